@@ -1,0 +1,56 @@
+#include "uxapppath.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+QString UxAppPath::appDir()
+{
+    const QString overridden = QString::fromLocal8Bit(qgetenv("VELTRIN_APP_DIR"));
+    QString dir = overridden.isEmpty() ? QCoreApplication::applicationDirPath() : overridden;
+    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
+    return dir;
+}
+
+QString UxAppPath::filePath(const QString &relative)
+{
+    QString rel = relative;
+    while (rel.startsWith(QLatin1Char('/')))
+        rel.remove(0, 1);
+    return QStringLiteral("%1/%2").arg(appDir(), rel);
+}
+
+QString UxAppPath::configDir()
+{
+    return QStringLiteral("%1/%2").arg(appDir(), QStringLiteral("config"));
+}
+
+QString UxAppPath::configFile(const QString &name)
+{
+    return QStringLiteral("%1/%2").arg(configDir(), name);
+}
+
+bool UxAppPath::enterAppDir()
+{
+    return QDir::setCurrent(appDir());
+}
+
+QString UxAppPath::safeFileName(const QString &name)
+{
+    static const QString reserved = QStringLiteral("/\\:*?\"<>|");
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || reserved.contains(c))
+            out.append(QLatin1Char('_'));
+        else
+            out.append(c);
+    }
+    out = out.trimmed();
+    // Names made only of dots ("." and "..") would name a directory.
+    while (out.startsWith(QLatin1Char('.')))
+        out.remove(0, 1);
+    if (out.isEmpty())
+        out = QStringLiteral("_");
+    return out;
+}

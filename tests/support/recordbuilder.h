@@ -1,0 +1,54 @@
+#ifndef RECORDBUILDER_H
+#define RECORDBUILDER_H
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+class WfdbRecord;
+
+// What a test record holds. The defaults describe the PTB excerpt's patient.
+struct TestRecordSpec
+{
+    int leads = 12;                     // 6, 12, 15 or 18
+    int seconds = 10;                   // longer records repeat the 10 s excerpt
+    QByteArray patientId = "PTB-S0010";
+    QByteArray name = "Patient 001";
+    char gender = 'F';
+    int age = 81;
+    char ageUnit = 'Y';
+    QByteArray department = "Cardiology";
+    QByteArray bed = "12";
+    QByteArray layout = "3x4";
+    int leadSystem = 0;
+    // Measurements and texts of the analysis step.
+    int hr = 75, pr = 160, qrs = 96, qt = 380, qtc = 410, pAxis = 50, qrsAxis = 30, tAxis = 40;
+    float rv5 = 1.25f, sv1 = 0.75f;
+    QByteArray results = "窦性心律";
+    QByteArray minnesota = "1-2-1";
+};
+
+// Record files made from the real PTB excerpt in tests/data, written through
+// the same save steps the acquisition uses.
+class RecordBuilder
+{
+public:
+    // The 10 s, 15-lead excerpt of PTB record s0010_re (loaded once; aborts the
+    // test program when the fixture is missing).
+    static const WfdbRecord &ptbExcerpt();
+
+    // Acquisition sample points: 19 int16 per sample (18 leads in microvolts and
+    // a status word of 0). Positions 0-11 are the twelve standard leads; the
+    // extra chest positions 12-14 and 15-17 carry the excerpt's Frank X, Y, Z
+    // leads as stand-ins, since no real recording of those leads is at hand.
+    static QVector<qint16> samplePoints(int seconds);
+
+    // The packed waveform block of a record with this lead count: lead count + 1
+    // int16 per sample, the status word last.
+    static QVector<qint16> packedWaveform(int leads, int seconds);
+
+    // Writes a complete resting-ECG record to path through the save steps.
+    static bool build(const QString &path, const TestRecordSpec &spec = TestRecordSpec());
+};
+
+#endif // RECORDBUILDER_H
