@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,24 +239,61 @@ int ecg_exec(ecg_head_t *pHead, const char *zPath){
   return ok;
 }
 
+/* A read-only view of a whole file: mapped when possible, else read into a
+** buffer. */
+typedef struct FileView {
+  unsigned char *p;
+  long size;
+  int mapped;
+} FileView;
+
+static int openView(const char *zPath, FileView *pView){
+  struct stat st;
+  int fd;
+  memset(pView, 0, sizeof(*pView));
+  if( zPath==0 ) return 0;
+  fd = open(zPath, O_RDONLY|O_CLOEXEC);
+  if( fd>=0 && fstat(fd, &st)==0 && S_ISREG(st.st_mode) && st.st_size>0 ){
+    void *p = mmap(0, (size_t)st.st_size, PROT_READ, MAP_PRIVATE|MAP_POPULATE, fd, 0);
+    if( p!=MAP_FAILED ){
+      close(fd);
+      pView->p = (unsigned char *)p;
+      pView->size = (long)st.st_size;
+      pView->mapped = 1;
+      return 1;
+    }
+  }
+  if( fd>=0 ) close(fd);
+  pView->p = (unsigned char *)comm_getFileData(zPath, &pView->size);
+  return pView->p!=0;
+}
+
+static void closeView(FileView *pView){
+  if( pView->mapped ) munmap(pView->p, (size_t)pView->size);
+  else free(pView->p);
+  memset(pView, 0, sizeof(*pView));
+}
+
 ecg_head_t *ecg_load(const char *zPath){
-  long size = 0;                 /* file size */
-  unsigned char *pBuf;
+  FileView view;
+  const unsigned char *pBuf;
+  long size;                     /* file size */
   ecg_head_t *pHead;
   ecg_opt_t **ppTail;
   char zMd5[MD5_TEXT_SIZE];
   long long catalogEnd;
   int i;
 
-  pBuf = (unsigned char *)comm_getFileData(zPath, &size);
-  if( pBuf==0 || size<ECG_HEAD_SIZE ){
-    ECG_ERROR("文件读取失败! 加载可变心电文件:(%s) \t 大小:(%ld)", zPath ? zPath : "", size);
-    free(pBuf);
+  if( !openView(zPath, &view) || view.size<ECG_HEAD_SIZE ){
+    ECG_ERROR("文件读取失败! 加载可变心电文件:(%s) \t 大小:(%ld)", zPath ? zPath : "", view.size);
+    closeView(&view);
     return 0;
   }
+  pBuf = view.p;
+  size = view.size;
   pHead = ecg_init();
   if( pHead==0 ){
-    free(pBuf);
+    closeView(&view);
     return 0;
   }
   pHead->reserved1 = getInt32(pBuf);
@@ -308,11 +346,11 @@ ecg_head_t *ecg_load(const char *zPath){
     *ppTail = pOpt;
     ppTail = &pOpt->next;
   }
-  free(pBuf);
+  closeView(&view);
   return pHead;
 
 failed:
-  free(pBuf);
+  closeView(&view);
   ecg_free(pHead);
   return 0;
 }

@@ -1,0 +1,155 @@
+// The suggested display gain: fit values, hysteresis and the layout row heights.
+#include <QtTest>
+
+#include "get_suggested_gain.h"
+#include "vecg_save_process.h"
+
+#include "recordbuilder.h"
+#include "tempappdir.h"
+
+namespace {
+
+// Two sample points whose limb span (position 0) and chest span (position 6)
+// are as given; every other position is flat (span 1).
+QVector<qint16> spans(int limb, int chest)
+{
+    QVector<qint16> f(2 * 19, 0);
+    f[0] = qint16(-limb / 2);
+    f[19 + 0] = qint16(limb - limb / 2);
+    f[6] = qint16(-chest / 2);
+    f[19 + 6] = qint16(chest - chest / 2);
+    return f;
+}
+
+// With rows of 168 mm every fit used below is 168000 / a whole span.
+const int kRowMm = 168;
+
+QString gain(double limbFit, double chestFit)
+{
+    const QVector<qint16> f = spans(int(kRowMm * 1000 / limbFit), int(kRowMm * 1000 / chestFit));
+    return QString::fromLatin1(get_suggested_gain(f.constData(), 2, kRowMm));
+}
+
+} // namespace
+
+class TestSuggestedGain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { get_suggested_gain_reset(); }
+    void flatSignal();
+    void thresholds_data();
+    void thresholds();
+    void emptyInput();
+    void rowHeights_data();
+    void rowHeights();
+    void fromRecord();
+};
+
+void TestSuggestedGain::flatSignal()
+{
+    // Every span is 1 (the maximum starts one above the minimum): 20 mm rows give 20000.
+    const QVector<qint16> flat(100 * 19, 321);
+    QCOMPARE(QByteArray(get_suggested_gain(flat.constData(), 100, 20)), QByteArray("40,40"));
+    get_suggested_gain_reset();
+    QCOMPARE(QByteArray(get_suggested_gain(flat.constData(), 1, 20)), QByteArray("40,40"));
+}
+
+void TestSuggestedGain::thresholds_data()
+{
+    QTest::addColumn<double>("previousFit");   // fit of a call before, 0 for none (start value 10)
+    QTest::addColumn<double>("fit");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("7.5 falling from 10") << 0.0 << 7.5 << "10";
+    QTest::newRow("7.5 rising from 5") << 5.0 << 7.5 << "5";
+    QTest::newRow("16 rising") << 0.0 << 16.0 << "20";
+    QTest::newRow("16 falling") << 20.0 << 16.0 << "20";
+    QTest::newRow("14 rising") << 0.0 << 14.0 << "10";
+    QTest::newRow("14 falling") << 20.0 << 14.0 << "20";
+    QTest::newRow("3.75 falling") << 0.0 << 3.75 << "5";
+    QTest::newRow("3.75 rising") << 3.0 << 3.75 << "2.5";
+    QTest::newRow("equal counts as rising") << 32.0 << 32.0 << "40";
+    QTest::newRow("24 falling") << 40.0 << 24.0 << "20";
+    QTest::newRow("28 falling") << 40.0 << 28.0 << "40";
+}
+
+void TestSuggestedGain::thresholds()
+{
+    QFETCH(double, previousFit);
+    QFETCH(double, fit);
+    QFETCH(QString, expected);
+    if (previousFit > 0)
+        gain(previousFit, previousFit);
+    // The chest group follows the same rules, on its own previous value.
+    QCOMPARE(gain(fit, fit), expected + QLatin1Char(',') + expected);
+}
+
+void TestSuggestedGain::emptyInput()
+{
+    QCOMPARE(QByteArray(get_suggested_gain(nullptr, 10, 20)), QByteArray("10,10"));
+    const QVector<qint16> f = spans(100, 100);
+    QCOMPARE(QByteArray(get_suggested_gain(f.constData(), 0, 20)), QByteArray("10,10"));
+    QCOMPARE(QByteArray(get_default_gain()), QByteArray("10,10"));
+}
+
+void TestSuggestedGain::rowHeights_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("mm");
+    const struct { const char *name; int mm; } rows[] = {
+        { "3x4", 45 }, { "3x4+1", 33 }, { "3x4+3", 22 }, { "6x2", 22 }, { "6x2+1", 19 }, { "6x2+3", 21 },
+        { "12x1", 15 }, { "6x3", 22 }, { "6x3+1", 19 }, { "9x2", 15 }, { "9x2+1", 19 }, { "5x3", 27 },
+        { "5x3+1", 31 }, { "6x1", 18 }, { "6*2", 18 }, { "", 18 },
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name[0] ? r.name : "empty") << QString::fromLatin1(r.name) << r.mm;
+}
+
+void TestSuggestedGain::rowHeights()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, mm);
+    QCOMPARE(get_waveform_ratio_mm(layout.toLatin1().constData()), mm);
+}
+
+void TestSuggestedGain::fromRecord()
+{
+    TempAppDir dir;
+    for (int leads : { 12, 15, 18 }) {
+        TestRecordSpec spec;
+        spec.leads = leads;
+        spec.seconds = 2;
+        spec.layout = "6x2";
+        const QString path = dir.filePath(QStringLiteral("g%1.zelecg").arg(leads));
+        QVERIFY(RecordBuilder::build(path, spec));
+        ecg_head_t *h = ecg_load(QFile::encodeName(path).constData());
+        QVERIFY(h);
+
+        // The record's suggestion equals that of its sample points spread
+        // into 19-value frames (12 and 15 leads) or taken whole (18 leads,
+        // where the state moves twice).
+        get_suggested_gain_reset();
+        const QByteArray fromFile = get_suggested_gain_ecg(h);
+        get_suggested_gain_reset();
+        const QVector<qint16> packed = RecordBuilder::packedWaveform(leads, 2);
+        QVector<qint16> frames(2000 * 19, 0);
+        for (int s = 0; s < 2000; ++s) {
+            for (int k = 0; k < leads; ++k)
+                frames[s * 19 + k] = packed[s * (leads + 1) + k];
+            frames[s * 19 + 18] = packed[s * (leads + 1) + leads];
+        }
+        if (leads == 18)
+            get_suggested_gain(frames.constData(), 2000, 22);
+        QCOMPARE(fromFile, QByteArray(get_suggested_gain(frames.constData(), 2000, 22)));
+
+        // Without its layout the record gives the default.
+        ecg_delopt(h, ECG_NO_BASE_LAYOUT);
+        QCOMPARE(QByteArray(get_suggested_gain_ecg(h)), QByteArray("10,10"));
+        ecg_free(h);
+    }
+    QCOMPARE(QByteArray(get_suggested_gain_ecg(nullptr)), QByteArray("10,10"));
+}
+
+QTEST_GUILESS_MAIN(TestSuggestedGain)
+#include "tst_suggestedgain.moc"
