@@ -99,6 +99,11 @@ void TestEcgFile::emptyContainer()
     QCOMPARE(int32At(b, 44), 0);
     QCOMPARE(b.mid(48), QByteArray(80, '\0'));
 
+    // The file digest of the whole file differs from the body digest the head carries.
+    char whole[MD5_TEXT_SIZE];
+    QVERIFY(md5_file(QFile::encodeName(path).constData(), whole));
+    QCOMPARE(QByteArray(whole), QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex());
+
     h = ecg_load(QFile::encodeName(path).constData());
     QVERIFY(h);
     QCOMPARE(h->count, 0);
