@@ -105,7 +105,7 @@ void UxEcgFile::readAll()
         UX_REPORT("readAll", "Ecg file not loaded! -- ");
         return;
     }
-    fillFrom(m_head);
+    fillFrom(m_head, "readAll");
 }
 
 bool UxEcgFile::load(const char *path)
@@ -120,7 +120,7 @@ bool UxEcgFile::load(const char *path)
         UX_REPORT("load", QByteArray("Ecg file failed to load! -- ") + path);
         return false;
     }
-    fillFrom(head);
+    fillFrom(head, "load");
     ecg_free(head);
     return true;
 }
@@ -168,7 +168,7 @@ void UxEcgFile::clearAll()
 // Resets everything to the cleared values, then takes each tag that is
 // present with the size of its type. The typed readers refuse a block of any
 // other size, so a damaged tag leaves its field cleared.
-void UxEcgFile::fillFrom(ecg_head_t *head)
+void UxEcgFile::fillFrom(ecg_head_t *head, const char *operation)
 {
     clearAll();
 
@@ -259,7 +259,7 @@ void UxEcgFile::fillFrom(ecg_head_t *head)
     const void *wave = ecg_getopt_sized(head, ECG_NO_WAVEFORM_DATA, &dataSize);
     if (wave && ecg_get_int(head, ECG_NO_WAVEFORM_SIZE, &waveSize)) {
         if (waveSize < 0 || waveSize > dataSize) {
-            UX_REPORT("readAll", QByteArray("Ecg waveform size does not match its data! -- ")
+            UX_REPORT(operation, QByteArray("Ecg waveform size does not match its data! -- ")
                                      + QByteArray::number(waveSize) + " / " + QByteArray::number(dataSize));
         } else if (waveSize >= 2) {
             m_wave.resize(waveSize / 2);

@@ -218,7 +218,7 @@ private:
     Q_DISABLE_COPY(UxEcgFile)
 
     void clearAll();
-    void fillFrom(ecg_head_t *head);
+    void fillFrom(ecg_head_t *head, const char *operation);
 
     mutable QRecursiveMutex m_mutex;
     ecg_head_t *m_head = nullptr;
