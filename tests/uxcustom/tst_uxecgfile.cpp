@@ -433,6 +433,13 @@ void TestUxEcgFile::secondLoadClearsFirst()
     file.readAll();
     QCOMPARE(file.patientInfo(), cleared.patientInfo());
     QCOMPARE(file.drawInfo(), cleared.drawInfo());
+
+    // load leaves the container kept by open alone.
+    QCOMPARE(file.open(path8(m_record12).constData()), 1);
+    QVERIFY(file.load(path8(empty).constData()));
+    QVERIFY(file.isOpen());
+    file.readAll();
+    QCOMPARE(file.patientInfo().id, QByteArray("PTB-S0010"));
 }
 
 void TestUxEcgFile::damagedFilesAreRefused_data()
@@ -952,7 +959,7 @@ void TestUxEcgFile::instanceSharedBetweenThreads()
     QAtomicInt mismatches = 0;
     auto work = [&mismatches](const Record &record) {
         UxEcgFile *file = UxEcgFile::instance();
-        for (int i = 0; i < 150; ++i) {
+        for (int i = 0; i < 400; ++i) {
             UxEcgFile::Locker lock(file);
             if (file->open(record.path.constData()) != 1) {
                 mismatches.ref();
