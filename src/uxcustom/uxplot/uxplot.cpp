@@ -1,0 +1,186 @@
+#include "uxplot.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QGraphicsDropShadowEffect>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+namespace {
+
+const double kEdgeTolerance = 1e-6;     // a line or dot exactly on the far edge still counts
+const int kLineEvery = 5;               // mm between grid lines
+
+// Screen paper: 90 dots per inch.
+const double kScreenPixelsPerMm = 3.543307;
+const double kScreenLineWidth = 0.5;
+const double kScreenDotSize = 0.35;
+const char *const kScreenLineColor = "#be1b14";
+const char *const kScreenDotColor = "#939494";
+const char *const kScreenBackground = "#ffffff";
+
+} // namespace
+
+UxPlot::UxPlot(QObject *parent)
+    : QObject(parent)
+{
+}
+
+UxPlot::~UxPlot()
+{
+    qDebug().noquote() << QStringLiteral("[%1,%2,%3] ")
+                              .arg(QFileInfo(QStringLiteral(__FILE__)).fileName())
+                              .arg(__LINE__)
+                              .arg(QStringLiteral("~UxPlot"));
+}
+
+void UxPlot::setDropShadow(QWidget *widget, const QPointF &offset, const QColor &color, qreal blurRadius)
+{
+    if (!widget)
+        return;
+    auto *effect = new QGraphicsDropShadowEffect(widget);
+    effect->setOffset(offset);
+    effect->setColor(color);
+    effect->setBlurRadius(blurRadius);
+    widget->setGraphicsEffect(effect);      // deletes the previous effect
+}
+
+void UxPlot::setWindowBrush(QWidget *widget, const QPixmap &pixmap)
+{
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(pixmap));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void UxPlot::setBackgroundColor(QWidget *widget, const QColor &color)
+{
+    if (!widget || widget->width() <= 0 || widget->height() <= 0)
+        return;
+    QPixmap pixmap(widget->size());
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawRect(pixmap.rect());
+    }
+    setWindowBrush(widget, pixmap);
+}
+
+void UxPlot::drawEcgGrid(QPixmap &pixmap, int width, int height, double pixelsPerMm, double lineWidth,
+                         double dotSize, const QColor &lineColor, const QColor &dotColor,
+                         const QColor &backgroundColor)
+{
+    if (width <= 0 || height <= 0) {
+        pixmap = QPixmap();
+        return;
+    }
+    pixmap = QPixmap(width, height);
+    QPainter painter(&pixmap);
+    drawEcgGrid(&painter, width, height, pixelsPerMm, lineWidth, dotSize, lineColor, dotColor,
+                backgroundColor);
+}
+
+void UxPlot::drawEcgGrid(QPainter *painter, double width, double height, double pixelsPerMm, double lineWidth,
+                         double dotSize, const QColor &lineColor, const QColor &dotColor,
+                         const QColor &backgroundColor)
+{
+    if (!painter || width <= 0 || height <= 0 || !(pixelsPerMm > 0))
+        return;
+    painter->save();
+    painter->fillRect(QRectF(0, 0, width, height), backgroundColor);
+
+    // Positions are i * s rather than a running sum, so that rounding does
+    // not drift across a page of several hundred millimetres.
+    const double s = pixelsPerMm;
+    painter->setPen(QPen(QBrush(lineColor), lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (int i = 0; i * s <= width + kEdgeTolerance; i += kLineEvery)
+        painter->drawLine(QLineF(i * s, 0, i * s, height));
+    for (int j = 0; j * s <= height + kEdgeTolerance; j += kLineEvery)
+        painter->drawLine(QLineF(0, j * s, width, j * s));
+
+    const int d = int(dotSize);
+    if (d >= 1) {
+        for (int i = 0; i * s <= width + kEdgeTolerance; ++i) {
+            if (i % kLineEvery == 0)
+                continue;
+            for (int j = 0; j * s <= height + kEdgeTolerance; ++j) {
+                if (j % kLineEvery == 0)
+                    continue;
+                painter->fillRect(QRect(int(i * s), int(j * s), d, d), dotColor);
+            }
+        }
+    }
+    painter->restore();
+}
+
+void UxPlot::setEcgGridBackground(QWidget *widget)
+{
+    if (!widget || widget->width() <= 0 || widget->height() <= 0)
+        return;
+    QPixmap pixmap;
+    drawEcgGrid(pixmap, widget->width(), widget->height(), kScreenPixelsPerMm, kScreenLineWidth, kScreenDotSize,
+                QColor(kScreenLineColor), QColor(kScreenDotColor), QColor(kScreenBackground));
+    setWindowBrush(widget, pixmap);
+}
+
+void UxPlot::setBackgroundStyle(QWidget *widget, int style, int stripWidth, const QColor &fillColor,
+                                const QColor &edgeColor, const QColor &innerColor)
+{
+    if (!widget || style < 1 || style > 7 || widget->width() <= 0 || widget->height() <= 0)
+        return;
+    const bool left = style == 1 || style == 5 || style == 7;
+    const bool right = style == 2 || style == 5 || style == 7;
+    const bool top = style == 3 || style == 6 || style == 7;
+    const bool bottom = style == 4 || style == 6 || style == 7;
+
+    const int w = widget->width();
+    const int h = widget->height();
+    QPixmap pixmap(w, h);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::NoPen);
+
+    const int sw = qMax(0, stripWidth);
+    const QRect inner(left ? sw : 0, top ? sw : 0, w - (left ? sw : 0) - (right ? sw : 0),
+                      h - (top ? sw : 0) - (bottom ? sw : 0));
+    painter.fillRect(inner, fillColor);
+
+    // One strip: gradient from the outer edge point to the inner edge point.
+    auto strip = [&](const QRect &rect, const QPointF &outer, const QPointF &innerPoint) {
+        QLinearGradient gradient(outer, innerPoint);
+        gradient.setColorAt(0, edgeColor);
+        gradient.setColorAt(1, innerColor);
+        painter.fillRect(rect, gradient);
+    };
+    if (sw > 0) {
+        if (left)
+            strip(QRect(0, 0, sw, h), QPointF(0, 0), QPointF(sw, 0));
+        if (right)
+            strip(QRect(w - sw, 0, sw, h), QPointF(w, 0), QPointF(w - sw, 0));
+        if (top)
+            strip(QRect(0, 0, w, sw), QPointF(0, 0), QPointF(0, sw));
+        if (bottom)
+            strip(QRect(0, h - sw, w, sw), QPointF(0, h), QPointF(0, h - sw));
+    }
+    painter.end();
+    setWindowBrush(widget, pixmap);
+}
+
+void UxPlot::whiteToTransparent(QImage &image)
+{
+    if (image.isNull())
+        return;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            line[x] = (line[x] == 0xffffffffu) ? qRgba(255, 255, 255, 0) : (line[x] | 0xff000000u);
+        }
+    }
+}

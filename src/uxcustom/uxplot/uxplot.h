@@ -1,0 +1,63 @@
+#ifndef UXPLOT_H
+#define UXPLOT_H
+
+#include <QColor>
+#include <QObject>
+#include <QPointF>
+
+class QImage;
+class QPainter;
+class QPixmap;
+class QWidget;
+
+// Static drawing helpers: drop shadows, plain and edge-graded widget
+// backgrounds, and ECG grid paper at any pixel density.
+//
+// ECG paper has solid lines every 5 mm and square dots at the other 1 mm
+// points. Dots are dotSize pixels square, truncated to whole pixels, so a
+// dot size below 1 gives paper with lines only.
+class UxPlot : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit UxPlot(QObject *parent = nullptr);
+    ~UxPlot() override;
+
+    // A new drop-shadow effect on the widget (the widget owns it).
+    static void setDropShadow(QWidget *widget, const QPointF &offset, const QColor &color, qreal blurRadius);
+
+    // A pixmap of the widget's size filled with the colour as the Window brush
+    // of every colour group, with automatic background filling on.
+    static void setBackgroundColor(QWidget *widget, const QColor &color);
+
+    // Replaces pixmap with width x height pixels of ECG paper.
+    static void drawEcgGrid(QPixmap &pixmap, int width, int height, double pixelsPerMm, double lineWidth,
+                            double dotSize, const QColor &lineColor, const QColor &dotColor,
+                            const QColor &backgroundColor);
+
+    // ECG paper on any paint device (printer, image, page), in the
+    // painter's coordinates from (0, 0) to (width, height) pixels.
+    static void drawEcgGrid(QPainter *painter, double width, double height, double pixelsPerMm, double lineWidth,
+                            double dotSize, const QColor &lineColor, const QColor &dotColor,
+                            const QColor &backgroundColor);
+
+    // ECG paper at screen scale (90 dpi) as the widget's background.
+    static void setEcgGridBackground(QWidget *widget);
+
+    // A background of fillColor with strips of stripWidth pixels graded from
+    // edgeColor at the outer edge to innerColor: style 1 left, 2 right, 3 top,
+    // 4 bottom, 5 left and right, 6 top and bottom, 7 all four edges. Any
+    // other style leaves the widget alone.
+    static void setBackgroundStyle(QWidget *widget, int style, int stripWidth, const QColor &fillColor,
+                                   const QColor &edgeColor, const QColor &innerColor);
+
+    // Opaque white pixels become transparent, every other pixel opaque; the
+    // image becomes 32-bit ARGB. A null image is left alone.
+    static void whiteToTransparent(QImage &image);
+
+private:
+    static void setWindowBrush(QWidget *widget, const QPixmap &pixmap);
+};
+
+#endif // UXPLOT_H

@@ -1,0 +1,991 @@
+// The record facade: reading every record, writing them back, refusing
+// damaged files, the lookup tables, the automatic gain and sharing the
+// process-wide instance between threads.
+#include <QtTest>
+
+#include "uxecgfile.h"
+
+#include "ecgfile.h"
+#include "get_suggested_gain.h"
+
+#include "recordbuilder.h"
+#include "tempappdir.h"
+
+#include <QThread>
+
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+namespace uxecgst {
+
+bool operator==(const fileInfo_t &a, const fileInfo_t &b)
+{
+    return a.deviceModel == b.deviceModel && a.softwareVersion == b.softwareVersion && a.recordTime == b.recordTime
+        && a.serialNumber == b.serialNumber && a.leadCount == b.leadCount && a.fileType == b.fileType
+        && a.leadSystem == b.leadSystem && a.durationMs == b.durationMs && a.sampleRate == b.sampleRate
+        && a.singleRhythm == b.singleRhythm && a.threeRhythm1 == b.threeRhythm1 && a.threeRhythm2 == b.threeRhythm2
+        && a.threeRhythm3 == b.threeRhythm3 && a.tag3585 == b.tag3585 && a.tag278 == b.tag278
+        && a.paceSwitch == b.paceSwitch && a.mainsFilter == b.mainsFilter && a.myoFilter == b.myoFilter
+        && a.baselineFilter == b.baselineFilter;
+}
+
+bool operator==(const patientInfo_t &a, const patientInfo_t &b)
+{
+    return a.id == b.id && a.name == b.name && a.birthday == b.birthday && a.department == b.department
+        && a.bedNumber == b.bedNumber && a.age == b.age && a.ageUnit == b.ageUnit && a.gender == b.gender
+        && a.race == b.race && a.height == b.height && a.weight == b.weight;
+}
+
+bool operator==(const measureInfo_t &a, const measureInfo_t &b)
+{
+    return a.startMs == b.startMs && a.hr == b.hr && a.pDuration == b.pDuration && a.rr == b.rr && a.pr == b.pr
+        && a.qrs == b.qrs && a.qt == b.qt && a.qtc == b.qtc && a.pAxis == b.pAxis && a.qrsAxis == b.qrsAxis
+        && a.tAxis == b.tAxis && a.rv5 == b.rv5 && a.sv1 == b.sv1 && a.minnesota == b.minnesota
+        && a.diagnosis == b.diagnosis;
+}
+
+bool operator==(const drawInfo_t &a, const drawInfo_t &b)
+{
+    return a.speed == b.speed && a.limbGain == b.limbGain && a.chestGain == b.chestGain && a.autoGain == b.autoGain
+        && a.layout == b.layout && a.speedIndex == b.speedIndex && a.limbGainIndex == b.limbGainIndex
+        && a.chestGainIndex == b.chestGainIndex && a.layoutIndex == b.layoutIndex && a.templatePos == b.templatePos;
+}
+
+} // namespace uxecgst
+
+namespace {
+
+// Standard output of this process into a temporary file while it lives; the
+// facade and the core library write their diagnostics there.
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+    {
+        std::fflush(stdout);
+        m_file.open();
+        m_saved = dup(1);
+        dup2(m_file.handle(), 1);
+    }
+    ~StdoutCapture() { finish(); }
+
+    QByteArray finish()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stdout);
+            dup2(m_saved, 1);
+            ::close(m_saved);
+            m_saved = -1;
+            QFile f(m_file.fileName());
+            f.open(QIODevice::ReadOnly);
+            m_text = f.readAll();
+        }
+        return m_text;
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+    QByteArray m_text;
+};
+
+// The facade's own lines, without the core library's blocks.
+QByteArrayList facadeLines(const QByteArray &output)
+{
+    QByteArrayList lines;
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith("[uxecgfile.cpp,"))
+            lines << line;
+    }
+    return lines;
+}
+
+QByteArray path8(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// Writes a container made by fill to path.
+bool writeContainer(const QString &path, const std::function<void(ecg_head_t *)> &fill)
+{
+    ecg_head_t *head = ecg_init();
+    fill(head);
+    const bool ok = ecg_exec(head, path8(path).constData()) == 1;
+    ecg_free(head);
+    return ok;
+}
+
+// Adds to a built record the tags the save steps of a resting ECG leave out,
+// so that a test sees every field of every record filled.
+bool addOptionalTags(const QString &path)
+{
+    ecg_head_t *head = ecg_load(path8(path).constData());
+    if (!head)
+        return false;
+    ecg_time_t birthday = {};
+    birthday.year = 1944;
+    birthday.mon = 6;   // July
+    birthday.mday = 3;
+    ecg_set_time(head, ECG_NO_PATIENT_BIRTHDAY, &birthday);
+    ecg_set_text(head, ECG_NO_BASE_SN, "SN-0042");
+    ecg_set_int(head, ECG_NO_3585, 3);
+    ecg_set_int(head, ECG_NO_PATIENT_HEIGHT, 162);
+    ecg_set_int(head, ECG_NO_PATIENT_WEIGHT, 58);
+    ecg_set_char(head, ECG_NO_PATIENT_RACE, 'A');
+    ecg_set_int(head, ECG_NO_MEASURE_P_DURATION, 98);
+    ecg_set_text(head, ECG_NO_MEASURE_ST_MATRIX, "P Ons 0 120\nQRS Dur 0 96");
+    ecg_set_text(head, ECG_NO_MEASURE_1295, "140,300,390,700");
+    char names[ECG_LEAD_NAME_SIZE] = {};
+    const char *labels[12] = { "I", "II", "III", "aVR", "aVL", "aVF", "V1", "V2", "V3", "V4", "V5", "V6R" };
+    for (int k = 0; k < 12; ++k)
+        qstrncpy(names + k * ECG_LEAD_LABEL_SIZE, labels[k], ECG_LEAD_LABEL_SIZE);
+    ecg_setopt(head, ECG_NO_BASE_LEAD_NAME, names, ECG_LEAD_NAME_SIZE);
+    const bool ok = ecg_exec(head, path8(path).constData()) == 1;
+    ecg_free(head);
+    return ok;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestUxEcgFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void newFacadeIsCleared();
+    void readsEveryRecord();
+    void changeSaveReopen();
+    void secondLoadClearsFirst();
+    void damagedFilesAreRefused_data();
+    void damagedFilesAreRefused();
+    void tagsOfTheWrongSizeAreIgnored();
+    void deviceModel_data();
+    void deviceModel();
+    void ageNeedsItsUnit();
+    void leadNamesOnlyForTwelveLeads();
+    void withoutContainer();
+    void saveFailures();
+    void compareRecord();
+    void speedIndex_data();
+    void speedIndex();
+    void gainIndex_data();
+    void gainIndex();
+    void layoutTable();
+    void layoutIndexByLead_data();
+    void layoutIndexByLead();
+    void isMarkSample_data();
+    void isMarkSample();
+    void autoGain_data();
+    void autoGain();
+    void autoGainOfRealRecords_data();
+    void autoGainOfRealRecords();
+    void instanceSharedBetweenThreads();
+
+private:
+    QString recordPath(const QString &name) const { return m_dir.filePath(name); }
+
+    TempAppDir m_dir;
+    QString m_record12;     // 12-lead, 10 s, every optional tag added
+    QString m_record18;     // 18-lead, 10 s
+};
+
+void TestUxEcgFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    comm_setFixedTime(1639478845);  // 2021-12-14, whatever the time zone's day
+    m_record12 = recordPath(QStringLiteral("r12.zelecg"));
+    m_record18 = recordPath(QStringLiteral("r18.zelecg"));
+    TestRecordSpec spec;
+    QVERIFY(RecordBuilder::build(m_record12, spec));
+    QVERIFY(addOptionalTags(m_record12));
+    spec.leads = 18;
+    spec.layout = "6x3";
+    spec.patientId = "PTB-S0018";
+    QVERIFY(RecordBuilder::build(m_record18, spec));
+}
+
+void TestUxEcgFile::newFacadeIsCleared()
+{
+    UxEcgFile file;
+    QVERIFY(!file.isOpen());
+    QCOMPARE(file.fileInfo().fileType, -1);
+    QCOMPARE(file.patientInfo().gender, 'U');
+    QCOMPARE(file.patientInfo().ageUnit, 'U');
+    QCOMPARE(file.patientInfo().race, 'U');
+    QCOMPARE(file.drawInfo().speed, 25.f);
+    QCOMPARE(file.drawInfo().speedIndex, 4);
+    QCOMPARE(file.drawInfo().limbGainIndex, 3);
+    QCOMPARE(file.drawInfo().layoutIndex, -1);
+    const qint16 *wave = reinterpret_cast<const qint16 *>(1);
+    qint32 length = -1;
+    file.waveData(wave, length);
+    QVERIFY(!wave);
+    QCOMPARE(length, 0);
+}
+
+void TestUxEcgFile::readsEveryRecord()
+{
+    UxEcgFile file;
+    QCOMPARE(file.open(path8(m_record12).constData()), 1);
+    file.readAll();
+
+    const uxecgst::fileInfo_t &f = file.fileInfo();
+    QCOMPARE(f.deviceModel, QByteArray("Veltrin"));
+    QCOMPARE(f.softwareVersion, QByteArray("1.0.0"));
+    QCOMPARE(f.serialNumber, QByteArray("SN-0042"));
+    QCOMPARE(f.leadCount, 12);
+    QCOMPARE(f.fileType, 0);
+    QCOMPARE(f.leadSystem, 0);
+    QCOMPARE(f.durationMs, 10000);
+    QCOMPARE(f.sampleRate, 1000);
+    QCOMPARE(f.tag278, 0);
+    QCOMPARE(f.singleRhythm, 1);
+    QCOMPARE(f.threeRhythm1, 0);
+    QCOMPARE(f.threeRhythm2, 1);
+    QCOMPARE(f.threeRhythm3, 2);
+    QCOMPARE(f.tag3585, 3);
+    QCOMPARE(f.paceSwitch, 0);
+    QCOMPARE(f.mainsFilter, 50);
+    QCOMPARE(f.myoFilter, 35);
+    QCOMPARE(f.baselineFilter, 0.5f);
+
+    // Both time texts come from the one time tag written at the fixed clock.
+    const QDateTime written = QDateTime::fromSecsSinceEpoch(1639478845);
+    QCOMPARE(f.recordTime, written.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1());
+    QCOMPARE(file.createTime(), written.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1());
+
+    const uxecgst::patientInfo_t &p = file.patientInfo();
+    QCOMPARE(p.id, QByteArray("PTB-S0010"));
+    QCOMPARE(p.name, QByteArray("Patient 001"));
+    QCOMPARE(p.birthday, QByteArray("19440703000000"));
+    QCOMPARE(p.department, QByteArray("Cardiology"));
+    QCOMPARE(p.bedNumber, QByteArray("12"));
+    QCOMPARE(p.age, 81);
+    QCOMPARE(p.ageUnit, 'Y');
+    QCOMPARE(p.gender, 'F');
+    QCOMPARE(p.race, 'A');
+    QCOMPARE(p.height, 162);
+    QCOMPARE(p.weight, 58);
+
+    const uxecgst::measureInfo_t &m = file.measureInfo();
+    QCOMPARE(m.startMs, 0);
+    QCOMPARE(m.hr, 75);
+    QCOMPARE(m.pDuration, 98);
+    QCOMPARE(m.rr, 0);
+    QCOMPARE(m.pr, 160);
+    QCOMPARE(m.qrs, 96);
+    QCOMPARE(m.qt, 380);
+    QCOMPARE(m.qtc, 410);
+    QCOMPARE(m.pAxis, 50);
+    QCOMPARE(m.qrsAxis, 30);
+    QCOMPARE(m.tAxis, 40);
+    QCOMPARE(m.rv5, 1.25f);
+    QCOMPARE(m.sv1, 0.75f);
+    QCOMPARE(m.minnesota, QByteArray("1-2-1"));
+    QCOMPARE(QString::fromUtf8(m.diagnosis), QStringLiteral("窦性心律"));
+
+    const uxecgst::drawInfo_t &d = file.drawInfo();
+    QCOMPARE(d.speed, 25.f);
+    QCOMPARE(d.speedIndex, 4);
+    QCOMPARE(d.limbGain, 10.f);
+    QCOMPARE(d.limbGainIndex, 3);
+    QCOMPARE(d.chestGainIndex, 3);
+    QCOMPARE(d.autoGain, 0);
+    QCOMPARE(d.layout, QByteArray("3x4"));
+    QCOMPARE(d.layoutIndex, int(Layout3x4));
+    QCOMPARE(d.templatePos, QByteArray("140,300,390,700"));
+
+    QCOMPARE(file.stMatrix(), QByteArray("P Ons 0 120\nQRS Dur 0 96"));
+    QCOMPARE(file.leadNames(), QByteArray("I,II,III,aVR,aVL,aVF,V1,V2,V3,V4,V5,V6R"));
+
+    const QVector<qint16> expected = RecordBuilder::packedWaveform(12, 10);
+    const qint16 *wave = nullptr;
+    qint32 length = 0;
+    file.waveData(wave, length);
+    QCOMPARE(length, expected.size());
+    QVERIFY(std::equal(wave, wave + length, expected.constBegin()));
+}
+
+void TestUxEcgFile::changeSaveReopen()
+{
+    const QString path = recordPath(QStringLiteral("edit.zelecg"));
+    QVERIFY(QFile::copy(m_record12, path));
+
+    UxEcgFile file;
+    QCOMPARE(file.open(path8(path).constData()), 1);
+    file.readAll();
+
+    uxecgst::patientInfo_t p;
+    p.id = "ID-7";
+    p.name = QStringLiteral("王小明").toUtf8();
+    p.birthday = "20000101000000";      // never written
+    p.department = "";
+    p.bedNumber = "3B";
+    p.age = 7;
+    p.ageUnit = 'M';
+    p.gender = 'M';
+    p.race = 'B';
+    p.height = 70;
+    p.weight = 9;
+    file.updatePatientInfo(p);
+
+    uxecgst::measureInfo_t m;
+    m.startMs = 2500;
+    m.hr = 61;
+    m.pDuration = 110;
+    m.rr = 983;                         // never written
+    m.pr = 170;
+    m.qrs = 88;
+    m.qt = 400;
+    m.qtc = 402;
+    m.pAxis = 45;
+    m.qrsAxis = -30;
+    m.tAxis = 60;
+    m.rv5 = 2.5f;
+    m.sv1 = 1.125f;
+    m.minnesota = "3-1";
+    m.diagnosis = QStringLiteral("窦性心动过缓\n电轴左偏").toUtf8();
+    file.updateMeasureInfo(m);
+
+    file.updateDrawInfo(50.f, 20.f, 5.f, 1, "6x2", "150,310,400,720");
+    QVERIFY(file.save(path8(path).constData()));
+    file.close();
+
+    // No temporary file is left beside the record.
+    QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("*.tmp") }, QDir::Files), QStringList());
+
+    UxEcgFile reread;
+    QVERIFY(reread.load(path8(path).constData()));
+    uxecgst::patientInfo_t expectedPatient = p;
+    expectedPatient.birthday = "19440703000000";
+    QCOMPARE(reread.patientInfo(), expectedPatient);
+    uxecgst::measureInfo_t expectedMeasure = m;
+    expectedMeasure.rr = 0;
+    QCOMPARE(reread.measureInfo(), expectedMeasure);
+    const uxecgst::drawInfo_t &d = reread.drawInfo();
+    QCOMPARE(d.speed, 50.f);
+    QCOMPARE(d.speedIndex, 5);
+    QCOMPARE(d.limbGain, 20.f);
+    QCOMPARE(d.limbGainIndex, 4);
+    QCOMPARE(d.chestGain, 5.f);
+    QCOMPARE(d.chestGainIndex, 2);
+    QCOMPARE(d.autoGain, 1);
+    QCOMPARE(d.layout, QByteArray("6x2"));
+    QCOMPARE(d.layoutIndex, int(Layout6x2));
+    QCOMPARE(d.templatePos, QByteArray("150,310,400,720"));
+    // The rest of the record is as it was.
+    UxEcgFile original;
+    QVERIFY(original.load(path8(m_record12).constData()));
+    QCOMPARE(reread.fileInfo(), original.fileInfo());
+    QCOMPARE(reread.stMatrix(), original.stMatrix());
+
+    // Null texts leave their tags alone; an empty text is stored as empty.
+    QCOMPARE(file.open(path8(path).constData()), 1);
+    file.updateDrawInfo(25.f, 10.f, 10.f, 0, nullptr, "");
+    QVERIFY(file.save(path8(path).constData()));
+    QVERIFY(reread.load(path8(path).constData()));
+    QCOMPARE(reread.drawInfo().layout, QByteArray("6x2"));
+    QCOMPARE(reread.drawInfo().templatePos, QByteArray());
+}
+
+void TestUxEcgFile::secondLoadClearsFirst()
+{
+    const QString empty = recordPath(QStringLiteral("empty.zelecg"));
+    QVERIFY(writeContainer(empty, [](ecg_head_t *) {}));
+
+    UxEcgFile file;
+    QVERIFY(file.load(path8(m_record12).constData()));
+    QVERIFY(!file.leadNames().isEmpty());
+    QVERIFY(file.load(path8(empty).constData()));
+
+    const UxEcgFile cleared;
+    QCOMPARE(file.fileInfo(), cleared.fileInfo());
+    QCOMPARE(file.patientInfo(), cleared.patientInfo());
+    QCOMPARE(file.measureInfo(), cleared.measureInfo());
+    QCOMPARE(file.drawInfo(), cleared.drawInfo());
+    QCOMPARE(file.createTime(), QByteArray());
+    QCOMPARE(file.leadNames(), QByteArray());
+    QCOMPARE(file.stMatrix(), QByteArray());
+    const qint16 *wave = nullptr;
+    qint32 length = -1;
+    file.waveData(wave, length);
+    QVERIFY(!wave);
+    QCOMPARE(length, 0);
+
+    // readAll of an open container clears the same way.
+    QCOMPARE(file.open(path8(m_record12).constData()), 1);
+    file.readAll();
+    QCOMPARE(file.open(path8(empty).constData()), 1);
+    file.readAll();
+    QCOMPARE(file.patientInfo(), cleared.patientInfo());
+    QCOMPARE(file.drawInfo(), cleared.drawInfo());
+
+    // load leaves the container kept by open alone.
+    QCOMPARE(file.open(path8(m_record12).constData()), 1);
+    QVERIFY(file.load(path8(empty).constData()));
+    QVERIFY(file.isOpen());
+    file.readAll();
+    QCOMPARE(file.patientInfo().id, QByteArray("PTB-S0010"));
+}
+
+void TestUxEcgFile::damagedFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("missing") << "missing" << QByteArray("Ecg file does not exist! -- ");
+    QTest::newRow("empty file") << "empty" << QByteArray("Ecg file failed to load! -- ");
+    QTest::newRow("truncated to half") << "half" << QByteArray("Ecg file failed to load! -- ");
+    QTest::newRow("head only") << "head" << QByteArray("Ecg file failed to load! -- ");
+    QTest::newRow("one byte flipped") << "flip" << QByteArray("Ecg file failed to load! -- ");
+    QTest::newRow("one byte appended") << "append" << QByteArray("Ecg file failed to load! -- ");
+}
+
+// A damaged file is refused by open and load alike; the records keep what
+// they held, open keeps its container only for a missing file.
+void TestUxEcgFile::damagedFilesAreRefused()
+{
+    QFETCH(QString, damage);
+    QFETCH(QByteArray, message);
+
+    const QString path = recordPath(QStringLiteral("damaged.zelecg"));
+    QFile::remove(path);
+    QByteArray bytes = fileBytes(m_record18);
+    if (damage == "empty")
+        bytes.clear();
+    else if (damage == "half")
+        bytes.truncate(bytes.size() / 2);
+    else if (damage == "head")
+        bytes.truncate(128);
+    else if (damage == "flip")
+        bytes[bytes.size() - 5] = char(bytes[bytes.size() - 5] ^ 0x10);
+    else if (damage == "append")
+        bytes.append('\0');
+    if (damage != "missing")
+        QVERIFY(writeBytes(path, bytes));
+
+    UxEcgFile file;
+    QCOMPARE(file.open(path8(m_record12).constData()), 1);
+    file.readAll();
+    const uxecgst::patientInfo_t before = file.patientInfo();
+
+    StdoutCapture capture;
+    const int opened = file.open(path8(path).constData());
+    const bool keptContainer = file.isOpen();
+    const bool loaded = file.load(path8(path).constData());
+    const QByteArrayList lines = facadeLines(capture.finish());
+
+    QCOMPARE(opened, 0);
+    QVERIFY(!loaded);
+    QCOMPARE(keptContainer, damage == "missing");
+    QCOMPARE(file.patientInfo(), before);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].contains("," "open] " + message + path8(path)), lines[0].constData());
+    QVERIFY2(lines[1].contains("," "load] " + message + path8(path)), lines[1].constData());
+}
+
+// Tags whose block does not have the size of their type are ignored; texts
+// never run past their block.
+void TestUxEcgFile::tagsOfTheWrongSizeAreIgnored()
+{
+    const QString path = recordPath(QStringLiteral("oddsizes.zelecg"));
+    QVERIFY(writeContainer(path, [](ecg_head_t *h) {
+        const char two[2] = { 12, 0 };
+        ecg_setopt(h, ECG_NO_BASE_LEAD, two, 2);                // int in 2 bytes
+        ecg_setopt(h, ECG_NO_BASE_TYPE, "\0\0\0\0\0\0\0", 8);   // int in 8 bytes
+        ecg_setopt(h, ECG_NO_PATIENT_GENDER, "MMMM", 4);       // char in 4 bytes
+        ecg_setopt(h, ECG_NO_BASE_SPEED, "\0\0", 2);            // float in 2 bytes
+        ecg_setopt(h, ECG_NO_BASE_TIME, "2021", 4);            // time in 4 bytes
+        ecg_setopt(h, ECG_NO_PATIENT_NAME, "ABCDEF", 3);       // text without its NUL
+        ecg_setopt(h, ECG_NO_PATIENT_ID, "", 0);               // empty block
+        // A size tag larger than the data block.
+        const qint16 wave[13] = {};
+        ecg_setopt(h, ECG_NO_WAVEFORM_DATA, wave, sizeof(wave));
+        ecg_set_int(h, ECG_NO_WAVEFORM_SIZE, 4096);
+        ecg_setopt(h, ECG_NO_BASE_LEAD_NAME, "I\0\0\0\0II", 7); // 7 bytes, not 60
+    }));
+
+    UxEcgFile file;
+    StdoutCapture capture;
+    QVERIFY(file.load(path8(path).constData()));
+    const QByteArrayList lines = facadeLines(capture.finish());
+
+    QCOMPARE(file.fileInfo().leadCount, 0);
+    QCOMPARE(file.fileInfo().fileType, -1);
+    QCOMPARE(file.patientInfo().gender, 'U');
+    QCOMPARE(file.drawInfo().speed, 25.f);
+    QCOMPARE(file.drawInfo().speedIndex, 4);
+    QCOMPARE(file.fileInfo().recordTime, QByteArray());
+    QCOMPARE(file.createTime(), QByteArray());
+    QCOMPARE(file.patientInfo().name, QByteArray("ABC"));
+    QCOMPARE(file.patientInfo().id, QByteArray());
+    QCOMPARE(file.leadNames(), QByteArray());
+    const qint16 *wave = nullptr;
+    qint32 length = -1;
+    file.waveData(wave, length);
+    QVERIFY(!wave);
+    QCOMPARE(length, 0);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines[0].contains("Ecg waveform size does not match its data! -- 4096 / 26"));
+}
+
+void TestUxEcgFile::deviceModel_data()
+{
+    QTest::addColumn<int>("machine");   // -1: no tag
+    QTest::addColumn<QByteArray>("model");
+    QTest::newRow("no tag") << -1 << QByteArray();
+    QTest::newRow("0") << 0 << QByteArray("Veltrin");
+    QTest::newRow("1") << 1 << QByteArray("Orvo-K2");
+    QTest::newRow("5") << 5 << QByteArray("Orvo-K6");
+    QTest::newRow("8") << 8 << QByteArray("Orvo-K9");
+    QTest::newRow("9") << 9 << QByteArray("Veltrin");
+    QTest::newRow("-3") << -3 << QByteArray("Veltrin");
+}
+
+void TestUxEcgFile::deviceModel()
+{
+    QFETCH(int, machine);
+    QFETCH(QByteArray, model);
+    const QString path = recordPath(QStringLiteral("machine.zelecg"));
+    QVERIFY(writeContainer(path, [machine](ecg_head_t *h) {
+        if (machine != -1)
+            ecg_set_int(h, ECG_NO_MACHINE_TYPE, machine);
+    }));
+    UxEcgFile file;
+    QVERIFY(file.load(path8(path).constData()));
+    QCOMPARE(file.fileInfo().deviceModel, model);
+}
+
+void TestUxEcgFile::ageNeedsItsUnit()
+{
+    const QString path = recordPath(QStringLiteral("age.zelecg"));
+    UxEcgFile file;
+    QVERIFY(writeContainer(path, [](ecg_head_t *h) { ecg_set_int(h, ECG_NO_PATIENT_AGE, 44); }));
+    QVERIFY(file.load(path8(path).constData()));
+    QCOMPARE(file.patientInfo().age, 0);
+    QCOMPARE(file.patientInfo().ageUnit, 'U');
+
+    QVERIFY(writeContainer(path, [](ecg_head_t *h) { ecg_set_char(h, ECG_NO_PATIENT_AGE_UNIT, 'D'); }));
+    QVERIFY(file.load(path8(path).constData()));
+    QCOMPARE(file.patientInfo().ageUnit, 'U');
+
+    QVERIFY(writeContainer(path, [](ecg_head_t *h) {
+        ecg_set_int(h, ECG_NO_PATIENT_AGE, 12);
+        ecg_set_char(h, ECG_NO_PATIENT_AGE_UNIT, 'D');
+    }));
+    QVERIFY(file.load(path8(path).constData()));
+    QCOMPARE(file.patientInfo().age, 12);
+    QCOMPARE(file.patientInfo().ageUnit, 'D');
+}
+
+void TestUxEcgFile::leadNamesOnlyForTwelveLeads()
+{
+    const QString path = recordPath(QStringLiteral("names.zelecg"));
+    for (int leads : { 6, 12, 15 }) {
+        QVERIFY(writeContainer(path, [leads](ecg_head_t *h) {
+            ecg_set_int(h, ECG_NO_BASE_LEAD, leads);
+            QByteArray names(ECG_LEAD_NAME_SIZE, '\0');
+            for (int k = 0; k < 12; ++k)
+                names.replace(k * 5, 5, QByteArray("L") + QByteArray::number(k).rightJustified(4, '0'));
+            ecg_setopt(h, ECG_NO_BASE_LEAD_NAME, names.constData(), names.size());
+        }));
+        UxEcgFile file;
+        QVERIFY(file.load(path8(path).constData()));
+        // Labels that fill all 5 bytes have no NUL: each is cut at its slot.
+        QCOMPARE(file.leadNames(),
+                 leads == 12 ? QByteArray("L0000,L0001,L0002,L0003,L0004,L0005,L0006,L0007,L0008,L0009,L0010,L0011")
+                             : QByteArray());
+    }
+}
+
+void TestUxEcgFile::withoutContainer()
+{
+    UxEcgFile file;
+    QVERIFY(file.load(path8(m_record12).constData()));
+    const uxecgst::patientInfo_t before = file.patientInfo();
+
+    StdoutCapture capture;
+    file.readAll();
+    file.updatePatientInfo(uxecgst::patientInfo_t());
+    file.updateMeasureInfo(uxecgst::measureInfo_t());
+    file.updateDrawInfo(5.f, 5.f, 5.f, 1, "6x2", "1");
+    file.updateEcgCompare(6, "6x1", "abcd", 4);
+    const bool saved = file.save(path8(recordPath(QStringLiteral("nothing.zelecg"))).constData());
+    const QByteArrayList lines = facadeLines(capture.finish());
+
+    QVERIFY(!saved);
+    QVERIFY(!QFile::exists(recordPath(QStringLiteral("nothing.zelecg"))));
+    QCOMPARE(file.patientInfo(), before);
+    const QByteArrayList operations = { "readAll", "updatePatientInfo", "updateMeasureInfo", "updateDrawInfo",
+                                        "updateEcgCompare" };
+    QCOMPARE(lines.size(), operations.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(lines[i].endsWith("," + operations[i] + "] Ecg file not loaded! -- "), lines[i].constData());
+}
+
+// A failed save leaves the target as it was and no temporary file behind.
+void TestUxEcgFile::saveFailures()
+{
+    UxEcgFile file;
+    QCOMPARE(file.open(path8(m_record12).constData()), 1);
+    QVERIFY(!file.save(nullptr));
+    QVERIFY(!file.save(""));
+    QVERIFY(!file.save(path8(QDir(m_dir.path()).filePath(QStringLiteral("no/such/dir/x.zelecg"))).constData()));
+
+    // A directory in the target's place cannot be replaced by a file.
+    const QString blocked = recordPath(QStringLiteral("blocked.zelecg/inner"));
+    QVERIFY(writeBytes(blocked, "keep"));
+    const QString target = QFileInfo(blocked).absolutePath();
+    QVERIFY(!file.save(path8(target).constData()));
+    QCOMPARE(fileBytes(blocked), QByteArray("keep"));
+    QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("*.tmp") }, QDir::Files), QStringList());
+}
+
+void TestUxEcgFile::compareRecord()
+{
+    UxEcgFile file;
+    QCOMPARE(file.open(path8(m_record12).constData()), 1);
+    file.readAll();
+    const QVector<qint16> page = { 1, 2, 3, 4, 5, 6, 0, -1, -2, -3, -4, -5, -6, 0 };
+    file.updateEcgCompare(6, "6x1", page.constData(), int(page.size() * 2));
+
+    // The records follow only at the next readAll.
+    QCOMPARE(file.fileInfo().leadCount, 12);
+    file.readAll();
+    QCOMPARE(file.fileInfo().leadCount, 6);
+    QCOMPARE(file.drawInfo().layout, QByteArray("6x1"));
+    QCOMPARE(file.drawInfo().layoutIndex, int(Layout6x1));
+    QCOMPARE(file.measureInfo().startMs, 0);
+    const qint16 *wave = nullptr;
+    qint32 length = 0;
+    file.waveData(wave, length);
+    QCOMPARE(length, page.size());
+    QVERIFY(std::equal(wave, wave + length, page.constBegin()));
+
+    // The file on disk is untouched.
+    UxEcgFile disk;
+    QVERIFY(disk.load(path8(m_record12).constData()));
+    QCOMPARE(disk.fileInfo().leadCount, 12);
+
+    // A negative size is refused.
+    StdoutCapture capture;
+    file.updateEcgCompare(12, "3x4", page.constData(), -2);
+    QCOMPARE(facadeLines(capture.finish()).size(), 1);
+    file.readAll();
+    QCOMPARE(file.fileInfo().leadCount, 6);
+}
+
+void TestUxEcgFile::speedIndex_data()
+{
+    QTest::addColumn<float>("speed");
+    QTest::addColumn<int>("index");
+    QTest::newRow("5") << 5.f << 0;
+    QTest::newRow("6.25") << 6.25f << 1;
+    QTest::newRow("10") << 10.f << 2;
+    QTest::newRow("12.5") << 12.5f << 3;
+    QTest::newRow("25") << 25.f << 4;
+    QTest::newRow("25.000001") << 25.000001f << 4;
+    QTest::newRow("50") << 50.f << 5;
+    QTest::newRow("24.9") << 24.9f << -1;
+    QTest::newRow("25.001") << 25.001f << -1;
+    QTest::newRow("0") << 0.f << -1;
+    QTest::newRow("100") << 100.f << -1;
+}
+
+void TestUxEcgFile::speedIndex()
+{
+    QFETCH(float, speed);
+    QFETCH(int, index);
+    QCOMPARE(UxEcgFile::speedIndex(speed), index);
+    if (index >= 0)
+        QCOMPARE(UxEcgFile::speedIndex(UxEcgFile::speedValue(index)), index);
+}
+
+void TestUxEcgFile::gainIndex_data()
+{
+    QTest::addColumn<float>("gain");
+    QTest::addColumn<int>("index");
+    QTest::newRow("1.25") << 1.25f << 0;
+    QTest::newRow("2.5") << 2.5f << 1;
+    QTest::newRow("5") << 5.f << 2;
+    QTest::newRow("10") << 10.f << 3;
+    QTest::newRow("20") << 20.f << 4;
+    QTest::newRow("40") << 40.f << 5;
+    QTest::newRow("10.000005") << 10.000005f << 3;
+    QTest::newRow("1.2") << 1.2f << -1;
+    QTest::newRow("80") << 80.f << -1;
+    QTest::newRow("-10") << -10.f << -1;
+}
+
+void TestUxEcgFile::gainIndex()
+{
+    QFETCH(float, gain);
+    QFETCH(int, index);
+    QCOMPARE(UxEcgFile::gainIndex(gain), index);
+    if (index >= 0)
+        QCOMPARE(UxEcgFile::gainValue(index), UxEcgFile::gainValue(UxEcgFile::gainIndex(gain)));
+}
+
+void TestUxEcgFile::layoutTable()
+{
+    const QByteArrayList names = { "3x4", "3x4+1", "3x4+3", "6x2", "6x2+1", "12x1", "6x3",
+                                   "6x3+1", "9x2", "9x2+1", "5x3", "5x3+1", "6x1" };
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(UxEcgFile::layoutName(i), names[i]);
+        QCOMPARE(UxEcgFile::layoutIndex(names[i]), i);
+    }
+    QCOMPARE(UxEcgFile::layoutName(13), QByteArray());
+    QCOMPARE(UxEcgFile::layoutName(-1), QByteArray());
+    QCOMPARE(UxEcgFile::layoutIndex("6x2+3"), -1);
+    QCOMPARE(UxEcgFile::layoutIndex("3X4"), -1);
+    QCOMPARE(UxEcgFile::layoutIndex(""), -1);
+    QCOMPARE(UxEcgFile::speedValue(6), 0.f);
+    QCOMPARE(UxEcgFile::gainValue(-1), 0.f);
+}
+
+void TestUxEcgFile::layoutIndexByLead_data()
+{
+    QTest::addColumn<int>("leads");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("layout");
+    QTest::newRow("6, 0") << 6 << 0 << 12;
+    QTest::newRow("6, 1") << 6 << 1 << 0;
+    QTest::newRow("12, 0") << 12 << 0 << 0;
+    QTest::newRow("12, 5") << 12 << 5 << 5;
+    QTest::newRow("12, 6") << 12 << 6 << 3;
+    QTest::newRow("12, 7") << 12 << 7 << 3;
+    QTest::newRow("12, -1") << 12 << -1 << 3;
+    QTest::newRow("15, 0") << 15 << 0 << 10;
+    QTest::newRow("15, 1") << 15 << 1 << 11;
+    QTest::newRow("15, 2") << 15 << 2 << 0;
+    QTest::newRow("18, 0") << 18 << 0 << 6;
+    QTest::newRow("18, 3") << 18 << 3 << 9;
+    QTest::newRow("18, 4") << 18 << 4 << 0;
+    QTest::newRow("18, -1") << 18 << -1 << 0;
+    QTest::newRow("9, 0") << 9 << 0 << 0;
+    QTest::newRow("0, 3") << 0 << 3 << 0;
+}
+
+void TestUxEcgFile::layoutIndexByLead()
+{
+    QFETCH(int, leads);
+    QFETCH(int, choice);
+    QFETCH(int, layout);
+    QCOMPARE(UxEcgFile::layoutIndexByLead(leads, choice), layout);
+}
+
+void TestUxEcgFile::isMarkSample_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("mark");
+    QTest::newRow("0x4000") << 0x4000 << true;
+    QTest::newRow("0x7fff") << 0x7fff << true;
+    QTest::newRow("0x0000") << 0x0000 << false;
+    QTest::newRow("0x8000") << 0x8000 << false;
+    QTest::newRow("0xc000") << 0xc000 << false;
+    QTest::newRow("0x3fff") << 0x3fff << false;
+}
+
+void TestUxEcgFile::isMarkSample()
+{
+    QFETCH(int, status);
+    QFETCH(bool, mark);
+    QCOMPARE(UxEcgFile::isMarkSample(quint16(status)), mark);
+}
+
+void TestUxEcgFile::autoGain_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("leads");
+    QTest::addColumn<int>("values");        // waveform length in 16-bit values
+    QTest::addColumn<int>("rowMm");
+    QTest::addColumn<int>("limbSpan");      // peak to peak, uV
+    QTest::addColumn<int>("chestSpan");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<float>("limb");
+    QTest::addColumn<float>("chest");
+    QTest::addColumn<QByteArray>("message");
+
+    // fit = row height x 1000 / span; from the starting fit of 10 a rising
+    // fit picks 2.5 below 4, 5 below 8, 10 below 16, 20 below 32, else 40.
+    QTest::newRow("12 leads, 10 / 20") << 0 << 12 << 13000 << 10 << 1000 << 500 << true << 10.f << 20.f
+                                       << QByteArray();
+    QTest::newRow("12 leads, 2.5 / 40") << 0 << 12 << 13000 << 10 << 4000 << 250 << true << 2.5f << 40.f
+                                        << QByteArray();
+    QTest::newRow("18 leads, 5 / 10") << 0 << 18 << 19000 << 15 << 2500 << 1200 << true << 5.f << 10.f
+                                      << QByteArray();
+    QTest::newRow("15 leads, 20 / 5") << 0 << 15 << 16000 << 20 << 1000 << 3000 << true << 20.f << 5.f
+                                      << QByteArray();
+    // Six leads have no chest leads: their span is the minimum of 1.
+    QTest::newRow("6 leads, chest 40") << 0 << 6 << 7000 << 10 << 1000 << 0 << true << 10.f << 40.f
+                                       << QByteArray();
+    QTest::newRow("exactly 100 values") << 0 << 12 << 100 << 10 << 1000 << 500 << true << 10.f << 20.f
+                                        << QByteArray();
+    QTest::newRow("row height 0") << 0 << 12 << 13000 << 0 << 1000 << 500 << true << 2.5f << 2.5f
+                                  << QByteArray();
+    QTest::newRow("99 values") << 0 << 12 << 99 << 10 << 1000 << 500 << false << 0.f << 0.f << QByteArray();
+    QTest::newRow("no waveform") << 0 << 12 << 0 << 10 << 1000 << 500 << false << 0.f << 0.f << QByteArray();
+    QTest::newRow("vector ECG") << 1 << 12 << 13000 << 10 << 1000 << 500 << false << 0.f << 0.f
+                                << QByteArray("Automatic gain only supports standard ECG! -- 1");
+    QTest::newRow("9 leads") << 0 << 9 << 10000 << 10 << 1000 << 500 << false << 0.f << 0.f
+                             << QByteArray("Unknown lead number ECG! -- 9");
+    QTest::newRow("negative row") << 0 << 12 << 13000 << -1 << 1000 << 500 << false << 0.f << 0.f
+                                  << QByteArray("Input parameter exception! -- 12");
+}
+
+void TestUxEcgFile::autoGain()
+{
+    QFETCH(int, type);
+    QFETCH(int, leads);
+    QFETCH(int, values);
+    QFETCH(int, rowMm);
+    QFETCH(int, limbSpan);
+    QFETCH(int, chestSpan);
+    QFETCH(bool, ok);
+    QFETCH(float, limb);
+    QFETCH(float, chest);
+    QFETCH(QByteArray, message);
+
+    // A square wave: limb leads swing by limbSpan, chest leads by chestSpan.
+    QVector<qint16> wave(values, 0);
+    for (int i = 0; i < values; ++i) {
+        const int lead = i % (leads + 1);
+        const bool high = (i / (leads + 1)) % 2 == 0;
+        const int span = lead < 6 ? limbSpan : (lead < leads ? chestSpan : 0);
+        wave[i] = qint16(high ? span / 2 : span / 2 - span);
+    }
+    const QString path = recordPath(QStringLiteral("gain.zelecg"));
+    QVERIFY(writeContainer(path, [&](ecg_head_t *h) {
+        ecg_set_int(h, ECG_NO_BASE_TYPE, type);
+        ecg_set_int(h, ECG_NO_BASE_LEAD, leads);
+        if (values > 0) {
+            ecg_setopt(h, ECG_NO_WAVEFORM_DATA, wave.constData(), values * 2);
+            ecg_set_int(h, ECG_NO_WAVEFORM_SIZE, values * 2);
+        }
+    }));
+    UxEcgFile file;
+    QCOMPARE(file.open(path8(path).constData()), 1);
+    file.readAll();
+
+    get_suggested_gain_reset();
+    float gotLimb = -7.f, gotChest = -7.f;
+    StdoutCapture capture;
+    const bool result = file.getAutoGain(gotLimb, gotChest, rowMm);
+    const QByteArrayList lines = facadeLines(capture.finish());
+
+    QCOMPARE(result, ok);
+    QCOMPARE(gotLimb, ok ? limb : -7.f);
+    QCOMPARE(gotChest, ok ? chest : -7.f);
+    if (message.isEmpty()) {
+        QCOMPARE(lines, QByteArrayList());
+    } else {
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].endsWith(",getAutoGain] " + message), lines[0].constData());
+    }
+}
+
+void TestUxEcgFile::autoGainOfRealRecords_data()
+{
+    QTest::addColumn<int>("leads");
+    QTest::newRow("6") << 6;
+    QTest::newRow("12") << 12;
+    QTest::newRow("15") << 15;
+    QTest::newRow("18") << 18;
+}
+
+// The facade's suggestion equals that of the core routine on the same
+// frames: the 18-lead waveform goes as it is, the others spread into frames.
+void TestUxEcgFile::autoGainOfRealRecords()
+{
+    QFETCH(int, leads);
+    TestRecordSpec spec;
+    spec.leads = leads;
+    spec.seconds = 2;
+    const QString path = recordPath(QStringLiteral("real%1.zelecg").arg(leads));
+    QVERIFY(RecordBuilder::build(path, spec));
+    UxEcgFile file;
+    QVERIFY(file.load(path8(path).constData()));
+
+    const QVector<qint16> points = RecordBuilder::samplePoints(2);
+    QVector<qint16> frames(points.size(), 0);
+    for (int s = 0; s < 2000; ++s) {
+        for (int k = 0; k < leads; ++k)
+            frames[s * 19 + k] = points[s * 19 + ((leads == 15 && k >= 12) ? k + 3 : k)];
+    }
+    for (int rowMm : { 9, 15, 27 }) {
+        get_suggested_gain_reset();
+        const QByteArray expected = get_suggested_gain(frames.constData(), 2000, rowMm);
+        get_suggested_gain_reset();
+        float limb = 0, chest = 0;
+        QVERIFY(file.getAutoGain(limb, chest, rowMm));
+        QCOMPARE(QByteArray::number(limb) + "," + QByteArray::number(chest), expected);
+    }
+}
+
+// Two threads take turns with the process-wide facade, each holding its lock
+// from open to the last read, and always see one whole record.
+void TestUxEcgFile::instanceSharedBetweenThreads()
+{
+    struct Record
+    {
+        QByteArray path;
+        QByteArray id;
+        int leads;
+    };
+    const QString a = recordPath(QStringLiteral("threadA.zelecg"));
+    const QString b = recordPath(QStringLiteral("threadB.zelecg"));
+    TestRecordSpec spec;
+    spec.seconds = 1;
+    spec.leads = 6;
+    spec.patientId = "THREAD-A";
+    QVERIFY(RecordBuilder::build(a, spec));
+    spec.leads = 18;
+    spec.patientId = "THREAD-B";
+    QVERIFY(RecordBuilder::build(b, spec));
+
+    QAtomicInt mismatches = 0;
+    auto work = [&mismatches](const Record &record) {
+        UxEcgFile *file = UxEcgFile::instance();
+        for (int i = 0; i < 400; ++i) {
+            UxEcgFile::Locker lock(file);
+            if (file->open(record.path.constData()) != 1) {
+                mismatches.ref();
+                continue;
+            }
+            file->readAll();
+            QThread::yieldCurrentThread();
+            const qint16 *wave = nullptr;
+            qint32 length = 0;
+            file->waveData(wave, length);
+            if (file->patientInfo().id != record.id || file->fileInfo().leadCount != record.leads
+                || length != 1000 * (record.leads + 1))
+                mismatches.ref();
+            file->close();
+        }
+    };
+    QThread *t1 = QThread::create(work, Record { path8(a), "THREAD-A", 6 });
+    QThread *t2 = QThread::create(work, Record { path8(b), "THREAD-B", 18 });
+    t1->start();
+    t2->start();
+    QVERIFY(t1->wait(60000));
+    QVERIFY(t2->wait(60000));
+    delete t1;
+    delete t2;
+    QCOMPARE(int(mismatches), 0);
+}
+
+QTEST_GUILESS_MAIN(TestUxEcgFile)
+#include "tst_uxecgfile.moc"

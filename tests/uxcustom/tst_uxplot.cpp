@@ -1,0 +1,357 @@
+// ECG grid paper, widget backgrounds, shadows and the white-to-transparent
+// conversion, checked pixel by pixel.
+#include <QtTest>
+
+#include "uxplot.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+const QRgb kLine = qRgb(200, 0, 0);
+const QRgb kDot = qRgb(0, 0, 200);
+const QRgb kPaper = qRgb(255, 255, 255);
+
+QImage grid(int width, int height, double pixelsPerMm, double lineWidth, double dotSize)
+{
+    QPixmap pixmap;
+    UxPlot::drawEcgGrid(pixmap, width, height, pixelsPerMm, lineWidth, dotSize, QColor(kLine), QColor(kDot),
+                        QColor(kPaper));
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int countColour(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+    }
+    return n;
+}
+
+// The window brush's picture of a widget (what its background shows).
+QImage windowPicture(const QWidget &widget, QPalette::ColorGroup group = QPalette::Active)
+{
+    return widget.palette().brush(group, QPalette::Window).texture().toImage();
+}
+
+bool near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+} // namespace
+
+class TestUxPlot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gridAtTwoPixelsPerMm();
+    void gridAt300Dpi_data();
+    void gridAt300Dpi();
+    void dotSizeIsTruncated_data();
+    void dotSizeIsTruncated();
+    void gridOnAnyPaintDevice();
+    void gridOfNoSize();
+    void ecgGridBackground();
+    void backgroundColor();
+    void backgroundStyle_data();
+    void backgroundStyle();
+    void backgroundStyleOutOfRange_data();
+    void backgroundStyleOutOfRange();
+    void dropShadow();
+    void whiteToTransparent();
+};
+
+// 100 x 50 pixels at 2 px/mm: lines every 10 pixels from 0, one-pixel dots
+// at every even position off the lines, paper everywhere else.
+void TestUxPlot::gridAtTwoPixelsPerMm()
+{
+    const QImage image = grid(100, 50, 2.0, 1.0, 1.0);
+    QCOMPARE(image.size(), QSize(100, 50));
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            QRgb expected = kPaper;
+            if (x % 10 == 0 || y % 10 == 0)
+                expected = kLine;
+            else if (x % 2 == 0 && y % 2 == 0)
+                expected = kDot;
+            QVERIFY2(image.pixel(x, y) == expected, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+void TestUxPlot::gridAt300Dpi_data()
+{
+    QTest::addColumn<double>("lineWidth");
+    QTest::addColumn<int>("dotSize");
+    QTest::newRow("line 1, dot 2") << 1.0 << 2;
+    QTest::newRow("line 3, dot 3") << 3.0 << 3;
+}
+
+// At 300 dpi a millimetre is 11.811 pixels: the 5 mm lines and the 1 mm
+// dots sit at the millimetre positions, however they fall between pixels.
+void TestUxPlot::gridAt300Dpi()
+{
+    QFETCH(double, lineWidth);
+    QFETCH(int, dotSize);
+    const double s = 300.0 / 25.4;
+    const int width = 709;      // 60 mm
+    const int height = 473;     // 40 mm
+    const QImage image = grid(width, height, s, lineWidth, dotSize);
+    const int half = int(std::ceil(lineWidth / 2));     // pixels a line reaches beside its own
+
+    // Lines: every 5 mm, across the whole page, on the pixel the millimetre
+    // position falls in; a one-pixel line leaves its neighbours clear, and
+    // the paper 2.5 mm beside a line is clear. Probe off the other lines.
+    const int probeY = int(2.5 * s);
+    const int probeX = int(2.5 * s);
+    for (int mm = 0; mm * s <= width; mm += 5) {
+        const int x = int(mm * s);
+        if (x >= width)
+            continue;
+        QVERIFY2(image.pixel(x, probeY) == kLine, qPrintable(QStringLiteral("vertical line at %1 mm").arg(mm)));
+        for (int y = 0; y < height; y += 37)
+            QCOMPARE(image.pixel(x, y), kLine);
+        if (lineWidth == 1.0) {
+            if (x + 1 < width)
+                QCOMPARE(image.pixel(x + 1, probeY), kPaper);
+            if (x > 0)
+                QCOMPARE(image.pixel(x - 1, probeY), kPaper);
+        }
+        if (x + int(2.5 * s) < width)
+            QCOMPARE(image.pixel(x + int(2.5 * s), probeY), kPaper);
+    }
+    for (int mm = 0; mm * s <= height; mm += 5) {
+        const int y = int(mm * s);
+        if (y >= height)
+            continue;
+        QVERIFY2(image.pixel(probeX, y) == kLine, qPrintable(QStringLiteral("horizontal line at %1 mm").arg(mm)));
+        for (int x = 0; x < width; x += 37)
+            QCOMPARE(image.pixel(x, y), kLine);
+        if (lineWidth == 1.0 && y + 1 < height)
+            QCOMPARE(image.pixel(probeX, y + 1), kPaper);
+    }
+    // No line anywhere else: a column between two lines holds no line colour
+    // except where it crosses the horizontal lines.
+    const int between = qRound(7.5 * s);
+    int lineRows = 0;
+    for (int y = 0; y < height; ++y)
+        lineRows += image.pixel(between, y) == kLine;
+    QVERIFY(lineRows > 0 && lineRows <= (int(height / (5 * s)) + 1) * (2 * half + 1));
+
+    // Dots: a dotSize square at the truncated millimetre point, paper just
+    // beyond it.
+    const struct { int i, j; } points[] = { { 1, 1 }, { 3, 2 }, { 7, 4 }, { 13, 9 }, { 24, 11 }, { 59, 39 } };
+    for (const auto &p : points) {
+        const int x = int(p.i * s);
+        const int y = int(p.j * s);
+        for (int dy = 0; dy < dotSize; ++dy) {
+            for (int dx = 0; dx < dotSize; ++dx)
+                QVERIFY2(image.pixel(x + dx, y + dy) == kDot,
+                         qPrintable(QStringLiteral("dot %1,%2 mm").arg(p.i).arg(p.j)));
+        }
+        QCOMPARE(image.pixel(x + dotSize, y + dotSize), kPaper);
+        QCOMPARE(image.pixel(x - 1, y - 1), kPaper);
+    }
+    // Every dot there is: 4 of 5 columns times 4 of 5 rows of millimetres.
+    const int columns = int(width / s) + 1;
+    const int rows = int(height / s) + 1;
+    const int dots = (columns - (columns + 4) / 5) * (rows - (rows + 4) / 5);
+    QCOMPARE(countColour(image, kDot), dots * dotSize * dotSize);
+}
+
+void TestUxPlot::dotSizeIsTruncated_data()
+{
+    QTest::addColumn<double>("dotSize");
+    QTest::addColumn<int>("side");
+    QTest::newRow("0.35") << 0.35 << 0;
+    QTest::newRow("0.99") << 0.99 << 0;
+    QTest::newRow("1.5") << 1.5 << 1;
+    QTest::newRow("2.9") << 2.9 << 2;
+}
+
+void TestUxPlot::dotSizeIsTruncated()
+{
+    QFETCH(double, dotSize);
+    QFETCH(int, side);
+    const QImage image = grid(100, 50, 4.0, 1.0, dotSize);   // 25 x 12.5 mm: 20 x 10 dots
+    QCOMPARE(countColour(image, kDot), 20 * 10 * side * side);
+}
+
+// The painter form draws the same paper into any device, here an image.
+void TestUxPlot::gridOnAnyPaintDevice()
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    UxPlot::drawEcgGrid(&painter, 300, 200, 3.543307, 0.5, 1.5, QColor(kLine), QColor(kDot), QColor(kPaper));
+    painter.end();
+    QCOMPARE(image, grid(300, 200, 3.543307, 0.5, 1.5));
+}
+
+void TestUxPlot::gridOfNoSize()
+{
+    QPixmap pixmap(10, 10);
+    UxPlot::drawEcgGrid(pixmap, 0, 20, 2.0, 1.0, 1.0, Qt::red, Qt::gray, Qt::white);
+    QVERIFY(pixmap.isNull());
+}
+
+// Screen paper: white, red lines every 5 mm at 90 dpi and no dots.
+void TestUxPlot::ecgGridBackground()
+{
+    QWidget widget;
+    widget.resize(200, 100);
+    UxPlot::setEcgGridBackground(&widget);
+    QVERIFY(widget.autoFillBackground());
+    const QImage image = windowPicture(widget).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(200, 100));
+    // A half-pixel pen leaves a light red line at every 5 mm.
+    auto reddish = [&image](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return qRed(p) > qGreen(p) + 60 && qRed(p) > qBlue(p) + 60;
+    };
+    for (int mm : { 0, 5, 10, 15, 20, 25 }) {
+        const int x = int(mm * 3.543307);
+        QVERIFY2(reddish(x, 50), qPrintable(QString::number(mm)));
+        QVERIFY(!reddish(x + 1, 50));
+    }
+    QVERIFY(reddish(50, 0));
+    QCOMPARE(image.pixel(9, 9), QColor("#ffffff").rgb());
+    QCOMPARE(countColour(image, QColor("#939494").rgb()), 0);
+}
+
+void TestUxPlot::backgroundColor()
+{
+    QWidget widget;
+    widget.resize(80, 40);
+    UxPlot::setBackgroundColor(&widget, QColor("#ebebeb"));
+    QVERIFY(widget.autoFillBackground());
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        const QImage image = windowPicture(widget, group);
+        QCOMPARE(image.size(), QSize(80, 40));
+        QCOMPARE(image.pixel(0, 0), QColor("#ebebeb").rgb());
+        QCOMPARE(image.pixel(79, 39), QColor("#ebebeb").rgb());
+    }
+}
+
+void TestUxPlot::backgroundStyle_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("edges");    // graded edges: l, r, t, b
+    QTest::newRow("1") << 1 << "l";
+    QTest::newRow("2") << 2 << "r";
+    QTest::newRow("3") << 3 << "t";
+    QTest::newRow("4") << 4 << "b";
+    QTest::newRow("5") << 5 << "lr";
+    QTest::newRow("6") << 6 << "tb";
+    QTest::newRow("7") << 7 << "lrtb";
+}
+
+// Each graded strip runs from the edge colour at the outer edge to the inner
+// colour at its inner side; the rest is the fill colour.
+void TestUxPlot::backgroundStyle()
+{
+    QFETCH(int, style);
+    QFETCH(QString, edges);
+    const QRgb fill = qRgb(0, 160, 0);
+    const QRgb edge = qRgb(0, 0, 0);
+    const QRgb inner = qRgb(240, 240, 240);
+    QWidget widget;
+    widget.resize(120, 60);
+    UxPlot::setBackgroundStyle(&widget, style, 10, QColor(fill), QColor(edge), QColor(inner));
+    QVERIFY(widget.autoFillBackground());
+    const QImage image = windowPicture(widget).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(120, 60));
+    QCOMPARE(image.pixel(60, 30), fill);
+
+    struct Side { QChar name; QPoint outer; QPoint innerSide; };
+    const Side sides[] = { { 'l', { 0, 30 }, { 9, 30 } }, { 'r', { 119, 30 }, { 110, 30 } },
+                           { 't', { 60, 0 }, { 60, 9 } }, { 'b', { 60, 59 }, { 60, 50 } } };
+    for (const Side &side : sides) {
+        if (edges.contains(side.name)) {
+            QVERIFY2(near(image.pixel(side.outer), edge, 30), qPrintable(QString(side.name)));
+            QVERIFY2(near(image.pixel(side.innerSide), inner, 30), qPrintable(QString(side.name)));
+        } else {
+            QCOMPARE(image.pixel(side.outer), fill);
+        }
+    }
+}
+
+void TestUxPlot::backgroundStyleOutOfRange_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("0") << 0;
+    QTest::newRow("8") << 8;
+    QTest::newRow("-1") << -1;
+}
+
+void TestUxPlot::backgroundStyleOutOfRange()
+{
+    QFETCH(int, style);
+    QWidget widget;
+    widget.resize(50, 50);
+    const QPalette before = widget.palette();
+    UxPlot::setBackgroundStyle(&widget, style, 5, Qt::red, Qt::green, Qt::blue);
+    QCOMPARE(widget.palette(), before);
+    QVERIFY(!widget.autoFillBackground());
+}
+
+void TestUxPlot::dropShadow()
+{
+    QWidget widget;
+    UxPlot::setDropShadow(&widget, QPointF(0, 30), QColor("#241f375d"), 50);
+    QPointer<QGraphicsEffect> first = widget.graphicsEffect();
+    auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(first.data());
+    QVERIFY(shadow);
+    QCOMPARE(shadow->offset(), QPointF(0, 30));
+    QCOMPARE(shadow->color(), QColor("#241f375d"));
+    QCOMPARE(shadow->blurRadius(), 50.0);
+
+    UxPlot::setDropShadow(&widget, QPointF(0, 0), QColor("#c2c3c3"), 10);
+    QVERIFY(first.isNull());    // the widget deleted the effect it replaced
+    shadow = qobject_cast<QGraphicsDropShadowEffect *>(widget.graphicsEffect());
+    QVERIFY(shadow);
+    QCOMPARE(shadow->blurRadius(), 10.0);
+}
+
+void TestUxPlot::whiteToTransparent()
+{
+    QImage image(5, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 255, 255, 255));   // opaque white
+    image.setPixel(1, 0, qRgba(255, 0, 0, 128));       // half-transparent red
+    image.setPixel(2, 0, qRgba(254, 255, 255, 255));   // almost white
+    image.setPixel(3, 0, qRgba(255, 255, 255, 128));   // half-transparent white
+    image.setPixel(4, 0, qRgba(0, 0, 0, 0));           // transparent black
+    UxPlot::whiteToTransparent(image);
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(image.pixel(1, 0), qRgba(255, 0, 0, 255));
+    QCOMPARE(image.pixel(2, 0), qRgba(254, 255, 255, 255));
+    QCOMPARE(image.pixel(3, 0), qRgba(255, 255, 255, 255));
+    QCOMPARE(image.pixel(4, 0), qRgba(0, 0, 0, 255));
+
+    // Other formats are converted first.
+    QImage rgb(2, 1, QImage::Format_RGB888);
+    rgb.setPixel(0, 0, qRgb(255, 255, 255));
+    rgb.setPixel(1, 0, qRgb(10, 20, 30));
+    UxPlot::whiteToTransparent(rgb);
+    QCOMPARE(rgb.format(), QImage::Format_ARGB32);
+    QCOMPARE(qAlpha(rgb.pixel(0, 0)), 0);
+    QCOMPARE(rgb.pixel(1, 0), qRgba(10, 20, 30, 255));
+
+    QImage none;
+    UxPlot::whiteToTransparent(none);
+    QVERIFY(none.isNull());
+}
+
+QTEST_MAIN(TestUxPlot)
+#include "tst_uxplot.moc"
