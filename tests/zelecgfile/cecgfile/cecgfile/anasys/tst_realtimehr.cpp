@@ -1,0 +1,7 @@
+#include <QtTest>
+class TestRealtimeHr : public QObject
+{
+    Q_OBJECT
+};
+QObject *newTestRealtimeHr() { return new TestRealtimeHr; }
+#include "tst_realtimehr.moc"
