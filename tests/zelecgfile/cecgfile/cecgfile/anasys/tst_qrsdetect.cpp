@@ -30,6 +30,7 @@ private slots:
     void rwaveTooShort();
     void rwaveComplexWithoutPeak();
     void rwaveBeyond16BitIndices();
+    void rwaveAtDataEnd();
 };
 
 void TestQrsDetect::lowpassImpulse()
@@ -399,6 +400,23 @@ void TestQrsDetect::rwaveBeyond16BitIndices()
     QCOMPARE(QVector<int>(pos, pos + count), apex);
     QCOMPARE(mean, 1000);
     free(pos);
+}
+
+void TestQrsDetect::rwaveAtDataEnd()
+{
+    // A complex in the last 50 samples: the window ends at its onset, index
+    // 0 stands in for the maximum after the trough, and the comparison 30
+    // samples on (past the data) uses the last sample.
+    const int n = 5000;
+    const QVector<qint16> lead = spikes(n, { 1000, 2000, 3000, 4000, 4972 }, 1000, 8);
+    int *pos = nullptr, count = -1, mean = -1;
+    settleConditioning();
+    QCOMPARE(get_rwave_position(lead.constData(), n, &pos, nullptr, &count, &mean), 1);
+    QCOMPARE(count, 5);
+    const QVector<int> got(pos, pos + 5);
+    free(pos);
+    QCOMPARE(got.mid(0, 4), (QVector<int>{ 1000, 2000, 3000, 4000 }));
+    QCOMPARE(got[4], 4972);
 }
 
 QObject *newTestQrsDetect() { return new TestQrsDetect; }
