@@ -29,7 +29,8 @@ uint16_t argmax32(const int32_t *values, uint16_t from, uint16_t to, uint16_t n)
 uint16_t argmin32(const int32_t *values, uint16_t from, uint16_t to, uint16_t n);
 
 /* Index of the largest (smallest) value of values[from..to], ties to the
-** last index; from when from > to. */
+** last index; from when from > to. The indices are plain ints: the callers
+** search leads of any length, also beyond 65,535 samples. */
 int argmax16(const int16_t *values, int from, int to);
 int argmin16(const int16_t *values, int from, int to);
 
