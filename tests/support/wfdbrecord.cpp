@@ -73,14 +73,29 @@ bool WfdbRecord::load(const QString &headerPath, QString *error)
         if (!data.open(QIODevice::ReadOnly))
             return fail(error, QStringLiteral("cannot open %1").arg(data.fileName()));
         const QByteArray bytes = data.readAll();
-        if (format != 16)
-            return fail(error, QStringLiteral("format %1 is not supported").arg(format));
-        if (bytes.size() < qint64(sampleCount) * group * 2)
-            return fail(error, QStringLiteral("%1 is shorter than the header says").arg(data.fileName()));
+        const qint64 values = qint64(sampleCount) * group;   // samples of the group, frame by frame
         const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
-        for (int n = 0; n < sampleCount; ++n)
-            for (int k = 0; k < group; ++k)
-                samples[i + k][n] = qFromLittleEndian<qint16>(p + (qint64(n) * group + k) * 2);
+        if (format == 16) {
+            if (bytes.size() < values * 2)
+                return fail(error, QStringLiteral("%1 is shorter than the header says").arg(data.fileName()));
+            for (int n = 0; n < sampleCount; ++n)
+                for (int k = 0; k < group; ++k)
+                    samples[i + k][n] = qFromLittleEndian<qint16>(p + (qint64(n) * group + k) * 2);
+        } else if (format == 212) {
+            // Two 12-bit two's-complement samples in three bytes: the low byte of
+            // the first, the high nibbles of both, the low byte of the second.
+            if (bytes.size() < (values * 3 + 1) / 2)
+                return fail(error, QStringLiteral("%1 is shorter than the header says").arg(data.fileName()));
+            for (qint64 v = 0; v < values; ++v) {
+                const uchar *b = p + (v / 2) * 3;
+                int s = (v % 2 == 0) ? (b[0] | ((b[1] & 0x0F) << 8)) : (b[2] | ((b[1] & 0xF0) << 4));
+                if (s & 0x800)
+                    s -= 4096;
+                samples[i + int(v % group)][int(v / group)] = s;
+            }
+        } else {
+            return fail(error, QStringLiteral("format %1 is not supported").arg(format));
+        }
         i += group;
     }
     return true;
@@ -98,4 +113,65 @@ int WfdbRecord::microvolts(int signal, int sample) const
 {
     const WfdbSignal &s = signalInfo[signal];
     return int(std::lround((samples[signal][sample] - s.baseline) * 1000.0 / s.gain));
+}
+
+bool WfdbAnnotation::isBeat() const
+{
+    static const QVector<int> beats = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 25, 30, 34, 35, 38, 41 };
+    return beats.contains(code);
+}
+
+QString WfdbAnnotation::symbol() const
+{
+    static const char *const symbols[] = {
+        "", "N", "L", "R", "a", "V", "F", "J", "A", "S", "E", "j", "/", "Q", "~", "", "|", "",
+        "s", "T", "*", "D", "\"", "=", "p", "B", "^", "t", "+", "u", "?", "!", "[", "]", "e",
+        "n", "@", "x", "f", "(", ")", "r" };
+    return code >= 0 && code < int(sizeof(symbols) / sizeof(symbols[0]))
+               ? QString::fromLatin1(symbols[code]) : QString();
+}
+
+bool readWfdbAnnotations(const QString &path, QVector<WfdbAnnotation> *annotations, QString *error)
+{
+    // Each record starts with a 16-bit little-endian word: 6 bits of code and
+    // 10 bits of time difference. Codes 59-63 are pseudo-records: SKIP (a
+    // 32-bit time step, high word first), NUM, SUB, CHN (fields of the last
+    // annotation) and AUX (a text of the word's length, padded to even).
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, QStringLiteral("cannot open %1").arg(path));
+    const QByteArray bytes = file.readAll();
+    const uchar *b = reinterpret_cast<const uchar *>(bytes.constData());
+    const int n = bytes.size();
+    annotations->clear();
+    qint64 t = 0;
+    int i = 0;
+    while (i + 1 < n) {
+        const int word = b[i] | (b[i + 1] << 8);
+        i += 2;
+        const int code = word >> 10;
+        const int value = word & 0x3FF;
+        if (code == 0 && value == 0)
+            return true;
+        if (code == 59) {
+            if (i + 4 > n)
+                return fail(error, QStringLiteral("%1: truncated skip").arg(path));
+            const quint32 v = (quint32(b[i] | (b[i + 1] << 8)) << 16) | quint32(b[i + 2] | (b[i + 3] << 8));
+            t += qint32(v);
+            i += 4;
+        } else if (code == 63) {
+            if (i + value > n)
+                return fail(error, QStringLiteral("%1: truncated text").arg(path));
+            if (!annotations->isEmpty())
+                annotations->last().aux = QString::fromLatin1(bytes.mid(i, value)).remove(QChar(0));
+            i += value + (value & 1);
+        } else if (code < 59) {
+            t += value;
+            WfdbAnnotation a;
+            a.sample = int(t);
+            a.code = code;
+            annotations->append(a);
+        }
+    }
+    return fail(error, QStringLiteral("%1: no end-of-file marker").arg(path));
 }

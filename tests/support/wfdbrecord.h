@@ -9,7 +9,7 @@
 struct WfdbSignal
 {
     QString fileName;   // signal file, relative to the header
-    int format = 16;    // storage format (16 supported)
+    int format = 16;    // storage format (16 and 212 supported)
     double gain = 200;  // ADC units per physical unit (mV)
     int baseline = 0;   // ADC value of 0 mV
     int firstValue = 0; // header's initial value
@@ -17,7 +17,7 @@ struct WfdbSignal
 };
 
 // A WFDB record (header and signal files) read whole into memory. Signal files
-// in format 16 are decoded; every signal holds the raw ADC values.
+// in format 16 and 212 are decoded; every signal holds the raw ADC values.
 class WfdbRecord
 {
 public:
@@ -37,5 +37,23 @@ public:
     // A sample of a signal in microvolts.
     int microvolts(int signal, int sample) const;
 };
+
+// One annotation of an MIT-format annotation file (.atr, LUDB lead files).
+struct WfdbAnnotation
+{
+    int sample = 0;     // sample index at the record's rate
+    int code = 0;       // annotation code: 1 'N', 5 'V', 24 'p', 27 't', 39 '(', 40 ')', ...
+    QString aux;        // auxiliary text (rhythm changes such as "(N"), if any
+
+    // True for the codes that mark a QRS complex (normal and abnormal beats).
+    bool isBeat() const;
+    // The annotation's usual one-character mnemonic ("N", "V", "p", "(", ...).
+    QString symbol() const;
+};
+
+// Reads an MIT-format annotation file whole. Returns false and sets *error when
+// the file cannot be read or is malformed.
+bool readWfdbAnnotations(const QString &path, QVector<WfdbAnnotation> *annotations,
+                         QString *error = nullptr);
 
 #endif // WFDBRECORD_H

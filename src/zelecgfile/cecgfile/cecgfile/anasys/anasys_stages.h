@@ -1,0 +1,32 @@
+/*
+** The stages of an analysis after QRS detection, in the order the entries
+** run them: per-lead wave measurement right after each lead's detection,
+** then the interpretation (rhythm lead II) and the code classification.
+** They read and write the working store of anasys_store.h. Internal.
+*/
+#ifndef ANASYS_ANASYS_STAGES_H
+#define ANASYS_ANASYS_STAGES_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Wave measurement of one lead of the 12-lead (6-lead) analysis, right
+** after get_qrs_position of the same lead; the last lead also forms the
+** global PR, QRS, QT and QTc. */
+void measure_lead(int lead);
+void measure_lead_6(int lead);
+
+/* The interpretation of the 12-lead (6-lead) analysis into the statement
+** list, with rhythmLead as the rhythm lead. */
+void ana_interpret(int rhythmLead);
+void ana_interpret_6(int rhythmLead);
+
+/* The code classification into the code list. */
+void ana_classify_codes(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ANASYS_ANASYS_STAGES_H */

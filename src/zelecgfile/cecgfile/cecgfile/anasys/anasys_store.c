@@ -1,0 +1,22 @@
+#include "anasys_store.h"
+#include "realtime_hr.h"
+
+#include <stddef.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+anasys_store_t g_ana;
+
+void anasys_store_reset(void){
+  /* Everything but the lead rows, which the entries fill themselves. */
+  size_t from = offsetof(anasys_store_t, integrated_signal);
+  memset((char *)&g_ana + from, 0, sizeof(g_ana) - from);
+  rt_hr_clear_overdue();
+}
+
+void anasys_assert_fail(const char *zExpr, const char *zFile, int line){
+  fprintf(stderr, "%s:%d: Assertion `%s' failed.\n", zFile, line, zExpr);
+  fflush(stderr);
+  abort();
+}

@@ -1,0 +1,73 @@
+// Helpers shared by the analysis tests: crafted leads, frame building and
+// bringing the shared filter memory to rest.
+#ifndef ANASYSTEST_H
+#define ANASYSTEST_H
+
+#include <QVector>
+#include <QtGlobal>
+
+#include <cstdlib>
+
+extern "C" {
+#include "ecg_anasys.h"
+#include "anasys_store.h"
+#include "qrs_detect.h"
+}
+
+namespace anatest {
+
+// Triangular spikes of height amp (uV) and half-width half samples on a
+// zero baseline, apex at each position.
+inline QVector<qint16> spikes(int n, const QVector<int> &apex, int amp = 1000, int half = 20)
+{
+    QVector<qint16> v(n, 0);
+    for (int a : apex)
+        for (int d = -half; d <= half; ++d)
+            if (a + d >= 0 && a + d < n)
+                v[a + d] = qint16(amp * (half - std::abs(d)) / half);
+    return v;
+}
+
+// Positions start, start + step, ... below end.
+inline QVector<int> every(int start, int step, int end)
+{
+    QVector<int> p;
+    for (int i = start; i < end; i += step)
+        p << i;
+    return p;
+}
+
+// 13-value frames (12 leads + a status word that must be ignored) from
+// per-lead rows; missing leads are flat.
+inline QVector<qint16> frames12(const QVector<QVector<qint16>> &leads, int n = ECG_ANA_SAMPLES,
+                                qint16 status = 0x7777)
+{
+    QVector<qint16> f(n * ECG_ANA_FRAME_VALUES, 0);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < leads.size() && j < 12; ++j)
+            f[i * ECG_ANA_FRAME_VALUES + j] = i < leads[j].size() ? leads[j][i] : 0;
+        f[i * ECG_ANA_FRAME_VALUES + 12] = status;
+    }
+    return f;
+}
+
+// The conditioning chain is exact integer arithmetic with finite memory, so
+// enough zero samples bring every stage back to rest, whatever came before.
+inline void settleConditioning()
+{
+    for (int i = 0; i < 100; ++i)
+        qrs_condition(0);
+}
+
+// R positions of one lead after an analysis.
+inline QVector<int> rPeaks(const ecg_dia_t &dia, int lead)
+{
+    QVector<int> p;
+    for (int k = 0; k < ECG_ANA_BEATS && dia.r_peak_table[lead][k]; ++k)
+        p << dia.r_peak_table[lead][k];
+    return p;
+}
+
+} // namespace anatest
+
+#endif // ANASYSTEST_H

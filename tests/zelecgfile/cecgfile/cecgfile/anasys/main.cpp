@@ -1,0 +1,20 @@
+// Runs every test class of the analysis library in one program.
+#include <QtTest>
+
+QObject *newTestQrsDetect();
+QObject *newTestAnalysisEntries();
+QObject *newTestRealtimeHr();
+QObject *newTestRealRecords();
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QObject *tests[] = { newTestQrsDetect(), newTestAnalysisEntries(), newTestRealtimeHr(),
+                         newTestRealRecords() };
+    int failed = 0;
+    for (QObject *t : tests) {
+        failed += QTest::qExec(t, argc, argv);
+        delete t;
+    }
+    return failed ? 1 : 0;
+}

@@ -1,0 +1,424 @@
+// Conditioning chain, index searches, the batch detector through the
+// analysis entries, and get_rwave_position, on short crafted inputs.
+#include <QtTest>
+
+#include "anasystest.h"
+
+using namespace anatest;
+
+class TestQrsDetect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lowpassImpulse();
+    void conditioningChain_data();
+    void conditioningChain();
+    void indexSearches();
+
+    void batchRhythm_data();
+    void batchRhythm();
+    void rPeakRules_data();
+    void rPeakRules();
+    void fourthSegmentSeesOnlyFirstValue();
+    void candidateListRestarts();
+    void filterMemoryCarriesOver();
+    void lookAheadPastRowEnd();
+
+    void rwaveOutputs();
+    void rwaveSegmentsOfShortLead();
+    void rwaveTooShort();
+    void rwaveComplexWithoutPeak();
+    void rwaveBeyond16BitIndices();
+    void rwaveAtDataEnd();
+};
+
+void TestQrsDetect::lowpassImpulse()
+{
+    // The low-pass is (1 - z^-16)^2 / (1 - z^-1)^2: a triangle 1, 2, .., 16,
+    // 15, .., 1 of sum 256, so an impulse of 256 x 100 gives 100 x the triangle.
+    settleConditioning();
+    for (int n = 0; n < 40; ++n) {
+        const int tri = n < 16 ? n + 1 : (n < 31 ? 31 - n : 0);
+        QCOMPARE(int(qrs_lowpass(n == 0 ? 25600 : 0)), 100 * tri);
+    }
+}
+
+void TestQrsDetect::conditioningChain_data()
+{
+    QTest::addColumn<QVector<int>>("input");
+    QTest::addColumn<QVector<int>>("at");        // sample indices checked
+    QTest::addColumn<QVector<int>>("expected");  // integrated values there
+
+    // Impulse 25600: low-pass 100, 200, ..; slopes 25, 37, 50, then 75 while
+    // the low-pass rises; integrated = (sum of the squares) >> 5:
+    // 625 >> 5, 1994 >> 5, 4494 >> 5, (4494 + 13 x 5625) >> 5.
+    QVector<int> impulse(40, 0);
+    impulse[0] = 25600;
+    QTest::newRow("impulse") << impulse << QVector<int>{ 0, 1, 2, 15 }
+                             << QVector<int>{ 19, 62, 140, 2425 };
+
+    // Step 32000: low-pass 125 x (1, 3, 6, 10, 15); slopes 31, 78, 140, 234,
+    // 328. 234^2 = 54756 and 328^2 = 107584 keep their low 16 bits as signed
+    // numbers (-10780, -23488), so the integral turns negative.
+    QTest::newRow("square wraps") << QVector<int>(10, 32000) << QVector<int>{ 2, 3, 4 }
+                                  << QVector<int>{ 26645 >> 5, 15865 >> 5, -239 };
+
+    // Ramp of 242 per sample: the low-pass follows it 15 samples late, the
+    // slope settles at (6 x 242) >> 3 = 181, and 32 squares of 32761 would
+    // integrate to 32761: the output is limited to 32400.
+    QVector<int> ramp;
+    for (int n = 0; n <= 80; ++n)
+        ramp << 242 * n;
+    QTest::newRow("limit") << ramp << QVector<int>{ 80 } << QVector<int>{ 32400 };
+}
+
+void TestQrsDetect::conditioningChain()
+{
+    QFETCH(QVector<int>, input);
+    QFETCH(QVector<int>, at);
+    QFETCH(QVector<int>, expected);
+    settleConditioning();
+    QVector<int> out;
+    for (int x : input)
+        out << qrs_condition(qint16(x));
+    for (int i = 0; i < at.size(); ++i)
+        QCOMPARE(out[at[i]], expected[i]);
+}
+
+void TestQrsDetect::indexSearches()
+{
+    const int32_t v[] = { 5, 9, 9, 1, 1, 7, 70000 };
+    QCOMPARE(int(argmax32(v, 0, 5, 7)), 2);   // ties go to the later index
+    QCOMPARE(int(argmin32(v, 0, 5, 7)), 4);
+    QCOMPARE(int(argmax32(v, 3, 3, 7)), 3);   // one-value range
+    QCOMPARE(int(argmax32(v, 4, 2, 7)), 4);   // from > to: from
+    QCOMPARE(int(argmax32(v, 7, 9, 7)), 7);   // from >= n: from
+    QCOMPARE(int(argmax32(v, 0, 100, 6)), 2); // to is limited to n - 1
+    // The running best is a 16-bit number: 70000 becomes 4464, which 7 does
+    // not beat, so the search still ends on it; from 5 on, 7 is held first
+    // and 70000 (> 7) wins too.
+    QCOMPARE(int(argmax32(v, 0, 6, 7)), 6);
+    QCOMPARE(int(argmin32(v, 5, 6, 7)), 5);
+
+    const int16_t w[] = { 3, -2, 8, 8, -2, 0 };
+    QCOMPARE(argmax16(w, 0, 5), 3);
+    QCOMPARE(argmin16(w, 0, 5), 4);
+    QCOMPARE(argmax16(w, 4, 1), 4);
+}
+
+// The rhythm rules of the batch detector, seen through the 12-lead entry.
+void TestQrsDetect::batchRhythm_data()
+{
+    QTest::addColumn<QVector<QVector<qint16>>>("leads");
+    QTest::addColumn<int>("hr");
+    QTest::addColumn<int>("rr");
+    QTest::addColumn<int>("rCount");
+
+    const QVector<qint16> at60 = spikes(ECG_ANA_SAMPLES, every(500, 1000, ECG_ANA_SAMPLES));
+    const QVector<qint16> flat(ECG_ANA_SAMPLES, 0);
+    QTest::newRow("regular 60/min in every lead")
+        << QVector<QVector<qint16>>(12, at60) << 60 << 1000 << 10;
+
+    // Intervals 8 x 1000 then 600: the last interval is left out of the mean.
+    QVector<int> late = every(500, 1000, 9000);
+    late << 9100;
+    QTest::newRow("last interval not averaged")
+        << QVector<QVector<qint16>>(12, spikes(ECG_ANA_SAMPLES, late)) << 60 << 1000 << 10;
+
+    // Two R peaks only: the single interval is the RR.
+    QTest::newRow("two peaks")
+        << QVector<QVector<qint16>>(12, spikes(ECG_ANA_SAMPLES, { 3000, 3800 })) << 75 << 800 << 2;
+
+    // A flat lead after V5 cancels the RR but leaves the rate of V5.
+    QVector<QVector<qint16>> v6Off(12, at60);
+    v6Off[11] = flat;
+    QTest::newRow("V6 off") << v6Off << 60 << 0 << 0;
+
+    // The rhythm leads I, II and V5 overwrite the rate in lead order; other
+    // leads only count.
+    QVector<QVector<qint16>> mixed(12, spikes(ECG_ANA_SAMPLES, every(500, 800, ECG_ANA_SAMPLES)));
+    mixed[10] = spikes(ECG_ANA_SAMPLES, every(500, 1200, ECG_ANA_SAMPLES));   // V5: 50/min
+    QTest::newRow("V5 has the last word") << mixed << 50 << 1200 << 12;
+
+    QTest::newRow("flat recording") << QVector<QVector<qint16>>(12, flat) << 0 << 0 << 0;
+}
+
+void TestQrsDetect::batchRhythm()
+{
+    QFETCH(QVector<QVector<qint16>>, leads);
+    QFETCH(int, hr);
+    QFETCH(int, rr);
+    QFETCH(int, rCount);
+    const QVector<qint16> f = frames12(leads);
+    ecg_dia_t dia;
+    memset(&dia, 0xA5, sizeof(dia));   // the entry clears the record itself
+    QCOMPARE(zel_ecg_analysis_data(f.constData(), f.size(), &dia), 0);
+    QCOMPARE(dia.hr, hr);
+    QCOMPARE(int(dia.rr), rr);
+    QCOMPARE(dia.r_count, rCount);
+    QCOMPARE(dia.seconds, 10);
+    QCOMPARE(dia.codes[0], 0);
+    QCOMPARE(dia.statements[0], 0);
+    // Every R position of every lead is the apex of a crafted spike.
+    for (int lead = 0; lead < 12; ++lead)
+        for (int p : rPeaks(dia, lead))
+            QCOMPARE(int(leads[lead][p]), 1000);
+}
+
+// Which sample of a complex becomes its R position.
+void TestQrsDetect::rPeakRules_data()
+{
+    QTest::addColumn<QVector<qint16>>("lead");
+    QTest::addColumn<QVector<int>>("expected");
+
+    QTest::newRow("apexes") << spikes(ECG_ANA_SAMPLES, { 1000, 2000, 3000 })
+                            << QVector<int>{ 1000, 2000, 3000 };
+
+    // A complex whose first threshold crossing lies at or before sample 150
+    // gives no R peak.
+    QTest::newRow("early complex skipped") << spikes(ECG_ANA_SAMPLES, { 100, 1100, 2100 })
+                                           << QVector<int>{ 1100, 2100 };
+
+    // A flat top of three samples: the last one is the R position.
+    QVector<qint16> plateau = spikes(ECG_ANA_SAMPLES, { 1000, 2000, 3000 });
+    for (int a : { 1000, 2000, 3000 })
+        plateau[a + 1] = plateau[a + 2] = 1000;
+    QTest::newRow("ties to the later sample") << plateau << QVector<int>{ 1002, 2002, 3002 };
+
+    // A small R (300 uV), a trough, then a broad wave still rising 30
+    // samples beyond the window: the window's maximum after the trough is
+    // not taken, the R before the trough is.
+    QVector<qint16> broad(ECG_ANA_SAMPLES, 0);
+    for (int a : { 1000, 2000, 3000 }) {
+        for (int d = -10; d <= 10; ++d)
+            broad[a + d] = qint16(300 * (10 - std::abs(d)) / 10);
+        for (int d = 11; d <= 15; ++d)
+            broad[a + d] = qint16(-80 * (d - 10));
+        for (int d = 16; d <= 150; ++d)
+            broad[a + d] = qint16(-400 + 18 * (d - 15));   // up to 2030 uV
+        for (int d = 151; d <= 250; ++d)
+            broad[a + d] = qint16(2030 - 20 * (d - 150));
+    }
+    QTest::newRow("broad complex takes the other maximum") << broad << QVector<int>{ 1000, 2000, 3000 };
+}
+
+void TestQrsDetect::rPeakRules()
+{
+    QFETCH(QVector<qint16>, lead);
+    QFETCH(QVector<int>, expected);
+    const QVector<qint16> f = frames12(QVector<QVector<qint16>>(12, lead));
+    ecg_dia_t dia;
+    zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+    for (int l = 0; l < 12; ++l)
+        QCOMPARE(rPeaks(dia, l), expected);
+}
+
+void TestQrsDetect::fourthSegmentSeesOnlyFirstValue()
+{
+    // The threshold comes from segments 0-2.5, 2.5-5 and 5-7.5 s; the fourth
+    // contributes only the first integrated value. Beats after 7.5 s alone
+    // therefore set no threshold and are not detected.
+    QVector<QVector<qint16>> leads(12, spikes(ECG_ANA_SAMPLES, every(500, 1000, ECG_ANA_SAMPLES)));
+    leads[11] = spikes(ECG_ANA_SAMPLES, { 8000, 9000 });
+    leads[9] = spikes(ECG_ANA_SAMPLES, { 6000, 7000 });
+    const QVector<qint16> f = frames12(leads);
+    ecg_dia_t dia;
+    zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+    QCOMPARE(rPeaks(dia, 9), (QVector<int>{ 6000, 7000 }));
+    QVERIFY(rPeaks(dia, 11).isEmpty());
+    QCOMPARE(dia.r_count, 0);
+    QCOMPARE(int(dia.rr), 0);
+}
+
+void TestQrsDetect::candidateListRestarts()
+{
+    // Broad bursts keep the integral above the threshold for hundreds of
+    // samples per beat: the 1,000-entry candidate list overflows, restarts,
+    // and the complexes found before the restart are lost.
+    QVector<qint16> burst(ECG_ANA_SAMPLES, 0);
+    const QVector<int> beats = every(500, 1000, ECG_ANA_SAMPLES);
+    for (int a : beats)
+        for (int d = 0; d < 400; ++d)   // triangle wave, period 64, +-3000 uV
+            burst[a + d] = qint16(3000 - 6000 * std::abs(d % 64 - 32) / 32);
+    QVector<QVector<qint16>> leads(12, burst);
+    const QVector<qint16> f = frames12(leads);
+    ecg_dia_t dia;
+    zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+
+    // Every burst is alike, so each crosses the threshold (half the largest
+    // integrated value: the three segment peaks are equal) equally often.
+    const QVector<int> found = rPeaks(dia, 11);
+    int largest = 0, crossings = 0;
+    for (int i = 0; i < ECG_ANA_SAMPLES; ++i)
+        largest = qMax(largest, int(g_ana.integrated_signal[i]));
+    for (int i = 30; i < ECG_ANA_SAMPLES; ++i)
+        crossings += g_ana.integrated_signal[i] > int(largest * 0.5);
+    const int perBurst = crossings / beats.size();
+    QCOMPARE(crossings % beats.size(), 0);
+    QVERIFY(crossings > 3000 && crossings < 4000);
+    // The last restart (candidate 3,001) falls inside burst 3000 / perBurst;
+    // only that burst's remainder and the bursts after it survive.
+    const int firstKept = 3000 / perBurst;
+    QCOMPARE(found.size(), beats.size() - firstKept);
+    QVERIFY(found.first() > beats[firstKept] && found.first() < beats[firstKept] + 400);
+    for (int i = 2; i < found.size(); ++i)
+        QCOMPARE(found[i] - found[i - 1], 1000);
+}
+
+void TestQrsDetect::filterMemoryCarriesOver()
+{
+    // V5 ends with a spike at its last samples; V6 is flat. The conditioning
+    // memory is never reset, so V6's integral starts with V5's energy.
+    QVector<QVector<qint16>> leads(12, spikes(ECG_ANA_SAMPLES, every(500, 1000, ECG_ANA_SAMPLES)));
+    leads[10] = spikes(ECG_ANA_SAMPLES, { 9990 }, 3000);
+    leads[11] = QVector<qint16>(ECG_ANA_SAMPLES, 0);
+    const QVector<qint16> f = frames12(leads);
+    ecg_dia_t dia;
+    zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+    QVERIFY(g_ana.integrated_signal[0] > 9);
+    // The carried energy makes a complex in V6's first samples, which lies
+    // before sample 150 and gives no R peak.
+    QVERIFY(rPeaks(dia, 11).isEmpty());
+
+    // The same flat V6 after a quiet V5 starts from rest.
+    leads[10] = QVector<qint16>(ECG_ANA_SAMPLES, 0);
+    const QVector<qint16> g = frames12(leads);
+    zel_ecg_analysis_data(g.constData(), g.size(), &dia);
+    QCOMPARE(g_ana.integrated_signal[0], 0);
+}
+
+void TestQrsDetect::lookAheadPastRowEnd()
+{
+    // A complex in the last samples: the R search window ends at its onset,
+    // and the comparison 30 samples after the candidate would pass the end
+    // of the row; the last sample stands in there.
+    QVector<int> apex = every(500, 1000, 9000);
+    apex << 9985;
+    QVector<QVector<qint16>> leads(12, spikes(ECG_ANA_SAMPLES, apex, 1000, 10));
+    const QVector<qint16> f = frames12(leads);
+    ecg_dia_t dia;
+    zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+    const QVector<int> r = rPeaks(dia, 11);
+    QCOMPARE(r.mid(0, 9), every(500, 1000, 9000));
+    QCOMPARE(r.size(), 10);
+    QVERIFY(r.last() >= 9950 && r.last() <= 9999);
+}
+
+void TestQrsDetect::rwaveOutputs()
+{
+    settleConditioning();
+    const QVector<qint16> lead = spikes(ECG_ANA_SAMPLES, { 400, 1300, 2100, 3000, 3800 });
+    int *pos = nullptr, *rr = nullptr, count = -1, mean = -1;
+    QCOMPARE(get_rwave_position(lead.constData(), lead.size(), &pos, &rr, &count, &mean), 1);
+    QCOMPARE(count, 5);
+    QCOMPARE(QVector<int>(pos, pos + 5), (QVector<int>{ 400, 1300, 2100, 3000, 3800 }));
+    QCOMPARE(QVector<int>(rr, rr + 5), (QVector<int>{ 900, 800, 900, 800, 0 }));
+    QCOMPARE(mean, (900 + 800 + 900) / 3);   // the last interval is left out
+    free(pos);
+    free(rr);
+
+    // Null array pointers: the function keeps nothing for them; the counts
+    // are still written.
+    count = mean = -1;
+    QCOMPARE(get_rwave_position(lead.constData(), lead.size(), nullptr, nullptr, &count, &mean), 1);
+    QCOMPARE(count, 5);
+    QCOMPARE(mean, 866);
+
+    // Missing data.
+    QCOMPARE(get_rwave_position(nullptr, 100, &pos, &rr, &count, &mean), 0);
+    QCOMPARE(get_rwave_position(lead.constData(), 0, &pos, &rr, &count, &mean), 0);
+}
+
+void TestQrsDetect::rwaveSegmentsOfShortLead()
+{
+    // On 5,000 samples only the segments ending at 1,500, 3,000 and 4,500
+    // are searched: beats after 4,500 alone set no threshold.
+    int *pos = nullptr, count = -1, mean = -1;
+    const QVector<qint16> early = spikes(5000, { 3700, 4300 });
+    settleConditioning();
+    QCOMPARE(get_rwave_position(early.constData(), early.size(), &pos, nullptr, &count, &mean), 1);
+    QCOMPARE(QVector<int>(pos, pos + 2), (QVector<int>{ 3700, 4300 }));
+    free(pos);
+
+    const QVector<qint16> late = spikes(5000, { 4600, 4900 });
+    pos = nullptr;
+    count = mean = -1;
+    settleConditioning();
+    QCOMPARE(get_rwave_position(late.constData(), late.size(), &pos, nullptr, &count, &mean), 0);
+    QVERIFY(!pos);
+    QCOMPARE(count, -1);   // no threshold: nothing written
+    QCOMPARE(mean, -1);
+}
+
+void TestQrsDetect::rwaveTooShort()
+{
+    // 30 samples never give a result. With a quiet start there is no
+    // threshold and nothing is written; with a first integrated value above
+    // 9 the scan (which starts at sample 30) finds nothing: zero complexes.
+    int *pos = nullptr, *rr = nullptr, count = -1, mean = -1;
+    QVector<qint16> quiet(30, 0);
+    settleConditioning();
+    QCOMPARE(get_rwave_position(quiet.constData(), 30, &pos, &rr, &count, &mean), 0);
+    QCOMPARE(count, -1);
+    QCOMPARE(mean, -1);
+
+    QVector<qint16> kick(30, 0);
+    kick[0] = 30000;   // first integrated value 26
+    settleConditioning();
+    QCOMPARE(get_rwave_position(kick.constData(), 30, &pos, &rr, &count, &mean), 0);
+    QCOMPARE(count, 0);
+    QCOMPARE(mean, 0);
+    QVERIFY(!pos && !rr);
+}
+
+void TestQrsDetect::rwaveComplexWithoutPeak()
+{
+    // The count covers every complex, also the early one that yields no R
+    // position: the position array then ends in a zero.
+    const QVector<qint16> lead = spikes(ECG_ANA_SAMPLES, { 100, 1100, 2100, 3100 });
+    int *pos = nullptr, *rr = nullptr, count = -1, mean = -1;
+    settleConditioning();
+    QCOMPARE(get_rwave_position(lead.constData(), lead.size(), &pos, &rr, &count, &mean), 1);
+    QCOMPARE(count, 4);
+    QCOMPARE(QVector<int>(pos, pos + 4), (QVector<int>{ 1100, 2100, 3100, 0 }));
+    QCOMPARE(mean, 1000);
+    free(pos);
+    free(rr);
+}
+
+void TestQrsDetect::rwaveBeyond16BitIndices()
+{
+    // A lead of 80 s: positions beyond 65,535 are found where they are.
+    const int n = 80000;
+    const QVector<int> apex = every(500, 1000, n);
+    const QVector<qint16> lead = spikes(n, apex);
+    int *pos = nullptr, count = -1, mean = -1;
+    settleConditioning();
+    QCOMPARE(get_rwave_position(lead.constData(), n, &pos, nullptr, &count, &mean), 1);
+    QCOMPARE(count, apex.size());
+    QCOMPARE(QVector<int>(pos, pos + count), apex);
+    QCOMPARE(mean, 1000);
+    free(pos);
+}
+
+void TestQrsDetect::rwaveAtDataEnd()
+{
+    // A complex in the last 50 samples: the window ends at its onset, index
+    // 0 stands in for the maximum after the trough, and the comparison 30
+    // samples on (past the data) uses the last sample.
+    const int n = 5000;
+    const QVector<qint16> lead = spikes(n, { 1000, 2000, 3000, 4000, 4972 }, 1000, 8);
+    int *pos = nullptr, count = -1, mean = -1;
+    settleConditioning();
+    QCOMPARE(get_rwave_position(lead.constData(), n, &pos, nullptr, &count, &mean), 1);
+    QCOMPARE(count, 5);
+    const QVector<int> got(pos, pos + 5);
+    free(pos);
+    QCOMPARE(got.mid(0, 4), (QVector<int>{ 1000, 2000, 3000, 4000 }));
+    QCOMPARE(got[4], 4972);
+}
+
+QObject *newTestQrsDetect() { return new TestQrsDetect; }
+
+#include "tst_qrsdetect.moc"

@@ -1,0 +1,193 @@
+// The streaming heart-rate detector: its filter chain and decision on
+// crafted inputs, and the rate keeper's rules.
+#include <QtTest>
+
+#include "anasystest.h"
+
+extern "C" {
+#include "realtime_hr.h"
+}
+
+using namespace anatest;
+
+class TestRealtimeHr : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void filterChain();
+    void decision();
+    void rateRules_data();
+    void rateRules();
+    void fastDetectionKeepsRate();
+    void giveUpAfterSilence();
+    void overdueBeat();
+    void outOfRangeSample();
+    void nullBeatFlag();
+};
+
+void TestRealtimeHr::init()
+{
+    rt_hr_reset_all();
+}
+
+void TestRealtimeHr::filterChain()
+{
+    // Impulse 3200: the second low-pass gives 100 x (1 2 3 4 5 4 3 2 1); the
+    // high-pass passes it 16 samples late, less its 32-sample mean (78 once
+    // the whole pulse is in the ring). The derivative of that, limited and
+    // quartered, fills the 16-sample window: hand-worked sums 47, 59, 89,
+    // 136, 193 at samples 15 to 19, divided by 4.
+    QVector<int> out;
+    for (int n = 0; n < 20; ++n)
+        out << rt_qrs_filter(n == 0 ? 3200 : 0);
+    QCOMPARE(out.mid(15), (QVector<int>{ 11, 14, 22, 34, 48 }));
+}
+
+// A triangular window pulse 1/5 h .. h .. 2/5 h: the peak detector reports h
+// at its last sample (below h/2), the hold releases it 40 samples later.
+static void feedPulse(QVector<int> &p, int at, int h)
+{
+    const int shape[] = { 1, 2, 3, 4, 5, 4, 3, 2 };
+    for (int k = 0; k < 8; ++k)
+        p[at + k] = h * shape[k] / 5;
+}
+
+void TestRealtimeHr::decision()
+{
+    QVector<int> p(2600, 0);
+    for (int block = 0; block < 8; ++block)
+        feedPulse(p, 200 * block + 50, 100);   // one QRS-sized peak per learning block
+    feedPulse(p, 2000, 100);                   // a QRS
+    feedPulse(p, 2200, 20);                    // noise, kept for search-back
+    QVector<int> results(p.size());
+    int thresholdAfterLearning = -1, thresholdAfterNoise = -1;
+    for (int i = 0; i < p.size(); ++i) {
+        results[i] = rt_qrs_decide(p[i]);
+        if (i == 1599)
+            thresholdAfterLearning = rt_qrs_state()->threshold;
+        if (i == 2247)
+            thresholdAfterNoise = rt_qrs_state()->threshold;
+    }
+    // Learning: eight blocks of 200 samples put 100 into the QRS buffer each:
+    // threshold = (0 + 400 - 100) >> 3; the search-back limit starts at 330.
+    QCOMPARE(thresholdAfterLearning, 37);
+    // QRS released at 2007 + 40. It had waited 565 samples: RR entry 550,
+    // search-back limit ((1950 + 975) >> 3) + 16 = 381.
+    QCOMPARE(results[2047], RT_QRS_FOUND);
+    // Noise 20 at 2247 (count 216 > 87): threshold (20 + 390 - 97) >> 3, and
+    // 20 > 39 / 2 becomes the search-back candidate at distance 200.
+    QCOMPARE(thresholdAfterNoise, 39);
+    // Count passes 381 at 2413: search-back takes the candidate; count 382 - 200.
+    QCOMPARE(results[2413], 182 + 61);
+    QCOMPARE(rt_qrs_state()->threshold, (20 + 350 - 87) >> 3);
+    int others = 0;
+    for (int i = 0; i < p.size(); ++i)
+        if (i != 2047 && i != 2413)
+            others += results[i] != 0;
+    QCOMPARE(others, 0);
+}
+
+void TestRealtimeHr::rateRules_data()
+{
+    QTest::addColumn<QVector<int>>("beats");   // detection times
+    QTest::addColumn<QVector<int>>("rates");   // hr after each
+
+    // The mean of the last four rates with zeros for missing history; the
+    // first rate counts from sample 0.
+    QTest::newRow("steady 60/min") << QVector<int>{ 1000, 2000, 3000, 4000, 5000 }
+                                   << QVector<int>{ 15, 30, 45, 60, 60 };
+    QTest::newRow("rounding") << QVector<int>{ 700, 1400, 2100, 2800 }
+                              << QVector<int>{ 22, 43, 64, 85 };   // (85 x k + 3) / 4, 85 = 60000 / 700
+    QTest::newRow("oldest rate drops out") << QVector<int>{ 1000, 2000, 3000, 4000, 4500, 5000, 5500, 6000 }
+                                           << QVector<int>{ 15, 30, 45, 60, 75, 90, 105, 120 };
+}
+
+void TestRealtimeHr::rateRules()
+{
+    QFETCH(QVector<int>, beats);
+    QFETCH(QVector<int>, rates);
+    for (int i = 0; i < beats.size(); ++i) {
+        QCOMPARE(rt_hr_update(RT_QRS_FOUND, uint32_t(beats[i])), 1);
+        QCOMPARE(int(rt_hr_state()->hr), rates[i]);
+    }
+}
+
+void TestRealtimeHr::fastDetectionKeepsRate()
+{
+    // Two detections 150 samples apart (400/min): the second is a beat for
+    // the caller but changes no rate; the next one counts from the last
+    // accepted beat.
+    rt_hr_update(RT_QRS_FOUND, 1000);
+    QCOMPARE(int(rt_hr_state()->hr), 15);
+    QCOMPARE(rt_hr_update(RT_QRS_FOUND, 1150), 1);
+    QCOMPARE(int(rt_hr_state()->hr), 15);
+    QCOMPARE(rt_hr_state()->lastBeat, 1000u);
+    QCOMPARE(rt_hr_update(RT_QRS_FOUND, 2000), 1);
+    QCOMPARE(int(rt_hr_state()->hr), (60 + 60 + 3) / 4);
+
+    // A search-back result other than 77 is no beat.
+    QCOMPARE(rt_hr_update(16 + 61 + 1, 2100), -1);
+}
+
+void TestRealtimeHr::giveUpAfterSilence()
+{
+    for (int t = 1000; t <= 4000; t += 1000)
+        rt_hr_update(RT_QRS_FOUND, uint32_t(t));
+    QCOMPARE(int(rt_hr_state()->hr), 60);
+    for (int k = 1; k <= 2399; ++k)
+        rt_hr_update(0, uint32_t(4000 + k));
+    QCOMPARE(int(rt_hr_state()->hr), 60);
+    rt_hr_update(0, 6400);   // the 2,400th sample without a beat
+    QCOMPARE(int(rt_hr_state()->hr), 0);
+    QCOMPARE(rt_hr_state()->historySum, 0);
+    QCOMPARE(rt_qrs_state()->learnBlocks, 0);   // detection learns again
+    QCOMPARE(rt_qrs_state()->rrSum, 1600);
+}
+
+void TestRealtimeHr::overdueBeat()
+{
+    rt_hr_update(RT_QRS_FOUND, 1000);
+    rt_hr_update(RT_QRS_FOUND, 2000);
+    QCOMPARE(rt_hr_state()->expectedBeat, 2500u);   // half an interval on
+    rt_hr_update(0, 2499);
+    QCOMPARE(rt_hr_state()->overdue, 0);
+    rt_hr_update(0, 2500);
+    QCOMPARE(rt_hr_state()->overdue, 1);
+    QCOMPARE(rt_hr_state()->expectedBeat, 0u);
+    // The analysis reset clears the flag.
+    const QVector<qint16> f = frames12({});
+    ecg_dia_t dia;
+    zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+    QCOMPARE(rt_hr_state()->overdue, 0);
+}
+
+void TestRealtimeHr::outOfRangeSample()
+{
+    for (int t = 1000; t <= 4000; t += 1000)
+        rt_hr_update(RT_QRS_FOUND, uint32_t(t));
+    // +-5000 uV are still samples.
+    QCOMPARE(rt_hr_step(5000, 4001), -1);
+    QCOMPARE(rt_hr_step(-5000, 4002), -1);
+    QCOMPARE(int(rt_hr_state()->hr), 60);
+    QCOMPARE(rt_hr_step(5001, 4003), -1);
+    QCOMPARE(int(rt_hr_state()->hr), 0);
+    QCOMPARE(rt_hr_state()->lastBeat, 0u);
+    QCOMPARE(rt_hr_state()->lastDetect, 0u);
+    QCOMPARE(rt_qrs_state()->learnBlocks, 0);
+    QCOMPARE(rt_qrs_state()->rrSum, 1600);
+}
+
+void TestRealtimeHr::nullBeatFlag()
+{
+    int beat = 0;
+    QCOMPARE(zel_ecg_realtime_hr(0, &beat), 0);
+    QCOMPARE(beat, -1);
+    QCOMPARE(zel_ecg_realtime_hr(0, nullptr), 0);
+    QCOMPARE(rt_hr_state()->sinceBeat, 2);   // both samples were processed
+}
+
+QObject *newTestRealtimeHr() { return new TestRealtimeHr; }
+
+#include "tst_realtimehr.moc"
