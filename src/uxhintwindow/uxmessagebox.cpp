@@ -22,7 +22,7 @@ const int kIconSize = 48;
 const int kFrameCount = 24;                      // frames of wait style 1
 const int kTextMargin = 20;
 // Vertical text margins of a wait box: its icon fits the 70-pixel height limit.
-const int kWaitTextMargin = 8;
+const int kWaitTextMargin = 6;
 
 const char kLineStyle[] = "border-top: 1px solid #ebebeb; border-left: 1px solid #ebebeb; background-color: transparent;";
 const char kButtonStyle[] =
