@@ -1,0 +1,131 @@
+#include "uxlog4qt.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+
+#include <log4cxx/basicconfigurator.h>
+#include <log4cxx/fileappender.h>
+#include <log4cxx/helpers/pool.h>
+#include <log4cxx/level.h>
+#include <log4cxx/logger.h>
+#include <log4cxx/logmanager.h>
+#include <log4cxx/propertyconfigurator.h>
+
+UxLog4Qt *UxLog4Qt::instance()
+{
+    static UxLog4Qt log;
+    return &log;
+}
+
+UxLog4Qt::UxLog4Qt() = default;
+
+UxLog4Qt::~UxLog4Qt() = default;
+
+QString UxLog4Qt::neutralise(const QString &field)
+{
+    QString out = field;
+    out.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    out.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    out.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    out.replace(QLatin1Char('|'), QChar(0xFF5C)); // FULLWIDTH VERTICAL LINE
+    return out;
+}
+
+void UxLog4Qt::setUser(const QString &user)
+{
+    m_user = user;
+    m_prefix = user.isEmpty() ? QString() : neutralise(user) + QLatin1Char('|');
+}
+
+bool UxLog4Qt::init(const QString &configPath)
+{
+    if (!QFileInfo::exists(configPath)) {
+        qDebug().noquote() << QStringLiteral("[%1,%2,%3] %4 文件不存在！")
+                                  .arg(QFileInfo(QLatin1String(__FILE__)).fileName())
+                                  .arg(__LINE__)
+                                  .arg(QLatin1String("init"), configPath);
+        m_consoleLogger.reset();
+        m_fileLogger.reset();
+        return false;
+    }
+
+    // The configuration names its files below ${VELTRIN_APP_DIR}; without the
+    // variable that is the program's own directory.
+    if (!qEnvironmentVariableIsSet("VELTRIN_APP_DIR"))
+        qputenv("VELTRIN_APP_DIR", QCoreApplication::applicationDirPath().toLocal8Bit());
+
+    // Start from a clean repository so that a second configuration replaces
+    // the first instead of adding appenders to it.
+    log4cxx::LogManager::resetConfiguration();
+    log4cxx::BasicConfigurator::configure();
+    log4cxx::PropertyConfigurator::configure(log4cxx::File(configPath.toStdWString()));
+    m_consoleLogger = log4cxx::Logger::getLogger("console");
+    m_fileLogger = log4cxx::Logger::getLogger("logfile");
+    return true;
+}
+
+void UxLog4Qt::reopen()
+{
+    if (!m_fileLogger)
+        return;
+    log4cxx::helpers::Pool pool;
+    const log4cxx::AppenderList appenders = m_fileLogger->getAllAppenders();
+    for (const log4cxx::AppenderPtr &appender : appenders) {
+        // Activating a file appender again closes its stream and opens the
+        // configured path anew.
+        if (auto file = log4cxx::cast<log4cxx::FileAppender>(appender))
+            file->activateOptions(pool);
+    }
+}
+
+void UxLog4Qt::write(Level level, const QString &message, const char *file, const char *function, int line)
+{
+    QString text = m_prefix + neutralise(message);
+    if (function && line >= 0 && file) {
+        text += QStringLiteral("|%1,%2,%3")
+                    .arg(neutralise(QString::fromUtf8(file)), neutralise(QString::fromUtf8(function)))
+                    .arg(line);
+    }
+
+    log4cxx::LevelPtr logLevel;
+    switch (level) {
+    case Debug: logLevel = log4cxx::Level::getDebug(); break;
+    case Info:  logLevel = log4cxx::Level::getInfo(); break;
+    case Warn:  logLevel = log4cxx::Level::getWarn(); break;
+    case Error: logLevel = log4cxx::Level::getError(); break;
+    case Fatal: logLevel = log4cxx::Level::getFatal(); break;
+    }
+
+    // The wide form is decoded the same way whatever the process locale.
+    const std::wstring wide = text.toStdWString();
+    for (const auto &logger : { m_consoleLogger, m_fileLogger }) {
+        if (logger && logger->isEnabledFor(logLevel))
+            logger->forcedLog(logLevel, wide);
+    }
+}
+
+void UxLog4Qt::debug(const QString &message, const char *file, const char *function, int line)
+{
+    write(Debug, message, file, function, line);
+}
+
+void UxLog4Qt::info(const QString &message, const char *file, const char *function, int line)
+{
+    write(Info, message, file, function, line);
+}
+
+void UxLog4Qt::warn(const QString &message, const char *file, const char *function, int line)
+{
+    write(Warn, message, file, function, line);
+}
+
+void UxLog4Qt::error(const QString &message, const char *file, const char *function, int line)
+{
+    write(Error, message, file, function, line);
+}
+
+void UxLog4Qt::fatal(const QString &message, const char *file, const char *function, int line)
+{
+    write(Fatal, message, file, function, line);
+}

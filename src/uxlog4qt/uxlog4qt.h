@@ -1,0 +1,62 @@
+#ifndef UXLOG4QT_H
+#define UXLOG4QT_H
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace log4cxx { class Logger; }
+
+// The single writer of the operation log.
+//
+// It configures log4cxx once from logconfig/log4qt.conf, keeps the current
+// user and turns each call into one event "user|text" on the loggers
+// "console" and "logfile". The configuration adds the date-time and level, so
+// that every line of log/ecg-log.txt reads
+//     yyyy-MM-dd HH:mm:ss|LEVEL|user|text
+// which is the layout the log import splits. Line breaks and "|" in the user
+// and the text are neutralised so that no entry forges a line or a field.
+class UxLog4Qt : public QObject
+{
+    Q_OBJECT
+
+public:
+    static UxLog4Qt *instance();
+
+    // A non-empty user prefixes every later event with user + "|".
+    void setUser(const QString &user);
+    QString user() const { return m_user; }
+
+    // Configures the loggers from a log4j properties file. Returns false, and
+    // leaves every later write a no-op, when the file does not exist.
+    bool init(const QString &configPath);
+    // Reopens the log files after the log import has renamed them, so that
+    // later events go to a new file under the configured name.
+    void reopen();
+
+    void debug(const QString &message, const char *file = nullptr, const char *function = nullptr, int line = -1);
+    void info(const QString &message, const char *file = nullptr, const char *function = nullptr, int line = -1);
+    void warn(const QString &message, const char *file = nullptr, const char *function = nullptr, int line = -1);
+    void error(const QString &message, const char *file = nullptr, const char *function = nullptr, int line = -1);
+    void fatal(const QString &message, const char *file = nullptr, const char *function = nullptr, int line = -1);
+
+    // A field as it is written: every line break (CR, LF or CRLF) becomes one
+    // space and "|" becomes the full-width "｜".
+    static QString neutralise(const QString &field);
+
+private:
+    enum Level { Debug, Info, Warn, Error, Fatal };
+
+    UxLog4Qt();
+    ~UxLog4Qt() override;
+
+    void write(Level level, const QString &message, const char *file, const char *function, int line);
+
+    std::shared_ptr<log4cxx::Logger> m_consoleLogger;
+    std::shared_ptr<log4cxx::Logger> m_fileLogger;
+    QString m_user;
+    QString m_prefix;
+};
+
+#endif // UXLOG4QT_H
