@@ -1,5 +1,7 @@
 #include "uxmainwidget.h"
 
+#include "uxdiag.h"
+
 #include "uxqtcommon.h"
 
 #include <QDebug>
@@ -13,7 +15,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#define UX_DEBUG() qDebug().noquote().nospace() << QStringLiteral("[%1,%2,%3] ").arg(QLatin1String(__FILE__)).arg(__LINE__).arg(QLatin1String(__func__))
 
 namespace {
 
@@ -184,7 +185,7 @@ UxMainWidget::UxMainWidget(QWidget *parent)
 UxMainWidget::~UxMainWidget()
 {
     // The children go with the frame; nothing is left to release by hand.
-    UX_DEBUG() << QStringLiteral("~UxMainWidget");
+    UX_DIAG() << QStringLiteral("~UxMainWidget");
 }
 
 void UxMainWidget::retranslate()

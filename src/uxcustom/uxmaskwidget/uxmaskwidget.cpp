@@ -1,12 +1,13 @@
 #include "uxmaskwidget.h"
 
+#include "uxdiag.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
-#define UX_DEBUG() qDebug().noquote().nospace() << QStringLiteral("[%1,%2,%3] ").arg(QLatin1String(__FILE__)).arg(__LINE__).arg(QLatin1String(__func__))
 
 UxMaskWidget::UxMaskWidget(QWidget *parent)
     : QWidget(parent)
@@ -26,7 +27,7 @@ UxMaskWidget::UxMaskWidget(QWidget *parent)
 
 UxMaskWidget::~UxMaskWidget()
 {
-    UX_DEBUG() << QStringLiteral("~UxMaskWidget");
+    UX_DIAG() << QStringLiteral("~UxMaskWidget");
 }
 
 void UxMaskWidget::setMaskColor(const QColor &color)
@@ -70,7 +71,7 @@ void UxMaskWidget::showEvent(QShowEvent *event)
             rect.setTop(rect.top() - style()->pixelMetric(QStyle::PM_TitleBarHeight));
         setGeometry(rect);
     } else {
-        UX_DEBUG() << QStringLiteral("mask rect: (%1, %2, %3 x %4)")
+        UX_DIAG() << QStringLiteral("mask rect: (%1, %2, %3 x %4)")
                           .arg(m_rect.x()).arg(m_rect.y()).arg(m_rect.width()).arg(m_rect.height());
         setGeometry(m_rect);
     }
@@ -82,7 +83,7 @@ bool UxMaskWidget::eventFilter(QObject *watched, QEvent *event)
     if (m_dialog && watched == m_dialog) {
         switch (event->type()) {
         case QEvent::Show:
-            UX_DEBUG() << QStringLiteral("eventFilter");
+            UX_DIAG() << QStringLiteral("eventFilter");
             if (!m_closed)
                 show();
             break;

@@ -1,5 +1,7 @@
 #include "uxqtcommon.h"
 
+#include "uxdiag.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -21,7 +23,6 @@
 #include <QToolButton>
 #include <QWindow>
 
-#define UX_DEBUG() qDebug().noquote().nospace() << QStringLiteral("[%1,%2,%3] ").arg(QLatin1String(__FILE__)).arg(__LINE__).arg(QLatin1String(__func__))
 
 namespace {
 
@@ -161,7 +162,7 @@ void UxQtCommon::moveToCenter(QWidget *widget, QWidget *reference)
 void UxQtCommon::lineEditUserName(QLineEdit *edit, QWidget *parent)
 {
     if (!edit || !parent) {
-        UX_DEBUG() << QStringLiteral("输入参数异常！");
+        UX_DIAG() << QStringLiteral("输入参数异常！");
         return;
     }
     QLabel *label = iconLabel(parent, QString::fromLatin1(kUserNameImage));
@@ -176,7 +177,7 @@ void UxQtCommon::lineEditPassword(QLineEdit *edit, QObject *receiver, const char
                                   const QString &toolTip)
 {
     if (!edit || !receiver || !slot || !*slot || images.size() < 3) {
-        UX_DEBUG() << QStringLiteral("输入参数异常！");
+        UX_DIAG() << QStringLiteral("输入参数异常！");
         return;
     }
     QLabel *label = iconLabel(qobject_cast<QWidget *>(receiver), QString::fromLatin1(kPasswordImage));
@@ -193,7 +194,7 @@ void UxQtCommon::lineEditAddButton(QLineEdit *edit, QObject *receiver, const cha
                                    const QString &objectName, const QString &toolTip)
 {
     if (!edit || !receiver || !slot || !*slot || images.size() < 2) {
-        UX_DEBUG() << QStringLiteral("输入参数异常！");
+        UX_DIAG() << QStringLiteral("输入参数异常！");
         return;
     }
     QToolButton *button = innerButton(receiver, slot, buttonStyle(images, false), objectName, toolTip);
@@ -212,7 +213,7 @@ void UxQtCommon::lineEditUpdateButton(QLineEdit *edit, const QStringList &images
                                       const QString &objectName, const QString &toolTip)
 {
     if (!edit || images.size() < 2) {
-        UX_DEBUG() << QStringLiteral("输入参数异常！");
+        UX_DIAG() << QStringLiteral("输入参数异常！");
         return;
     }
     QToolButton *button = edit->findChild<QToolButton *>(objectName);
@@ -225,7 +226,7 @@ void UxQtCommon::lineEditUpdateButton(QLineEdit *edit, const QStringList &images
 void UxQtCommon::lineEditUpdateButton(QLineEdit *edit, const QString &objectName, bool enabled)
 {
     if (!edit) {
-        UX_DEBUG() << QStringLiteral("输入参数异常！");
+        UX_DIAG() << QStringLiteral("输入参数异常！");
         return;
     }
     if (QToolButton *button = edit->findChild<QToolButton *>(objectName))
@@ -235,7 +236,7 @@ void UxQtCommon::lineEditUpdateButton(QLineEdit *edit, const QString &objectName
 void UxQtCommon::setPushButtonDisabled(QPushButton *button, const QString &color)
 {
     if (!button) {
-        UX_DEBUG() << QStringLiteral("输入参数异常！");
+        UX_DIAG() << QStringLiteral("输入参数异常！");
         return;
     }
     button->setEnabled(false);
@@ -279,7 +280,7 @@ void UxQtCommon::clearLayout(QWidget *widget)
 static void fade(QWidget *window, int durationMs, qreal from, qreal to, bool closeAfter)
 {
     if (!window) {
-        UX_DEBUG() << QStringLiteral("输入参数异常！");
+        UX_DIAG() << QStringLiteral("输入参数异常！");
         return;
     }
     QPropertyAnimation *animation = new QPropertyAnimation(window, "windowOpacity", window);
@@ -304,7 +305,7 @@ void UxQtCommon::fadeOutClose(QWidget *window, int durationMs)
 void UxQtCommon::setComboboxHeight(QComboBox *combo, int height)
 {
     if (!combo || height <= 4) {
-        UX_DEBUG() << QStringLiteral("输入参数异常！-- %1").arg(height);
+        UX_DIAG() << QStringLiteral("输入参数异常！-- %1").arg(height);
         return;
     }
     QPixmap pixmap(1, height);
