@@ -24,6 +24,9 @@ const int kTextMargin = 20;
 // Vertical text margins of a wait box: its icon fits the 70-pixel height limit.
 const int kWaitTextMargin = 6;
 
+// The text and button panels keep their panel shape but draw no border of their
+// own: the thin #ebebeb lines are the only separators on the white face.
+const char kPanelStyle[] = "QFrame {border: none; background: transparent;}";
 const char kLineStyle[] = "border-top: 1px solid #ebebeb; border-left: 1px solid #ebebeb; background-color: transparent;";
 const char kButtonStyle[] =
     "QPushButton {color: #000000;background: transparent;border: 0px solid transparent;border-radius: 5px;min-height:25px;}"
@@ -164,6 +167,8 @@ UxMessageBox::UxMessageBox(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
 
+    m_form->frame_text->setStyleSheet(QString::fromLatin1(kPanelStyle));
+    m_form->frame_button->setStyleSheet(QString::fromLatin1(kPanelStyle));
     const QString lineStyle = QString::fromLatin1(kLineStyle);
     m_form->line_vertical->setStyleSheet(lineStyle);
     m_form->line_horizontal->setStyleSheet(lineStyle);

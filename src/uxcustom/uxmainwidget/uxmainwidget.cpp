@@ -69,7 +69,7 @@ QToolButton *titleButton(QWidget *parent, const char *objectName, const QString 
     button->setObjectName(QLatin1String(objectName));
     button->setStyleSheet(style);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return button;
 }
 
@@ -91,6 +91,8 @@ UxMainWidget::UxMainWidget(QWidget *parent)
     m_titleBar = new QWidget(this);
     m_titleBar->setObjectName(QStringLiteral("widget_top"));
     m_titleBar->setMinimumHeight(kBarHeight);
+    // The bar keeps its own height; the body takes whatever the frame grows by.
+    m_titleBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_titleBar->setStyleSheet(QStringLiteral("background-color:#FFFFFF;color:#474747;"));
 
     const QString labelStyle = QStringLiteral("color: #474747;background: transparent;background-color: transparent;");
@@ -159,10 +161,12 @@ UxMainWidget::UxMainWidget(QWidget *parent)
     m_statusBar->setStyleSheet(QStringLiteral("QStatusBar {background-color:#FFFFFF;color:#474747;} QStatusBar::item{border: 0px}"));
     m_statusHint = new QLabel(this);
     m_statusHint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_statusHint->setIndent(9);
     m_statusInfo = new QLabel(this);
     m_statusInfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_statusNote = new QLabel(this);
     m_statusNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_statusNote->setIndent(9);
     m_statusBar->addWidget(m_statusHint, 1);
     m_statusBar->addWidget(m_statusInfo, 1);
     m_statusBar->addWidget(m_statusNote, 0);
