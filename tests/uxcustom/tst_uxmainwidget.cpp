@@ -52,6 +52,7 @@ private slots:
     void closeButton_data();
     void closeButton();
     void centredOnEveryShow();
+    void bodyTakesTheGrowth();
     void clearedFrameStaysUsable();
 
 private:
@@ -313,6 +314,33 @@ void TestUxMainWidget::centredOnEveryShow()
     m_frame->hide();
     m_frame->show();
     QCOMPARE(m_frame->pos(), centre);
+}
+
+void TestUxMainWidget::bodyTakesTheGrowth()
+{
+    m_frame->setCentralWidget(new QLabel(QStringLiteral("page")));
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    QWidget *bar = part<QWidget>(m_frame, "widget_top");
+    const int barHeight = bar->height();
+    QVERIFY(barHeight >= 28);
+    m_frame->resize(900, 700);
+    QCoreApplication::processEvents();
+    QCOMPARE(bar->height(), barHeight);
+    QWidget *body = part<QWidget>(m_frame, "widget_body");
+    QCOMPARE(body->height(), 700 - barHeight - m_frame->findChild<QStatusBar *>()->height());
+    // The body's background is painted at its new size.
+    const QImage background = body->palette().window().texture().toImage();
+    QCOMPARE(background.size(), body->size());
+    // Graded edges at the top and bottom, the plain fill in between.
+    // (A pixel row samples the gradient at its middle, a little way in.)
+    auto near = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 3 && qAbs(qGreen(a) - qGreen(b)) <= 3 && qAbs(qBlue(a) - qBlue(b)) <= 3;
+    };
+    const QRgb edge = QColor(QStringLiteral("#d6d9dc")).rgb();
+    QVERIFY(near(background.pixel(10, 0), edge));
+    QCOMPARE(QColor(background.pixel(10, background.height() / 2)).name(), QStringLiteral("#e7ebee"));
+    QVERIFY(near(background.pixel(10, background.height() - 1), edge));
 }
 
 void TestUxMainWidget::clearedFrameStaysUsable()
