@@ -20,4 +20,23 @@
 本软件供具备资质的医务人员使用，诊断结论须经医师确认。</translation>
     </message>
 </context>
+<context>
+    <name>UxMainWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>向下还原</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
 </TS>

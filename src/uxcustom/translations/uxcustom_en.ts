@@ -20,4 +20,23 @@ Manufacturer: Meridel Medical Technology
 This software is intended for qualified medical staff; every diagnostic conclusion must be confirmed by a physician.</translation>
     </message>
 </context>
+<context>
+    <name>UxMainWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Restore Down</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,62 @@
+#ifndef UXQTCOMMON_H
+#define UXQTCOMMON_H
+
+#include <QLocale>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+class QCalendarWidget;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QScreen;
+
+// Static helpers that give the windows a common look and behaviour. They keep no
+// state: whatever they create becomes a child of a widget passed in.
+class UxQtCommon : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit UxQtCommon(QWidget *parent = nullptr);
+
+    // Centres the widget on the reference (in the reference's own size, so a child
+    // lands in its parent's coordinates) or, without a reference, on the screen of
+    // its parent window (see screenFor()).
+    static void moveToCenter(QWidget *widget, QWidget *reference = nullptr);
+    // Top-left corner that centres a box of the given size in the area; the area's
+    // own position counts, so a second screen placed right of the first works.
+    static QPoint centeredPosition(const QRect &area, const QSize &size);
+    // The screen a window belongs on: its parent window's screen, else the active
+    // window's, else the one under its own centre, else the primary screen.
+    static QScreen *screenFor(const QWidget *widget);
+
+    static void lineEditUserName(QLineEdit *edit, QWidget *parent);
+    static void lineEditPassword(QLineEdit *edit, QObject *receiver, const char *slot,
+                                 const QStringList &images, const QString &objectName,
+                                 const QString &toolTip);
+    static void lineEditAddButton(QLineEdit *edit, QObject *receiver, const char *slot,
+                                  int side, const QStringList &images,
+                                  const QString &objectName, const QString &toolTip);
+    static void lineEditUpdateButton(QLineEdit *edit, const QStringList &images,
+                                     const QString &objectName, const QString &toolTip);
+    static void lineEditUpdateButton(QLineEdit *edit, const QString &objectName, bool enabled);
+
+    static void setPushButtonDisabled(QPushButton *button, const QString &color);
+    static void setCalendarWidgetStyle(QCalendarWidget *calendar, QLocale::Language language);
+    static void clearLayout(QWidget *widget);
+    static void fadeIn(QWidget *window, int durationMs);
+    static void fadeOutClose(QWidget *window, int durationMs);
+    static void setComboboxHeight(QComboBox *combo, int height);
+
+    static QRect screenRect(int screen);
+    static void screenInfo(const QWidget *widget, int &count, int &primary, int &number);
+
+    // The four-state tool-button style sheet (normal, hover, pressed, disabled).
+    static QString toolButtonStyle(const QString &normal, const QString &hover,
+                                   const QString &pressed, const QString &disabled);
+};
+
+#endif // UXQTCOMMON_H

@@ -1,0 +1,362 @@
+// The frameless window frame: types, title-bar drag, maximise and restore, body
+// content, status fields and the close signal.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "uxmainwidget.h"
+#include "uxqtcommon.h"
+
+namespace {
+
+template <typename T>
+T *part(QWidget *frame, const char *name)
+{
+    T *child = frame->findChild<T *>(QLatin1String(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+void send(QWidget *w, QEvent::Type type, const QPoint &local, Qt::MouseButton button,
+          Qt::MouseButtons buttons, const QPoint &globalShift = QPoint())
+{
+    QMouseEvent event(type, local, w->mapToGlobal(local) + globalShift, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestUxMainWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowTypes_data();
+    void windowTypes();
+    void dragOnlyFromTitleBar_data();
+    void dragOnlyFromTitleBar();
+    void maximiseRestorePairs();
+    void pressOnMaximisedTitleBarRestores();
+    void doubleClick_data();
+    void doubleClick();
+    void centralWidgetReplaced();
+    void statusFields();
+    void closeButton_data();
+    void closeButton();
+    void centredOnEveryShow();
+    void bodyTakesTheGrowth();
+    void clearedFrameStaysUsable();
+
+private:
+    QPointer<UxMainWidget> m_frame;
+};
+
+void TestUxMainWidget::init()
+{
+    m_frame = new UxMainWidget;
+    m_frame->setTitle(QStringLiteral("Meridel Veltrin"));
+    m_frame->setMinimumSize(400, 300);
+    m_frame->resize(400, 300);
+}
+
+void TestUxMainWidget::cleanup()
+{
+    delete m_frame;
+    flushDeletes();
+}
+
+void TestUxMainWidget::windowTypes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("dialog");
+
+    QTest::newRow("dialog 1") << 1 << true;
+    QTest::newRow("dialog 2") << 2 << true;
+    QTest::newRow("main 3") << 3 << false;
+    QTest::newRow("other 0") << 0 << false;
+    QTest::newRow("other 9") << 9 << false;
+}
+
+void TestUxMainWidget::windowTypes()
+{
+    QFETCH(int, type);
+    QFETCH(bool, dialog);
+
+    m_frame->setWindowType(type);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    QCOMPARE(m_frame->windowType(), type);
+    QCOMPARE(m_frame->findChild<QStatusBar *>()->isVisible(), !dialog);
+    QCOMPARE(part<QToolButton>(m_frame, "ptbtn_min")->isVisible(), !dialog);
+    QCOMPARE(part<QToolButton>(m_frame, "ptbtn_max")->isVisible(), !dialog);
+    QVERIFY(!part<QToolButton>(m_frame, "ptbtn_normal")->isVisible());
+    QVERIFY(part<QToolButton>(m_frame, "ptbtn_close")->isVisible());
+    const Qt::Alignment expected = dialog ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    QCOMPARE(part<QLabel>(m_frame, "plabel_text")->alignment(), expected);
+    QCOMPARE(part<QLabel>(m_frame, "plabel_text")->text(), QStringLiteral("Meridel Veltrin"));
+    QVERIFY(m_frame->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(m_frame->testAttribute(Qt::WA_ShowModal));
+    QVERIFY(m_frame->testAttribute(Qt::WA_DeleteOnClose));
+}
+
+void TestUxMainWidget::dragOnlyFromTitleBar_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("moves");
+
+    QTest::newRow("title bar") << 3 << QPoint(60, 10) << int(Qt::LeftButton) << true;
+    QTest::newRow("title bar corner") << 3 << QPoint(0, 0) << int(Qt::LeftButton) << true;
+    QTest::newRow("dialog title bar") << 1 << QPoint(60, 10) << int(Qt::LeftButton) << true;
+    QTest::newRow("body") << 3 << QPoint(60, 150) << int(Qt::LeftButton) << false;
+    QTest::newRow("right button on title bar") << 3 << QPoint(60, 10) << int(Qt::RightButton) << false;
+}
+
+void TestUxMainWidget::dragOnlyFromTitleBar()
+{
+    QFETCH(int, type);
+    QFETCH(QPoint, press);
+    QFETCH(int, button);
+    const Qt::MouseButton mouse = Qt::MouseButton(button);
+    QFETCH(bool, moves);
+
+    m_frame->setWindowType(type);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame->move(50, 40);
+    const QPoint start = m_frame->pos();
+
+    send(m_frame, QEvent::MouseButtonPress, press, mouse, mouse);
+    send(m_frame, QEvent::MouseMove, press, Qt::NoButton, mouse, QPoint(35, 25));
+    QCOMPARE(m_frame->pos(), moves ? start + QPoint(35, 25) : start);
+
+    // The release ends the drag: later moves leave the frame where it is.
+    const QPoint afterDrag = m_frame->pos();
+    send(m_frame, QEvent::MouseButtonRelease, press, mouse, Qt::NoButton);
+    send(m_frame, QEvent::MouseMove, press, Qt::NoButton, Qt::NoButton, QPoint(80, 80));
+    QCOMPARE(m_frame->pos(), afterDrag);
+}
+
+void TestUxMainWidget::maximiseRestorePairs()
+{
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    QToolButton *max = part<QToolButton>(m_frame, "ptbtn_max");
+    QToolButton *normal = part<QToolButton>(m_frame, "ptbtn_normal");
+
+    max->click();
+    QTRY_VERIFY(m_frame->isMaximized());
+    QVERIFY(!max->isVisible());
+    QVERIFY(normal->isVisible());
+
+    normal->click();
+    QTRY_VERIFY(!m_frame->isMaximized());
+    QVERIFY(max->isVisible());
+    QVERIFY(!normal->isVisible());
+
+    part<QToolButton>(m_frame, "ptbtn_min")->click();
+    QTRY_VERIFY(m_frame->isMinimized());
+}
+
+void TestUxMainWidget::pressOnMaximisedTitleBarRestores()
+{
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    part<QToolButton>(m_frame, "ptbtn_max")->click();
+    QTRY_VERIFY(m_frame->isMaximized());
+
+    // Only a move with a button held restores: hovering over the bar does not.
+    send(m_frame, QEvent::MouseMove, QPoint(60, 10), Qt::NoButton, Qt::NoButton, QPoint(5, 5));
+    QVERIFY(m_frame->isMaximized());
+
+    send(m_frame, QEvent::MouseButtonPress, QPoint(60, 10), Qt::LeftButton, Qt::LeftButton);
+    send(m_frame, QEvent::MouseMove, QPoint(60, 10), Qt::NoButton, Qt::LeftButton, QPoint(5, 5));
+    QTRY_VERIFY(!m_frame->isMaximized());
+    QVERIFY(part<QToolButton>(m_frame, "ptbtn_max")->isVisible());
+    QVERIFY(!part<QToolButton>(m_frame, "ptbtn_normal")->isVisible());
+
+    // The drag ended with the restore: the next move does not carry the frame.
+    const QPoint restored = m_frame->pos();
+    send(m_frame, QEvent::MouseMove, QPoint(60, 10), Qt::NoButton, Qt::LeftButton, QPoint(40, 40));
+    QCOMPARE(m_frame->pos(), restored);
+}
+
+void TestUxMainWidget::doubleClick_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("toggles");
+
+    QTest::newRow("main frame title bar") << 3 << QPoint(60, 10) << int(Qt::LeftButton) << true;
+    QTest::newRow("main frame body") << 3 << QPoint(60, 150) << int(Qt::LeftButton) << false;
+    QTest::newRow("right button") << 3 << QPoint(60, 10) << int(Qt::RightButton) << false;
+    QTest::newRow("dialog frame 1") << 1 << QPoint(60, 10) << int(Qt::LeftButton) << false;
+    QTest::newRow("dialog frame 2") << 2 << QPoint(60, 10) << int(Qt::LeftButton) << false;
+    QTest::newRow("other type") << 4 << QPoint(60, 10) << int(Qt::LeftButton) << false;
+}
+
+void TestUxMainWidget::doubleClick()
+{
+    QFETCH(int, type);
+    QFETCH(QPoint, at);
+    QFETCH(int, button);
+    const Qt::MouseButton mouse = Qt::MouseButton(button);
+    QFETCH(bool, toggles);
+
+    m_frame->setWindowType(type);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+
+    send(m_frame, QEvent::MouseButtonDblClick, at, mouse, mouse);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_frame->isMaximized(), toggles);
+    if (!toggles)
+        return;
+    send(m_frame, QEvent::MouseButtonDblClick, at, mouse, mouse);
+    QTRY_VERIFY(!m_frame->isMaximized());
+    QVERIFY(part<QToolButton>(m_frame, "ptbtn_max")->isVisible());
+}
+
+void TestUxMainWidget::centralWidgetReplaced()
+{
+    QPointer<QLabel> first = new QLabel(QStringLiteral("first"));
+    QPointer<QLabel> second = new QLabel(QStringLiteral("second"));
+    m_frame->setCentralWidget(first);
+    m_frame->setCentralWidget(second);
+    flushDeletes();
+
+    QVERIFY(first.isNull());
+    QVERIFY(second);
+    QWidget *body = part<QWidget>(m_frame, "widget_body");
+    QCOMPARE(second->parentWidget(), body);
+    QCOMPARE(body->layout()->count(), 1);
+    QCOMPARE(body->layout()->itemAt(0)->widget(), second.data());
+
+    delete m_frame;
+    QVERIFY2(second.isNull(), "the content goes with its frame");
+}
+
+void TestUxMainWidget::statusFields()
+{
+    m_frame->setStatusHint(QStringLiteral("hint"));
+    m_frame->setStatusInfo(QStringLiteral("Meridel 1.0"));
+    m_frame->setStatusNote(QStringLiteral("note"));
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+
+    QStatusBar *bar = m_frame->findChild<QStatusBar *>();
+    QList<QLabel *> labels = bar->findChildren<QLabel *>();
+    std::sort(labels.begin(), labels.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+    QStringList texts;
+    for (QLabel *l : labels)
+        texts << l->text();
+    QCOMPARE(texts, QStringList({QStringLiteral("hint"), QStringLiteral("Meridel 1.0"), QStringLiteral("note")}));
+
+    m_frame->updateStatusHint(QStringLiteral("changed"));
+    QCOMPARE(labels.first()->text(), QStringLiteral("changed"));
+    m_frame->updateWindowTitle(QStringLiteral("用户管理"));
+    QCOMPARE(m_frame->windowTitle(), QStringLiteral("用户管理"));
+    QCOMPARE(part<QLabel>(m_frame, "plabel_text")->text(), QStringLiteral("用户管理"));
+
+    m_frame->setStatusBarHidden(true);
+    QVERIFY(!bar->isVisible());
+}
+
+void TestUxMainWidget::closeButton_data()
+{
+    QTest::addColumn<bool>("autoClose");
+    QTest::newRow("auto-close") << true;
+    QTest::newRow("owner decides") << false;
+}
+
+void TestUxMainWidget::closeButton()
+{
+    QFETCH(bool, autoClose);
+
+    m_frame->setAutoClose(autoClose);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    QSignalSpy spy(m_frame.data(), SIGNAL(sigClose()));
+    part<QToolButton>(m_frame, "ptbtn_close")->click();
+    QCOMPARE(spy.count(), 1);
+    flushDeletes();
+    if (autoClose) {
+        QVERIFY2(m_frame.isNull(), "a closed frame deletes itself");
+        return;
+    }
+    QVERIFY(m_frame);
+    QVERIFY(m_frame->isVisible());
+
+    // Closing by other means does not ask the owner.
+    m_frame->close();
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestUxMainWidget::centredOnEveryShow()
+{
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    QScreen *screen = UxQtCommon::screenFor(m_frame);
+    const QPoint centre = UxQtCommon::centeredPosition(screen->geometry(), m_frame->size());
+    QCOMPARE(m_frame->pos(), centre);
+
+    m_frame->move(3, 4);
+    m_frame->hide();
+    m_frame->show();
+    QCOMPARE(m_frame->pos(), centre);
+}
+
+void TestUxMainWidget::bodyTakesTheGrowth()
+{
+    m_frame->setCentralWidget(new QLabel(QStringLiteral("page")));
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    QWidget *bar = part<QWidget>(m_frame, "widget_top");
+    const int barHeight = bar->height();
+    QVERIFY(barHeight >= 28);
+    m_frame->resize(900, 700);
+    QCoreApplication::processEvents();
+    QCOMPARE(bar->height(), barHeight);
+    QWidget *body = part<QWidget>(m_frame, "widget_body");
+    QCOMPARE(body->height(), 700 - barHeight - m_frame->findChild<QStatusBar *>()->height());
+    // The body's background is painted at its new size.
+    const QImage background = body->palette().window().texture().toImage();
+    QCOMPARE(background.size(), body->size());
+    // Graded edges at the top and bottom, the plain fill in between.
+    // (A pixel row samples the gradient at its middle, a little way in.)
+    auto near = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 3 && qAbs(qGreen(a) - qGreen(b)) <= 3 && qAbs(qBlue(a) - qBlue(b)) <= 3;
+    };
+    const QRgb edge = QColor(QStringLiteral("#d6d9dc")).rgb();
+    QVERIFY(near(background.pixel(10, 0), edge));
+    QCOMPARE(QColor(background.pixel(10, background.height() / 2)).name(), QStringLiteral("#e7ebee"));
+    QVERIFY(near(background.pixel(10, background.height() - 1), edge));
+}
+
+void TestUxMainWidget::clearedFrameStaysUsable()
+{
+    m_frame->clearStatusBar();
+    m_frame->clearWindow();
+    flushDeletes();
+    QVERIFY(!m_frame->findChild<QStatusBar *>());
+    // Everything after the clear finds its child gone instead of dangling.
+    m_frame->setTitle(QStringLiteral("x"));
+    m_frame->setStatusInfo(QStringLiteral("y"));
+    m_frame->setWindowType(1);
+    m_frame->setCentralWidget(new QLabel(m_frame));
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+}
+
+QTEST_MAIN(TestUxMainWidget)
+#include "tst_uxmainwidget.moc"

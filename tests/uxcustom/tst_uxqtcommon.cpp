@@ -1,0 +1,418 @@
+// The widget helpers: buttons inside line edits, combo rows, fades, centring,
+// layouts, calendars and screens.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "uxqtcommon.h"
+
+namespace {
+
+// Collects the debug lines written while it lives.
+class DebugCapture
+{
+public:
+    DebugCapture() { s_lines.clear(); m_previous = qInstallMessageHandler(&DebugCapture::handler); }
+    ~DebugCapture() { qInstallMessageHandler(m_previous); }
+    const QStringList &lines() const { return s_lines; }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &msg) { s_lines << msg; }
+    static QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+QStringList DebugCapture::s_lines;
+
+class Receiver : public QWidget
+{
+    Q_OBJECT
+public:
+    int clicks = 0;
+public slots:
+    void onClick() { ++clicks; }
+};
+
+const QStringList kFour = {QStringLiteral(":/a.png"), QStringLiteral(":/b.png"),
+                           QStringLiteral(":/c.png"), QStringLiteral(":/d.png")};
+
+} // namespace
+
+class TestUxQtCommon : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void centeredPosition_data();
+    void centeredPosition();
+    void moveToCenterWithReference();
+    void moveToCenterOnScreen();
+    void screenFollowsParentWindow();
+
+    void buttonImages_data();
+    void buttonImages();
+    void lineEditButtonSide_data();
+    void lineEditButtonSide();
+    void lineEditUserName();
+    void rejectedArguments_data();
+    void rejectedArguments();
+    void updateButton();
+
+    void pushButtonDisabled();
+    void calendarStyle();
+    void clearLayout();
+    void fades();
+    void comboboxHeight_data();
+    void comboboxHeight();
+    void screens();
+};
+
+void TestUxQtCommon::centeredPosition_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("expected");
+
+    QTest::newRow("screen at origin") << QRect(0, 0, 800, 600) << QSize(400, 300) << QPoint(200, 150);
+    QTest::newRow("second screen right") << QRect(1920, 0, 1280, 1024) << QSize(280, 24) << QPoint(2420, 500);
+    QTest::newRow("screen above") << QRect(0, -1080, 1920, 1080) << QSize(920, 80) << QPoint(500, -580);
+    QTest::newRow("odd halves round toward zero") << QRect(0, 0, 801, 601) << QSize(100, 100) << QPoint(350, 250);
+    QTest::newRow("larger than the area") << QRect(0, 0, 800, 600) << QSize(1001, 700) << QPoint(-100, -50);
+}
+
+void TestUxQtCommon::centeredPosition()
+{
+    QFETCH(QRect, area);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, expected);
+    QCOMPARE(UxQtCommon::centeredPosition(area, size), expected);
+}
+
+void TestUxQtCommon::moveToCenterWithReference()
+{
+    // A child is centred in its parent's coordinates: the reference's own place
+    // does not count, only its size.
+    QWidget parent;
+    parent.setGeometry(300, 200, 400, 300);
+    QWidget reference(&parent);
+    reference.setGeometry(150, 120, 200, 100);
+    QWidget child(&parent);
+    child.resize(50, 20);
+    UxQtCommon::moveToCenter(&child, &reference);
+    QCOMPARE(child.pos(), QPoint(75, 40));
+
+    UxQtCommon::moveToCenter(nullptr, &reference);   // nothing to move, nothing happens
+
+    // A window centred on a window lands over where that window is.
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QWidget window;
+    window.resize(100, 50);
+    UxQtCommon::moveToCenter(&window, &parent);
+    QCOMPARE(window.pos(), parent.mapToGlobal(QPoint(150, 125)));
+}
+
+void TestUxQtCommon::moveToCenterOnScreen()
+{
+    QWidget window;
+    window.resize(321, 123);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    UxQtCommon::moveToCenter(&window);
+    const QRect screen = UxQtCommon::screenFor(&window)->geometry();
+    QCOMPARE(window.pos(), QPoint(screen.x() + (screen.width() - 321) / 2,
+                                  screen.y() + (screen.height() - 123) / 2));
+}
+
+void TestUxQtCommon::screenFollowsParentWindow()
+{
+    QWidget parent;
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QDialog dialog(&parent);
+    QCOMPARE(UxQtCommon::screenFor(&dialog), parent.windowHandle()->screen());
+    QCOMPARE(UxQtCommon::screenFor(nullptr), QGuiApplication::primaryScreen());
+}
+
+void TestUxQtCommon::buttonImages_data()
+{
+    QTest::addColumn<QString>("helper");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("places");   // normal, hover, pressed, disabled
+
+    QTest::newRow("password 4") << "password" << 4 << kFour;
+    QTest::newRow("password 3") << "password" << 3
+                                << QStringList({kFour[0], kFour[1], kFour[2], kFour[2]});
+    QTest::newRow("add 4") << "add" << 4 << kFour;
+    QTest::newRow("add 3 ignores the third") << "add" << 3
+                                             << QStringList({kFour[0], kFour[1], kFour[1], kFour[1]});
+    QTest::newRow("add 2") << "add" << 2 << QStringList({kFour[0], kFour[1], kFour[1], kFour[1]});
+}
+
+void TestUxQtCommon::buttonImages()
+{
+    QFETCH(QString, helper);
+    QFETCH(int, count);
+    QFETCH(QStringList, places);
+
+    Receiver receiver;
+    QLineEdit *edit = new QLineEdit(&receiver);
+    const QStringList images = kFour.mid(0, count);
+    if (helper == QLatin1String("password"))
+        UxQtCommon::lineEditPassword(edit, &receiver, SLOT(onClick()), images,
+                                     QStringLiteral("ptbtn_password"), QStringLiteral("显示密码"));
+    else
+        UxQtCommon::lineEditAddButton(edit, &receiver, SLOT(onClick()), 2, images,
+                                      QStringLiteral("ptbtn_password"), QStringLiteral("显示密码"));
+
+    QToolButton *button = receiver.findChild<QToolButton *>(QStringLiteral("ptbtn_password"));
+    QVERIFY(button);
+    QCOMPARE(button->styleSheet(), UxQtCommon::toolButtonStyle(places[0], places[1], places[2], places[3]));
+    QCOMPARE(button->toolTip(), QStringLiteral("显示密码"));
+    QVERIFY(button->testAttribute(Qt::WA_DeleteOnClose));
+    button->click();
+    QCOMPARE(receiver.clicks, 1);
+    QVERIFY(edit->layout());
+    if (helper == QLatin1String("password")) {
+        QCOMPARE(edit->textMargins(), QMargins(28, 0, 28, 0));
+        QLabel *icon = receiver.findChild<QLabel *>();
+        QVERIFY(icon);
+        QVERIFY(icon->styleSheet().contains(QStringLiteral(":/uxcustom/images/password/password.png")));
+    } else {
+        QCOMPARE(edit->textMargins(), QMargins(0, 0, 24, 0));
+    }
+}
+
+void TestUxQtCommon::lineEditButtonSide_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("buttonIndex");
+    QTest::newRow("left") << 1 << 0;
+    QTest::newRow("right") << 2 << 1;
+    QTest::newRow("any other") << 7 << 1;
+}
+
+void TestUxQtCommon::lineEditButtonSide()
+{
+    QFETCH(int, side);
+    QFETCH(int, buttonIndex);
+
+    Receiver receiver;
+    QLineEdit *edit = new QLineEdit(&receiver);
+    UxQtCommon::lineEditAddButton(edit, &receiver, SLOT(onClick()), side, kFour.mid(0, 2),
+                                  QStringLiteral("ptbtn_search"), QString());
+    QLayout *layout = edit->layout();
+    QCOMPARE(layout->count(), 2);
+    QVERIFY(qobject_cast<QToolButton *>(layout->itemAt(buttonIndex)->widget()));
+    QVERIFY(layout->itemAt(1 - buttonIndex)->spacerItem());
+    QCOMPARE(edit->textMargins(), QMargins(0, 0, 24, 0));
+}
+
+void TestUxQtCommon::lineEditUserName()
+{
+    QWidget parent;
+    QLineEdit *edit = new QLineEdit(&parent);
+    UxQtCommon::lineEditUserName(edit, &parent);
+    QCOMPARE(edit->textMargins(), QMargins(28, 0, 0, 0));
+    QCOMPARE(edit->layout()->count(), 2);
+    QLabel *icon = qobject_cast<QLabel *>(edit->layout()->itemAt(0)->widget());
+    QVERIFY(icon);
+    QVERIFY(icon->styleSheet().contains(QStringLiteral(":/uxcustom/images/password/username.png")));
+}
+
+void TestUxQtCommon::rejectedArguments_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::newRow("password with two images") << "password2";
+    QTest::newRow("password without slot") << "password-noslot";
+    QTest::newRow("add button with one image") << "add1";
+    QTest::newRow("add button without receiver") << "add-noreceiver";
+    QTest::newRow("user name without parent") << "user-noparent";
+}
+
+void TestUxQtCommon::rejectedArguments()
+{
+    QFETCH(QString, call);
+
+    Receiver receiver;
+    QLineEdit *edit = new QLineEdit(&receiver);
+    DebugCapture capture;
+    if (call == QLatin1String("password2"))
+        UxQtCommon::lineEditPassword(edit, &receiver, SLOT(onClick()), kFour.mid(0, 2), QStringLiteral("b"), QString());
+    else if (call == QLatin1String("password-noslot"))
+        UxQtCommon::lineEditPassword(edit, &receiver, nullptr, kFour, QStringLiteral("b"), QString());
+    else if (call == QLatin1String("add1"))
+        UxQtCommon::lineEditAddButton(edit, &receiver, SLOT(onClick()), 2, kFour.mid(0, 1), QStringLiteral("b"), QString());
+    else if (call == QLatin1String("add-noreceiver"))
+        UxQtCommon::lineEditAddButton(edit, nullptr, SLOT(onClick()), 2, kFour, QStringLiteral("b"), QString());
+    else
+        UxQtCommon::lineEditUserName(edit, nullptr);
+
+    QCOMPARE(capture.lines().size(), 1);
+    QVERIFY(capture.lines().first().endsWith(QStringLiteral("输入参数异常！")));
+    QVERIFY(capture.lines().first().startsWith(QLatin1Char('[')));
+    QVERIFY(!edit->layout());
+    QVERIFY(receiver.findChildren<QToolButton *>().isEmpty());
+    QCOMPARE(edit->textMargins(), QMargins());
+}
+
+void TestUxQtCommon::updateButton()
+{
+    Receiver receiver;
+    QLineEdit *edit = new QLineEdit(&receiver);
+    UxQtCommon::lineEditAddButton(edit, &receiver, SLOT(onClick()), 2, kFour.mid(0, 2),
+                                  QStringLiteral("ptbtn_password"), QStringLiteral("显示密码"));
+    QToolButton *button = receiver.findChild<QToolButton *>(QStringLiteral("ptbtn_password"));
+    // The button is the receiver's child but sits inside the edit: found from the edit.
+    QVERIFY(edit->findChild<QToolButton *>(QStringLiteral("ptbtn_password")));
+
+    const QString before = button->styleSheet();
+    {
+        DebugCapture capture;
+        UxQtCommon::lineEditUpdateButton(edit, kFour, QStringLiteral("no_such_button"), QStringLiteral("x"));
+        UxQtCommon::lineEditUpdateButton(edit, QStringLiteral("no_such_button"), false);
+        QVERIFY(capture.lines().isEmpty());
+    }
+    QCOMPARE(button->styleSheet(), before);
+    QVERIFY(button->isEnabled());
+
+    const QStringList hide = {QStringLiteral(":/h.png"), QStringLiteral(":/hh.png"), QStringLiteral(":/hs.png")};
+    UxQtCommon::lineEditUpdateButton(edit, hide, QStringLiteral("ptbtn_password"), QStringLiteral("隐藏密码"));
+    QCOMPARE(button->styleSheet(), UxQtCommon::toolButtonStyle(hide[0], hide[1], hide[1], hide[1]));
+    QCOMPARE(button->toolTip(), QStringLiteral("隐藏密码"));
+
+    UxQtCommon::lineEditUpdateButton(edit, QStringLiteral("ptbtn_password"), false);
+    QVERIFY(!button->isEnabled());
+    UxQtCommon::lineEditUpdateButton(edit, QStringLiteral("ptbtn_password"), true);
+    QVERIFY(button->isEnabled());
+}
+
+void TestUxQtCommon::pushButtonDisabled()
+{
+    QPushButton button;
+    UxQtCommon::setPushButtonDisabled(&button, QStringLiteral("#e7ebee"));
+    QVERIFY(!button.isEnabled());
+    QCOMPARE(button.styleSheet(), QStringLiteral("QPushButton:disabled {color: #e7ebee;background-color: #e7ebee}"));
+}
+
+void TestUxQtCommon::calendarStyle()
+{
+    UxQtCommon::setCalendarWidgetStyle(nullptr, QLocale::English);   // nothing happens
+
+    QDateTimeEdit edit;
+    edit.setCalendarPopup(true);
+    QCalendarWidget *calendar = new QCalendarWidget;
+    edit.setCalendarWidget(calendar);
+    UxQtCommon::setCalendarWidgetStyle(calendar, QLocale::English);
+    QCOMPARE(calendar->locale().language(), QLocale::English);
+    QCOMPARE(calendar->selectionMode(), QCalendarWidget::SingleSelection);
+    QCOMPARE(calendar->horizontalHeaderFormat(), QCalendarWidget::ShortDayNames);
+    QCOMPARE(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+    for (const char *name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth",
+                             "qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
+        QToolButton *button = calendar->findChild<QToolButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QCOMPARE(button->property("custom").toString(), QStringLiteral("datetime"));
+    }
+    QSpinBox *year = calendar->findChild<QSpinBox *>(QStringLiteral("qt_calendar_yearedit"));
+    QVERIFY(year);
+    QCOMPARE(year->alignment(), Qt::AlignCenter);
+}
+
+void TestUxQtCommon::clearLayout()
+{
+    UxQtCommon::clearLayout(nullptr);
+    QWidget bare;
+    UxQtCommon::clearLayout(&bare);   // no layout: nothing to do
+
+    QWidget widget;
+    QVBoxLayout *layout = new QVBoxLayout(&widget);
+    QPointer<QLabel> a = new QLabel;
+    QPointer<QLabel> b = new QLabel;
+    layout->addWidget(a);
+    layout->addSpacing(10);
+    layout->addWidget(b);
+    UxQtCommon::clearLayout(&widget);
+    QCOMPARE(widget.layout(), layout);
+    QCOMPARE(layout->count(), 0);
+    QVERIFY(a);   // released later, not at once
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(a.isNull());
+    QVERIFY(b.isNull());
+}
+
+void TestUxQtCommon::fades()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    UxQtCommon::fadeIn(&window, 20);
+    QPropertyAnimation *animation = window.findChild<QPropertyAnimation *>();
+    QVERIFY(animation);
+    QCOMPARE(animation->propertyName(), QByteArray("windowOpacity"));
+    QCOMPARE(animation->startValue().toReal(), 0.0);
+    QCOMPARE(animation->endValue().toReal(), 1.0);
+    QTRY_VERIFY(!window.findChild<QPropertyAnimation *>());   // deletes itself when done
+    QCOMPARE(window.windowOpacity(), 1.0);
+
+    QPointer<QWidget> closing = new QWidget;
+    closing->setAttribute(Qt::WA_DeleteOnClose);
+    closing->show();
+    UxQtCommon::fadeOutClose(closing, 20);
+    QTRY_VERIFY(closing.isNull() || !closing->isVisible());
+}
+
+void TestUxQtCommon::comboboxHeight_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("4 rejected") << 4 << false;
+    QTest::newRow("5 applied") << 5 << true;
+    QTest::newRow("30 applied") << 30 << true;
+}
+
+void TestUxQtCommon::comboboxHeight()
+{
+    QFETCH(int, height);
+    QFETCH(bool, applied);
+
+    QComboBox combo;
+    combo.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    const QSize before = combo.iconSize();
+    DebugCapture capture;
+    UxQtCommon::setComboboxHeight(&combo, height);
+    combo.addItem(QStringLiteral("later"));
+
+    if (!applied) {
+        QCOMPARE(capture.lines().size(), 1);
+        QVERIFY(capture.lines().first().endsWith(QStringLiteral("输入参数异常！-- %1").arg(height)));
+        QCOMPARE(combo.iconSize(), before);
+        QVERIFY(combo.itemIcon(0).isNull());
+        return;
+    }
+    QVERIFY(capture.lines().isEmpty());
+    QCOMPARE(combo.iconSize(), QSize(1, height));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!combo.itemIcon(i).isNull());
+        QCOMPARE(combo.itemIcon(i).availableSizes().value(0), QSize(1, height));
+    }
+    QVERIFY2(combo.itemIcon(3).isNull(), "items added afterwards keep the default row");
+}
+
+void TestUxQtCommon::screens()
+{
+    const QList<QScreen *> all = QGuiApplication::screens();
+    QCOMPARE(UxQtCommon::screenRect(-1), all.first()->virtualGeometry());
+    QCOMPARE(UxQtCommon::screenRect(0), all.first()->geometry());
+    QVERIFY(UxQtCommon::screenRect(all.size()).isNull());
+
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int count = -1, primary = -1, number = -1;
+    UxQtCommon::screenInfo(&window, count, primary, number);
+    QCOMPARE(count, all.size());
+    QCOMPARE(primary, all.indexOf(QGuiApplication::primaryScreen()));
+    QCOMPARE(number, all.indexOf(window.windowHandle()->screen()));
+}
+
+QTEST_MAIN(TestUxQtCommon)
+#include "tst_uxqtcommon.moc"

@@ -1,0 +1,466 @@
+// The message box, the wait box, the hint window's test mode and the dialog provider.
+#include <QtTest>
+#include <QtWidgets>
+#include <QPrinter>
+
+#include "mythread.h"
+#include "uxdialogprovider.h"
+#include "uxhintwindow.h"
+#include "uxmessagebox.h"
+#include "uxqtcommon.h"
+
+namespace {
+
+template <typename T>
+T *part(QWidget *box, const char *name)
+{
+    T *child = box->findChild<T *>(QLatin1String(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Runs once the modal box is up: hands the box to the action, which ends it.
+void whenModal(const std::function<void(QDialog *)> &action)
+{
+    QTimer::singleShot(0, [action]() {
+        QDialog *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!box) {
+            // Not up yet: look again on the next turn of the loop.
+            whenModal(action);
+            return;
+        }
+        action(box);
+    });
+}
+
+} // namespace
+
+class TestUxHintWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void buttons_data();
+    void buttons();
+    void icons_data();
+    void icons();
+    void resultOfEachWayOut_data();
+    void resultOfEachWayOut();
+    void styleSheetNullOrEmpty();
+    void boxIsCentredAndDraggable();
+
+    void testModeAnswersWithoutBlocking();
+    void testModeRecordsWaitTexts();
+
+    void waitBoxAnimates();
+    void waitBoxTextAndHeightLimit();
+    void waitBoxIgnoresEscapeAndStrayCloses();
+    void waitBoxDestroyedBehindTheHintWindow();
+    void secondWaitBoxReplacesTheFirst();
+    void waitCallsWithoutBoxDoNothing();
+
+    void dialogProvider();
+};
+
+void TestUxHintWindow::init()
+{
+    UxHintWindow::instance()->setTestMode(false);
+    MyThread::setFrameInterval(200);
+}
+
+void TestUxHintWindow::cleanup()
+{
+    UxHintWindow::instance()->closeWaitBox();
+    UxHintWindow::instance()->setTestMode(false);
+    UxHintWindow::instance()->clearTestRecords();
+    flushDeletes();
+}
+
+void TestUxHintWindow::buttons_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("row");
+    QTest::addColumn<QString>("ok");        // text of the accepting button, empty when hidden
+    QTest::addColumn<QString>("cancel");    // text of the rejecting button, empty when hidden
+    QTest::addColumn<bool>("separator");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("none") << 0 << false << QString() << QString() << false << 0;
+    QTest::newRow("confirm") << 1 << true << "确认" << QString() << false << 1;
+    QTest::newRow("cancel") << 2 << true << QString() << "取消" << false << 2;
+    QTest::newRow("confirm+cancel") << 3 << true << "确认" << "取消" << true << 3;
+    QTest::newRow("yes") << 4 << true << "是" << QString() << false << 4;
+    QTest::newRow("no") << 8 << true << QString() << "否" << false << 8;
+    QTest::newRow("yes+no") << 12 << true << "是" << "否" << true << 12;
+    // Once a yes/no flag is given, that pair decides both buttons.
+    QTest::newRow("confirm+no") << 9 << true << QString() << "否" << true << 8;
+    QTest::newRow("confirm+yes") << 5 << true << "是" << QString() << true << 4;
+    QTest::newRow("all") << 15 << true << "是" << "否" << true << 12;
+}
+
+void TestUxHintWindow::buttons()
+{
+    QFETCH(int, flags);
+    QFETCH(bool, row);
+    QFETCH(QString, ok);
+    QFETCH(QString, cancel);
+    QFETCH(bool, separator);
+    QFETCH(int, shown);
+
+    UxMessageBox *box = new UxMessageBox;
+    box->prepareMessage(QString(), QStringLiteral("t"), QStringLiteral("text"), 1, flags);
+    QCOMPARE(part<QFrame>(box, "frame_button")->isVisibleTo(box), row);
+    if (row) {
+        QPushButton *okButton = part<QPushButton>(box, "pbtn_ok");
+        QPushButton *cancelButton = part<QPushButton>(box, "pbtn_cancel");
+        QCOMPARE(okButton->isVisibleTo(box), !ok.isEmpty());
+        if (!ok.isEmpty())
+            QCOMPARE(okButton->text(), ok);
+        QCOMPARE(cancelButton->isVisibleTo(box), !cancel.isEmpty());
+        if (!cancel.isEmpty())
+            QCOMPARE(cancelButton->text(), cancel);
+        QCOMPARE(part<QFrame>(box, "line_vertical")->isVisibleTo(box), separator);
+    }
+    QCOMPARE(UxMessageBox::visibleButtons(flags), shown);
+    QVERIFY(!part<QWidget>(box, "top_widget")->isVisibleTo(box));
+    delete box;
+}
+
+void TestUxHintWindow::icons_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("resource");
+
+    QTest::newRow("information") << 1 << ":/uxhintwindow/images/hint/information.png";
+    QTest::newRow("warning") << 2 << ":/uxhintwindow/images/hint/warning.png";
+    QTest::newRow("critical") << 3 << ":/uxhintwindow/images/hint/critical.png";
+    QTest::newRow("question") << 4 << ":/uxhintwindow/images/hint/question.png";
+    QTest::newRow("zero") << 0 << QString();
+    QTest::newRow("five") << 5 << QString();
+    QTest::newRow("negative") << -1 << QString();
+}
+
+void TestUxHintWindow::icons()
+{
+    QFETCH(int, type);
+    QFETCH(QString, resource);
+
+    QCOMPARE(UxMessageBox::iconResource(type), resource);
+    UxMessageBox *box = new UxMessageBox;
+    box->prepareMessage(QString(), QString(), QStringLiteral("text"), type, 1);
+    QLabel *icon = part<QLabel>(box, "plab_icon");
+    QCOMPARE(icon->isVisibleTo(box), !resource.isEmpty());
+    if (!resource.isEmpty()) {
+        QVERIFY2(QFile::exists(resource), qPrintable(resource));
+        QVERIFY(!icon->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), QSize(48, 48));
+    }
+    delete box;
+}
+
+void TestUxHintWindow::resultOfEachWayOut_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("confirm") << 3 << "pbtn_ok" << 1;
+    QTest::newRow("cancel") << 3 << "pbtn_cancel" << 0;
+    QTest::newRow("yes") << 12 << "pbtn_ok" << 1;
+    QTest::newRow("no") << 12 << "pbtn_cancel" << 0;
+    QTest::newRow("escape") << 1 << "escape" << 0;
+    QTest::newRow("escape without buttons") << 0 << "escape" << 0;
+}
+
+void TestUxHintWindow::resultOfEachWayOut()
+{
+    QFETCH(int, flags);
+    QFETCH(QString, way);
+    QFETCH(int, result);
+
+    QPointer<QDialog> seen;
+    whenModal([&](QDialog *box) {
+        seen = box;
+        if (way == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            part<QPushButton>(box, way.toLatin1().constData())->click();
+    });
+    const int answer = UxHintWindow::instance()->messageBox(QString(), QString(), QStringLiteral("问题？"), 4, flags);
+    QCOMPARE(answer, result);
+    flushDeletes();
+    QVERIFY2(seen.isNull(), "the box must delete itself once it has answered");
+}
+
+void TestUxHintWindow::styleSheetNullOrEmpty()
+{
+    QString seenSheet = QStringLiteral("unset");
+    whenModal([&](QDialog *box) { seenSheet = box->styleSheet(); box->reject(); });
+    UxHintWindow::instance()->messageBox(QString(), QString(), QStringLiteral("a"), 1, 1, QString());
+    QCOMPARE(seenSheet, QString());
+
+    whenModal([&](QDialog *box) { seenSheet = box->styleSheet(); box->reject(); });
+    UxHintWindow::instance()->messageBox(QString(), QString(), QStringLiteral("a"), 1, 1,
+                                         QStringLiteral("QLabel{color:red;}"));
+    QCOMPARE(seenSheet, QStringLiteral("QLabel{color:red;}"));
+}
+
+void TestUxHintWindow::boxIsCentredAndDraggable()
+{
+    UxMessageBox *box = new UxMessageBox;
+    box->prepareMessage(QString(), QString(), QStringLiteral("保存成功！"), 1, 1);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QScreen *screen = UxQtCommon::screenFor(box);
+    QCOMPARE(box->pos(), UxQtCommon::centeredPosition(screen->geometry(), box->size()));
+
+    // A left-button drag on the text moves the box with the pointer.
+    const QPoint start = box->pos();
+    const QPoint local(20, 20);
+    const QPoint global = start + local;
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+    QMouseEvent move(QEvent::MouseMove, local + QPoint(30, 15), global + QPoint(30, 15),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    QCOMPARE(box->pos(), start + QPoint(30, 15));
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global + QPoint(30, 15),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &release);
+    QMouseEvent after(QEvent::MouseMove, local, global + QPoint(90, 90), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &after);
+    QCOMPARE(box->pos(), start + QPoint(30, 15));
+    delete box;
+}
+
+void TestUxHintWindow::testModeAnswersWithoutBlocking()
+{
+    UxHintWindow *hint = UxHintWindow::instance();
+    hint->setTestMode(true);
+
+    // Default answer: the confirming button.
+    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("保存成功！"), 1, 1), 1);
+    hint->queueTestAnswer(2);
+    hint->queueTestAnswer(8);
+    hint->queueTestAnswer(8);
+    QCOMPARE(hint->messageBox(QString(), QStringLiteral("标题"), QStringLiteral("删除？"), 1, 3), 0);
+    // An answer the box does not offer counts as Escape.
+    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("x"), 7, 1), 0);
+    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("y"), 4, 12), 0);
+    hint->setTestAnswer(4);
+    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("z"), 4, 12), 1);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+
+    const QList<UxHintRecord> &records = hint->testRecords();
+    QCOMPARE(records.size(), 5);
+    QCOMPARE(records[0].iconType, 1);
+    QCOMPARE(records[0].text, QStringLiteral("保存成功！"));
+    QCOMPARE(records[0].buttons, 1);
+    QCOMPARE(records[0].result, 1);
+    QCOMPARE(records[1].title, QStringLiteral("标题"));
+    QCOMPARE(records[1].shownButtons, 3);
+    QCOMPARE(records[1].result, 0);
+    QCOMPARE(records[2].iconType, 0);   // outside 1-4 means no icon
+    QCOMPARE(records[2].result, 0);
+    QCOMPARE(records[3].result, 0);
+    QCOMPARE(records[4].result, 1);
+
+    hint->clearTestRecords();
+    QVERIFY(hint->testRecords().isEmpty());
+    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("again"), 2, 1), 1);
+}
+
+void TestUxHintWindow::testModeRecordsWaitTexts()
+{
+    UxHintWindow *hint = UxHintWindow::instance();
+    hint->setTestMode(true);
+    hint->setWaitText(QStringLiteral("ignored: no box"));
+    hint->showWaitBox(QStringLiteral("正在导入……"));
+    QVERIFY(hint->isWaitBoxOpen());
+    QVERIFY(!hint->waitBox());
+    hint->setWaitText(QStringLiteral("1/3"));
+    hint->setWaitText(QStringLiteral("2/3"));
+    hint->closeWaitBox();
+    QVERIFY(!hint->isWaitBoxOpen());
+    hint->setWaitText(QStringLiteral("ignored: closed"));
+    QCOMPARE(hint->testWaitTexts(),
+             QStringList({QStringLiteral("正在导入……"), QStringLiteral("1/3"), QStringLiteral("2/3")}));
+}
+
+void TestUxHintWindow::waitBoxAnimates()
+{
+    // A long interval: the thread's first signal is the only one during the test.
+    MyThread::setFrameInterval(100000);
+    UxHintWindow *hint = UxHintWindow::instance();
+    hint->showWaitBox(QStringLiteral("请稍候……"));
+    QPointer<UxMessageBox> box = hint->waitBox();
+    QVERIFY(box);
+    QVERIFY(box->isWaitMode());
+    QCOMPARE(box->frameList().size(), 24);
+    QCOMPARE(box->frameList().first(), QStringLiteral(":/uxhintwindow/images/wait/style1/1.png"));
+    QCOMPARE(box->frameList().last(), QStringLiteral(":/uxhintwindow/images/wait/style1/24.png"));
+
+    // The first frame shown is the second image; the first comes after a full turn.
+    QTRY_COMPARE(box->frameIndex(), 1);
+    for (int i = 0; i < 23; ++i)
+        QMetaObject::invokeMethod(box, "waitImageChange");
+    QCOMPARE(box->frameIndex(), 0);
+    QLabel *icon = part<QLabel>(box, "plab_icon");
+    QVERIFY(!icon->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), QSize(48, 48));
+
+    // Closing wakes the sleeping thread: no wait for the long interval.
+    QElapsedTimer clock;
+    clock.start();
+    hint->closeWaitBox();
+    QVERIFY(clock.elapsed() < 50000);
+    flushDeletes();
+    QVERIFY(box.isNull());
+    QVERIFY(!hint->isWaitBoxOpen());
+
+    // At a short interval the frames keep coming on their own.
+    MyThread::setFrameInterval(5);
+    hint->showWaitBox(QStringLiteral("请稍候……"));
+    box = hint->waitBox();
+    QTRY_VERIFY(box->frameIndex() >= 5);
+}
+
+void TestUxHintWindow::waitBoxTextAndHeightLimit()
+{
+    MyThread::setFrameInterval(5);
+    UxHintWindow *hint = UxHintWindow::instance();
+    hint->showWaitBox(QStringLiteral("正在导出报告，请稍候……"));
+    UxMessageBox *box = hint->waitBox();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QVERIFY(box->isVisible());
+    QVERIFY(!part<QFrame>(box, "frame_button")->isVisibleTo(box));
+    QVERIFY(!part<QFrame>(box, "line_horizontal")->isVisibleTo(box));
+    QVERIFY2(box->height() <= UxHintWindow::WaitBoxMaxHeight, qPrintable(QStringLiteral("%1 min %2 max %3").arg(box->height()).arg(box->minimumHeight()).arg(box->maximumHeight())));
+    // The spinning icon is not cut off by the height limit.
+    QLabel *icon = part<QLabel>(box, "plab_icon");
+    QVERIFY(box->rect().contains(QRect(icon->mapTo(box, QPoint(0, 0)), icon->size())));
+
+    const QStringList texts = {
+        QStringLiteral("1/100"),
+        QStringLiteral("一行\n两行\n三行\n四行\n五行"),
+        QString(300, QChar(0x5b57)),
+        QString(),
+    };
+    for (const QString &text : texts) {
+        hint->setWaitText(text);
+        QCoreApplication::processEvents();
+        QCOMPARE(part<QLabel>(box, "plab_text")->text(), text);
+        QVERIFY2(box->height() <= UxHintWindow::WaitBoxMaxHeight, qPrintable(QString::number(box->height())));
+    }
+}
+
+void TestUxHintWindow::waitBoxIgnoresEscapeAndStrayCloses()
+{
+    MyThread::setFrameInterval(5);
+    UxHintWindow *hint = UxHintWindow::instance();
+    hint->showWaitBox(QStringLiteral("请稍候……"));
+    QPointer<UxMessageBox> box = hint->waitBox();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+
+    QTest::keyClick(box, Qt::Key_Escape);
+    flushDeletes();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+
+    box->close();   // as the window system would
+    flushDeletes();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QVERIFY(hint->isWaitBoxOpen());
+
+    hint->setWaitText(QStringLiteral("still here"));
+    QCOMPARE(part<QLabel>(box, "plab_text")->text(), QStringLiteral("still here"));
+    hint->closeWaitBox();
+    flushDeletes();
+    QVERIFY(box.isNull());
+}
+
+void TestUxHintWindow::waitBoxDestroyedBehindTheHintWindow()
+{
+    MyThread::setFrameInterval(5);
+    UxHintWindow *hint = UxHintWindow::instance();
+    hint->showWaitBox(QStringLiteral("请稍候……"));
+    QTRY_VERIFY(hint->waitBox()->frameIndex() > 0);
+    delete hint->waitBox();   // stops its thread on the way out
+    QVERIFY(!hint->isWaitBoxOpen());
+    QVERIFY(!hint->waitBox());
+    hint->setWaitText(QStringLiteral("nobody listens"));
+    hint->closeWaitBox();
+}
+
+void TestUxHintWindow::secondWaitBoxReplacesTheFirst()
+{
+    MyThread::setFrameInterval(5);
+    UxHintWindow *hint = UxHintWindow::instance();
+    hint->showWaitBox(QStringLiteral("first"));
+    QPointer<UxMessageBox> first = hint->waitBox();
+    hint->showWaitBox(QStringLiteral("second"));
+    flushDeletes();
+    QVERIFY(first.isNull());
+    QVERIFY(hint->waitBox());
+    QCOMPARE(part<QLabel>(hint->waitBox(), "plab_text")->text(), QStringLiteral("second"));
+    int visibleWaitBoxes = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        visibleWaitBoxes += (qobject_cast<UxMessageBox *>(w) && w->isVisible());
+    QCOMPARE(visibleWaitBoxes, 1);
+}
+
+void TestUxHintWindow::waitCallsWithoutBoxDoNothing()
+{
+    UxHintWindow *hint = UxHintWindow::instance();
+    const int before = QApplication::topLevelWidgets().size();
+    hint->setWaitText(QStringLiteral("x"));
+    hint->closeWaitBox();
+    QVERIFY(!hint->isWaitBoxOpen());
+    QCOMPARE(QApplication::topLevelWidgets().size(), before);
+}
+
+void TestUxHintWindow::dialogProvider()
+{
+    UxDialogProvider *standard = UxDialogProvider::instance();
+    QVERIFY(standard);
+    {
+        UxPresetDialogProvider preset;
+        UxDialogProvider::setInstance(&preset);
+        QCOMPARE(UxDialogProvider::instance(), &preset);
+        preset.queueAnswer(QStringLiteral("/tmp/a.zelecg"));
+        preset.queueAnswer(QStringList({QStringLiteral("/tmp/b"), QStringLiteral("/tmp/c")}));
+        preset.setPrintAccepted(false);
+
+        UxDialogProvider *p = UxDialogProvider::instance();
+        QCOMPARE(p->openFileName(nullptr, QStringLiteral("打开"), QStringLiteral("/tmp"), QStringLiteral("*.zelecg")),
+                 QStringLiteral("/tmp/a.zelecg"));
+        QCOMPARE(p->openFileNames(nullptr, QStringLiteral("多选"), QString(), QString()),
+                 QStringList({QStringLiteral("/tmp/b"), QStringLiteral("/tmp/c")}));
+        QCOMPARE(p->existingDirectory(nullptr, QStringLiteral("目录"), QString()), QString());
+        QPrinter printer;
+        QVERIFY(!p->printDialog(&printer, nullptr));
+
+        QCOMPARE(preset.calls().size(), 4);
+        QCOMPARE(preset.calls()[0].kind, UxPresetDialogProvider::OpenFile);
+        QCOMPARE(preset.calls()[0].caption, QStringLiteral("打开"));
+        QCOMPARE(preset.calls()[0].filter, QStringLiteral("*.zelecg"));
+        QCOMPARE(preset.calls()[2].kind, UxPresetDialogProvider::Directory);
+        QCOMPARE(preset.calls()[3].kind, UxPresetDialogProvider::Print);
+    }
+    // A provider that goes away hands back to the standard one.
+    QCOMPARE(UxDialogProvider::instance(), standard);
+}
+
+QTEST_MAIN(TestUxHintWindow)
+#include "tst_uxhintwindow.moc"
