@@ -2,16 +2,10 @@
 
 #include "uxapplanguage.h"
 #include "uxapppath.h"
-#include "uxdiag.h"
+#include "uxjsonfile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
-#include <QSaveFile>
-#include <QTextStream>
 #include <QVariantMap>
 
 static const char languageFileName[] = "language.json";
@@ -61,27 +55,9 @@ QString EcgUser::languageConfigFile()
 
 bool EcgUser::readConfig(int &language)
 {
-    const QString fileName = QString::fromLatin1(languageFileName);
-    QFile file(languageConfigFile());
-    if (!file.exists()) {
-        UX_DIAG() << QStringLiteral("配置文件“%1”不存在！").arg(fileName);
+    QJsonDocument document;
+    if (!UxJsonFile::read(languageConfigFile(), &document))
         return false;
-    }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        UX_DIAG() << QStringLiteral("配置文件“%1”打开失败！").arg(fileName);
-        return false;
-    }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    const QString text = stream.readAll();
-    file.close();
-
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        UX_DIAG() << error.errorString();
-        return false;
-    }
     const QVariantMap setting = document.toVariant().toMap()
                                     .value(QStringLiteral("LanguageSetting")).toMap();
     language = setting.value(QStringLiteral("Language"), 0).toInt();
@@ -90,29 +66,9 @@ bool EcgUser::readConfig(int &language)
 
 bool EcgUser::writeConfig(int language)
 {
-    const QString dir = configPath();
-    if (!QFileInfo::exists(dir))
-        QDir().mkpath(dir);
-
     QJsonObject setting;
     setting.insert(QStringLiteral("Language"), language);
     QJsonObject root;
     root.insert(QStringLiteral("LanguageSetting"), setting);
-
-    // Written through a temporary file and renamed over the old one, so a
-    // failed write never leaves a truncated setting behind.
-    QSaveFile file(languageConfigFile());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        UX_DIAG() << QStringLiteral("写入配置异常！");
-        return false;
-    }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    stream << QJsonDocument(root).toJson(QJsonDocument::Indented);
-    stream.flush();
-    if (!file.commit()) {
-        UX_DIAG() << QStringLiteral("写入配置异常！");
-        return false;
-    }
-    return true;
+    return UxJsonFile::write(languageConfigFile(), QJsonDocument(root));
 }

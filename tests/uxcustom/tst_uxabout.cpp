@@ -77,7 +77,7 @@ void TstUxAbout::fromFile()
     file.write(json);
     file.close();
     if (manufacturer == QLatin1String("*"))
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("\\[uxabout\\.cpp,\\d+,readConfig\\] .+")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("\\[uxjsonfile\\.cpp,\\d+,read\\] .+")));
     FreshAbout about;
     QCOMPARE(about.loginInfo(), login);
     QCOMPARE(about.statusBarInfo(), status);

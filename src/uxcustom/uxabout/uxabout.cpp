@@ -1,13 +1,10 @@
 #include "uxabout.h"
 
 #include "uxapppath.h"
-#include "uxdiag.h"
+#include "uxjsonfile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonDocument>
-#include <QJsonParseError>
-#include <QTextStream>
 #include <QVariantMap>
 
 static const char aboutFileName[] = "aboutInfo.json";
@@ -35,27 +32,9 @@ UxAbout::~UxAbout() = default;
 
 void UxAbout::readConfig()
 {
-    const QString fileName = QString::fromLatin1(aboutFileName);
-    QFile file(UxAppPath::filePath(fileName));
-    if (!file.exists()) {
-        UX_DIAG() << QStringLiteral("配置文件“%1”不存在！").arg(fileName);
+    QJsonDocument document;
+    if (!UxJsonFile::read(UxAppPath::filePath(QString::fromLatin1(aboutFileName)), &document))
         return;
-    }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        UX_DIAG() << QStringLiteral("配置文件“%1”打开失败！").arg(fileName);
-        return;
-    }
-    QTextStream stream(&file);
-    stream.setCodec("utf-8");
-    const QString text = stream.readAll();
-    file.close();
-
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        UX_DIAG() << error.errorString();
-        return;
-    }
 
     // A well-formed file replaces all three texts, also those it leaves out.
     const QVariantMap info = document.toVariant().toMap().value(QStringLiteral("AboutInfo")).toMap();

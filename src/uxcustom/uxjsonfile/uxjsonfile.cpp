@@ -1,0 +1,45 @@
+#include "uxjsonfile.h"
+
+#include "uxdiag.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+bool UxJsonFile::read(const QString &path, QJsonDocument *document)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.exists()) {
+        UX_DIAG() << QStringLiteral("配置文件“%1”不存在！").arg(fileName);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        UX_DIAG() << QStringLiteral("配置文件“%1”打开失败！").arg(fileName);
+        return false;
+    }
+    const QByteArray text = file.readAll();
+    file.close();
+
+    QJsonParseError error;
+    *document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError) {
+        UX_DIAG() << error.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool UxJsonFile::write(const QString &path, const QJsonDocument &document)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)
+        || file.write(document.toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
+        UX_DIAG() << QStringLiteral("写入配置异常！");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,26 @@
+#ifndef UXJSONFILE_H
+#define UXJSONFILE_H
+
+#include <QJsonDocument>
+#include <QString>
+
+// Configuration files are JSON documents read whole and written back whole.
+class UxJsonFile
+{
+public:
+    // Reads and parses the file at path into *document. A missing, unreadable
+    // or malformed file writes its diagnostic line ("配置文件“…”不存在！",
+    // "配置文件“…”打开失败！" or the parser's error) and returns false.
+    static bool read(const QString &path, QJsonDocument *document);
+
+    // Writes the document as indented JSON, creating missing directories. The
+    // text goes to a temporary file that is renamed over the old one, so a
+    // failed write never leaves a cut-off file; it writes "写入配置异常！" and
+    // returns false.
+    static bool write(const QString &path, const QJsonDocument &document);
+
+private:
+    UxJsonFile() = delete;
+};
+
+#endif // UXJSONFILE_H
