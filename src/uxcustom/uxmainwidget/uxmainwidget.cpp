@@ -1,16 +1,14 @@
 #include "uxmainwidget.h"
 
 #include "uxdiag.h"
-
+#include "uxplot.h"
 #include "uxqtcommon.h"
 
 #include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,37 +29,6 @@ const char kCloseStyle[] =
     "QToolButton {background: transparent;border: 0px none transparent;min-width: 40px;border-radius: 0px;image: url(%1);}"
     "QToolButton:hover {background-color: #d56666;image:url(%2);}"
     "QToolButton:pressed {background-color: #bc5b5b;image:url(%2);}";
-
-// The body's background: its fill colour, with strips along the top and bottom
-// edges graded from the edge colour outside to the fill colour inside. Painted at
-// the body's current size, so it is repainted on every resize.
-void setBodyBackground(QWidget *body)
-{
-    const QSize size = body->size();
-    if (size.isEmpty())
-        return;
-    const QColor fill{QLatin1String(kBodyFill)};
-    const QColor edge{QLatin1String(kBodyEdge)};
-    QPixmap pixmap(size);
-    pixmap.fill(fill);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::NoPen);
-    const int strip = qMin(kEdgeStrip, size.height() / 2);
-    QLinearGradient top(0, 0, 0, strip);
-    top.setColorAt(0, edge);
-    top.setColorAt(1, fill);
-    painter.fillRect(QRect(0, 0, size.width(), strip), top);
-    QLinearGradient bottom(0, size.height() - strip, 0, size.height());
-    bottom.setColorAt(0, fill);
-    bottom.setColorAt(1, edge);
-    painter.fillRect(QRect(0, size.height() - strip, size.width(), strip), bottom);
-    painter.end();
-
-    QPalette palette = body->palette();
-    palette.setBrush(QPalette::All, QPalette::Window, QBrush(pixmap));
-    body->setPalette(palette);
-    body->setAutoFillBackground(true);
-}
 
 QToolButton *titleButton(QWidget *parent, const char *objectName, const QString &style)
 {
@@ -404,7 +371,10 @@ void UxMainWidget::mouseDoubleClickEvent(QMouseEvent *event)
 void UxMainWidget::applyStyle()
 {
     if (m_body)
-        setBodyBackground(m_body);
+        // Graded strips along the top and bottom edges (style 6), painted at
+        // the body's current size, so this runs on every resize.
+        UxPlot::setBackgroundStyle(m_body, 6, kEdgeStrip, QColor(QLatin1String(kBodyFill)),
+                                   QColor(QLatin1String(kBodyEdge)), QColor(QLatin1String(kBodyFill)));
 }
 
 void UxMainWidget::showEvent(QShowEvent *event)
