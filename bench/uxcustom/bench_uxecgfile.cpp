@@ -34,11 +34,11 @@ int main(int argc, char *argv[])
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench18x300.zelecg"));
-    TestRecordSpec spec;
-    spec.leads = 18;
-    spec.seconds = 300;
-    spec.layout = "6x3";
-    if (!RecordBuilder::build(path, spec)) {
+    TestRecordOptions options;
+    options.leads = 18;
+    options.seconds = 300;
+    options.layout = "6x3";
+    if (!RecordBuilder::build(path, options)) {
         std::fprintf(stderr, "cannot build the record\n");
         return 1;
     }

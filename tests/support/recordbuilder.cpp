@@ -53,7 +53,7 @@ QVector<qint16> RecordBuilder::packedWaveform(int leads, int seconds)
     return out;
 }
 
-bool RecordBuilder::build(const QString &path, const TestRecordSpec &spec)
+bool RecordBuilder::build(const QString &path, const TestRecordOptions &options)
 {
     QFile::remove(path);
     const QByteArray file = QFile::encodeName(path);
@@ -61,8 +61,8 @@ bool RecordBuilder::build(const QString &path, const TestRecordSpec &spec)
     char now[16];
     comm_getTimeString(now);
 
-    bool ok = c_vecg_process_step_1(f, now, "0.3", 0, spec.leads, 0.5f, 35, 50)
-        && c_vecg_process_step_4(f, 25.f, 10.f, 10.f, 0, spec.layout.constData(), 0)
+    bool ok = c_vecg_process_step_1(f, now, "0.3", 0, options.leads, 0.5f, 35, 50)
+        && c_vecg_process_step_4(f, 25.f, 10.f, 10.f, 0, options.layout.constData(), 0)
         && c_vecg_process_step_5(f, 0, 1, 0, 1, 2, 0, 0);
     if (!ok)
         return false;
@@ -76,14 +76,14 @@ bool RecordBuilder::build(const QString &path, const TestRecordSpec &spec)
     ok = ecg_exec(head, f);
     ecg_free(head);
 
-    const QVector<qint16> wave = packedWaveform(spec.leads, spec.seconds);
+    const QVector<qint16> wave = packedWaveform(options.leads, options.seconds);
     return ok
-        && c_vecg_process_step_2(f, spec.patientId.constData(), spec.name.constData(), spec.gender, nullptr,
-                                 0, 0, spec.age, spec.ageUnit, 0, 0, 0, 0, 0, "Bazett")
-        && c_vecg_process_step_2_1(f, spec.department.constData(), spec.bed.constData())
-        && c_vecg_process_step_3(f, spec.hr, spec.pr, spec.qrs, spec.qt, spec.qtc, spec.pAxis, spec.qrsAxis,
-                                 spec.tAxis, spec.rv5, spec.sv1, spec.results.constData(),
-                                 spec.minnesota.constData())
-        && c_vecg_process_step_end(f, spec.seconds * 1000, wave.constData(), int(wave.size() * 2),
-                                   spec.leadSystem, nullptr);
+        && c_vecg_process_step_2(f, options.patientId.constData(), options.name.constData(), options.gender, nullptr,
+                                 0, 0, options.age, options.ageUnit, 0, 0, 0, 0, 0, "Bazett")
+        && c_vecg_process_step_2_1(f, options.department.constData(), options.bed.constData())
+        && c_vecg_process_step_3(f, options.hr, options.pr, options.qrs, options.qt, options.qtc, options.pAxis, options.qrsAxis,
+                                 options.tAxis, options.rv5, options.sv1, options.results.constData(),
+                                 options.minnesota.constData())
+        && c_vecg_process_step_end(f, options.seconds * 1000, wave.constData(), int(wave.size() * 2),
+                                   options.leadSystem, nullptr);
 }

@@ -8,7 +8,7 @@
 class WfdbRecord;
 
 // What a test record holds. The defaults describe the PTB excerpt's patient.
-struct TestRecordSpec
+struct TestRecordOptions
 {
     int leads = 12;                     // 6, 12, 15 or 18
     int seconds = 10;                   // longer records repeat the 10 s excerpt
@@ -48,7 +48,7 @@ public:
     static QVector<qint16> packedWaveform(int leads, int seconds);
 
     // Writes a complete resting-ECG record to path through the save steps.
-    static bool build(const QString &path, const TestRecordSpec &spec = TestRecordSpec());
+    static bool build(const QString &path, const TestRecordOptions &options = TestRecordOptions());
 };
 
 #endif // RECORDBUILDER_H

@@ -209,13 +209,13 @@ void TestUxEcgFile::initTestCase()
     comm_setFixedTime(1639478845);  // 2021-12-14, whatever the time zone's day
     m_record12 = recordPath(QStringLiteral("r12.zelecg"));
     m_record18 = recordPath(QStringLiteral("r18.zelecg"));
-    TestRecordSpec spec;
-    QVERIFY(RecordBuilder::build(m_record12, spec));
+    TestRecordOptions options;
+    QVERIFY(RecordBuilder::build(m_record12, options));
     QVERIFY(addOptionalTags(m_record12));
-    spec.leads = 18;
-    spec.layout = "6x3";
-    spec.patientId = "PTB-S0018";
-    QVERIFY(RecordBuilder::build(m_record18, spec));
+    options.leads = 18;
+    options.layout = "6x3";
+    options.patientId = "PTB-S0018";
+    QVERIFY(RecordBuilder::build(m_record18, options));
 }
 
 void TestUxEcgFile::newFacadeIsCleared()
@@ -911,11 +911,11 @@ void TestUxEcgFile::autoGainOfRealRecords_data()
 void TestUxEcgFile::autoGainOfRealRecords()
 {
     QFETCH(int, leads);
-    TestRecordSpec spec;
-    spec.leads = leads;
-    spec.seconds = 2;
+    TestRecordOptions options;
+    options.leads = leads;
+    options.seconds = 2;
     const QString path = recordPath(QStringLiteral("real%1.zelecg").arg(leads));
-    QVERIFY(RecordBuilder::build(path, spec));
+    QVERIFY(RecordBuilder::build(path, options));
     UxEcgFile file;
     QVERIFY(file.load(path8(path).constData()));
 
@@ -947,14 +947,14 @@ void TestUxEcgFile::instanceSharedBetweenThreads()
     };
     const QString a = recordPath(QStringLiteral("threadA.zelecg"));
     const QString b = recordPath(QStringLiteral("threadB.zelecg"));
-    TestRecordSpec spec;
-    spec.seconds = 1;
-    spec.leads = 6;
-    spec.patientId = "THREAD-A";
-    QVERIFY(RecordBuilder::build(a, spec));
-    spec.leads = 18;
-    spec.patientId = "THREAD-B";
-    QVERIFY(RecordBuilder::build(b, spec));
+    TestRecordOptions options;
+    options.seconds = 1;
+    options.leads = 6;
+    options.patientId = "THREAD-A";
+    QVERIFY(RecordBuilder::build(a, options));
+    options.leads = 18;
+    options.patientId = "THREAD-B";
+    QVERIFY(RecordBuilder::build(b, options));
 
     QAtomicInt mismatches = 0;
     auto work = [&mismatches](const Record &record) {

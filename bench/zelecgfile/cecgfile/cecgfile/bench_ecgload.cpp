@@ -27,10 +27,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench18x300.zelecg"));
-    TestRecordSpec spec;
-    spec.leads = 18;
-    spec.seconds = 300;
-    if (!RecordBuilder::build(path, spec)) {
+    TestRecordOptions options;
+    options.leads = 18;
+    options.seconds = 300;
+    if (!RecordBuilder::build(path, options)) {
         fprintf(stderr, "cannot build the record\n");
         return 1;
     }

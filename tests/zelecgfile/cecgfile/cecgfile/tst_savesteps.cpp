@@ -125,8 +125,8 @@ void TestSaveSteps::recordFromRealExcerpt()
 {
     comm_setFixedTime(at(2026, 12, 13, 9));
     const QString path = m_dir.filePath(QStringLiteral("ptb.zelecg"));
-    TestRecordSpec spec;
-    QVERIFY(RecordBuilder::build(path, spec));
+    TestRecordOptions options;
+    QVERIFY(RecordBuilder::build(path, options));
 
     Loaded r(path);
     QVERIFY(r.head);

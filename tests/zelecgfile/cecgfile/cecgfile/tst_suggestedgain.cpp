@@ -117,12 +117,12 @@ void TestSuggestedGain::fromRecord()
 {
     TempAppDir dir;
     for (int leads : { 12, 15, 18 }) {
-        TestRecordSpec spec;
-        spec.leads = leads;
-        spec.seconds = 2;
-        spec.layout = "6x2";
+        TestRecordOptions options;
+        options.leads = leads;
+        options.seconds = 2;
+        options.layout = "6x2";
         const QString path = dir.filePath(QStringLiteral("g%1.zelecg").arg(leads));
-        QVERIFY(RecordBuilder::build(path, spec));
+        QVERIFY(RecordBuilder::build(path, options));
         ecg_head_t *h = ecg_load(QFile::encodeName(path).constData());
         QVERIFY(h);
 
