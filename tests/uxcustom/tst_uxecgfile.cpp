@@ -168,6 +168,7 @@ private slots:
     void initTestCase();
     void newFacadeIsCleared();
     void readsEveryRecord();
+    void everyFieldFromItsTag();
     void changeSaveReopen();
     void secondLoadClearsFirst();
     void damagedFilesAreRefused_data();
@@ -318,6 +319,96 @@ void TestUxEcgFile::readsEveryRecord()
     file.waveData(wave, length);
     QCOMPARE(length, expected.size());
     QVERIFY(std::equal(wave, wave + length, expected.constBegin()));
+}
+
+// Each tag set to a value of its own (its number) must arrive in its own
+// field: a field read from a neighbouring tag shows the wrong number.
+void TestUxEcgFile::everyFieldFromItsTag()
+{
+    using F = UxEcgFile;
+    const struct { int tag; std::function<qint32(const F &)> get; } ints[] = {
+        { ECG_NO_BASE_LEAD, [](const F &f) { return f.fileInfo().leadCount; } },
+        { ECG_NO_BASE_TYPE, [](const F &f) { return f.fileInfo().fileType; } },
+        { ECG_NO_BASE_LEAD_SYSTEM, [](const F &f) { return f.fileInfo().leadSystem; } },
+        { ECG_NO_BASE_SECOND, [](const F &f) { return f.fileInfo().durationMs; } },
+        { ECG_NO_BASE_SAMPLE_RATE, [](const F &f) { return f.fileInfo().sampleRate; } },
+        { ECG_NO_BASE_SINGLE_RHYTHM, [](const F &f) { return f.fileInfo().singleRhythm; } },
+        { ECG_NO_BASE_THREE_RHYTHM_1, [](const F &f) { return f.fileInfo().threeRhythm1; } },
+        { ECG_NO_BASE_THREE_RHYTHM_2, [](const F &f) { return f.fileInfo().threeRhythm2; } },
+        { ECG_NO_BASE_THREE_RHYTHM_3, [](const F &f) { return f.fileInfo().threeRhythm3; } },
+        { ECG_NO_3585, [](const F &f) { return f.fileInfo().tag3585; } },
+        { ECG_NO_BASE_278, [](const F &f) { return f.fileInfo().tag278; } },
+        { ECG_NO_BASE_PACE, [](const F &f) { return f.fileInfo().paceSwitch; } },
+        { ECG_NO_FILTER_FREQUENCY, [](const F &f) { return f.fileInfo().mainsFilter; } },
+        { ECG_NO_FILTER_MYOELECT, [](const F &f) { return f.fileInfo().myoFilter; } },
+        { ECG_NO_PATIENT_AGE, [](const F &f) { return f.patientInfo().age; } },
+        { ECG_NO_PATIENT_HEIGHT, [](const F &f) { return f.patientInfo().height; } },
+        { ECG_NO_PATIENT_WEIGHT, [](const F &f) { return f.patientInfo().weight; } },
+        { ECG_NO_BASE_POSITION, [](const F &f) { return f.measureInfo().startMs; } },
+        { ECG_NO_MEASURE_HR, [](const F &f) { return f.measureInfo().hr; } },
+        { ECG_NO_MEASURE_P_DURATION, [](const F &f) { return f.measureInfo().pDuration; } },
+        { ECG_NO_MEASURE_PR, [](const F &f) { return f.measureInfo().pr; } },
+        { ECG_NO_MEASURE_QRS, [](const F &f) { return f.measureInfo().qrs; } },
+        { ECG_NO_MEASURE_QT, [](const F &f) { return f.measureInfo().qt; } },
+        { ECG_NO_MEASURE_QTC, [](const F &f) { return f.measureInfo().qtc; } },
+        { ECG_NO_MEASURE_P_AXIS, [](const F &f) { return f.measureInfo().pAxis; } },
+        { ECG_NO_MEASURE_QRS_AXIS, [](const F &f) { return f.measureInfo().qrsAxis; } },
+        { ECG_NO_MEASURE_T_AXIS, [](const F &f) { return f.measureInfo().tAxis; } },
+        { ECG_NO_BASE_AUTO_GAIN, [](const F &f) { return f.drawInfo().autoGain; } },
+    };
+    const struct { int tag; std::function<float(const F &)> get; } floats[] = {
+        { ECG_NO_FILTER_BASELINE, [](const F &f) { return f.fileInfo().baselineFilter; } },
+        { ECG_NO_MEASURE_R_V5, [](const F &f) { return f.measureInfo().rv5; } },
+        { ECG_NO_MEASURE_S_V1, [](const F &f) { return f.measureInfo().sv1; } },
+        { ECG_NO_BASE_SPEED, [](const F &f) { return f.drawInfo().speed; } },
+        { ECG_NO_BASE_GAIN, [](const F &f) { return f.drawInfo().limbGain; } },
+        { ECG_NO_BASE_CHEST_GAIN, [](const F &f) { return f.drawInfo().chestGain; } },
+    };
+    const struct { int tag; std::function<QByteArray(const F &)> get; } texts[] = {
+        { ECG_NO_MACHINE_VERSION, [](const F &f) { return f.fileInfo().softwareVersion; } },
+        { ECG_NO_BASE_SN, [](const F &f) { return f.fileInfo().serialNumber; } },
+        { ECG_NO_PATIENT_ID, [](const F &f) { return f.patientInfo().id; } },
+        { ECG_NO_PATIENT_NAME, [](const F &f) { return f.patientInfo().name; } },
+        { ECG_NO_PATIENT_DEPARTMENTS, [](const F &f) { return f.patientInfo().department; } },
+        { ECG_NO_PATIENT_BED_NUMBER, [](const F &f) { return f.patientInfo().bedNumber; } },
+        { ECG_NO_RESULT_MINNESOTA, [](const F &f) { return f.measureInfo().minnesota; } },
+        { ECG_NO_RESULT_ADVICE, [](const F &f) { return f.measureInfo().diagnosis; } },
+        { ECG_NO_BASE_LAYOUT, [](const F &f) { return f.drawInfo().layout; } },
+        { ECG_NO_MEASURE_1295, [](const F &f) { return f.drawInfo().templatePos; } },
+        { ECG_NO_MEASURE_ST_MATRIX, [](const F &f) { return f.stMatrix(); } },
+    };
+    const struct { int tag; char value; std::function<char(const F &)> get; } chars[] = {
+        { ECG_NO_PATIENT_GENDER, 'g', [](const F &f) { return f.patientInfo().gender; } },
+        { ECG_NO_PATIENT_AGE_UNIT, 'u', [](const F &f) { return f.patientInfo().ageUnit; } },
+        { ECG_NO_PATIENT_RACE, 'r', [](const F &f) { return f.patientInfo().race; } },
+    };
+
+    const QString path = recordPath(QStringLiteral("tagnumbers.zelecg"));
+    QVERIFY(writeContainer(path, [&](ecg_head_t *h) {
+        for (const auto &e : ints)
+            ecg_set_int(h, e.tag, e.tag);
+        for (const auto &e : floats)
+            ecg_set_float(h, e.tag, e.tag + 0.5f);
+        for (const auto &e : texts)
+            ecg_set_text(h, e.tag, QByteArray("t" + QByteArray::number(e.tag)).constData());
+        for (const auto &e : chars)
+            ecg_set_char(h, e.tag, e.value);
+    }));
+    UxEcgFile file;
+    QVERIFY(file.load(path8(path).constData()));
+    for (const auto &e : ints)
+        QVERIFY2(e.get(file) == e.tag, qPrintable(QString::number(e.tag)));
+    for (const auto &e : floats)
+        QVERIFY2(e.get(file) == e.tag + 0.5f, qPrintable(QString::number(e.tag)));
+    for (const auto &e : texts)
+        QVERIFY2(e.get(file) == "t" + QByteArray::number(e.tag), qPrintable(QString::number(e.tag)));
+    for (const auto &e : chars)
+        QVERIFY2(e.get(file) == e.value, qPrintable(QString::number(e.tag)));
+    // Values off the tables give no index.
+    QCOMPARE(file.drawInfo().speedIndex, -1);
+    QCOMPARE(file.drawInfo().limbGainIndex, -1);
+    QCOMPARE(file.drawInfo().chestGainIndex, -1);
+    QCOMPARE(file.drawInfo().layoutIndex, -1);
 }
 
 void TestUxEcgFile::changeSaveReopen()
@@ -578,9 +669,11 @@ void TestUxEcgFile::ageNeedsItsUnit()
     QCOMPARE(file.patientInfo().age, 0);
     QCOMPARE(file.patientInfo().ageUnit, 'U');
 
+    // The unit alone is read; the age stays cleared.
     QVERIFY(writeContainer(path, [](ecg_head_t *h) { ecg_set_char(h, ECG_NO_PATIENT_AGE_UNIT, 'D'); }));
     QVERIFY(file.load(path8(path).constData()));
-    QCOMPARE(file.patientInfo().ageUnit, 'U');
+    QCOMPARE(file.patientInfo().age, 0);
+    QCOMPARE(file.patientInfo().ageUnit, 'D');
 
     QVERIFY(writeContainer(path, [](ecg_head_t *h) {
         ecg_set_int(h, ECG_NO_PATIENT_AGE, 12);

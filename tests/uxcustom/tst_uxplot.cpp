@@ -203,6 +203,13 @@ void TestUxPlot::gridOfNoSize()
     QPixmap pixmap(10, 10);
     UxPlot::drawEcgGrid(pixmap, 0, 20, 2.0, 1.0, 1.0, Qt::red, Qt::gray, Qt::white);
     QVERIFY(pixmap.isNull());
+
+    // Without a scale the pixmap is plain paper, never left unpainted.
+    for (double s : { 0.0, -2.0 }) {
+        const QImage image = grid(20, 10, s, 1.0, 1.0);
+        QCOMPARE(image.size(), QSize(20, 10));
+        QCOMPARE(countColour(image, kPaper), 200);
+    }
 }
 
 // Screen paper: white, red lines every 5 mm at 90 dpi and no dots.

@@ -208,13 +208,11 @@ void UxEcgFile::fillFrom(ecg_head_t *head, const char *operation)
         p.birthday = timeText(t, false);
     p.department = tagText(head, ECG_NO_PATIENT_DEPARTMENTS);
     p.bedNumber = tagText(head, ECG_NO_PATIENT_BED_NUMBER);
-    // An age means nothing without its unit: both or neither.
-    qint32 age = 0;
-    char unit = 'U';
-    if (ecg_get_int(head, ECG_NO_PATIENT_AGE, &age) && ecg_get_char(head, ECG_NO_PATIENT_AGE_UNIT, &unit)) {
-        p.age = age;
-        p.ageUnit = unit;
-    }
+    // An age means nothing without its unit, so it is taken only together
+    // with one; the unit alone is still the record's.
+    const bool hasUnit = ecg_get_char(head, ECG_NO_PATIENT_AGE_UNIT, &p.ageUnit);
+    if (hasUnit)
+        ecg_get_int(head, ECG_NO_PATIENT_AGE, &p.age);
     ecg_get_char(head, ECG_NO_PATIENT_GENDER, &p.gender);
     ecg_get_char(head, ECG_NO_PATIENT_RACE, &p.race);
     ecg_get_int(head, ECG_NO_PATIENT_HEIGHT, &p.height);

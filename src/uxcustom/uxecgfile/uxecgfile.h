@@ -29,8 +29,8 @@ struct fileInfo_t
     qint32 threeRhythm1 = 0;    // 280
     qint32 threeRhythm2 = 0;    // 281
     qint32 threeRhythm3 = 0;    // 298
-    qint32 tag3585 = 0;         // 3585 (a rhythm record's channel index)
-    qint32 tag278 = 0;          // 278
+    qint32 tag3585 = 0;         // 3585, kept as found
+    qint32 tag278 = 0;          // 278, kept as found
     qint32 paceSwitch = 0;      // 264
     qint32 mainsFilter = 0;     // 1027, Hz
     qint32 myoFilter = 0;       // 1026, Hz
@@ -45,7 +45,7 @@ struct patientInfo_t
     QByteArray department;      // 527
     QByteArray bedNumber;       // 528
     qint32 age = 0;             // 519, read only together with 520
-    char ageUnit = 'U';         // 520: 'Y', 'M', 'D'
+    char ageUnit = 'U';         // 520: 'Y', 'M', 'D' (read also without 519)
     char gender = 'U';          // 515: 'M', 'F'
     char race = 'U';            // 521
     qint32 height = 0;          // 518

@@ -90,10 +90,16 @@ void UxPlot::drawEcgGrid(QPainter *painter, double width, double height, double 
                          double dotSize, const QColor &lineColor, const QColor &dotColor,
                          const QColor &backgroundColor)
 {
-    if (!painter || width <= 0 || height <= 0 || !(pixelsPerMm > 0))
+    if (!painter || width <= 0 || height <= 0)
         return;
     painter->save();
     painter->fillRect(QRectF(0, 0, width, height), backgroundColor);
+    // Without a scale there is no paper to rule, only its colour (and a zero
+    // step would never leave the loops below).
+    if (!(pixelsPerMm > 0)) {
+        painter->restore();
+        return;
+    }
 
     // Positions are i * s rather than a running sum, so that rounding does
     // not drift across a page of several hundred millimetres.
