@@ -228,8 +228,12 @@ void TestUxEcgFile::newFacadeIsCleared()
     QCOMPARE(file.patientInfo().ageUnit, 'U');
     QCOMPARE(file.patientInfo().race, 'U');
     QCOMPARE(file.drawInfo().speed, 25.f);
+    QCOMPARE(file.drawInfo().limbGain, 10.f);
+    QCOMPARE(file.drawInfo().chestGain, 10.f);
+    QCOMPARE(file.drawInfo().autoGain, 0);
     QCOMPARE(file.drawInfo().speedIndex, 4);
     QCOMPARE(file.drawInfo().limbGainIndex, 3);
+    QCOMPARE(file.drawInfo().chestGainIndex, 3);
     QCOMPARE(file.drawInfo().layoutIndex, -1);
     const qint16 *wave = reinterpret_cast<const qint16 *>(1);
     qint32 length = -1;
