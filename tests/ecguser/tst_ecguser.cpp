@@ -36,7 +36,7 @@ void TstEcgUser::paths()
 
 void TstEcgUser::readConfig_data()
 {
-    QTest::addColumn<QByteArray>("content"); // null: no file
+    QTest::addColumn<QByteArray>("content"); // null: no file; "<dir>": a directory in its place
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("language");      // 99: left unchanged
     QTest::addColumn<QString>("diagnostic");
@@ -47,6 +47,7 @@ void TstEcgUser::readConfig_data()
     QTest::newRow("empty object") << QByteArray("{}") << true << 0 << QString();
     QTest::newRow("no Language key") << QByteArray(R"({"LanguageSetting": {}})") << true << 0 << QString();
     QTest::newRow("out of range is passed on") << QByteArray(R"({"LanguageSetting": {"Language": 20}})") << true << 20 << QString();
+    QTest::newRow("not openable") << QByteArray("<dir>") << false << 99 << QStringLiteral("配置文件“language\\.json”打开失败！$");
     QTest::newRow("not JSON") << QByteArray("{\"LanguageSetting\": ") << false << 99 << QStringLiteral("\\] .+");
 }
 
@@ -58,7 +59,9 @@ void TstEcgUser::readConfig()
     QFETCH(QString, diagnostic);
 
     TempAppDir dir;
-    if (!content.isNull())
+    if (content == "<dir>")
+        QVERIFY(QDir().mkpath(EcgUser::languageConfigFile()));
+    else if (!content.isNull())
         writeFile(EcgUser::languageConfigFile(), content);
     if (!diagnostic.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(diagnostic));
@@ -105,10 +108,11 @@ void TstEcgUser::languageInit()
     EcgUser user;
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("语言索引参数异常！$")));
     user.languageInit();
-    QCOMPARE(keeper->modules(), EcgUser::translationModules());
-    QCOMPARE(keeper->modules().size(), 19);
-    QCOMPARE(keeper->modules().first(), QStringLiteral("ecgaveragetemplate"));
-    QCOMPARE(keeper->modules().last(), QStringLiteral("corvane"));
+    const QStringList modules = { "ecgaveragetemplate", "ecgbrowse", "ecgcasedict", "ecgcompare", "ecgexport",
+                                  "ecglog", "ecgmeasure", "ecgpreviewexport", "ecgprint", "ecgregistration",
+                                  "ecgsample", "ecgsession", "orvomgr", "userlogin", "usermgr", "uxcustom",
+                                  "uxhintwindow", "uxqrcode", "corvane" };
+    QCOMPARE(keeper->modules(), modules);
     QCOMPARE(keeper->currentIndex(), int(UxAppLanguage::NoLanguage));
 
     // Without a usable file the start is Chinese; here no translation file

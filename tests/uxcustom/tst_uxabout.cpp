@@ -59,6 +59,13 @@ void TstUxAbout::fromFile_data()
     QTest::newRow("manufacturer lines normalised")
         << QByteArray(R"({"AboutInfo": {"LoginInfo": "", "StatusBarInfo": "", "ManufacturerInfo": "\n\n  first line  \n\n   \n\tsecond\t\n  \n third \n\n"}})")
         << QString() << QString() << QStringLiteral("first line\n\nsecond\n\nthird");
+    QTest::newRow("bytes that are not UTF-8 are read as replacement characters")
+        << QByteArray("{\"AboutInfo\": {\"LoginInfo\": \"a\xff" "b\"}}") << QStringLiteral("a\uFFFDb") << QString() << QString();
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf{\"AboutInfo\": {\"LoginInfo\": \"x\"}}")
+                                     << QStringLiteral("x") << QString() << QString();
+    QTest::newRow("blank first and last manufacturer lines vanish")
+        << QByteArray(R"({"AboutInfo": {"ManufacturerInfo": "  \n\tonly\r\n \t"}})") << QString() << QString()
+        << QStringLiteral("only");
     QTest::newRow("syntax error keeps the defaults")
         << QByteArray(R"({"AboutInfo": {"LoginInfo": "x",}})") << defaultLogin << defaultStatus << QStringLiteral("*");
     QTest::newRow("empty file keeps the defaults") << QByteArray() << defaultLogin << defaultStatus << QStringLiteral("*");

@@ -22,6 +22,8 @@ private slots:
     void switchBackReplacesTranslators();
     void unloadableFileIsReported();
     void withoutFilesIndexStillChanges();
+    void everyLanguage_data();
+    void everyLanguage();
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,6 +32,7 @@ private:
 
     TempAppDir m_appDir;
     int m_languageChanges = 0;
+    QString m_lastChineseName;
 };
 
 bool TstUxAppLanguage::eventFilter(QObject *watched, QEvent *event)
@@ -215,6 +218,44 @@ void TstUxAppLanguage::withoutFilesIndexStillChanges()
     QCOMPARE(keeper->previousIndex(), 1);
     QCOMPARE(keeper->localeLanguage(), int(QLocale::German));
     QCOMPARE(hello(), QStringLiteral("你好")); // the source texts show
+}
+
+void TstUxAppLanguage::everyLanguage_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("chineseName");
+    QTest::addColumn<int>("locale");
+    QTest::newRow("0") << 0 << QStringLiteral("中文") << 25;
+    QTest::newRow("1") << 1 << QStringLiteral("英文") << 31;
+    QTest::newRow("2") << 2 << QStringLiteral("乌克兰语") << 129;
+    QTest::newRow("3") << 3 << QStringLiteral("土耳其语") << 125;
+    QTest::newRow("4") << 4 << QStringLiteral("俄语") << 96;
+    QTest::newRow("5") << 5 << QStringLiteral("法语") << 37;
+    QTest::newRow("6") << 6 << QStringLiteral("葡萄牙语") << 91;
+    QTest::newRow("7") << 7 << QStringLiteral("西班牙语") << 111;
+    QTest::newRow("8") << 8 << QStringLiteral("德语") << 42;
+    QTest::newRow("9") << 9 << QStringLiteral("意大利语") << 58;
+    QTest::newRow("10") << 10 << QStringLiteral("波兰语") << 90;
+    QTest::newRow("11") << 11 << QStringLiteral("罗马尼亚语") << 95;
+    QTest::newRow("12") << 12 << QStringLiteral("保加利亚语") << 20;
+    QTest::newRow("13") << 13 << QStringLiteral("克罗地亚语") << 27;
+}
+
+void TstUxAppLanguage::everyLanguage()
+{
+    // Walks through the table from the German of the previous case: each
+    // switch names the old and the new language in Chinese and gives the
+    // language's QLocale number.
+    QFETCH(int, index);
+    QFETCH(QString, chineseName);
+    QFETCH(int, locale);
+    UxAppLanguage *keeper = UxAppLanguage::instance();
+    const QString previous = m_lastChineseName.isEmpty() ? QStringLiteral("德语") : m_lastChineseName;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("\\] %1 ==> %2$").arg(previous, chineseName)));
+    keeper->setLanguage(index);
+    m_lastChineseName = chineseName;
+    QCOMPARE(keeper->currentIndex(), index);
+    QCOMPARE(keeper->localeLanguage(), locale);
 }
 
 QTEST_MAIN(TstUxAppLanguage)

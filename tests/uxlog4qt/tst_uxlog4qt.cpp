@@ -141,6 +141,9 @@ void TstUxLog4Qt::reopenAfterRename()
     const QStringList fresh = logLines(logFile());
     QCOMPARE(fresh.size(), 1);
     QVERIFY(fresh.first().endsWith(QStringLiteral("|INFO|admin|after the import")));
+    // The new file starts with the date-time, nothing before it.
+    QVERIFY(QDateTime::fromString(fresh.first().section(QLatin1Char('|'), 0, 0), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                .isValid());
     QCOMPARE(logLines(renamed).size(), importedLines);
     QVERIFY(logLines(renamed).last().endsWith(QStringLiteral("|before the import")));
 }

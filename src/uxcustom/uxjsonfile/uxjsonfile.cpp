@@ -20,11 +20,13 @@ bool UxJsonFile::read(const QString &path, QJsonDocument *document)
         UX_DIAG() << QStringLiteral("配置文件“%1”打开失败！").arg(fileName);
         return false;
     }
-    const QByteArray text = file.readAll();
+    // Read as UTF-8 text first: a stray byte that is not UTF-8 becomes a
+    // replacement character instead of failing the whole file.
+    const QString text = QString::fromUtf8(file.readAll());
     file.close();
 
     QJsonParseError error;
-    *document = QJsonDocument::fromJson(text, &error);
+    *document = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError) {
         UX_DIAG() << error.errorString();
         return false;
