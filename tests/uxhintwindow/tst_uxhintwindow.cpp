@@ -68,6 +68,7 @@ private slots:
     void waitBoxDestroyedBehindTheHintWindow();
     void secondWaitBoxReplacesTheFirst();
     void waitCallsWithoutBoxDoNothing();
+    void waitBoxClosedWhenProgramQuits();
 
     void dialogProvider();
 };
@@ -428,6 +429,20 @@ void TestUxHintWindow::waitCallsWithoutBoxDoNothing()
     hint->closeWaitBox();
     QVERIFY(!hint->isWaitBoxOpen());
     QCOMPARE(QApplication::topLevelWidgets().size(), before);
+}
+
+void TestUxHintWindow::waitBoxClosedWhenProgramQuits()
+{
+    MyThread::setFrameInterval(5);
+    UxHintWindow *hint = UxHintWindow::instance();
+    hint->showWaitBox(QStringLiteral("请稍候……"));
+    QPointer<UxMessageBox> box = hint->waitBox();
+    QTRY_VERIFY(box->frameIndex() > 0);
+    // What QCoreApplication::quit() announces before the loop ends.
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    QVERIFY(!hint->isWaitBoxOpen());
+    flushDeletes();
+    QVERIFY(box.isNull());
 }
 
 void TestUxHintWindow::dialogProvider()
