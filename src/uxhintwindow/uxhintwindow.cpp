@@ -2,11 +2,17 @@
 
 #include "uxmessagebox.h"
 
+#include <QCoreApplication>
+
 UxHintWindow::UxHintWindow()
     : m_testMode(false)
     , m_testWaitOpen(false)
     , m_testAnswer(1)
 {
+    // A wait box still open when the program quits would leave its animation
+    // thread running while the application goes away: stop it first.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &UxHintWindow::closeWaitBox);
 }
 
 UxHintWindow *UxHintWindow::instance()

@@ -41,6 +41,9 @@ private slots:
 
     void windowTypes_data();
     void windowTypes();
+    void styling_data();
+    void styling();
+    void titleFont();
     void dragOnlyFromTitleBar_data();
     void dragOnlyFromTitleBar();
     void maximiseRestorePairs();
@@ -105,6 +108,73 @@ void TestUxMainWidget::windowTypes()
     QVERIFY(m_frame->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(m_frame->testAttribute(Qt::WA_ShowModal));
     QVERIFY(m_frame->testAttribute(Qt::WA_DeleteOnClose));
+}
+
+void TestUxMainWidget::styling_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QStringList>("images");
+
+    const QString button = QStringLiteral(
+        "QToolButton {background: transparent;border: 0px none transparent;min-width: 40px;border-radius: 0px;image: url(%1);}"
+        "QToolButton:hover {background-color: #dadada;image: url(%1);}"
+        "QToolButton:pressed {background-color: #c7c7c7;image: url(%1);}");
+    const QString label = QStringLiteral("color: #474747;background: transparent;background-color: transparent;");
+    const QString min = QStringLiteral(":/uxcustom/images/uxmainwidget/minimize.png");
+    const QString max = QStringLiteral(":/uxcustom/images/uxmainwidget/maximize.png");
+    const QString normal = QStringLiteral(":/uxcustom/images/uxmainwidget/normal.png");
+    const QString close = QStringLiteral(":/uxcustom/images/uxmainwidget/close.png");
+    const QString closePress = QStringLiteral(":/uxcustom/images/uxmainwidget/close_press.png");
+
+    QTest::newRow("title bar") << "widget_top" << "background-color:#FFFFFF;color:#474747;" << QString() << QStringList();
+    QTest::newRow("icon label") << "plabel_icon" << label << QString() << QStringList();
+    QTest::newRow("title label") << "plabel_text" << label << QString() << QStringList();
+    QTest::newRow("minimise") << "ptbtn_min" << button.arg(min) << "最小化" << QStringList(min);
+    QTest::newRow("maximise") << "ptbtn_max" << button.arg(max) << "最大化" << QStringList(max);
+    QTest::newRow("restore") << "ptbtn_normal" << button.arg(normal) << "向下还原" << QStringList(normal);
+    QTest::newRow("close") << "ptbtn_close"
+                           << QStringLiteral("QToolButton {background: transparent;border: 0px none transparent;min-width: 40px;border-radius: 0px;image: url(%1);}"
+                                             "QToolButton:hover {background-color: #d56666;image:url(%2);}"
+                                             "QToolButton:pressed {background-color: #bc5b5b;image:url(%2);}").arg(close, closePress)
+                           << "关闭" << QStringList({close, closePress});
+}
+
+void TestUxMainWidget::styling()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, sheet);
+    QFETCH(QString, toolTip);
+    QFETCH(QStringList, images);
+
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame->resize(500, 350);
+    QWidget *child = part<QWidget>(m_frame, name.toLatin1().constData());
+    QCOMPARE(child->styleSheet(), sheet);
+    QCOMPARE(child->toolTip(), toolTip);
+    for (const QString &image : images)
+        QVERIFY2(!QPixmap(image).isNull(), qPrintable(image));
+    QCOMPARE(m_frame->findChild<QStatusBar *>()->styleSheet(),
+             QStringLiteral("QStatusBar {background-color:#FFFFFF;color:#474747;} QStatusBar::item{border: 0px}"));
+}
+
+void TestUxMainWidget::titleFont()
+{
+    QWidget *bar = part<QWidget>(m_frame, "widget_top");
+    QCOMPARE(bar->minimumHeight(), 28);
+    QCOMPARE(m_frame->findChild<QStatusBar *>()->minimumHeight(), 28);
+
+    QFont base = m_frame->font();
+    QFont title = part<QLabel>(m_frame, "plabel_text")->font();
+    QCOMPARE(title.weight(), int(QFont::Bold));
+    QCOMPARE(title.pointSize(), base.pointSize() + 1);
+
+    // Tab order: minimise, maximise, restore, close.
+    QCOMPARE(part<QWidget>(m_frame, "ptbtn_min")->nextInFocusChain(), part<QWidget>(m_frame, "ptbtn_max"));
+    QCOMPARE(part<QWidget>(m_frame, "ptbtn_max")->nextInFocusChain(), part<QWidget>(m_frame, "ptbtn_normal"));
+    QCOMPARE(part<QWidget>(m_frame, "ptbtn_normal")->nextInFocusChain(), part<QWidget>(m_frame, "ptbtn_close"));
 }
 
 void TestUxMainWidget::dragOnlyFromTitleBar_data()

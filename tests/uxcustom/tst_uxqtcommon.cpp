@@ -165,7 +165,14 @@ void TestUxQtCommon::buttonImages()
 
     QToolButton *button = receiver.findChild<QToolButton *>(QStringLiteral("ptbtn_password"));
     QVERIFY(button);
-    QCOMPARE(button->styleSheet(), UxQtCommon::toolButtonStyle(places[0], places[1], places[2], places[3]));
+    QCOMPARE(button->styleSheet(),
+             QStringLiteral("QToolButton {background: transparent;border: 0px none transparent;min-width: 24px;image: url(%1);}"
+                            "QToolButton:hover {background-color: transparent;image: url(%2);}"
+                            "QToolButton:pressed {background-color: transparent;image: url(%3);}"
+                            "QToolButton:disabled {background-color: transparent;image: url(%4);}")
+                 .arg(places[0], places[1], places[2], places[3]));
+    QCOMPARE(button->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+    QCOMPARE(button->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
     QCOMPARE(button->toolTip(), QStringLiteral("显示密码"));
     QVERIFY(button->testAttribute(Qt::WA_DeleteOnClose));
     button->click();
@@ -175,7 +182,15 @@ void TestUxQtCommon::buttonImages()
         QCOMPARE(edit->textMargins(), QMargins(28, 0, 28, 0));
         QLabel *icon = receiver.findChild<QLabel *>();
         QVERIFY(icon);
-        QVERIFY(icon->styleSheet().contains(QStringLiteral(":/uxcustom/images/password/password.png")));
+        QCOMPARE(icon->styleSheet(),
+                 QStringLiteral("QLabel {background: transparent;background-color: transparent;min-width: 24px;"
+                                "image: url(:/uxcustom/images/password/password.png);}"));
+        QVERIFY(!QPixmap(QStringLiteral(":/uxcustom/images/password/password.png")).isNull());
+        // Icon, spacer, button.
+        QCOMPARE(edit->layout()->count(), 3);
+        QCOMPARE(edit->layout()->itemAt(0)->widget(), icon);
+        QVERIFY(edit->layout()->itemAt(1)->spacerItem());
+        QCOMPARE(edit->layout()->itemAt(2)->widget(), button);
     } else {
         QCOMPARE(edit->textMargins(), QMargins(0, 0, 24, 0));
     }
@@ -215,7 +230,17 @@ void TestUxQtCommon::lineEditUserName()
     QCOMPARE(edit->layout()->count(), 2);
     QLabel *icon = qobject_cast<QLabel *>(edit->layout()->itemAt(0)->widget());
     QVERIFY(icon);
-    QVERIFY(icon->styleSheet().contains(QStringLiteral(":/uxcustom/images/password/username.png")));
+    QCOMPARE(icon->styleSheet(),
+             QStringLiteral("QLabel {background: transparent;background-color: transparent;min-width: 24px;"
+                            "image: url(:/uxcustom/images/password/username.png);}"));
+    QVERIFY(!QPixmap(QStringLiteral(":/uxcustom/images/password/username.png")).isNull());
+    QCOMPARE(icon->parentWidget(), edit);   // laid inside the edit
+    QSpacerItem *spacer = edit->layout()->itemAt(1)->spacerItem();
+    QVERIFY(spacer);
+    QCOMPARE(spacer->sizeHint(), QSize(40, 0));
+    QCOMPARE(spacer->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
+    QCOMPARE(edit->layout()->contentsMargins(), QMargins());
 }
 
 void TestUxQtCommon::rejectedArguments_data()
@@ -350,6 +375,7 @@ void TestUxQtCommon::fades()
     QCOMPARE(animation->propertyName(), QByteArray("windowOpacity"));
     QCOMPARE(animation->startValue().toReal(), 0.0);
     QCOMPARE(animation->endValue().toReal(), 1.0);
+    QCOMPARE(animation->duration(), 20);
     QTRY_VERIFY(!window.findChild<QPropertyAnimation *>());   // deletes itself when done
     QCOMPARE(window.windowOpacity(), 1.0);
 
@@ -357,6 +383,12 @@ void TestUxQtCommon::fades()
     closing->setAttribute(Qt::WA_DeleteOnClose);
     closing->show();
     UxQtCommon::fadeOutClose(closing, 20);
+    QPropertyAnimation *out = closing->findChild<QPropertyAnimation *>();
+    QVERIFY(out);
+    QCOMPARE(out->propertyName(), QByteArray("windowOpacity"));
+    QCOMPARE(out->startValue().toReal(), 1.0);
+    QCOMPARE(out->endValue().toReal(), 0.0);
+    QCOMPARE(out->duration(), 20);
     QTRY_VERIFY(closing.isNull() || !closing->isVisible());
 }
 

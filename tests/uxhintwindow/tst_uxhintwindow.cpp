@@ -47,8 +47,11 @@ class TestUxHintWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
+
+    void formAndLook();
 
     void buttons_data();
     void buttons();
@@ -68,9 +71,59 @@ private slots:
     void waitBoxDestroyedBehindTheHintWindow();
     void secondWaitBoxReplacesTheFirst();
     void waitCallsWithoutBoxDoNothing();
+    void waitBoxClosedWhenProgramQuits();
 
     void dialogProvider();
 };
+
+void TestUxHintWindow::initTestCase()
+{
+    QCOMPARE(MyThread::frameInterval(), 200);   // the wait animation's pace
+}
+
+void TestUxHintWindow::formAndLook()
+{
+    UxMessageBox *box = new UxMessageBox;
+    QCOMPARE(box->objectName(), QStringLiteral("UxMessageBox"));
+    QCOMPARE(box->size(), QSize(360, 142));
+    const Qt::WindowFlags flags = Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint;
+    QCOMPARE(box->windowFlags() & flags, flags);
+    QVERIFY(box->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(box->testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(box->layout()->contentsMargins(), QMargins(3, 3, 3, 3));
+
+    const QString line = QStringLiteral("border-top: 1px solid #ebebeb; border-left: 1px solid #ebebeb; background-color: transparent;");
+    QCOMPARE(part<QFrame>(box, "line_vertical")->styleSheet(), line);
+    QCOMPARE(part<QFrame>(box, "line_horizontal")->styleSheet(), line);
+    const QString button = QStringLiteral(
+        "QPushButton {color: #000000;background: transparent;border: 0px solid transparent;border-radius: 5px;min-height:25px;}"
+        "QPushButton:hover {color: #6ba5ff;background-color: transparent;border: 1px solid transparent;}"
+        "QPushButton:pressed {color: #6ba5ff;background-color: transparent;border: 1px solid transparent;}"
+        "QPushButton:checked {color: #355990;background-color: transparent;border: 1px solid transparent;}"
+        "QPushButton:disabled {color: #c3c3c3;background-color: transparent;border: 1px solid transparent;}");
+    QCOMPARE(part<QPushButton>(box, "pbtn_ok")->styleSheet(), button);
+    QCOMPARE(part<QPushButton>(box, "pbtn_cancel")->styleSheet(), button);
+
+    // An empty text leaves the label empty; the title goes to the window title.
+    box->prepareMessage(QString(), QStringLiteral("提示"), QString(), 2, 1);
+    QCOMPARE(part<QLabel>(box, "plab_text")->text(), QString());
+    QCOMPARE(box->windowTitle(), QStringLiteral("提示"));
+    QVERIFY(part<QFrame>(box, "line_horizontal")->isVisibleTo(box));
+
+    // Every show gets the soft shadow in the transparent border, and the face is
+    // white inside it.
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(box->graphicsEffect());
+    QVERIFY(shadow);
+    QCOMPARE(shadow->offset(), QPointF(0, 0));
+    QCOMPARE(shadow->blurRadius(), 5.0);
+    QCOMPARE(shadow->color(), QColor(QStringLiteral("#841f375d")));
+    const QImage face = box->grab().toImage();
+    QCOMPARE(QColor(face.pixel(face.width() / 2, 4)), QColor(Qt::white));
+    QVERIFY(qAlpha(face.pixel(0, face.height() / 2)) < 255);
+    delete box;
+}
 
 void TestUxHintWindow::init()
 {
@@ -428,6 +481,20 @@ void TestUxHintWindow::waitCallsWithoutBoxDoNothing()
     hint->closeWaitBox();
     QVERIFY(!hint->isWaitBoxOpen());
     QCOMPARE(QApplication::topLevelWidgets().size(), before);
+}
+
+void TestUxHintWindow::waitBoxClosedWhenProgramQuits()
+{
+    MyThread::setFrameInterval(5);
+    UxHintWindow *hint = UxHintWindow::instance();
+    hint->showWaitBox(QStringLiteral("请稍候……"));
+    QPointer<UxMessageBox> box = hint->waitBox();
+    QTRY_VERIFY(box->frameIndex() > 0);
+    // What QCoreApplication::quit() announces before the loop ends.
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    QVERIFY(!hint->isWaitBoxOpen());
+    flushDeletes();
+    QVERIFY(box.isNull());
 }
 
 void TestUxHintWindow::dialogProvider()
