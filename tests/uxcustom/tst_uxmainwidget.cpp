@@ -312,6 +312,12 @@ void TestUxMainWidget::centralWidgetReplaced()
     QCOMPARE(body->layout()->count(), 1);
     QCOMPARE(body->layout()->itemAt(0)->widget(), second.data());
 
+    // Setting the page that is already shown keeps it.
+    m_frame->setCentralWidget(second);
+    flushDeletes();
+    QVERIFY(second);
+    QCOMPARE(body->layout()->count(), 1);
+
     delete m_frame;
     QVERIFY2(second.isNull(), "the content goes with its frame");
 }

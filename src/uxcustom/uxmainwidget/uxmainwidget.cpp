@@ -263,6 +263,11 @@ void UxMainWidget::setCentralWidget(QWidget *widget)
 {
     if (!m_body)
         return;
+    // The page already shown stays: clearing it first would delete the very
+    // widget that is about to be added.
+    QLayout *layout = m_body->layout();
+    if (widget && layout && layout->count() == 1 && layout->itemAt(0)->widget() == widget)
+        return;
     UxQtCommon::clearLayout(m_body);
     if (widget && m_body->layout())
         m_body->layout()->addWidget(widget);
