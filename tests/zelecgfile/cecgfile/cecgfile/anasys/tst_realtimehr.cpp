@@ -16,7 +16,10 @@ class TestRealtimeHr : public QObject
 
 private slots:
     void init();
+    void filterChain_data();
     void filterChain();
+    void peakAndHold_data();
+    void peakAndHold();
     void decision();
     void rateRules_data();
     void rateRules();
@@ -32,17 +35,84 @@ void TestRealtimeHr::init()
     rt_hr_reset_all();
 }
 
-void TestRealtimeHr::filterChain()
+void TestRealtimeHr::filterChain_data()
 {
+    QTest::addColumn<int>("impulse");
+    QTest::addColumn<int>("from");               // first sample checked
+    QTest::addColumn<QVector<int>>("expected");  // window outputs from there
+
     // Impulse 3200: the second low-pass gives 100 x (1 2 3 4 5 4 3 2 1); the
     // high-pass passes it 16 samples late, less its 32-sample mean (78 once
     // the whole pulse is in the ring). The derivative of that, limited and
     // quartered, fills the 16-sample window: hand-worked sums 47, 59, 89,
     // 136, 193 at samples 15 to 19, divided by 4.
+    QTest::newRow("impulse") << 3200 << 15 << QVector<int>{ 11, 14, 22, 34, 48 };
+
+    // Impulse 32000: from sample 17 the derivative exceeds 1023, and each
+    // such sample enters the window as 1023 itself (not quartered): the
+    // output climbs by about 1023 / 4 per sample.
+    QTest::newRow("large derivative enters whole") << 32000 << 16
+                                                   << QVector<int>{ 151, 404, 652, 896, 1135, 1370 };
+}
+
+void TestRealtimeHr::filterChain()
+{
+    QFETCH(int, impulse);
+    QFETCH(int, from);
+    QFETCH(QVector<int>, expected);
     QVector<int> out;
-    for (int n = 0; n < 20; ++n)
-        out << rt_qrs_filter(n == 0 ? 3200 : 0);
-    QCOMPARE(out.mid(15), (QVector<int>{ 11, 14, 22, 34, 48 }));
+    for (int n = 0; n < from + expected.size(); ++n)
+        out << rt_qrs_filter(n == 0 ? impulse : 0);
+    QCOMPARE(out.mid(from), expected);
+}
+
+// Peak detector and hold, seen in the learning phase: the first released
+// peak becomes the learning block's largest peak.
+void TestRealtimeHr::peakAndHold_data()
+{
+    QTest::addColumn<QVector<int>>("input");     // window outputs
+    QTest::addColumn<int>("releasedAt");
+    QTest::addColumn<int>("released");
+
+    // A plateau never falls below half its height: the maximum (sample 10)
+    // is reported when its counter exceeds 19 (sample 29), and released 40
+    // samples later.
+    QVector<int> plateau(160, 0);
+    for (int i = 10; i < plateau.size(); ++i)
+        plateau[i] = 50;
+    QTest::newRow("plateau times out") << plateau << 69 << 50;
+
+    // Pulses 1/5 h .. h .. 2/5 h are reported at their last sample (+7).
+    const int shape[] = { 1, 2, 3, 4, 5, 4, 3, 2 };
+    auto twoPulses = [&shape](int first, int second) {
+        QVector<int> p(200, 0);
+        for (int k = 0; k < 8; ++k) {
+            p[10 + k] = first * shape[k] / 5;
+            p[30 + k] = second * shape[k] / 5;
+        }
+        return p;
+    };
+    // A larger peak during the hold replaces the held one and restarts the
+    // hold: 100 reported at 37 is released at 77.
+    QTest::newRow("larger peak restarts the hold") << twoPulses(40, 100) << 77 << 100;
+    // A smaller one does not: 100 reported at 17 is released at 57.
+    QTest::newRow("smaller peak is dropped") << twoPulses(100, 40) << 57 << 100;
+}
+
+void TestRealtimeHr::peakAndHold()
+{
+    QFETCH(QVector<int>, input);
+    QFETCH(int, releasedAt);
+    QFETCH(int, released);
+    int at = -1;
+    for (int i = 0; i < input.size() && at < 0; ++i) {
+        QCOMPARE(rt_qrs_decide(input[i]), 0);
+        if (rt_qrs_state()->blockMax != 0)
+            at = i;
+    }
+    QCOMPARE(at, releasedAt);
+    QCOMPARE(int(rt_qrs_state()->blockMax), released);
+    QCOMPARE(int(rt_qrs_state()->count), 16);
 }
 
 // A triangular window pulse 1/5 h .. h .. 2/5 h: the peak detector reports h
