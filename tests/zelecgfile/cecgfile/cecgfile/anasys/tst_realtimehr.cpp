@@ -21,6 +21,7 @@ private slots:
     void peakAndHold_data();
     void peakAndHold();
     void decision();
+    void resetKeepsHoldAndThresholds();
     void rateRules_data();
     void rateRules();
     void fastDetectionKeepsRate();
@@ -157,6 +158,56 @@ void TestRealtimeHr::decision()
         if (i != 2047 && i != 2413)
             others += results[i] != 0;
     QCOMPARE(others, 0);
+}
+
+void TestRealtimeHr::resetKeepsHoldAndThresholds()
+{
+    // Learn, one QRS, then a noise peak that is still held when the detector
+    // is reset while a new maximum is building.
+    QVector<int> p(2232, 0);
+    for (int block = 0; block < 8; ++block)
+        feedPulse(p, 200 * block + 50, 100);
+    feedPulse(p, 2000, 100);
+    feedPulse(p, 2200, 20);   // reported at 2207, held until 2247
+    p[2231] = 7;
+    for (int v : p)
+        rt_qrs_decide(v);
+    for (int i = 0; i < 40; ++i)
+        rt_qrs_filter(1000);   // something in every filter memory
+    const rt_qrs_state_t before = *rt_qrs_state();
+    QCOMPARE(before.held, 20);
+    QVERIFY(before.holdCount > 0);
+    QCOMPARE(before.sbLimit, 381);
+    QCOMPARE(before.pkMax, 7);
+
+    rt_qrs_detect(0, 1);
+    const rt_qrs_state_t *after = rt_qrs_state();
+    // Kept: the hold, the learning block under way, the threshold, the
+    // search-back limit and the previous input.
+    QCOMPARE(after->held, before.held);
+    QCOMPARE(after->holdCount, before.holdCount);
+    QCOMPARE(after->blockSamples, before.blockSamples);
+    QCOMPARE(after->blockMax, before.blockMax);
+    QCOMPARE(after->threshold, before.threshold);
+    QCOMPARE(after->sbLimit, before.sbLimit);
+    QCOMPARE(after->pkPrev, before.pkPrev);
+    // Cleared: filters, the maximum, learning, count, search-back, buffers.
+    QCOMPARE(after->lpU1, 0);
+    QCOMPARE(after->hpSum, 0);
+    QCOMPARE(after->winSum, 0);
+    QCOMPARE(after->pkMax, 0);
+    QCOMPARE(after->pkSince, 0);
+    QCOMPARE(after->learnBlocks, 0);
+    QCOMPARE(after->count, 0);
+    QCOMPARE(after->sbPeak, 0);
+    QCOMPARE(after->qrsSum, 0);
+    QCOMPARE(after->noiseSum, 0);
+    QCOMPARE(after->rrSum, 1600);
+    // The held peak still comes out when its hold ends, now into learning.
+    for (int i = 0; i < before.holdCount; ++i)
+        QCOMPARE(rt_qrs_decide(0), 0);
+    QCOMPARE(after->blockMax, 20);
+    QCOMPARE(after->count, 16);
 }
 
 void TestRealtimeHr::rateRules_data()
