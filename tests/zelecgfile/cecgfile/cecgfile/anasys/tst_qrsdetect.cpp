@@ -180,6 +180,34 @@ void TestQrsDetect::rPeakRules_data()
     QTest::newRow("early complex skipped") << spikes(ECG_ANA_SAMPLES, { 100, 1100, 2100 })
                                            << QVector<int>{ 1100, 2100 };
 
+    // The integrated peak of a spike grows with the square of its height.
+    // Three segment peaks 4 : 1 : 1 (the first two not within a quarter of
+    // the largest): the threshold is 0.6 of the smallest, so spikes of 850
+    // (0.72) count and 700 (0.49) does not.
+    QVector<qint16> unequal(ECG_ANA_SAMPLES, 0);
+    {
+        const QVector<qint16> big = spikes(ECG_ANA_SAMPLES, { 1000 }, 2000);
+        const QVector<qint16> norm = spikes(ECG_ANA_SAMPLES, { 3500, 6000 }, 1000);
+        const QVector<qint16> mid = spikes(ECG_ANA_SAMPLES, { 8000 }, 850);
+        const QVector<qint16> low = spikes(ECG_ANA_SAMPLES, { 9000 }, 700);
+        for (int i = 0; i < ECG_ANA_SAMPLES; ++i)
+            unequal[i] = qint16(big[i] + norm[i] + mid[i] + low[i]);
+    }
+    QTest::newRow("threshold from the smallest segment peak")
+        << unequal << QVector<int>{ 1000, 3500, 6000, 8000 };
+
+    // Only two segments hold a peak: 0.6 of the larger, so 850 (0.72)
+    // counts and 750 (0.56) does not.
+    QVector<qint16> two(ECG_ANA_SAMPLES, 0);
+    {
+        const QVector<qint16> norm = spikes(ECG_ANA_SAMPLES, { 1000, 3500 }, 1000);
+        const QVector<qint16> mid = spikes(ECG_ANA_SAMPLES, { 4200 }, 850);
+        const QVector<qint16> low = spikes(ECG_ANA_SAMPLES, { 4800 }, 750);
+        for (int i = 0; i < ECG_ANA_SAMPLES; ++i)
+            two[i] = qint16(norm[i] + mid[i] + low[i]);
+    }
+    QTest::newRow("two segment peaks") << two << QVector<int>{ 1000, 3500, 4200 };
+
     // A flat top of three samples: the last one is the R position.
     QVector<qint16> plateau = spikes(ECG_ANA_SAMPLES, { 1000, 2000, 3000 });
     for (int a : { 1000, 2000, 3000 })
