@@ -26,6 +26,8 @@ private slots:
     void lookAheadPastRowEnd();
 
     void rwaveOutputs();
+    void rwaveThreshold_data();
+    void rwaveThreshold();
     void rwaveSegmentsOfShortLead();
     void rwaveTooShort();
     void rwaveComplexWithoutPeak();
@@ -356,6 +358,51 @@ void TestQrsDetect::rwaveOutputs()
     // Missing data.
     QCOMPARE(get_rwave_position(nullptr, 100, &pos, &rr, &count, &mean), 0);
     QCOMPARE(get_rwave_position(lead.constData(), 0, &pos, &rr, &count, &mean), 0);
+}
+
+void TestQrsDetect::rwaveThreshold_data()
+{
+    // Segments 20-1500, 1520-3000, .., 7520-9000. Spikes of 1000 give equal
+    // segment peaks; a spike of 750 reaches 0.56 of them.
+    QTest::addColumn<QVector<qint16>>("before");   // conditioned before the call
+    QTest::addColumn<QVector<int>>("full");
+    QTest::addColumn<QVector<int>>("expected");
+    // Up to four kept peaks: 0.6 of the largest, so the 750 is missed.
+    QTest::newRow("four segment peaks") << QVector<qint16>()
+                                        << QVector<int>{ 700, 2200, 3700, 5000 }
+                                        << QVector<int>{ 700, 2200, 3700, 5000 };
+    // Five equal peaks: half the largest, so the 750 counts.
+    QTest::newRow("five segment peaks") << QVector<qint16>()
+                                        << QVector<int>{ 700, 2200, 3700, 5000, 6800 }
+                                        << QVector<int>{ 700, 2200, 3700, 5000, 5600, 6800 };
+    // A spike of 3000 just before the call leaves the filter memory with an
+    // integrated value over four times a beat's in the first 20 samples, and
+    // nothing after: the first segment starts at 20, so it plays no part.
+    QVector<qint16> carry = spikes(60, { 30 }, 3000);
+    carry += QVector<qint16>(28, 0);
+    QTest::newRow("first 20 samples not searched")
+        << carry << QVector<int>{ 700, 2200, 3700, 5000, 6800, 8000 }
+        << QVector<int>{ 700, 2200, 3700, 5000, 5600, 6800, 8000 };
+}
+
+void TestQrsDetect::rwaveThreshold()
+{
+    QFETCH(QVector<qint16>, before);
+    QFETCH(QVector<int>, full);
+    QFETCH(QVector<int>, expected);
+    const QVector<qint16> big = spikes(ECG_ANA_SAMPLES, full);
+    const QVector<qint16> small = spikes(ECG_ANA_SAMPLES, { 5600 }, 750);
+    QVector<qint16> lead(ECG_ANA_SAMPLES);
+    for (int i = 0; i < ECG_ANA_SAMPLES; ++i)
+        lead[i] = qint16(big[i] + small[i]);
+    int *pos = nullptr, count = -1, mean = -1;
+    settleConditioning();
+    for (qint16 x : before)
+        qrs_condition(x);
+    QCOMPARE(get_rwave_position(lead.constData(), lead.size(), &pos, nullptr, &count, &mean), 1);
+    const QVector<int> got(pos, pos + count);
+    free(pos);
+    QCOMPARE(got, expected);
 }
 
 void TestQrsDetect::rwaveSegmentsOfShortLead()
