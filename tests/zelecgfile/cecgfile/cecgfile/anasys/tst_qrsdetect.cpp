@@ -143,6 +143,15 @@ void TestQrsDetect::batchRhythm_data()
     mixed[10] = spikes(ECG_ANA_SAMPLES, every(500, 1200, ECG_ANA_SAMPLES));   // V5: 50/min
     QTest::newRow("V5 has the last word") << mixed << 50 << 1200 << 12;
 
+    // 52 narrow complexes 190 ms apart: only the first 49 are kept. Three
+    // of them (one per searched segment) are taller and set the threshold,
+    // so the others cross it only briefly and the 1,000 candidates suffice.
+    QVector<qint16> many = spikes(ECG_ANA_SAMPLES, every(200, 190, 9950), 800, 5);
+    for (int a : { 1150, 3620, 5900 })
+        for (int d = -5; d <= 5; ++d)
+            many[a + d] = qint16(1000 * (5 - std::abs(d)) / 5);
+    QTest::newRow("at most 49 beats") << QVector<QVector<qint16>>(12, many) << 60000 / 190 << 190 << 49;
+
     QTest::newRow("flat recording") << QVector<QVector<qint16>>(12, flat) << 0 << 0 << 0;
 }
 
@@ -163,9 +172,13 @@ void TestQrsDetect::batchRhythm()
     QCOMPARE(dia.codes[0], 0);
     QCOMPARE(dia.statements[0], 0);
     // Every R position of every lead is the apex of a crafted spike.
-    for (int lead = 0; lead < 12; ++lead)
-        for (int p : rPeaks(dia, lead))
-            QCOMPARE(int(leads[lead][p]), 1000);
+    for (int lead = 0; lead < 12; ++lead) {
+        for (int p : rPeaks(dia, lead)) {
+            QVERIFY(leads[lead][p] > 0);
+            for (int d = -10; d <= 10; ++d)
+                QVERIFY(leads[lead][p] >= leads[lead][qBound(0, p + d, ECG_ANA_SAMPLES - 1)]);
+        }
+    }
 }
 
 // Which sample of a complex becomes its R position.
