@@ -3,10 +3,11 @@
 **
 ** The library keeps its working state in static storage: the full analysis,
 ** get_rwave_position, the streaming heart-rate detector and the median-beat
-** routines all share it (the detectors even share one filter memory). Every
-** caller that can run beside another thread takes this lock around each call
-** into the library. The lock is recursive, so a helper that holds it may call
-** another helper that takes it too.
+** routines all share it (the detectors even share one filter memory). The
+** library's entries take this lock themselves for each call; a caller that
+** runs a sequence of calls or reads the working store in between holds it
+** around the whole sequence. The lock is recursive, so a helper that holds
+** it may call another helper that takes it too.
 */
 #ifndef ANASYS_ANASYS_LOCK_H
 #define ANASYS_ANASYS_LOCK_H

@@ -5,6 +5,7 @@
 */
 #include "ecg_anasys.h"
 #include "anasys_store.h"
+#include "anasys_lock.h"
 #include "anasys_stages.h"
 #include "qrs_detect.h"
 #include "common.h"
@@ -50,10 +51,9 @@ static void fillResult(ecg_dia_t *dia, const char *zEntry){
   }
 }
 
-int zel_ecg_analysis_data(const int16_t *frames, int words, ecg_dia_t *dia){
+static void analyse12(const int16_t *frames, int words, ecg_dia_t *dia){
   int i, j, nFrame;
 
-  ANA_ASSERT(dia);
   printBanner();
   memset(dia, 0, sizeof(*dia));
   anasys_store_reset();
@@ -78,13 +78,11 @@ int zel_ecg_analysis_data(const int16_t *frames, int words, ecg_dia_t *dia){
 
   dia->seconds = words/(ECG_ANA_FRAME_VALUES*1000);
   fillResult(dia, "zel_ecg_analysis_data");
-  return 0;
 }
 
-int zel_ecg_analysis_data_6_lead(const int16_t *frames, int words, ecg_dia_t *dia){
+static void analyse6(const int16_t *frames, int words, ecg_dia_t *dia){
   int seconds, first, last, w, sample;
 
-  ANA_ASSERT(dia);
   printBanner();
   memset(dia, 0, sizeof(*dia));
   memset(g_ana.lead_signal, 0, sizeof(g_ana.lead_signal));
@@ -116,5 +114,23 @@ int zel_ecg_analysis_data_6_lead(const int16_t *frames, int words, ecg_dia_t *di
 
   dia->seconds = seconds;
   fillResult(dia, "zel_ecg_analysis_data_6_lead");
+}
+
+/* The entries hold the library's lock for the whole analysis: the working
+** store and the detector's filter memory are shared with get_rwave_position
+** and the streaming heart rate, which other threads may call. */
+int zel_ecg_analysis_data(const int16_t *frames, int words, ecg_dia_t *dia){
+  ANA_ASSERT(dia);
+  anasys_lock();
+  analyse12(frames, words, dia);
+  anasys_unlock();
+  return 0;
+}
+
+int zel_ecg_analysis_data_6_lead(const int16_t *frames, int words, ecg_dia_t *dia){
+  ANA_ASSERT(dia);
+  anasys_lock();
+  analyse6(frames, words, dia);
+  anasys_unlock();
   return 0;
 }

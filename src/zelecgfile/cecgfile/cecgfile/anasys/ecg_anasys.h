@@ -4,9 +4,10 @@
 ** heart-rate detector.
 **
 ** Every function here works on process-wide static state and is not
-** re-entrant. Callers that may run on more than one thread hold the lock of
-** anasys_lock.h around each call (an export thread must never interleave
-** with the live display).
+** re-entrant. Each takes the lock of anasys_lock.h for the length of the
+** call, so an export thread never interleaves with the live display; a
+** caller that reads the working store after a call, or chains calls that
+** must not be split, holds the lock around the whole sequence.
 */
 #ifndef ANASYS_ECG_ANASYS_H
 #define ANASYS_ECG_ANASYS_H

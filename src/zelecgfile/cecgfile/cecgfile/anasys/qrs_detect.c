@@ -9,6 +9,7 @@
 */
 #include "qrs_detect.h"
 #include "anasys_store.h"
+#include "anasys_lock.h"
 #include "ecg_anasys.h"
 #include "common.h"
 
@@ -239,8 +240,8 @@ int get_qrs_position(uint16_t start, uint16_t end, uint8_t lead){
   return 1;
 }
 
-int get_rwave_position(const int16_t *data, int count, int **r_positions,
-                       int **rr_intervals, int *rcount, int *rr_average){
+static int rwavePosition(const int16_t *data, int count, int **r_positions,
+                         int **rr_intervals, int *rcount, int *rr_average){
   int16_t *integ;                 /* integrated values, one per sample */
   int32_t aPeak[RWAVE_SEGMENTS];  /* kept segment peaks */
   int32_t largest = 0, threshold;
@@ -347,4 +348,15 @@ int get_rwave_position(const int16_t *data, int count, int **r_positions,
   if( r_positions ) *r_positions = aPos; else free(aPos);
   if( rr_intervals ) *rr_intervals = aRR; else free(aRR);
   return 1;
+}
+
+/* Under the library's lock: the conditioning memory is shared with the
+** analyses and the streaming heart rate, which other threads may run. */
+int get_rwave_position(const int16_t *data, int count, int **r_positions,
+                       int **rr_intervals, int *rcount, int *rr_average){
+  int rc;
+  anasys_lock();
+  rc = rwavePosition(data, count, r_positions, rr_intervals, rcount, rr_average);
+  anasys_unlock();
+  return rc;
 }

@@ -6,6 +6,7 @@
 */
 #include "realtime_hr.h"
 #include "qrs_detect.h"
+#include "anasys_lock.h"
 #include "ecg_anasys.h"
 
 #include <stdlib.h>
@@ -258,11 +259,17 @@ int rt_hr_step(int16_t x, uint32_t t){
   return rt_hr_update(rt_qrs_detect(qrs_lowpass(x), 0), t);
 }
 
+/* Under the library's lock: the first low-pass stage's memory is shared
+** with the analyses and get_rwave_position, which other threads may run. */
 int zel_ecg_realtime_hr(int16_t sample, int *beat){
-  int r = rt_hr_step(sample, sampleClock);
+  int r, rate;
+  anasys_lock();
+  r = rt_hr_step(sample, sampleClock);
   sampleClock = sampleClock + 1>=RT_COUNTER_WRAP ? 0 : sampleClock + 1;
+  rate = hs.hr;
+  anasys_unlock();
   if( beat ) *beat = r;
-  return hs.hr;
+  return rate;
 }
 
 void rt_hr_clear_overdue(void){

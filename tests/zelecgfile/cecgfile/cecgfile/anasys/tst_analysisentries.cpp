@@ -24,6 +24,8 @@ private slots:
     void sixLeadWindow();
     void nullRecordStops();
     void lockExcludesOtherThreads();
+    void entriesTakeTheLock_data();
+    void entriesTakeTheLock();
 };
 
 void TestAnalysisEntries::resultRecordLayout()
@@ -170,6 +172,47 @@ void TestAnalysisEntries::lockExcludesOtherThreads()
     anasys_unlock();
     QVERIFY(other->wait(5000));
     QVERIFY(entered);
+    delete other;
+}
+
+void TestAnalysisEntries::entriesTakeTheLock_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("zel_ecg_analysis_data") << 0;
+    QTest::newRow("zel_ecg_analysis_data_6_lead") << 1;
+    QTest::newRow("get_rwave_position") << 2;
+    QTest::newRow("zel_ecg_realtime_hr") << 3;
+}
+
+void TestAnalysisEntries::entriesTakeTheLock()
+{
+    // A caller on another thread that does not take the lock itself still
+    // waits while this thread holds it.
+    QFETCH(int, entry);
+    static const QVector<qint16> f = frames12({});
+    static const QVector<qint16> lead = spikes(5000, { 1000, 2000, 3000 });
+    std::atomic<bool> done(false);
+    anasys_lock();
+    QThread *other = QThread::create([&done, entry] {
+        ecg_dia_t dia;
+        int *pos = nullptr, count = 0, mean = 0, beat = 0;
+        switch (entry) {
+        case 0: zel_ecg_analysis_data(f.constData(), f.size(), &dia); break;
+        case 1: zel_ecg_analysis_data_6_lead(f.constData(), 70000, &dia); break;
+        case 2:
+            get_rwave_position(lead.constData(), lead.size(), &pos, nullptr, &count, &mean);
+            free(pos);
+            break;
+        default: zel_ecg_realtime_hr(0, &beat); break;
+        }
+        done = true;
+    });
+    other->start();
+    QTest::qWait(50);
+    QVERIFY(!done);
+    anasys_unlock();
+    QVERIFY(other->wait(5000));
+    QVERIFY(done);
     delete other;
 }
 

@@ -26,6 +26,8 @@ private slots:
     void lookAheadPastRowEnd();
 
     void rwaveOutputs();
+    void rwaveThreshold_data();
+    void rwaveThreshold();
     void rwaveSegmentsOfShortLead();
     void rwaveTooShort();
     void rwaveComplexWithoutPeak();
@@ -141,6 +143,15 @@ void TestQrsDetect::batchRhythm_data()
     mixed[10] = spikes(ECG_ANA_SAMPLES, every(500, 1200, ECG_ANA_SAMPLES));   // V5: 50/min
     QTest::newRow("V5 has the last word") << mixed << 50 << 1200 << 12;
 
+    // 52 narrow complexes 190 ms apart: only the first 49 are kept. Three
+    // of them (one per searched segment) are taller and set the threshold,
+    // so the others cross it only briefly and the 1,000 candidates suffice.
+    QVector<qint16> many = spikes(ECG_ANA_SAMPLES, every(200, 190, 9950), 800, 5);
+    for (int a : { 1150, 3620, 5900 })
+        for (int d = -5; d <= 5; ++d)
+            many[a + d] = qint16(1000 * (5 - std::abs(d)) / 5);
+    QTest::newRow("at most 49 beats") << QVector<QVector<qint16>>(12, many) << 60000 / 190 << 190 << 49;
+
     QTest::newRow("flat recording") << QVector<QVector<qint16>>(12, flat) << 0 << 0 << 0;
 }
 
@@ -161,9 +172,13 @@ void TestQrsDetect::batchRhythm()
     QCOMPARE(dia.codes[0], 0);
     QCOMPARE(dia.statements[0], 0);
     // Every R position of every lead is the apex of a crafted spike.
-    for (int lead = 0; lead < 12; ++lead)
-        for (int p : rPeaks(dia, lead))
-            QCOMPARE(int(leads[lead][p]), 1000);
+    for (int lead = 0; lead < 12; ++lead) {
+        for (int p : rPeaks(dia, lead)) {
+            QVERIFY(leads[lead][p] > 0);
+            for (int d = -10; d <= 10; ++d)
+                QVERIFY(leads[lead][p] >= leads[lead][qBound(0, p + d, ECG_ANA_SAMPLES - 1)]);
+        }
+    }
 }
 
 // Which sample of a complex becomes its R position.
@@ -179,6 +194,34 @@ void TestQrsDetect::rPeakRules_data()
     // gives no R peak.
     QTest::newRow("early complex skipped") << spikes(ECG_ANA_SAMPLES, { 100, 1100, 2100 })
                                            << QVector<int>{ 1100, 2100 };
+
+    // The integrated peak of a spike grows with the square of its height.
+    // Three segment peaks 4 : 1 : 1 (the first two not within a quarter of
+    // the largest): the threshold is 0.6 of the smallest, so spikes of 850
+    // (0.72) count and 700 (0.49) does not.
+    QVector<qint16> unequal(ECG_ANA_SAMPLES, 0);
+    {
+        const QVector<qint16> big = spikes(ECG_ANA_SAMPLES, { 1000 }, 2000);
+        const QVector<qint16> norm = spikes(ECG_ANA_SAMPLES, { 3500, 6000 }, 1000);
+        const QVector<qint16> mid = spikes(ECG_ANA_SAMPLES, { 8000 }, 850);
+        const QVector<qint16> low = spikes(ECG_ANA_SAMPLES, { 9000 }, 700);
+        for (int i = 0; i < ECG_ANA_SAMPLES; ++i)
+            unequal[i] = qint16(big[i] + norm[i] + mid[i] + low[i]);
+    }
+    QTest::newRow("threshold from the smallest segment peak")
+        << unequal << QVector<int>{ 1000, 3500, 6000, 8000 };
+
+    // Only two segments hold a peak: 0.6 of the larger, so 850 (0.72)
+    // counts and 750 (0.56) does not.
+    QVector<qint16> two(ECG_ANA_SAMPLES, 0);
+    {
+        const QVector<qint16> norm = spikes(ECG_ANA_SAMPLES, { 1000, 3500 }, 1000);
+        const QVector<qint16> mid = spikes(ECG_ANA_SAMPLES, { 4200 }, 850);
+        const QVector<qint16> low = spikes(ECG_ANA_SAMPLES, { 4800 }, 750);
+        for (int i = 0; i < ECG_ANA_SAMPLES; ++i)
+            two[i] = qint16(norm[i] + mid[i] + low[i]);
+    }
+    QTest::newRow("two segment peaks") << two << QVector<int>{ 1000, 3500, 4200 };
 
     // A flat top of three samples: the last one is the R position.
     QVector<qint16> plateau = spikes(ECG_ANA_SAMPLES, { 1000, 2000, 3000 });
@@ -328,6 +371,51 @@ void TestQrsDetect::rwaveOutputs()
     // Missing data.
     QCOMPARE(get_rwave_position(nullptr, 100, &pos, &rr, &count, &mean), 0);
     QCOMPARE(get_rwave_position(lead.constData(), 0, &pos, &rr, &count, &mean), 0);
+}
+
+void TestQrsDetect::rwaveThreshold_data()
+{
+    // Segments 20-1500, 1520-3000, .., 7520-9000. Spikes of 1000 give equal
+    // segment peaks; a spike of 750 reaches 0.56 of them.
+    QTest::addColumn<QVector<qint16>>("before");   // conditioned before the call
+    QTest::addColumn<QVector<int>>("full");
+    QTest::addColumn<QVector<int>>("expected");
+    // Up to four kept peaks: 0.6 of the largest, so the 750 is missed.
+    QTest::newRow("four segment peaks") << QVector<qint16>()
+                                        << QVector<int>{ 700, 2200, 3700, 5000 }
+                                        << QVector<int>{ 700, 2200, 3700, 5000 };
+    // Five equal peaks: half the largest, so the 750 counts.
+    QTest::newRow("five segment peaks") << QVector<qint16>()
+                                        << QVector<int>{ 700, 2200, 3700, 5000, 6800 }
+                                        << QVector<int>{ 700, 2200, 3700, 5000, 5600, 6800 };
+    // A spike of 3000 just before the call leaves the filter memory with an
+    // integrated value over four times a beat's in the first 20 samples, and
+    // nothing after: the first segment starts at 20, so it plays no part.
+    QVector<qint16> carry = spikes(60, { 30 }, 3000);
+    carry += QVector<qint16>(28, 0);
+    QTest::newRow("first 20 samples not searched")
+        << carry << QVector<int>{ 700, 2200, 3700, 5000, 6800, 8000 }
+        << QVector<int>{ 700, 2200, 3700, 5000, 5600, 6800, 8000 };
+}
+
+void TestQrsDetect::rwaveThreshold()
+{
+    QFETCH(QVector<qint16>, before);
+    QFETCH(QVector<int>, full);
+    QFETCH(QVector<int>, expected);
+    const QVector<qint16> big = spikes(ECG_ANA_SAMPLES, full);
+    const QVector<qint16> small = spikes(ECG_ANA_SAMPLES, { 5600 }, 750);
+    QVector<qint16> lead(ECG_ANA_SAMPLES);
+    for (int i = 0; i < ECG_ANA_SAMPLES; ++i)
+        lead[i] = qint16(big[i] + small[i]);
+    int *pos = nullptr, count = -1, mean = -1;
+    settleConditioning();
+    for (qint16 x : before)
+        qrs_condition(x);
+    QCOMPARE(get_rwave_position(lead.constData(), lead.size(), &pos, nullptr, &count, &mean), 1);
+    const QVector<int> got(pos, pos + count);
+    free(pos);
+    QCOMPARE(got, expected);
 }
 
 void TestQrsDetect::rwaveSegmentsOfShortLead()

@@ -16,8 +16,12 @@ class TestRealtimeHr : public QObject
 
 private slots:
     void init();
+    void filterChain_data();
     void filterChain();
+    void peakAndHold_data();
+    void peakAndHold();
     void decision();
+    void resetKeepsHoldAndThresholds();
     void rateRules_data();
     void rateRules();
     void fastDetectionKeepsRate();
@@ -32,17 +36,84 @@ void TestRealtimeHr::init()
     rt_hr_reset_all();
 }
 
-void TestRealtimeHr::filterChain()
+void TestRealtimeHr::filterChain_data()
 {
+    QTest::addColumn<int>("impulse");
+    QTest::addColumn<int>("from");               // first sample checked
+    QTest::addColumn<QVector<int>>("expected");  // window outputs from there
+
     // Impulse 3200: the second low-pass gives 100 x (1 2 3 4 5 4 3 2 1); the
     // high-pass passes it 16 samples late, less its 32-sample mean (78 once
     // the whole pulse is in the ring). The derivative of that, limited and
     // quartered, fills the 16-sample window: hand-worked sums 47, 59, 89,
     // 136, 193 at samples 15 to 19, divided by 4.
+    QTest::newRow("impulse") << 3200 << 15 << QVector<int>{ 11, 14, 22, 34, 48 };
+
+    // Impulse 32000: from sample 17 the derivative exceeds 1023, and each
+    // such sample enters the window as 1023 itself (not quartered): the
+    // output climbs by about 1023 / 4 per sample.
+    QTest::newRow("large derivative enters whole") << 32000 << 16
+                                                   << QVector<int>{ 151, 404, 652, 896, 1135, 1370 };
+}
+
+void TestRealtimeHr::filterChain()
+{
+    QFETCH(int, impulse);
+    QFETCH(int, from);
+    QFETCH(QVector<int>, expected);
     QVector<int> out;
-    for (int n = 0; n < 20; ++n)
-        out << rt_qrs_filter(n == 0 ? 3200 : 0);
-    QCOMPARE(out.mid(15), (QVector<int>{ 11, 14, 22, 34, 48 }));
+    for (int n = 0; n < from + expected.size(); ++n)
+        out << rt_qrs_filter(n == 0 ? impulse : 0);
+    QCOMPARE(out.mid(from), expected);
+}
+
+// Peak detector and hold, seen in the learning phase: the first released
+// peak becomes the learning block's largest peak.
+void TestRealtimeHr::peakAndHold_data()
+{
+    QTest::addColumn<QVector<int>>("input");     // window outputs
+    QTest::addColumn<int>("releasedAt");
+    QTest::addColumn<int>("released");
+
+    // A plateau never falls below half its height: the maximum (sample 10)
+    // is reported when its counter exceeds 19 (sample 29), and released 40
+    // samples later.
+    QVector<int> plateau(160, 0);
+    for (int i = 10; i < plateau.size(); ++i)
+        plateau[i] = 50;
+    QTest::newRow("plateau times out") << plateau << 69 << 50;
+
+    // Pulses 1/5 h .. h .. 2/5 h are reported at their last sample (+7).
+    const int shape[] = { 1, 2, 3, 4, 5, 4, 3, 2 };
+    auto twoPulses = [&shape](int first, int second) {
+        QVector<int> p(200, 0);
+        for (int k = 0; k < 8; ++k) {
+            p[10 + k] = first * shape[k] / 5;
+            p[30 + k] = second * shape[k] / 5;
+        }
+        return p;
+    };
+    // A larger peak during the hold replaces the held one and restarts the
+    // hold: 100 reported at 37 is released at 77.
+    QTest::newRow("larger peak restarts the hold") << twoPulses(40, 100) << 77 << 100;
+    // A smaller one does not: 100 reported at 17 is released at 57.
+    QTest::newRow("smaller peak is dropped") << twoPulses(100, 40) << 57 << 100;
+}
+
+void TestRealtimeHr::peakAndHold()
+{
+    QFETCH(QVector<int>, input);
+    QFETCH(int, releasedAt);
+    QFETCH(int, released);
+    int at = -1;
+    for (int i = 0; i < input.size() && at < 0; ++i) {
+        QCOMPARE(rt_qrs_decide(input[i]), 0);
+        if (rt_qrs_state()->blockMax != 0)
+            at = i;
+    }
+    QCOMPARE(at, releasedAt);
+    QCOMPARE(int(rt_qrs_state()->blockMax), released);
+    QCOMPARE(int(rt_qrs_state()->count), 16);
 }
 
 // A triangular window pulse 1/5 h .. h .. 2/5 h: the peak detector reports h
@@ -87,6 +158,56 @@ void TestRealtimeHr::decision()
         if (i != 2047 && i != 2413)
             others += results[i] != 0;
     QCOMPARE(others, 0);
+}
+
+void TestRealtimeHr::resetKeepsHoldAndThresholds()
+{
+    // Learn, one QRS, then a noise peak that is still held when the detector
+    // is reset while a new maximum is building.
+    QVector<int> p(2232, 0);
+    for (int block = 0; block < 8; ++block)
+        feedPulse(p, 200 * block + 50, 100);
+    feedPulse(p, 2000, 100);
+    feedPulse(p, 2200, 20);   // reported at 2207, held until 2247
+    p[2231] = 7;
+    for (int v : p)
+        rt_qrs_decide(v);
+    for (int i = 0; i < 40; ++i)
+        rt_qrs_filter(1000);   // something in every filter memory
+    const rt_qrs_state_t before = *rt_qrs_state();
+    QCOMPARE(before.held, 20);
+    QVERIFY(before.holdCount > 0);
+    QCOMPARE(before.sbLimit, 381);
+    QCOMPARE(before.pkMax, 7);
+
+    rt_qrs_detect(0, 1);
+    const rt_qrs_state_t *after = rt_qrs_state();
+    // Kept: the hold, the learning block under way, the threshold, the
+    // search-back limit and the previous input.
+    QCOMPARE(after->held, before.held);
+    QCOMPARE(after->holdCount, before.holdCount);
+    QCOMPARE(after->blockSamples, before.blockSamples);
+    QCOMPARE(after->blockMax, before.blockMax);
+    QCOMPARE(after->threshold, before.threshold);
+    QCOMPARE(after->sbLimit, before.sbLimit);
+    QCOMPARE(after->pkPrev, before.pkPrev);
+    // Cleared: filters, the maximum, learning, count, search-back, buffers.
+    QCOMPARE(after->lpU1, 0);
+    QCOMPARE(after->hpSum, 0);
+    QCOMPARE(after->winSum, 0);
+    QCOMPARE(after->pkMax, 0);
+    QCOMPARE(after->pkSince, 0);
+    QCOMPARE(after->learnBlocks, 0);
+    QCOMPARE(after->count, 0);
+    QCOMPARE(after->sbPeak, 0);
+    QCOMPARE(after->qrsSum, 0);
+    QCOMPARE(after->noiseSum, 0);
+    QCOMPARE(after->rrSum, 1600);
+    // The held peak still comes out when its hold ends, now into learning.
+    for (int i = 0; i < before.holdCount; ++i)
+        QCOMPARE(rt_qrs_decide(0), 0);
+    QCOMPARE(after->blockMax, 20);
+    QCOMPARE(after->count, 16);
 }
 
 void TestRealtimeHr::rateRules_data()
