@@ -8,6 +8,8 @@
 
 // Collects what the C library prints to standard output while it lives, so
 // that a test can check the diagnostic blocks. Not for use across threads.
+// Qt Test reports to standard output too: take() the text before asserting,
+// or use captureStdout(), so that a failure message is not swallowed.
 class StdoutCapture
 {
 public:
@@ -21,7 +23,15 @@ public:
     }
     ~StdoutCapture() { restore(); }
 
-    // Everything printed so far.
+    // Everything printed so far; ends the capture.
+    QByteArray take()
+    {
+        const QByteArray out = text();
+        restore();
+        return out;
+    }
+
+private:
     QByteArray text()
     {
         std::fflush(stdout);
@@ -38,7 +48,6 @@ public:
         return out;
     }
 
-private:
     void restore()
     {
         std::fflush(stdout);
@@ -56,5 +65,14 @@ private:
     std::FILE *m_file = nullptr;
     int m_saved = -1;
 };
+
+// What f prints to standard output.
+template <typename F>
+QByteArray captureStdout(F f)
+{
+    StdoutCapture capture;
+    f();
+    return capture.take();
+}
 
 #endif // STDOUTCAPTURE_H

@@ -202,10 +202,11 @@ void TestEcgFile::corruptionIsRejected()
     const int at = offset < 0 ? b.size() - 1 : offset;
     b[at] = char(b[at] ^ 0x01);
     QVERIFY(writeAll(path, b));
-    StdoutCapture out;
-    QVERIFY(!ecg_load(QFile::encodeName(path).constData()));
-    QVERIFY(out.text().contains("Func:[ecg_load]"));
-    QVERIFY(out.text().contains("MD5验证失败! file_md5:("));
+    ecg_head_t *h = nullptr;
+    const QByteArray printed = captureStdout([&] { h = ecg_load(QFile::encodeName(path).constData()); });
+    QVERIFY(!h);
+    QVERIFY(printed.contains("Func:[ecg_load]"));
+    QVERIFY(printed.contains("MD5验证失败! file_md5:("));
 }
 
 void TestEcgFile::upperCaseChecksumLoads()
@@ -267,9 +268,9 @@ void TestEcgFile::malformedFilesAreRejected()
         resign(b);
     }
     QVERIFY(writeAll(path, b));
-    StdoutCapture out;
-    QVERIFY(!ecg_load(QFile::encodeName(path).constData()));
-    const QByteArray printed = out.text();
+    ecg_head_t *h = nullptr;
+    const QByteArray printed = captureStdout([&] { h = ecg_load(QFile::encodeName(path).constData()); });
+    QVERIFY(!h);
     QVERIFY2(printed.contains(message.replace("%1", QFile::encodeName(path))), printed.constData());
     QVERIFY(!printed.contains("MD5验证失败"));
 }
@@ -302,19 +303,21 @@ void TestEcgFile::directAccess()
 
     const QByteArray file = QFile::encodeName(path);
     {
-        StdoutCapture out;
-        QCOMPARE(ecg_read_file_type(file.constData()), 5);
-        QVERIFY(out.text().contains("ecg file type: (5)\n"));
-        QVERIFY(out.text().contains("ecg file type: (QT离散度)\n"));
+        int type = -1;
+        const QByteArray printed = captureStdout([&] { type = ecg_read_file_type(file.constData()); });
+        QCOMPARE(type, 5);
+        QVERIFY(printed.contains("ecg file type: (5)\n"));
+        QVERIFY(printed.contains("ecg file type: (QT离散度)\n"));
     }
     QCOMPARE(QByteArray(ecg_read_patient_id(file.constData())), QByteArray("ID-77"));
     FILE *fp = ecg_file_pointer(file.constData());
     QVERIFY(fp);
     {
-        StdoutCapture out;
-        QVERIFY(!ecg_file_getopt(fp, ECG_NO_RESULT_NUMBER));  // empty block
-        QVERIFY(out.text().contains("Func:[ecg_file_getopt]"));
-        QVERIFY(out.text().contains("data_size:(0)"));
+        void *data = nullptr;
+        const QByteArray printed = captureStdout([&] { data = ecg_file_getopt(fp, ECG_NO_RESULT_NUMBER); });
+        QVERIFY(!data);   // empty block
+        QVERIFY(printed.contains("Func:[ecg_file_getopt]"));
+        QVERIFY(printed.contains("data_size:(0)"));
     }
     QVERIFY(!ecg_file_getopt(fp, ECG_NO_PATIENT_NAME));   // absent
     fclose(fp);
@@ -386,12 +389,7 @@ void TestEcgFile::dumpOrderAndFormats()
     ecg_set_text(h, ECG_NO_MACHINE_VERSION, "V2.5");
     ecg_set_int(h, ECG_NO_MACHINE_TYPE, 9);
 
-    QByteArray printed;
-    {
-        StdoutCapture out;
-        ecg_print(h);
-        printed = out.text();
-    }
+    QByteArray printed = captureStdout([&] { ecg_print(h); });
     const QList<QByteArray> inOrder = {
         "\n =========打印 可变心电 文件:  =========",
         "\t 机器参数 ", "\t 心电图机-类型不明,索引(9) \n", "V2.5", "2026-11-30",
@@ -419,11 +417,7 @@ void TestEcgFile::dumpOrderAndFormats()
     // A known machine model prints its name; an age without its unit prints nothing.
     ecg_set_int(h, ECG_NO_MACHINE_TYPE, 3);
     ecg_delopt(h, ECG_NO_PATIENT_AGE_UNIT);
-    {
-        StdoutCapture out;
-        ecg_print(h);
-        printed = out.text();
-    }
+    printed = captureStdout([&] { ecg_print(h); });
     QVERIFY(printed.contains("Orvo-K4"));
     QVERIFY(!printed.contains("类型不明"));
     QVERIFY(!printed.contains("81"));
@@ -453,10 +447,11 @@ void TestEcgFile::failedWriteKeepsPreviousFile()
 
     // A directory that does not exist cannot take the file at all.
     const QByteArray missing = QFile::encodeName(m_dir.path() + "/missing/dir/x.zelecg");
-    StdoutCapture out;
-    QCOMPARE(ecg_exec(h, missing.constData()), 0);
-    QVERIFY(out.text().contains("Func:[ecg_exec]"));
-    QVERIFY(out.text().contains("cant open the file [" + missing + "]"));
+    int written = -1;
+    const QByteArray printed = captureStdout([&] { written = ecg_exec(h, missing.constData()); });
+    QCOMPARE(written, 0);
+    QVERIFY(printed.contains("Func:[ecg_exec]"));
+    QVERIFY(printed.contains("cant open the file [" + missing + "]"));
     ecg_free(h);
 
     // Nothing is left behind beside the record.
