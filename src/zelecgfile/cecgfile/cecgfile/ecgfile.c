@@ -76,7 +76,12 @@ int ecg_setopt(ecg_head_t *pHead, int tag, const void *pData, int n){
   unsigned char *pCopy;
 
   assert( pHead!=0 );
-  assert( n>=0 && (pData!=0 || n==0) );
+  /* Release builds have no assertions, and a negative length would write a
+  ** file that no longer loads. */
+  if( n<0 || (pData==0 && n>0) ){
+    ECG_ERROR("申请空间失败! no: (0x%x) size:(%d)", tag, n);
+    return 0;
+  }
   pNew = (ecg_opt_t *)calloc(1, sizeof(ecg_opt_t));
   if( pNew==0 ){
     ECG_ERROR("申请空间失败!");

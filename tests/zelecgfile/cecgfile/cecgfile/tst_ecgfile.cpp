@@ -165,6 +165,14 @@ void TestEcgFile::setReplacesInPlace()
     for (ecg_opt_t *p = h->first; p; p = p->next)
         tags << p->tag;
     QCOMPARE(tags, (QList<int>{ 0x0201, 0x0202, 0x0203 }));
+
+    // A negative length changes nothing (it would make the written file unloadable).
+    int stored = -1;
+    QCOMPARE(ecg_setopt(h, 0x0201, "abcd", -4), 0);
+    QCOMPARE(ecg_setopt(h, 0x0204, "abcd", -4), 0);
+    QVERIFY(ecg_getopt_sized(h, 0x0201, &stored));
+    QCOMPARE(stored, 1);
+    QVERIFY(!ecg_getopt(h, 0x0204));
     ecg_free(h);
 }
 
