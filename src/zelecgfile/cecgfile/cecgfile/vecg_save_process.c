@@ -387,8 +387,14 @@ static int saveWaveform(const char *zStep, const char *v_ecg_file, int p_second_
     }
   }
 
+  /* Without its copy of the waveform the record would keep the old samples
+  ** under the new duration and size: stop, as for the repacked copy. */
+  if( !ecg_setopt(pHead, ECG_NO_WAVEFORM_DATA, pBlock, nBlock) ){
+    ecg_free(pHead);
+    free(pRepacked);
+    return 0;
+  }
   ecg_set_int(pHead, ECG_NO_BASE_SECOND, p_second_ms);
-  ecg_setopt(pHead, ECG_NO_WAVEFORM_DATA, pBlock, nBlock);
   ecg_set_int(pHead, ECG_NO_WAVEFORM_SIZE, nBlock);
   ecg_set_int(pHead, ECG_NO_BASE_LEAD_SYSTEM, p_lead_system);
   if( p_lead_system!=0 && ecg_getopt(pHead, ECG_NO_RESULT_ADVICE) ){
