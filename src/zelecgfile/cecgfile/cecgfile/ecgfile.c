@@ -76,7 +76,12 @@ int ecg_setopt(ecg_head_t *pHead, int tag, const void *pData, int n){
   unsigned char *pCopy;
 
   assert( pHead!=0 );
-  assert( n>=0 && (pData!=0 || n==0) );
+  /* Release builds have no assertions, and a negative length would write a
+  ** file that no longer loads. */
+  if( n<0 || (pData==0 && n>0) ){
+    ECG_ERROR("申请空间失败! no: (0x%x) size:(%d)", tag, n);
+    return 0;
+  }
   pNew = (ecg_opt_t *)calloc(1, sizeof(ecg_opt_t));
   if( pNew==0 ){
     ECG_ERROR("申请空间失败!");
@@ -135,6 +140,9 @@ int ecg_delopt(ecg_head_t *pHead, int tag){
   return 1;
 }
 
+/* The write belongs to ecg_exec and reports under its name. */
+#define EXEC_ERROR(...) comm_report(1, __FILE__, "ecg_exec", __LINE__, __VA_ARGS__)
+
 /* Write n bytes to a new file beside zPath and rename it over zPath.
 ** Returns 1 on success; on failure the temporary file is removed and
 ** zPath is untouched. */
@@ -153,7 +161,7 @@ static int replaceFile(const char *zPath, const unsigned char *pBuf, size_t n){
     if( fd<0 && errno!=EEXIST ) break;
   }
   if( fd<0 ){
-    ECG_ERROR("cant open the file [%s]", zPath);
+    EXEC_ERROR("cant open the file [%s]", zPath);
     free(zTmp);
     return 0;
   }
@@ -164,15 +172,15 @@ static int replaceFile(const char *zPath, const unsigned char *pBuf, size_t n){
     done += (size_t)w;
   }
   if( done!=n ){
-    ECG_ERROR("write error [%s]: %s", zPath, strerror(errno));
+    EXEC_ERROR("write error [%s]: %s", zPath, strerror(errno));
   }else if( fsync(fd)!=0 ){
-    ECG_ERROR("flush error [%s]: %s", zPath, strerror(errno));
+    EXEC_ERROR("flush error [%s]: %s", zPath, strerror(errno));
   }else{
     ok = 1;
   }
   if( close(fd)!=0 ) ok = 0;
   if( ok && rename(zTmp, zPath)!=0 ){
-    ECG_ERROR("cant replace the file [%s]: %s", zPath, strerror(errno));
+    EXEC_ERROR("cant replace the file [%s]: %s", zPath, strerror(errno));
     ok = 0;
   }
   if( !ok ) unlink(zTmp);
@@ -443,6 +451,10 @@ void *ecg_file_getopt(FILE *fp, int tag){
   return ecg_file_getopt_sized(fp, tag, 0);
 }
 
+/* Both direct readers report under the public operation's name. */
+#define GETOPT_ERROR(...) comm_report(1, __FILE__, "ecg_file_getopt", __LINE__, __VA_ARGS__)
+#define GETOPT_INFO(...)  comm_report(0, __FILE__, "ecg_file_getopt", __LINE__, __VA_ARGS__)
+
 void *ecg_file_getopt_sized(FILE *fp, int tag, int *pSize){
   unsigned char aHead[ECG_HEAD_WORDS_SIZE];
   unsigned char aPair[ECG_CATALOG_PAIR];
@@ -454,7 +466,7 @@ void *ecg_file_getopt_sized(FILE *fp, int tag, int *pSize){
   if( fp==0 ) return 0;
   fileSize = comm_getFileSize(fp);
   if( fseek(fp, 0, SEEK_SET)!=0 || fread(aHead, 1, sizeof(aHead), fp)!=sizeof(aHead) ){
-    ECG_ERROR("ecg_file_getopt -- read marks error!");
+    GETOPT_ERROR("ecg_file_getopt -- read marks error!");
     return 0;
   }
   count = getInt32(aHead + ECG_COUNT_OFFSET);
@@ -464,22 +476,22 @@ void *ecg_file_getopt_sized(FILE *fp, int tag, int *pSize){
     char *pData;
     if( fseek(fp, ECG_HEAD_SIZE + (long)ECG_CATALOG_PAIR*i, SEEK_SET)!=0
      || fread(aPair, 1, sizeof(aPair), fp)!=sizeof(aPair) ){
-      ECG_ERROR("ecg_file_getopt -- read catalog error!");
+      GETOPT_ERROR("ecg_file_getopt -- read catalog error!");
       return 0;
     }
     if( getInt32(aPair)!=tag ) continue;
     offset = getInt32(aPair + 4);
     if( offset<0 || fseek(fp, offset, SEEK_SET)!=0 || fread(aLen, 1, 4, fp)!=4 ){
-      ECG_ERROR("ecg_file_getopt -- read data size error!");
+      GETOPT_ERROR("ecg_file_getopt -- read data size error!");
       return 0;
     }
     len = getInt32(aLen);
-    ECG_INFO("data_size:(%d)", len);
-    if( len<=0 || offset + 4 + (long)len>fileSize ) return 0;
-    pData = (char *)calloc(1, (size_t)len + 1);
-    if( pData==0 ) return 0;
-    if( fread(pData, 1, (size_t)len, fp)!=(size_t)len ){
-      ECG_ERROR("ecg_file_getopt -- read data error!");
+    GETOPT_INFO("data_size:(%d)", len);
+    if( len<=0 ) return 0;
+    /* A length beyond the file is a short read, found before allocating it. */
+    pData = offset + 4 + (long)len<=fileSize ? (char *)calloc(1, (size_t)len + 1) : 0;
+    if( pData==0 || fread(pData, 1, (size_t)len, fp)!=(size_t)len ){
+      GETOPT_ERROR("ecg_file_getopt -- read data error!");
       free(pData);
       return 0;
     }

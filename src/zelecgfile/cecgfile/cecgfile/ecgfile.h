@@ -66,7 +66,8 @@ void *ecg_getopt_sized(ecg_head_t *pHead, int tag, int *pSize);
 
 /* Store a copy of n bytes at pData under tag, replacing the data of an
 ** existing entry in place or inserting a new entry in ascending tag order.
-** Returns 1 on success, 0 when memory runs out (nothing changes then). */
+** Returns 1 on success, 0 when memory runs out or n is negative (nothing
+** changes then). */
 int ecg_setopt(ecg_head_t *pHead, int tag, const void *pData, int n);
 
 /* Remove the entry with this tag. 1 when removed, 0 when it was absent. */

@@ -147,7 +147,7 @@ const char *get_suggested_gain_ecg(ecg_head_t *pHead){
   }
   nSample = sizeTag/(2*nLead + 2);
   /* The size tag must also agree with the block actually stored. */
-  if( nSample!=secondMs || sizeTag>nData ){
+  if( nSample!=secondMs || sizeTag<0 || sizeTag>nData ){
     ECG_ERROR("文件中计算的采集组个数与时间不匹配，请联系Pomtaro --- second_ms:(%d) element_count(%d)",
               secondMs, nSample);
     return get_default_gain();

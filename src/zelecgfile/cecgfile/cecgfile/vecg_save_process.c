@@ -9,18 +9,23 @@
 #define ECG_FILE_VERSION_RATE 1000   /* samples per second of every acquisition */
 #define AGE_MAX 120
 
+/* Diagnostics of the shared helpers below name the step that called them. */
+#define STEP_ERROR(zStep, ...) comm_report(1, __FILE__, zStep, __LINE__, __VA_ARGS__)
+#define STEP_INFO(zStep, ...)  comm_report(0, __FILE__, zStep, __LINE__, __VA_ARGS__)
+
 static int isText(const char *z){
   return z!=0 && z[0]!=0;
 }
 
 /* Load the record of a step that needs an existing file; null when it is
 ** missing or does not load. */
-static ecg_head_t *openRecord(const char *v_ecg_file){
-  if( !comm_fileExists(v_ecg_file) ){
-    ECG_ERROR("心电文件不存在！ (%s) --- 流程异常!", v_ecg_file ? v_ecg_file : "");
-    return 0;
-  }
-  return ecg_load(v_ecg_file);
+static int recordExists(const char *zStep, const char *v_ecg_file){
+  if( comm_fileExists(v_ecg_file) ) return 1;
+  STEP_ERROR(zStep, "心电文件不存在！ (%s) --- 流程异常!", v_ecg_file ? v_ecg_file : "");
+  return 0;
+}
+static ecg_head_t *openRecord(const char *zStep, const char *v_ecg_file){
+  return recordExists(zStep, v_ecg_file) ? ecg_load(v_ecg_file) : 0;
 }
 
 /* Write the record back and free it. 1 when written. */
@@ -46,16 +51,6 @@ static void setMeasures(ecg_head_t *pHead, int hr, int pr, int qrs, int qt, int 
   ecg_set_int(pHead, ECG_NO_MEASURE_T_AXIS, tAxis);
   ecg_set_float(pHead, ECG_NO_MEASURE_R_V5, rv5);
   ecg_set_float(pHead, ECG_NO_MEASURE_S_V1, sv1);
-}
-
-static void printMeasures(const char *zStep, const char *v_ecg_file, int hr, int pr, int qrs,
-                          int qt, int qtc, int pAxis, int qrsAxis, int tAxis, float rv5,
-                          float sv1, const char *zResults, const char *zMinnesota){
-  ECG_INFO("%s: \n v_ecg_file: (%s)\np_hr: %d\np_pr: %d\np_qrs: %d\np_qt: %d\np_qtc: %d\n"
-           "p_p_axis: %d\np_qrs_axis: %d\np_t_axis: %d\np_r_v5: %0.3lf\np_s_v1: %0.3lf\n"
-           "p_results: (%s)\np_minnesota: (%s)\n",
-           zStep, v_ecg_file ? v_ecg_file : "", hr, pr, qrs, qt, qtc, pAxis, qrsAxis, tAxis,
-           (double)rv5, (double)sv1, zResults ? zResults : "", zMinnesota ? zMinnesota : "");
 }
 
 int c_vecg_process_step_1(const char *v_ecg_file, const char *p_id, const char *p_version,
@@ -124,7 +119,7 @@ int c_vecg_process_step_2(const char *v_ecg_file, const char *p_id, const char *
            v_ecg_file ? v_ecg_file : "", p_id ? p_id : "", p_name ? p_name : "",
            p_gender ? p_gender : ' ', p_weight, p_height, p_age, p_age_unit ? p_age_unit : ' ',
            p_race, p_drug1, p_drug2, p_cdrug1, p_cdrug2, p_qtc_type ? p_qtc_type : "");
-  pHead = openRecord(v_ecg_file);
+  pHead = openRecord(__func__, v_ecg_file);
   if( pHead==0 ) return 0;
 
   setTextIfGiven(pHead, ECG_NO_PATIENT_ID, p_id);
@@ -168,7 +163,7 @@ int c_vecg_process_step_2_1(const char *v_ecg_file, const char *p_departments,
   ECG_INFO("c_vecg_process_step_2_1: \n v_ecg_file: (%s)\np_departments: (%s)\np_bed_number: (%s)\n",
            v_ecg_file ? v_ecg_file : "", p_departments ? p_departments : "",
            p_bed_number ? p_bed_number : "");
-  pHead = openRecord(v_ecg_file);
+  pHead = openRecord(__func__, v_ecg_file);
   if( pHead==0 ) return 0;
   setTextIfGiven(pHead, ECG_NO_PATIENT_DEPARTMENTS, p_departments);
   setTextIfGiven(pHead, ECG_NO_PATIENT_BED_NUMBER, p_bed_number);
@@ -184,7 +179,7 @@ int c_vecg_process_step_2_1_1(const char *v_ecg_file, const char *p_departments,
            v_ecg_file ? v_ecg_file : "", p_departments ? p_departments : "",
            p_bed_number ? p_bed_number : "", p_operator_id ? p_operator_id : "",
            p_departments_id ? p_departments_id : "");
-  pHead = openRecord(v_ecg_file);
+  pHead = openRecord(__func__, v_ecg_file);
   if( pHead==0 ) return 0;
   setTextIfGiven(pHead, ECG_NO_PATIENT_DEPARTMENTS, p_departments);
   setTextIfGiven(pHead, ECG_NO_PATIENT_BED_NUMBER, p_bed_number);
@@ -200,26 +195,48 @@ int c_vecg_process_step_2_3(const char *v_ecg_file, const char *p_custom_type,
   ECG_INFO("c_vecg_process_step_2_3: \n v_ecg_file: (%s)\np_custom_type: (%s)\np_custom_data: (%s)\n",
            v_ecg_file ? v_ecg_file : "", p_custom_type ? p_custom_type : "",
            p_custom_data ? p_custom_data : "");
-  pHead = openRecord(v_ecg_file);
+  pHead = openRecord(__func__, v_ecg_file);
   if( pHead==0 ) return 0;
   setTextIfGiven(pHead, ECG_NO_CUSTOM_TYPE, p_custom_type);
   setTextIfGiven(pHead, ECG_NO_CUSTOM_DATA, p_custom_data);
   return closeRecord(pHead, v_ecg_file);
 }
 
-/* The common body of step 3 and its variants: the ten numbers when
-** withMeasures, then the texts given (null texts are left alone). */
-static int saveResults(const char *zStep, const char *v_ecg_file, int withMeasures, int hr,
-                       int pr, int qrs, int qt, int qtc, int pAxis, int qrsAxis, int tAxis,
+/* What a step of the step 3 family takes besides the file. */
+#define RESULT_MEASURES   0x01
+#define RESULT_TEXT       0x02
+#define RESULT_MINNESOTA  0x04
+
+/* The common body of step 3 and its variants: print the arguments the step
+** takes, then set the ten numbers and the texts it takes (an empty text
+** leaves its tag alone). */
+static int saveResults(const char *zStep, int what, const char *v_ecg_file, int hr, int pr,
+                       int qrs, int qt, int qtc, int pAxis, int qrsAxis, int tAxis,
                        float rv5, float sv1, const char *zResults, const char *zMinnesota){
   ecg_head_t *pHead;
-  printMeasures(zStep, v_ecg_file, hr, pr, qrs, qt, qtc, pAxis, qrsAxis, tAxis, rv5, sv1,
-                zResults, zMinnesota);
-  pHead = openRecord(v_ecg_file);
+  char zMeasures[400] = "";
+
+  if( what & RESULT_MEASURES ){
+    snprintf(zMeasures, sizeof(zMeasures),
+             "p_hr: %d\np_pr: %d\np_qrs: %d\np_qt: %d\np_qtc: %d\np_p_axis: %d\n"
+             "p_qrs_axis: %d\np_t_axis: %d\np_r_v5: %0.3lf\np_s_v1: %0.3lf\n",
+             hr, pr, qrs, qt, qtc, pAxis, qrsAxis, tAxis, (double)rv5, (double)sv1);
+  }
+  STEP_INFO(zStep, "%s: \n v_ecg_file: (%s)\n%s%s%s%s%s%s%s", zStep,
+            v_ecg_file ? v_ecg_file : "", zMeasures,
+            (what & RESULT_TEXT) ? "p_results: (" : "",
+            (what & RESULT_TEXT) ? (zResults ? zResults : "") : "",
+            (what & RESULT_TEXT) ? ")\n" : "",
+            (what & RESULT_MINNESOTA) ? "p_minnesota: (" : "",
+            (what & RESULT_MINNESOTA) ? (zMinnesota ? zMinnesota : "") : "",
+            (what & RESULT_MINNESOTA) ? ")\n" : "");
+  pHead = openRecord(zStep, v_ecg_file);
   if( pHead==0 ) return 0;
-  if( withMeasures ) setMeasures(pHead, hr, pr, qrs, qt, qtc, pAxis, qrsAxis, tAxis, rv5, sv1);
-  setTextIfGiven(pHead, ECG_NO_RESULT_ADVICE, zResults);
-  setTextIfGiven(pHead, ECG_NO_RESULT_MINNESOTA, zMinnesota);
+  if( what & RESULT_MEASURES ){
+    setMeasures(pHead, hr, pr, qrs, qt, qtc, pAxis, qrsAxis, tAxis, rv5, sv1);
+  }
+  if( what & RESULT_TEXT ) setTextIfGiven(pHead, ECG_NO_RESULT_ADVICE, zResults);
+  if( what & RESULT_MINNESOTA ) setTextIfGiven(pHead, ECG_NO_RESULT_MINNESOTA, zMinnesota);
   return closeRecord(pHead, v_ecg_file);
 }
 
@@ -227,34 +244,38 @@ int c_vecg_process_step_3(const char *v_ecg_file, int p_hr, int p_pr, int p_qrs,
                           int p_qtc, int p_p_axis, int p_qrs_axis, int p_t_axis,
                           float p_r_v5, float p_s_v1, const char *p_results,
                           const char *p_minnesota){
-  return saveResults("c_vecg_process_step_3", v_ecg_file, 1, p_hr, p_pr, p_qrs, p_qt, p_qtc,
-                     p_p_axis, p_qrs_axis, p_t_axis, p_r_v5, p_s_v1, p_results, p_minnesota);
+  return saveResults(__func__, RESULT_MEASURES|RESULT_TEXT|RESULT_MINNESOTA, v_ecg_file,
+                     p_hr, p_pr, p_qrs, p_qt, p_qtc, p_p_axis, p_qrs_axis, p_t_axis,
+                     p_r_v5, p_s_v1, p_results, p_minnesota);
 }
 
 int c_vecg_process_step_3_1(const char *v_ecg_file, int p_hr, int p_pr, int p_qrs, int p_qt,
                             int p_qtc, int p_p_axis, int p_qrs_axis, int p_t_axis,
                             float p_r_v5, float p_s_v1, const char *p_minnesota){
-  return saveResults("c_vecg_process_step_3_1", v_ecg_file, 1, p_hr, p_pr, p_qrs, p_qt, p_qtc,
-                     p_p_axis, p_qrs_axis, p_t_axis, p_r_v5, p_s_v1, 0, p_minnesota);
+  return saveResults(__func__, RESULT_MEASURES|RESULT_MINNESOTA, v_ecg_file,
+                     p_hr, p_pr, p_qrs, p_qt, p_qtc, p_p_axis, p_qrs_axis, p_t_axis,
+                     p_r_v5, p_s_v1, 0, p_minnesota);
 }
 
 int c_vecg_process_step_3_2(const char *v_ecg_file, const char *p_results){
-  return saveResults("c_vecg_process_step_3_2", v_ecg_file, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.f, 0.f,
-                     p_results, 0);
+  return saveResults(__func__, RESULT_TEXT, v_ecg_file,
+                     0, 0, 0, 0, 0, 0, 0, 0, 0.f, 0.f, p_results, 0);
 }
 
 int c_vecg_process_step_3_3(const char *v_ecg_file, int p_hr, int p_pr, int p_qrs, int p_qt,
                             int p_qtc, int p_p_axis, int p_qrs_axis, int p_t_axis,
                             float p_r_v5, float p_s_v1, const char *p_results){
-  return saveResults("c_vecg_process_step_3_3", v_ecg_file, 1, p_hr, p_pr, p_qrs, p_qt, p_qtc,
-                     p_p_axis, p_qrs_axis, p_t_axis, p_r_v5, p_s_v1, p_results, 0);
+  return saveResults(__func__, RESULT_MEASURES|RESULT_TEXT, v_ecg_file,
+                     p_hr, p_pr, p_qrs, p_qt, p_qtc, p_p_axis, p_qrs_axis, p_t_axis,
+                     p_r_v5, p_s_v1, p_results, 0);
 }
 
 int c_vecg_process_step_3_4(const char *v_ecg_file, int p_hr, int p_pr, int p_qrs, int p_qt,
                             int p_qtc, int p_p_axis, int p_qrs_axis, int p_t_axis,
                             float p_r_v5, float p_s_v1){
-  return saveResults("c_vecg_process_step_3_4", v_ecg_file, 1, p_hr, p_pr, p_qrs, p_qt, p_qtc,
-                     p_p_axis, p_qrs_axis, p_t_axis, p_r_v5, p_s_v1, 0, 0);
+  return saveResults(__func__, RESULT_MEASURES, v_ecg_file,
+                     p_hr, p_pr, p_qrs, p_qt, p_qtc, p_p_axis, p_qrs_axis, p_t_axis,
+                     p_r_v5, p_s_v1, 0, 0);
 }
 
 int c_vecg_process_step_4(const char *v_ecg_file, float p_speed, float p_gain,
@@ -265,7 +286,7 @@ int c_vecg_process_step_4(const char *v_ecg_file, float p_speed, float p_gain,
            "p_chest_gain: %0.3lf\np_auto_gain: %d\np_layout: (%s)\np_position: %d\n",
            v_ecg_file ? v_ecg_file : "", (double)p_speed, (double)p_gain, (double)p_chest_gain,
            p_auto_gain, p_layout ? p_layout : "", p_position);
-  pHead = openRecord(v_ecg_file);
+  pHead = openRecord(__func__, v_ecg_file);
   if( pHead==0 ) return 0;
   ecg_set_float(pHead, ECG_NO_BASE_SPEED, p_speed);
   ecg_set_float(pHead, ECG_NO_BASE_GAIN, p_gain);
@@ -279,7 +300,7 @@ int c_vecg_process_step_4(const char *v_ecg_file, float p_speed, float p_gain,
 int c_vecg_process_step_5(const char *v_ecg_file, int p_278, int p_single_rhythm,
                           int p_three_rhythm_1, int p_three_rhythm_2, int p_three_rhythm_3,
                           int p_299, int p_pace){
-  ecg_head_t *pHead = openRecord(v_ecg_file);
+  ecg_head_t *pHead = openRecord(__func__, v_ecg_file);
   if( pHead==0 ) return 0;
   ecg_set_int(pHead, ECG_NO_BASE_278, p_278);
   ecg_set_int(pHead, ECG_NO_BASE_SINGLE_RHYTHM, p_single_rhythm);
@@ -311,7 +332,7 @@ static short *repackPoints(const short *pPoints, int nPoint, int nLead){
 }
 
 /* The body of both waveform steps. */
-static int saveWaveform(const char *v_ecg_file, int p_second_ms,
+static int saveWaveform(const char *zStep, const char *v_ecg_file, int p_second_ms,
                         const void *p_data, int p_size, int p_lead_system,
                         const char *p_lead_names, int withGain){
   ecg_head_t *pHead;
@@ -321,26 +342,27 @@ static int saveWaveform(const char *v_ecg_file, int p_second_ms,
   int type = -1, nLead = 0, rate = 0;
   int ok;
 
-  pHead = openRecord(v_ecg_file);
-  if( pHead==0 ) return 0;
+  if( !recordExists(zStep, v_ecg_file) ) return 0;
   if( p_data==0 || p_size<=0 ){
-    ECG_ERROR("心电波形图数据是空数据！ (%s) --- 流程异常!", v_ecg_file);
-    ecg_free(pHead);
+    STEP_ERROR(zStep, "心电波形图数据是空数据！ (%s) --- 流程异常!", v_ecg_file);
     return 0;
   }
+  pHead = ecg_load(v_ecg_file);
+  if( pHead==0 ) return 0;
   if( withGain ) ecg_print(pHead);
 
   if( ecg_get_int(pHead, ECG_NO_BASE_TYPE, &type) && type==0 ){
     long long expected;
     if( !ecg_get_int(pHead, ECG_NO_BASE_LEAD, &nLead)
      || !ecg_get_int(pHead, ECG_NO_BASE_SAMPLE_RATE, &rate) ){
-      ECG_ERROR("心电波形图数据缺少导联数和采样率！-- 联系Dastorn (%s) --- 流程异常!", v_ecg_file);
+      STEP_ERROR(zStep, "心电波形图数据缺少导联数和采样率！-- 联系Dastorn (%s) --- 流程异常!", v_ecg_file);
       ecg_free(pHead);
       return 0;
     }
     expected = (long long)((double)rate*(nLead + 1)*2*((double)p_second_ms/1000.0));
-    if( expected>p_size ){
-      ECG_ERROR("心电波形图数据格式错误！-- 联系Kervish (%s) --- 流程异常!", v_ecg_file);
+    /* A negative duration cannot describe any data. */
+    if( expected>p_size || expected<0 ){
+      STEP_ERROR(zStep, "心电波形图数据格式错误！-- 联系Kervish (%s) --- 流程异常!", v_ecg_file);
       ecg_free(pHead);
       return 0;
     }
@@ -350,13 +372,13 @@ static int saveWaveform(const char *v_ecg_file, int p_second_ms,
       ** holds at most 18 leads. */
       if( nLead<1 || nLead>ECG_SAMPLE_POINT_VALUES - 1
        || (long long)nPoint*(nLead + 1)*2<expected ){
-        ECG_ERROR("心电波形图数据格式错误！-- 联系Kervish (%s) --- 流程异常!", v_ecg_file);
+        STEP_ERROR(zStep, "心电波形图数据格式错误！-- 联系Kervish (%s) --- 流程异常!", v_ecg_file);
         ecg_free(pHead);
         return 0;
       }
       pRepacked = repackPoints((const short *)p_data, nPoint, nLead);
       if( pRepacked==0 ){
-        ECG_ERROR("申请空间失败! (%d)", nPoint);
+        STEP_ERROR(zStep, "申请空间失败! (%d)", nPoint);
         ecg_free(pHead);
         return 0;
       }
@@ -365,8 +387,14 @@ static int saveWaveform(const char *v_ecg_file, int p_second_ms,
     }
   }
 
+  /* Without its copy of the waveform the record would keep the old samples
+  ** under the new duration and size: stop, as for the repacked copy. */
+  if( !ecg_setopt(pHead, ECG_NO_WAVEFORM_DATA, pBlock, nBlock) ){
+    ecg_free(pHead);
+    free(pRepacked);
+    return 0;
+  }
   ecg_set_int(pHead, ECG_NO_BASE_SECOND, p_second_ms);
-  ecg_setopt(pHead, ECG_NO_WAVEFORM_DATA, pBlock, nBlock);
   ecg_set_int(pHead, ECG_NO_WAVEFORM_SIZE, nBlock);
   ecg_set_int(pHead, ECG_NO_BASE_LEAD_SYSTEM, p_lead_system);
   if( p_lead_system!=0 && ecg_getopt(pHead, ECG_NO_RESULT_ADVICE) ){
@@ -387,7 +415,7 @@ static int saveWaveform(const char *v_ecg_file, int p_second_ms,
     }
     rowMm = get_waveform_ratio_mm(zLayout);
     zGain = get_suggested_gain((const short *)p_data, p_size/ECG_SAMPLE_POINT_SIZE, rowMm);
-    ECG_INFO("波形占比:(%d), 计算后的增益:(%s)", rowMm, zGain);
+    STEP_INFO(zStep, "波形占比:(%d), 计算后的增益:(%s)", rowMm, zGain);
     {
       int n = sscanf(zGain, "%f,%f", &limb, &chest);
       if( n<1 ) limb = 10.f;
@@ -405,12 +433,12 @@ static int saveWaveform(const char *v_ecg_file, int p_second_ms,
 
 int c_vecg_process_step_end(const char *v_ecg_file, int p_second_ms, const void *p_data,
                             int p_size, int p_lead_system, const char *p_lead_names){
-  return saveWaveform(v_ecg_file, p_second_ms, p_data, p_size,
+  return saveWaveform(__func__, v_ecg_file, p_second_ms, p_data, p_size,
                       p_lead_system, p_lead_names, 0);
 }
 
 int c_vecg_process_step_end_auto(const char *v_ecg_file, int p_second_ms, const void *p_data,
                                  int p_size, int p_lead_system, const char *p_lead_names){
-  return saveWaveform(v_ecg_file, p_second_ms, p_data, p_size,
+  return saveWaveform(__func__, v_ecg_file, p_second_ms, p_data, p_size,
                       p_lead_system, p_lead_names, 1);
 }

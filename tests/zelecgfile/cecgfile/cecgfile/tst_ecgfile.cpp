@@ -4,6 +4,7 @@
 #include "ecgfile.h"
 #include "md5.h"
 
+#include "stdoutcapture.h"
 #include "tempappdir.h"
 
 #include <csignal>
@@ -64,6 +65,7 @@ private slots:
     void malformedFilesAreRejected();
     void typedReadersCheckSize();
     void directAccess();
+    void dumpOrderAndFormats();
     void failedWriteKeepsPreviousFile();
     void reservedWordsSurvive();
 
@@ -163,6 +165,14 @@ void TestEcgFile::setReplacesInPlace()
     for (ecg_opt_t *p = h->first; p; p = p->next)
         tags << p->tag;
     QCOMPARE(tags, (QList<int>{ 0x0201, 0x0202, 0x0203 }));
+
+    // A negative length changes nothing (it would make the written file unloadable).
+    int stored = -1;
+    QCOMPARE(ecg_setopt(h, 0x0201, "abcd", -4), 0);
+    QCOMPARE(ecg_setopt(h, 0x0204, "abcd", -4), 0);
+    QVERIFY(ecg_getopt_sized(h, 0x0201, &stored));
+    QCOMPARE(stored, 1);
+    QVERIFY(!ecg_getopt(h, 0x0204));
     ecg_free(h);
 }
 
@@ -200,7 +210,11 @@ void TestEcgFile::corruptionIsRejected()
     const int at = offset < 0 ? b.size() - 1 : offset;
     b[at] = char(b[at] ^ 0x01);
     QVERIFY(writeAll(path, b));
-    QVERIFY(!ecg_load(QFile::encodeName(path).constData()));
+    ecg_head_t *h = nullptr;
+    const QByteArray printed = captureStdout([&] { h = ecg_load(QFile::encodeName(path).constData()); });
+    QVERIFY(!h);
+    QVERIFY(printed.contains("Func:[ecg_load]"));
+    QVERIFY(printed.contains("MD5验证失败! file_md5:("));
 }
 
 void TestEcgFile::upperCaseChecksumLoads()
@@ -220,21 +234,25 @@ void TestEcgFile::upperCaseChecksumLoads()
 
 void TestEcgFile::malformedFilesAreRejected_data()
 {
-    // Each row doctors the sample file and re-signs it, except the truncations.
+    // Each row doctors the sample file and re-signs it, except the 127-byte
+    // file; the re-signed rows must pass the checksum and fail on bounds.
     QTest::addColumn<QString>("change");
-    QTest::newRow("127 bytes") << "truncate127";
-    QTest::newRow("block cut short") << "truncate-1";
-    QTest::newRow("count beyond the file") << "count";
-    QTest::newRow("negative count") << "negcount";
-    QTest::newRow("offset beyond the file") << "offset";
-    QTest::newRow("offset into the head") << "offsethead";
-    QTest::newRow("length beyond the file") << "length";
-    QTest::newRow("negative length") << "neglength";
+    QTest::addColumn<QByteArray>("message");
+    const QByteArray bounds = "越界!";
+    QTest::newRow("127 bytes") << "truncate127" << QByteArray("文件读取失败! 加载可变心电文件:(%1) \t 大小:(127)");
+    QTest::newRow("block cut short") << "truncate-1" << bounds;
+    QTest::newRow("count beyond the file") << "count" << bounds;
+    QTest::newRow("negative count") << "negcount" << bounds;
+    QTest::newRow("offset beyond the file") << "offset" << bounds;
+    QTest::newRow("offset into the head") << "offsethead" << bounds;
+    QTest::newRow("length beyond the file") << "length" << bounds;
+    QTest::newRow("negative length") << "neglength" << bounds;
 }
 
 void TestEcgFile::malformedFilesAreRejected()
 {
     QFETCH(QString, change);
+    QFETCH(QByteArray, message);
     QString path;
     QByteArray b = sampleFile(&path);
     if (change == "truncate127") {
@@ -258,7 +276,11 @@ void TestEcgFile::malformedFilesAreRejected()
         resign(b);
     }
     QVERIFY(writeAll(path, b));
-    QVERIFY(!ecg_load(QFile::encodeName(path).constData()));
+    ecg_head_t *h = nullptr;
+    const QByteArray printed = captureStdout([&] { h = ecg_load(QFile::encodeName(path).constData()); });
+    QVERIFY(!h);
+    QVERIFY2(printed.contains(message.replace("%1", QFile::encodeName(path))), printed.constData());
+    QVERIFY(!printed.contains("MD5验证失败"));
 }
 
 void TestEcgFile::typedReadersCheckSize()
@@ -288,14 +310,126 @@ void TestEcgFile::directAccess()
     ecg_free(h);
 
     const QByteArray file = QFile::encodeName(path);
-    QCOMPARE(ecg_read_file_type(file.constData()), 5);
+    {
+        int type = -1;
+        const QByteArray printed = captureStdout([&] { type = ecg_read_file_type(file.constData()); });
+        QCOMPARE(type, 5);
+        QVERIFY(printed.contains("ecg file type: (5)\n"));
+        QVERIFY(printed.contains("ecg file type: (QT离散度)\n"));
+    }
     QCOMPARE(QByteArray(ecg_read_patient_id(file.constData())), QByteArray("ID-77"));
     FILE *fp = ecg_file_pointer(file.constData());
     QVERIFY(fp);
-    QVERIFY(!ecg_file_getopt(fp, ECG_NO_RESULT_NUMBER));  // empty block
+    {
+        void *data = nullptr;
+        const QByteArray printed = captureStdout([&] { data = ecg_file_getopt(fp, ECG_NO_RESULT_NUMBER); });
+        QVERIFY(!data);   // empty block
+        QVERIFY(printed.contains("Func:[ecg_file_getopt]"));
+        QVERIFY(printed.contains("data_size:(0)"));
+    }
     QVERIFY(!ecg_file_getopt(fp, ECG_NO_PATIENT_NAME));   // absent
     fclose(fp);
     QCOMPARE(ecg_read_file_type("/nonexistent/x.zelecg"), -1);
+}
+
+void TestEcgFile::dumpOrderAndFormats()
+{
+    // Every dumped tag, set in reverse order: the dump follows its own order.
+    ecg_head_t *h = ecg_init();
+    ecg_set_text(h, ECG_NO_RESULT_ADVICE, "窦性心律");
+    ecg_set_text(h, ECG_NO_RESULT_NUMBER, "101");
+    ecg_set_text(h, ECG_NO_RESULT_MINNESOTA, "1-2-1");
+    ecg_set_int(h, ECG_NO_MEASURE_P_DURATION, 110);
+    ecg_set_text(h, ECG_NO_MEASURE_ST_RESULT, "st-result");
+    ecg_set_text(h, ECG_NO_MEASURE_ST_MATRIX, "st-matrix");
+    ecg_set_float(h, ECG_NO_MEASURE_S_V1, 0.75f);
+    ecg_set_float(h, ECG_NO_MEASURE_R_V5, 1.25f);
+    const int measures[] = { 75, 160, 96, 380, 410, 50, 30, 40 };
+    for (int i = 7; i >= 0; --i)
+        ecg_set_int(h, ECG_NO_MEASURE_HR + i, measures[i]);
+    ecg_set_int(h, ECG_NO_FILTER_FREQUENCY, 60);
+    ecg_set_int(h, ECG_NO_FILTER_MYOELECT, 35);
+    ecg_set_float(h, ECG_NO_FILTER_BASELINE, 0.5f);
+    ecg_set_text(h, ECG_NO_DOCTOR_REFERRING, "Dr. Ortolan");
+    ecg_set_text(h, ECG_NO_PATIENT_DEPARTMENTS_ID, "dept-9");
+    ecg_set_text(h, ECG_NO_PATIENT_OPERATOR_ID, "op-4");
+    ecg_set_text(h, ECG_NO_PATIENT_BED_NUMBER, "bed-7");
+    ecg_set_text(h, ECG_NO_PATIENT_DEPARTMENTS, "ICU");
+    ecg_set_int(h, ECG_NO_PATIENT_HEIGHT, 171);
+    ecg_set_int(h, ECG_NO_PATIENT_WEIGHT, 64);
+    ecg_time_t birthday = {};
+    birthday.year = 1945;
+    birthday.mon = 2;
+    birthday.mday = 4;
+    ecg_set_time(h, ECG_NO_PATIENT_BIRTHDAY, &birthday);
+    ecg_set_int(h, ECG_NO_PATIENT_AGE, 81);
+    ecg_set_char(h, ECG_NO_PATIENT_AGE_UNIT, 'Y');
+    ecg_set_text(h, ECG_NO_PATIENT_NAME, "张三");
+    ecg_set_text(h, ECG_NO_PATIENT_ID, "P-0001");
+    ecg_set_int(h, ECG_NO_BASE_POSITION, 1500);
+    ecg_set_text(h, ECG_NO_BASE_LAYOUT, "6x2+1");
+    ecg_set_int(h, ECG_NO_BASE_AUTO_GAIN, 1);
+    ecg_set_float(h, ECG_NO_BASE_CHEST_GAIN, 20.f);
+    ecg_set_float(h, ECG_NO_BASE_GAIN, 5.f);
+    ecg_set_float(h, ECG_NO_BASE_SPEED, 25.f);
+    ecg_set_text(h, ECG_NO_CUSTOM_DATA, "custom-data");
+    ecg_set_text(h, ECG_NO_CUSTOM_TYPE, "custom-type");
+    char labels[60] = {};
+    for (int i = 0; i < 12; ++i)
+        snprintf(labels + i * 5, 5, "C%d", i + 1);
+    ecg_setopt(h, ECG_NO_BASE_LEAD_NAME, labels, 60);
+    ecg_set_int(h, ECG_NO_BASE_LEAD_SYSTEM, 8);
+    ecg_set_int(h, ECG_NO_BASE_SECOND, 10000);
+    ecg_set_int(h, ECG_NO_BASE_SAMPLE_RATE, 1000);
+    ecg_set_int(h, ECG_NO_BASE_LEAD, 15);
+    ecg_time_t recorded = {};
+    recorded.year = 2026;
+    recorded.mon = 11;
+    recorded.mday = 13;
+    recorded.hour = 9;
+    recorded.min = 5;
+    recorded.sec = 7;
+    ecg_set_time(h, ECG_NO_BASE_TIME, &recorded);
+    ecg_set_int(h, ECG_NO_BASE_TYPE, 6);
+    ecg_set_text(h, ECG_NO_BASE_VERSION, "0.3");
+    ecg_set_text(h, ECG_NO_BASE_SN, "SN-42");
+    ecg_set_text(h, ECG_NO_MACHINE_TIME, "2026-11-30");
+    ecg_set_text(h, ECG_NO_MACHINE_VERSION, "V2.5");
+    ecg_set_int(h, ECG_NO_MACHINE_TYPE, 9);
+
+    QByteArray printed = captureStdout([&] { ecg_print(h); });
+    const QList<QByteArray> inOrder = {
+        "\n =========打印 可变心电 文件:  =========",
+        "\t 机器参数 ", "\t 心电图机-类型不明,索引(9) \n", "V2.5", "2026-11-30",
+        "\t 文件参数 ", "SN-42", "0.3", "心率变异性", "2026-12-13 09:05:07", "15", "1000", "10000",
+        "Custom(自定义)", "[C1]", "[C2]", "[C3]", "[C12]",
+        "\t 自定义 ", "custom-type", "custom-data", "25.00 mm/s", "5.00 mm/mv", "20.00 mm/mv", "ON",
+        "6x2+1", "1500",
+        "\t 患者参数 ", "P-0001", "张三", "81", "1945-03-04", "64", "171", "ICU", "bed-7", "op-4", "dept-9",
+        "\t 医生参数 ", "Dr. Ortolan",
+        "\t 记录参数 ", "0.50 Hz", "35", "60",
+        "\t 诊断参数 ", "75", "160", "96", "\t QT/QTC : 380/410 ms \n", "\t P/QRS/T : 50/30/40 \n",
+        "\t RV5/SV1 : 1.250/0.750 mV \n", "\t RV5+SV1 : 2.000 mV \n", "st-matrix", "st-result", "110",
+        "\t 诊断结果 ", "1-2-1", "101", "窦性心律",
+    };
+    int at = 0;
+    for (const QByteArray &piece : inOrder) {
+        const int found = printed.indexOf(piece, at);
+        QVERIFY2(found >= 0, (piece + " not found after offset " + QByteArray::number(at)).constData());
+        at = found + piece.size();
+    }
+    // Three lead labels to a line.
+    QVERIFY(printed.contains("[C3]\n"));
+    QVERIFY(!printed.contains("[C2]\n"));
+
+    // A known machine model prints its name; an age without its unit prints nothing.
+    ecg_set_int(h, ECG_NO_MACHINE_TYPE, 3);
+    ecg_delopt(h, ECG_NO_PATIENT_AGE_UNIT);
+    printed = captureStdout([&] { ecg_print(h); });
+    QVERIFY(printed.contains("Orvo-K4"));
+    QVERIFY(!printed.contains("类型不明"));
+    QVERIFY(!printed.contains("81"));
+    ecg_free(h);
 }
 
 void TestEcgFile::failedWriteKeepsPreviousFile()
@@ -320,7 +454,12 @@ void TestEcgFile::failedWriteKeepsPreviousFile()
     QCOMPARE(readAll(path), before);
 
     // A directory that does not exist cannot take the file at all.
-    QCOMPARE(ecg_exec(h, QFile::encodeName(m_dir.path() + "/missing/dir/x.zelecg").constData()), 0);
+    const QByteArray missing = QFile::encodeName(m_dir.path() + "/missing/dir/x.zelecg");
+    int written = -1;
+    const QByteArray printed = captureStdout([&] { written = ecg_exec(h, missing.constData()); });
+    QCOMPARE(written, 0);
+    QVERIFY(printed.contains("Func:[ecg_exec]"));
+    QVERIFY(printed.contains("cant open the file [" + missing + "]"));
     ecg_free(h);
 
     // Nothing is left behind beside the record.

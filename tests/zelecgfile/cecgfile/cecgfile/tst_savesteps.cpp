@@ -7,6 +7,7 @@
 #include "vecg_save_process.h"
 
 #include "recordbuilder.h"
+#include "stdoutcapture.h"
 #include "tempappdir.h"
 
 #include <cstring>
@@ -73,6 +74,19 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// True when the captured output holds a diagnostic block of this function
+// whose message starts with text.
+bool hasBlock(const QByteArray &printed, const QByteArray &func, const QByteArray &text)
+{
+    const QByteArray head = "Func:[" + func + "]\nLine:[";
+    for (int at = printed.indexOf(head); at >= 0; at = printed.indexOf(head, at + 1)) {
+        const int body = printed.indexOf("]\n", at + head.size());
+        if (body >= 0 && printed.mid(body + 2, text.size()) == text)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestSaveSteps : public QObject
@@ -87,11 +101,15 @@ private slots:
     void patientAge_data();
     void patientAge();
     void patientFields();
+    void displayAndRhythmSettings();
+    void resultSteps_data();
+    void resultSteps();
     void waveformPacking_data();
     void waveformPacking();
     void waveformRejected_data();
     void waveformRejected();
     void leadSystemAndLabels();
+    void automaticGain_data();
     void automaticGain();
     void missingFileCreatesNothing();
 
@@ -195,7 +213,15 @@ void TestSaveSteps::stepOneKeepsExistingTags()
     const QString path = newRecord(12);
     const QByteArray f = QFile::encodeName(path);
     QVERIFY(c_vecg_process_step_2_1(f.constData(), "ICU", "7"));
-    QVERIFY(c_vecg_process_step_1(f.constData(), nullptr, "", 0, 18, 0.05f, 0, 60));
+    int ok = 0;
+    const QByteArray printed =
+        captureStdout([&] { ok = c_vecg_process_step_1(f.constData(), nullptr, "", 0, 18, 0.05f, 0, 60); });
+    QCOMPARE(ok, 1);
+    QVERIFY2(hasBlock(printed, "c_vecg_process_step_1",
+                      "c_vecg_process_step_1: \n v_ecg_file: (" + f + ")\np_id: ()\np_version: ()\np_type: 0\n"
+                      "p_lead: 18\np_baseline: 0.050\np_myoelect: 0\np_frequency: 60\n"),
+             printed.constData());
+    QVERIFY(hasBlock(printed, "c_vecg_process_step_1", "心电文件存在！ (" + f + ") !"));
     Loaded r(path);
     QCOMPARE(r.text(ECG_NO_PATIENT_DEPARTMENTS), QByteArray("ICU", 4));
     QCOMPARE(r.text(ECG_NO_PATIENT_ID), QByteArray("20261213101500", 15));
@@ -227,6 +253,10 @@ void TestSaveSteps::patientAge_data()
     QTest::newRow("explicit age overrides") << dec23 << true << 2025 << 12 << 23 << 45 << 'y' << 45 << 'y' << true;
     QTest::newRow("explicit age without birthday") << dec23 << false << 0 << 0 << 0 << 3 << 'M' << 3 << 'M' << false;
     QTest::newRow("no birthday, no unit") << dec23 << false << 0 << 0 << 0 << 0 << '\0' << INT_MIN << '\0' << false;
+    // A unit without an age keeps the earlier age; the birthday goes in any case.
+    QTest::newRow("no birthday, unit without age") << dec23 << false << 0 << 0 << 0 << 0 << 'Y' << 99 << 'X' << false;
+    QTest::newRow("borrow across the new year") << qint64(at(2027, 1, 5)) << true << 2026 << 12 << 25 << 0 << '\0' << 10 << 'D' << true;
+    QTest::newRow("birthday today") << dec23 << true << 2026 << 12 << 23 << 0 << '\0' << 0 << 'D' << true;
 }
 
 void TestSaveSteps::patientAge()
@@ -307,6 +337,84 @@ void TestSaveSteps::patientFields()
     QCOMPARE(r.text(ECG_NO_PATIENT_QTC_TYPE), QByteArray("Bazett", 7));
 }
 
+void TestSaveSteps::displayAndRhythmSettings()
+{
+    const QString path = newRecord(12);
+    const QByteArray f = QFile::encodeName(path);
+    QVERIFY(c_vecg_process_step_4(f.constData(), 50.f, 5.f, 20.f, 1, "6x2+1", 2500));
+    QVERIFY(c_vecg_process_step_5(f.constData(), 11, 12, 13, 14, 15, 16, 17));
+    QVERIFY(c_vecg_process_step_4(f.constData(), 25.f, 10.f, 2.5f, 0, "", 0));   // empty layout: kept
+    Loaded r(path);
+    QCOMPARE(r.real(ECG_NO_BASE_SPEED), 25.f);
+    QCOMPARE(r.real(ECG_NO_BASE_GAIN), 10.f);
+    QCOMPARE(r.real(ECG_NO_BASE_CHEST_GAIN), 2.5f);
+    QCOMPARE(r.integer(ECG_NO_BASE_AUTO_GAIN), 0);
+    QCOMPARE(r.text(ECG_NO_BASE_LAYOUT), QByteArray("6x2+1", 6));
+    const int tags[] = { ECG_NO_BASE_278, ECG_NO_BASE_SINGLE_RHYTHM, ECG_NO_BASE_THREE_RHYTHM_1,
+                         ECG_NO_BASE_THREE_RHYTHM_2, ECG_NO_BASE_THREE_RHYTHM_3, ECG_NO_BASE_299, ECG_NO_BASE_PACE };
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(r.integer(tags[i]), 11 + i);
+}
+
+void TestSaveSteps::resultSteps_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("measures");
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<bool>("minnesota");
+    QTest::newRow("3") << "3" << true << true << true;
+    QTest::newRow("3_1") << "3_1" << true << false << true;
+    QTest::newRow("3_2") << "3_2" << false << true << false;
+    QTest::newRow("3_3") << "3_3" << true << true << false;
+    QTest::newRow("3_4") << "3_4" << true << false << false;
+}
+
+void TestSaveSteps::resultSteps()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, measures);
+    QFETCH(bool, results);
+    QFETCH(bool, minnesota);
+    const QString path = newRecord(12);
+    const QByteArray f = QFile::encodeName(path);
+    const char *file = f.constData();
+    StdoutCapture out;
+    int ok = 0;
+    if (step == "3")
+        ok = c_vecg_process_step_3(file, 61, 162, 93, 384, 405, 56, 37, 28, 1.5f, 0.5f, "诊断", "9-1");
+    else if (step == "3_1")
+        ok = c_vecg_process_step_3_1(file, 61, 162, 93, 384, 405, 56, 37, 28, 1.5f, 0.5f, "9-1");
+    else if (step == "3_2")
+        ok = c_vecg_process_step_3_2(file, "诊断");
+    else if (step == "3_3")
+        ok = c_vecg_process_step_3_3(file, 61, 162, 93, 384, 405, 56, 37, 28, 1.5f, 0.5f, "诊断");
+    else
+        ok = c_vecg_process_step_3_4(file, 61, 162, 93, 384, 405, 56, 37, 28, 1.5f, 0.5f);
+    const QByteArray printed = out.take();
+    QCOMPARE(ok, 1);
+
+    // The step prints the arguments it takes, no others.
+    const QByteArray name = "c_vecg_process_step_" + step.toLatin1();
+    QVERIFY(hasBlock(printed, name, name + ": \n v_ecg_file: (" + f + ")\n"));
+    QCOMPARE(printed.contains("p_hr: 61\np_pr: 162\np_qrs: 93\np_qt: 384\np_qtc: 405\np_p_axis: 56\n"
+                              "p_qrs_axis: 37\np_t_axis: 28\np_r_v5: 1.500\np_s_v1: 0.500\n"), measures);
+    QCOMPARE(printed.contains("p_results: (诊断)\n"), results);
+    QCOMPARE(printed.contains("p_minnesota: (9-1)\n"), minnesota);
+
+    Loaded r(path);
+    const int values[] = { 61, 162, 93, 384, 405, 56, 37, 28 };
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(r.has(ECG_NO_MEASURE_HR + i), measures);
+    if (measures) {
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(r.integer(ECG_NO_MEASURE_HR + i), values[i]);
+        QCOMPARE(r.real(ECG_NO_MEASURE_R_V5), 1.5f);
+        QCOMPARE(r.real(ECG_NO_MEASURE_S_V1), 0.5f);
+    }
+    QCOMPARE(r.text(ECG_NO_RESULT_ADVICE), results ? QByteArray("诊断") + '\0' : QByteArray());
+    QCOMPARE(r.text(ECG_NO_RESULT_MINNESOTA), minnesota ? QByteArray("9-1", 4) : QByteArray());
+}
+
 void TestSaveSteps::waveformPacking_data()
 {
     QTest::addColumn<int>("leads");
@@ -351,20 +459,27 @@ void TestSaveSteps::waveformPacking()
 void TestSaveSteps::waveformRejected_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("no data") << "empty";
-    QTest::newRow("shorter than the duration") << "short";
-    QTest::newRow("points not covering the duration") << "fewpoints";
-    QTest::newRow("lead count missing") << "nolead";
+    QTest::addColumn<QByteArray>("message");   // %1: the file
+    const QByteArray format = "心电波形图数据格式错误！-- 联系Kervish (%1) --- 流程异常!";
+    QTest::newRow("no data") << "empty" << QByteArray("心电波形图数据是空数据！ (%1) --- 流程异常!");
+    QTest::newRow("shorter than the duration") << "short" << format;
+    QTest::newRow("points not covering the duration") << "fewpoints" << format;
+    QTest::newRow("negative duration") << "negative" << format;
+    QTest::newRow("lead count missing") << "nolead"
+                                        << QByteArray("心电波形图数据缺少导联数和采样率！-- 联系Dastorn (%1) --- 流程异常!");
+    QTest::newRow("sample rate missing") << "norate"
+                                         << QByteArray("心电波形图数据缺少导联数和采样率！-- 联系Dastorn (%1) --- 流程异常!");
 }
 
 void TestSaveSteps::waveformRejected()
 {
     QFETCH(QString, kind);
+    QFETCH(QByteArray, message);
     const QString path = newRecord(12);
     const QByteArray f = QFile::encodeName(path);
-    if (kind == "nolead") {
+    if (kind == "nolead" || kind == "norate") {
         ecg_head_t *h = ecg_load(f.constData());
-        ecg_delopt(h, ECG_NO_BASE_LEAD);
+        ecg_delopt(h, kind == "nolead" ? ECG_NO_BASE_LEAD : ECG_NO_BASE_SAMPLE_RATE);
         QVERIFY(ecg_exec(h, f.constData()));
         ecg_free(h);
     }
@@ -382,8 +497,14 @@ void TestSaveSteps::waveformRejected()
         data = RecordBuilder::samplePoints(1).mid(0, 19 * 700);
         data.resize(13 * 1000 + 19 * 10);
         size = int(data.size() * 2);
+    } else if (kind == "negative") {
+        ms = -1000;
     }
-    QCOMPARE(c_vecg_process_step_end(f.constData(), ms, data.constData(), size, 0, nullptr), 0);
+    int ok = -1;
+    const QByteArray printed =
+        captureStdout([&] { ok = c_vecg_process_step_end(f.constData(), ms, data.constData(), size, 0, nullptr); });
+    QCOMPARE(ok, 0);
+    QVERIFY2(hasBlock(printed, "c_vecg_process_step_end", message.replace("%1", f)), printed.constData());
     QCOMPARE(readAll(path), before);
 }
 
@@ -410,19 +531,41 @@ void TestSaveSteps::leadSystemAndLabels()
     }
 }
 
+void TestSaveSteps::automaticGain_data()
+{
+    QTest::addColumn<QByteArray>("layout");   // empty: the record has none
+    QTest::addColumn<int>("rowMm");
+    QTest::newRow("12x1") << QByteArray("12x1") << 15;
+    QTest::newRow("no layout: 6*2") << QByteArray() << 18;
+}
+
 void TestSaveSteps::automaticGain()
 {
+    QFETCH(QByteArray, layout);
+    QFETCH(int, rowMm);
     const QString path = newRecord(12);
     const QByteArray f = QFile::encodeName(path);
-    QVERIFY(c_vecg_process_step_4(f.constData(), 25.f, 10.f, 10.f, 0, "12x1", 0));
-    const QVector<qint16> points = RecordBuilder::samplePoints(2);
+    if (!layout.isEmpty())
+        QVERIFY(c_vecg_process_step_4(f.constData(), 25.f, 10.f, 10.f, 0, layout.constData(), 0));
+    // Half the excerpt's amplitude keeps the two gains apart from the defaults.
+    QVector<qint16> points = RecordBuilder::samplePoints(2);
+    for (qint16 &v : points)
+        v = qint16(v / 4);
     get_suggested_gain_reset();
-    const QByteArray expected = get_suggested_gain(points.constData(), 2000, 15);   // "12x1" rows are 15 mm
+    const QByteArray expected = get_suggested_gain(points.constData(), 2000, rowMm);
     float limb = 0, chest = 0;
     QCOMPARE(sscanf(expected.constData(), "%f,%f", &limb, &chest), 2);
     get_suggested_gain_reset();
-    QVERIFY(c_vecg_process_step_end_auto(f.constData(), 2000, points.constData(), int(points.size() * 2), 0,
-                                         nullptr));
+    int ok = 0;
+    const QByteArray printed = captureStdout([&] {
+        ok = c_vecg_process_step_end_auto(f.constData(), 2000, points.constData(), int(points.size() * 2), 0, nullptr);
+    });
+    QCOMPARE(ok, 1);
+    QVERIFY(printed.contains("\n =========打印 可变心电 文件:  ========="));
+    QVERIFY2(hasBlock(printed, "c_vecg_process_step_end_auto",
+                      "波形占比:(" + QByteArray::number(rowMm) + "), 计算后的增益:(" + expected + ")"),
+             printed.constData());
+    QCOMPARE(layout.isEmpty(), printed.contains("异常 layout:(6*2) 未匹配上，请找出异常原因！"));
     Loaded r(path);
     QCOMPARE(r.integer(ECG_NO_BASE_AUTO_GAIN), 1);
     QCOMPARE(r.real(ECG_NO_BASE_GAIN), limb);
@@ -435,15 +578,25 @@ void TestSaveSteps::missingFileCreatesNothing()
     const QString path = m_dir.path() + QStringLiteral("/absent.zelecg");
     const QByteArray f = QFile::encodeName(path);
     const QVector<qint16> wave = RecordBuilder::packedWaveform(12, 1);
-    QCOMPARE(c_vecg_process_step_2(f.constData(), "a", "b", 'M', nullptr, 1, 1, 1, 'Y', 0, 0, 0, 0, 0, "x"), 0);
-    QCOMPARE(c_vecg_process_step_2_1(f.constData(), "a", "b"), 0);
-    QCOMPARE(c_vecg_process_step_2_1_1(f.constData(), "a", "b", "c", "d"), 0);
-    QCOMPARE(c_vecg_process_step_2_3(f.constData(), "a", "b"), 0);
-    QCOMPARE(c_vecg_process_step_3(f.constData(), 1, 2, 3, 4, 5, 6, 7, 8, 1.f, 2.f, "r", "m"), 0);
-    QCOMPARE(c_vecg_process_step_4(f.constData(), 25.f, 10.f, 10.f, 0, "3x4", 0), 0);
-    QCOMPARE(c_vecg_process_step_5(f.constData(), 0, 1, 2, 3, 4, 0, 0), 0);
-    QCOMPARE(c_vecg_process_step_end(f.constData(), 1000, wave.constData(), int(wave.size() * 2), 0, nullptr), 0);
+    QVector<int> results;
+    const QByteArray printed = captureStdout([&] {
+        const char *file = f.constData();
+        results << c_vecg_process_step_2(file, "a", "b", 'M', nullptr, 1, 1, 1, 'Y', 0, 0, 0, 0, 0, "x")
+                << c_vecg_process_step_2_1(file, "a", "b")
+                << c_vecg_process_step_2_1_1(file, "a", "b", "c", "d")
+                << c_vecg_process_step_2_3(file, "a", "b")
+                << c_vecg_process_step_3(file, 1, 2, 3, 4, 5, 6, 7, 8, 1.f, 2.f, "r", "m")
+                << c_vecg_process_step_4(file, 25.f, 10.f, 10.f, 0, "3x4", 0)
+                << c_vecg_process_step_5(file, 0, 1, 2, 3, 4, 0, 0)
+                << c_vecg_process_step_end(file, 1000, wave.constData(), int(wave.size() * 2), 0, nullptr)
+                << c_vecg_process_step_end_auto(file, 1000, nullptr, 0, 0, nullptr);
+    });
+    QCOMPARE(results, QVector<int>(9, 0));
     QVERIFY(!QFile::exists(path));
+    for (const char *step : { "2", "2_1", "2_1_1", "2_3", "3", "4", "5", "end", "end_auto" })
+        QVERIFY2(hasBlock(printed, QByteArray("c_vecg_process_step_") + step, "心电文件不存在！ (" + f + ") --- 流程异常!"),
+                 step);
+    QVERIFY(!printed.contains("心电波形图数据是空数据"));   // the missing file is reported first
     // A record that fails its checksum is not rewritten either.
     const QString bad = newRecord(12);
     QFile file(bad);

@@ -5,6 +5,7 @@
 #include "vecg_save_process.h"
 
 #include "recordbuilder.h"
+#include "stdoutcapture.h"
 #include "tempappdir.h"
 
 namespace {
@@ -45,6 +46,8 @@ private slots:
     void rowHeights_data();
     void rowHeights();
     void fromRecord();
+    void recordRejected_data();
+    void recordRejected();
 };
 
 void TestSuggestedGain::flatSignal()
@@ -110,7 +113,12 @@ void TestSuggestedGain::rowHeights()
 {
     QFETCH(QString, layout);
     QFETCH(int, mm);
-    QCOMPARE(get_waveform_ratio_mm(layout.toLatin1().constData()), mm);
+    int got = 0;
+    const QByteArray printed = captureStdout([&] { got = get_waveform_ratio_mm(layout.toLatin1().constData()); });
+    QCOMPARE(got, mm);
+    // Only a name outside the table is reported.
+    const QByteArray message = "异常 layout:(" + layout.toLatin1() + ") 未匹配上，请找出异常原因！";
+    QCOMPARE(printed.contains(message), mm == 18);
 }
 
 void TestSuggestedGain::fromRecord()
@@ -149,6 +157,68 @@ void TestSuggestedGain::fromRecord()
         ecg_free(h);
     }
     QCOMPARE(QByteArray(get_suggested_gain_ecg(nullptr)), QByteArray("10,10"));
+}
+
+void TestSuggestedGain::recordRejected_data()
+{
+    // What is done to a sound 2 s record of 12 leads, and the message that follows.
+    QTest::addColumn<int>("leads");
+    QTest::addColumn<QList<int>>("removed");
+    QTest::addColumn<int>("secondMs");   // 0: as written
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("no duration") << 12 << QList<int>{ ECG_NO_BASE_SECOND } << 0
+                                 << QByteArray("读取--ECG_NO_BASE_SECOND 失败");
+    QTest::newRow("no waveform") << 12 << QList<int>{ ECG_NO_WAVEFORM_DATA } << 0
+                                 << QByteArray("读取--ECG_NO_WAVEFORM_DATA 失败");
+    QTest::newRow("no waveform size") << 12 << QList<int>{ ECG_NO_WAVEFORM_SIZE } << 0
+                                      << QByteArray("读取--ECG_NO_WAVEFORM_DATA 失败");
+    QTest::newRow("no lead count") << 12 << QList<int>{ ECG_NO_BASE_LEAD } << 0
+                                   << QByteArray("读取--ECG_NO_BASE_LEAD 失败");
+    QTest::newRow("no layout") << 12 << QList<int>{ ECG_NO_BASE_LAYOUT } << 0
+                               << QByteArray("读取--ECG_NO_BASE_LAYOUT 失败");
+    // The checks run in the order duration, waveform, lead count, layout.
+    QTest::newRow("layout and duration missing") << 12 << QList<int>{ ECG_NO_BASE_LAYOUT, ECG_NO_BASE_SECOND } << 0
+                                                 << QByteArray("读取--ECG_NO_BASE_SECOND 失败");
+    QTest::newRow("lead count and waveform missing") << 12 << QList<int>{ ECG_NO_BASE_LEAD, ECG_NO_WAVEFORM_SIZE } << 0
+                                                     << QByteArray("读取--ECG_NO_WAVEFORM_DATA 失败");
+    QTest::newRow("duration disagrees") << 12 << QList<int>{} << 1999
+                                        << QByteArray("文件中计算的采集组个数与时间不匹配，请联系Pomtaro --- second_ms:(1999) element_count(2000)");
+    QTest::newRow("6 leads") << 6 << QList<int>{} << 0
+                             << QByteArray("不太可能到此处，请联系Pomtaro --- lead_count:(6)");
+}
+
+void TestSuggestedGain::recordRejected()
+{
+    QFETCH(int, leads);
+    QFETCH(QList<int>, removed);
+    QFETCH(int, secondMs);
+    QFETCH(QByteArray, message);
+    TempAppDir dir;
+    TestRecordOptions options;
+    options.leads = leads;
+    options.seconds = 2;
+    const QString path = dir.filePath(QStringLiteral("bad.zelecg"));
+    QVERIFY(RecordBuilder::build(path, options));
+    ecg_head_t *h = ecg_load(QFile::encodeName(path).constData());
+    QVERIFY(h);
+    for (int tag : removed)
+        ecg_delopt(h, tag);
+    if (secondMs)
+        ecg_set_int(h, ECG_NO_BASE_SECOND, secondMs);
+
+    // A previous suggestion from a tiny span leaves a stored fit of 16800,
+    // which the failure must not touch.
+    const QVector<qint16> quiet = spans(10, 10);
+    get_suggested_gain(quiet.constData(), 2, kRowMm);
+    QByteArray result;
+    const QByteArray printed = captureStdout([&] { result = get_suggested_gain_ecg(h); });
+    ecg_free(h);
+    QCOMPARE(result, QByteArray("10,10"));
+    QVERIFY2(printed.contains("Func:[get_suggested_gain_ecg]"), printed.constData());
+    QVERIFY2(printed.contains(message), printed.constData());
+    // Falling from 16800, a fit of 14 gives "20"; had the failure put the
+    // stored fit back to 10, 14 would count as rising and give "10".
+    QCOMPARE(gain(14.0, 14.0), QStringLiteral("20,20"));
 }
 
 QTEST_GUILESS_MAIN(TestSuggestedGain)
