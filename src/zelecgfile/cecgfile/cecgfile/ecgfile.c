@@ -165,6 +165,11 @@ static int replaceFile(const char *zPath, const unsigned char *pBuf, size_t n){
     free(zTmp);
     return 0;
   }
+  {
+    /* The new file keeps the access rights of the one it replaces. */
+    struct stat st;
+    if( stat(zPath, &st)==0 && S_ISREG(st.st_mode) ) fchmod(fd, st.st_mode & 07777);
+  }
   while( done<n ){
     ssize_t w = write(fd, pBuf + done, n - done);
     if( w<0 && errno==EINTR ) continue;

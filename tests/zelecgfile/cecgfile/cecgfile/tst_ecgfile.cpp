@@ -68,6 +68,7 @@ private slots:
     void dumpOrderAndFormats();
     void failedWriteKeepsPreviousFile();
     void reservedWordsSurvive();
+    void rewriteKeepsAccessRights();
 
 private:
     QByteArray sampleFile(QString *path);
@@ -465,6 +466,21 @@ void TestEcgFile::failedWriteKeepsPreviousFile()
     // Nothing is left behind beside the record.
     QCOMPARE(QDir(m_dir.path()).entryList(QStringList() << "sample.zelecg*", QDir::Files),
              QStringList() << "sample.zelecg");
+}
+
+void TestEcgFile::rewriteKeepsAccessRights()
+{
+    QString path;
+    sampleFile(&path);
+    const QFileDevice::Permissions rights = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, rights));
+    ecg_head_t *h = ecg_load(QFile::encodeName(path).constData());
+    QVERIFY(h);
+    ecg_set_int(h, ECG_NO_BASE_TYPE, 1);
+    QCOMPARE(ecg_exec(h, QFile::encodeName(path).constData()), 1);
+    ecg_free(h);
+    const int ownerGroupOther = 0x7077;   // Qt keeps the owner, group and other bits apart
+    QCOMPARE(int(QFile::permissions(path)) & ownerGroupOther, int(rights) & ownerGroupOther);
 }
 
 void TestEcgFile::reservedWordsSurvive()
