@@ -5,28 +5,15 @@
 
 #include "uxmainwidget.h"
 #include "uxqtcommon.h"
+#include "widgettest.h"
 
 namespace {
-
-template <typename T>
-T *part(QWidget *frame, const char *name)
-{
-    T *child = frame->findChild<T *>(QLatin1String(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
 
 void send(QWidget *w, QEvent::Type type, const QPoint &local, Qt::MouseButton button,
           Qt::MouseButtons buttons, const QPoint &globalShift = QPoint())
 {
     QMouseEvent event(type, local, w->mapToGlobal(local) + globalShift, button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
-}
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

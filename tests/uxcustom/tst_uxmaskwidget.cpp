@@ -4,13 +4,7 @@
 
 #include "uxmainwidget.h"
 #include "uxmaskwidget.h"
-
-namespace {
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-}
+#include "widgettest.h"
 
 class TestUxMaskWidget : public QObject
 {

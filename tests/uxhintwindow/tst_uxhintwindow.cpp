@@ -8,23 +8,9 @@
 #include "uxhintwindow.h"
 #include "uxmessagebox.h"
 #include "uxqtcommon.h"
+#include "widgettest.h"
 
 namespace {
-
-template <typename T>
-T *part(QWidget *box, const char *name)
-{
-    T *child = box->findChild<T *>(QLatin1String(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 // Runs once the modal box is up: hands the box to the action, which ends it.
 void whenModal(const std::function<void(QDialog *)> &action)
