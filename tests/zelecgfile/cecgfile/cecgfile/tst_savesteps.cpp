@@ -449,7 +449,8 @@ void TestSaveSteps::waveformPacking()
         QVERIFY(c_vecg_process_step_end(QFile::encodeName(path).constData(), 2000, marked.constData(),
                                         int(marked.size() * 2), 0, nullptr));
         Loaded again(path);
-        const qint16 *w = reinterpret_cast<const qint16 *>(again.text(ECG_NO_WAVEFORM_DATA).constData());
+        const QByteArray stored = again.text(ECG_NO_WAVEFORM_DATA);
+        const qint16 *w = reinterpret_cast<const qint16 *>(stored.constData());
         QCOMPARE(int(w[(leads + 1) * 7 + leads]), 0x7000 + 7);
         if (leads == 15)
             QCOMPARE(int(w[12]), int(in[15]));
