@@ -12,20 +12,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "benchstats.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-void report(const char *what, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    std::fprintf(stderr, "%-28s rounds %zu  min %.1f ms  median %.1f ms  max %.1f ms\n", what, ms.size(), ms.front(),
-                 ms[ms.size() / 2], ms.back());
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -71,9 +62,9 @@ int main(int argc, char *argv[])
             return 1;
         loadMs.push_back(timer.nsecsElapsed() / 1e6);
     }
-    report("open", openMs);
-    report("readAll", readMs);
-    report("open + readAll", totalMs);
-    report("load", loadMs);
+    reportMs("open", openMs);
+    reportMs("readAll", readMs);
+    reportMs("open + readAll", totalMs);
+    reportMs("load", loadMs);
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "benchstats.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -22,13 +24,6 @@ const int kWidth = 2480;    // 210 mm
 const int kHeight = 3508;   // 297 mm
 const double kLineWidth = 2.0;
 const double kDotSize = 2.0;
-
-void report(const char *what, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    std::fprintf(stderr, "%-32s rounds %zu  min %.1f ms  median %.1f ms  max %.1f ms\n", what, ms.size(), ms.front(),
-                 ms[ms.size() / 2], ms.back());
-}
 
 } // namespace
 
@@ -57,8 +52,8 @@ int main(int argc, char *argv[])
     }
     std::fprintf(stderr, "A4 page %d x %d px at %.0f dpi (%.4f px/mm), line %.1f px, dot %.0f px\n", kWidth, kHeight,
                  kDpi, kPixelsPerMm, kLineWidth, kDotSize);
-    report("drawEcgGrid into a pixmap", pixmapMs);
-    report("drawEcgGrid through a painter", imageMs);
+    reportMs("drawEcgGrid into a pixmap", pixmapMs);
+    reportMs("drawEcgGrid through a painter", imageMs);
 
     if (argc > 2 && !image.save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);

@@ -13,14 +13,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "benchstats.h"
 #include "ecgfile.h"
 #include "recordbuilder.h"
-
-static double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 int main(int argc, char **argv)
 {
@@ -59,7 +54,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    const double l = median(load), m = median(md5);
+    const double l = medianMs(load), m = medianMs(md5);
     printf("record: 18 leads, 300 s, %lld bytes\n", QFile(path).size());
     printf("ecg_load  median of %d: %8.2f ms\n", runs, l);
     printf("md5sum    median of %d: %8.2f ms (process included)\n", runs, m);
