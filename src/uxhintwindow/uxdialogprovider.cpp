@@ -62,13 +62,18 @@ QStringList UxPresetDialogProvider::next()
     return m_answers.isEmpty() ? QStringList() : m_answers.dequeue();
 }
 
+QString UxPresetDialogProvider::nextName()
+{
+    const QStringList answer = next();
+    return answer.isEmpty() ? QString() : answer.first();
+}
+
 QString UxPresetDialogProvider::openFileName(QWidget *, const QString &caption, const QString &dir,
                                              const QString &filter, QString *,
                                              QFileDialog::Options)
 {
     m_calls.append({OpenFile, caption, dir, filter});
-    const QStringList answer = next();
-    return answer.isEmpty() ? QString() : answer.first();
+    return nextName();
 }
 
 QStringList UxPresetDialogProvider::openFileNames(QWidget *, const QString &caption, const QString &dir,
@@ -84,16 +89,14 @@ QString UxPresetDialogProvider::saveFileName(QWidget *, const QString &caption, 
                                              QFileDialog::Options)
 {
     m_calls.append({SaveFile, caption, dir, filter});
-    const QStringList answer = next();
-    return answer.isEmpty() ? QString() : answer.first();
+    return nextName();
 }
 
 QString UxPresetDialogProvider::existingDirectory(QWidget *, const QString &caption, const QString &dir,
                                                   QFileDialog::Options)
 {
     m_calls.append({Directory, caption, dir, QString()});
-    const QStringList answer = next();
-    return answer.isEmpty() ? QString() : answer.first();
+    return nextName();
 }
 
 bool UxPresetDialogProvider::printDialog(QPrinter *, QWidget *)

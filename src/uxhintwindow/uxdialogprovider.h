@@ -74,6 +74,7 @@ public:
 
 private:
     QStringList next();
+    QString nextName();   // the first name of the next answer, empty when none
 
     QQueue<QStringList> m_answers;
     QList<Call> m_calls;
