@@ -20,3 +20,15 @@ void anasys_assert_fail(const char *zExpr, const char *zFile, int line){
   fflush(stderr);
   abort();
 }
+
+void anasys_check_debug(void){
+  int t_index;
+  for(t_index=0; t_index<ANA_DEBUG_SLOTS; t_index++){
+    if( g_ana.debug_001[t_index]!=0 ){
+      anasys_assert_fail("debug_001[t_index] == 0", "ecg_anasys", __LINE__);
+    }
+    if( g_ana.debug_002[t_index]!=0 ){
+      anasys_assert_fail("debug_002[t_index] == 0", "ecg_anasys", __LINE__);
+    }
+  }
+}

@@ -112,6 +112,10 @@ void anasys_store_reset(void);
 void anasys_assert_fail(const char *zExpr, const char *zFile, int line);
 #define ANA_ASSERT(e) ((e) ? (void)0 : anasys_assert_fail(#e, "ecg_anasys", __LINE__))
 
+/* Check that debug_001 and debug_002 are all zero, as the measurement and
+** the interpretation require; nothing writes them, so this never fires. */
+void anasys_check_debug(void);
+
 #ifdef __cplusplus
 }
 #endif

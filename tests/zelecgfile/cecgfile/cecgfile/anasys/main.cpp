@@ -5,12 +5,17 @@ QObject *newTestQrsDetect();
 QObject *newTestAnalysisEntries();
 QObject *newTestRealtimeHr();
 QObject *newTestRealRecords();
+QObject *newTestWaveMeasure();
+QObject *newTestRhythmTests();
+QObject *newTestAnalysisFuzz();
+QObject *newTestLudbRecords();
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QObject *tests[] = { newTestQrsDetect(), newTestAnalysisEntries(), newTestRealtimeHr(),
-                         newTestRealRecords() };
+                         newTestRealRecords(), newTestWaveMeasure(), newTestRhythmTests(),
+                         newTestAnalysisFuzz(), newTestLudbRecords() };
     int failed = 0;
     for (QObject *t : tests) {
         failed += QTest::qExec(t, argc, argv);

@@ -170,7 +170,8 @@ void TestQrsDetect::batchRhythm()
     QCOMPARE(dia.r_count, rCount);
     QCOMPARE(dia.seconds, 10);
     QCOMPARE(dia.codes[0], 0);
-    QCOMPARE(dia.statements[0], 0);
+    // Without a heart rate the measurement writes statement 103 (no rhythm).
+    QCOMPARE(dia.statements[0], hr ? 0 : 103);
     // Every R position of every lead is the apex of a crafted spike.
     for (int lead = 0; lead < 12; ++lead) {
         for (int p : rPeaks(dia, lead)) {

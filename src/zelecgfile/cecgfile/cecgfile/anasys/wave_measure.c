@@ -1,0 +1,572 @@
+/*
+** Per-lead wave measurement: delineation of every beat of a lead, beat
+** amplitudes and intervals, and the global measurements.
+**
+** Arithmetic follows the stored results exactly: positions are unsigned
+** 16-bit values (a fallback computed below 0 wraps, and is then read as the
+** first sample of the row), integer divisions truncate toward zero, and
+** amplitudes are single-precision millivolts.
+*/
+#include "wave_measure.h"
+#include "anasys_stages.h"
+#include "anasys_store.h"
+#include "anasys_util.h"
+#include "qrs_detect.h"
+
+#include <math.h>
+
+#define ROW ECG_ANA_SAMPLES     /* samples of a lead row */
+#define LAST (ECG_ANA_SAMPLES-1)
+
+#define ONSET_SLOPES   600      /* backward slopes kept by find_qrs_onset */
+#define OFFSET_SLOPES  500      /* forward slopes kept by find_qrs_offset */
+#define TEND_SLOPES    500      /* slopes kept by find_t_offset */
+#define BASE_LAG       5        /* the beat's baseline lies 5 ms before the QRS onset */
+#define STMT_NO_RHYTHM 103      /* statement: no rhythm to measure */
+#define QTC_FACTOR     154      /* ms: QTc = QT + 154 (1 - RR in s) */
+#define AXIS_PI        3.14     /* the axes use 3.14, not pi (see calc_p_axis) */
+#define SQRT3          1.7320508075688772
+
+#define AT(i) ana_at(values, count, (i))
+
+/* ---------------------------------------------------------------- onset */
+
+uint16_t find_qrs_onset(const int32_t *values, int count, uint16_t R, uint16_t hr){
+  int32_t d[ONSET_SLOPES] = {0};  /* d[i] = lead[R-1-i] - lead[R-i] */
+  int win, s, D, nd, i, j = 0, k = 0, stage = 0, res;
+
+  if( hr==0 ) return ANA_NO_POINT;
+  win = 9000/hr;
+  s = R<win ? 10 : R - win;
+  D = R - s;
+  nd = (D<ONSET_SLOPES ? D : ONSET_SLOPES) - 1;
+  for(i=0; i<nd; i++) d[i] = AT(R-1-i) - AT(R-i);
+
+  /* Stage 1: the steep rise into R ends (walking back) at a turn. */
+  for(i=11; i<D && i<=69; i++) if( d[i]<0 && d[i+1]>=0 ) break;
+  if( i<D && i<=69 ){
+    int32_t a = AT(R-i) - AT(R);
+    if( 10*a/i<-9 && a<-39 ) stage = 1;
+  }
+  /* Stage 2: further back, a Q wave or notch turns the other way. */
+  if( stage==1 ){
+    for(j=i+11; j<=i+69 && j<D && j<=ONSET_SLOPES-2; j++){
+      if( d[j]>0 && d[j+1]<=0 ) break;
+    }
+    if( j<=i+69 && j<D && j<=ONSET_SLOPES-2 ){
+      int32_t b = AT(R-j) - AT(R-i);
+      if( b>=20 && 10*b/(j-i)>=40 ) stage = 2;
+    }
+  }
+  /* Stage 3: and the descent into that Q wave starts at the onset. */
+  if( stage==2 ){
+    for(k=j+11; k<=j+29 && k<D && k<=ONSET_SLOPES-2; k++){
+      if( d[k]<0 && d[k+1]>=0 ) break;
+    }
+    if( k<=j+29 && k<D && k<=ONSET_SLOPES-2 ){
+      int32_t c = AT(R-k) - AT(R-j);
+      int32_t limit = k-j<=20 ? -4 : -14;
+      if( c<-19 && 10*c/(k-j)<limit ) stage = 3;
+    }
+  }
+
+  switch( stage ){
+    case 3:  res = R - k; break;
+    case 2:  res = R - j; break;
+    case 1:  res = R - i; break;
+    default: res = (D>=16 && d[15]>=-2 && d[15]<=2) ? R - 15 : 0; break;
+  }
+  if( res==0 && R>=3000/hr ) res = R - 3000/hr;
+  return (uint16_t)res;
+}
+
+uint16_t q_wave_width(const int32_t *values, int count, uint16_t R, uint16_t Q,
+                      uint16_t onset){
+  int32_t m;   /* level 2 ms before the onset */
+  int i;
+  if( onset>=count ) return 0;
+  if( AT(R) - AT(onset)<=40 ) return 45;
+  if( Q>=count ) return 0;
+  m = AT(onset-2);
+  if( ana_low16(AT(R) - m)>=20*ana_low16(m - AT(Q)) ) return 0;
+  if( AT(Q)<AT(onset) ){
+    for(i=Q+1; i<Q+60; i++) if( AT(i)>=AT(onset) ) break;
+    if( i>=Q+60 ) return 0;
+  }else{
+    i = Q;
+  }
+  return (i>=onset && i!=0) ? (uint16_t)(i - onset) : 0;
+}
+
+/* ---------------------------------------------------------------- P wave */
+
+uint16_t find_p_peak(const int32_t *values, int count, uint16_t onset, uint16_t hr){
+  int s, mx, mn, k, i, n, res = -1, late;
+  int32_t h;
+  if( hr==0 ) return ANA_NO_POINT;
+  s = onset>=18000/hr ? onset - 13200/hr : 20;
+  mx = ana_argmax_or0(values, s, onset-5, count);
+  mn = ana_argmin_or0(values, s, onset-5, count);
+  h = AT(mx) + AT(mn) - 2*AT(onset-5);
+  late = onset - 3600/hr;   /* the usual P position without a clear wave */
+
+  if( h<=-2 && onset>=20 ){
+    /* Inverted P: the QRS side rises above at least 20 samples of the window. */
+    k = argmax32(values, (uint16_t)(onset-20), onset, (uint16_t)count);
+    if( k>s ){
+      for(i=s, n=0; i<=k-1 && i<count; i++) n += AT(i)<AT(k);
+      if( n>=20 ) res = (mn<30 && onset>=3600/hr) ? late : mn;
+    }
+  }else if( h>=2 && onset>=20 ){
+    k = argmin32(values, (uint16_t)(onset-20), onset, (uint16_t)count);
+    if( k>s ){
+      for(i=s+1, n=0; i<=k && i<count; i++) n += AT(i)>=AT(k);
+      if( n>=20 ) res = (mx<30 && onset>=3600/hr) ? late : mx;
+    }
+  }
+  if( res>=0 ) return (uint16_t)((res>=1 && res<=15000) ? res : mx);
+  if( onset>=3600/hr && late>=1 && late<=15000 ) return (uint16_t)late;
+  return (uint16_t)mx;
+}
+
+uint16_t find_p_onset(const int32_t *values, int count, uint16_t P, uint16_t hr,
+                      uint16_t onset){
+  int l, i, n, g, h, lo;
+  if( hr==0 ) return ANA_NO_POINT;
+  /* Unsigned: a P closer to the start than 9000/hr wraps and is refused. */
+  if( (uint16_t)(P - 6000/hr)>10000 || (uint16_t)(P - 9000/hr)>10000 || P>=10000 ){
+    return ANA_NO_POINT;
+  }
+  if( P>=100 ){
+    lo = P - 100;
+    if( AT(P-20)>=AT(P) ){
+      /* Inverted P: back past the half-way level to a local maximum. */
+      int32_t mid;
+      l = argmax32(values, (uint16_t)lo, P, (uint16_t)count);
+      mid = (AT(P) + AT(l))/2;
+      for(i=P; i>lo; i--) if( AT(i)>mid ) break;
+      for(n=i-9; n>lo; n--) if( AT(n+1)<AT(n) && AT(n)>=AT(n-1) ) break;
+    }else{
+      /* Upright P: back past the half-way level to a local minimum. */
+      int32_t mid;
+      l = argmin32(values, (uint16_t)lo, P, (uint16_t)count);
+      mid = (AT(P) + AT(l))/2;
+      for(i=P; i>lo; i--) if( AT(i)<mid ) break;
+      for(n=i-9; n>lo; n--) if( AT(n+1)>AT(n) && AT(n)<=AT(n-1) ) break;
+    }
+    if( i<=lo || n<=lo ) n = 0;
+    g = onset - n;
+    h = onset - l;
+  }else{
+    n = l = 0;
+    g = h = onset;
+  }
+
+  /* Prefer the extremum l when it gives a PR of 120-199 ms. */
+  if( g<200 && h<g && h>=120 ){ g = h; n = l; }
+  if( h>=120 && h<200 && g>=200 ){ n = l; g = h; }
+  if( h<=120 && g<=120 && g<h ) n = l;
+
+  if( n==0 && P>3600/hr ) n = P - 3600/hr;
+  return (uint16_t)((n>=1 && n<=15000) ? n : P);
+}
+
+/* ---------------------------------------------------------------- QRS end */
+
+/* Index of the largest of d[from..from+29] (ties to the later one), the
+** indices kept inside d[0..OFFSET_SLOPES]. */
+static int largestSlope(const int32_t *d, int from){
+  int m = -1, k;
+  for(k=from; k<=from+29; k++){
+    int at = k<0 ? 0 : (k>OFFSET_SLOPES ? OFFSET_SLOPES : k);
+    if( m<0 || d[at]>=d[m] ) m = at;
+  }
+  return m;
+}
+
+uint16_t find_qrs_offset(const int32_t *values, int count, uint16_t R, uint16_t onset,
+                         uint16_t hr){
+  int32_t d[OFFSET_SLOPES+1] = {0};  /* d[k] = lead[R+k] - lead[R+k-1], k >= 1 */
+  int N, E, S, i, k, nd, res = -1, qualified = 0;
+
+  if( hr==0 || R + 9000/hr>10000 ) return ANA_NO_POINT;
+  N = 9000/hr;
+  E = R + N;
+  S = ana_argmin_or0(values, R, E, count);
+  nd = N<OFFSET_SLOPES ? N : OFFSET_SLOPES;
+  for(k=1; k<=nd; k++) d[k] = AT(R+k) - AT(R+k-1);
+
+  /* A steep down-stroke after R (an R with S wave or a tall R). */
+  for(i=16; i<=99 && i<N; i++) if( d[i+1]<0 && d[i+2]>=0 ) break;
+  if( i<=99 && i<N ){
+    int32_t a = AT(R) - AT(R+i);
+    if( 10*a/i>100 && a>99 ){
+      int32_t t = AT(R) + AT(S);
+      int from = t>30 ? i + 2 : S - R + 2;
+      qualified = 1;
+      if( t>30 || t<-10 ){
+        /* After the steepest rise back, the first flat-or-falling slope. */
+        int m = largestSlope(d, from);
+        if( d[m]>5 ){
+          for(k=m+1; k<N && k<=OFFSET_SLOPES-2; k++){
+            int32_t lim = d[k+2]<2 ? d[k+2] : 2;
+            if( d[k+1]<=lim ) break;
+          }
+          if( k<N && k<=OFFSET_SLOPES-2 ){
+            if( t>30 ){
+              res = R + k;
+            }else{
+              /* Below the baseline: no later than the return to the onset level. */
+              int r = m, sp;
+              for(sp=S; sp<E; sp++) if( AT(sp)>=AT(onset) ){ r = sp - R; break; }
+              res = R + (r<k ? r : k);
+            }
+          }
+        }
+      }
+    }
+  }
+  if( !qualified ){
+    /* Otherwise the first flat stretch from 15 ms after R. */
+    for(k=15; k<N && k<=OFFSET_SLOPES-2; k++){
+      if( d[k+1]>=-2 && d[k+1]<=2 && d[k+1]<=d[k+2] && d[k+1]<=d[k] ){
+        res = R + k;
+        break;
+      }
+    }
+  }
+  if( res<0 ) res = R + 3000/hr<10000 ? R + 3000/hr : 0;
+  return (uint16_t)res;
+}
+
+/* ---------------------------------------------------------------- widths */
+
+uint16_t r_wave_width(const int32_t *values, int count, uint16_t R, uint16_t hr,
+                      uint16_t onset, uint16_t J){
+  int e, h, right, lim;
+  int32_t m0, level;
+  if( hr==0 ) return 0;
+  e = 6000/hr;
+  if( e>R ) return 0;
+  m0 = AT(onset-2);
+
+  for(h=R-1; h>R-e && h>0; h--) if( AT(h)<=m0 ) break;
+  if( h<=R-e || h<=0 ) h = onset + 10;
+
+  if( AT(J)<m0 ){
+    level = m0;
+    lim = R + e;
+  }else{
+    level = AT(J) + 4;
+    lim = R + 12000/hr;
+  }
+  if( R + e>=10000 || lim>count ) lim = count;
+  for(right=R+1; right<lim; right++) if( AT(right)<=level ) break;
+  if( right>=lim ) return 0;
+  return (uint16_t)(right>=h ? right - h : 0);
+}
+
+uint16_t s_wave_width(const int32_t *values, int count, uint16_t S, uint16_t hr,
+                      uint16_t J){
+  uint16_t x, s1;   /* window start and the sample before S, unsigned as stored */
+  int g;
+  if( hr==0 ) return 0;
+  x = (uint16_t)(S - 12000/hr);
+  if( x>10000 ) return 0;
+  s1 = (uint16_t)(S - 1);
+  if( s1<=x || s1>=10000 || J>=10000 ) return J;
+  for(g=s1; g>x; g--) if( AT(g)>=AT(J) ) break;
+  if( g<=x ){
+    for(g=s1; g>x; g--) if( AT(g)>=AT(J)-6 ) break;
+    if( g<=x ) return J;
+  }
+  return (uint16_t)(J>=g ? J - g : 0);
+}
+
+/* ---------------------------------------------------------------- T wave */
+
+uint16_t find_t_peak(const int32_t *values, int count, uint16_t J, uint16_t hr){
+  int s, e, mx, mn, t;
+  if( hr==0 ) return ANA_NO_POINT;
+  s = J + 600/hr;
+  e = J + 24000/hr;
+  if( s>9999 || e>9999 ) return ANA_NO_POINT;
+  if( 21000/hr<=150 ) e = J + 150;    /* 140/min and faster */
+  mx = argmax32(values, (uint16_t)s, (uint16_t)e, (uint16_t)count);
+  mn = argmin32(values, (uint16_t)s, (uint16_t)e, (uint16_t)count);
+  t = AT(mx) + AT(mn)<0 ? mn : mx;
+  if( s>e || t==0 ) t = J + 12000/hr<10000 ? J + 12000/hr : 0;
+  return (uint16_t)t;
+}
+
+uint16_t find_t_offset(const int32_t *values, int count, uint16_t onset, uint16_t T,
+                       uint16_t hr){
+  int32_t p[TEND_SLOPES] = {0};   /* p[j] = lead[T+j+1] - lead[T+j] */
+  int w, E, j, A = 0, X = 0, c, res;
+  uint16_t a, x;
+  if( hr==0 || T>10000 ) return ANA_NO_POINT;
+  w = 15000/hr;
+  if( w<200 ) w = 200;
+  if( w>499 ) w = 499;
+  E = T + w;
+  if( E>10000 || T + 10>=10000 ) return ANA_NO_POINT;
+  for(j=0; j<=w-2; j++) p[j] = AT(T+j+1) - AT(T+j);
+
+  if( AT(T+20) + 29<AT(T) ){
+    /* Upright T: its down-slope levels out 70 uV or more below the peak. */
+    for(j=16; j<=w-2; j++){
+      if( p[j]<0 && p[j+1]>=0 && AT(T) - AT(T+j)>=70 ){ A = T + j; break; }
+    }
+    X = argmin32(values, T, (uint16_t)E, (uint16_t)count);
+  }else if( AT(T)<AT(T+20) - 29 ){
+    for(j=16; j<=w-2; j++){
+      if( p[j]>0 && p[j+1]<=0 && AT(T) - AT(T+j)<=-70 ){ A = T + j; break; }
+    }
+    X = argmax32(values, T, (uint16_t)E, (uint16_t)count);
+  }
+
+  /* Both candidates as QT intervals with a rate correction, unsigned. */
+  c = (1 + (-60/hr))*154;
+  a = (uint16_t)(A - onset + c);
+  x = (uint16_t)(X - onset + c);
+  res = ((x<a && x>=340 && x<=519) || (a<x && x<=339)) ? X : A;
+  if( res==0 ) res = T + 76;
+  return (uint16_t)res;
+}
+
+/* ---------------------------------------------------------------- axes */
+
+int ana_axis_degrees(int y, int i){
+  return (int)(atan2((double)y, SQRT3*(double)i)*180.0/AXIS_PI);
+}
+
+int calc_p_axis(void){
+  const int32_t *vI = g_ana.lead_signal[ANA_LEAD_I];
+  const int32_t *vIII = g_ana.lead_signal[ANA_LEAD_III];
+  int32_t i = ana_low16(ana_at(vI, ROW, g_ana.p_peak[ANA_LEAD_I][1])
+                        - ana_at(vI, ROW, g_ana.qrs_onset[ANA_LEAD_I][1] - 3));
+  int32_t iii = ana_low16(ana_at(vIII, ROW, g_ana.p_peak[ANA_LEAD_III][1])
+                          - ana_at(vIII, ROW, g_ana.qrs_onset[ANA_LEAD_III][1] - 3));
+  if( i==0 ) return 0;
+  return ana_axis_degrees(i + 2*iii, i);
+}
+
+/* Mean level of samples onset-12 .. onset-3 of a row; the sum is a 16-bit value. */
+static int32_t preQrsLevel(const int32_t *v, int onset){
+  int32_t sum = 0;
+  int k;
+  for(k=onset-12; k<=onset-3; k++) sum = ana_low16(sum + ana_at(v, ROW, k));
+  return sum/10;
+}
+
+int calc_t_axis(void){
+  const int32_t *vI = g_ana.lead_signal[ANA_LEAD_I];
+  const int32_t *vIII = g_ana.lead_signal[ANA_LEAD_III];
+  int tI = g_ana.t_peak[ANA_LEAD_I][1], tIII = g_ana.t_peak[ANA_LEAD_III][1];
+  int32_t i, iii;
+  if( tI>LAST || tIII>LAST ) return 0;
+  i = vI[tI] - preQrsLevel(vI, g_ana.qrs_onset[ANA_LEAD_I][1]);
+  iii = vIII[tIII] - preQrsLevel(vIII, g_ana.qrs_onset[ANA_LEAD_III][1]);
+  if( i==0 ) return 0;
+  return ana_axis_degrees(i + 2*iii, i);
+}
+
+/* Net QRS deflection of beat 1 of a lead: R plus the Q and S troughs
+** against three times the baseline. *ok is cleared for positions out of range. */
+static int32_t qrsDeflection(int lead, int *ok){
+  const int32_t *v = g_ana.lead_signal[lead];
+  int on = g_ana.qrs_onset[lead][1], off = g_ana.qrs_offset[lead][1];
+  int r = g_ana.r_peak[lead][1];
+  int qp, sp;
+  if( on>10005 || off>10000 || r>10010 ){ *ok = 0; return 0; }
+  qp = ana_argmin_or0(v, on, r-10, ROW);
+  sp = ana_argmin_or0(v, r+10, off, ROW);
+  return ana_at(v, ROW, r) + v[qp] + v[sp] - 3*ana_at(v, ROW, on-BASE_LAG);
+}
+
+int calc_qrs_axis(void){
+  int ok = 1;
+  int32_t gI = qrsDeflection(ANA_LEAD_I, &ok);
+  int32_t gIII = qrsDeflection(ANA_LEAD_III, &ok);
+  if( !ok || gI==0 ) return 0;
+  return ana_axis_degrees(gI + 2*gIII, gI);
+}
+
+/* ---------------------------------------------------------------- beats */
+
+/* Delineate and measure beat b of lead L. oneBeat: the lead has only two R
+** peaks, so this is its only measured beat. */
+static void measureBeat(int L, int b, int oneBeat){
+  const int32_t *values = g_ana.lead_signal[L];
+  const int count = ROW;
+  const uint16_t hr = g_ana.hr;
+  const uint16_t R = g_ana.r_peak[L][b];
+  uint16_t on, q, p, po, j, s, t, te;
+  int32_t base;
+  int w;
+  float e;
+
+  on = find_qrs_onset(values, count, R, hr);
+  if( on>ROW ) on = (uint16_t)(R - 6000/hr);
+  q = (R-5>=on && R-5<=LAST) ? argmin32(values, on, (uint16_t)(R-5), ROW) : 0;
+  g_ana.q_width[L][b] = R<ROW ? (uint8_t)q_wave_width(values, count, R, q, on) : 0;
+  p = find_p_peak(values, count, on, hr);
+  if( p>ROW ) p = (uint16_t)(on - 7200/hr);
+  po = find_p_onset(values, count, p, hr, on);
+  if( po>ROW ) po = (uint16_t)(p - 4800/hr);
+  j = find_qrs_offset(values, count, R, on, hr);
+  if( j>ROW ) j = (uint16_t)(R + 4800/hr);
+  g_ana.r_width[L][b] = r_wave_width(values, count, R, hr, on, j);
+  s = (j>=R && j<=LAST) ? argmin32(values, R, j, ROW) : 0;
+  g_ana.s_width[L][b] = s_wave_width(values, count, s, hr, j);
+  t = find_t_peak(values, count, j, hr);
+  if( t>ROW ) t = (uint16_t)(j + 15000/hr);
+  te = find_t_offset(values, count, on, t, hr);
+  if( te>ROW ) te = (uint16_t)(t + 7500/hr);
+
+  g_ana.qrs_onset[L][b] = on;
+  g_ana.q_peak[L][b] = q;
+  g_ana.p_peak[L][b] = p;
+  g_ana.p_onset[L][b] = po;
+  g_ana.qrs_offset[L][b] = j;
+  g_ana.s_peak[L][b] = s;
+  g_ana.t_peak[L][b] = t;
+  g_ana.t_offset[L][b] = te;
+
+  base = AT(on-BASE_LAG);
+  g_ana.q_amp[L][b] = fabsf(ana_mv(AT(q) - base));
+  g_ana.r_amp[L][b] = fabsf(ana_mv(AT(R) - base));
+  g_ana.s_amp[L][b] = fabsf(ana_mv(AT(s) - base));
+  if( oneBeat ){
+    g_ana.qrs_amp[L][b] = g_ana.q_amp[L][b] + g_ana.r_amp[L][b] + g_ana.s_amp[L][b];
+  }else{
+    g_ana.qrs_amp[L][b] = g_ana.r_amp[L][b]
+        + (g_ana.q_amp[L][b]>g_ana.s_amp[L][b] ? g_ana.q_amp[L][b] : g_ana.s_amp[L][b]);
+  }
+  g_ana.p_amp[L][b] = ana_mv(AT(p) - base);
+  g_ana.t_amp[L][b] = ana_mv(AT(t) - base);
+  g_ana.st_j[L][b] = ana_mv(AT(j) - base);
+  w = 3600/hr;
+  g_ana.st_mid[L][b] = ana_mv(AT(j+w) - base);
+  g_ana.st_end[L][b] = ana_mv(AT(j+2*w) - base);
+  e = ana_mv(AT(te) - base);
+  if( g_ana.st_end[L][b]<=e ){
+    g_ana.t_height[L][b] = ana_mv(AT(t) - AT(te));
+  }else{
+    g_ana.t_height[L][b] = g_ana.t_amp[L][b] - g_ana.st_end[L][b];
+  }
+  g_ana.rs_diff[L][b] = g_ana.r_amp[L][b] - g_ana.s_amp[L][b];
+
+  g_ana.pr_interval[L][b] = (int32_t)on - (int32_t)po;
+  g_ana.qt_interval[L][b] = (int32_t)te - (int32_t)on;
+  g_ana.qrs_width[L][b] = (uint16_t)(j - on);
+}
+
+/* ---------------------------------------------------------------- globals */
+
+/* QTc = QT + 154 (1 - RR/1000), truncated. No QT measured: no QTc. */
+static int32_t correctedQt(uint16_t qt){
+  if( qt==0 ) return 0;
+  return (int32_t)trunc(qt + (1.0 - g_ana.rr_average/1000.0)*QTC_FACTOR);
+}
+
+/* Mean of the entries above 10 among row[0..n-1], the sum kept as a 16-bit
+** unsigned value as the stored results were; 0 when no entry counts. */
+static uint16_t beatMean(const int32_t *row, int n){
+  uint16_t sum = 0;
+  int k, taken = 0;
+  for(k=0; k<n && k<ECG_ANA_BEATS; k++){
+    if( row[k]>10 ){ sum = (uint16_t)(sum + row[k]); taken++; }
+  }
+  return taken ? (uint16_t)(sum/taken) : 0;
+}
+
+/* The beats of a lead the final step averages: the run of entries whose
+** following entry is set (so the last measured beat is left out); none
+** unless entry 1 is set. */
+static int averagedRun(const int32_t *row){
+  int k;
+  if( row[1]==0 ) return 0;
+  for(k=0; k+1<ECG_ANA_BEATS && row[k+1]!=0; k++){}
+  return k;
+}
+
+/* Global PR, QRS and QT: the largest of the lead means over `leads`; n < 0
+** averages each lead's run of averagedRun, else its first n entries. */
+static void formGlobals(const int *leads, int nLead, int n){
+  uint16_t best[3] = {0, 0, 0};   /* pr, qrs, qt */
+  int i, t;
+  for(i=0; i<nLead; i++){
+    int32_t row[3][ECG_ANA_BEATS];
+    int k;
+    for(k=0; k<ECG_ANA_BEATS; k++){
+      row[0][k] = g_ana.pr_interval[leads[i]][k];
+      row[1][k] = g_ana.qrs_width[leads[i]][k];
+      row[2][k] = g_ana.qt_interval[leads[i]][k];
+    }
+    for(t=0; t<3; t++){
+      uint16_t m = beatMean(row[t], n<0 ? averagedRun(row[t]) : n);
+      if( m>best[t] ) best[t] = m;
+    }
+  }
+  g_ana.pr = best[0];
+  g_ana.qrs = best[1];
+  g_ana.qt = best[2];
+  g_ana.qtc = (uint16_t)correctedQt(g_ana.qt);
+}
+
+/* Globals of a lead with only two R peaks: beat 1 of leads I and II. */
+static void twoBeatGlobals(void){
+  int32_t prI = g_ana.pr_interval[ANA_LEAD_I][1], prII = g_ana.pr_interval[ANA_LEAD_II][1];
+  int32_t qtI = g_ana.qt_interval[ANA_LEAD_I][1], qtII = g_ana.qt_interval[ANA_LEAD_II][1];
+  int32_t qtc;
+  g_ana.pr = (uint16_t)((prII<prI && prI<211) ? prI : prII);
+  g_ana.qt = (uint16_t)((qtI<551 && qtII<qtI) ? qtI : qtII);
+  g_ana.qrs = g_ana.qrs_width[ANA_LEAD_II][1];
+  qtc = correctedQt(g_ana.qt);
+  if( qtc>=0 ) g_ana.qtc = (uint16_t)qtc;
+}
+
+static const int kGlobalLeads12[] = { 0, 1, 6, 7, 8, 9, 10, 11 };  /* I, II, V1-V6 */
+static const int kGlobalLeads6[] = { 0, 1, 2, 3, 4, 5 };           /* I .. aVF */
+
+static void measureLead(int L, int sixLead){
+  int b;
+  ANA_ASSERT(L>=0 && L<ECG_ANA_LEADS);
+
+  if( g_ana.hr==0 || (g_ana.rr_average==0 && (L==ANA_LEAD_II || L==ANA_LEAD_V5)) ){
+    g_ana.stmt_list[0] = STMT_NO_RHYTHM;
+  }else{
+    anasys_check_debug();
+    if( g_ana.r_count>=2 ){
+      if( g_ana.r_count==2 ){
+        measureBeat(L, 0, 1);
+      }else{
+        for(b=0; b<=g_ana.r_count-2; b++) measureBeat(L, b, 0);
+      }
+      g_ana.rv5 = g_ana.r_amp[ANA_LEAD_V5][1];
+      g_ana.sv1 = g_ana.s_amp[ANA_LEAD_V1][1];
+      if( L>=3 ){
+        g_ana.p_axis = calc_p_axis();
+        g_ana.t_axis = calc_t_axis();
+        g_ana.qrs_axis = calc_qrs_axis();
+      }
+      if( g_ana.r_count==2 ) twoBeatGlobals();
+    }
+  }
+
+  /* The last lead forms the global intervals, whatever happened above. */
+  if( !sixLead && L==ANA_LEAD_V6 ){
+    formGlobals(kGlobalLeads12, 8, -1);
+  }else if( sixLead && L==ANA_LEAD_AVF && g_ana.r_count>2 ){
+    formGlobals(kGlobalLeads6, 6, g_ana.r_count - 1);
+  }
+}
+
+void measure_lead(int lead){
+  measureLead(lead, 0);
+}
+
+void measure_lead_6(int lead){
+  measureLead(lead, 1);
+}

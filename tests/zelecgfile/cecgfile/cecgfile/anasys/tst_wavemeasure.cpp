@@ -1,0 +1,538 @@
+// The delineation routines on crafted lead rows (piecewise-linear waves whose
+// turning points are known to the sample), the axes, the per-beat tables and
+// the global intervals of the measurement, and the measured values that the
+// entries return.
+#include <QtTest>
+
+#include "anasystest.h"
+#include "anasys_lock.h"
+
+extern "C" {
+#include "anasys_stages.h"
+#include "wave_measure.h"
+}
+
+#include <cstring>
+
+using namespace anatest;
+
+namespace {
+
+using Row = QVector<int32_t>;
+using Knots = QVector<QPoint>;   // (sample, microvolts), in sample order
+
+// A 10,000-sample row through the knots: straight lines between them (integer
+// arithmetic, truncated), the first and last level held outside.
+Row pwl(const Knots &k, int n = ECG_ANA_SAMPLES)
+{
+    Row r(n, k.isEmpty() ? 0 : k.first().y());
+    for (int i = 0; i < n; ++i) {
+        if (i >= k.last().x()) {
+            r[i] = k.last().y();
+            continue;
+        }
+        for (int s = 0; s + 1 < k.size(); ++s) {
+            const QPoint a = k[s], b = k[s + 1];
+            if (i >= a.x() && i < b.x()) {
+                r[i] = a.y() + (b.y() - a.y()) * (i - a.x()) / (b.x() - a.x());
+                break;
+            }
+        }
+    }
+    return r;
+}
+
+// The R waves the routines are tried on, R at 5000 in each.
+const Knots kSpike { { 4980, 0 }, { 5000, 1000 }, { 5020, 0 } };
+// R with a Q wave: down to -200 at 4960, up to R.
+const Knots kQ { { 4940, 0 }, { 4960, -200 }, { 5000, 1000 }, { 5020, 0 } };
+// The same with a small positive wave before the Q wave.
+const Knots kBumpQ { { 4915, 0 }, { 4940, 100 }, { 4960, -200 }, { 5000, 1000 }, { 5020, 0 } };
+// R with an S wave that returns to the baseline at 5060.
+const Knots kRS { { 4980, 0 }, { 5000, 1000 }, { 5030, -300 }, { 5060, 0 } };
+// A small R and a deep S (QS-like) back to the baseline at 5080.
+const Knots kSmallR { { 4980, 0 }, { 5000, 200 }, { 5030, -800 }, { 5080, 0 } };
+// R and S of equal size: R + S lies within -10 .. 30.
+const Knots kEqualRS { { 4980, 0 }, { 5000, 500 }, { 5030, -500 }, { 5060, 0 } };
+
+} // namespace
+
+using Routine = int;   // which routine a row of findPosition tries
+enum { QrsOnset, PPeak, POnset, QrsOffset, TPeak, TOffset, RWidth, SWidth, QWidth };
+
+class TestWaveMeasure : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { anasys_lock(); }
+    void cleanup() { anasys_unlock(); }
+
+    void delineation_data();
+    void delineation();
+    void axes_data();
+    void axes();
+    void axisOutOfRange();
+    void finalStepAverages();
+    void sixLeadFinalStep();
+    void twoBeatStep_data();
+    void twoBeatStep();
+    void noRhythmWritesStatement();
+    void beatTables();
+    void entriesReturnMeasurements();
+};
+
+// One row per routine and path: (routine, row, arguments, expected result).
+// The expected positions follow the routines' rules on the crafted row; the
+// comment of each row says which rule decides.
+void TestWaveMeasure::delineation_data()
+{
+    QTest::addColumn<int>("routine");
+    QTest::addColumn<Knots>("wave");
+    QTest::addColumn<QVector<int>>("args");   // positions, then the heart rate
+    QTest::addColumn<int>("expected");
+
+    // find_qrs_onset(R, HR).
+    QTest::newRow("onset: stage 1, end of the steep rise") << int(QrsOnset) << kSpike
+        << QVector<int>{ 5000, 60 } << 4981;
+    QTest::newRow("onset: stage 2, start of the Q wave") << int(QrsOnset) << kQ
+        << QVector<int>{ 5000, 60 } << 4941;
+    QTest::newRow("onset: stage 3, before a wave ahead of Q") << int(QrsOnset) << kBumpQ
+        << QVector<int>{ 5000, 60 } << 4916;
+    QTest::newRow("onset: flat 15 ms before R") << int(QrsOnset) << Knots{ { 0, 0 } }
+        << QVector<int>{ 5000, 60 } << 4985;
+    QTest::newRow("onset: steady slope, R - 3000/HR") << int(QrsOnset) << Knots{ { 0, 0 }, { 9999, 29997 } }
+        << QVector<int>{ 5000, 60 } << 4950;
+    // Near the start the window begins at sample 10; slopes past it count
+    // as 0, so a steady slope seems to turn there (R - 28 for R = 40).
+    QTest::newRow("onset: window cut at sample 10") << int(QrsOnset) << Knots{ { 0, 0 }, { 9999, 29997 } }
+        << QVector<int>{ 40, 60 } << 12;
+    QTest::newRow("onset: R below 3000/HR keeps 0") << int(QrsOnset) << Knots{ { 0, 0 }, { 9999, 29997 } }
+        << QVector<int>{ 20, 60 } << 0;
+    QTest::newRow("onset: no heart rate") << int(QrsOnset) << kSpike << QVector<int>{ 5000, 0 } << 0xFFFF;
+
+    // q_wave_width(R, Q, onset).
+    QTest::newRow("Q width: back to the onset level") << int(QWidth) << kQ
+        << QVector<int>{ 5000, 4960, 4941 } << 26;
+    QTest::newRow("Q width: R 40 uV above onset gives 45") << int(QWidth)
+        << Knots{ { 4940, 0 }, { 4960, -200 }, { 5000, 30 } } << QVector<int>{ 5000, 4960, 4941 } << 45;
+    QTest::newRow("Q width: trough under 1/20 of R") << int(QWidth)
+        << Knots{ { 4940, 0 }, { 4960, -40 }, { 5000, 1000 } } << QVector<int>{ 5000, 4960, 4941 } << 0;
+    QTest::newRow("Q width: trough outside the row") << int(QWidth) << kQ
+        << QVector<int>{ 5000, 10000, 4941 } << 0;
+
+    // find_p_peak(onset, HR): window from onset - 13200/HR to onset - 5.
+    const Knots p { { 4810, 0 }, { 4850, 150 }, { 4890, 0 } };
+    const Knots invP { { 4810, 0 }, { 4850, -150 }, { 4890, 0 } };
+    QTest::newRow("P peak: upright") << int(PPeak) << p << QVector<int>{ 5000, 60 } << 4850;
+    QTest::newRow("P peak: inverted") << int(PPeak) << invP << QVector<int>{ 5000, 60 } << 4850;
+    QTest::newRow("P peak: none, onset - 3600/HR") << int(PPeak) << Knots{ { 0, 0 } }
+        << QVector<int>{ 5000, 60 } << 4940;
+    // Upright, but fewer than 20 samples of the window reach the level at
+    // the trough before the onset: no clear P.
+    QTest::newRow("P peak: count test fails") << int(PPeak)
+        << Knots{ { 4780, -100 }, { 4840, -100 }, { 4850, 200 }, { 4860, -100 }, { 4979, -100 },
+                  { 4980, 0 }, { 5000, 20 } }
+        << QVector<int>{ 5000, 60 } << 4940;
+    QTest::newRow("P peak: early P, onset - 3600/HR") << int(PPeak)
+        << Knots{ { 20, 0 }, { 25, 100 }, { 30, 0 } } << QVector<int>{ 100, 60 } << 40;
+    QTest::newRow("P peak: empty window") << int(PPeak) << p << QVector<int>{ 22, 60 } << 0;
+
+    // find_p_onset(P, HR, onset).
+    QTest::newRow("P onset: local minimum before the half level") << int(POnset) << p
+        << QVector<int>{ 4850, 60, 5000 } << 4810;
+    QTest::newRow("P onset: inverted P") << int(POnset) << invP
+        << QVector<int>{ 4850, 60, 5000 } << 4810;
+    QTest::newRow("P onset: P near the start, P - 3600/HR") << int(POnset) << Knots{ { 0, 0 } }
+        << QVector<int>{ 95, 100, 300 } << 59;
+    QTest::newRow("P onset: P before 9000/HR") << int(POnset) << p
+        << QVector<int>{ 100, 60, 300 } << 0xFFFF;
+    QTest::newRow("P onset: P outside the row") << int(POnset) << p
+        << QVector<int>{ 10000, 60, 300 } << 0xFFFF;
+
+    // find_qrs_offset(R, onset, HR).
+    QTest::newRow("J: steep fall, rise back, first level slope") << int(QrsOffset) << kRS
+        << QVector<int>{ 5000, 4981, 60 } << 5061;
+    QTest::newRow("J: deep S, back at the onset level") << int(QrsOffset) << kSmallR
+        << QVector<int>{ 5000, 4980, 60 } << 5080;
+    QTest::newRow("J: deep S, onset level not regained") << int(QrsOffset) << kSmallR
+        << QVector<int>{ 5000, 4990, 60 } << 5061;
+    QTest::newRow("J: R + S near 0, R + 3000/HR") << int(QrsOffset) << kEqualRS
+        << QVector<int>{ 5000, 4981, 60 } << 5050;
+    QTest::newRow("J: spike without rebound, R + 3000/HR") << int(QrsOffset) << kSpike
+        << QVector<int>{ 5000, 4981, 60 } << 5050;
+    QTest::newRow("J: slow fall, first flat slope") << int(QrsOffset)
+        << Knots{ { 4980, 0 }, { 5000, 100 }, { 5040, 0 } } << QVector<int>{ 5000, 4981, 60 } << 5041;
+    QTest::newRow("J: window past the row") << int(QrsOffset) << kSpike
+        << QVector<int>{ 9900, 9880, 60 } << 0xFFFF;
+
+    // r_wave_width(R, HR, onset, J) and s_wave_width(S, HR, J).
+    QTest::newRow("R width: back to J + 4 uV") << int(RWidth) << kSpike
+        << QVector<int>{ 5000, 60, 4981, 5050 } << 40;
+    QTest::newRow("R width: J below the onset level") << int(RWidth) << kRS
+        << QVector<int>{ 5000, 60, 4981, 5045 } << 44;
+    QTest::newRow("R width: R before 6000/HR") << int(RWidth) << kSpike
+        << QVector<int>{ 50, 60, 40, 70 } << 0;
+    QTest::newRow("S width: back to the J level") << int(SWidth) << kRS
+        << QVector<int>{ 5030, 60, 5061 } << 38;
+    QTest::newRow("S width: window before the start") << int(SWidth) << kRS
+        << QVector<int>{ 100, 60, 150 } << 0;
+    QTest::newRow("S width: J outside the row gives J") << int(SWidth) << kRS
+        << QVector<int>{ 5030, 60, 10000 } << 10000;
+
+    // find_t_peak(J, HR) and find_t_offset(onset, T, HR).
+    const Knots t { { 5250, 0 }, { 5350, 300 }, { 5450, 0 } };
+    const Knots invT { { 5250, 0 }, { 5350, -300 }, { 5450, 0 } };
+    QTest::newRow("T peak: upright") << int(TPeak) << t << QVector<int>{ 5100, 60 } << 5350;
+    QTest::newRow("T peak: inverted") << int(TPeak) << invT << QVector<int>{ 5100, 60 } << 5350;
+    QTest::newRow("T peak: 150/min, window ends at J + 150") << int(TPeak) << t
+        << QVector<int>{ 5100, 150 } << 5250;
+    QTest::newRow("T peak: window past 9,999") << int(TPeak) << t << QVector<int>{ 9700, 60 } << 0xFFFF;
+    QTest::newRow("T end: end of the down-slope") << int(TOffset) << t
+        << QVector<int>{ 4981, 5350, 60 } << 5449;
+    QTest::newRow("T end: inverted T") << int(TOffset) << invT
+        << QVector<int>{ 4981, 5350, 60 } << 5449;
+    // A dip after the T wave: its trough X is taken for a QT up to 339 ms
+    // after the rate correction, which is 0 at 60/min and 154 ms above.
+    const Knots dipT { { 5250, 0 }, { 5350, 300 }, { 5460, -50 }, { 5500, 0 } };
+    QTest::newRow("T end: trough, 60/min") << int(TOffset) << dipT
+        << QVector<int>{ 5200, 5350, 60 } << 5460;
+    QTest::newRow("T end: slope end, 61/min") << int(TOffset) << dipT
+        << QVector<int>{ 5200, 5350, 61 } << 5459;
+    QTest::newRow("T end: flat, T + 76") << int(TOffset) << Knots{ { 0, 0 } }
+        << QVector<int>{ 4981, 5350, 60 } << 5426;
+    QTest::newRow("T end: window past the row") << int(TOffset) << t
+        << QVector<int>{ 9500, 9900, 60 } << 0xFFFF;
+}
+
+void TestWaveMeasure::delineation()
+{
+    QFETCH(int, routine);
+    QFETCH(Knots, wave);
+    QFETCH(QVector<int>, args);
+    QFETCH(int, expected);
+    const Row row = pwl(wave);
+    const int32_t *v = row.constData();
+    const int n = row.size();
+    auto a = [&args](int i) { return uint16_t(args[i]); };
+    int got = -1;
+    switch (routine) {
+    case QrsOnset: got = find_qrs_onset(v, n, a(0), a(1)); break;
+    case QWidth: got = q_wave_width(v, n, a(0), a(1), a(2)); break;
+    case PPeak: got = find_p_peak(v, n, a(0), a(1)); break;
+    case POnset: got = find_p_onset(v, n, a(0), a(1), a(2)); break;
+    case QrsOffset: got = find_qrs_offset(v, n, a(0), a(1), a(2)); break;
+    case RWidth: got = r_wave_width(v, n, a(0), a(1), a(2), a(3)); break;
+    case SWidth: got = s_wave_width(v, n, a(0), a(1), a(2)); break;
+    case TPeak: got = find_t_peak(v, n, a(0), a(1)); break;
+    case TOffset: got = find_t_offset(v, n, a(0), a(1), a(2)); break;
+    }
+    QCOMPARE(got, expected);
+}
+
+void TestWaveMeasure::axes_data()
+{
+    QTest::addColumn<int>("leadI");     // net deflection in lead I, uV
+    QTest::addColumn<int>("leadIII");
+    QTest::addColumn<int>("degrees");
+
+    QTest::newRow("60 degrees") << 100 << 100 << 60;
+    QTest::newRow("0 degrees") << 100 << -50 << 0;
+    QTest::newRow("negative: -150") << -100 << 0 << -150;
+    QTest::newRow("negative: -30") << 200 << -200 << -30;
+    QTest::newRow("left: 180") << -100 << 50 << 180;
+    // atan2 gives 89.995 degrees; with 3.14 in place of pi that is 90.04,
+    // which truncates to 90 (with pi it would be 89).
+    QTest::newRow("3.14 for pi") << 1 << 10000 << 90;
+    QTest::newRow("lead I zero") << 0 << 300 << 0;
+}
+
+void TestWaveMeasure::axes()
+{
+    // Beat 1 of leads I and III: the P peak, T peak and R peak at 1000 carry
+    // the deflection; everything else (baselines, Q and S troughs) is 0.
+    QFETCH(int, leadI);
+    QFETCH(int, leadIII);
+    QFETCH(int, degrees);
+    anasys_store_reset();
+    memset(g_ana.lead_signal, 0, sizeof(g_ana.lead_signal));
+    const int lead[2] = { ANA_LEAD_I, ANA_LEAD_III };
+    for (int k = 0; k < 2; ++k) {
+        const int l = lead[k];
+        g_ana.lead_signal[l][1000] = k ? leadIII : leadI;
+        g_ana.p_peak[l][1] = g_ana.t_peak[l][1] = g_ana.r_peak[l][1] = 1000;
+        g_ana.qrs_onset[l][1] = 900;
+        g_ana.qrs_offset[l][1] = 1100;
+    }
+    QCOMPARE(calc_p_axis(), degrees);
+    QCOMPARE(calc_t_axis(), degrees);
+    QCOMPARE(calc_qrs_axis(), degrees);
+}
+
+void TestWaveMeasure::axisOutOfRange()
+{
+    // A T position past the row, or a QRS onset past 10,005, gives 0.
+    anasys_store_reset();
+    memset(g_ana.lead_signal, 0, sizeof(g_ana.lead_signal));
+    g_ana.lead_signal[ANA_LEAD_I][1000] = 100;
+    g_ana.lead_signal[ANA_LEAD_III][1000] = 100;
+    for (int l : { ANA_LEAD_I, ANA_LEAD_III }) {
+        g_ana.t_peak[l][1] = g_ana.r_peak[l][1] = 1000;
+        g_ana.qrs_offset[l][1] = 1100;
+        g_ana.qrs_onset[l][1] = 900;
+    }
+    QCOMPARE(calc_t_axis(), 60);
+    g_ana.t_peak[ANA_LEAD_III][1] = 10000;
+    QCOMPARE(calc_t_axis(), 0);
+    QCOMPARE(calc_qrs_axis(), 60);
+    g_ana.qrs_onset[ANA_LEAD_I][1] = 10006;
+    QCOMPARE(calc_qrs_axis(), 0);
+}
+
+// The final step of the last lead, on tables filled by hand: heart rate 0
+// sends measure_lead straight to it.
+void TestWaveMeasure::finalStepAverages()
+{
+    const int kV2 = 7, kV3 = 8;
+    anasys_store_reset();
+    g_ana.rr_average = 800;
+    // V6 (r_count 10 filled beats 0..8): the average takes beats 0..7.
+    for (int b = 0; b < 9; ++b)
+        g_ana.pr_interval[ANA_LEAD_V6][b] = b < 8 ? 160 : 1000;
+    // Lead I: entries of 10 or less are left out of sum and count.
+    const int32_t prI[] = { 5, 170, 180, 10, 190, 400 };
+    std::copy(prI, prI + 6, g_ana.pr_interval[ANA_LEAD_I]);
+    // Lead III is not one of the eight leads.
+    for (int b = 0; b < 5; ++b)
+        g_ana.pr_interval[ANA_LEAD_III][b] = 300;
+    // QRS: lead II's entry 1 is 0, so lead II counts nothing; V1 averages.
+    g_ana.qrs_width[ANA_LEAD_II][0] = 500;
+    g_ana.qrs_width[ANA_LEAD_V1][0] = 90;
+    g_ana.qrs_width[ANA_LEAD_V1][1] = 100;
+    g_ana.qrs_width[ANA_LEAD_V1][2] = 110;
+    // QT: the sum is a 16-bit value: 4 x 20,000 wraps to 14,464.
+    for (int b = 0; b < 5; ++b)
+        g_ana.qt_interval[kV2][b] = 20000;
+    g_ana.qt_interval[kV3][0] = g_ana.qt_interval[kV3][1] = 400;
+    g_ana.qt_interval[kV3][2] = 1;
+
+    measure_lead(ANA_LEAD_V6);
+    QCOMPARE(int(g_ana.pr), (170 + 180 + 190) / 3);
+    QCOMPARE(int(g_ana.qrs), (90 + 100) / 2);
+    QCOMPARE(int(g_ana.qt), 14464 / 4);
+    QCOMPARE(int(g_ana.qtc), int(3616 + 0.2 * 154));
+    QCOMPARE(int(g_ana.stmt_list[0]), 103);
+
+    // V6 with pr 160 x 8 wins once lead I is gone.
+    memset(g_ana.pr_interval[ANA_LEAD_I], 0, sizeof(g_ana.pr_interval[0]));
+    measure_lead(ANA_LEAD_V6);
+    QCOMPARE(int(g_ana.pr), 160);
+
+    // Nothing measured: no QT and no QTc, although RR is 0.
+    anasys_store_reset();
+    measure_lead(ANA_LEAD_V6);
+    QCOMPARE(int(g_ana.qt), 0);
+    QCOMPARE(int(g_ana.qtc), 0);
+}
+
+void TestWaveMeasure::sixLeadFinalStep()
+{
+    // The 6-lead final step averages the first r_count - 1 entries of the
+    // six limb leads, and runs only with more than two R peaks in aVF. A
+    // flat aVF row measures to zero intervals, so only the tables set here count.
+    anasys_store_reset();
+    memset(g_ana.lead_signal, 0, sizeof(g_ana.lead_signal));
+    g_ana.hr = 75;
+    g_ana.rr_average = 800;
+    const int32_t prIII[] = { 150, 170, 0, 900 };
+    std::copy(prIII, prIII + 4, g_ana.pr_interval[ANA_LEAD_III]);
+    g_ana.pr_interval[ANA_LEAD_V1][0] = 400;   // not a limb lead
+    g_ana.r_count = 4;
+    measure_lead_6(ANA_LEAD_II);   // not the last lead: nothing global
+    QCOMPARE(int(g_ana.pr), 0);
+    g_ana.r_count = 4;
+    for (int b = 0; b < 3; ++b)
+        g_ana.r_peak[ANA_LEAD_AVF][b] = uint16_t(2000 + 1000 * b);
+    measure_lead_6(ANA_LEAD_AVF);
+    QCOMPARE(int(g_ana.pr), (150 + 170) / 2);
+}
+
+void TestWaveMeasure::twoBeatStep_data()
+{
+    QTest::addColumn<int>("prI");
+    QTest::addColumn<int>("prII");
+    QTest::addColumn<int>("qtI");
+    QTest::addColumn<int>("qtII");
+    QTest::addColumn<int>("pr");
+    QTest::addColumn<int>("qt");
+
+    QTest::newRow("I longer and normal") << 150 << 140 << 400 << 380 << 150 << 400;
+    QTest::newRow("I from 211 / 551") << 211 << 140 << 551 << 380 << 140 << 380;
+    QTest::newRow("II longer") << 130 << 140 << 370 << 380 << 140 << 380;
+}
+
+void TestWaveMeasure::twoBeatStep()
+{
+    // A lead with two R peaks measures beat 0 and then sets PR, QT and QRS
+    // from beat 1 of leads I and II, and QTc from QT and RR.
+    QFETCH(int, prI);
+    QFETCH(int, prII);
+    QFETCH(int, qtI);
+    QFETCH(int, qtII);
+    QFETCH(int, pr);
+    QFETCH(int, qt);
+    anasys_store_reset();
+    memset(g_ana.lead_signal, 0, sizeof(g_ana.lead_signal));
+    g_ana.hr = 75;
+    g_ana.rr_average = 800;
+    g_ana.r_count = 2;
+    g_ana.r_peak[ANA_LEAD_AVF][0] = 3000;
+    g_ana.pr_interval[ANA_LEAD_I][1] = prI;
+    g_ana.pr_interval[ANA_LEAD_II][1] = prII;
+    g_ana.qt_interval[ANA_LEAD_I][1] = qtI;
+    g_ana.qt_interval[ANA_LEAD_II][1] = qtII;
+    g_ana.qrs_width[ANA_LEAD_II][1] = 96;
+    measure_lead(ANA_LEAD_AVF);
+    QCOMPARE(int(g_ana.pr), pr);
+    QCOMPARE(int(g_ana.qt), qt);
+    QCOMPARE(int(g_ana.qrs), 96);
+    QCOMPARE(int(g_ana.qtc), int(qt + 0.2 * 154));
+    QVERIFY(g_ana.qrs_onset[ANA_LEAD_AVF][0] != 0);   // beat 0 was measured
+    QCOMPARE(int(g_ana.qrs_onset[ANA_LEAD_AVF][1]), 0);
+}
+
+void TestWaveMeasure::noRhythmWritesStatement()
+{
+    // Lead II or V5 without a mean RR: statement 103, no beat measured.
+    anasys_store_reset();
+    g_ana.hr = 60;
+    g_ana.r_count = 5;
+    for (int b = 0; b < 5; ++b)
+        g_ana.r_peak[ANA_LEAD_II][b] = uint16_t(1000 + 1000 * b);
+    measure_lead(ANA_LEAD_II);
+    QCOMPARE(int(g_ana.stmt_list[0]), 103);
+    QCOMPARE(int(g_ana.qrs_onset[ANA_LEAD_II][0]), 0);
+    // Lead III measures without an RR.
+    g_ana.stmt_list[0] = 0;
+    for (int b = 0; b < 5; ++b)
+        g_ana.r_peak[ANA_LEAD_III][b] = uint16_t(1000 + 1000 * b);
+    measure_lead(ANA_LEAD_III);
+    QCOMPARE(int(g_ana.stmt_list[0]), 0);
+    QVERIFY(g_ana.qrs_onset[ANA_LEAD_III][3] != 0);
+    QCOMPARE(int(g_ana.qrs_onset[ANA_LEAD_III][4]), 0);   // the last R peak is not measured
+}
+
+// One crafted beat (P, Q, R, S, T) repeated every second in lead V5; its
+// tables and amplitudes follow from the routines' results on the same row.
+void TestWaveMeasure::beatTables()
+{
+    Knots beat;
+    for (int c = 1000; c < ECG_ANA_SAMPLES; c += 1000) {
+        beat += Knots{ { c - 190, 0 }, { c - 150, 150 }, { c - 110, 0 }, { c - 60, 0 } };
+        beat += Knots{ { c - 40, -200 }, { c, 1000 }, { c + 30, -300 }, { c + 60, 0 }, { c + 250, 0 },
+                       { c + 350, 300 }, { c + 450, 0 } };
+    }
+    const Row row = pwl(beat);
+    anasys_store_reset();
+    memset(g_ana.lead_signal, 0, sizeof(g_ana.lead_signal));
+    std::copy(row.begin(), row.end(), g_ana.lead_signal[ANA_LEAD_V5]);
+    g_ana.hr = 60;
+    g_ana.rr_average = 1000;
+    g_ana.r_count = 9;
+    for (int b = 0; b < 9; ++b)
+        g_ana.r_peak[ANA_LEAD_V5][b] = uint16_t(1000 * (b + 1));
+    measure_lead(ANA_LEAD_V5);
+
+    const int32_t *v = row.constData();
+    for (int b = 0; b < 8; ++b) {
+        const int R = 1000 * (b + 1);
+        const int on = find_qrs_onset(v, row.size(), uint16_t(R), 60);
+        const int j = find_qrs_offset(v, row.size(), uint16_t(R), uint16_t(on), 60);
+        const int p = find_p_peak(v, row.size(), uint16_t(on), 60);
+        const int po = find_p_onset(v, row.size(), uint16_t(p), 60, uint16_t(on));
+        const int t = find_t_peak(v, row.size(), uint16_t(j), 60);
+        const int te = find_t_offset(v, row.size(), uint16_t(on), uint16_t(t), 60);
+        QCOMPARE(on, R - 59);   // the start of the Q wave
+        QCOMPARE(p, R - 150);
+        QCOMPARE(t, R + 350);
+        QCOMPARE(int(g_ana.qrs_onset[ANA_LEAD_V5][b]), on);
+        QCOMPARE(int(g_ana.qrs_offset[ANA_LEAD_V5][b]), j);
+        QCOMPARE(int(g_ana.p_peak[ANA_LEAD_V5][b]), p);
+        QCOMPARE(int(g_ana.p_onset[ANA_LEAD_V5][b]), po);
+        QCOMPARE(int(g_ana.t_peak[ANA_LEAD_V5][b]), t);
+        QCOMPARE(int(g_ana.t_offset[ANA_LEAD_V5][b]), te);
+        QCOMPARE(int(g_ana.q_peak[ANA_LEAD_V5][b]), R - 40);
+        QCOMPARE(int(g_ana.s_peak[ANA_LEAD_V5][b]), R + 30);
+        QCOMPARE(g_ana.pr_interval[ANA_LEAD_V5][b], on - po);
+        QCOMPARE(g_ana.qt_interval[ANA_LEAD_V5][b], te - on);
+        QCOMPARE(int(g_ana.qrs_width[ANA_LEAD_V5][b]), j - on);
+        // Amplitudes against the level 5 ms before the onset (the baseline, 0).
+        QCOMPARE(g_ana.r_amp[ANA_LEAD_V5][b], 1.0f);
+        QCOMPARE(g_ana.q_amp[ANA_LEAD_V5][b], 0.2f);
+        QCOMPARE(g_ana.s_amp[ANA_LEAD_V5][b], 0.3f);
+        QCOMPARE(g_ana.qrs_amp[ANA_LEAD_V5][b], 1.3f);
+        QCOMPARE(g_ana.rs_diff[ANA_LEAD_V5][b], 0.7f);
+        QCOMPARE(g_ana.p_amp[ANA_LEAD_V5][b], 0.15f);
+        QCOMPARE(g_ana.t_amp[ANA_LEAD_V5][b], 0.3f);
+        QCOMPARE(g_ana.st_j[ANA_LEAD_V5][b], float(row[j]) / 1000.f);
+        // ST 60 and 120 ms after J lie on the baseline before the T wave.
+        QCOMPARE(g_ana.st_mid[ANA_LEAD_V5][b], 0.f);
+        QCOMPARE(g_ana.st_end[ANA_LEAD_V5][b], 0.f);
+        QCOMPARE(g_ana.t_height[ANA_LEAD_V5][b], float(row[t] - row[te]) / 1000.f);
+    }
+    QCOMPARE(int(g_ana.qrs_onset[ANA_LEAD_V5][8]), 0);
+    QCOMPARE(g_ana.rv5, 1.0f);
+}
+
+void TestWaveMeasure::entriesReturnMeasurements()
+{
+    // The same beat in all twelve leads through both entries: the record
+    // carries the global intervals of the tables, and the axes of equal
+    // deflections in I and III (60 degrees).
+    Knots beat;
+    for (int c = 1000; c < ECG_ANA_SAMPLES; c += 1000) {
+        beat += Knots{ { c - 190, 0 }, { c - 150, 150 }, { c - 110, 0 }, { c - 60, 0 } };
+        beat += Knots{ { c - 40, -200 }, { c, 1000 }, { c + 30, -300 }, { c + 60, 0 }, { c + 250, 0 },
+                       { c + 350, 300 }, { c + 450, 0 } };
+    }
+    const Row row = pwl(beat);
+    const QVector<qint16> lead(row.begin(), row.end());
+    const QVector<qint16> f = frames12(QVector<QVector<qint16>>(12, lead));
+    anasys_unlock();   // the entries take the lock themselves; the test holds it again after
+    ecg_dia_t dia;
+    zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+    anasys_lock();
+    QCOMPARE(dia.hr, 60);
+    const int b = 1;
+    const int pr = g_ana.pr_interval[ANA_LEAD_II][b];
+    const int qrs = g_ana.qrs_width[ANA_LEAD_II][b];
+    const int qt = g_ana.qt_interval[ANA_LEAD_II][b];
+    QVERIFY(pr > 10 && qrs > 10 && qt > 10);
+    QCOMPARE(dia.pr, pr);
+    QCOMPARE(dia.qrs, qrs);
+    QCOMPARE(dia.qt, qt);
+    QCOMPARE(dia.qtc, qt);   // RR 1000 ms: no correction
+    QCOMPARE(dia.p_axis, 60);
+    QCOMPARE(dia.t_axis, 60);
+    QCOMPARE(dia.qrs_axis, 60);
+    QCOMPARE(dia.rv5, 1.0f);
+    QCOMPARE(dia.sv1, 0.3f);
+    QCOMPARE(dia.statements[0], 0);
+
+    QVector<qint16> f6(ECG_ANA_SAMPLES * 7, 0);
+    for (int i = 0; i < ECG_ANA_SAMPLES; ++i)
+        for (int l = 0; l < 6; ++l)
+            f6[i * 7 + l] = lead[i];
+    anasys_unlock();
+    zel_ecg_analysis_data_6_lead(f6.constData(), f6.size(), &dia);
+    anasys_lock();
+    QCOMPARE(dia.pr, pr);
+    QCOMPARE(dia.qrs, qrs);
+    QCOMPARE(dia.qt, qt);
+    QCOMPARE(dia.qrs_axis, 60);
+    QCOMPARE(dia.rv5, 0.f);
+}
+
+QObject *newTestWaveMeasure() { return new TestWaveMeasure; }
+
+#include "tst_wavemeasure.moc"
