@@ -1,11 +1,20 @@
 // Speed of the analysis library, as multiples of real time:
-// - the 12-lead analysis of a 10 s record (PTB excerpt s0010_re);
+// - the 12-lead analysis of a 10 s record (PTB excerpt s0010_re): detection,
+//   wave measurement of every beat and the global measurements; the median
+//   of 20 rounds, and the share of the wave measurement in it;
 // - the streaming heart-rate detector, one lead-II sample per call.
 // The library's own diagnostics go to /dev/null while it is timed; the
 // figures are printed on standard error.
 #include "ecg_anasys.h"
+#include "benchstats.h"
 #include "testdata.h"
 #include "wfdbrecord.h"
+
+extern "C" {
+#include "anasys_stages.h"
+#include "anasys_store.h"
+#include "qrs_detect.h"
+}
 
 #include <chrono>
 #include <cstdio>
@@ -37,24 +46,44 @@ int main()
     if (!freopen("/dev/null", "w", stdout))
         return 1;
 
-    const int analyses = 200;
+    const int analyses = 50;
     ecg_dia_t dia;
-    auto t0 = Clock::now();
-    for (int k = 0; k < analyses; ++k)
-        zel_ecg_analysis_data(frames.data(), int(frames.size()), &dia);
-    const double perAnalysis = secondsSince(t0) / analyses;
+    std::vector<double> roundMs;
+    for (int round = 0; round < 20; ++round) {
+        auto t0 = Clock::now();
+        for (int k = 0; k < analyses; ++k)
+            zel_ecg_analysis_data(frames.data(), int(frames.size()), &dia);
+        roundMs.push_back(secondsSince(t0) * 1e3 / analyses);
+    }
+    const double perAnalysis = medianMs(roundMs) / 1e3;
+
+    // The wave measurement alone: the stages run by hand on the lead table
+    // the last analysis left, with detection timed apart.
+    double detect = 0, measure = 0;
+    for (int k = 0; k < analyses; ++k) {
+        for (int j = 0; j < 12; ++j) {
+            auto t1 = Clock::now();
+            get_qrs_position(0, ECG_ANA_SAMPLES, uint8_t(j));
+            auto t2 = Clock::now();
+            measure_lead(j);
+            detect += std::chrono::duration<double>(t2 - t1).count();
+            measure += secondsSince(t2);
+        }
+    }
 
     const long samples = 50L * 1000 * 1000;   // 50,000 s of signal
     int hr = 0;
-    t0 = Clock::now();
+    auto t0 = Clock::now();
     for (long n = 0; n < samples; ++n) {
         int beat = 0;
         hr = zel_ecg_realtime_hr(leadII[size_t(n % ECG_ANA_SAMPLES)], &beat);
     }
     const double perSample = secondsSince(t0) / double(samples);
 
-    fprintf(stderr, "12-lead analysis of 10 s: %.3f ms each (hr %d), %.0f x real time\n",
-            perAnalysis * 1e3, dia.hr, 10.0 / perAnalysis);
+    fprintf(stderr, "12-lead analysis of 10 s: %.3f ms each (median of 20 rounds; hr %d, QRS %d ms), "
+            "%.0f x real time\n", perAnalysis * 1e3, dia.hr, dia.qrs, 10.0 / perAnalysis);
+    fprintf(stderr, "  of which detection %.3f ms, wave measurement %.3f ms\n",
+            detect * 1e3 / analyses, measure * 1e3 / analyses);
     fprintf(stderr, "zel_ecg_realtime_hr: %.1f ns per sample (last rate %d), %.0f x real time\n",
             perSample * 1e9, hr, 1e-3 / perSample);
     return 0;
