@@ -3,6 +3,7 @@
 #ifndef ANASYSTEST_H
 #define ANASYSTEST_H
 
+#include <QPoint>
 #include <QVector>
 #include <QtGlobal>
 
@@ -26,6 +27,28 @@ inline QVector<qint16> spikes(int n, const QVector<int> &apex, int amp = 1000, i
             if (a + d >= 0 && a + d < n)
                 v[a + d] = qint16(amp * (half - std::abs(d)) / half);
     return v;
+}
+
+// A row of n samples through the knots (sample, microvolts) given in sample
+// order: straight lines between them (integer arithmetic, truncated), the
+// first and last level held outside them.
+inline QVector<int32_t> polyline(const QVector<QPoint> &k, int n = ECG_ANA_SAMPLES)
+{
+    QVector<int32_t> r(n, k.isEmpty() ? 0 : k.first().y());
+    for (int i = 0; i < n && !k.isEmpty(); ++i) {
+        if (i >= k.last().x()) {
+            r[i] = k.last().y();
+            continue;
+        }
+        for (int s = 0; s + 1 < k.size(); ++s) {
+            const QPoint a = k[s], b = k[s + 1];
+            if (i >= a.x() && i < b.x()) {
+                r[i] = a.y() + (b.y() - a.y()) * (i - a.x()) / (b.x() - a.x());
+                break;
+            }
+        }
+    }
+    return r;
 }
 
 // Positions start, start + step, ... below end.

@@ -27,17 +27,12 @@ std::unique_ptr<int32_t[]> table(const QVector<int> &v, int n = ECG_ANA_BEATS)
 
 using Knots = QVector<QPoint>;
 
-// A lead row on the heap through the knots (straight lines, truncated).
+// A lead row on the heap through the knots (see polyline).
 std::unique_ptr<int32_t[]> leadRow(const Knots &k)
 {
+    const QVector<int32_t> row = polyline(k);
     std::unique_ptr<int32_t[]> r(new int32_t[ECG_ANA_SAMPLES]);
-    for (int i = 0; i < ECG_ANA_SAMPLES; ++i) {
-        int y = i < k.first().x() ? k.first().y() : k.last().y();
-        for (int s = 0; s + 1 < k.size(); ++s)
-            if (i >= k[s].x() && i < k[s + 1].x())
-                y = k[s].y() + (k[s + 1].y() - k[s].y()) * (i - k[s].x()) / (k[s + 1].x() - k[s].x());
-        r[i] = y;
-    }
+    std::copy(row.begin(), row.end(), r.get());
     return r;
 }
 

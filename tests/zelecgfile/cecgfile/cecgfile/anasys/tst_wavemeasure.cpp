@@ -21,25 +21,20 @@ namespace {
 using Row = QVector<int32_t>;
 using Knots = QVector<QPoint>;   // (sample, microvolts), in sample order
 
-// A 10,000-sample row through the knots: straight lines between them (integer
-// arithmetic, truncated), the first and last level held outside.
-Row pwl(const Knots &k, int n = ECG_ANA_SAMPLES)
+Row pwl(const Knots &k) { return polyline(k); }
+
+// One crafted beat every second from 1000 on: P (0.15 mV, apex 150 ms
+// before R), Q (-0.2 mV, 40 ms before R), R (1 mV), S (-0.3 mV, 30 ms
+// after), back at the baseline 60 ms after R, T (0.3 mV, 350 ms after R).
+Row beatTrain()
 {
-    Row r(n, k.isEmpty() ? 0 : k.first().y());
-    for (int i = 0; i < n; ++i) {
-        if (i >= k.last().x()) {
-            r[i] = k.last().y();
-            continue;
-        }
-        for (int s = 0; s + 1 < k.size(); ++s) {
-            const QPoint a = k[s], b = k[s + 1];
-            if (i >= a.x() && i < b.x()) {
-                r[i] = a.y() + (b.y() - a.y()) * (i - a.x()) / (b.x() - a.x());
-                break;
-            }
-        }
+    Knots beat;
+    for (int c = 1000; c < ECG_ANA_SAMPLES; c += 1000) {
+        beat += Knots{ { c - 190, 0 }, { c - 150, 150 }, { c - 110, 0 }, { c - 60, 0 } };
+        beat += Knots{ { c - 40, -200 }, { c, 1000 }, { c + 30, -300 }, { c + 60, 0 }, { c + 250, 0 },
+                       { c + 350, 300 }, { c + 450, 0 } };
     }
-    return r;
+    return pwl(beat);
 }
 
 // The R waves the routines are tried on, R at 5000 in each.
@@ -422,17 +417,11 @@ void TestWaveMeasure::noRhythmWritesStatement()
     QCOMPARE(int(g_ana.qrs_onset[ANA_LEAD_III][4]), 0);   // the last R peak is not measured
 }
 
-// One crafted beat (P, Q, R, S, T) repeated every second in lead V5; its
-// tables and amplitudes follow from the routines' results on the same row.
+// The crafted beat train in lead V5: its tables and amplitudes follow from
+// the routines' results on the same row.
 void TestWaveMeasure::beatTables()
 {
-    Knots beat;
-    for (int c = 1000; c < ECG_ANA_SAMPLES; c += 1000) {
-        beat += Knots{ { c - 190, 0 }, { c - 150, 150 }, { c - 110, 0 }, { c - 60, 0 } };
-        beat += Knots{ { c - 40, -200 }, { c, 1000 }, { c + 30, -300 }, { c + 60, 0 }, { c + 250, 0 },
-                       { c + 350, 300 }, { c + 450, 0 } };
-    }
-    const Row row = pwl(beat);
+    const Row row = beatTrain();
     anasys_store_reset();
     memset(g_ana.lead_signal, 0, sizeof(g_ana.lead_signal));
     std::copy(row.begin(), row.end(), g_ana.lead_signal[ANA_LEAD_V5]);
@@ -489,13 +478,7 @@ void TestWaveMeasure::entriesReturnMeasurements()
     // The same beat in all twelve leads through both entries: the record
     // carries the global intervals of the tables, and the axes of equal
     // deflections in I and III (60 degrees).
-    Knots beat;
-    for (int c = 1000; c < ECG_ANA_SAMPLES; c += 1000) {
-        beat += Knots{ { c - 190, 0 }, { c - 150, 150 }, { c - 110, 0 }, { c - 60, 0 } };
-        beat += Knots{ { c - 40, -200 }, { c, 1000 }, { c + 30, -300 }, { c + 60, 0 }, { c + 250, 0 },
-                       { c + 350, 300 }, { c + 450, 0 } };
-    }
-    const Row row = pwl(beat);
+    const Row row = beatTrain();
     const QVector<qint16> lead(row.begin(), row.end());
     const QVector<qint16> f = frames12(QVector<QVector<qint16>>(12, lead));
     anasys_unlock();   // the entries take the lock themselves; the test holds it again after
