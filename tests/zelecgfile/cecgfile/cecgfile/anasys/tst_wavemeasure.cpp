@@ -74,6 +74,7 @@ private slots:
     void twoBeatStep();
     void noRhythmWritesStatement();
     void beatTables();
+    void fallbacksAtRowEnds();
     void entriesReturnMeasurements();
 };
 
@@ -471,6 +472,38 @@ void TestWaveMeasure::beatTables()
     }
     QCOMPARE(int(g_ana.qrs_onset[ANA_LEAD_V5][8]), 0);
     QCOMPARE(g_ana.rv5, 1.0f);
+}
+
+void TestWaveMeasure::fallbacksAtRowEnds()
+{
+    // Beats close to either end of the row, where routines give no result
+    // and the measurement falls back on fixed distances at 60/min: P onset
+    // P - 80 (P lies before 9000/HR), J point R + 80, T peak J + 250, T end
+    // T + 125. Positions past the row are kept as they are.
+    const Row row = pwl(Knots{ { 180, 0 }, { 200, 1000 }, { 220, 0 }, { 4980, 0 }, { 5000, 1000 },
+                               { 5020, 0 }, { 9880, 0 }, { 9900, 1000 }, { 9920, 0 } });
+    anasys_store_reset();
+    memset(g_ana.lead_signal, 0, sizeof(g_ana.lead_signal));
+    std::copy(row.begin(), row.end(), g_ana.lead_signal[ANA_LEAD_V5]);
+    g_ana.hr = 60;
+    g_ana.rr_average = 1000;
+    g_ana.r_count = 4;
+    const uint16_t r[4] = { 200, 5000, 9900, 9950 };
+    std::copy(r, r + 4, g_ana.r_peak[ANA_LEAD_V5]);
+    measure_lead(ANA_LEAD_V5);
+
+    QCOMPARE(int(g_ana.qrs_onset[ANA_LEAD_V5][0]), 181);
+    QCOMPARE(int(g_ana.p_peak[ANA_LEAD_V5][0]), 181 - 60);   // no P wave: onset - 3600/HR
+    QCOMPARE(int(g_ana.p_onset[ANA_LEAD_V5][0]), 121 - 80);
+    QCOMPARE(g_ana.pr_interval[ANA_LEAD_V5][0], 181 - 41);
+
+    QCOMPARE(int(g_ana.qrs_onset[ANA_LEAD_V5][2]), 9881);
+    QCOMPARE(int(g_ana.qrs_offset[ANA_LEAD_V5][2]), 9980);
+    QCOMPARE(int(g_ana.t_peak[ANA_LEAD_V5][2]), 10230);
+    QCOMPARE(int(g_ana.t_offset[ANA_LEAD_V5][2]), 10355);
+    QCOMPARE(g_ana.qt_interval[ANA_LEAD_V5][2], 10355 - 9881);
+    // The ST levels 60 and 120 ms after J lie past the row: the last sample.
+    QCOMPARE(g_ana.st_end[ANA_LEAD_V5][2], 0.f);
 }
 
 void TestWaveMeasure::entriesReturnMeasurements()
