@@ -16,9 +16,33 @@
 #include "benchstats.h"
 
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
+
+// Processor time of this process, ms: on a busy machine wall time also
+// counts the time other processes held the processor.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Times one select, wall and processor time; false when it fails.
+bool timed(const EcgSqlStatement &statement, int &columns, QStringList &values, std::vector<double> &wallMs,
+           std::vector<double> &processorMs)
+{
+    QElapsedTimer timer;
+    const double cpu = cpuMs();
+    timer.start();
+    if (!EcgFileDb::instance()->selectSql(statement, columns, values))
+        return false;
+    wallMs.push_back(timer.nsecsElapsed() / 1e6);
+    processorMs.push_back(cpuMs() - cpu);
+    return true;
+}
 
 const int pageRows = 100; // the largest rows-per-page choice of the list
 
@@ -151,34 +175,30 @@ int main(int argc, char *argv[])
                                                               {QStringLiteral("医生7")})},
     };
     for (const Filter &f : filters) {
-        std::vector<double> countMs, firstMs, lastMs;
+        std::vector<double> ms[3], cpu[3]; // count, first page, last page
         int total = 0;
         for (int r = 0; r < rounds; ++r) {
             int columns = 0;
             QStringList values;
-            timer.restart();
-            if (!db->selectSql(EcgReportQuery::count(f.reportWhere, f.diagnosisConditions), columns, values))
+            if (!timed(EcgReportQuery::count(f.reportWhere, f.diagnosisConditions), columns, values, ms[0], cpu[0]))
                 return 1;
-            countMs.push_back(timer.nsecsElapsed() / 1e6);
             total = values.value(0).toInt();
-            timer.restart();
-            if (!db->selectSql(EcgReportQuery::page(f.reportWhere, f.diagnosisConditions, 0, pageRows), columns,
-                               values))
+            if (!timed(EcgReportQuery::page(f.reportWhere, f.diagnosisConditions, 0, pageRows), columns, values,
+                       ms[1], cpu[1]))
                 return 1;
-            firstMs.push_back(timer.nsecsElapsed() / 1e6);
             const int last = total > 0 ? (total - 1) / pageRows * pageRows : 0;
-            timer.restart();
-            if (!db->selectSql(EcgReportQuery::page(f.reportWhere, f.diagnosisConditions, last, pageRows), columns,
-                               values))
+            if (!timed(EcgReportQuery::page(f.reportWhere, f.diagnosisConditions, last, pageRows), columns, values,
+                       ms[2], cpu[2]))
                 return 1;
-            lastMs.push_back(timer.nsecsElapsed() / 1e6);
             if (EcgReportInfo::fromPage(columns, values).isEmpty() && total > 0)
                 return 1;
         }
         std::fprintf(stderr, "%s: %d matching reports\n", f.name, total);
-        reportMs("  count", countMs);
-        reportMs("  first page", firstMs);
-        reportMs("  last page", lastMs);
+        const char *names[3] = {"  count", "  first page", "  last page"};
+        for (int i = 0; i < 3; ++i) {
+            reportMs(names[i], ms[i]);
+            reportMs("    processor time", cpu[i]);
+        }
     }
     db->releaseConnection();
     return 0;

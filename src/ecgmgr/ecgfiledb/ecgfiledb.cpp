@@ -27,15 +27,17 @@ const char notOpenMessage[] = "Sqlite database is not open.";
 //   the report, so that no new report inherits a deleted report's diagnosis,
 //   and the DELETE removes the diagnosis rows that deleted reports left
 //   behind before the trigger existed.
-// - The list joins every report to its valid diagnosis (rid, verify = 1),
-//   and the update scan and the diagnosis save find a report by its record
-//   file (fileName, filePath).
+// - The list joins every report to its valid diagnosis (rid, verify = 1)
+//   and filters by status; the update scan and the diagnosis save find a
+//   report by its record file (fileName, filePath). Without these indexes a
+//   page of a 100,000-report database takes some hundred milliseconds.
 const char *const upkeepStatements[] = {
     "CREATE TRIGGER IF NOT EXISTS \"ecgreport_delete_diagnosis\" AFTER DELETE ON \"ecgreport\" "
     "BEGIN DELETE FROM \"ecgdiagnosis\" WHERE rid = OLD.id; END",
     "DELETE FROM \"ecgdiagnosis\" WHERE rid NOT IN (SELECT id FROM \"ecgreport\")",
     "CREATE INDEX IF NOT EXISTS \"ecgdiagnosis_rid_verify\" ON \"ecgdiagnosis\" (rid, verify)",
     "CREATE INDEX IF NOT EXISTS \"ecgreport_file\" ON \"ecgreport\" (fileName, filePath)",
+    "CREATE INDEX IF NOT EXISTS \"ecgreport_status\" ON \"ecgreport\" (checkStatus)",
 };
 
 QString connectionPrefix()
