@@ -78,13 +78,19 @@ EcgReportInfo makeReport(int i, QRandomGenerator &random)
 
 EcgSqlStatement diagnosisInsert(int rid, const QString &doctor, QRandomGenerator &random)
 {
-    EcgDbSql *sql = EcgDbSql::instance();
-    return EcgSqlStatement::fill(
-        sql->insertRecordEcgDiagnosis(),
-        {rid, random.bounded(50, 120), 100, 800, 160, 90, 380, 410, 50, 60, 40, 1.5, 0.8, QStringLiteral("1-1"),
-         QStringLiteral("窦性心律，正常心电图"), doctor, QStringLiteral("2026-12-01 10:00:00"),
-         QStringLiteral("login"), 0, 0, 25.0, 10.0, 10.0, 0, QStringLiteral("3x4+1"), 50.0, 20.0,
-         QStringLiteral("0"), QStringLiteral("0")});
+    EcgDiagnosisInfo d;
+    d.hr = random.bounded(50, 120);
+    d.rr = 60000 / d.hr;
+    d.pr = 160;
+    d.qrs = 90;
+    d.rv5 = 1.5;
+    d.diagnosticResult = QStringLiteral("窦性心律，正常心电图");
+    d.diagnosticDoctor = doctor;
+    d.diagnosticTime = QStringLiteral("2026-12-01 10:00:00");
+    d.speed = 25.0;
+    d.layout = QStringLiteral("3x4+1");
+    return EcgSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgDiagnosis(),
+                                 EcgFileDb::diagnosisInsertValues(rid, QStringLiteral("login"), d));
 }
 
 bool fill(int reports)

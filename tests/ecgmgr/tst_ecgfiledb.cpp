@@ -302,6 +302,7 @@ void tst_EcgFileDb::emptyInputsSucceed()
     QVERIFY(m_db->insertSql(m_sql->insertRecordEcgReport(), {}));
     QVERIFY(m_db->insertSqlBatch(m_sql->insertRecordEcgReportBatch(), {}));
     QVERIFY(m_db->execSqlList({}));
+    QVERIFY(m_db->vacuum(QString())); // "VACUUM " on the open database
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 0);
 }
 
@@ -458,26 +459,15 @@ void tst_EcgFileDb::valuesStayValues()
     EcgReportInfo edit = r;
     edit.name = value + value;
     edit.bloodPressure = value;
-    QVector<EcgSqlStatement::Arg> args{edit.pid, edit.name, edit.gender, edit.age, edit.ageUnit,
-                                       edit.examinationCategory, edit.examinationItem, edit.hospitalSection,
-                                       edit.ward, edit.bedNo, edit.birthdate, edit.patientSource,
-                                       edit.applicationNo, edit.applicationDept, edit.applicationDoctor,
-                                       edit.applicationTime, edit.height, edit.weight, edit.bloodPressure,
-                                       edit.hospitalNo, edit.examinationDept, edit.examinationRoom,
-                                       edit.examinationPurpose, edit.clinicalDiagnosis, edit.race, edit.drug,
-                                       edit.prevDiag, 6};
-    QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->updateRecordEcgReportId(), args)));
+    QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->updateRecordEcgReportId(), EcgFileDb::updateValues(edit, 6))));
 
     // a diagnosis holding the value reads back as it is
     EcgDiagnosisInfo d;
     d.minnesotaCode = value;
     d.diagnosticResult = value;
     d.templatePos = value;
-    QVERIFY(m_db->execSql(EcgSqlStatement::fill(
-        m_sql->insertRecordEcgDiagnosis(),
-        {6, d.hr, d.p, d.rr, d.pr, d.qrs, d.qt, d.qtc, d.pAxis, d.qrsAxis, d.tAxis, d.rv5, d.sv1, d.minnesotaCode,
-         d.diagnosticResult, d.diagnosticDoctor, d.diagnosticTime, value, d.startMs, d.lead, d.speed, d.limbGain,
-         d.chestGain, d.autoGainFlag, d.layout, d.templateSpeed, d.templateGain, d.templateIndex, d.templatePos})));
+    QVERIFY(m_db->execSql(
+        EcgSqlStatement::fill(m_sql->insertRecordEcgDiagnosis(), EcgFileDb::diagnosisInsertValues(6, value, d))));
     EcgDiagnosisInfo back;
     QVERIFY(m_db->selectEcgDiagnosis(6, back));
     QCOMPARE(back.diagnosticResult, value);
@@ -575,11 +565,7 @@ void tst_EcgFileDb::validDiagnosis()
         d.templateIndex = QStringLiteral("1,2"); d.templatePos = QStringLiteral("10,20");
         const EcgSqlStatement invalidate = EcgSqlStatement::fill(m_sql->updateRecordEcgDiagnosis(), {1});
         const EcgSqlStatement insert = EcgSqlStatement::fill(
-            m_sql->insertRecordEcgDiagnosis(),
-            {1, d.hr, d.p, d.rr, d.pr, d.qrs, d.qt, d.qtc, d.pAxis, d.qrsAxis, d.tAxis, d.rv5, d.sv1,
-             d.minnesotaCode, d.diagnosticResult, d.diagnosticDoctor, d.diagnosticTime, QStringLiteral("login"),
-             d.startMs, d.lead, d.speed, d.limbGain, d.chestGain, d.autoGainFlag, d.layout, d.templateSpeed,
-             d.templateGain, d.templateIndex, d.templatePos});
+            m_sql->insertRecordEcgDiagnosis(), EcgFileDb::diagnosisInsertValues(1, QStringLiteral("login"), d));
         return m_db->execSqlList({invalidate, insert});
     };
     QVERIFY(save(QStringLiteral("first"), 1.0));

@@ -346,6 +346,24 @@ QVector<EcgSqlStatement::Arg> EcgFileDb::insertValues(const EcgReportInfo &r)
             r.checkStatus};
 }
 
+QVector<EcgSqlStatement::Arg> EcgFileDb::updateValues(const EcgReportInfo &r, int id)
+{
+    return {r.pid, r.name, r.gender, r.age, r.ageUnit, r.examinationCategory, r.examinationItem,
+            r.hospitalSection, r.ward, r.bedNo, r.birthdate, r.patientSource, r.applicationNo, r.applicationDept,
+            r.applicationDoctor, r.applicationTime, r.height, r.weight, r.bloodPressure, r.hospitalNo,
+            r.examinationDept, r.examinationRoom, r.examinationPurpose, r.clinicalDiagnosis, r.race, r.drug,
+            r.prevDiag, id};
+}
+
+QVector<EcgSqlStatement::Arg> EcgFileDb::diagnosisInsertValues(int rid, const QString &loginUser,
+                                                               const EcgDiagnosisInfo &d)
+{
+    return {rid, d.hr, d.p, d.rr, d.pr, d.qrs, d.qt, d.qtc, d.pAxis, d.qrsAxis, d.tAxis, d.rv5, d.sv1,
+            d.minnesotaCode, d.diagnosticResult, d.diagnosticDoctor, d.diagnosticTime, loginUser, d.startMs,
+            d.lead, d.speed, d.limbGain, d.chestGain, d.autoGainFlag, d.layout, d.templateSpeed,
+            d.templateGain, d.templateIndex, d.templatePos};
+}
+
 bool EcgFileDb::insertSql(const QString &format, const QList<EcgReportInfo> &reports)
 {
     QSqlDatabase db = readyConnection("insertSql");

@@ -118,6 +118,14 @@ public:
     // The 32 values that insertRecordEcgReport takes from a report, in the
     // order of its placeholders.
     static QVector<EcgSqlStatement::Arg> insertValues(const EcgReportInfo &info);
+    // The 28 values that updateRecordEcgReportId takes: the report's 27
+    // editable fields, then the row id.
+    static QVector<EcgSqlStatement::Arg> updateValues(const EcgReportInfo &info, int id);
+    // The 29 values that insertRecordEcgDiagnosis takes: the report id, the
+    // diagnosis fields hr ... templatePos with loginUser in place of the
+    // record's own.
+    static QVector<EcgSqlStatement::Arg> diagnosisInsertValues(int rid, const QString &loginUser,
+                                                               const EcgDiagnosisInfo &info);
 
 private:
     EcgFileDb();
