@@ -500,15 +500,23 @@ void tst_EcgFileDb::deletedReportTakesItsDiagnosis_data()
     QTest::newRow("by id") << "id";
     QTest::newRow("by patient id") << "pid";
     QTest::newRow("by record file") << "file";
+    QTest::newRow("in a file made again at the same path") << "again";
 }
 
 void tst_EcgFileDb::deletedReportTakesItsDiagnosis()
 {
     QFETCH(QString, how);
+    if (how == QLatin1String("again")) {
+        const QString path = m_db->databaseName();
+        m_db->close();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(m_db->open(path, QString()));
+        QVERIFY(m_db->createTables());
+    }
     QVERIFY(m_db->insertSql(m_sql->insertRecordEcgReport(), {report("p1"), report("p2")}));
     QVERIFY(m_db->execSql(QStringLiteral("INSERT INTO ecgdiagnosis (rid, diagnosticResult) VALUES (1, 'one'), "
                                          "(2, 'two')")));
-    if (how == QLatin1String("id"))
+    if (how == QLatin1String("id") || how == QLatin1String("again"))
         QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->deleteRecordEcgReportId(), {2})));
     else if (how == QLatin1String("pid"))
         QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->deleteRecordEcgReportUselessPid(), {QStringLiteral("p2")})));

@@ -158,16 +158,16 @@ bool EcgFileDb::openConnection(QSqlDatabase &db, const char *operation)
         ECGFILEDB_LOG(operation) << db.lastError().text();
         return false;
     }
-    upkeep(db);
+    upkeep(db, false);
     return true;
 }
 
-void EcgFileDb::upkeep(QSqlDatabase &db)
+void EcgFileDb::upkeep(QSqlDatabase &db, bool again)
 {
     const QString file = db.databaseName();
     {
         QMutexLocker lock(&m_mutex);
-        if (m_upkept.contains(file))
+        if (m_upkept.contains(file) && !again)
             return;
     }
     const QStringList tables = db.tables();
@@ -428,8 +428,9 @@ bool EcgFileDb::createTables()
     EcgDbSql *sql = EcgDbSql::instance();
     if (!execSqlList({EcgSqlStatement(sql->createTableEcgReport()), EcgSqlStatement(sql->createTableDiagnosis())}))
         return false;
+    // The file may stand where another one was upkept before.
     QSqlDatabase db = connection(true);
-    upkeep(db);
+    upkeep(db, true);
     return true;
 }
 

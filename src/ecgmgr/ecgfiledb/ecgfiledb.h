@@ -136,7 +136,9 @@ private:
     QSqlDatabase connection(bool create) const;
     QSqlDatabase readyConnection(const char *operation);
     bool openConnection(QSqlDatabase &db, const char *operation);
-    void upkeep(QSqlDatabase &db);
+    // Runs the upkeep statements when the two tables exist, once per file
+    // and process unless again.
+    void upkeep(QSqlDatabase &db, bool again);
     bool run(QSqlQuery &query, const EcgSqlStatement &statement, const char *operation);
     bool run(QSqlDatabase &db, const EcgSqlStatement &statement, const char *operation);
     bool begin(QSqlDatabase &db, const char *operation);
