@@ -1,0 +1,155 @@
+#ifndef ECGFILEDB_H
+#define ECGFILEDB_H
+
+#include "ecgdiagnosisinfo.h"
+#include "ecgreportinfo.h"
+#include "ecgsqlstatement.h"
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QThreadStorage>
+
+// The access object of the report database ecgmgr.db (tables ecgreport and
+// ecgdiagnosis). One object per process; the report list and the report
+// worker thread read and write reports through it.
+//
+// Connections: every thread that uses the object gets its own SQLite
+// connection to the stored file, registered under a connection name of its
+// own (never Qt's default one, so opening another database never closes
+// this one), with a busy timeout so that a writer waits for another
+// thread's write instead of failing with "database is locked". A thread's
+// connection is removed when the thread finishes; releaseConnection() removes
+// it earlier.
+//
+// Every operation answers with a success flag and writes the statement it
+// runs, and any SQL error, to the diagnostic stream with the prefix
+// "[ecgmgr/ecgfiledb/ecgfiledb,<line>,<operation>] "; nothing is shown to
+// the user. Outside values reach the database only as bound values (see
+// EcgSqlStatement). Writes that belong together run in one transaction that
+// is rolled back when one of them fails.
+//
+// Reopen on demand: each statement-running operation first checks the
+// calling thread's connection; one that was closed writes "Sqlite database
+// is not open." and is reopened on the stored file, and one that still
+// points at a file that open() has since replaced is moved to the new file.
+class EcgFileDb
+{
+public:
+    // How long a connection waits for another connection's lock, ms.
+    static const int busyTimeoutMs = 10000;
+
+    // The process-wide object, built at the first call (safe when two threads
+    // call first at the same time) and kept until exit.
+    static EcgFileDb *instance();
+    virtual ~EcgFileDb();
+
+    // Stores the file name and the password and opens the calling thread's
+    // connection on that file (creating an empty file when there is none).
+    // The password is kept and never applied: ecgmgr.db is a plain SQLite file.
+    bool open(const QString &fileName, const QString &password);
+    // (Re)opens the calling thread's connection on the stored file. False,
+    // with the error written, when no file name is stored or it cannot be
+    // opened.
+    bool open();
+    // Closes the calling thread's connection, if open; the next operation
+    // reopens it.
+    void close();
+    // Whether the calling thread's connection is open; does not reopen.
+    bool isOpen() const;
+    // The stored file name.
+    QString databaseName() const;
+    // The calling thread's connection name; empty before its first use.
+    QString connectionName() const;
+    // Closes and removes the calling thread's connection now (a worker at
+    // the end of its job); the next operation on this thread makes a new one.
+    void releaseConnection();
+
+    // Runs "VACUUM " followed by text, which is SQL from the caller's code
+    // (a schema name, or empty), never an outside value.
+    bool vacuum(const QString &text);
+
+    // Runs one statement. The text form takes a finished statement that
+    // holds no outside values (a catalogue statement run as it stands).
+    bool execSql(const QString &statement);
+    bool execSql(const EcgSqlStatement &statement);
+    // Runs the statements in order in one transaction; the first that fails
+    // ends the list and nothing of it stays. True for an empty list.
+    bool execSqlList(const QList<EcgSqlStatement> &statements);
+
+    // Runs a select. columnCount becomes the number of result columns and
+    // values the results as texts, row after row (row r, column c at
+    // r * columnCount + c; NULL gives an empty text). After a failure
+    // columnCount is 0 and values empty.
+    bool selectSql(const QString &statement, int &columnCount, QStringList &values);
+    bool selectSql(const EcgSqlStatement &statement, int &columnCount, QStringList &values);
+
+    // Fills format once per pair, in ascending key order, with the key and
+    // the value (deleteAllRecordEcgReportFileName: file name and directory)
+    // and runs the statements in one transaction. True when every one ran;
+    // otherwise nothing of them stays. True for an empty map.
+    bool deleteSql(const QString &format, const QMap<QString, QString> &pairs);
+
+    // Fills format (insertRecordEcgReport) with each report's 32 values, in
+    // list order, and runs the inserts in one transaction; all or nothing.
+    bool insertSql(const QString &format, const QList<EcgReportInfo> &reports);
+
+    // Prepares format (insertRecordEcgReportBatch, 21 positional
+    // parameters) once and runs it for every report with the values bound
+    // column by column, in one transaction; a failing report leaves nothing
+    // of the batch. True for an empty list.
+    bool insertSqlBatch(const QString &format, const QList<EcgReportInfo> &reports);
+
+    // Creates the two tables of a new database (createTableEcgReport, then
+    // createTableDiagnosis, in one transaction) and the database's upkeep
+    // objects (see below). False when a statement fails; nothing stays then.
+    bool createTables();
+
+    // Reads the valid diagnosis of report rid into info (fields hr ...
+    // templatePos). False, with info unchanged, when the select fails or
+    // the report has no valid diagnosis.
+    bool selectEcgDiagnosis(int rid, EcgDiagnosisInfo &info);
+
+    // The 32 values that insertRecordEcgReport takes from a report, in the
+    // order of its placeholders.
+    static QVector<EcgSqlStatement::Arg> insertValues(const EcgReportInfo &info);
+    // The 28 values that updateRecordEcgReportId takes: the report's 27
+    // editable fields, then the row id.
+    static QVector<EcgSqlStatement::Arg> updateValues(const EcgReportInfo &info, int id);
+    // The 29 values that insertRecordEcgDiagnosis takes: the report id, the
+    // diagnosis fields hr ... templatePos with loginUser in place of the
+    // record's own.
+    static QVector<EcgSqlStatement::Arg> diagnosisInsertValues(int rid, const QString &loginUser,
+                                                               const EcgDiagnosisInfo &info);
+
+private:
+    EcgFileDb();
+    Q_DISABLE_COPY(EcgFileDb)
+
+    struct ThreadConnection;
+
+    QSqlDatabase connection(bool create) const;
+    QSqlDatabase readyConnection(const char *operation);
+    bool openConnection(QSqlDatabase &db, const char *operation);
+    // Runs the upkeep statements when the two tables exist, once per file
+    // and process unless again.
+    void upkeep(QSqlDatabase &db, bool again);
+    bool run(QSqlQuery &query, const EcgSqlStatement &statement, const char *operation);
+    bool run(QSqlDatabase &db, const EcgSqlStatement &statement, const char *operation);
+    bool begin(QSqlDatabase &db, const char *operation);
+    // Commits a begun transaction when ok, else rolls it back; true when committed.
+    bool finish(QSqlDatabase &db, bool begun, bool ok, const char *operation);
+
+    mutable QMutex m_mutex;                // guards the two texts and the upkeep set
+    QString m_databaseName;                // file of every open and reopen
+    QString m_password;                    // stored, never applied
+    QSet<QString> m_upkept;                // files whose upkeep ran in this process
+    mutable QThreadStorage<ThreadConnection *> m_connections;
+};
+
+#endif // ECGFILEDB_H
