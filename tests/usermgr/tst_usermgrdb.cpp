@@ -28,9 +28,6 @@ private slots:
     void builtinAccounts_data();
     void builtinAccounts();
     void deliveredAccountsFile();
-
-private:
-    static QStringList column(const QString &sql);
 };
 
 static UserMgrDb *db()
@@ -41,15 +38,6 @@ static UserMgrDb *db()
 static void createTable()
 {
     QVERIFY(db()->execSql(DbSqlStatement(UserMgrDbSql::instance()->createTableUserInfo())));
-}
-
-QStringList TstUserMgrDb::column(const QString &sql)
-{
-    int columns = 0;
-    QStringList values;
-    if (!db()->selectSql(sql, columns, values))
-        return {QStringLiteral("<failed>")};
-    return values;
 }
 
 void TstUserMgrDb::openCreatesTheFileOnItsOwnConnection()
@@ -84,7 +72,7 @@ void TstUserMgrDb::defaultConnectionOfOthersChangesNothing()
         QSqlQuery(other).exec(QStringLiteral("CREATE TABLE x (a)"));
     }
     QVERIFY(db()->isOpen());
-    QCOMPARE(column(QStringLiteral(R"(SELECT COUNT(*) FROM "userinfo")")), QStringList{QStringLiteral("0")});
+    QCOMPARE(UserMgrTestEnv::query(QStringLiteral(R"(SELECT COUNT(*) FROM "userinfo")")), QStringList{QStringLiteral("0")});
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
 }
 
@@ -138,7 +126,7 @@ void TstUserMgrDb::insertSqlStopsAtFirstFailureAndKeepsEarlierRows()
     bad.gender = 0; // a character that cannot be written
     QVERIFY(!db()->insertSql(insert, {UserMgrTestEnv::user(QStringLiteral("a"), QStringLiteral("p")), bad,
                                       UserMgrTestEnv::user(QStringLiteral("c"), QStringLiteral("p"))}));
-    QCOMPARE(column(QStringLiteral(R"(SELECT username FROM "userinfo")")), QStringList{QStringLiteral("a")});
+    QCOMPARE(UserMgrTestEnv::query(QStringLiteral(R"(SELECT username FROM "userinfo")")), QStringList{QStringLiteral("a")});
 }
 
 void TstUserMgrDb::valuesTravelExactly()
@@ -152,7 +140,7 @@ void TstUserMgrDb::valuesTravelExactly()
     r.email = QStringLiteral("a'b@example.org");
     r.gender = 'F';
     QVERIFY(db()->insertSql(UserMgrDbSql::instance()->insertRecordUserInfo(), {r}));
-    QCOMPARE(column(QStringLiteral(R"(SELECT username, name, intro, email, gender FROM "userinfo")")),
+    QCOMPARE(UserMgrTestEnv::query(QStringLiteral(R"(SELECT username, name, intro, email, gender FROM "userinfo")")),
              (QStringList{r.username, r.name, r.intro, r.email, QStringLiteral("F")}));
 }
 
@@ -169,7 +157,7 @@ void TstUserMgrDb::passwordsStoredHashedAndLoggedMasked()
     QVERIFY(db()->insertSql(UserMgrDbSql::instance()->insertRecordUserInfo(), {clear, hashed}));
     const QString log = DebugCapture::lines().join(QLatin1Char('\n'));
 
-    const QStringList stored = column(QStringLiteral(R"(SELECT password FROM "userinfo" ORDER BY id)"));
+    const QStringList stored = UserMgrTestEnv::query(QStringLiteral(R"(SELECT password FROM "userinfo" ORDER BY id)"));
     QCOMPARE(stored.size(), 2);
     QVERIFY(UserPassword::verify(clear.password, stored.at(0)));
     QCOMPARE(stored.at(1), hashed.password); // a stored form is kept as it is
@@ -203,7 +191,7 @@ void TstUserMgrDb::workerThreadUsesItsOwnConnection()
     QVERIFY(!connectionWhileRunning.isEmpty());
     QCOMPARE(QSqlDatabase::connectionNames(), before);
     QVERIFY(db()->isOpen()); // the GUI thread's connection is untouched
-    QCOMPARE(column(QStringLiteral(R"(SELECT username FROM "userinfo")")), QStringList{QStringLiteral("t")});
+    QCOMPARE(UserMgrTestEnv::query(QStringLiteral(R"(SELECT username FROM "userinfo")")), QStringList{QStringLiteral("t")});
 }
 
 void TstUserMgrDb::vacuumTakesOnlyAName()
@@ -214,7 +202,7 @@ void TstUserMgrDb::vacuumTakesOnlyAName()
     QVERIFY(db()->vacuum(QString()));
     QVERIFY(db()->vacuum(QStringLiteral("main")));
     QVERIFY(!db()->vacuum(QStringLiteral(R"(main; DROP TABLE "userinfo")")));
-    QCOMPARE(column(QStringLiteral(R"(SELECT COUNT(*) FROM "userinfo")")), QStringList{QStringLiteral("0")});
+    QCOMPARE(UserMgrTestEnv::query(QStringLiteral(R"(SELECT COUNT(*) FROM "userinfo")")), QStringList{QStringLiteral("0")});
 }
 
 void TstUserMgrDb::builtinAccounts_data()

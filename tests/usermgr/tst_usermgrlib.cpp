@@ -30,10 +30,8 @@ void TstUserMgrLib::freshInstallationCreatesEverything()
     QCOMPARE(UserMgrOperate::checkUserInfoTable(), 1);
     QCOMPARE(userLoginCheck(QStringLiteral("admin"), UserMgrTestEnv::adminPassword()), int(UserLoginAllowed));
 
-    int columns = 0;
-    QStringList values;
-    QVERIFY(UserMgrDb::instance()->selectSql(QStringLiteral(R"(SELECT username FROM "userinfo")"), columns, values));
-    QCOMPARE(values, QStringList{QStringLiteral("admin")});
+    QCOMPARE(UserMgrTestEnv::query(QStringLiteral(R"(SELECT username FROM "userinfo")")),
+             QStringList{QStringLiteral("admin")});
 }
 
 void TstUserMgrLib::superAdminNeedsNoDatabase()

@@ -32,15 +32,6 @@ static UserMgrDb *db()
     return UserMgrDb::instance();
 }
 
-static QStringList values(const QString &sql)
-{
-    int columns = 0;
-    QStringList out;
-    if (!db()->selectSql(sql, columns, out))
-        return {QStringLiteral("<failed>")};
-    return out;
-}
-
 static uxuserst::userInfo_t rowOf(const QString &username)
 {
     int columns = 0;
@@ -65,7 +56,7 @@ void TstUserMgrOperate::tableCreatedAndSeededOnce()
     openUserMgrDb();
     QCOMPARE(UserMgrOperate::checkUserInfoTable(), 0);
     QCOMPARE(UserMgrOperate::checkUserInfoTable(), 1);
-    QCOMPARE(values(QStringLiteral(R"(SELECT COUNT(*) FROM "userinfo")")), QStringList{QStringLiteral("1")});
+    QCOMPARE(UserMgrTestEnv::query(QStringLiteral(R"(SELECT COUNT(*) FROM "userinfo")")), QStringList{QStringLiteral("1")});
 
     const uxuserst::userInfo_t admin = rowOf(QStringLiteral("admin"));
     QCOMPARE(admin.id, 1);
@@ -98,7 +89,7 @@ void TstUserMgrOperate::tableCheckFailures()
         UserMgrTestEnv env(false);
         openUserMgrDb();
         QCOMPARE(UserMgrOperate::checkUserInfoTable(), -3);
-        QCOMPARE(values(UserMgrDbSql::instance()->queryTableUserInfo()), QStringList());
+        QCOMPARE(UserMgrTestEnv::query(UserMgrDbSql::instance()->queryTableUserInfo()), QStringList());
         env.writeAccounts();
         QCOMPARE(UserMgrOperate::checkUserInfoTable(), 0);
         QCOMPARE(rowOf(QStringLiteral("admin")).enabled, 1);

@@ -45,6 +45,17 @@ public:
         file.write(QJsonDocument(accounts).toJson());
     }
 
+    // Every value of a query on the calling thread's connection, or
+    // "<failed>" when it fails.
+    static QStringList query(const QString &sql)
+    {
+        int columns = 0;
+        QStringList values;
+        if (!UserMgrDb::instance()->selectSql(sql, columns, values))
+            return {QStringLiteral("<failed>")};
+        return values;
+    }
+
     QString path() const { return m_dir.path(); }
     QString filePath(const QString &relative) const { return m_dir.filePath(relative); }
 
