@@ -1,0 +1,146 @@
+#include "usermgrthread.h"
+
+#include "usermgrdb.h"
+#include "usermgrdbsql.h"
+#include "usermgroperate.h"
+
+#include <atomic>
+
+static std::atomic<int> finishPauseMs{100};
+
+UserMgrThread::UserMgrThread()
+    : QThread(nullptr)
+{
+}
+
+UserMgrThread::~UserMgrThread()
+{
+    wait(); // a QThread must not be destroyed while it runs
+}
+
+void UserMgrThread::setFinishPause(int ms)
+{
+    finishPauseMs = ms;
+}
+
+int UserMgrThread::finishPause()
+{
+    return finishPauseMs;
+}
+
+void UserMgrThread::setQueryUserInfo(int *total, int offset, int rowsPerPage,
+                                     QList<uxuserst::userInfo_t> *list, int kind,
+                                     const QString &search)
+{
+    UserMgrDbSql *sql = UserMgrDbSql::instance();
+    m_total = total;
+    m_offset = offset;
+    m_rowsPerPage = rowsPerPage;
+    m_list = list;
+
+    m_condition = DbSqlStatement(sql->enabled(0), {kind == 0 ? 1 : 0});
+    if (!search.isEmpty()) {
+        // username LIKE pattern OR name LIKE pattern, in parentheses.
+        QString byUsername = sql->username(1);
+        byUsername.remove(QLatin1String("AND"));
+        m_condition.appendRaw(DbSqlStatement(QStringLiteral(" AND (")));
+        m_condition.appendRaw(DbSqlStatement(byUsername.trimmed(), {search}));
+        m_condition.append(DbSqlStatement(sql->name(2), {search}));
+        m_condition.appendRaw(DbSqlStatement(QStringLiteral(")")));
+    }
+    m_job = QueryJob;
+}
+
+void UserMgrThread::run()
+{
+    if (m_job != QueryJob)
+        return;
+    UserMgrDb::instance()->open();
+    queryUserInfoProcess();
+    UserMgrDb::instance()->close(); // this thread's connection only
+}
+
+void UserMgrThread::queryUserInfoProcess()
+{
+    if (UserMgrOperate::checkUserInfoTable() < 0) {
+        emit sigThreadProcessFinished();
+        return;
+    }
+    emit sigThreadProcessMessage(tr("正在查询数据信息，请等待……"));
+    const bool ok = queryUserInfo();
+    emit sigThreadProcessMessage(tr("查询数据信息完成！"));
+    if (ok && finishPauseMs > 0)
+        msleep(static_cast<unsigned long>(finishPauseMs));
+    emit sigThreadProcessFinished();
+}
+
+bool UserMgrThread::queryUserInfo()
+{
+    if (!selectUserInfoNumber(m_condition))
+        return false;
+    int columns = 0;
+    QStringList values;
+    if (!selectUserInfo(m_condition, m_offset, m_rowsPerPage, columns, values))
+        return false;
+    userInfoListProcess(columns, values);
+    return true;
+}
+
+bool UserMgrThread::selectUserInfoNumber(const DbSqlStatement &condition)
+{
+    DbSqlStatement statement(UserMgrDbSql::instance()->selectRecordNumber());
+    statement.append(condition);
+    int columns = 0;
+    QStringList values;
+    if (!UserMgrDb::instance()->selectSql(statement, columns, values))
+        return false;
+    if (m_total)
+        *m_total = values.isEmpty() ? 0 : values.first().toInt();
+    return true;
+}
+
+bool UserMgrThread::selectUserInfo(const DbSqlStatement &condition, int offset, int rowsPerPage,
+                                   int &columnCount, QStringList &values)
+{
+    UserMgrDbSql *sql = UserMgrDbSql::instance();
+    DbSqlStatement statement(sql->selectRecordUserInfo());
+    statement.append(condition);
+    statement.append(DbSqlStatement(sql->userMgrIdOrder()));
+    statement.append(DbSqlStatement(sql->limitNumber(), {offset, rowsPerPage}));
+    return UserMgrDb::instance()->selectSql(statement, columnCount, values);
+}
+
+void UserMgrThread::userInfoListProcess(int columnCount, const QStringList &values)
+{
+    if (!m_list)
+        return;
+    m_list->clear();
+    for (int offset = 0; columnCount > 0 && offset + columnCount <= values.size();
+         offset += columnCount)
+        m_list->append(UserMgrOperate::recordFromRow(values, offset));
+}
+
+int UserMgrThread::addUserInfo(const uxuserst::userInfo_t &record)
+{
+    if (UserMgrOperate::isReservedUsername(record.username))
+        return 1;
+    const int taken = UserMgrOperate::checkUserInfoUsername(record.username);
+    if (taken != 0)
+        return taken;
+    return UserMgrOperate::insertUserInfo(record) ? 0 : -1;
+}
+
+bool UserMgrThread::updateUserInfo(const uxuserst::userInfo_t &record)
+{
+    return UserMgrOperate::updateUserInfoId(record);
+}
+
+bool UserMgrThread::freezeUserInfo(int id)
+{
+    return UserMgrOperate::updateUserInfoEnabled(id, 0);
+}
+
+bool UserMgrThread::normalUserInfo(int id)
+{
+    return UserMgrOperate::updateUserInfoEnabled(id, 1);
+}
