@@ -159,6 +159,8 @@ int main(int argc, char **argv)
         auto *speed = forms->findChild<UxComboBox *>();
         speed->showPopup();
         QCoreApplication::processEvents();
+        speed->view()->doItemsLayout();
+        QCoreApplication::processEvents();
         speed->view()->window()->grab().save(QStringLiteral("%1/forms_popup_%2.png").arg(dir, english() ? "en" : "cn"));
         speed->hidePopup();
         delete forms;
