@@ -2,6 +2,7 @@
 #include "ui_uxeditwidget.h"
 
 #include "uxdiag.h"
+#include "uxformstyle.h"
 #include "uxhintwindow.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
@@ -22,12 +23,6 @@ const int kButtonsOk = 1;
 const int kButtonsOkCancel = 3;
 
 const char kHintStyle[] = "QLabel {color: #000000;background: transparent;background-color: transparent;}";
-const char kInputStyle[] =
-    "QLineEdit {color: #4a7ac4;border: 1px solid #c3c3c3;min-height:25px;}"
-    "QLineEdit:focus {color: #4a7ac4;border: 1px solid #4a7ac4;outline: none;}"
-    "QLineEdit:checked {color: #4a7ac4;border: 1px solid #4a7ac4;}"
-    "QLineEdit:hover {color: #4a7ac4;border: 1px solid #6ba5ff;}"
-    "QLineEdit:disabled {color: #c3c3c3;background: #ffffff;border: 1px solid #c3c3c3;}";
 const char kListStyle[] =
     "QListWidget {background-color: #ffffff;border: 1px solid #c3c3c3;}"
     "QListWidget::item {background-color: transparent;min-height: 26px;}"
@@ -195,7 +190,7 @@ void UxEditWidget::editWidgetInfoProcess()
 void UxEditWidget::applyStyle()
 {
     ui->plabel_hint->setStyleSheet(QLatin1String(kHintStyle));
-    ui->pledit_input->setStyleSheet(QLatin1String(kInputStyle));
+    ui->pledit_input->setStyleSheet(QLatin1String(kUxInputLineStyle));
     ui->pListWidget->setStyleSheet(QLatin1String(kListStyle));
     UxPlot::setBackgroundStyle(this, kBackgroundTopBottom, kBackgroundStrip, QColor("#e7ebee"),
                                QColor("#d6d9dc"), QColor("#e7ebee"));

@@ -3,6 +3,7 @@
 
 #include "uxcombobox.h"
 #include "uxdiag.h"
+#include "uxformstyle.h"
 #include "uxqtcommon.h"
 
 #include <QEvent>
@@ -33,12 +34,6 @@ const char kComboStyle[] =
     "QComboBox QAbstractItemView {color: #000000;background: #FFFFFF;selection-color: #000000;"
     "selection-background-color: #e9f2ff;border: 1px solid #4a7ac4;border-radius: 0px;outline: none;}"
     "QComboBox QAbstractItemView::item {padding-left: 20px;}";
-const char kPageEditStyle[] =
-    "QLineEdit {color: #4a7ac4;border: 1px solid #c3c3c3;min-height:25px;}"
-    "QLineEdit:focus {color: #4a7ac4;border: 1px solid #4a7ac4;outline: none;}"
-    "QLineEdit:checked {color: #4a7ac4;border: 1px solid #4a7ac4;}"
-    "QLineEdit:hover {color: #4a7ac4;border: 1px solid #6ba5ff;}"
-    "QLineEdit:disabled {color: #c3c3c3;background: #ffffff;border: 1px solid #c3c3c3;}";
 const char kPageCountStyle[] =
     "QLabel {color: #4a7ac4;background: transparent;background-color: transparent;}"
     "QLabel:hover {color: #4a7ac4;border: 0px solid transparent;}";
@@ -213,7 +208,7 @@ void UxPageWidget::applyStyle()
         caption->setStyleSheet(QLatin1String(kCaptionStyle));
     ui->plab_record_total->setStyleSheet(QLatin1String(kTotalStyle));
     ui->pcbbox_page_num->setStyleSheet(QLatin1String(kComboStyle));
-    ui->pledit_page_now->setStyleSheet(QLatin1String(kPageEditStyle));
+    ui->pledit_page_now->setStyleSheet(QLatin1String(kUxInputLineStyle));
     m_pageCountLabel->setStyleSheet(QLatin1String(kPageCountStyle));
     ui->ptbtn_page_home->setStyleSheet(buttonStyle("page_home"));
     ui->ptbtn_page_previous->setStyleSheet(buttonStyle("page_previous"));
