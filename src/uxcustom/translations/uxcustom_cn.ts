@@ -39,4 +39,70 @@
         <translation>关闭</translation>
     </message>
 </context>
+<context>
+    <name>UxEditWidget</name>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation>【</translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation>】</translation>
+    </message>
+    <message>
+        <source>已存在！</source>
+        <translation>已存在！</translation>
+    </message>
+    <message>
+        <source>不能为空！</source>
+        <translation>不能为空！</translation>
+    </message>
+    <message>
+        <source>您确定删除信息</source>
+        <translation>您确定删除信息</translation>
+    </message>
+    <message>
+        <source>】 ？</source>
+        <translation>】 ？</translation>
+    </message>
+</context>
+<context>
+    <name>UxPageWidget</name>
+    <message>
+        <source>首页</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>尾页</source>
+        <translation>尾页</translation>
+    </message>
+    <message>
+        <source>每页显示</source>
+        <translation>每页显示</translation>
+    </message>
+    <message>
+        <source>条</source>
+        <translation>条</translation>
+    </message>
+    <message>
+        <source>共</source>
+        <translation>共</translation>
+    </message>
+    <message>
+        <source>总页数</source>
+        <translation>总页数</translation>
+    </message>
+</context>
 </TS>

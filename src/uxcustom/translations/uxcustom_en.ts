@@ -39,4 +39,70 @@ This software is intended for qualified medical staff; every diagnostic conclusi
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>UxEditWidget</name>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation>]</translation>
+    </message>
+    <message>
+        <source>已存在！</source>
+        <translation>already exists!</translation>
+    </message>
+    <message>
+        <source>不能为空！</source>
+        <translation> cannot be empty!</translation>
+    </message>
+    <message>
+        <source>您确定删除信息</source>
+        <translation>Are you sure you want to delete</translation>
+    </message>
+    <message>
+        <source>】 ？</source>
+        <translation>] ?</translation>
+    </message>
+</context>
+<context>
+    <name>UxPageWidget</name>
+    <message>
+        <source>首页</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>尾页</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>每页显示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>条</source>
+        <translation>rows</translation>
+    </message>
+    <message>
+        <source>共</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>总页数</source>
+        <translation>Page count</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,174 @@
+// The combo box that opens on a press of its text, and the number validators
+// that refuse a value above the top while it is typed.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "uxcombobox.h"
+#include "uxdoublevalidator.h"
+#include "uxintvalidator.h"
+
+namespace {
+
+// Counts the pop-up requests instead of opening a window.
+class CountingComboBox : public UxComboBox
+{
+public:
+    void showPopup() override { ++shown; }
+    void hidePopup() override { ++hidden; }
+    int shown = 0;
+    int hidden = 0;
+};
+
+QValidator *makeValidator(const QString &kind, double bottom, double top, QObject *parent)
+{
+    if (kind == QLatin1String("int"))
+        return new UxIntValidator(int(bottom), int(top), parent);
+    return new UxDoubleValidator(bottom, top, 2, parent);
+}
+
+} // namespace
+
+class TestUxComboBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void validate_data();
+    void validate();
+    void typing_data();
+    void typing();
+    void pressOpensPopup_data();
+    void pressOpensPopup();
+    void pressShowsRealPopup();
+};
+
+void TestUxComboBox::validate_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("expected");
+
+    const int invalid = QValidator::Invalid, intermediate = QValidator::Intermediate, acceptable = QValidator::Acceptable;
+    QTest::newRow("int in range") << "int" << 0.0 << 200.0 << "150" << acceptable;
+    QTest::newRow("int above the top") << "int" << 0.0 << 200.0 << "300" << invalid;
+    // The base class lets 300 be typed here (a sign could still follow); above the top it is refused.
+    QTest::newRow("int above the top, negative bottom") << "int" << -500.0 << 200.0 << "300" << invalid;
+    QTest::newRow("int below the bottom") << "int" << 10.0 << 200.0 << "5" << intermediate;
+    QTest::newRow("int empty") << "int" << 10.0 << 200.0 << "" << intermediate;
+    QTest::newRow("int letters") << "int" << 0.0 << 200.0 << "a1" << invalid;
+    QTest::newRow("int lone minus") << "int" << -500.0 << 200.0 << "-" << intermediate;
+    QTest::newRow("double in range") << "double" << 0.0 << 2.5 << "2.4" << acceptable;
+    QTest::newRow("double above the top") << "double" << 0.0 << 2.5 << "3" << invalid;
+    QTest::newRow("double just above the top") << "double" << 0.0 << 2.5 << "2.51" << invalid;
+    QTest::newRow("double below the bottom") << "double" << 1.0 << 2.5 << "0.5" << intermediate;
+    QTest::newRow("double empty") << "double" << 0.0 << 2.5 << "" << intermediate;
+    QTest::newRow("double letters") << "double" << 0.0 << 2.5 << "x" << invalid;
+    QTest::newRow("double too many decimals") << "double" << 0.0 << 2.5 << "1.234" << invalid;
+}
+
+void TestUxComboBox::validate()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, bottom);
+    QFETCH(double, top);
+    QFETCH(QString, input);
+
+    QObject owner;
+    QValidator *validator = makeValidator(kind, bottom, top, &owner);
+    int pos = input.size();
+    QTEST(int(validator->validate(input, pos)), "expected");
+}
+
+// Keys typed into a guarded line edit: a key that would go above the top is
+// dropped; a value below the bottom stays but cannot be confirmed.
+void TestUxComboBox::typing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("confirmed");
+
+    QTest::newRow("int 300 over 200") << "int" << 0.0 << 200.0 << "300" << "30" << true;
+    QTest::newRow("int 150") << "int" << 0.0 << 200.0 << "150" << "150" << true;
+    QTest::newRow("int 5 under 10") << "int" << 10.0 << 200.0 << "5" << "5" << false;
+    QTest::newRow("double 3 over 2.5") << "double" << 0.0 << 2.5 << "3" << "" << false;
+    QTest::newRow("double 2.7 over 2.5") << "double" << 0.0 << 2.5 << "2.7" << "2." << true;
+}
+
+void TestUxComboBox::typing()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, bottom);
+    QFETCH(double, top);
+    QFETCH(QString, keys);
+
+    QLineEdit edit;
+    edit.setValidator(makeValidator(kind, bottom, top, &edit));
+    edit.show();
+    QSignalSpy confirmed(&edit, &QLineEdit::returnPressed);
+    QTest::keyClicks(&edit, keys);
+    QTEST(edit.text(), "shown");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTEST(!confirmed.isEmpty(), "confirmed");
+}
+
+// A press on the text asks for the pop-up and a release closes it, unless
+// setReadOnly(false) has cut the text loose; then a press does nothing at all.
+void TestUxComboBox::pressOpensPopup_data()
+{
+    QTest::addColumn<QList<bool>>("readOnlyCalls");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("hidden");
+    QTest::addColumn<bool>("readOnly");
+
+    QTest::newRow("as constructed") << QList<bool>() << 1 << 1 << false;
+    QTest::newRow("read-only") << QList<bool>({ true }) << 1 << 1 << true;
+    QTest::newRow("read-only twice") << QList<bool>({ true, true }) << 1 << 1 << true;
+    QTest::newRow("editable") << QList<bool>({ false }) << 0 << 0 << false;
+    QTest::newRow("editable, then read-only") << QList<bool>({ false, true }) << 1 << 1 << true;
+    QTest::newRow("read-only, then editable") << QList<bool>({ true, false }) << 0 << 0 << false;
+}
+
+void TestUxComboBox::pressOpensPopup()
+{
+    QFETCH(QList<bool>, readOnlyCalls);
+    QFETCH(bool, readOnly);
+
+    CountingComboBox combo;
+    combo.addItems({ QStringLiteral("20"), QStringLiteral("30") });
+    for (bool on : readOnlyCalls)
+        combo.setReadOnly(on);
+    combo.resize(120, 28);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    QLineEdit *edit = combo.lineEdit();
+    QVERIFY(edit);
+    QCOMPARE(edit->isReadOnly(), readOnly);
+
+    edit->setCursorPosition(0);
+    QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+    QCOMPARE(edit->cursorPosition(), 0);
+    QTEST(combo.shown, "shown");
+    QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+    QTEST(combo.hidden, "hidden");
+}
+
+void TestUxComboBox::pressShowsRealPopup()
+{
+    UxComboBox combo;
+    combo.setReadOnly(true);
+    combo.addItems({ QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("50") });
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    QVERIFY(!combo.view()->isVisible());
+    QTest::mousePress(combo.lineEdit(), Qt::LeftButton, {}, combo.lineEdit()->rect().center());
+    QVERIFY(combo.view()->isVisible());
+    combo.hidePopup();
+}
+
+QTEST_MAIN(TestUxComboBox)
+#include "tst_uxcombobox.moc"
