@@ -135,13 +135,8 @@ bool EcgPrintApi::print(const QString &ecgName, const QString &printInfo, const 
                         bool preview, bool direct)
 {
     m_pollCount = 0;
-    EcgPrintRequest request;
-    request.ecgName = ecgName;
-    request.printInfo = printInfo;
-    request.diagnoseInfo = diagnoseInfo;
-    request.preview = preview;
-    request.direct = direct;
-    const bool delivered = writePrintRequest(request) >= 0;
+    const bool delivered =
+        writePrintRequest(EcgPrintRequest::request(ecgName, printInfo, diagnoseInfo, preview, direct)) >= 0;
 
     const QString program = printProgram();
     if (AppStartUp::executeRunCheck(program)) {

@@ -5,15 +5,23 @@
 #include <QBuffer>
 #include <QDataStream>
 
-EcgPrintRequest EcgPrintRequest::statusRecord(int status)
+EcgPrintRequest EcgPrintRequest::request(const QString &ecgName, const QString &printInfo,
+                                         const QString &diagnoseInfo, bool preview, bool direct)
 {
     EcgPrintRequest record;
+    record.ecgName = ecgName;
+    record.printInfo = printInfo;
+    record.diagnoseInfo = diagnoseInfo;
+    record.preview = preview;
+    record.direct = direct;
+    return record;
+}
+
+EcgPrintRequest EcgPrintRequest::statusRecord(int status)
+{
+    EcgPrintRequest record = request(QStringLiteral("ecgName"), QStringLiteral("printInfo"),
+                                     QStringLiteral("diagnoseInfo"), false, true);
     record.status = status;
-    record.ecgName = QStringLiteral("ecgName");
-    record.printInfo = QStringLiteral("printInfo");
-    record.diagnoseInfo = QStringLiteral("diagnoseInfo");
-    record.preview = false;
-    record.direct = true;
     return record;
 }
 

@@ -38,6 +38,9 @@ struct EcgPrintRequest
     bool preview = false; // show the print preview
     bool direct = false;  // print without the print dialog
 
+    // The request the workstation writes (status 0).
+    static EcgPrintRequest request(const QString &ecgName, const QString &printInfo,
+                                   const QString &diagnoseInfo, bool preview, bool direct);
     // The status record the print program writes: the status, the field names
     // as texts, preview false and direct true.
     static EcgPrintRequest statusRecord(int status);

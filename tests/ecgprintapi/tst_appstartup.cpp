@@ -1,6 +1,7 @@
 #include "appstartup.h"
 
 #include "printfixture.h"
+#include "widgettest.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -161,6 +162,7 @@ void TstAppStartUp::watchedStart()
     AppStartUp::instance()->start(QStringLiteral("/no/such/program"), &receiver, SLOT(done(int,QProcess::ExitStatus)));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Input parameter exception!$")));
     AppStartUp::instance()->start(m_printer, {}, nullptr, nullptr);
+    flushDeletes(); // the process objects remove themselves
 }
 
 QTEST_GUILESS_MAIN(TstAppStartUp)

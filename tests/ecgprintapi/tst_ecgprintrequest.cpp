@@ -16,13 +16,8 @@ Q_DECLARE_METATYPE(EcgPrintRequest)
 static EcgPrintRequest request(int status, const QString &name, const QString &print, const QString &diagnose,
                                bool preview, bool direct)
 {
-    EcgPrintRequest r;
+    EcgPrintRequest r = EcgPrintRequest::request(name, print, diagnose, preview, direct);
     r.status = status;
-    r.ecgName = name;
-    r.printInfo = print;
-    r.diagnoseInfo = diagnose;
-    r.preview = preview;
-    r.direct = direct;
     return r;
 }
 

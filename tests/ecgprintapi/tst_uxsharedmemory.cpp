@@ -122,11 +122,8 @@ void TstUxSharedMemory::secondProcess()
 {
     UxSharedMemory memory;
     QVERIFY(memory.create(key, segmentSize));
-    EcgPrintRequest request;
-    request.ecgName = QStringLiteral("ab");
-    request.printInfo = QStringLiteral("{}");
-    request.diagnoseInfo = QStringLiteral("");
-    request.direct = true;
+    const EcgPrintRequest request =
+        EcgPrintRequest::request(QStringLiteral("ab"), QStringLiteral("{}"), QStringLiteral(""), false, true);
     QCOMPARE(request.writeTo(&memory), 26);
 
     int exitCode = -1;
