@@ -59,6 +59,7 @@ int main(int argc, char *argv[])
         { "crying mode (lp cry, 131 taps)", { 2, 1000 } },
         { "hp 0.6, lp cry (131 taps), comb 50", { 2, 1000, 1, 600, 3, 50 } },
         { "lp cry (131 taps) alone", { 2, 1000, 1, -1, 3, 0 } },
+        { "every stage off (the lock alone)", { 1, -1, 2, 0, 3, 0 } },
     };
     const int samples = kFrames * ZEL_ECG_FILTER_LEADS;
     std::fprintf(stderr, "%d s at %d samples/s on %d channels, %d rounds\n", kSeconds, ZEL_ECG_FILTER_RATE,

@@ -41,7 +41,9 @@ typedef struct filt_term {
 } filt_term;
 
 /* y = (sum of b x - sum over lag >= 1 of a y) / a[lag 0]. The a list starts
-** with lag 0. */
+** with lag 0. A true division (not a product with the reciprocal) keeps
+** results exact where they can be: a constant comes out as itself, not one
+** rounding step below it and then truncated to the integer below. */
 typedef struct filt_sparse {
   int nB;
   const filt_term *aB;
