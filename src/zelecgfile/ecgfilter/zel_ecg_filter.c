@@ -276,6 +276,7 @@ static void clearStage(int stage){
 /* Install pFilt (null: off) in a stage; its histories are cleared when the
 ** filter changes. Called with the mutex held. */
 static void installFilter(int stage, const filt_desc *pFilt, const char *zCaller){
+  assert( pFilt==0 || pFilt->stage==stage );
   if( apCurrent[stage]==pFilt ) return;
   clearStage(stage);
   apCurrent[stage] = pFilt;
@@ -293,71 +294,72 @@ static int recomputeDelay(void){
 
 /* ---------------------------------------------------------------- selection */
 
-/* Each do_set_* maps a value to its stage's filter and installs it.
-** Returns 0, or -1 for a value outside the table (the stage goes off). */
+/* The selectable values of each kind. A value that is not here switches its
+** stage off; null stands for "none". */
+typedef struct filt_choice {
+  int kind;
+  int value;
+  const filt_desc *pFilt;
+} filt_choice;
 
-static int do_set_hpass_filter(int value){
-  const filt_desc *p;
-  switch( value ){
-    case 0: case 10: p = &fHp001; break;
-    case 50:  p = &fHp005; break;
-    case 300: p = &fHp03; break;
-    case 600: p = &fHp06; break;
-    default:
-      printf("%s enter_default!\n", __func__);
-      installFilter(0, 0, __func__);
-      return -1;
-  }
-  installFilter(0, p, __func__);
-  return 0;
-}
+static const filt_choice aChoice[] = {
+  { ZEL_ECG_FILTER_KIND_HPASS,   0, &fHp001 },   /* 0 is the slowest high-pass, not none */
+  { ZEL_ECG_FILTER_KIND_HPASS,  10, &fHp001 },
+  { ZEL_ECG_FILTER_KIND_HPASS,  50, &fHp005 },
+  { ZEL_ECG_FILTER_KIND_HPASS, 300, &fHp03 },
+  { ZEL_ECG_FILTER_KIND_HPASS, 600, &fHp06 },
+  { ZEL_ECG_FILTER_KIND_LPASS,   0, 0 },
+  { ZEL_ECG_FILTER_KIND_LPASS,  25, &fLp25 },
+  { ZEL_ECG_FILTER_KIND_LPASS,  35, &fLp35 },
+  { ZEL_ECG_FILTER_KIND_LPASS,  45, &fLp45 },
+  { ZEL_ECG_FILTER_KIND_LPASS,  75, &fLp75 },
+  { ZEL_ECG_FILTER_KIND_LPASS, 100, &fLp100 },
+  { ZEL_ECG_FILTER_KIND_LPASS, 150, &fLp150 },
+  { ZEL_ECG_FILTER_KIND_LPASS, 250, &fLp250 },
+  { ZEL_ECG_FILTER_KIND_LPASS, 350, &fLp350 },
+  { ZEL_ECG_FILTER_KIND_TRAP,    0, 0 },
+  { ZEL_ECG_FILTER_KIND_TRAP,   50, &fComb50 },
+  { ZEL_ECG_FILTER_KIND_TRAP,   60, &fTrap60 },
+};
 
-static int do_set_lpass_filter(int value){
-  const filt_desc *p;
+/* The name each kind's selection goes by in the messages, indexed by kind - 1. */
+static const char *const azSetter[ZEL_ECG_FILTER_STAGES] = {
+  "do_set_hpass_filter", "do_set_lpass_filter", "do_set_trap_filter"
+};
+
+/* Crying mode: every stage starts afresh, even one that already had its
+** crying-mode filter. Called with the mutex held. */
+static void setCryMode(void){
   int s;
-  switch( value ){
-    case 0:   p = 0; break;
-    case 25:  p = &fLp25; break;
-    case 35:  p = &fLp35; break;
-    case 45:  p = &fLp45; break;
-    case 75:  p = &fLp75; break;
-    case 100: p = &fLp100; break;
-    case 150: p = &fLp150; break;
-    case 250: p = &fLp250; break;
-    case 350: p = &fLp350; break;
-    case ZEL_ECG_FILTER_CRY_MODE:
-      /* Every stage starts afresh, even one that already had its cry filter. */
-      for(s=0; s<ZEL_ECG_FILTER_STAGES; s++) clearStage(s);
-      apCurrent[0] = &fHpCry;
-      apCurrent[1] = &fLpCry;
-      apCurrent[2] = &fTrapCry;
-      printf("set cry mode filter!\n");
-      return 0;
-    case ZEL_ECG_FILTER_NO_CRY_MODE:
-      printf("set no cry mode filter!\n");
-      return 0;
-    default:
-      printf("%s enter_default!\n", __func__);
-      installFilter(1, 0, __func__);
-      return -1;
-  }
-  installFilter(1, p, __func__);
-  return 0;
+  for(s=0; s<ZEL_ECG_FILTER_STAGES; s++) clearStage(s);
+  apCurrent[0] = &fHpCry;
+  apCurrent[1] = &fLpCry;
+  apCurrent[2] = &fTrapCry;
+  printf("set cry mode filter!\n");
 }
 
-static int do_set_trap_filter(int value){
-  const filt_desc *p;
-  switch( value ){
-    case 0:  p = 0; break;
-    case 50: p = &fComb50; break;
-    case 60: p = &fTrap60; break;
-    default:
-      printf("%s enter_default!\n", __func__);
-      installFilter(2, 0, __func__);
-      return -1;
+/* Select the filter of value for kind (1-3), called with the mutex held.
+** Returns 0, or -1 for a value outside the table (the stage goes off). */
+static int selectFilter(int kind, int value){
+  const char *zSetter = azSetter[kind - 1];
+  size_t i;
+  if( kind==ZEL_ECG_FILTER_KIND_LPASS && value==ZEL_ECG_FILTER_CRY_MODE ){
+    setCryMode();
+    return 0;
   }
-  installFilter(2, p, __func__);
-  return 0;
+  if( kind==ZEL_ECG_FILTER_KIND_LPASS && value==ZEL_ECG_FILTER_NO_CRY_MODE ){
+    printf("set no cry mode filter!\n");
+    return 0;
+  }
+  for(i=0; i<sizeof(aChoice)/sizeof(aChoice[0]); i++){
+    if( aChoice[i].kind==kind && aChoice[i].value==value ){
+      installFilter(kind - 1, aChoice[i].pFilt, zSetter);
+      return 0;
+    }
+  }
+  printf("%s enter_default!\n", zSetter);
+  installFilter(kind - 1, 0, zSetter);
+  return -1;
 }
 
 int ZEL_ECG_FILTER_set_filter(int16_t kind, int16_t value){
@@ -370,11 +372,7 @@ int ZEL_ECG_FILTER_set_filter(int16_t kind, int16_t value){
     return -1;
   }
   pthread_mutex_lock(&filtMutex);
-  switch( kind ){
-    case ZEL_ECG_FILTER_KIND_HPASS: rc = do_set_hpass_filter(value); break;
-    case ZEL_ECG_FILTER_KIND_LPASS: rc = do_set_lpass_filter(value); break;
-    default:                        rc = do_set_trap_filter(value); break;
-  }
+  rc = selectFilter(kind, value);
   for(s=0; s<ZEL_ECG_FILTER_STAGES; s++){
     azName[s] = apCurrent[s] ? apCurrent[s]->zName : "NULL";
   }
