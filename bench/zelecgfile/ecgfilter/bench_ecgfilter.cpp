@@ -77,10 +77,13 @@ int main(int argc, char *argv[])
             ms.push_back(took.count());
         }
         reportMs(chain.name, ms);
-        const double nsPerSample = medianMs(ms) * 1e6 / samples;
-        const double multiple18 = 1e9 / (18.0 * ZEL_ECG_FILTER_RATE * nsPerSample);
-        std::fprintf(stderr, "    %.1f ns per sample; 18 leads at %d/s: %.0fx real time\n", nsPerSample,
-                     ZEL_ECG_FILTER_RATE, multiple18);
+        // On a busy machine the median carries other programs' time; the
+        // best round is the closest to the filters' own cost.
+        const double nsMedian = medianMs(ms) * 1e6 / samples;
+        const double nsBest = *std::min_element(ms.begin(), ms.end()) * 1e6 / samples;
+        auto multiple18 = [](double ns) { return 1e9 / (18.0 * ZEL_ECG_FILTER_RATE * ns); };
+        std::fprintf(stderr, "    %.1f ns per sample (best round %.1f); 18 leads at %d/s: %.0fx real time (best %.0fx)\n",
+                     nsMedian, nsBest, ZEL_ECG_FILTER_RATE, multiple18(nsMedian), multiple18(nsBest));
     }
     std::fprintf(stderr, "(checksum %lld)\n", sink);
     return 0;
