@@ -8,6 +8,7 @@
 #include <string.h>
 #include <strings.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +73,38 @@ static void freeOpt(ecg_opt_t *p){
   free(p);
 }
 
+#define ECG_MAP_MIN   (1<<20)  /* file buffers from this size on are mapped, not malloc'ed */
+#define ECG_READ_PIECE (1<<18) /* bytes read and digested at a time */
+
+/* A buffer of n bytes for a whole file. Large ones are fresh anonymous
+** mappings populated in one call: the read then takes no page fault per
+** page (which is most of a load's time on a virtual machine) and never
+** writes into pages a fork has made copy-on-write. *pnMap gets the mapped
+** length, 0 for a malloc'ed buffer. */
+static unsigned char *allocFileBuffer(size_t n, size_t *pnMap){
+  *pnMap = 0;
+  if( n>=ECG_MAP_MIN ){
+    void *p;
+    if( faultCountdown>0 && --faultCountdown==0 ){
+      faultFailures++;
+      return 0;
+    }
+    p = mmap(0, n, PROT_READ|PROT_WRITE, MAP_PRIVATE|MAP_ANONYMOUS|MAP_POPULATE, -1, 0);
+    if( p!=MAP_FAILED ){
+      allocBytes += (long long)n;
+      *pnMap = n;
+      return (unsigned char *)p;
+    }
+  }
+  return (unsigned char *)ecgAlloc(n, 0);
+}
+
+static void freeFileBuffer(unsigned char *p, size_t nMap){
+  if( p==0 ) return;
+  if( nMap ) munmap(p, nMap);
+  else free(p);
+}
+
 ecg_head_t *ecg_init(void){
   ecg_head_t *pHead = (ecg_head_t *)ecgAlloc(sizeof(ecg_head_t), 1);
   if( pHead==0 ) ECG_ERROR("申请空间失败!");
@@ -85,7 +118,7 @@ void ecg_free(ecg_head_t *pHead){
     pNext = p->next;
     freeOpt(p);
   }
-  free(pHead->pFile);
+  freeFileBuffer(pHead->pFile, pHead->nFileMap);
   free(pHead);
 }
 
@@ -360,15 +393,21 @@ int ecg_exec(ecg_head_t *pHead, const char *zPath){
 }
 
 /* Read the whole regular file at zPath into one new buffer with a zero byte
-** behind the data; its size goes to *pSize. Null when the file cannot be
-** opened or read, or is empty. */
-static unsigned char *readWholeFile(const char *zPath, long *pSize){
+** behind the data, digesting bytes ECG_HEAD_SIZE.. on the way (each piece
+** while it is still in the cache) into zMd5. Its size goes to *pSize and
+** its mapped length to *pnMap (see allocFileBuffer). Null when the file
+** cannot be opened or read, is empty, or its digest fails; a file shorter
+** than the head is read without a digest (zMd5 empty). */
+static unsigned char *readWholeFile(const char *zPath, long *pSize, size_t *pnMap, char *zMd5){
   struct stat st;
   unsigned char *pBuf = 0;
+  md5_stream *pDigest = 0;
   size_t done = 0, size;
-  int fd;
+  int fd, ok;
 
   *pSize = 0;
+  *pnMap = 0;
+  zMd5[0] = 0;
   if( zPath==0 ) return 0;
   fd = open(zPath, O_RDONLY|O_CLOEXEC);
   if( fd<0 ) return 0;
@@ -378,16 +417,27 @@ static unsigned char *readWholeFile(const char *zPath, long *pSize){
     return 0;
   }
   size = (size_t)st.st_size;
-  pBuf = (unsigned char *)ecgAlloc(size + 1, 0);
+  pBuf = allocFileBuffer(size + 1, pnMap);
+  if( pBuf && size>=ECG_HEAD_SIZE ) pDigest = md5_stream_new();
   while( pBuf && done<size ){
-    ssize_t r = read(fd, pBuf + done, size - done);
+    size_t want = size - done<ECG_READ_PIECE ? size - done : ECG_READ_PIECE;
+    ssize_t r = read(fd, pBuf + done, want);
     if( r<0 && errno==EINTR ) continue;
     if( r<=0 ) break;
+    if( pDigest && done + (size_t)r>ECG_HEAD_SIZE ){
+      size_t from = done<ECG_HEAD_SIZE ? ECG_HEAD_SIZE : done;
+      md5_stream_update(pDigest, pBuf + from, done + (size_t)r - from);
+    }
     done += (size_t)r;
   }
   close(fd);
-  if( pBuf==0 || done!=size ){
-    free(pBuf);
+  ok = pBuf!=0 && done==size;
+  if( size>=ECG_HEAD_SIZE ){
+    ok = md5_stream_finish(pDigest, zMd5) && ok;   /* finish also frees the stream */
+  }
+  if( !ok ){
+    freeFileBuffer(pBuf, *pnMap);
+    *pnMap = 0;
     return 0;
   }
   pBuf[size] = 0;
@@ -426,32 +476,33 @@ static int blocksAreDisjoint(const unsigned char *pBuf, int count){
 ecg_head_t *ecg_load(const char *zPath){
   unsigned char *pBuf;
   long size;                     /* file size */
+  size_t nMap;                   /* mapped length of pBuf, 0 when malloc'ed */
   ecg_head_t *pHead;
   ecg_opt_t **ppTail;
   char zMd5[MD5_TEXT_SIZE];
   long long catalogEnd;
   int i;
 
-  pBuf = readWholeFile(zPath, &size);
+  pBuf = readWholeFile(zPath, &size, &nMap, zMd5);
   if( pBuf==0 || size<ECG_HEAD_SIZE ){
     ECG_ERROR("文件读取失败! 加载可变心电文件:(%s) \t 大小:(%ld)", zPath ? zPath : "", size);
-    free(pBuf);
+    freeFileBuffer(pBuf, nMap);
     return 0;
   }
   pHead = ecg_init();
   if( pHead==0 ){
-    free(pBuf);
+    freeFileBuffer(pBuf, nMap);
     return 0;
   }
   pHead->pFile = pBuf;
+  pHead->nFileMap = nMap;
   pHead->reserved1 = getInt32(pBuf);
   pHead->reserved2 = getInt32(pBuf + 4);
   memcpy(pHead->md5, pBuf + ECG_MD5_OFFSET, ECG_MD5_FIELD_SIZE);
   pHead->md5[ECG_MD5_FIELD_SIZE-1] = 0;
   pHead->count = getInt32(pBuf + ECG_COUNT_OFFSET);
 
-  if( md5_text(pBuf + ECG_HEAD_SIZE, (size_t)(size - ECG_HEAD_SIZE), zMd5)==0
-   || strncasecmp(zMd5, pHead->md5, 32)!=0 ){
+  if( strncasecmp(zMd5, pHead->md5, 32)!=0 ){
     ECG_ERROR("MD5验证失败! file_md5:(%s) -- (%s) ", pHead->md5, zMd5);
     goto failed;
   }

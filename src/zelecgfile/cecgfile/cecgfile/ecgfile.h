@@ -48,6 +48,7 @@ typedef struct ecg_head_t {
   int count;                /* entries at the last load or write */
   ecg_opt_t *first;         /* entry list, null when empty */
   unsigned char *pFile;     /* the file ecg_load read; loaded entries point into it */
+  size_t nFileMap;          /* bytes mapped for pFile, 0 when it was allocated with malloc */
   int failed;               /* sticky: 1 once a set failed (see ecg_failed) */
 } ecg_head_t;
 

@@ -20,11 +20,7 @@ static pthread_once_t gainOnce = PTHREAD_ONCE_INIT;
 static pthread_mutex_t gainMutex;
 
 static void initGainLock(void){
-  pthread_mutexattr_t attr;
-  pthread_mutexattr_init(&attr);
-  pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
-  pthread_mutex_init(&gainMutex, &attr);
-  pthread_mutexattr_destroy(&attr);
+  comm_init_recursive_mutex(&gainMutex);
 }
 
 void get_suggested_gain_lock(void){

@@ -1,4 +1,5 @@
 #include "anasys_lock.h"
+#include "common.h"
 
 #include <pthread.h>
 
@@ -7,11 +8,7 @@ static pthread_mutex_t anaMutex;
 static int nWaiting = 0;   /* threads blocked in anasys_lock; atomic access only */
 
 static void initLock(void){
-  pthread_mutexattr_t attr;
-  pthread_mutexattr_init(&attr);
-  pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
-  pthread_mutex_init(&anaMutex, &attr);
-  pthread_mutexattr_destroy(&attr);
+  comm_init_recursive_mutex(&anaMutex);
 }
 
 void anasys_lock(void){
