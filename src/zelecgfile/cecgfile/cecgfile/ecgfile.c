@@ -296,31 +296,36 @@ static int replaceFile(const char *zPath, const unsigned char *pBuf, size_t n){
   /* A temporary file left by a killed writer is still full: start empty. */
   if( ftruncate(fd, 0)!=0 ){
     EXEC_ERROR("write error [%s]: %s", zPath, strerror(errno));
-    done = n + 1;
-  }
-  while( done<n ){
-    ssize_t w = write(fd, pBuf + done, n - done);
-    if( w<0 && errno==EINTR ) continue;
-    if( w<=0 ) break;
-    done += (size_t)w;
-  }
-  if( done==n && xWriteHook ) xWriteHook(zTmp);
-  if( done!=n ){
-    if( done<n ) EXEC_ERROR("write error [%s]: %s", zPath, strerror(errno));
-  }else if( fsync(fd)!=0 ){
-    EXEC_ERROR("flush error [%s]: %s", zPath, strerror(errno));
-  }else if( rename(zTmp, zPath)!=0 ){
-    EXEC_ERROR("cant replace the file [%s]: %s", zPath, strerror(errno));
-  }else if( !syncDirectory(zPath) ){
-    /* The record is replaced; only its survival of a power loss is in doubt. */
-    EXEC_ERROR("flush error [%s]: %s", zPath, strerror(errno));
   }else{
-    ok = 1;
+    while( done<n ){
+      ssize_t w = write(fd, pBuf + done, n - done);
+      if( w<0 && errno==EINTR ) continue;
+      if( w<=0 ) break;
+      done += (size_t)w;
+    }
+    if( done!=n ){
+      EXEC_ERROR("write error [%s]: %s", zPath, strerror(errno));
+    }else{
+      if( xWriteHook ) xWriteHook(zTmp);
+      if( fsync(fd)!=0 ){
+        EXEC_ERROR("flush error [%s]: %s", zPath, strerror(errno));
+      }else if( rename(zTmp, zPath)!=0 ){
+        EXEC_ERROR("cant replace the file [%s]: %s", zPath, strerror(errno));
+      }else if( !syncDirectory(zPath) ){
+        /* The record is replaced; only its survival of a power loss is in doubt. */
+        EXEC_ERROR("flush error [%s]: %s", zPath, strerror(errno));
+      }else{
+        ok = 1;
+      }
+    }
   }
-  /* Removed while still locked, so a waiting writer finds the name gone. */
-  if( !ok && access(zTmp, F_OK)==0 ){
+  /* A failed write removes its temporary file while still holding the lock
+  ** (a waiting writer then finds the name gone and starts again); after a
+  ** rename the name is no longer this file and is left alone. */
+  if( !ok ){
     struct stat stFd, stName;
-    if( fstat(fd, &stFd)==0 && stat(zTmp, &stName)==0 && stFd.st_ino==stName.st_ino ){
+    if( fstat(fd, &stFd)==0 && stat(zTmp, &stName)==0
+     && stFd.st_dev==stName.st_dev && stFd.st_ino==stName.st_ino ){
       unlink(zTmp);
     }
   }
