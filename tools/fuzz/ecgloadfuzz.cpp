@@ -30,6 +30,8 @@ void checkRoundTrip(ecg_head_t *head, const QByteArray &copy)
     check(ecg_exec(head, copy.constData()) == 1, "a loaded record writes");
     ecg_head_t *again = ecg_load(copy.constData());
     check(again != nullptr, "a written record loads");
+    for (const ecg_opt_t *p = head->first; p; p = p->next)
+        check(p->size == 0 || reinterpret_cast<quintptr>(p->data) % 8 == 0, "entry data is aligned");
     const ecg_opt_t *a = head->first, *b = again->first;
     for (; a && b; a = a->next, b = b->next) {
         check(a->tag == b->tag && a->size == b->size, "same catalogue after a round trip");

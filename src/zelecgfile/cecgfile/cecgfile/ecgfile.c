@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
+#include <stdint.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -75,6 +76,7 @@ static void freeOpt(ecg_opt_t *p){
 
 #define ECG_MAP_MIN   (1<<20)  /* file buffers from this size on are mapped, not malloc'ed */
 #define ECG_READ_PIECE (1<<18) /* bytes read and digested at a time */
+#define ECG_DATA_ALIGN 8       /* entry data is aligned for every scalar type */
 
 /* A buffer of n bytes for a whole file. Large ones are fresh anonymous
 ** mappings populated in one call: the read then takes no page fault per
@@ -397,21 +399,50 @@ int ecg_exec(ecg_head_t *pHead, const char *zPath){
   return ok;
 }
 
-/* Read the whole regular file at zPath into one new buffer with a zero byte
-** behind the data, digesting bytes ECG_HEAD_SIZE.. on the way (each piece
-** while it is still in the cache) into zMd5. Its size goes to *pSize and
-** its mapped length to *pnMap (see allocFileBuffer). Null when the file
-** cannot be opened or read, is empty, or its digest fails; a file shorter
-** than the head is read without a digest (zMd5 empty). */
-static unsigned char *readWholeFile(const char *zPath, long *pSize, size_t *pnMap, char *zMd5){
+/* How far to shift a file in its buffer so that the data of its waveform
+** block (the one block worth not copying) lands on an ECG_DATA_ALIGN
+** boundary: read from the head and the catalogue; 0 when there is none. */
+static size_t waveformShift(int fd, size_t size){
+  unsigned char aHead[ECG_HEAD_WORDS_SIZE];
+  unsigned char aPairs[64*ECG_CATALOG_PAIR];
+  long long count, i = 0;
+  if( pread(fd, aHead, sizeof(aHead), 0)!=(ssize_t)sizeof(aHead) ) return 0;
+  count = getInt32(aHead + ECG_COUNT_OFFSET);
+  if( count<=0 || ECG_HEAD_SIZE + ECG_CATALOG_PAIR*count>(long long)size ) return 0;
+  while( i<count ){
+    long long nPair = count - i<64 ? count - i : 64, k;
+    size_t nByte = (size_t)nPair*ECG_CATALOG_PAIR;
+    if( pread(fd, aPairs, nByte, (off_t)(ECG_HEAD_SIZE + ECG_CATALOG_PAIR*i))!=(ssize_t)nByte ) return 0;
+    for(k=0; k<nPair; k++){
+      if( getInt32(aPairs + ECG_CATALOG_PAIR*k)==ECG_NO_WAVEFORM_DATA ){
+        unsigned off = (unsigned)getInt32(aPairs + ECG_CATALOG_PAIR*k + 4) + 4;
+        return (ECG_DATA_ALIGN - off % ECG_DATA_ALIGN) % ECG_DATA_ALIGN;
+      }
+    }
+    i += nPair;
+  }
+  return 0;
+}
+
+/* Read the whole regular file at zPath into one new buffer, at *pShift
+** bytes from its start (see waveformShift) and with a zero byte behind the
+** data, digesting bytes ECG_HEAD_SIZE.. on the way (each piece while it is
+** still in the cache) into zMd5. Returns the buffer's start; the file's
+** size goes to *pSize and the mapped length to *pnMap (see
+** allocFileBuffer). Null when the file cannot be opened or read, is empty,
+** or its digest fails; a file shorter than the head is read without a
+** digest (zMd5 empty). */
+static unsigned char *readWholeFile(const char *zPath, long *pSize, size_t *pnMap, size_t *pShift,
+                                    char *zMd5){
   struct stat st;
-  unsigned char *pBuf = 0;
+  unsigned char *pBase = 0, *pBuf = 0;
   md5_stream *pDigest = 0;
   size_t done = 0, size;
   int fd, ok;
 
   *pSize = 0;
   *pnMap = 0;
+  *pShift = 0;
   zMd5[0] = 0;
   if( zPath==0 ) return 0;
   fd = open(zPath, O_RDONLY|O_CLOEXEC);
@@ -422,7 +453,9 @@ static unsigned char *readWholeFile(const char *zPath, long *pSize, size_t *pnMa
     return 0;
   }
   size = (size_t)st.st_size;
-  pBuf = allocFileBuffer(size + 1, pnMap);
+  *pShift = waveformShift(fd, size);
+  pBase = allocFileBuffer(size + 1 + ECG_DATA_ALIGN, pnMap);
+  pBuf = pBase ? pBase + *pShift : 0;
   if( pBuf && size>=ECG_HEAD_SIZE ) pDigest = md5_stream_new();
   while( pBuf && done<size ){
     size_t want = size - done<ECG_READ_PIECE ? size - done : ECG_READ_PIECE;
@@ -441,13 +474,13 @@ static unsigned char *readWholeFile(const char *zPath, long *pSize, size_t *pnMa
     ok = md5_stream_finish(pDigest, zMd5) && ok;   /* finish also frees the stream */
   }
   if( !ok ){
-    freeFileBuffer(pBuf, *pnMap);
+    freeFileBuffer(pBase, *pnMap);
     *pnMap = 0;
     return 0;
   }
   pBuf[size] = 0;
   *pSize = (long)size;
-  return pBuf;
+  return pBase;
 }
 
 static int compareInt(const void *a, const void *b){
@@ -479,27 +512,29 @@ static int blocksAreDisjoint(const unsigned char *pBuf, int count){
 }
 
 ecg_head_t *ecg_load(const char *zPath){
-  unsigned char *pBuf;
+  unsigned char *pBase, *pBuf;   /* the file's buffer, and the file in it */
   long size;                     /* file size */
-  size_t nMap;                   /* mapped length of pBuf, 0 when malloc'ed */
+  size_t nMap;                   /* mapped length of pBase, 0 when malloc'ed */
+  size_t shift;                  /* pBuf - pBase */
   ecg_head_t *pHead;
   ecg_opt_t **ppTail;
   char zMd5[MD5_TEXT_SIZE];
   long long catalogEnd;
   int i;
 
-  pBuf = readWholeFile(zPath, &size, &nMap, zMd5);
-  if( pBuf==0 || size<ECG_HEAD_SIZE ){
+  pBase = readWholeFile(zPath, &size, &nMap, &shift, zMd5);
+  if( pBase==0 || size<ECG_HEAD_SIZE ){
     ECG_ERROR("文件读取失败! 加载可变心电文件:(%s) \t 大小:(%ld)", zPath ? zPath : "", size);
-    freeFileBuffer(pBuf, nMap);
+    freeFileBuffer(pBase, nMap);
     return 0;
   }
   pHead = ecg_init();
   if( pHead==0 ){
-    freeFileBuffer(pBuf, nMap);
+    freeFileBuffer(pBase, nMap);
     return 0;
   }
-  pHead->pFile = pBuf;
+  pBuf = pBase + shift;
+  pHead->pFile = pBase;
   pHead->nFileMap = nMap;
   pHead->reserved1 = getInt32(pBuf);
   pHead->reserved2 = getInt32(pBuf + 4);
@@ -555,6 +590,20 @@ ecg_head_t *ecg_load(const char *zPath){
     pOpt->size = getInt32(pBuf + offset);
     pOpt->data = pBuf + offset + 4;
     pOpt->ownsData = 0;
+    /* Readers cast entry data to their types: a block that the file puts
+    ** off the alignment gets a copy of its own (the waveform, aligned by
+    ** the shift, never needs one). */
+    if( pOpt->size>0 && ((uintptr_t)pOpt->data % ECG_DATA_ALIGN)!=0 ){
+      unsigned char *pCopy = (unsigned char *)ecgAlloc((size_t)pOpt->size, 0);
+      if( pCopy==0 ){
+        ECG_ERROR("申请空间失败! no: (0x%x) size:(%d)", pOpt->tag, pOpt->size);
+        freeOpt(pOpt);
+        goto failed;
+      }
+      memcpy(pCopy, pOpt->data, (size_t)pOpt->size);
+      pOpt->data = pCopy;
+      pOpt->ownsData = 1;
+    }
     *ppTail = pOpt;
     ppTail = &pOpt->next;
   }

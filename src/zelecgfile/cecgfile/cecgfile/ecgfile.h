@@ -60,11 +60,14 @@ ecg_head_t *ecg_init(void);
 ** fails the MD5 check, has a count, catalogue offset or block length that
 ** points outside the file, or has two catalogue entries whose blocks
 ** overlap. The file is read once into one buffer that the entries point
-** into, so a load takes memory in proportion to the file's size. */
+** into (placed so that the waveform's data is aligned; a block the file
+** leaves off the alignment is copied), so a load takes memory in
+** proportion to the file's size. */
 ecg_head_t *ecg_load(const char *zPath);
 
 /* The data of the entry with this tag, null when absent. The pointer stays
-** valid until the entry is replaced or removed or the container is freed. */
+** valid until the entry is replaced or removed or the container is freed,
+** and is aligned for every scalar type (8 bytes). */
 void *ecg_getopt(ecg_head_t *pHead, int tag);
 
 /* Like ecg_getopt, and stores the data length in *pSize (0 when absent). */

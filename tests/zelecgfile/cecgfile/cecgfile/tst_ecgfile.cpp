@@ -636,8 +636,9 @@ void TestEcgFile::hostileFilesStayBounded_data()
 void TestEcgFile::hostileFilesStayBounded()
 {
     // Whatever a file claims, a load asks for memory in proportion to the
-    // file: the buffer it reads into plus one small entry per catalogue pair
-    // (a pair and its block take at least 12 bytes of the file).
+    // file: the buffer it reads into, one small entry per catalogue pair (a
+    // pair and its block take at least 12 bytes of the file) and copies of
+    // the blocks the file leaves off the alignment.
     QFETCH(QByteArray, image);
     QFETCH(bool, loads);
     QFETCH(QByteArray, gain);
@@ -652,10 +653,12 @@ void TestEcgFile::hostileFilesStayBounded()
         h = ecg_load(QFile::encodeName(path).constData());
     });
     const long long asked = ecg_test_alloc_bytes();
-    QVERIFY2(asked <= 5LL * image.size() + 4096, QByteArray::number(asked).constData());
+    QVERIFY2(asked <= 6LL * image.size() + 4096, QByteArray::number(asked).constData());
     QCOMPARE(h != nullptr, loads);
     if (!h)
         return;
+    for (const ecg_opt_t *p = h->first; p; p = p->next)
+        QVERIFY(p->size == 0 || reinterpret_cast<quintptr>(p->data) % 8 == 0);   // readers cast to their types
     ecg_time_t t;
     QCOMPARE(ecg_get_time(h, ECG_NO_BASE_TIME, &t) == 1, timeReads);
     QByteArray suggested;
