@@ -13,6 +13,7 @@
 
 #include <QThread>
 
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
@@ -195,6 +196,10 @@ private slots:
     void autoGainOfRealRecords_data();
     void autoGainOfRealRecords();
     void instanceSharedBetweenThreads();
+    void failedUpdateFailsTheSave_data();
+    void failedUpdateFailsTheSave();
+    void hostileFieldsReadAsAbsent_data();
+    void hostileFieldsReadAsAbsent();
 
 private:
     QString recordPath(const QString &name) const { return m_dir.filePath(name); }
@@ -231,9 +236,9 @@ void TestUxEcgFile::newFacadeIsCleared()
     QCOMPARE(file.drawInfo().limbGain, 10.f);
     QCOMPARE(file.drawInfo().chestGain, 10.f);
     QCOMPARE(file.drawInfo().autoGain, 0);
-    QCOMPARE(file.drawInfo().speedIndex, 4);
-    QCOMPARE(file.drawInfo().limbGainIndex, 3);
-    QCOMPARE(file.drawInfo().chestGainIndex, 3);
+    QCOMPARE(file.drawInfo().speedIndex, int(Speed25));
+    QCOMPARE(file.drawInfo().limbGainIndex, int(Gain10));
+    QCOMPARE(file.drawInfo().chestGainIndex, int(Gain10));
     QCOMPARE(file.drawInfo().layoutIndex, -1);
     const qint16 *wave = reinterpret_cast<const qint16 *>(1);
     qint32 length = -1;
@@ -305,10 +310,10 @@ void TestUxEcgFile::readsEveryRecord()
 
     const uxecgst::drawInfo_t &d = file.drawInfo();
     QCOMPARE(d.speed, 25.f);
-    QCOMPARE(d.speedIndex, 4);
+    QCOMPARE(d.speedIndex, int(Speed25));
     QCOMPARE(d.limbGain, 10.f);
-    QCOMPARE(d.limbGainIndex, 3);
-    QCOMPARE(d.chestGainIndex, 3);
+    QCOMPARE(d.limbGainIndex, int(Gain10));
+    QCOMPARE(d.chestGainIndex, int(Gain10));
     QCOMPARE(d.autoGain, 0);
     QCOMPARE(d.layout, QByteArray("3x4"));
     QCOMPARE(d.layoutIndex, int(Layout3x4));
@@ -473,11 +478,11 @@ void TestUxEcgFile::changeSaveReopen()
     QCOMPARE(reread.measureInfo(), expectedMeasure);
     const uxecgst::drawInfo_t &d = reread.drawInfo();
     QCOMPARE(d.speed, 50.f);
-    QCOMPARE(d.speedIndex, 5);
+    QCOMPARE(d.speedIndex, int(Speed50));
     QCOMPARE(d.limbGain, 20.f);
-    QCOMPARE(d.limbGainIndex, 4);
+    QCOMPARE(d.limbGainIndex, int(Gain20));
     QCOMPARE(d.chestGain, 5.f);
-    QCOMPARE(d.chestGainIndex, 2);
+    QCOMPARE(d.chestGainIndex, int(Gain5));
     QCOMPARE(d.autoGain, 1);
     QCOMPARE(d.layout, QByteArray("6x2"));
     QCOMPARE(d.layoutIndex, int(Layout6x2));
@@ -622,7 +627,7 @@ void TestUxEcgFile::tagsOfTheWrongSizeAreIgnored()
     QCOMPARE(file.fileInfo().fileType, -1);
     QCOMPARE(file.patientInfo().gender, 'U');
     QCOMPARE(file.drawInfo().speed, 25.f);
-    QCOMPARE(file.drawInfo().speedIndex, 4);
+    QCOMPARE(file.drawInfo().speedIndex, int(Speed25));
     QCOMPARE(file.fileInfo().recordTime, QByteArray());
     QCOMPARE(file.createTime(), QByteArray());
     QCOMPARE(file.patientInfo().name, QByteArray("ABC"));
@@ -789,13 +794,13 @@ void TestUxEcgFile::speedIndex_data()
 {
     QTest::addColumn<float>("speed");
     QTest::addColumn<int>("index");
-    QTest::newRow("5") << 5.f << 0;
-    QTest::newRow("6.25") << 6.25f << 1;
-    QTest::newRow("10") << 10.f << 2;
-    QTest::newRow("12.5") << 12.5f << 3;
-    QTest::newRow("25") << 25.f << 4;
-    QTest::newRow("25.000001") << 25.000001f << 4;
-    QTest::newRow("50") << 50.f << 5;
+    QTest::newRow("5") << 5.f << int(Speed5);
+    QTest::newRow("6.25") << 6.25f << int(Speed6_25);
+    QTest::newRow("10") << 10.f << int(Speed10);
+    QTest::newRow("12.5") << 12.5f << int(Speed12_5);
+    QTest::newRow("25") << 25.f << int(Speed25);
+    QTest::newRow("25.000001") << 25.000001f << int(Speed25);
+    QTest::newRow("50") << 50.f << int(Speed50);
     QTest::newRow("24.9") << 24.9f << -1;
     QTest::newRow("25.001") << 25.001f << -1;
     QTest::newRow("0") << 0.f << -1;
@@ -815,13 +820,13 @@ void TestUxEcgFile::gainIndex_data()
 {
     QTest::addColumn<float>("gain");
     QTest::addColumn<int>("index");
-    QTest::newRow("1.25") << 1.25f << 0;
-    QTest::newRow("2.5") << 2.5f << 1;
-    QTest::newRow("5") << 5.f << 2;
-    QTest::newRow("10") << 10.f << 3;
-    QTest::newRow("20") << 20.f << 4;
-    QTest::newRow("40") << 40.f << 5;
-    QTest::newRow("10.000005") << 10.000005f << 3;
+    QTest::newRow("1.25") << 1.25f << int(Gain1_25);
+    QTest::newRow("2.5") << 2.5f << int(Gain2_5);
+    QTest::newRow("5") << 5.f << int(Gain5);
+    QTest::newRow("10") << 10.f << int(Gain10);
+    QTest::newRow("20") << 20.f << int(Gain20);
+    QTest::newRow("40") << 40.f << int(Gain40);
+    QTest::newRow("10.000005") << 10.000005f << int(Gain10);
     QTest::newRow("1.2") << 1.2f << -1;
     QTest::newRow("80") << 80.f << -1;
     QTest::newRow("-10") << -10.f << -1;
@@ -844,12 +849,13 @@ void TestUxEcgFile::layoutTable()
         QCOMPARE(UxEcgFile::layoutName(i), names[i]);
         QCOMPARE(UxEcgFile::layoutIndex(names[i]), i);
     }
-    QCOMPARE(UxEcgFile::layoutName(13), QByteArray());
+    QCOMPARE(int(ReportLayoutCount), names.size());
+    QCOMPARE(UxEcgFile::layoutName(ReportLayoutCount), QByteArray());
     QCOMPARE(UxEcgFile::layoutName(-1), QByteArray());
     QCOMPARE(UxEcgFile::layoutIndex("6x2+3"), -1);
     QCOMPARE(UxEcgFile::layoutIndex("3X4"), -1);
     QCOMPARE(UxEcgFile::layoutIndex(""), -1);
-    QCOMPARE(UxEcgFile::speedValue(6), 0.f);
+    QCOMPARE(UxEcgFile::speedValue(PaperSpeedCount), 0.f);
     QCOMPARE(UxEcgFile::gainValue(-1), 0.f);
 }
 
@@ -858,22 +864,22 @@ void TestUxEcgFile::layoutIndexByLead_data()
     QTest::addColumn<int>("leads");
     QTest::addColumn<int>("choice");
     QTest::addColumn<int>("layout");
-    QTest::newRow("6, 0") << 6 << 0 << 12;
-    QTest::newRow("6, 1") << 6 << 1 << 0;
-    QTest::newRow("12, 0") << 12 << 0 << 0;
-    QTest::newRow("12, 5") << 12 << 5 << 5;
-    QTest::newRow("12, 6") << 12 << 6 << 3;
-    QTest::newRow("12, 7") << 12 << 7 << 3;
-    QTest::newRow("12, -1") << 12 << -1 << 3;
-    QTest::newRow("15, 0") << 15 << 0 << 10;
-    QTest::newRow("15, 1") << 15 << 1 << 11;
-    QTest::newRow("15, 2") << 15 << 2 << 0;
-    QTest::newRow("18, 0") << 18 << 0 << 6;
-    QTest::newRow("18, 3") << 18 << 3 << 9;
-    QTest::newRow("18, 4") << 18 << 4 << 0;
-    QTest::newRow("18, -1") << 18 << -1 << 0;
-    QTest::newRow("9, 0") << 9 << 0 << 0;
-    QTest::newRow("0, 3") << 0 << 3 << 0;
+    QTest::newRow("6, 0") << 6 << 0 << int(Layout6x1);
+    QTest::newRow("6, 1") << 6 << 1 << int(Layout3x4);
+    QTest::newRow("12, 0") << 12 << 0 << int(Layout3x4);
+    QTest::newRow("12, 5") << 12 << 5 << int(Layout12x1);
+    QTest::newRow("12, 6") << 12 << 6 << int(Layout6x2);
+    QTest::newRow("12, 7") << 12 << 7 << int(Layout6x2);
+    QTest::newRow("12, -1") << 12 << -1 << int(Layout6x2);
+    QTest::newRow("15, 0") << 15 << 0 << int(Layout5x3);
+    QTest::newRow("15, 1") << 15 << 1 << int(Layout5x3p1);
+    QTest::newRow("15, 2") << 15 << 2 << int(Layout3x4);
+    QTest::newRow("18, 0") << 18 << 0 << int(Layout6x3);
+    QTest::newRow("18, 3") << 18 << 3 << int(Layout9x2p1);
+    QTest::newRow("18, 4") << 18 << 4 << int(Layout3x4);
+    QTest::newRow("18, -1") << 18 << -1 << int(Layout3x4);
+    QTest::newRow("9, 0") << 9 << 0 << int(Layout3x4);
+    QTest::newRow("0, 3") << 0 << 3 << int(Layout3x4);
 }
 
 void TestUxEcgFile::layoutIndexByLead()
@@ -1082,6 +1088,113 @@ void TestUxEcgFile::instanceSharedBetweenThreads()
     delete t1;
     delete t2;
     QCOMPARE(int(mismatches), 0);
+}
+
+void TestUxEcgFile::failedUpdateFailsTheSave_data()
+{
+    QTest::addColumn<int>("update");
+    QTest::newRow("updatePatientInfo") << 0;
+    QTest::newRow("updateMeasureInfo") << 1;
+    QTest::newRow("updateDrawInfo") << 2;
+    QTest::newRow("updateEcgCompare") << 3;
+}
+
+// Each allocation of an update is made to fail in turn: the update says so
+// and the save that follows refuses the container, leaving the file as it
+// was; only a run without a failure saves.
+void TestUxEcgFile::failedUpdateFailsTheSave()
+{
+    QFETCH(int, update);
+    const QString path = recordPath(QStringLiteral("sticky%1.zelecg").arg(update));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(m_record12, path));
+    const QByteArray before = fileBytes(path);
+    const QVector<qint16> wave = RecordBuilder::packedWaveform(12, 1);
+    int failing = 0;
+    for (int k = 1; k < 200; ++k) {
+        UxEcgFile file;
+        QCOMPARE(file.open(path8(path).constData()), 1);
+        file.readAll();
+        uxecgst::patientInfo_t patient = file.patientInfo();
+        patient.name = "Changed";
+        uxecgst::measureInfo_t measure = file.measureInfo();
+        measure.hr = 99;
+        ecg_test_fail_alloc(k);
+        bool updated = false;
+        switch (update) {
+        case 0: updated = file.updatePatientInfo(patient); break;
+        case 1: updated = file.updateMeasureInfo(measure); break;
+        case 2: updated = file.updateDrawInfo(50.f, 20.f, 5.f, 1, "6x2", "1,2,3,4"); break;
+        default:
+            updated = file.updateEcgCompare(12, "6x2", wave.constData(), wave.size() * int(sizeof(qint16)));
+            break;
+        }
+        const int failures = ecg_test_alloc_failures();
+        ecg_test_fail_alloc(0);
+        const bool saved = file.save(path8(path).constData());
+        if (failures == 0) {
+            QVERIFY(updated);
+            QVERIFY(saved);
+            break;
+        }
+        QVERIFY(!updated);
+        QVERIFY(!saved);
+        QCOMPARE(fileBytes(path), before);
+        ++failing;
+    }
+    QVERIFY(failing >= 8);     // two allocations per tag, four tags at least
+    QVERIFY(fileBytes(path) != before);
+}
+
+void TestUxEcgFile::hostileFieldsReadAsAbsent_data()
+{
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<int>("month");      // for the time tags
+    QTest::addColumn<int>("leads");      // for the lead count
+    QTest::newRow("recording month INT_MAX") << int(ECG_NO_BASE_TIME) << INT_MAX << 12;
+    QTest::newRow("recording month 12") << int(ECG_NO_BASE_TIME) << 12 << 12;
+    QTest::newRow("birthday month -1") << int(ECG_NO_PATIENT_BIRTHDAY) << -1 << 12;
+    QTest::newRow("lead count 0x7fffffff") << int(ECG_NO_BASE_LEAD) << 0 << INT_MAX;
+    QTest::newRow("lead count 2^30") << int(ECG_NO_BASE_LEAD) << 0 << (1 << 30);
+}
+
+// Stored values no writer makes: a time field out of range reads as an
+// absent time (no month arithmetic can overflow), a lead count outside the
+// format gives no automatic gain.
+void TestUxEcgFile::hostileFieldsReadAsAbsent()
+{
+    QFETCH(int, tag);
+    QFETCH(int, month);
+    QFETCH(int, leads);
+    const QString path = recordPath(QStringLiteral("hostile.zelecg"));
+    ecg_head_t *head = ecg_load(path8(m_record12).constData());
+    QVERIFY(head);
+    if (tag == ECG_NO_BASE_LEAD) {
+        ecg_set_int(head, tag, leads);
+    } else {
+        ecg_time_t t = {};
+        t.year = 2026;
+        t.mon = month;
+        t.mday = 13;
+        ecg_set_time(head, tag, &t);
+    }
+    QCOMPARE(ecg_exec(head, path8(path).constData()), 1);
+    ecg_free(head);
+
+    UxEcgFile file;
+    QVERIFY(file.load(path8(path).constData()));
+    if (tag == ECG_NO_BASE_TIME) {
+        QCOMPARE(file.createTime(), QByteArray());
+        QCOMPARE(file.fileInfo().recordTime, QByteArray());
+    } else if (tag == ECG_NO_PATIENT_BIRTHDAY) {
+        QCOMPARE(file.patientInfo().birthday, QByteArray());
+    } else {
+        QCOMPARE(file.fileInfo().leadCount, leads);
+        float limb = -1.f, chest = -1.f;
+        QVERIFY(!file.getAutoGain(limb, chest, 18));
+        QCOMPARE(limb, -1.f);
+        QCOMPARE(chest, -1.f);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUxEcgFile)

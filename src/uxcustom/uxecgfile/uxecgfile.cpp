@@ -3,6 +3,7 @@
 #include "ecgfile.h"
 #include "get_suggested_gain.h"
 
+#include <QList>
 #include <QMutexLocker>
 
 #include <cmath>
@@ -11,12 +12,11 @@
 
 namespace {
 
-const float kSpeeds[] = { 5.f, 6.25f, 10.f, 12.5f, 25.f, 50.f };      // mm/s
-const float kGains[] = { 1.25f, 2.5f, 5.f, 10.f, 20.f, 40.f };        // mm/mV
+const float kSpeeds[PaperSpeedCount] = { 5.f, 6.25f, 10.f, 12.5f, 25.f, 50.f };   // mm/s
+const float kGains[DisplayGainCount] = { 1.25f, 2.5f, 5.f, 10.f, 20.f, 40.f };     // mm/mV
 const char *const kLayouts[ReportLayoutCount] = {
     "3x4", "3x4+1", "3x4+3", "6x2", "6x2+1", "12x1", "6x3", "6x3+1", "9x2", "9x2+1", "5x3", "5x3+1", "6x1"
 };
-const int kTableSize = 6;
 const float kTolerance = 0.00001f;
 const int kMinAutoGainValues = 100;     // fewer waveform values give no suggestion
 
@@ -47,22 +47,166 @@ QByteArray timeText(const ecg_time_t &t, bool separated)
     return QString::asprintf(format, t.year, t.mon + 1, t.mday, t.hour, t.min, t.sec).toLatin1();
 }
 
-int tableIndex(const float *table, float value)
+template <int N>
+int tableIndex(const float (&table)[N], float value)
 {
-    for (int i = 0; i < kTableSize; ++i) {
+    for (int i = 0; i < N; ++i) {
         if (std::fabs(table[i] - value) <= kTolerance)
             return i;
     }
     return -1;
 }
 
-// The suggested-gain routine keeps its hysteresis and its result text in
-// process-wide storage; facades on different threads take turns with it.
-QMutex &gainMutex()
+// Which way a row of a tag map is used.
+enum FieldAccess {
+    ReadWrite,
+    WriteOnly   // read by hand under a rule of its own
+};
+
+// One row of a record's tag map: the tag, the member it fills and (from the
+// member's type) how the tag is read and written. A member from which
+// another is derived names the deriving step in `derive`.
+template <class Record>
+struct TagField
 {
-    static QMutex mutex;
-    return mutex;
+    enum Kind { Int, Float, Char, Text };
+    using Derive = void (*)(Record &);
+
+    TagField(int t, qint32 Record::*m, Derive d = nullptr, FieldAccess a = ReadWrite)
+        : tag(t), kind(Int), intMember(m), derive(d), access(a) {}
+    TagField(int t, float Record::*m, Derive d = nullptr, FieldAccess a = ReadWrite)
+        : tag(t), kind(Float), floatMember(m), derive(d), access(a) {}
+    TagField(int t, char Record::*m, Derive d = nullptr, FieldAccess a = ReadWrite)
+        : tag(t), kind(Char), charMember(m), derive(d), access(a) {}
+    TagField(int t, QByteArray Record::*m, Derive d = nullptr, FieldAccess a = ReadWrite)
+        : tag(t), kind(Text), textMember(m), derive(d), access(a) {}
+
+    int tag;
+    Kind kind;
+    qint32 Record::*intMember = nullptr;
+    float Record::*floatMember = nullptr;
+    char Record::*charMember = nullptr;
+    QByteArray Record::*textMember = nullptr;
+    Derive derive;
+    FieldAccess access;
+};
+
+// Takes each tag of the map that is present with the size of its type; a
+// text is taken only when present at all. Absent or damaged tags leave their
+// member as it is.
+template <class Record, int N>
+void readFields(ecg_head_t *head, Record &record, const TagField<Record> (&map)[N])
+{
+    for (const TagField<Record> &f : map) {
+        if (f.access == WriteOnly)
+            continue;
+        bool read = false;
+        switch (f.kind) {
+        case TagField<Record>::Int: read = ecg_get_int(head, f.tag, &(record.*f.intMember)); break;
+        case TagField<Record>::Float: read = ecg_get_float(head, f.tag, &(record.*f.floatMember)); break;
+        case TagField<Record>::Char: read = ecg_get_char(head, f.tag, &(record.*f.charMember)); break;
+        case TagField<Record>::Text:
+            read = ecg_getopt(head, f.tag) != nullptr;
+            if (read)
+                record.*f.textMember = tagText(head, f.tag);
+            break;
+        }
+        if (read && f.derive)
+            f.derive(record);
+    }
 }
+
+// Writes every member of the map (texts with their NUL, also when empty);
+// with skipNullTexts a null text leaves its tag as it is. True when every
+// tag was stored.
+template <class Record, int N>
+bool writeFields(ecg_head_t *head, const Record &record, const TagField<Record> (&map)[N],
+                 bool skipNullTexts = false)
+{
+    bool ok = true;
+    for (const TagField<Record> &f : map) {
+        switch (f.kind) {
+        case TagField<Record>::Int: ok &= ecg_set_int(head, f.tag, record.*f.intMember) == 1; break;
+        case TagField<Record>::Float: ok &= ecg_set_float(head, f.tag, record.*f.floatMember) == 1; break;
+        case TagField<Record>::Char: ok &= ecg_set_char(head, f.tag, record.*f.charMember) == 1; break;
+        case TagField<Record>::Text:
+            if (!(skipNullTexts && (record.*f.textMember).isNull()))
+                ok &= ecg_set_text(head, f.tag, (record.*f.textMember).constData()) == 1;
+            break;
+        }
+    }
+    return ok;
+}
+
+using uxecgst::drawInfo_t;
+using uxecgst::fileInfo_t;
+using uxecgst::measureInfo_t;
+using uxecgst::patientInfo_t;
+
+// The tag maps, used by fillFrom and by the updates. Fields with rules of
+// their own (device model, the two times, the age that counts only with its
+// unit, the waveform and the lead names) are read by hand in fillFrom. The
+// birthday is never written.
+const TagField<fileInfo_t> kFileFields[] = {
+    { ECG_NO_MACHINE_VERSION, &fileInfo_t::softwareVersion },
+    { ECG_NO_BASE_SN, &fileInfo_t::serialNumber },
+    { ECG_NO_BASE_LEAD, &fileInfo_t::leadCount },
+    { ECG_NO_BASE_TYPE, &fileInfo_t::fileType },
+    { ECG_NO_BASE_LEAD_SYSTEM, &fileInfo_t::leadSystem },
+    { ECG_NO_BASE_SECOND, &fileInfo_t::durationMs },
+    { ECG_NO_BASE_SAMPLE_RATE, &fileInfo_t::sampleRate },
+    { ECG_NO_BASE_SINGLE_RHYTHM, &fileInfo_t::singleRhythm },
+    { ECG_NO_BASE_THREE_RHYTHM_1, &fileInfo_t::threeRhythm1 },
+    { ECG_NO_BASE_THREE_RHYTHM_2, &fileInfo_t::threeRhythm2 },
+    { ECG_NO_BASE_THREE_RHYTHM_3, &fileInfo_t::threeRhythm3 },
+    { ECG_NO_3585, &fileInfo_t::tag3585 },
+    { ECG_NO_BASE_278, &fileInfo_t::tag278 },
+    { ECG_NO_BASE_PACE, &fileInfo_t::paceSwitch },
+    { ECG_NO_FILTER_FREQUENCY, &fileInfo_t::mainsFilter },
+    { ECG_NO_FILTER_MYOELECT, &fileInfo_t::myoFilter },
+    { ECG_NO_FILTER_BASELINE, &fileInfo_t::baselineFilter },
+};
+
+const TagField<patientInfo_t> kPatientFields[] = {
+    { ECG_NO_PATIENT_ID, &patientInfo_t::id },
+    { ECG_NO_PATIENT_NAME, &patientInfo_t::name },
+    { ECG_NO_PATIENT_GENDER, &patientInfo_t::gender },
+    { ECG_NO_PATIENT_AGE, &patientInfo_t::age, nullptr, WriteOnly },   // read only with its unit
+    { ECG_NO_PATIENT_AGE_UNIT, &patientInfo_t::ageUnit },
+    { ECG_NO_PATIENT_RACE, &patientInfo_t::race },
+    { ECG_NO_PATIENT_HEIGHT, &patientInfo_t::height },
+    { ECG_NO_PATIENT_WEIGHT, &patientInfo_t::weight },
+    { ECG_NO_PATIENT_DEPARTMENTS, &patientInfo_t::department },
+    { ECG_NO_PATIENT_BED_NUMBER, &patientInfo_t::bedNumber },
+};
+
+const TagField<measureInfo_t> kMeasureFields[] = {
+    { ECG_NO_BASE_POSITION, &measureInfo_t::startMs },
+    { ECG_NO_MEASURE_HR, &measureInfo_t::hr },
+    { ECG_NO_MEASURE_P_DURATION, &measureInfo_t::pDuration },
+    { ECG_NO_MEASURE_PR, &measureInfo_t::pr },
+    { ECG_NO_MEASURE_QRS, &measureInfo_t::qrs },
+    { ECG_NO_MEASURE_QT, &measureInfo_t::qt },
+    { ECG_NO_MEASURE_QTC, &measureInfo_t::qtc },
+    { ECG_NO_MEASURE_P_AXIS, &measureInfo_t::pAxis },
+    { ECG_NO_MEASURE_QRS_AXIS, &measureInfo_t::qrsAxis },
+    { ECG_NO_MEASURE_T_AXIS, &measureInfo_t::tAxis },
+    { ECG_NO_MEASURE_R_V5, &measureInfo_t::rv5 },
+    { ECG_NO_MEASURE_S_V1, &measureInfo_t::sv1 },
+    { ECG_NO_RESULT_MINNESOTA, &measureInfo_t::minnesota },
+    { ECG_NO_RESULT_ADVICE, &measureInfo_t::diagnosis },
+};
+
+const TagField<drawInfo_t> kDrawFields[] = {
+    { ECG_NO_BASE_SPEED, &drawInfo_t::speed, [](drawInfo_t &d) { d.speedIndex = UxEcgFile::speedIndex(d.speed); } },
+    { ECG_NO_BASE_GAIN, &drawInfo_t::limbGain,
+      [](drawInfo_t &d) { d.limbGainIndex = UxEcgFile::gainIndex(d.limbGain); } },
+    { ECG_NO_BASE_CHEST_GAIN, &drawInfo_t::chestGain,
+      [](drawInfo_t &d) { d.chestGainIndex = UxEcgFile::gainIndex(d.chestGain); } },
+    { ECG_NO_BASE_AUTO_GAIN, &drawInfo_t::autoGain },
+    { ECG_NO_BASE_LAYOUT, &drawInfo_t::layout, [](drawInfo_t &d) { d.layoutIndex = UxEcgFile::layoutIndex(d.layout); } },
+    { ECG_NO_MEASURE_1295, &drawInfo_t::templatePos },
+};
 
 } // namespace
 
@@ -130,7 +274,7 @@ bool UxEcgFile::save(const char *path)
     QMutexLocker lock(&m_mutex);
     if (!m_head || !path)
         return false;
-    return ecg_exec(m_head, path) == 1;
+    return ecg_exec(m_head, path) == 1;     // refuses a container marked by a failed update
 }
 
 void UxEcgFile::close()
@@ -178,75 +322,24 @@ void UxEcgFile::fillFrom(ecg_head_t *head, const char *operation)
         f.deviceModel = (machine >= 1 && machine <= 8) ? QByteArray("Orvo-K") + QByteArray::number(machine + 1)
                                                        : QByteArray("Veltrin");
     }
-    f.softwareVersion = tagText(head, ECG_NO_MACHINE_VERSION);
-    f.serialNumber = tagText(head, ECG_NO_BASE_SN);
     ecg_time_t t;
     if (ecg_get_time(head, ECG_NO_BASE_TIME, &t)) {
         f.recordTime = timeText(t, false);
         m_createTime = timeText(t, true);
     }
-    ecg_get_int(head, ECG_NO_BASE_LEAD, &f.leadCount);
-    ecg_get_int(head, ECG_NO_BASE_TYPE, &f.fileType);
-    ecg_get_int(head, ECG_NO_BASE_LEAD_SYSTEM, &f.leadSystem);
-    ecg_get_int(head, ECG_NO_BASE_SECOND, &f.durationMs);
-    ecg_get_int(head, ECG_NO_BASE_SAMPLE_RATE, &f.sampleRate);
-    ecg_get_int(head, ECG_NO_BASE_SINGLE_RHYTHM, &f.singleRhythm);
-    ecg_get_int(head, ECG_NO_BASE_THREE_RHYTHM_1, &f.threeRhythm1);
-    ecg_get_int(head, ECG_NO_BASE_THREE_RHYTHM_2, &f.threeRhythm2);
-    ecg_get_int(head, ECG_NO_BASE_THREE_RHYTHM_3, &f.threeRhythm3);
-    ecg_get_int(head, ECG_NO_3585, &f.tag3585);
-    ecg_get_int(head, ECG_NO_BASE_278, &f.tag278);
-    ecg_get_int(head, ECG_NO_BASE_PACE, &f.paceSwitch);
-    ecg_get_int(head, ECG_NO_FILTER_FREQUENCY, &f.mainsFilter);
-    ecg_get_int(head, ECG_NO_FILTER_MYOELECT, &f.myoFilter);
-    ecg_get_float(head, ECG_NO_FILTER_BASELINE, &f.baselineFilter);
+    readFields(head, f, kFileFields);
 
     uxecgst::patientInfo_t &p = m_patientInfo;
-    p.id = tagText(head, ECG_NO_PATIENT_ID);
-    p.name = tagText(head, ECG_NO_PATIENT_NAME);
+    readFields(head, p, kPatientFields);
     if (ecg_get_time(head, ECG_NO_PATIENT_BIRTHDAY, &t))
         p.birthday = timeText(t, false);
-    p.department = tagText(head, ECG_NO_PATIENT_DEPARTMENTS);
-    p.bedNumber = tagText(head, ECG_NO_PATIENT_BED_NUMBER);
     // An age means nothing without its unit, so it is taken only together
     // with one; the unit alone is still the record's.
-    const bool hasUnit = ecg_get_char(head, ECG_NO_PATIENT_AGE_UNIT, &p.ageUnit);
-    if (hasUnit)
+    if (ecg_get_char(head, ECG_NO_PATIENT_AGE_UNIT, &p.ageUnit))
         ecg_get_int(head, ECG_NO_PATIENT_AGE, &p.age);
-    ecg_get_char(head, ECG_NO_PATIENT_GENDER, &p.gender);
-    ecg_get_char(head, ECG_NO_PATIENT_RACE, &p.race);
-    ecg_get_int(head, ECG_NO_PATIENT_HEIGHT, &p.height);
-    ecg_get_int(head, ECG_NO_PATIENT_WEIGHT, &p.weight);
 
-    uxecgst::measureInfo_t &m = m_measureInfo;
-    ecg_get_int(head, ECG_NO_BASE_POSITION, &m.startMs);
-    ecg_get_int(head, ECG_NO_MEASURE_HR, &m.hr);
-    ecg_get_int(head, ECG_NO_MEASURE_P_DURATION, &m.pDuration);
-    ecg_get_int(head, ECG_NO_MEASURE_PR, &m.pr);
-    ecg_get_int(head, ECG_NO_MEASURE_QRS, &m.qrs);
-    ecg_get_int(head, ECG_NO_MEASURE_QT, &m.qt);
-    ecg_get_int(head, ECG_NO_MEASURE_QTC, &m.qtc);
-    ecg_get_int(head, ECG_NO_MEASURE_P_AXIS, &m.pAxis);
-    ecg_get_int(head, ECG_NO_MEASURE_QRS_AXIS, &m.qrsAxis);
-    ecg_get_int(head, ECG_NO_MEASURE_T_AXIS, &m.tAxis);
-    ecg_get_float(head, ECG_NO_MEASURE_R_V5, &m.rv5);
-    ecg_get_float(head, ECG_NO_MEASURE_S_V1, &m.sv1);
-    m.minnesota = tagText(head, ECG_NO_RESULT_MINNESOTA);
-    m.diagnosis = tagText(head, ECG_NO_RESULT_ADVICE);
-
-    uxecgst::drawInfo_t &d = m_drawInfo;
-    if (ecg_get_float(head, ECG_NO_BASE_SPEED, &d.speed))
-        d.speedIndex = speedIndex(d.speed);
-    if (ecg_get_float(head, ECG_NO_BASE_GAIN, &d.limbGain))
-        d.limbGainIndex = gainIndex(d.limbGain);
-    if (ecg_get_float(head, ECG_NO_BASE_CHEST_GAIN, &d.chestGain))
-        d.chestGainIndex = gainIndex(d.chestGain);
-    ecg_get_int(head, ECG_NO_BASE_AUTO_GAIN, &d.autoGain);
-    if (ecg_getopt(head, ECG_NO_BASE_LAYOUT)) {
-        d.layout = tagText(head, ECG_NO_BASE_LAYOUT);
-        d.layoutIndex = layoutIndex(d.layout);
-    }
-    d.templatePos = tagText(head, ECG_NO_MEASURE_1295);
+    readFields(head, m_measureInfo, kMeasureFields);
+    readFields(head, m_drawInfo, kDrawFields);
 
     m_stMatrix = tagText(head, ECG_NO_MEASURE_ST_MATRIX);
 
@@ -277,82 +370,61 @@ void UxEcgFile::fillFrom(ecg_head_t *head, const char *operation)
     }
 }
 
-void UxEcgFile::updatePatientInfo(const uxecgst::patientInfo_t &info)
+bool UxEcgFile::updatePatientInfo(const uxecgst::patientInfo_t &info)
 {
     QMutexLocker lock(&m_mutex);
     if (!m_head) {
         UX_REPORT("updatePatientInfo", "Ecg file not loaded! -- ");
-        return;
+        return false;
     }
-    ecg_set_text(m_head, ECG_NO_PATIENT_ID, info.id.constData());
-    ecg_set_text(m_head, ECG_NO_PATIENT_NAME, info.name.constData());
-    ecg_set_char(m_head, ECG_NO_PATIENT_GENDER, info.gender);
-    ecg_set_int(m_head, ECG_NO_PATIENT_AGE, info.age);
-    ecg_set_char(m_head, ECG_NO_PATIENT_AGE_UNIT, info.ageUnit);
-    ecg_set_char(m_head, ECG_NO_PATIENT_RACE, info.race);
-    ecg_set_int(m_head, ECG_NO_PATIENT_HEIGHT, info.height);
-    ecg_set_int(m_head, ECG_NO_PATIENT_WEIGHT, info.weight);
-    ecg_set_text(m_head, ECG_NO_PATIENT_DEPARTMENTS, info.department.constData());
-    ecg_set_text(m_head, ECG_NO_PATIENT_BED_NUMBER, info.bedNumber.constData());
+    return writeFields(m_head, info, kPatientFields);
 }
 
-void UxEcgFile::updateMeasureInfo(const uxecgst::measureInfo_t &info)
+bool UxEcgFile::updateMeasureInfo(const uxecgst::measureInfo_t &info)
 {
     QMutexLocker lock(&m_mutex);
     if (!m_head) {
         UX_REPORT("updateMeasureInfo", "Ecg file not loaded! -- ");
-        return;
+        return false;
     }
-    ecg_set_int(m_head, ECG_NO_BASE_POSITION, info.startMs);
-    ecg_set_int(m_head, ECG_NO_MEASURE_HR, info.hr);
-    ecg_set_int(m_head, ECG_NO_MEASURE_P_DURATION, info.pDuration);
-    ecg_set_int(m_head, ECG_NO_MEASURE_PR, info.pr);
-    ecg_set_int(m_head, ECG_NO_MEASURE_QRS, info.qrs);
-    ecg_set_int(m_head, ECG_NO_MEASURE_QT, info.qt);
-    ecg_set_int(m_head, ECG_NO_MEASURE_QTC, info.qtc);
-    ecg_set_int(m_head, ECG_NO_MEASURE_P_AXIS, info.pAxis);
-    ecg_set_int(m_head, ECG_NO_MEASURE_QRS_AXIS, info.qrsAxis);
-    ecg_set_int(m_head, ECG_NO_MEASURE_T_AXIS, info.tAxis);
-    ecg_set_float(m_head, ECG_NO_MEASURE_R_V5, info.rv5);
-    ecg_set_float(m_head, ECG_NO_MEASURE_S_V1, info.sv1);
-    ecg_set_text(m_head, ECG_NO_RESULT_MINNESOTA, info.minnesota.constData());
-    ecg_set_text(m_head, ECG_NO_RESULT_ADVICE, info.diagnosis.constData());
+    return writeFields(m_head, info, kMeasureFields);
 }
 
-void UxEcgFile::updateDrawInfo(float speed, float limbGain, float chestGain, qint32 autoGain,
+bool UxEcgFile::updateDrawInfo(float speed, float limbGain, float chestGain, qint32 autoGain,
                                const char *layout, const char *templatePos)
 {
     QMutexLocker lock(&m_mutex);
     if (!m_head) {
         UX_REPORT("updateDrawInfo", "Ecg file not loaded! -- ");
-        return;
+        return false;
     }
-    ecg_set_float(m_head, ECG_NO_BASE_SPEED, speed);
-    ecg_set_float(m_head, ECG_NO_BASE_GAIN, limbGain);
-    ecg_set_float(m_head, ECG_NO_BASE_CHEST_GAIN, chestGain);
-    ecg_set_int(m_head, ECG_NO_BASE_AUTO_GAIN, autoGain);
-    if (layout)
-        ecg_set_text(m_head, ECG_NO_BASE_LAYOUT, layout);
-    if (templatePos)
-        ecg_set_text(m_head, ECG_NO_MEASURE_1295, templatePos);
+    uxecgst::drawInfo_t d;
+    d.speed = speed;
+    d.limbGain = limbGain;
+    d.chestGain = chestGain;
+    d.autoGain = autoGain;
+    d.layout = QByteArray(layout);              // null for a null pointer: tag left alone
+    d.templatePos = QByteArray(templatePos);
+    return writeFields(m_head, d, kDrawFields, true);
 }
 
-void UxEcgFile::updateEcgCompare(qint32 leadCount, const char *layout, const void *samples, qint32 sizeBytes)
+bool UxEcgFile::updateEcgCompare(qint32 leadCount, const char *layout, const void *samples, qint32 sizeBytes)
 {
     QMutexLocker lock(&m_mutex);
     if (!m_head) {
         UX_REPORT("updateEcgCompare", "Ecg file not loaded! -- ");
-        return;
+        return false;
     }
     if (sizeBytes < 0 || (!samples && sizeBytes > 0)) {
         UX_REPORT("updateEcgCompare", QByteArray("Input parameter exception! -- ") + QByteArray::number(sizeBytes));
-        return;
+        return false;
     }
-    ecg_set_int(m_head, ECG_NO_BASE_LEAD, leadCount);
-    ecg_set_text(m_head, ECG_NO_BASE_LAYOUT, layout);
-    ecg_set_int(m_head, ECG_NO_BASE_POSITION, 0);
-    ecg_setopt(m_head, ECG_NO_WAVEFORM_DATA, samples, sizeBytes);
-    ecg_set_int(m_head, ECG_NO_WAVEFORM_SIZE, sizeBytes);
+    bool ok = ecg_set_int(m_head, ECG_NO_BASE_LEAD, leadCount) == 1;
+    ok &= ecg_set_text(m_head, ECG_NO_BASE_LAYOUT, layout) == 1;
+    ok &= ecg_set_int(m_head, ECG_NO_BASE_POSITION, 0) == 1;
+    ok &= ecg_setopt(m_head, ECG_NO_WAVEFORM_DATA, samples, sizeBytes) == 1;
+    ok &= ecg_set_int(m_head, ECG_NO_WAVEFORM_SIZE, sizeBytes) == 1;
+    return ok;
 }
 
 bool UxEcgFile::getAutoGain(float &limbGain, float &chestGain, int rowMm)
@@ -379,21 +451,13 @@ bool UxEcgFile::getAutoGain(float &limbGain, float &chestGain, int rowMm)
     QVector<qint16> frames;
     const qint16 *points = m_wave.constData();      // 18 leads are stored as sample points already
     if (leads != 18) {
-        frames.fill(0, samples * ECG_SAMPLE_POINT_VALUES);
-        for (int s = 0; s < samples; ++s) {
-            const qint16 *in = m_wave.constData() + s * (leads + 1);
-            qint16 *out = frames.data() + s * ECG_SAMPLE_POINT_VALUES;
-            std::memcpy(out, in, size_t(leads) * 2);
-            out[ECG_SAMPLE_POINT_VALUES - 1] = in[leads];
-        }
+        frames.resize(samples * ECG_SAMPLE_POINT_VALUES);
+        get_gain_spread_frames(m_wave.constData(), samples, leads, frames.data());
         points = frames.constData();
     }
 
-    QByteArray text;
-    {
-        QMutexLocker gainLock(&gainMutex());
-        text = get_suggested_gain(points, samples, rowMm);
-    }
+    char gain[GAIN_TEXT_SIZE];
+    const QByteArray text(get_suggested_gain_copy(points, samples, rowMm, gain));
     const int comma = text.indexOf(',');
     if (comma < 0)
         return false;
@@ -414,12 +478,12 @@ int UxEcgFile::gainIndex(float gain)
 
 float UxEcgFile::speedValue(int index)
 {
-    return (index >= 0 && index < kTableSize) ? kSpeeds[index] : 0.f;
+    return (index >= 0 && index < PaperSpeedCount) ? kSpeeds[index] : 0.f;
 }
 
 float UxEcgFile::gainValue(int index)
 {
-    return (index >= 0 && index < kTableSize) ? kGains[index] : 0.f;
+    return (index >= 0 && index < DisplayGainCount) ? kGains[index] : 0.f;
 }
 
 int UxEcgFile::layoutIndex(const QByteArray &name)
@@ -442,11 +506,11 @@ int UxEcgFile::layoutIndexByLead(int leadCount, int choice)
     case 6:
         return choice == 0 ? Layout6x1 : Layout3x4;
     case 12:
-        return (choice >= 0 && choice <= 5) ? choice : Layout6x2;
+        return (choice >= Layout3x4 && choice <= Layout12x1) ? choice : Layout6x2;
     case 15:
-        return (choice >= 0 && choice <= 1) ? Layout5x3 + choice : Layout3x4;
+        return (choice >= 0 && choice <= Layout5x3p1 - Layout5x3) ? Layout5x3 + choice : Layout3x4;
     case 18:
-        return (choice >= 0 && choice <= 3) ? Layout6x3 + choice : Layout3x4;
+        return (choice >= 0 && choice <= Layout9x2p1 - Layout6x3) ? Layout6x3 + choice : Layout3x4;
     default:
         return Layout3x4;
     }

@@ -8,6 +8,47 @@
 
 struct ecg_head_t;
 
+// The paper speeds by index (UxEcgFile::speedIndex, speedValue); the values
+// are the indexes the records and the settings store.
+enum PaperSpeed {
+    Speed5 = 0,     // 5 mm/s
+    Speed6_25,      // 6.25 mm/s
+    Speed10,        // 10 mm/s
+    Speed12_5,      // 12.5 mm/s
+    Speed25,        // 25 mm/s
+    Speed50,        // 50 mm/s
+    PaperSpeedCount
+};
+
+// The display gains by index (UxEcgFile::gainIndex, gainValue).
+enum DisplayGain {
+    Gain1_25 = 0,   // 1.25 mm/mV
+    Gain2_5,        // 2.5 mm/mV
+    Gain5,          // 5 mm/mV
+    Gain10,         // 10 mm/mV
+    Gain20,         // 20 mm/mV
+    Gain40,         // 40 mm/mV
+    DisplayGainCount
+};
+
+// The report layouts by index, as stored by name in the record.
+enum ReportLayout {
+    Layout3x4 = 0,
+    Layout3x4p1,
+    Layout3x4p3,
+    Layout6x2,
+    Layout6x2p1,
+    Layout12x1,
+    Layout6x3,
+    Layout6x3p1,
+    Layout9x2,
+    Layout9x2p1,
+    Layout5x3,
+    Layout5x3p1,
+    Layout6x1,
+    ReportLayoutCount
+};
+
 // The records a record file is read into. Texts are byte strings holding the
 // UTF-8 bytes of their tags; every other field is copied bit for bit. The
 // comments give the tag that fills a field; a field whose tag is absent keeps
@@ -78,32 +119,14 @@ struct drawInfo_t
     float chestGain = 10.f;     // 301, mm/mV
     qint32 autoGain = 0;        // 300
     QByteArray layout;          // 276, a ReportLayout name
-    qint32 speedIndex = 4;      // of speed, when 274 was read
-    qint32 limbGainIndex = 3;   // of limbGain, when 275 was read
-    qint32 chestGainIndex = 3;  // of chestGain, when 301 was read
-    qint32 layoutIndex = -1;    // of layout, when 276 was read
+    qint32 speedIndex = Speed25; // PaperSpeed of speed, when 274 was read
+    qint32 limbGainIndex = Gain10; // DisplayGain of limbGain, when 275 was read
+    qint32 chestGainIndex = Gain10; // DisplayGain of chestGain, when 301 was read
+    qint32 layoutIndex = -1;    // ReportLayout of layout, when 276 was read
     QByteArray templatePos;     // 1295
 };
 
 } // namespace uxecgst
-
-// The report layouts by index, as stored by name in the record.
-enum ReportLayout {
-    Layout3x4 = 0,
-    Layout3x4p1,
-    Layout3x4p3,
-    Layout6x2,
-    Layout6x2p1,
-    Layout12x1,
-    Layout6x3,
-    Layout6x3p1,
-    Layout9x2,
-    Layout9x2p1,
-    Layout5x3,
-    Layout5x3p1,
-    Layout6x1,
-    ReportLayoutCount
-};
 
 // The object facade over one record file.
 //
@@ -154,8 +177,9 @@ public:
     // Reads a file into the records without keeping it; the kept container of
     // open is not affected. The records change only on success.
     bool load(const char *path);
-    // Writes the kept container to path; false without one, with a null path
-    // or when the write fails.
+    // Writes the kept container to path; false without one, with a null path,
+    // when the write fails or when an update since open failed to store a
+    // field (the container is then marked and never written; open again).
     bool save(const char *path);
     // Frees the kept container.
     void close();
@@ -186,15 +210,16 @@ public:
 
     // Writers into the kept container (memory only: save writes the file).
     // Without a kept container they print a message and change nothing.
-    // The birthday is never written.
-    void updatePatientInfo(const uxecgst::patientInfo_t &info);
-    void updateMeasureInfo(const uxecgst::measureInfo_t &info);
+    // The birthday is never written. Each returns true when every tag was
+    // stored; after a false one the container is marked and save fails.
+    bool updatePatientInfo(const uxecgst::patientInfo_t &info);
+    bool updateMeasureInfo(const uxecgst::measureInfo_t &info);
     // A null layout or templatePos leaves that tag as it is.
-    void updateDrawInfo(float speed, float limbGain, float chestGain, qint32 autoGain,
+    bool updateDrawInfo(float speed, float limbGain, float chestGain, qint32 autoGain,
                         const char *layout, const char *templatePos);
     // Turns the kept container into the record of a comparison view: lead
     // count, layout, start 0 and the given waveform bytes.
-    void updateEcgCompare(qint32 leadCount, const char *layout, const void *samples,
+    bool updateEcgCompare(qint32 leadCount, const char *layout, const void *samples,
                           qint32 sizeBytes);
 
     // Suggested limb and chest gains (mm/mV) of the loaded waveform for rows
@@ -202,7 +227,8 @@ public:
     // untouched otherwise.
     bool getAutoGain(float &limbGain, float &chestGain, int rowMm);
 
-    // Tables of paper speeds (mm/s), gains (mm/mV) and report layouts.
+    // Tables of paper speeds (mm/s, PaperSpeed), gains (mm/mV, DisplayGain)
+    // and report layouts (ReportLayout); -1, 0 or empty outside them.
     static int speedIndex(float speed);
     static int gainIndex(float gain);
     static float speedValue(int index);

@@ -1,8 +1,8 @@
 // Times ecg_load of an 18-lead, 300 s record against md5sum of the same file.
 //
-// ecg_load reads the whole file, checks its MD5 and copies every block, so
-// md5sum (read and digest) is the natural floor. Prints the median of several
-// runs of each and their ratio.
+// ecg_load reads the whole file once into one buffer, checks its MD5 and
+// points its entries into that buffer, so md5sum (read and digest) is the
+// natural floor. Prints the median of several runs of each and their ratio.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>

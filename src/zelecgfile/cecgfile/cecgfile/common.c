@@ -60,6 +60,14 @@ int comm_fileExists(const char *zPath){
   return stat(zPath, &st)==0;
 }
 
+void comm_init_recursive_mutex(pthread_mutex_t *pMutex){
+  pthread_mutexattr_t attr;
+  pthread_mutexattr_init(&attr);
+  pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
+  pthread_mutex_init(pMutex, &attr);
+  pthread_mutexattr_destroy(&attr);
+}
+
 void comm_setFixedTime(time_t t){
   fixedTime = t;
 }

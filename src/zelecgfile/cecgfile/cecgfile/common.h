@@ -4,6 +4,7 @@
 #ifndef CECGFILE_COMMON_H
 #define CECGFILE_COMMON_H
 
+#include <pthread.h>
 #include <stdio.h>
 #include <time.h>
 
@@ -51,6 +52,10 @@ void comm_getTimeString(char *zBuf);
 ** with a non-zero time; 0 returns to the system clock. */
 void comm_setFixedTime(time_t t);
 time_t comm_now(void);
+
+/* Initialise *pMutex as a recursive mutex (a thread that holds it may take
+** it again). For the library's process-wide locks, from pthread_once. */
+void comm_init_recursive_mutex(pthread_mutex_t *pMutex);
 
 /* Diagnostics: one block on standard output naming the source file, the
 ** function and the line; errors red, information blue. Never stops the

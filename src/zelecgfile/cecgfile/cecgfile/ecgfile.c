@@ -7,6 +7,8 @@
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
+#include <stdint.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,38 @@ static void putInt32(unsigned char *p, int v){
   p[3] = (unsigned char)(u>>24);
 }
 
+/* Allocation fault injection for the tests (ecg_test_fail_alloc). */
+static int faultCountdown = 0;   /* >0: the allocation that brings it to 0 fails */
+static int faultFailures = 0;    /* allocations failed by injection */
+static long long allocBytes = 0; /* bytes asked for since ecg_test_fail_alloc */
+static void (*xWriteHook)(const char *) = 0;
+
+void ecg_test_fail_alloc(int n){
+  faultCountdown = n>0 ? n : 0;
+  faultFailures = 0;
+  allocBytes = 0;
+}
+int ecg_test_alloc_failures(void){
+  return faultFailures;
+}
+long long ecg_test_alloc_bytes(void){
+  return allocBytes;
+}
+void ecg_test_set_write_hook(void (*xHook)(const char *zTmp)){
+  xWriteHook = xHook;
+}
+
+/* Every allocation of the container goes through here, so that a test can
+** make any one of them fail. zero: cleared memory. */
+static void *ecgAlloc(size_t n, int zero){
+  if( faultCountdown>0 && --faultCountdown==0 ){
+    faultFailures++;
+    return 0;
+  }
+  allocBytes += (long long)n;
+  return zero ? calloc(1, n) : malloc(n);
+}
+
 /* The entry with this tag, or null. */
 static ecg_opt_t *findOpt(ecg_head_t *pHead, int tag){
   ecg_opt_t *p;
@@ -36,12 +70,45 @@ static ecg_opt_t *findOpt(ecg_head_t *pHead, int tag){
 }
 
 static void freeOpt(ecg_opt_t *p){
-  free(p->data);
+  if( p->ownsData ) free(p->data);
   free(p);
 }
 
+#define ECG_MAP_MIN   (1<<20)  /* file buffers from this size on are mapped, not malloc'ed */
+#define ECG_READ_PIECE (1<<18) /* bytes read and digested at a time */
+#define ECG_DATA_ALIGN 8       /* entry data is aligned for every scalar type */
+
+/* A buffer of n bytes for a whole file. Large ones are fresh anonymous
+** mappings populated in one call: the read then takes no page fault per
+** page (which is most of a load's time on a virtual machine) and never
+** writes into pages a fork has made copy-on-write. *pnMap gets the mapped
+** length, 0 for a malloc'ed buffer. */
+static unsigned char *allocFileBuffer(size_t n, size_t *pnMap){
+  *pnMap = 0;
+  if( n>=ECG_MAP_MIN ){
+    void *p;
+    if( faultCountdown>0 && --faultCountdown==0 ){
+      faultFailures++;
+      return 0;
+    }
+    p = mmap(0, n, PROT_READ|PROT_WRITE, MAP_PRIVATE|MAP_ANONYMOUS|MAP_POPULATE, -1, 0);
+    if( p!=MAP_FAILED ){
+      allocBytes += (long long)n;
+      *pnMap = n;
+      return (unsigned char *)p;
+    }
+  }
+  return (unsigned char *)ecgAlloc(n, 0);
+}
+
+static void freeFileBuffer(unsigned char *p, size_t nMap){
+  if( p==0 ) return;
+  if( nMap ) munmap(p, nMap);
+  else free(p);
+}
+
 ecg_head_t *ecg_init(void){
-  ecg_head_t *pHead = (ecg_head_t *)calloc(1, sizeof(ecg_head_t));
+  ecg_head_t *pHead = (ecg_head_t *)ecgAlloc(sizeof(ecg_head_t), 1);
   if( pHead==0 ) ECG_ERROR("申请空间失败!");
   return pHead;
 }
@@ -53,7 +120,13 @@ void ecg_free(ecg_head_t *pHead){
     pNext = p->next;
     freeOpt(p);
   }
+  freeFileBuffer(pHead->pFile, pHead->nFileMap);
   free(pHead);
+}
+
+int ecg_failed(const ecg_head_t *pHead){
+  assert( pHead!=0 );
+  return pHead->failed!=0;
 }
 
 void *ecg_getopt(ecg_head_t *pHead, int tag){
@@ -80,32 +153,37 @@ int ecg_setopt(ecg_head_t *pHead, int tag, const void *pData, int n){
   ** file that no longer loads. */
   if( n<0 || (pData==0 && n>0) ){
     ECG_ERROR("申请空间失败! no: (0x%x) size:(%d)", tag, n);
+    pHead->failed = 1;
     return 0;
   }
-  pNew = (ecg_opt_t *)calloc(1, sizeof(ecg_opt_t));
+  pNew = (ecg_opt_t *)ecgAlloc(sizeof(ecg_opt_t), 1);
   if( pNew==0 ){
     ECG_ERROR("申请空间失败!");
+    pHead->failed = 1;
     return 0;
   }
-  pCopy = (unsigned char *)malloc(n>0 ? (size_t)n : 1);
+  pCopy = (unsigned char *)ecgAlloc(n>0 ? (size_t)n : 1, 0);
   if( pCopy==0 ){
     ECG_ERROR("申请空间失败! no: (0x%x) size:(%d)", tag, n);
     free(pNew);
+    pHead->failed = 1;
     return 0;
   }
   if( n>0 ) memcpy(pCopy, pData, (size_t)n);
 
   pOld = findOpt(pHead, tag);
   if( pOld ){
-    free(pOld->data);
+    if( pOld->ownsData ) free(pOld->data);
     pOld->data = pCopy;
     pOld->size = n;
+    pOld->ownsData = 1;
     free(pNew);
     return 1;
   }
   pNew->tag = tag;
   pNew->size = n;
   pNew->data = pCopy;
+  pNew->ownsData = 1;
   if( pHead->first==0 || tag<pHead->first->tag ){
     pNew->next = pHead->first;
     pHead->first = pNew;
@@ -143,23 +221,70 @@ int ecg_delopt(ecg_head_t *pHead, int tag){
 /* The write belongs to ecg_exec and reports under its name. */
 #define EXEC_ERROR(...) comm_report(1, __FILE__, "ecg_exec", __LINE__, __VA_ARGS__)
 
-/* Write n bytes to a new file beside zPath and rename it over zPath.
-** Returns 1 on success; on failure the temporary file is removed and
-** zPath is untouched. */
+#define ECG_TMP_SUFFIX ".tmp"   /* the one temporary name of a record: zPath + this */
+#define ECG_OPEN_TRIES 100      /* lock races lost before giving up */
+
+/* Open and lock the temporary file zTmp of a record. The lock is taken on
+** the file the name holds at that moment: when another writer has renamed
+** its temporary over the record (or removed it) in the meantime, the
+** descriptor is no longer the file behind the name, and the open starts
+** again. Returns the locked descriptor or -1. */
+static int openLockedTemp(const char *zTmp){
+  int tries;
+  for(tries=0; tries<ECG_OPEN_TRIES; tries++){
+    struct stat stFd, stName;
+    int fd = open(zTmp, O_WRONLY|O_CREAT|O_CLOEXEC, 0666);
+    if( fd<0 ) return -1;
+    while( flock(fd, LOCK_EX)!=0 ){
+      if( errno!=EINTR ){ close(fd); return -1; }
+    }
+    if( fstat(fd, &stFd)==0 && stat(zTmp, &stName)==0
+     && stFd.st_dev==stName.st_dev && stFd.st_ino==stName.st_ino ){
+      return fd;
+    }
+    close(fd);
+  }
+  errno = EAGAIN;
+  return -1;
+}
+
+/* Flush the directory that holds zPath, so that a rename in it is on disk.
+** 1 on success; a file system that cannot flush directories counts as done. */
+static int syncDirectory(const char *zPath){
+  const char *zSlash = strrchr(zPath, '/');
+  char *zDir;
+  int fd, ok = 1;
+  if( zSlash==0 ){
+    zDir = strdup(".");
+  }else{
+    size_t n = zSlash==zPath ? 1 : (size_t)(zSlash - zPath);
+    zDir = strndup(zPath, n);
+  }
+  if( zDir==0 ) return 0;
+  fd = open(zDir, O_RDONLY|O_DIRECTORY|O_CLOEXEC);
+  if( fd<0 || (fsync(fd)!=0 && errno!=EINVAL && errno!=EROFS) ) ok = 0;
+  if( fd>=0 ) close(fd);
+  free(zDir);
+  return ok;
+}
+
+/* Write n bytes to the temporary file beside zPath and rename it over zPath.
+** Returns 1 on success; on failure the temporary file is removed and zPath
+** is untouched. */
 static int replaceFile(const char *zPath, const unsigned char *pBuf, size_t n){
-  static unsigned serial = 0;   /* distinguishes temporary names within the process */
   size_t nPath = strlen(zPath);
-  char *zTmp = (char *)malloc(nPath + 48);
-  int fd = -1, tries;
+  char *zTmp = (char *)ecgAlloc(nPath + sizeof(ECG_TMP_SUFFIX), 0);
+  int fd;
   size_t done = 0;
   int ok = 0;
 
-  if( zTmp==0 ) return 0;
-  for(tries=0; tries<100 && fd<0; tries++){
-    sprintf(zTmp, "%s.%ld.%u.tmp", zPath, (long)getpid(), serial++);
-    fd = open(zTmp, O_WRONLY|O_CREAT|O_EXCL|O_CLOEXEC, 0666);
-    if( fd<0 && errno!=EEXIST ) break;
+  if( zTmp==0 ){
+    EXEC_ERROR("申请空间失败! (%zu)", nPath);
+    return 0;
   }
+  memcpy(zTmp, zPath, nPath);
+  memcpy(zTmp + nPath, ECG_TMP_SUFFIX, sizeof(ECG_TMP_SUFFIX));
+  fd = openLockedTemp(zTmp);
   if( fd<0 ){
     EXEC_ERROR("cant open the file [%s]", zPath);
     free(zTmp);
@@ -170,25 +295,43 @@ static int replaceFile(const char *zPath, const unsigned char *pBuf, size_t n){
     struct stat st;
     if( stat(zPath, &st)==0 && S_ISREG(st.st_mode) ) fchmod(fd, st.st_mode & 07777);
   }
-  while( done<n ){
-    ssize_t w = write(fd, pBuf + done, n - done);
-    if( w<0 && errno==EINTR ) continue;
-    if( w<=0 ) break;
-    done += (size_t)w;
-  }
-  if( done!=n ){
+  /* A temporary file left by a killed writer is still full: start empty. */
+  if( ftruncate(fd, 0)!=0 ){
     EXEC_ERROR("write error [%s]: %s", zPath, strerror(errno));
-  }else if( fsync(fd)!=0 ){
-    EXEC_ERROR("flush error [%s]: %s", zPath, strerror(errno));
   }else{
-    ok = 1;
+    while( done<n ){
+      ssize_t w = write(fd, pBuf + done, n - done);
+      if( w<0 && errno==EINTR ) continue;
+      if( w<=0 ) break;
+      done += (size_t)w;
+    }
+    if( done!=n ){
+      EXEC_ERROR("write error [%s]: %s", zPath, strerror(errno));
+    }else{
+      if( xWriteHook ) xWriteHook(zTmp);
+      if( fsync(fd)!=0 ){
+        EXEC_ERROR("flush error [%s]: %s", zPath, strerror(errno));
+      }else if( rename(zTmp, zPath)!=0 ){
+        EXEC_ERROR("cant replace the file [%s]: %s", zPath, strerror(errno));
+      }else if( !syncDirectory(zPath) ){
+        /* The record is replaced; only its survival of a power loss is in doubt. */
+        EXEC_ERROR("flush error [%s]: %s", zPath, strerror(errno));
+      }else{
+        ok = 1;
+      }
+    }
+  }
+  /* A failed write removes its temporary file while still holding the lock
+  ** (a waiting writer then finds the name gone and starts again); after a
+  ** rename the name is no longer this file and is left alone. */
+  if( !ok ){
+    struct stat stFd, stName;
+    if( fstat(fd, &stFd)==0 && stat(zTmp, &stName)==0
+     && stFd.st_dev==stName.st_dev && stFd.st_ino==stName.st_ino ){
+      unlink(zTmp);
+    }
   }
   if( close(fd)!=0 ) ok = 0;
-  if( ok && rename(zTmp, zPath)!=0 ){
-    EXEC_ERROR("cant replace the file [%s]: %s", zPath, strerror(errno));
-    ok = 0;
-  }
-  if( !ok ) unlink(zTmp);
   free(zTmp);
   return ok;
 }
@@ -201,6 +344,10 @@ int ecg_exec(ecg_head_t *pHead, const char *zPath){
   int i, ok;
 
   assert( pHead!=0 );
+  if( pHead->failed ){
+    ECG_ERROR("容器中有字段写入失败，拒绝保存! [%s]", zPath ? zPath : "");
+    return 0;
+  }
   if( zPath==0 || zPath[0]==0 ){
     ECG_ERROR("cant open the file [%s]", zPath ? zPath : "");
     return 0;
@@ -214,7 +361,7 @@ int ecg_exec(ecg_head_t *pHead, const char *zPath){
     ECG_ERROR("申请空间失败! (%lld)", total);
     return 0;
   }
-  pBuf = (unsigned char *)calloc(1, (size_t)total);
+  pBuf = (unsigned char *)ecgAlloc((size_t)total, 1);
   if( pBuf==0 ){
     ECG_ERROR("申请空间失败! (%lld)", total);
     return 0;
@@ -252,71 +399,150 @@ int ecg_exec(ecg_head_t *pHead, const char *zPath){
   return ok;
 }
 
-/* A read-only view of a whole file: mapped when possible, else read into a
-** buffer. */
-typedef struct FileView {
-  unsigned char *p;
-  long size;
-  int mapped;
-} FileView;
-
-static int openView(const char *zPath, FileView *pView){
-  struct stat st;
-  int fd;
-  memset(pView, 0, sizeof(*pView));
-  if( zPath==0 ) return 0;
-  fd = open(zPath, O_RDONLY|O_CLOEXEC);
-  if( fd>=0 && fstat(fd, &st)==0 && S_ISREG(st.st_mode) && st.st_size>0 ){
-    void *p = mmap(0, (size_t)st.st_size, PROT_READ, MAP_PRIVATE|MAP_POPULATE, fd, 0);
-    if( p!=MAP_FAILED ){
-      close(fd);
-      pView->p = (unsigned char *)p;
-      pView->size = (long)st.st_size;
-      pView->mapped = 1;
-      return 1;
+/* How far to shift a file in its buffer so that the data of its waveform
+** block (the one block worth not copying) lands on an ECG_DATA_ALIGN
+** boundary: read from the head and the catalogue; 0 when there is none. */
+static size_t waveformShift(int fd, size_t size){
+  unsigned char aHead[ECG_HEAD_WORDS_SIZE];
+  unsigned char aPairs[64*ECG_CATALOG_PAIR];
+  long long count, i = 0;
+  if( pread(fd, aHead, sizeof(aHead), 0)!=(ssize_t)sizeof(aHead) ) return 0;
+  count = getInt32(aHead + ECG_COUNT_OFFSET);
+  if( count<=0 || ECG_HEAD_SIZE + ECG_CATALOG_PAIR*count>(long long)size ) return 0;
+  while( i<count ){
+    long long nPair = count - i<64 ? count - i : 64, k;
+    size_t nByte = (size_t)nPair*ECG_CATALOG_PAIR;
+    if( pread(fd, aPairs, nByte, (off_t)(ECG_HEAD_SIZE + ECG_CATALOG_PAIR*i))!=(ssize_t)nByte ) return 0;
+    for(k=0; k<nPair; k++){
+      if( getInt32(aPairs + ECG_CATALOG_PAIR*k)==ECG_NO_WAVEFORM_DATA ){
+        unsigned off = (unsigned)getInt32(aPairs + ECG_CATALOG_PAIR*k + 4) + 4;
+        return (ECG_DATA_ALIGN - off % ECG_DATA_ALIGN) % ECG_DATA_ALIGN;
+      }
     }
+    i += nPair;
   }
-  if( fd>=0 ) close(fd);
-  pView->p = (unsigned char *)comm_getFileData(zPath, &pView->size);
-  return pView->p!=0;
+  return 0;
 }
 
-static void closeView(FileView *pView){
-  if( pView->mapped ) munmap(pView->p, (size_t)pView->size);
-  else free(pView->p);
-  memset(pView, 0, sizeof(*pView));
+/* Read the whole regular file at zPath into one new buffer, at *pShift
+** bytes from its start (see waveformShift) and with a zero byte behind the
+** data, digesting bytes ECG_HEAD_SIZE.. on the way (each piece while it is
+** still in the cache) into zMd5. Returns the buffer's start; the file's
+** size goes to *pSize and the mapped length to *pnMap (see
+** allocFileBuffer). Null when the file cannot be opened or read, is empty,
+** or its digest fails; a file shorter than the head is read without a
+** digest (zMd5 empty). */
+static unsigned char *readWholeFile(const char *zPath, long *pSize, size_t *pnMap, size_t *pShift,
+                                    char *zMd5){
+  struct stat st;
+  unsigned char *pBase = 0, *pBuf = 0;
+  md5_stream *pDigest = 0;
+  size_t done = 0, size;
+  int fd, ok;
+
+  *pSize = 0;
+  *pnMap = 0;
+  *pShift = 0;
+  zMd5[0] = 0;
+  if( zPath==0 ) return 0;
+  fd = open(zPath, O_RDONLY|O_CLOEXEC);
+  if( fd<0 ) return 0;
+  if( fstat(fd, &st)!=0 || !S_ISREG(st.st_mode) || st.st_size<=0
+   || (unsigned long long)st.st_size>=0x7fffffffULL ){
+    close(fd);
+    return 0;
+  }
+  size = (size_t)st.st_size;
+  *pShift = waveformShift(fd, size);
+  pBase = allocFileBuffer(size + 1 + ECG_DATA_ALIGN, pnMap);
+  pBuf = pBase ? pBase + *pShift : 0;
+  if( pBuf && size>=ECG_HEAD_SIZE ) pDigest = md5_stream_new();
+  while( pBuf && done<size ){
+    size_t want = size - done<ECG_READ_PIECE ? size - done : ECG_READ_PIECE;
+    ssize_t r = read(fd, pBuf + done, want);
+    if( r<0 && errno==EINTR ) continue;
+    if( r<=0 ) break;
+    if( pDigest && done + (size_t)r>ECG_HEAD_SIZE ){
+      size_t from = done<ECG_HEAD_SIZE ? ECG_HEAD_SIZE : done;
+      md5_stream_update(pDigest, pBuf + from, done + (size_t)r - from);
+    }
+    done += (size_t)r;
+  }
+  close(fd);
+  ok = pBuf!=0 && done==size;
+  if( size>=ECG_HEAD_SIZE ){
+    ok = md5_stream_finish(pDigest, zMd5) && ok;   /* finish also frees the stream */
+  }
+  if( !ok ){
+    freeFileBuffer(pBase, *pnMap);
+    *pnMap = 0;
+    return 0;
+  }
+  pBuf[size] = 0;
+  *pSize = (long)size;
+  return pBase;
+}
+
+static int compareInt(const void *a, const void *b){
+  int x = *(const int *)a, y = *(const int *)b;
+  return (x>y) - (x<y);
+}
+
+/* 1 when the blocks of the count catalogue pairs (already checked to lie
+** inside the file of size bytes) are pairwise disjoint. Every block has its
+** 4-byte length, so two entries naming one block overlap too. A file with
+** aliased blocks would make every reader of it read one block many times
+** over; writers never produce one. */
+static int blocksAreDisjoint(const unsigned char *pBuf, int count){
+  int *aOffset;
+  int i, ok = 1;
+  if( count<2 ) return 1;
+  aOffset = (int *)ecgAlloc((size_t)count*sizeof(int), 0);
+  if( aOffset==0 ) return 0;
+  for(i=0; i<count; i++){
+    aOffset[i] = getInt32(pBuf + ECG_HEAD_SIZE + ECG_CATALOG_PAIR*i + 4);
+  }
+  qsort(aOffset, (size_t)count, sizeof(int), compareInt);
+  for(i=0; ok && i+1<count; i++){
+    long long end = (long long)aOffset[i] + 4 + getInt32(pBuf + aOffset[i]);
+    if( end>aOffset[i+1] ) ok = 0;
+  }
+  free(aOffset);
+  return ok;
 }
 
 ecg_head_t *ecg_load(const char *zPath){
-  FileView view;
-  const unsigned char *pBuf;
+  unsigned char *pBase, *pBuf;   /* the file's buffer, and the file in it */
   long size;                     /* file size */
+  size_t nMap;                   /* mapped length of pBase, 0 when malloc'ed */
+  size_t shift;                  /* pBuf - pBase */
   ecg_head_t *pHead;
   ecg_opt_t **ppTail;
   char zMd5[MD5_TEXT_SIZE];
   long long catalogEnd;
   int i;
 
-  if( !openView(zPath, &view) || view.size<ECG_HEAD_SIZE ){
-    ECG_ERROR("文件读取失败! 加载可变心电文件:(%s) \t 大小:(%ld)", zPath ? zPath : "", view.size);
-    closeView(&view);
+  pBase = readWholeFile(zPath, &size, &nMap, &shift, zMd5);
+  if( pBase==0 || size<ECG_HEAD_SIZE ){
+    ECG_ERROR("文件读取失败! 加载可变心电文件:(%s) \t 大小:(%ld)", zPath ? zPath : "", size);
+    freeFileBuffer(pBase, nMap);
     return 0;
   }
-  pBuf = view.p;
-  size = view.size;
   pHead = ecg_init();
   if( pHead==0 ){
-    closeView(&view);
+    freeFileBuffer(pBase, nMap);
     return 0;
   }
+  pBuf = pBase + shift;
+  pHead->pFile = pBase;
+  pHead->nFileMap = nMap;
   pHead->reserved1 = getInt32(pBuf);
   pHead->reserved2 = getInt32(pBuf + 4);
   memcpy(pHead->md5, pBuf + ECG_MD5_OFFSET, ECG_MD5_FIELD_SIZE);
   pHead->md5[ECG_MD5_FIELD_SIZE-1] = 0;
   pHead->count = getInt32(pBuf + ECG_COUNT_OFFSET);
 
-  if( md5_text(pBuf + ECG_HEAD_SIZE, (size_t)(size - ECG_HEAD_SIZE), zMd5)==0
-   || strncasecmp(zMd5, pHead->md5, 32)!=0 ){
+  if( strncasecmp(zMd5, pHead->md5, 32)!=0 ){
     ECG_ERROR("MD5验证失败! file_md5:(%s) -- (%s) ", pHead->md5, zMd5);
     goto failed;
   }
@@ -328,14 +554,11 @@ ecg_head_t *ecg_load(const char *zPath){
     ECG_ERROR("目录越界! count:(%d) 大小:(%ld)", pHead->count, size);
     goto failed;
   }
-  ppTail = &pHead->first;
   for(i=0; i<pHead->count; i++){
     const unsigned char *pPair = pBuf + ECG_HEAD_SIZE + ECG_CATALOG_PAIR*i;
     int tag = getInt32(pPair);
     long long offset = getInt32(pPair + 4);
     long long len;
-    ecg_opt_t *pOpt;
-
     if( offset<catalogEnd || offset + 4>size ){
       ECG_ERROR("数据块越界! no:(0x%x) offset:(%lld)", tag, offset);
       goto failed;
@@ -345,25 +568,48 @@ ecg_head_t *ecg_load(const char *zPath){
       ECG_ERROR("数据块越界! no:(0x%x) size:(%lld)", tag, len);
       goto failed;
     }
-    pOpt = (ecg_opt_t *)calloc(1, sizeof(ecg_opt_t));
-    if( pOpt ) pOpt->data = (unsigned char *)malloc(len>0 ? (size_t)len : 1);
-    if( pOpt==0 || pOpt->data==0 ){
-      ECG_ERROR("申请空间失败! no: (0x%x) size:(%lld)", tag, len);
-      free(pOpt);
+  }
+  if( !blocksAreDisjoint(pBuf, pHead->count) ){
+    ECG_ERROR("数据块重叠! count:(%d)", pHead->count);
+    goto failed;
+  }
+
+  /* The entries borrow their data from the file buffer; a later set gives
+  ** an entry its own memory. */
+  ppTail = &pHead->first;
+  for(i=0; i<pHead->count; i++){
+    const unsigned char *pPair = pBuf + ECG_HEAD_SIZE + ECG_CATALOG_PAIR*i;
+    int offset = getInt32(pPair + 4);
+    ecg_opt_t *pOpt = (ecg_opt_t *)ecgAlloc(sizeof(ecg_opt_t), 1);
+    if( pOpt==0 ){
+      ECG_ERROR("申请空间失败! no: (0x%x)", getInt32(pPair));
       goto failed;
     }
-    pOpt->tag = tag;
-    pOpt->offset = (int)offset;
-    pOpt->size = (int)len;
-    if( len>0 ) memcpy(pOpt->data, pBuf + offset + 4, (size_t)len);
+    pOpt->tag = getInt32(pPair);
+    pOpt->offset = offset;
+    pOpt->size = getInt32(pBuf + offset);
+    pOpt->data = pBuf + offset + 4;
+    pOpt->ownsData = 0;
+    /* Readers cast entry data to their types: a block that the file puts
+    ** off the alignment gets a copy of its own (the waveform, aligned by
+    ** the shift, never needs one). */
+    if( pOpt->size>0 && ((uintptr_t)pOpt->data % ECG_DATA_ALIGN)!=0 ){
+      unsigned char *pCopy = (unsigned char *)ecgAlloc((size_t)pOpt->size, 0);
+      if( pCopy==0 ){
+        ECG_ERROR("申请空间失败! no: (0x%x) size:(%d)", pOpt->tag, pOpt->size);
+        freeOpt(pOpt);
+        goto failed;
+      }
+      memcpy(pCopy, pOpt->data, (size_t)pOpt->size);
+      pOpt->data = pCopy;
+      pOpt->ownsData = 1;
+    }
     *ppTail = pOpt;
     ppTail = &pOpt->next;
   }
-  closeView(&view);
   return pHead;
 
 failed:
-  closeView(&view);
   ecg_free(pHead);
   return 0;
 }
@@ -406,10 +652,21 @@ int ecg_get_char(ecg_head_t *pHead, int tag, char *pOut){
   return p!=0;
 }
 
+/* 1 when every field a reader prints or computes with lies in its range. */
+static int timeInRange(const ecg_time_t *t){
+  return t->sec>=0 && t->sec<=60 && t->min>=0 && t->min<=59
+      && t->hour>=0 && t->hour<=23 && t->mday>=1 && t->mday<=31
+      && t->mon>=0 && t->mon<=11 && t->year>=1 && t->year<=9999;
+}
+
 int ecg_get_time(ecg_head_t *pHead, int tag, ecg_time_t *pOut){
   const void *p = getSized(pHead, tag, ECG_TIME_SIZE);
-  if( p ) memcpy(pOut, p, ECG_TIME_SIZE);
-  return p!=0;
+  ecg_time_t t;
+  if( p==0 ) return 0;
+  memcpy(&t, p, ECG_TIME_SIZE);
+  if( !timeInRange(&t) ) return 0;
+  *pOut = t;
+  return 1;
 }
 
 int ecg_get_text(ecg_head_t *pHead, int tag, char *zOut, int nOut){

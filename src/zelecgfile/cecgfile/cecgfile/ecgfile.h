@@ -35,8 +35,9 @@ typedef struct ecg_opt_t {
   int tag;                  /* tag number */
   int offset;               /* block offset in the file last read or written; 0 if new */
   int size;                 /* data length in bytes */
-  unsigned char *data;      /* the entry's own copy of the data */
+  unsigned char *data;      /* the data: the entry's own memory, or inside the loaded file */
   struct ecg_opt_t *next;   /* next entry */
+  int ownsData;             /* 1 when data is the entry's own allocation */
 } ecg_opt_t;
 
 /* One container in memory. The first twelve words mirror bytes 0-47 of the file. */
@@ -46,6 +47,9 @@ typedef struct ecg_head_t {
   char md5[ECG_MD5_FIELD_SIZE];
   int count;                /* entries at the last load or write */
   ecg_opt_t *first;         /* entry list, null when empty */
+  unsigned char *pFile;     /* the file ecg_load read; loaded entries point into it */
+  size_t nFileMap;          /* bytes mapped for pFile, 0 when it was allocated with malloc */
+  int failed;               /* sticky: 1 once a set failed (see ecg_failed) */
 } ecg_head_t;
 
 /* A new empty container, or null when memory runs out. Free with ecg_free. */
@@ -53,12 +57,17 @@ ecg_head_t *ecg_init(void);
 
 /* Read and verify the file at zPath. Returns a new container holding every
 ** entry, or null when the file cannot be read, is shorter than 128 bytes,
-** fails the MD5 check, or has a count, catalogue offset or block length that
-** points outside the file. */
+** fails the MD5 check, has a count, catalogue offset or block length that
+** points outside the file, or has two catalogue entries whose blocks
+** overlap. The file is read once into one buffer that the entries point
+** into (placed so that the waveform's data is aligned; a block the file
+** leaves off the alignment is copied), so a load takes memory in
+** proportion to the file's size. */
 ecg_head_t *ecg_load(const char *zPath);
 
 /* The data of the entry with this tag, null when absent. The pointer stays
-** valid until the entry is replaced or removed or the container is freed. */
+** valid until the entry is replaced or removed or the container is freed,
+** and is aligned for every scalar type (8 bytes). */
 void *ecg_getopt(ecg_head_t *pHead, int tag);
 
 /* Like ecg_getopt, and stores the data length in *pSize (0 when absent). */
@@ -67,16 +76,44 @@ void *ecg_getopt_sized(ecg_head_t *pHead, int tag, int *pSize);
 /* Store a copy of n bytes at pData under tag, replacing the data of an
 ** existing entry in place or inserting a new entry in ascending tag order.
 ** Returns 1 on success, 0 when memory runs out or n is negative (nothing
-** changes then). */
+** changes then, except that the container is marked failed). */
 int ecg_setopt(ecg_head_t *pHead, int tag, const void *pData, int n);
+
+/* 1 once a set on this container has failed, else 0. The mark is sticky,
+** like a "malloc failed" flag: the container has lost a field its caller
+** meant to store, so ecg_exec refuses to write it and the caller's save
+** reports failure however many sets came after. Only a fresh container
+** (ecg_init, ecg_load) starts unmarked. */
+int ecg_failed(const ecg_head_t *pHead);
 
 /* Remove the entry with this tag. 1 when removed, 0 when it was absent. */
 int ecg_delopt(ecg_head_t *pHead, int tag);
 
 /* Write the container to zPath. The file is written beside the target under
-** a temporary name, flushed and renamed over it, so a failed write leaves
-** the previous file as it was. 1 on success, 0 on failure. */
+** the temporary name zPath + ".tmp", flushed and renamed over it, and the
+** directory is flushed, so a failed write leaves the previous file as it
+** was and the new name survives a power loss. Concurrent writers of one
+** record take turns on the temporary file (an advisory lock on it); one left
+** behind by a killed writer is reused and so removed by the next save of
+** that record. 1 on success, 0 on failure or when the container is marked
+** failed (ecg_failed). */
 int ecg_exec(ecg_head_t *pHead, const char *zPath);
+
+/* Test seams; not for production callers, not thread-safe.
+**
+** ecg_test_fail_alloc(n): the n-th memory allocation the container makes
+** from now on (in ecg_init, ecg_load, ecg_setopt, ecg_exec) fails; 0 turns
+** the fault off. ecg_test_alloc_failures() tells how many allocations
+** failed that way since the last ecg_test_fail_alloc, and
+** ecg_test_alloc_bytes() how many bytes the container asked for since then.
+**
+** ecg_test_set_write_hook(xHook): ecg_exec calls xHook with the temporary
+** file's name once that file holds every byte, before it is flushed and
+** renamed; null removes the hook. */
+void ecg_test_fail_alloc(int n);
+int ecg_test_alloc_failures(void);
+long long ecg_test_alloc_bytes(void);
+void ecg_test_set_write_hook(void (*xHook)(const char *zTmp));
 
 /* Free every entry, its data and the container. A null container is ignored. */
 void ecg_free(ecg_head_t *pHead);
@@ -85,7 +122,10 @@ void ecg_free(ecg_head_t *pHead);
 void ecg_print_catalog(ecg_head_t *pHead);
 
 /* Typed readers. Each returns 1 and stores the value when the tag is present
-** with exactly the size of its type, else 0 and leaves *pOut unchanged. */
+** with exactly the size of its type, else 0 and leaves *pOut unchanged. A
+** time whose second, minute, hour, day, month or year lies outside its
+** range (0-60, 0-59, 0-23, 1-31, 0-11, 1-9999) reads as absent, so no
+** reader's arithmetic on a field can overflow. */
 int ecg_get_int(ecg_head_t *pHead, int tag, int *pOut);
 int ecg_get_float(ecg_head_t *pHead, int tag, float *pOut);
 int ecg_get_char(ecg_head_t *pHead, int tag, char *pOut);

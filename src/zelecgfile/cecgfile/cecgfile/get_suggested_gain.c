@@ -1,5 +1,7 @@
 #include "get_suggested_gain.h"
 
+#include <assert.h>
+#include <pthread.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -9,9 +11,26 @@
 #define CHEST_LAST  17
 #define FIT_START   10   /* previous fit value before any call */
 
+/* Process-wide state, guarded by gainMutex. */
 static char zGainText[GAIN_TEXT_SIZE];
 static int prevLimbFit = FIT_START;
 static int prevChestFit = FIT_START;
+
+static pthread_once_t gainOnce = PTHREAD_ONCE_INIT;
+static pthread_mutex_t gainMutex;
+
+static void initGainLock(void){
+  comm_init_recursive_mutex(&gainMutex);
+}
+
+void get_suggested_gain_lock(void){
+  pthread_once(&gainOnce, initGainLock);
+  pthread_mutex_lock(&gainMutex);
+}
+
+void get_suggested_gain_unlock(void){
+  pthread_mutex_unlock(&gainMutex);
+}
 
 /* One row of the layout table: name, rows, columns, rhythm strips, height in mm. */
 typedef struct LayoutRatio {
@@ -93,27 +112,56 @@ const char *get_suggested_gain(const short *pFrames, int nFrame, int rowMm){
   limbFit = (float)rowMm*1000.f/(float)largestSpan(pFrames, nFrame, LIMB_FIRST, LIMB_LAST);
   chestFit = (float)rowMm*1000.f/(float)largestSpan(pFrames, nFrame, CHEST_FIRST, CHEST_LAST);
 
+  get_suggested_gain_lock();
   zLimb = gainForFit(limbFit, prevLimbFit);
   prevLimbFit = (int)limbFit;
   zChest = gainForFit(chestFit, prevChestFit);
   prevChestFit = (int)chestFit;
-
   snprintf(zGainText, sizeof(zGainText), "%s,%s", zLimb, zChest);
+  get_suggested_gain_unlock();
   return zGainText;
 }
 
+char *get_suggested_gain_copy(const short *pFrames, int nFrame, int rowMm, char *zOut){
+  get_suggested_gain_lock();
+  memcpy(zOut, get_suggested_gain(pFrames, nFrame, rowMm), GAIN_TEXT_SIZE);
+  get_suggested_gain_unlock();
+  return zOut;
+}
+
 const char *get_default_gain(void){
+  get_suggested_gain_lock();
   snprintf(zGainText, sizeof(zGainText), "%s,%s", "10", "10");
+  get_suggested_gain_unlock();
   return zGainText;
 }
 
 void get_suggested_gain_reset(void){
+  get_suggested_gain_lock();
   prevLimbFit = FIT_START;
   prevChestFit = FIT_START;
+  get_suggested_gain_unlock();
+}
+
+void get_gain_spread_frames(const short *pPacked, int nSample, int nLead, short *pFrames){
+  int i, k;
+  assert( nLead>=1 && nLead<ECG_SAMPLE_POINT_VALUES );
+  memset(pFrames, 0, (size_t)nSample*ECG_SAMPLE_POINT_VALUES*sizeof(short));
+  for(i=0; i<nSample; i++){
+    const short *pIn = pPacked + (size_t)i*(nLead + 1);
+    short *pOut = pFrames + (size_t)i*ECG_SAMPLE_POINT_VALUES;
+    for(k=0; k<nLead; k++) pOut[k] = pIn[k];
+    pOut[ECG_SAMPLE_POINT_VALUES - 1] = pIn[nLead];
+  }
+}
+
+/* 1 for the lead counts a record can have. */
+static int isRecordLeadCount(int nLead){
+  return nLead==6 || nLead==12 || nLead==15 || nLead==18;
 }
 
 const char *get_suggested_gain_ecg(ecg_head_t *pHead){
-  int secondMs = 0, nLead = 0, sizeTag = 0, nData = 0, nSample, i, k;
+  int secondMs = 0, nLead = 0, sizeTag = 0, nData = 0, nSample;
   const short *pWave;
   char zLayout[64];
   short *pFrames;
@@ -141,7 +189,9 @@ const char *get_suggested_gain_ecg(ecg_head_t *pHead){
     ECG_ERROR("读取--ECG_NO_BASE_LAYOUT 失败");
     return get_default_gain();
   }
-  if( nLead<1 ){
+  /* A stored lead count is outside input: only the format's counts reach
+  ** the divisor below (2^30 or 0x7fffffff would overflow it or make it 0). */
+  if( !isRecordLeadCount(nLead) ){
     ECG_ERROR("不太可能到此处，请联系Pomtaro --- lead_count:(%d)", nLead);
     return get_default_gain();
   }
@@ -154,6 +204,9 @@ const char *get_suggested_gain_ecg(ecg_head_t *pHead){
   }
   rowMm = get_waveform_ratio_mm(zLayout);
   if( nLead==18 ){
+    /* Deliberately twice, as this routine has always behaved: the
+    ** hysteresis state moves twice, so the answer is judged against this
+    ** record's own fit rather than against whatever the previous call saw. */
     get_suggested_gain(pWave, nSample, rowMm);
     return get_suggested_gain(pWave, nSample, rowMm);
   }
@@ -161,14 +214,9 @@ const char *get_suggested_gain_ecg(ecg_head_t *pHead){
     ECG_ERROR("不太可能到此处，请联系Pomtaro --- lead_count:(%d)", nLead);
     return get_default_gain();
   }
-  pFrames = (short *)calloc((size_t)nSample*ECG_SAMPLE_POINT_VALUES, sizeof(short));
+  pFrames = (short *)malloc((size_t)nSample*ECG_SAMPLE_POINT_VALUES*sizeof(short));
   if( pFrames==0 ) return get_default_gain();
-  for(i=0; i<nSample; i++){
-    const short *pIn = pWave + (size_t)i*(nLead + 1);
-    short *pOut = pFrames + (size_t)i*ECG_SAMPLE_POINT_VALUES;
-    for(k=0; k<nLead; k++) pOut[k] = pIn[k];
-    pOut[ECG_SAMPLE_POINT_VALUES - 1] = pIn[nLead];
-  }
+  get_gain_spread_frames(pWave, nSample, nLead, pFrames);
   zGain = get_suggested_gain(pFrames, nSample, rowMm);
   free(pFrames);
   return zGain;

@@ -51,3 +51,27 @@ int md5_file(const char *zPath, char *zOut){
   if( ok ) toHex(aDigest, zOut);
   return ok;
 }
+
+md5_stream *md5_stream_new(void){
+  EVP_MD_CTX *ctx = EVP_MD_CTX_new();
+  if( ctx && EVP_DigestInit_ex(ctx, EVP_md5(), 0)!=1 ){
+    EVP_MD_CTX_free(ctx);
+    ctx = 0;
+  }
+  return (md5_stream *)ctx;
+}
+
+int md5_stream_update(md5_stream *pStream, const void *p, size_t n){
+  return pStream!=0 && EVP_DigestUpdate((EVP_MD_CTX *)pStream, p, n)==1;
+}
+
+int md5_stream_finish(md5_stream *pStream, char *zOut){
+  unsigned char aDigest[16];
+  unsigned int len = 0;
+  int ok;
+  if( pStream==0 ) return 0;
+  ok = EVP_DigestFinal_ex((EVP_MD_CTX *)pStream, aDigest, &len)==1 && len==16;
+  EVP_MD_CTX_free((EVP_MD_CTX *)pStream);
+  if( ok ) toHex(aDigest, zOut);
+  return ok;
+}

@@ -28,7 +28,9 @@ static ecg_head_t *openRecord(const char *zStep, const char *v_ecg_file){
   return recordExists(zStep, v_ecg_file) ? ecg_load(v_ecg_file) : 0;
 }
 
-/* Write the record back and free it. 1 when written. */
+/* Write the record back and free it. 1 when written: a container on which
+** any set of the step failed is marked and not written (ecg_exec), so the
+** step's setters need not check each result. */
 static int closeRecord(ecg_head_t *pHead, const char *v_ecg_file){
   int ok = ecg_exec(pHead, v_ecg_file);
   ecg_free(pHead);
@@ -331,15 +333,102 @@ static short *repackPoints(const short *pPoints, int nPoint, int nLead){
   return pOut;
 }
 
+/* The waveform block to store for a record of the given type: the caller's
+** data itself, or for a resting ECG (type 0) given as 38-byte sample points
+** a repacked copy. On success *ppBlock and *pnBlock describe the block and
+** *ppRepacked is the copy to free (null when none); 0 after a message when
+** the data does not fit the record. */
+static int waveformBlock(const char *zStep, const char *v_ecg_file, ecg_head_t *pHead, int type,
+                         int p_second_ms, const void *p_data, int p_size,
+                         const void **ppBlock, int *pnBlock, short **ppRepacked){
+  int nLead = 0, rate = 0, nPoint;
+  long long expected;
+
+  *ppBlock = p_data;
+  *pnBlock = p_size;
+  *ppRepacked = 0;
+  if( type!=0 ) return 1;
+  if( !ecg_get_int(pHead, ECG_NO_BASE_LEAD, &nLead)
+   || !ecg_get_int(pHead, ECG_NO_BASE_SAMPLE_RATE, &rate) ){
+    STEP_ERROR(zStep, "心电波形图数据缺少导联数和采样率！-- 联系Dastorn (%s) --- 流程异常!", v_ecg_file);
+    return 0;
+  }
+  expected = (long long)((double)rate*(nLead + 1)*2*((double)p_second_ms/1000.0));
+  /* A negative duration cannot describe any data. */
+  if( expected>p_size || expected<0 ){
+    STEP_ERROR(zStep, "心电波形图数据格式错误！-- 联系Kervish (%s) --- 流程异常!", v_ecg_file);
+    return 0;
+  }
+  if( expected==p_size ) return 1;   /* packed samples, stored as given */
+
+  nPoint = p_size/ECG_SAMPLE_POINT_SIZE;
+  /* The repacked points must cover the duration, and a sample point holds
+  ** at most 18 leads. */
+  if( nLead<1 || nLead>ECG_SAMPLE_POINT_VALUES - 1
+   || (long long)nPoint*(nLead + 1)*2<expected ){
+    STEP_ERROR(zStep, "心电波形图数据格式错误！-- 联系Kervish (%s) --- 流程异常!", v_ecg_file);
+    return 0;
+  }
+  *ppRepacked = repackPoints((const short *)p_data, nPoint, nLead);
+  if( *ppRepacked==0 ){
+    STEP_ERROR(zStep, "申请空间失败! (%d)", nPoint);
+    return 0;
+  }
+  *ppBlock = *ppRepacked;
+  *pnBlock = (int)expected;
+  return 1;
+}
+
+/* Set the waveform block and the tags that describe it. A failed set marks
+** the container, so the write that follows refuses it. */
+static void storeWaveform(ecg_head_t *pHead, const void *pBlock, int nBlock, int p_second_ms,
+                          int p_lead_system, const char *p_lead_names){
+  ecg_setopt(pHead, ECG_NO_WAVEFORM_DATA, pBlock, nBlock);
+  ecg_set_int(pHead, ECG_NO_BASE_SECOND, p_second_ms);
+  ecg_set_int(pHead, ECG_NO_WAVEFORM_SIZE, nBlock);
+  ecg_set_int(pHead, ECG_NO_BASE_LEAD_SYSTEM, p_lead_system);
+  if( p_lead_system!=0 && ecg_getopt(pHead, ECG_NO_RESULT_ADVICE) ){
+    ecg_delopt(pHead, ECG_NO_RESULT_ADVICE);
+  }
+  if( p_lead_names ){
+    if( p_lead_system==8 ) ecg_setopt(pHead, ECG_NO_BASE_LEAD_NAME, p_lead_names, ECG_LEAD_NAME_SIZE);
+    else printf("p_lead_system:%d\n", p_lead_system);
+  }
+}
+
+/* Set the suggested limb and chest gains of the caller's 38-byte sample
+** points and switch automatic gain on. */
+static void storeSuggestedGain(const char *zStep, ecg_head_t *pHead, const void *p_data, int p_size){
+  char zLayout[64];
+  char zGain[GAIN_TEXT_SIZE];
+  float limb = 10.f, chest = 10.f;
+  int rowMm, n;
+  if( !ecg_get_text(pHead, ECG_NO_BASE_LAYOUT, zLayout, sizeof(zLayout)) ){
+    /* Kept on purpose: "6*2" is not a layout name (the table says "6x2"),
+    ** so a record without a layout gets the default row height of 18 mm
+    ** and the unmatched-layout diagnostic, as it always has. */
+    strcpy(zLayout, "6*2");
+  }
+  rowMm = get_waveform_ratio_mm(zLayout);
+  get_suggested_gain_copy((const short *)p_data, p_size/ECG_SAMPLE_POINT_SIZE, rowMm, zGain);
+  STEP_INFO(zStep, "波形占比:(%d), 计算后的增益:(%s)", rowMm, zGain);
+  n = sscanf(zGain, "%f,%f", &limb, &chest);
+  if( n<1 ) limb = 10.f;
+  if( n<2 ) chest = 10.f;
+  ecg_set_float(pHead, ECG_NO_BASE_GAIN, limb);
+  ecg_set_float(pHead, ECG_NO_BASE_CHEST_GAIN, chest);
+  ecg_set_int(pHead, ECG_NO_BASE_AUTO_GAIN, 1);
+}
+
 /* The body of both waveform steps. */
 static int saveWaveform(const char *zStep, const char *v_ecg_file, int p_second_ms,
                         const void *p_data, int p_size, int p_lead_system,
                         const char *p_lead_names, int withGain){
   ecg_head_t *pHead;
-  const void *pBlock = p_data;    /* what is stored as the waveform */
-  int nBlock = p_size;
-  short *pRepacked = 0;
-  int type = -1, nLead = 0, rate = 0;
+  const void *pBlock;            /* what is stored as the waveform */
+  int nBlock;
+  short *pRepacked;
+  int type = -1;
   int ok;
 
   if( !recordExists(zStep, v_ecg_file) ) return 0;
@@ -351,80 +440,14 @@ static int saveWaveform(const char *zStep, const char *v_ecg_file, int p_second_
   if( pHead==0 ) return 0;
   if( withGain ) ecg_print(pHead);
 
-  if( ecg_get_int(pHead, ECG_NO_BASE_TYPE, &type) && type==0 ){
-    long long expected;
-    if( !ecg_get_int(pHead, ECG_NO_BASE_LEAD, &nLead)
-     || !ecg_get_int(pHead, ECG_NO_BASE_SAMPLE_RATE, &rate) ){
-      STEP_ERROR(zStep, "心电波形图数据缺少导联数和采样率！-- 联系Dastorn (%s) --- 流程异常!", v_ecg_file);
-      ecg_free(pHead);
-      return 0;
-    }
-    expected = (long long)((double)rate*(nLead + 1)*2*((double)p_second_ms/1000.0));
-    /* A negative duration cannot describe any data. */
-    if( expected>p_size || expected<0 ){
-      STEP_ERROR(zStep, "心电波形图数据格式错误！-- 联系Kervish (%s) --- 流程异常!", v_ecg_file);
-      ecg_free(pHead);
-      return 0;
-    }
-    if( expected<p_size ){
-      int nPoint = p_size/ECG_SAMPLE_POINT_SIZE;
-      /* The repacked points must cover the duration, and a sample point
-      ** holds at most 18 leads. */
-      if( nLead<1 || nLead>ECG_SAMPLE_POINT_VALUES - 1
-       || (long long)nPoint*(nLead + 1)*2<expected ){
-        STEP_ERROR(zStep, "心电波形图数据格式错误！-- 联系Kervish (%s) --- 流程异常!", v_ecg_file);
-        ecg_free(pHead);
-        return 0;
-      }
-      pRepacked = repackPoints((const short *)p_data, nPoint, nLead);
-      if( pRepacked==0 ){
-        STEP_ERROR(zStep, "申请空间失败! (%d)", nPoint);
-        ecg_free(pHead);
-        return 0;
-      }
-      pBlock = pRepacked;
-      nBlock = (int)expected;
-    }
-  }
-
-  /* Without its copy of the waveform the record would keep the old samples
-  ** under the new duration and size: stop, as for the repacked copy. */
-  if( !ecg_setopt(pHead, ECG_NO_WAVEFORM_DATA, pBlock, nBlock) ){
+  if( !ecg_get_int(pHead, ECG_NO_BASE_TYPE, &type) ) type = -1;
+  if( !waveformBlock(zStep, v_ecg_file, pHead, type, p_second_ms, p_data, p_size,
+                     &pBlock, &nBlock, &pRepacked) ){
     ecg_free(pHead);
-    free(pRepacked);
     return 0;
   }
-  ecg_set_int(pHead, ECG_NO_BASE_SECOND, p_second_ms);
-  ecg_set_int(pHead, ECG_NO_WAVEFORM_SIZE, nBlock);
-  ecg_set_int(pHead, ECG_NO_BASE_LEAD_SYSTEM, p_lead_system);
-  if( p_lead_system!=0 && ecg_getopt(pHead, ECG_NO_RESULT_ADVICE) ){
-    ecg_delopt(pHead, ECG_NO_RESULT_ADVICE);
-  }
-  if( p_lead_names ){
-    if( p_lead_system==8 ) ecg_setopt(pHead, ECG_NO_BASE_LEAD_NAME, p_lead_names, ECG_LEAD_NAME_SIZE);
-    else printf("p_lead_system:%d\n", p_lead_system);
-  }
-
-  if( withGain && type==0 ){
-    char zLayout[64];
-    const char *zGain;
-    float limb = 10.f, chest = 10.f;
-    int rowMm;
-    if( !ecg_get_text(pHead, ECG_NO_BASE_LAYOUT, zLayout, sizeof(zLayout)) ){
-      strcpy(zLayout, "6*2");
-    }
-    rowMm = get_waveform_ratio_mm(zLayout);
-    zGain = get_suggested_gain((const short *)p_data, p_size/ECG_SAMPLE_POINT_SIZE, rowMm);
-    STEP_INFO(zStep, "波形占比:(%d), 计算后的增益:(%s)", rowMm, zGain);
-    {
-      int n = sscanf(zGain, "%f,%f", &limb, &chest);
-      if( n<1 ) limb = 10.f;
-      if( n<2 ) chest = 10.f;
-    }
-    ecg_set_float(pHead, ECG_NO_BASE_GAIN, limb);
-    ecg_set_float(pHead, ECG_NO_BASE_CHEST_GAIN, chest);
-    ecg_set_int(pHead, ECG_NO_BASE_AUTO_GAIN, 1);
-  }
+  storeWaveform(pHead, pBlock, nBlock, p_second_ms, p_lead_system, p_lead_names);
+  if( withGain && type==0 ) storeSuggestedGain(zStep, pHead, p_data, p_size);
 
   ok = closeRecord(pHead, v_ecg_file);
   free(pRepacked);

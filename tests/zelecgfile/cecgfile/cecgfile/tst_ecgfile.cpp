@@ -2,14 +2,18 @@
 #include <QtTest>
 
 #include "ecgfile.h"
+#include "get_suggested_gain.h"
 #include "md5.h"
 
 #include "stdoutcapture.h"
 #include "tempappdir.h"
 
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +51,56 @@ void resign(QByteArray &b)
     memcpy(b.data() + 8, text, 32);
 }
 
+QByteArray int32Bytes(qint32 v)
+{
+    return QByteArray(reinterpret_cast<const char *>(&v), 4);
+}
+
+// A signed image of count catalogue pairs (tags 0x100, 0x101, ...) whose
+// offsets are given relative to the block area that follows the catalogue.
+QByteArray craftedImage(const QVector<qint32> &offsets, const QByteArray &blocks)
+{
+    const int n = offsets.size();
+    QByteArray b(128 + 8 * n, '\0');
+    setInt32At(b, 44, n);
+    for (int i = 0; i < n; ++i) {
+        setInt32At(b, 128 + 8 * i, 0x100 + i);
+        setInt32At(b, 132 + 8 * i, 128 + 8 * n + offsets[i]);
+    }
+    b += blocks;
+    resign(b);
+    return b;
+}
+
+// The image of a resting record that has what the suggested gain needs,
+// with the given lead count and recording month.
+QByteArray recordImage(const QString &path, qint32 leads, qint32 month)
+{
+    ecg_head_t *h = ecg_init();
+    const int samples = 10;
+    QByteArray wave(samples * 19 * 2, '\1');
+    ecg_set_int(h, ECG_NO_BASE_TYPE, 0);
+    ecg_set_int(h, ECG_NO_BASE_SECOND, samples);
+    ecg_set_int(h, ECG_NO_BASE_LEAD, leads);
+    ecg_set_text(h, ECG_NO_BASE_LAYOUT, "3x4");
+    ecg_setopt(h, ECG_NO_WAVEFORM_DATA, wave.constData(), wave.size());
+    ecg_set_int(h, ECG_NO_WAVEFORM_SIZE, wave.size());
+    ecg_time_t t = {};
+    t.year = 2026;
+    t.mon = month;
+    t.mday = 13;
+    ecg_set_time(h, ECG_NO_BASE_TIME, &t);
+    const bool ok = ecg_exec(h, QFile::encodeName(path).constData()) == 1;
+    ecg_free(h);
+    return ok ? readAll(path) : QByteArray();
+}
+
+// The temporary files beside a record.
+QStringList tempFilesOf(const QString &dir)
+{
+    return QDir(dir).entryList(QStringList() << "*.tmp", QDir::Files | QDir::Hidden);
+}
+
 } // namespace
 
 class TestEcgFile : public QObject
@@ -69,6 +123,11 @@ private slots:
     void failedWriteKeepsPreviousFile();
     void reservedWordsSurvive();
     void rewriteKeepsAccessRights();
+    void failedSetIsSticky_data();
+    void failedSetIsSticky();
+    void hostileFilesStayBounded_data();
+    void hostileFilesStayBounded();
+    void killedSavesLeaveOneTemporary();
 
 private:
     QByteArray sampleFile(QString *path);
@@ -499,6 +558,187 @@ void TestEcgFile::reservedWordsSurvive()
     const QByteArray after = readAll(path);
     QCOMPARE(int32At(after, 0), 0x11223344);
     QCOMPARE(int32At(after, 4), -7);
+}
+
+void TestEcgFile::failedSetIsSticky_data()
+{
+    QTest::addColumn<int>("failAt");          // allocation to fail; 0: a negative length instead
+    QTest::newRow("the entry's allocation") << 1;
+    QTest::newRow("the data's allocation") << 2;
+    QTest::newRow("negative length") << 0;
+}
+
+void TestEcgFile::failedSetIsSticky()
+{
+    QFETCH(int, failAt);
+    QString path;
+    const QByteArray before = sampleFile(&path);
+    const QByteArray file = QFile::encodeName(path);
+    ecg_head_t *h = ecg_load(file.constData());
+    QVERIFY(h);
+    QVERIFY(!ecg_failed(h));
+    captureStdout([&] {
+        if (failAt > 0) {
+            ecg_test_fail_alloc(failAt);
+            QCOMPARE(ecg_set_text(h, ECG_NO_PATIENT_NAME, "lost"), 0);
+            QCOMPARE(ecg_test_alloc_failures(), 1);
+            ecg_test_fail_alloc(0);
+        } else {
+            QCOMPARE(ecg_setopt(h, ECG_NO_PATIENT_NAME, "lost", -1), 0);
+        }
+    });
+    QVERIFY(ecg_failed(h));
+    // Later sets succeed, yet the container stays marked and is not written.
+    QCOMPARE(ecg_set_int(h, ECG_NO_MEASURE_HR, 72), 1);
+    QVERIFY(ecg_failed(h));
+    int written = -1;
+    const QByteArray printed = captureStdout([&] { written = ecg_exec(h, file.constData()); });
+    QCOMPARE(written, 0);
+    QVERIFY(printed.contains("拒绝保存"));
+    ecg_free(h);
+    QCOMPARE(readAll(path), before);
+    QVERIFY(tempFilesOf(m_dir.path()).isEmpty());
+
+    // A fresh load starts unmarked.
+    h = ecg_load(file.constData());
+    QVERIFY(!ecg_failed(h));
+    ecg_free(h);
+}
+
+void TestEcgFile::hostileFilesStayBounded_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QByteArray>("gain");     // get_suggested_gain_ecg, empty: not asked
+    QTest::addColumn<bool>("timeReads");
+
+    const QString scratch = m_dir.path() + "/scratch.zelecg";
+    const QByteArray block64k = int32Bytes(65536) + QByteArray(65536, 'w');
+    QTest::newRow("20000 entries aliasing one 64 KiB block")
+        << craftedImage(QVector<qint32>(20000, 0), block64k) << false << QByteArray() << false;
+    QTest::newRow("second block starts inside the first")
+        << craftedImage({ 0, 50 }, int32Bytes(100) + QByteArray(100, '\0')) << false << QByteArray() << false;
+    QTest::newRow("two empty blocks at one offset")
+        << craftedImage({ 0, 0 }, int32Bytes(0)) << false << QByteArray() << false;
+    QTest::newRow("disjoint blocks out of catalogue order")
+        << craftedImage({ 8, 0 }, int32Bytes(4) + "abcd" + int32Bytes(4) + "efgh") << true << QByteArray()
+        << false;
+    QTest::newRow("lead count 2^30") << recordImage(scratch, 1 << 30, 5) << true << QByteArray("10,10") << true;
+    QTest::newRow("lead count 0x7fffffff") << recordImage(scratch, INT_MAX, 5) << true << QByteArray("10,10")
+                                           << true;
+    QTest::newRow("lead count INT_MIN") << recordImage(scratch, INT_MIN, 5) << true << QByteArray("10,10") << true;
+    QTest::newRow("lead count 9") << recordImage(scratch, 9, 5) << true << QByteArray("10,10") << true;
+    QTest::newRow("month INT_MAX") << recordImage(scratch, 18, INT_MAX) << true << QByteArray() << false;
+    QTest::newRow("month -1") << recordImage(scratch, 18, -1) << true << QByteArray() << false;
+    QTest::newRow("month 11") << recordImage(scratch, 18, 11) << true << QByteArray() << true;
+}
+
+void TestEcgFile::hostileFilesStayBounded()
+{
+    // Whatever a file claims, a load asks for memory in proportion to the
+    // file: the buffer it reads into, one small entry per catalogue pair (a
+    // pair and its block take at least 12 bytes of the file) and copies of
+    // the blocks the file leaves off the alignment.
+    QFETCH(QByteArray, image);
+    QFETCH(bool, loads);
+    QFETCH(QByteArray, gain);
+    QFETCH(bool, timeReads);
+    QVERIFY(!image.isEmpty());
+    const QString path = m_dir.path() + "/hostile.zelecg";
+    QVERIFY(writeAll(path, image));
+
+    ecg_head_t *h = nullptr;
+    captureStdout([&] {
+        ecg_test_fail_alloc(0);
+        h = ecg_load(QFile::encodeName(path).constData());
+    });
+    const long long asked = ecg_test_alloc_bytes();
+    QVERIFY2(asked <= 6LL * image.size() + 4096, QByteArray::number(asked).constData());
+    QCOMPARE(h != nullptr, loads);
+    if (!h)
+        return;
+    for (const ecg_opt_t *p = h->first; p; p = p->next)
+        QVERIFY(p->size == 0 || reinterpret_cast<quintptr>(p->data) % 8 == 0);   // readers cast to their types
+    ecg_time_t t;
+    QCOMPARE(ecg_get_time(h, ECG_NO_BASE_TIME, &t) == 1, timeReads);
+    QByteArray suggested;
+    const QByteArray printed = captureStdout([&] {
+        ecg_print(h);
+        get_suggested_gain_lock();
+        suggested = get_suggested_gain_ecg(h);
+        get_suggested_gain_unlock();
+    });
+    QCOMPARE(printed.contains("采集时间"), timeReads);
+    if (!gain.isEmpty())
+        QCOMPARE(suggested, gain);
+    ecg_free(h);
+}
+
+namespace {
+
+int killPipe[2] = { -1, -1 };
+
+// In the child: tell the parent the temporary file is full, then wait to be
+// killed.
+void reportAndHang(const char *)
+{
+    const char c = 'w';
+    if (write(killPipe[1], &c, 1) == 1)
+        for (;;)
+            pause();
+}
+
+} // namespace
+
+void TestEcgFile::killedSavesLeaveOneTemporary()
+{
+    QString path;
+    const QByteArray before = sampleFile(&path);
+    const QByteArray file = QFile::encodeName(path);
+    for (int round = 0; round < 20; ++round) {
+        QCOMPARE(pipe(killPipe), 0);
+        const pid_t pid = fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            // Saves in a loop; the hook stops the first save in mid-write.
+            ecg_test_set_write_hook(reportAndHang);
+            if (!freopen("/dev/null", "w", stdout))
+                _exit(3);
+            for (;;) {
+                ecg_head_t *h = ecg_load(file.constData());
+                if (!h)
+                    _exit(2);
+                ecg_set_int(h, ECG_NO_MEASURE_HR, round);
+                ecg_exec(h, file.constData());
+                ecg_free(h);
+            }
+        }
+        char c = 0;
+        QCOMPARE(read(killPipe[0], &c, 1), ssize_t(1));
+        kill(pid, SIGKILL);
+        int status = 0;
+        QCOMPARE(waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFSIGNALED(status));
+        close(killPipe[0]);
+        close(killPipe[1]);
+        // The record is as it was; one temporary file at most is left.
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(tempFilesOf(m_dir.path()), QStringList() << "sample.zelecg.tmp");
+    }
+
+    // The next save of the record takes the stale temporary file over.
+    ecg_head_t *h = ecg_load(file.constData());
+    QVERIFY(h);
+    ecg_set_int(h, ECG_NO_MEASURE_HR, 61);
+    QCOMPARE(ecg_exec(h, file.constData()), 1);
+    ecg_free(h);
+    QVERIFY(tempFilesOf(m_dir.path()).isEmpty());
+    h = ecg_load(file.constData());
+    QVERIFY(h);
+    int hr = 0;
+    QVERIFY(ecg_get_int(h, ECG_NO_MEASURE_HR, &hr));
+    QCOMPARE(hr, 61);
+    ecg_free(h);
 }
 
 QTEST_GUILESS_MAIN(TestEcgFile)

@@ -112,6 +112,8 @@ private slots:
     void automaticGain_data();
     void automaticGain();
     void missingFileCreatesNothing();
+    void failedSetFailsTheStep_data();
+    void failedSetFailsTheStep();
 
 private:
     QString newRecord(int leads, int type = 0);
@@ -608,6 +610,71 @@ void TestSaveSteps::missingFileCreatesNothing()
     const QByteArray before = readAll(bad);
     QCOMPARE(c_vecg_process_step_2_1(QFile::encodeName(bad).constData(), "ICU", "1"), 0);
     QCOMPARE(readAll(bad), before);
+}
+
+void TestSaveSteps::failedSetFailsTheStep_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::newRow("step 2: patient") << 2;
+    QTest::newRow("step 3: measurements and texts") << 3;
+    QTest::newRow("step 4: display settings") << 4;
+    QTest::newRow("step 5: rhythm settings") << 5;
+    QTest::newRow("waveform") << 6;
+    QTest::newRow("waveform with suggested gain") << 7;
+}
+
+// Every allocation of the container in a step is made to fail in turn:
+// each run either reports failure and leaves the file as it was, or (once
+// no allocation is left to fail) succeeds. No run reports success after a
+// lost field.
+void TestSaveSteps::failedSetFailsTheStep()
+{
+    QFETCH(int, step);
+    const QString path = newRecord(12);
+    QVERIFY(!path.isEmpty());
+    const QByteArray file = QFile::encodeName(path);
+    const QVector<qint16> points = RecordBuilder::samplePoints(1);
+    const ecg_time_t birthday = date(1950, 3, 4);
+    auto run = [&]() -> int {
+        switch (step) {
+        case 2:
+            return c_vecg_process_step_2(file.constData(), "P1", "Name", 'F', &birthday, 60, 170, 0, 0, 'A', 1, 2,
+                                         3, 4, "Bazett");
+        case 3:
+            return c_vecg_process_step_3(file.constData(), 70, 160, 90, 380, 410, 50, 30, 40, 1.2f, 0.8f, "text",
+                                         "1-2");
+        case 4: return c_vecg_process_step_4(file.constData(), 25.f, 10.f, 10.f, 0, "6x2", 500);
+        case 5: return c_vecg_process_step_5(file.constData(), 1, 2, 3, 4, 5, 6, 7);
+        case 6:
+            return c_vecg_process_step_end(file.constData(), 1000, points.constData(),
+                                           points.size() * int(sizeof(qint16)), 0, nullptr);
+        default:
+            return c_vecg_process_step_end_auto(file.constData(), 1000, points.constData(),
+                                                points.size() * int(sizeof(qint16)), 0, nullptr);
+        }
+    };
+    const QByteArray before = readAll(path);
+    int failing = 0;
+    for (int k = 1; k < 1000; ++k) {
+        int result = -1;
+        captureStdout([&] {
+            ecg_test_fail_alloc(k);
+            result = run();
+        });
+        const int failures = ecg_test_alloc_failures();
+        ecg_test_fail_alloc(0);
+        if (failures == 0) {
+            QCOMPARE(result, 1);
+            break;
+        }
+        QVERIFY2(result == 0, qPrintable(QStringLiteral("allocation %1 failed, the step reported success").arg(k)));
+        QCOMPARE(readAll(path), before);
+        ++failing;
+    }
+    // The load alone makes a few allocations; the sets after it many more.
+    QVERIFY2(failing > 10, qPrintable(QString::number(failing)));
+    QVERIFY(readAll(path) != before);
+    QCOMPARE(QDir(m_dir.path()).entryList(QStringList() << "*.tmp", QDir::Files), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSaveSteps)

@@ -21,6 +21,11 @@ extern "C" {
 void anasys_lock(void);
 void anasys_unlock(void);
 
+/* The number of threads blocked in anasys_lock at this moment, waiting for
+** another thread to release it. A test waits for this to reach a count
+** instead of sleeping and hoping the other thread got that far. */
+int anasys_lock_waiters(void);
+
 #ifdef __cplusplus
 }
 

@@ -140,24 +140,37 @@ static int32_t segmentThreshold(const int32_t *aPeak, int nPeak, int fewPeaks){
   return (int32_t)(mn*0.6);
 }
 
-int get_qrs_position(uint16_t start, uint16_t end, uint8_t lead){
-  const int32_t *row = g_ana.lead_signal[lead];
-  int32_t *integ = g_ana.integrated_signal;
-  int32_t aPeak[BATCH_SEGMENTS];      /* kept segment peaks */
-  int nPeak = 0, f, k, m;
-  int32_t threshold, mx;
-  static int32_t aCand[CANDIDATE_SLOTS];  /* threshold crossings (sample indices) */
-  int nCand = 0;
-  int aOnset[MAX_COMPLEXES];
-  int nOnset = 0;
+/* Group threshold crossings into complexes: a crossing more than
+** COMPLEX_GAP samples after the previous one opens a complex. The onsets go
+** to aOnset (at most nMax of them; aOnset may be aCand itself, since onset k
+** never lies after crossing k). Returns the number of onsets. */
+static int groupOnsets(const int *aCand, int nCand, int *aOnset, int nMax){
+  int k, nOnset = 0;
+  for(k=0; k<nCand && nOnset<nMax; k++){
+    if( k==0 || aCand[k]-aCand[k-1]>COMPLEX_GAP ){
+      int c = aCand[k];
+      aOnset[nOnset++] = c;
+    }
+  }
+  return nOnset;
+}
 
-  g_ana.r_count = 0;
+/* The integrated values of samples start..end-1 of the row into integ
+** (cleared first), through the shared conditioning chain. */
+static void integrateRow(const int32_t *row, uint16_t start, uint16_t end, int32_t *integ){
+  int k;
   memset(integ, 0, sizeof(g_ana.integrated_signal));
-
   for(k=start; k<end && k<=ECG_ANA_SAMPLES-1; k++){
     integ[k - start] = qrs_condition((int16_t)row[k]);
   }
+}
 
+/* The batch threshold from the peaks of the BATCH_SEGMENTS segments of the
+** integrated row. 0 when no segment peak exceeds MIN_SEGMENT_PEAK. */
+static int batchThreshold(const int32_t *integ, int32_t *pThreshold){
+  int32_t aPeak[BATCH_SEGMENTS];      /* kept segment peaks */
+  int32_t mx = 0;
+  int nPeak = 0, f;
   /* The fourth segment ends at 10,000, past the last sample: it always
   ** contributes the first integrated value, not its own maximum. */
   for(f=0; f<BATCH_SEGMENTS; f++){
@@ -171,16 +184,18 @@ int get_qrs_position(uint16_t start, uint16_t end, uint8_t lead){
     }
     if( v>MIN_SEGMENT_PEAK ) aPeak[nPeak++] = v;
   }
-  mx = 0;
   for(f=0; f<nPeak; f++) if( aPeak[f]>mx ) mx = aPeak[f];
-  if( nPeak==0 || mx<=8 ){
-    g_ana.rr_average = 0;
-    return 0;
-  }
-  threshold = segmentThreshold(aPeak, nPeak, 2);
+  if( nPeak==0 || mx<=8 ) return 0;
+  *pThreshold = segmentThreshold(aPeak, nPeak, 2);
+  return 1;
+}
 
-  /* Threshold crossings; a full list restarts with the next one, dropping
-  ** every complex found before it. */
+/* The threshold crossings of the integrated row from FIRST_CANDIDATE on, as
+** sample indices of the lead; a full list restarts with the next one,
+** dropping every complex found before it. Returns their number. */
+static int batchCrossings(const int32_t *integ, uint16_t start, uint16_t end, int32_t threshold,
+                          int *aCand){
+  int m, nCand = 0;
   if( end-start>FIRST_CANDIDATE ){
     for(m=FIRST_CANDIDATE; m<end-start && m!=ECG_ANA_SAMPLES; m++){
       if( integ[m]>threshold ){
@@ -189,75 +204,97 @@ int get_qrs_position(uint16_t start, uint16_t end, uint8_t lead){
       }
     }
   }
+  return nCand;
+}
 
-  for(k=0; k<nCand && nOnset<MAX_COMPLEXES; k++){
-    if( k==0 || aCand[k]-aCand[k-1]>COMPLEX_GAP ) aOnset[nOnset++] = aCand[k];
+/* The R peak on the row of the complex with onset j: the larger of the
+** maxima before and after the trough of onset -50 .. onset +50, unless the
+** value R_LOOKAHEAD samples on stands at least as high. -1 when none. */
+static int batchRPeak(const int32_t *row, int j){
+  int n, q, g, mm, cand, alt, ahead;
+  n = j>ECG_ANA_SAMPLES-1-R_HALF_WINDOW ? j : j + R_HALF_WINDOW;
+  q = argmin32(row, (uint16_t)(j - R_HALF_WINDOW), (uint16_t)n, ECG_ANA_SAMPLES);
+  g = argmax32(row, (uint16_t)(j - R_HALF_WINDOW), (uint16_t)q, ECG_ANA_SAMPLES);
+  mm = argmax32(row, (uint16_t)q, (uint16_t)n, ECG_ANA_SAMPLES);
+  if( row[g]>row[mm] ){ cand = g; alt = mm; }else{ cand = mm; alt = g; }
+  if( cand==0 ) return -1;
+  /* The look-ahead can pass the end of the row: the last sample stands in. */
+  ahead = cand + R_LOOKAHEAD;
+  if( ahead>ECG_ANA_SAMPLES-1 ) ahead = ECG_ANA_SAMPLES-1;
+  return row[cand]>row[ahead] ? cand : alt;
+}
+
+/* Record R peak r of the lead and the interval from the previous one. */
+static void keepRPeak(uint8_t lead, const int32_t *row, int r){
+  g_ana.r_peak[lead][g_ana.r_count] = (uint16_t)r;
+  g_ana.r_value[lead][g_ana.r_count] = row[r];
+  g_ana.r_count++;
+  if( g_ana.r_count>=2 ){
+    g_ana.rr_interval[lead][g_ana.r_count-2] =
+        g_ana.r_peak[lead][g_ana.r_count-1] - g_ana.r_peak[lead][g_ana.r_count-2];
   }
+}
 
-  for(k=0; k<nOnset && g_ana.r_count<MAX_COMPLEXES; k++){
-    int j = aOnset[k];
-    int n, q, g, mm, cand, alt, ahead, r;
-    if( j<=start+EDGE_SKIP ) continue;
-    n = j>ECG_ANA_SAMPLES-1-R_HALF_WINDOW ? j : j + R_HALF_WINDOW;
-    q = argmin32(row, (uint16_t)(j - R_HALF_WINDOW), (uint16_t)n, ECG_ANA_SAMPLES);
-    g = argmax32(row, (uint16_t)(j - R_HALF_WINDOW), (uint16_t)q, ECG_ANA_SAMPLES);
-    mm = argmax32(row, (uint16_t)q, (uint16_t)n, ECG_ANA_SAMPLES);
-    if( row[g]>row[mm] ){ cand = g; alt = mm; }else{ cand = mm; alt = g; }
-    if( cand==0 ) continue;
-    /* The look-ahead can pass the end of the row: the last sample stands in. */
-    ahead = cand + R_LOOKAHEAD;
-    if( ahead>ECG_ANA_SAMPLES-1 ) ahead = ECG_ANA_SAMPLES-1;
-    r = row[cand]>row[ahead] ? cand : alt;
-    g_ana.r_peak[lead][g_ana.r_count] = (uint16_t)r;
-    g_ana.r_value[lead][g_ana.r_count] = row[r];
-    g_ana.r_count++;
-    if( g_ana.r_count>=2 ){
-      g_ana.rr_interval[lead][g_ana.r_count-2] =
-          g_ana.r_peak[lead][g_ana.r_count-1] - g_ana.r_peak[lead][g_ana.r_count-2];
-    }
+/* The mean RR and the heart rate from the kept intervals of a rhythm lead.
+** 0 (mean RR 0) with fewer than two beats. */
+static int batchRate(uint8_t lead){
+  int32_t rr = 0;
+  int k;
+  if( g_ana.r_count<=1 ){
+    g_ana.rr_average = 0;
+    return 0;
   }
-
-  if( lead==ANA_LEAD_I || lead==ANA_LEAD_II || lead==ANA_LEAD_V5 ){
-    int32_t rr = 0;
-    if( g_ana.r_count<=1 ){
-      g_ana.rr_average = 0;
-      return 0;
-    }
-    if( g_ana.r_count==2 ){
-      rr = g_ana.rr_interval[lead][0];
-    }else{
-      /* The last interval is left out of the mean. */
-      for(k=0; k<g_ana.r_count-2; k++) rr += g_ana.rr_interval[lead][k];
-      rr /= g_ana.r_count - 2;
-    }
-    g_ana.rr_average = (uint16_t)rr;
-    if( rr>10 && g_ana.rr_interval[lead][0]>10 ){
-      g_ana.hr = (uint16_t)(60000/rr);
-    }else{
-      g_ana.rr_average = 0;
-    }
+  if( g_ana.r_count==2 ){
+    rr = g_ana.rr_interval[lead][0];
+  }else{
+    /* The last interval is left out of the mean. */
+    for(k=0; k<g_ana.r_count-2; k++) rr += g_ana.rr_interval[lead][k];
+    rr /= g_ana.r_count - 2;
+  }
+  g_ana.rr_average = (uint16_t)rr;
+  if( rr>10 && g_ana.rr_interval[lead][0]>10 ){
+    g_ana.hr = (uint16_t)(60000/rr);
+  }else{
+    g_ana.rr_average = 0;
   }
   return 1;
 }
 
-static int rwavePosition(const int16_t *data, int count, int **r_positions,
-                         int **rr_intervals, int *rcount, int *rr_average){
-  int16_t *integ;                 /* integrated values, one per sample */
-  int32_t aPeak[RWAVE_SEGMENTS];  /* kept segment peaks */
-  int32_t largest = 0, threshold;
-  int nPeak = 0, g, k, m;
-  int *aCand = 0;                 /* threshold crossings, then complex onsets */
-  int nSlot, nCand = 0, nOnset = 0;
-  int *aPos, *aRR, nPos = 0;
+int get_qrs_position(uint16_t start, uint16_t end, uint8_t lead){
+  const int32_t *row = g_ana.lead_signal[lead];
+  int32_t *integ = g_ana.integrated_signal;
+  int32_t threshold;
+  static int aCand[CANDIDATE_SLOTS];  /* threshold crossings (sample indices) */
+  int aOnset[MAX_COMPLEXES];
+  int nCand, nOnset, k;
 
-  if( data==0 || count<1 ) return 0;
-  integ = (int16_t *)malloc(sizeof(int16_t)*(size_t)count);
-  if( integ==0 ){
-    ECG_ERROR("get_rwave_position: out of memory (%d samples)", count);
+  g_ana.r_count = 0;
+  integrateRow(row, start, end, integ);
+  if( !batchThreshold(integ, &threshold) ){
+    g_ana.rr_average = 0;
     return 0;
   }
-  for(k=0; k<count; k++) integ[k] = qrs_condition(data[k]);
+  nCand = batchCrossings(integ, start, end, threshold, aCand);
+  nOnset = groupOnsets(aCand, nCand, aOnset, MAX_COMPLEXES);
 
+  for(k=0; k<nOnset && g_ana.r_count<MAX_COMPLEXES; k++){
+    int r;
+    if( aOnset[k]<=start+EDGE_SKIP ) continue;
+    r = batchRPeak(row, aOnset[k]);
+    if( r>=0 ) keepRPeak(lead, row, r);
+  }
+
+  if( lead==ANA_LEAD_I || lead==ANA_LEAD_II || lead==ANA_LEAD_V5 ) return batchRate(lead);
+  return 1;
+}
+
+/* The threshold of get_rwave_position from the peaks of RWAVE_SEGMENTS
+** segments of the integrated values. 0 after a message when no segment
+** peak exceeds MIN_SEGMENT_PEAK. */
+static int rwaveThreshold(const int16_t *integ, int count, int32_t *pThreshold){
+  int32_t aPeak[RWAVE_SEGMENTS];  /* kept segment peaks */
+  int32_t largest = 0;
+  int nPeak = 0, g;
   for(g=0; g<RWAVE_SEGMENTS; g++){
     int s = g*1500 + 20;
     int e = (g+1)*1500;
@@ -267,19 +304,17 @@ static int rwavePosition(const int16_t *data, int count, int **r_positions,
   }
   if( nPeak==0 ){
     ECG_ERROR("error: max(%d) < 9", largest);
-    free(integ);
     return 0;
   }
-  threshold = segmentThreshold(aPeak, nPeak, 4);
+  *pThreshold = segmentThreshold(aPeak, nPeak, 4);
+  return 1;
+}
 
-  /* Crossings; like the batch detector, a full list restarts. */
-  nSlot = count/2 > 0 ? count/2 : 1;
-  aCand = (int *)malloc(sizeof(int)*(size_t)nSlot);
-  if( aCand==0 ){
-    ECG_ERROR("get_rwave_position: out of memory (%d samples)", count);
-    free(integ);
-    return 0;
-  }
+/* The threshold crossings of the integrated values from FIRST_CANDIDATE on
+** into aCand (nSlot entries; like the batch detector, a full list
+** restarts). Returns their number. */
+static int rwaveCrossings(const int16_t *integ, int count, int32_t threshold, int *aCand, int nSlot){
+  int m, nCand = 0;
   if( count>FIRST_CANDIDATE ){
     for(m=FIRST_CANDIDATE; m<count; m++){
       if( integ[m]>threshold ){
@@ -288,48 +323,89 @@ static int rwavePosition(const int16_t *data, int count, int **r_positions,
       }
     }
   }
-  free(integ);
+  return nCand;
+}
 
-  /* Grouping in place: onset k never lies after crossing k. */
-  for(k=0; k<nCand; k++){
-    if( k==0 || aCand[k]-aCand[k-1]>COMPLEX_GAP ){
-      int c = aCand[k];
-      aCand[nOnset++] = c;
-    }
+/* The R peak of the complex with onset j in count samples, as batchRPeak
+** does it on int16 data; a window that would pass the end stops at the
+** onset. -1 when none. */
+static int rwaveRPeak(const int16_t *data, int count, int j){
+  int q, gg, mm, cand, alt, ahead;
+  if( j+R_HALF_WINDOW>=count ){
+    q = argmin16(data, j - R_HALF_WINDOW, j);
+    gg = argmax16(data, j - R_HALF_WINDOW, q);
+    mm = 0;   /* no window after the trough: index 0 stands in */
+  }else{
+    q = argmin16(data, j - R_HALF_WINDOW, j + R_HALF_WINDOW);
+    gg = argmax16(data, j - R_HALF_WINDOW, q);
+    mm = argmax16(data, q, j + R_HALF_WINDOW);
   }
+  if( data[gg]>data[mm] ){ cand = gg; alt = mm; }else{ cand = mm; alt = gg; }
+  if( cand==0 ) return -1;
+  /* The look-ahead can pass the end of the data: the last sample stands in. */
+  ahead = cand + R_LOOKAHEAD;
+  if( ahead>count-1 ) ahead = count-1;
+  return data[cand]>data[ahead] ? cand : alt;
+}
+
+/* The onsets of count samples (a new buffer, *pnOnset of them), or null
+** after a message. */
+static int *rwaveOnsets(const int16_t *data, int count, int *pnOnset){
+  int16_t *integ;                 /* integrated values, one per sample */
+  int32_t threshold;
+  int *aCand;                     /* threshold crossings, then complex onsets */
+  int nSlot, nCand, k;
+
+  integ = (int16_t *)malloc(sizeof(int16_t)*(size_t)count);
+  if( integ==0 ){
+    ECG_ERROR("get_rwave_position: out of memory (%d samples)", count);
+    return 0;
+  }
+  for(k=0; k<count; k++) integ[k] = qrs_condition(data[k]);
+  if( !rwaveThreshold(integ, count, &threshold) ){
+    free(integ);
+    return 0;
+  }
+  nSlot = count/2 > 0 ? count/2 : 1;
+  aCand = (int *)malloc(sizeof(int)*(size_t)nSlot);
+  if( aCand==0 ){
+    ECG_ERROR("get_rwave_position: out of memory (%d samples)", count);
+    free(integ);
+    return 0;
+  }
+  nCand = rwaveCrossings(integ, count, threshold, aCand, nSlot);
+  free(integ);
+  *pnOnset = groupOnsets(aCand, nCand, aCand, nCand);
+  return aCand;
+}
+
+static int rwavePosition(const int16_t *data, int count, int **r_positions,
+                         int **rr_intervals, int *rcount, int *rr_average){
+  int *aOnset;
+  int nOnset = 0, k;
+  int *aPos, *aRR, nPos = 0;
+
+  if( data==0 || count<1 ) return 0;
+  aOnset = rwaveOnsets(data, count, &nOnset);
+  if( aOnset==0 ) return 0;
   if( rcount ) *rcount = nOnset;
 
   aPos = (int *)calloc((size_t)(nOnset>0 ? nOnset : 1), sizeof(int));
   aRR = (int *)calloc((size_t)(nOnset>0 ? nOnset : 1), sizeof(int));
   if( aPos==0 || aRR==0 ){
     ECG_ERROR("get_rwave_position: out of memory (%d complexes)", nOnset);
-    free(aPos); free(aRR); free(aCand);
+    free(aPos); free(aRR); free(aOnset);
     return 0;
   }
-
   for(k=0; k<nOnset; k++){
-    int j = aCand[k];
-    int q, gg, mm, cand, alt, ahead, r;
-    if( j<=EDGE_SKIP ) continue;
-    if( j+R_HALF_WINDOW>=count ){
-      q = argmin16(data, j - R_HALF_WINDOW, j);
-      gg = argmax16(data, j - R_HALF_WINDOW, q);
-      mm = 0;   /* no window after the trough: index 0 stands in */
-    }else{
-      q = argmin16(data, j - R_HALF_WINDOW, j + R_HALF_WINDOW);
-      gg = argmax16(data, j - R_HALF_WINDOW, q);
-      mm = argmax16(data, q, j + R_HALF_WINDOW);
-    }
-    if( data[gg]>data[mm] ){ cand = gg; alt = mm; }else{ cand = mm; alt = gg; }
-    if( cand==0 ) continue;
-    /* The look-ahead can pass the end of the data: the last sample stands in. */
-    ahead = cand + R_LOOKAHEAD;
-    if( ahead>count-1 ) ahead = count-1;
-    r = data[cand]>data[ahead] ? cand : alt;
+    int r;
+    if( aOnset[k]<=EDGE_SKIP ) continue;
+    r = rwaveRPeak(data, count, aOnset[k]);
+    if( r<0 ) continue;
     aPos[nPos++] = r;
     if( nPos>=2 ) aRR[nPos-2] = aPos[nPos-1] - aPos[nPos-2];
   }
-  free(aCand);
+  free(aOnset);
 
   if( nPos<=1 ){
     *rr_average = 0;

@@ -29,6 +29,11 @@
 #define RT_SB_START       330    /* search-back limit after learning */
 #define RT_SB_RESULT      61     /* search-back result offset */
 
+/* Entries of a ring or buffer array: every index wraps at its own size. */
+#define RING_SIZE(a) ((int)(sizeof(a)/sizeof((a)[0])))
+#define LP2_MID_TAP       5      /* second low-pass: x[n-5] */
+#define HP_DELAY          16     /* high-pass: the input this far back */
+
 static rt_qrs_state_t qs;
 static rt_hr_state_t hs;
 static uint32_t sampleClock;     /* zel_ecg_realtime_hr's own sample count */
@@ -43,28 +48,28 @@ static void setThreshold(void){
 static void pushQrs(int32_t v){
   qs.qrsSum += v - qs.qrsBuf[qs.qrsPos];
   qs.qrsBuf[qs.qrsPos] = v;
-  qs.qrsPos = (qs.qrsPos + 1) % 8;
+  qs.qrsPos = (qs.qrsPos + 1) % RING_SIZE(qs.qrsBuf);
   setThreshold();
 }
 
 static void pushNoise(int32_t v){
   qs.noiseSum += v - qs.noiseBuf[qs.noisePos];
   qs.noiseBuf[qs.noisePos] = v;
-  qs.noisePos = (qs.noisePos + 1) % 8;
+  qs.noisePos = (qs.noisePos + 1) % RING_SIZE(qs.noiseBuf);
   setThreshold();
 }
 
 static void pushRR(int32_t v){
   qs.rrSum += v - qs.rrBuf[qs.rrPos];
   qs.rrBuf[qs.rrPos] = v;
-  qs.rrPos = (qs.rrPos + 1) % 8;
+  qs.rrPos = (qs.rrPos + 1) % RING_SIZE(qs.rrBuf);
   qs.sbLimit = ((qs.rrSum + (qs.rrSum >> 1)) >> 3) + 16;
 }
 
 static void fillRR(void){
   int i;
-  for(i=0; i<8; i++) qs.rrBuf[i] = RT_RR_START;
-  qs.rrSum = 8*RT_RR_START;
+  for(i=0; i<RING_SIZE(qs.rrBuf); i++) qs.rrBuf[i] = RT_RR_START;
+  qs.rrSum = RING_SIZE(qs.rrBuf)*RT_RR_START;
   qs.rrPos = 0;
 }
 
@@ -74,18 +79,20 @@ int32_t rt_qrs_filter(int32_t x){
   int32_t u, v, d, a, w;
 
   /* Second low-pass. */
-  u = 2*qs.lpU1 - qs.lpU2 + x - 2*qs.lpX[(qs.lpPos + 5) % 10] + qs.lpX[qs.lpPos];
+  u = 2*qs.lpU1 - qs.lpU2 + x - 2*qs.lpX[(qs.lpPos + LP2_MID_TAP) % RING_SIZE(qs.lpX)]
+      + qs.lpX[qs.lpPos];
   qs.lpU2 = qs.lpU1;
   qs.lpU1 = u;
   qs.lpX[qs.lpPos] = x;             /* x[n] replaces x[n-10] */
-  qs.lpPos = (qs.lpPos + 1) % 10;
+  qs.lpPos = (qs.lpPos + 1) % RING_SIZE(qs.lpX);
   v = u >> 5;
 
-  /* High-pass: the input 16 samples back minus the 32-sample mean. */
+  /* High-pass: the input 16 samples back minus the 32-sample mean (the
+  ** shift divides by the ring's 32 entries). */
   qs.hpSum += v - qs.hpX[qs.hpPos];
   qs.hpX[qs.hpPos] = v;
-  a = qs.hpX[(qs.hpPos + 32 - 16) % 32] - (qs.hpSum >> 5);
-  qs.hpPos = (qs.hpPos + 1) % 32;
+  a = qs.hpX[(qs.hpPos + RING_SIZE(qs.hpX) - HP_DELAY) % RING_SIZE(qs.hpX)] - (qs.hpSum >> 5);
+  qs.hpPos = (qs.hpPos + 1) % RING_SIZE(qs.hpX);
 
   /* Derivative. */
   d = (a - qs.dX[3] + ((qs.dX[0] - qs.dX[2]) >> 1)) >> 1;
@@ -96,7 +103,7 @@ int32_t rt_qrs_filter(int32_t x){
   w = d>RT_WINDOW_CAP ? RT_WINDOW_CAP : d >> 2;
   qs.winSum += w - qs.winV[qs.winPos];
   qs.winV[qs.winPos] = w;
-  qs.winPos = (qs.winPos + 1) % 16;
+  qs.winPos = (qs.winPos + 1) % RING_SIZE(qs.winV);
   return qs.winSum / 4;
 }
 
@@ -136,53 +143,69 @@ static int32_t holdPeak(int32_t peak){
   return 0;
 }
 
-int rt_qrs_decide(int32_t p){
-  int32_t peak = holdPeak(findPeak(p));
-  int32_t before;
-  int result = 0;
-
-  if( qs.learnBlocks<RT_LEARN_BLOCKS ){
-    qs.count++;
-    if( peak>0 ) qs.count = RT_WINDOW_WIDTH;
-    if( peak>qs.blockMax ) qs.blockMax = peak;
-    if( ++qs.blockSamples==RT_BLOCK ){
-      qs.blockSamples = 0;
-      pushQrs(qs.blockMax);
-      qs.blockMax = 0;
-      if( ++qs.learnBlocks==RT_LEARN_BLOCKS ){
-        fillRR();
-        qs.sbLimit = RT_SB_START;
-      }
-    }
-    return 0;
-  }
-
-  before = qs.count;
+/* Learning: the largest peak of each RT_BLOCK-sample block seeds the QRS
+** buffer; after RT_LEARN_BLOCKS blocks detection starts. */
+static void learnFromPeak(int32_t peak){
   qs.count++;
-  if( peak>0 ){
-    if( peak>qs.threshold ){
-      pushQrs(peak);
-      pushRR(before - (RT_WINDOW_WIDTH - 1));
-      qs.count = RT_WINDOW_WIDTH;
-      qs.sbPeak = 0;
-      result = RT_QRS_FOUND;
-    }else{
-      pushNoise(peak);
-      if( peak>qs.sbPeak && qs.count>RT_SB_MIN_COUNT ){
-        qs.sbPeak = peak;
-        qs.sbPos = before - (RT_WINDOW_WIDTH - 1);
-      }
+  if( peak>0 ) qs.count = RT_WINDOW_WIDTH;
+  if( peak>qs.blockMax ) qs.blockMax = peak;
+  if( ++qs.blockSamples==RT_BLOCK ){
+    qs.blockSamples = 0;
+    pushQrs(qs.blockMax);
+    qs.blockMax = 0;
+    if( ++qs.learnBlocks==RT_LEARN_BLOCKS ){
+      fillRR();
+      qs.sbLimit = RT_SB_START;
     }
   }
+}
 
+/* Judge a released peak against the threshold: a QRS (RT_QRS_FOUND) or
+** noise, which may become the search-back candidate. before: the count
+** ahead of this sample. */
+static int classifyPeak(int32_t peak, int32_t before){
+  if( peak>qs.threshold ){
+    pushQrs(peak);
+    pushRR(before - (RT_WINDOW_WIDTH - 1));
+    qs.count = RT_WINDOW_WIDTH;
+    qs.sbPeak = 0;
+    return RT_QRS_FOUND;
+  }
+  pushNoise(peak);
+  if( peak>qs.sbPeak && qs.count>RT_SB_MIN_COUNT ){
+    qs.sbPeak = peak;
+    qs.sbPos = before - (RT_WINDOW_WIDTH - 1);
+  }
+  return 0;
+}
+
+/* Search back: with no QRS for longer than the limit, a candidate above
+** half the threshold counts as a missed beat. Returns its result code or 0. */
+static int searchBack(void){
   if( qs.count>qs.sbLimit && qs.sbPeak>qs.threshold/2 ){
     pushQrs(qs.sbPeak);
     pushRR(qs.sbPos);
     qs.count -= qs.sbPos;
     qs.sbPeak = 0;
-    result = qs.count + RT_SB_RESULT;
+    return qs.count + RT_SB_RESULT;
   }
-  return result;
+  return 0;
+}
+
+int rt_qrs_decide(int32_t p){
+  int32_t peak = holdPeak(findPeak(p));
+  int32_t before;
+  int result = 0, back;
+
+  if( qs.learnBlocks<RT_LEARN_BLOCKS ){
+    learnFromPeak(peak);
+    return 0;
+  }
+  before = qs.count;
+  qs.count++;
+  if( peak>0 ) result = classifyPeak(peak, before);
+  back = searchBack();
+  return back ? back : result;
 }
 
 /* The reset keeps the hold, the current learning block, the threshold, the

@@ -12,6 +12,23 @@
 
 using namespace anatest;
 
+namespace {
+
+// Waits until n threads are blocked on the analysis lock (at most 5 s): from
+// then on the other thread has certainly tried to take it.
+bool waitForLockWaiters(int n)
+{
+    QDeadlineTimer deadline(5000);
+    while (anasys_lock_waiters() < n) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::yieldCurrentThread();
+    }
+    return true;
+}
+
+} // namespace
+
 class TestAnalysisEntries : public QObject
 {
     Q_OBJECT
@@ -164,10 +181,10 @@ void TestAnalysisEntries::lockExcludesOtherThreads()
         entered = true;
     });
     other->start();
-    QTest::qWait(50);
+    QVERIFY(waitForLockWaiters(1));
     QVERIFY(!entered);
     anasys_unlock();
-    QTest::qWait(20);
+    QCOMPARE(anasys_lock_waiters(), 1);
     QVERIFY(!entered);   // still held once
     anasys_unlock();
     QVERIFY(other->wait(5000));
@@ -208,7 +225,7 @@ void TestAnalysisEntries::entriesTakeTheLock()
         done = true;
     });
     other->start();
-    QTest::qWait(50);
+    QVERIFY(waitForLockWaiters(1));
     QVERIFY(!done);
     anasys_unlock();
     QVERIFY(other->wait(5000));
