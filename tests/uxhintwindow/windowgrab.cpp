@@ -27,8 +27,10 @@ void save(QWidget *window, const QDir &dir, const QString &name, QStringList &na
 
 void grabMessageBoxes(const QDir &dir, QStringList &names)
 {
-    const int icons[] = { 0, 1, 2, 3, 4 };
-    const int buttons[] = { 0, 1, 3, 12, 9 };
+    const int icons[] = { UxMessageBox::NoIcon, UxMessageBox::Information, UxMessageBox::Warning,
+                          UxMessageBox::Critical, UxMessageBox::Question };
+    const int buttons[] = { UxMessageBox::NoButton, UxMessageBox::Ok, UxMessageBox::Ok | UxMessageBox::Cancel,
+                            UxMessageBox::Yes | UxMessageBox::No, UxMessageBox::Ok | UxMessageBox::No };
     for (int icon : icons) {
         for (int flags : buttons) {
             auto *box = new UxMessageBox;
@@ -40,7 +42,8 @@ void grabMessageBoxes(const QDir &dir, QStringList &names)
     }
     auto *longText = new UxMessageBox;
     longText->prepareMessage(QString(), QString(),
-                             QStringLiteral("\n无法打开记录文件，文件可能已损坏或被其他程序占用。\n\n"), 2, 3);
+                             QStringLiteral("\n无法打开记录文件，文件可能已损坏或被其他程序占用。\n\n"),
+                             UxMessageBox::Warning, UxMessageBox::Ok | UxMessageBox::Cancel);
     longText->show();
     save(longText, dir, QStringLiteral("messagebox_longtext"), names);
     longText->close();
@@ -49,7 +52,7 @@ void grabMessageBoxes(const QDir &dir, QStringList &names)
     // processed, two steps taken here decide the frame exactly.
     auto *wait = new UxMessageBox;
     wait->setMaximumHeight(70);
-    wait->showWait(QStringLiteral("正在保存，请稍候..."), 1);
+    wait->showWait(QStringLiteral("正在保存，请稍候..."), UxMessageBox::SpinnerWait);
     QMetaObject::invokeMethod(wait, "waitImageChange", Qt::DirectConnection);
     QMetaObject::invokeMethod(wait, "waitImageChange", Qt::DirectConnection);
     save(wait, dir, QStringLiteral("waitbox"), names);
@@ -58,7 +61,7 @@ void grabMessageBoxes(const QDir &dir, QStringList &names)
 
 void grabFrames(const QDir &dir, QStringList &names)
 {
-    const int types[] = { 1, 2, 3 };
+    const int types[] = { UxMainWidget::ModalDialogFrame, UxMainWidget::DialogFrame, UxMainWidget::MainFrame };
     for (int type : types) {
         auto *frame = new UxMainWidget;
         frame->setTitle(QStringLiteral("用户管理"));
