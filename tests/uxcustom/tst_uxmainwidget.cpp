@@ -338,7 +338,7 @@ void TestUxMainWidget::closeButton()
     m_frame->setAutoClose(autoClose);
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-    QSignalSpy spy(m_frame.data(), SIGNAL(sigClose()));
+    QSignalSpy spy(m_frame.data(), &UxMainWidget::sigClose);
     part<QToolButton>(m_frame, "ptbtn_close")->click();
     QCOMPARE(spy.count(), 1);
     flushDeletes();
