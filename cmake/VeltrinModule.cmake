@@ -2,15 +2,118 @@
 #
 # veltrin_add_module(<name> [C]
 #     [SOURCES files...]          explicit sources (relative to the calling directory)
-#     [SOURCE_DIRS dirs...]       every .c/.cpp/.h/.ui/.qrc found below these directories
+#     [SOURCE_DIRS dirs...]       every .c/.cpp/.h/.ui/.qrc found below these directories;
+#                                 their headers are the module's interface
+#     [INTERNAL_DIRS dirs...]     the same, but their headers are on the module's own
+#                                 include path only (tests ask for it with INTERNALS)
 #     [DEPENDS targets...]        other modules and imported libraries
 #     [QT components...]          Qt components besides Core (Gui, Widgets, Sql, ...)
-#     [TRANSLATION name])         translation module base name; <name>_<suffix>.ts files in
-#                                 translations/ become build/bin/language/<name>_<suffix>.qm
+#     [TRANSLATION name]          translation module base name; <name>_<suffix>.ts files in
+#                                 translations/ become build/bin/language/<name>_<suffix>.qm;
+#                                 the name must stand in cmake/VeltrinModuleList.cmake
+#     [IMAGES tree]               the picture tree that tools/imagegen draws for the module,
+#                                 compiled into every program and test that links it
+#     [BIN_FILES file[:dest]...]) files copied into build/bin, at dest (a path relative
+#                                 to build/bin) or at their path relative to the module
 # C modules are plain C libraries; every other module is a static C++/Qt library with
-# precompiled Qt headers. Public headers are the module's directories themselves.
+# precompiled Qt headers. The calling directory is public as well.
+#
+# Every helper stops the configure step with a message naming the module and the
+# argument when it meets an argument it does not know (a misspelt option), an
+# option without its value, or a directory or file that does not exist.
+
+include(${CMAKE_CURRENT_LIST_DIR}/VeltrinModuleList.cmake)
 
 set(VELTRIN_WARNINGS -Wall -Wextra)
+
+set(VELTRIN_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+
+# Stops with a clear message when a helper's arguments hold an unknown option.
+# cmake_parse_arguments puts a misspelt option first in line among the unparsed
+# arguments; one that follows a list option is taken as a value of that list,
+# so values written like an option (upper case, no "::") count as unknown too.
+function(_veltrin_check_arguments what prefix)
+  set(bad ${${prefix}_UNPARSED_ARGUMENTS})
+  foreach(option IN LISTS ARGN)
+    foreach(value IN LISTS ${prefix}_${option})
+      if(value MATCHES "^[A-Z][A-Z0-9_]+$")
+        list(APPEND bad ${value})
+      endif()
+    endforeach()
+  endforeach()
+  if(bad)
+    list(JOIN bad " " text)
+    message(FATAL_ERROR "${what}: unknown argument(s) ${text} "
+      "(misspelt option? see cmake/VeltrinModule.cmake for the options)")
+  endif()
+  if(${prefix}_KEYWORDS_MISSING_VALUES)
+    list(JOIN ${prefix}_KEYWORDS_MISSING_VALUES " " text)
+    message(FATAL_ERROR "${what}: option(s) ${text} given without a value")
+  endif()
+endfunction()
+
+# Stops when one of the directories (relative to the calling directory) is missing.
+function(_veltrin_check_dirs what)
+  foreach(dir IN LISTS ARGN)
+    if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+      message(FATAL_ERROR "${what}: source directory ${CMAKE_CURRENT_SOURCE_DIR}/${dir} does not exist")
+    endif()
+  endforeach()
+endfunction()
+
+# The module directories of the list, without their translation names.
+function(veltrin_module_dirs out)
+  set(dirs)
+  foreach(entry IN LISTS VELTRIN_MODULES)
+    string(REGEX REPLACE ":.*$" "" dir "${entry}")
+    list(APPEND dirs ${dir})
+  endforeach()
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()
+
+# The translation modules of the list, in registration order.
+function(veltrin_translation_modules out)
+  set(names)
+  foreach(entry IN LISTS VELTRIN_MODULES)
+    if(entry MATCHES ":(.+)$")
+      list(APPEND names ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+# Adds <root>/<module> for every module of the list that has a CMakeLists.txt
+# there: src/, tests/ and bench/ each walk the same list.
+function(veltrin_add_module_dirs root)
+  veltrin_module_dirs(dirs)
+  foreach(dir IN LISTS dirs)
+    if(EXISTS ${root}/${dir}/CMakeLists.txt)
+      add_subdirectory(${root}/${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# veltrintranslations.h: the translation modules the program registers, in order,
+# for EcgUser. Rewritten only when the list changes.
+function(_veltrin_write_translation_header)
+  veltrin_translation_modules(names)
+  set(items "")
+  foreach(name IN LISTS names)
+    string(APPEND items "    QStringLiteral(\"${name}\"), \\\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${VELTRIN_GENERATED_DIR}/veltrintranslations.h CONTENT
+"// Generated by CMake from cmake/VeltrinModuleList.cmake; edit the list, not this file.
+#ifndef VELTRINTRANSLATIONS_H
+#define VELTRINTRANSLATIONS_H
+
+// The translation modules of the program, in registration order, as the items
+// of a QStringList initialiser.
+#define VELTRIN_TRANSLATION_MODULES \\
+${items}
+#endif // VELTRINTRANSLATIONS_H
+" @ONLY)
+endfunction()
+_veltrin_write_translation_header()
 
 function(_veltrin_collect out)
   set(files)
@@ -37,8 +140,15 @@ function(_veltrin_qt_pch target)
 endfunction()
 
 function(veltrin_add_module name)
-  cmake_parse_arguments(M "C" "TRANSLATION" "SOURCES;SOURCE_DIRS;DEPENDS;QT" ${ARGN})
-  _veltrin_collect(globbed ${M_SOURCE_DIRS})
+  set(lists SOURCES SOURCE_DIRS INTERNAL_DIRS DEPENDS QT BIN_FILES)
+  cmake_parse_arguments(M "C" "TRANSLATION;IMAGES" "${lists}" ${ARGN})
+  set(what "veltrin_add_module(${name})")
+  _veltrin_check_arguments("${what}" M ${lists})
+  _veltrin_check_dirs("${what}" ${M_SOURCE_DIRS} ${M_INTERNAL_DIRS})
+  _veltrin_collect(globbed ${M_SOURCE_DIRS} ${M_INTERNAL_DIRS})
+  if(NOT M_SOURCES AND NOT globbed)
+    message(FATAL_ERROR "${what}: no sources (SOURCES or SOURCE_DIRS)")
+  endif()
   add_library(${name} STATIC ${M_SOURCES} ${globbed})
   target_compile_options(${name} PRIVATE ${VELTRIN_WARNINGS})
   set(incs ${CMAKE_CURRENT_SOURCE_DIR})
@@ -46,7 +156,23 @@ function(veltrin_add_module name)
     list(APPEND incs ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   endforeach()
   target_include_directories(${name} PUBLIC ${incs})
+  set(internal)
+  foreach(dir IN LISTS M_INTERNAL_DIRS)
+    list(APPEND internal ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+  endforeach()
+  target_include_directories(${name} PRIVATE ${internal} ${VELTRIN_GENERATED_DIR})
+  set_target_properties(${name} PROPERTIES VELTRIN_INTERNAL_INCLUDE_DIRS "${internal}")
+  _veltrin_bin_files("${what}" ${M_BIN_FILES})
+  if(M_IMAGES)
+    # Object files, not an archive member: their static initialisers must
+    # register the pictures even though nothing refers to them by name.
+    target_sources(${name} INTERFACE $<TARGET_OBJECTS:${M_IMAGES}_images>)
+    set_property(GLOBAL APPEND PROPERTY VELTRIN_IMAGE_TREES_USED "${M_IMAGES}:${name}")
+  endif()
   if(M_C)
+    if(M_QT OR M_TRANSLATION)
+      message(FATAL_ERROR "${what}: a C module takes neither QT nor TRANSLATION")
+    endif()
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
     target_link_libraries(${name} PUBLIC ${M_DEPENDS})
     return()
@@ -57,7 +183,7 @@ function(veltrin_add_module name)
   endforeach()
   target_link_libraries(${name} PUBLIC ${qtlibs} ${M_DEPENDS})
   _veltrin_qt_pch(${name})
-  if(M_SOURCE_DIRS)
+  if(M_SOURCE_DIRS OR M_INTERNAL_DIRS)
     # Automoc reruns when the module's CMakeLists.txt changes, not when a glob
     # finds a new file: when the globbed list changes, drop its time stamp.
     set(listing ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
@@ -71,8 +197,46 @@ function(veltrin_add_module name)
     endif()
   endif()
   if(M_TRANSLATION)
+    veltrin_translation_modules(known)
+    if(NOT M_TRANSLATION IN_LIST known)
+      message(FATAL_ERROR "${what}: translation module ${M_TRANSLATION} is not in the module list "
+        "(cmake/VeltrinModuleList.cmake), so the program would never load it")
+    endif()
     veltrin_add_translations(${name} ${M_TRANSLATION})
   endif()
+endfunction()
+
+# Copies "file" or "file:destination" items of the calling directory into
+# build/bin (at configure time; a changed file reconfigures).
+function(_veltrin_bin_files what)
+  foreach(item IN LISTS ARGN)
+    if(item MATCHES "^([^:]+):(.+)$")
+      set(source ${CMAKE_MATCH_1})
+      set(destination ${CMAKE_MATCH_2})
+    else()
+      set(source ${item})
+      set(destination ${item})
+    endif()
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+      message(FATAL_ERROR "${what}: BIN_FILES file ${CMAKE_CURRENT_SOURCE_DIR}/${source} does not exist")
+    endif()
+    configure_file(${source} ${VELTRIN_BIN_DIR}/${destination} COPYONLY)
+  endforeach()
+endfunction()
+
+# Checks, once the whole tree is read, that every picture tree a module asks
+# for is one that tools/imagegen draws.
+function(veltrin_check_image_trees)
+  get_property(used GLOBAL PROPERTY VELTRIN_IMAGE_TREES_USED)
+  foreach(entry IN LISTS used)
+    string(REPLACE ":" ";" pair "${entry}")
+    list(GET pair 0 tree)
+    list(GET pair 1 module)
+    if(NOT TARGET ${tree}_images)
+      message(FATAL_ERROR "veltrin_add_module(${module}): IMAGES ${tree} names no picture tree "
+        "that tools/imagegen draws")
+    endif()
+  endforeach()
 endfunction()
 
 # Compiles translations/<base>_*.ts of the calling directory into build/bin/language.
@@ -87,14 +251,22 @@ function(veltrin_add_translations target base)
   add_dependencies(${target} ${target}_translations)
 endfunction()
 
-# veltrin_add_test(<name> SOURCES files... [DEPENDS targets...])
-# A Qt Test executable run by CTest offscreen, under a UTF-8 locale.
+# veltrin_add_test(<name> SOURCES files... [DEPENDS targets...] [INTERNALS modules...])
+# A Qt Test executable run by CTest offscreen, under a UTF-8 locale. INTERNALS
+# puts those modules' INTERNAL_DIRS on the test's include path.
 function(veltrin_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;DEPENDS;INTERNALS" ${ARGN})
+  _veltrin_check_arguments("veltrin_add_test(${name})" T SOURCES DEPENDS INTERNALS)
+  if(NOT T_SOURCES)
+    message(FATAL_ERROR "veltrin_add_test(${name}): no SOURCES")
+  endif()
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VELTRIN_WARNINGS})
   target_link_libraries(${name} PRIVATE Qt5::Test veltrin_testsupport ${T_DEPENDS})
+  foreach(module IN LISTS T_INTERNALS)
+    target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${module},VELTRIN_INTERNAL_INCLUDE_DIRS>)
+  endforeach()
   _veltrin_qt_pch(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
@@ -106,6 +278,10 @@ endfunction()
 # A plain timed program in build/bench; built with the project, never run by CI.
 function(veltrin_add_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;DEPENDS" ${ARGN})
+  _veltrin_check_arguments("veltrin_add_bench(${name})" B SOURCES DEPENDS)
+  if(NOT B_SOURCES)
+    message(FATAL_ERROR "veltrin_add_bench(${name}): no SOURCES")
+  endif()
   add_executable(${name} ${B_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_compile_options(${name} PRIVATE ${VELTRIN_WARNINGS})

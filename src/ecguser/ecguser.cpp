@@ -3,6 +3,7 @@
 #include "uxapplanguage.h"
 #include "uxapppath.h"
 #include "uxjsonfile.h"
+#include "veltrintranslations.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,18 +20,9 @@ EcgUser::~EcgUser() = default;
 
 QStringList EcgUser::translationModules()
 {
-    return {
-        QStringLiteral("ecgaveragetemplate"), QStringLiteral("ecgbrowse"),
-        QStringLiteral("ecgcasedict"),        QStringLiteral("ecgcompare"),
-        QStringLiteral("ecgexport"),          QStringLiteral("ecglog"),
-        QStringLiteral("ecgmeasure"),         QStringLiteral("ecgpreviewexport"),
-        QStringLiteral("ecgprint"),           QStringLiteral("ecgregistration"),
-        QStringLiteral("ecgsample"),          QStringLiteral("ecgsession"),
-        QStringLiteral("orvomgr"),            QStringLiteral("userlogin"),
-        QStringLiteral("usermgr"),            QStringLiteral("uxcustom"),
-        QStringLiteral("uxhintwindow"),       QStringLiteral("uxqrcode"),
-        QStringLiteral("corvane"),
-    };
+    // Generated from the build's module list, so a new module's texts are
+    // loaded without a second list to keep.
+    return { VELTRIN_TRANSLATION_MODULES };
 }
 
 void EcgUser::languageInit()

@@ -7,7 +7,7 @@
 UxHintWindow::UxHintWindow()
     : m_testMode(false)
     , m_testWaitOpen(false)
-    , m_testAnswer(1)
+    , m_testAnswer(UxMessageBox::Ok)
 {
     // A wait box still open when the program quits would leave its animation
     // thread running while the application goes away: stop it first.
@@ -25,15 +25,15 @@ int UxHintWindow::resultForButton(int buttons, int button)
 {
     const int shown = UxMessageBox::visibleButtons(buttons);
     if (!(shown & button))
-        return 0;
-    return (button == 1 || button == 4) ? 1 : 0;
+        return QDialog::Rejected;
+    return (button == UxMessageBox::Ok || button == UxMessageBox::Yes) ? QDialog::Accepted : QDialog::Rejected;
 }
 
 int UxHintWindow::messageBox(const QString &iconFile, const QString &title, const QString &text,
                              int iconType, int buttons, const QString &styleSheet)
 {
-    if (iconType < 1 || iconType > 4)
-        iconType = 0;
+    if (iconType < UxMessageBox::Information || iconType > UxMessageBox::Question)
+        iconType = UxMessageBox::NoIcon;
     if (m_testMode) {
         const int answer = m_answers.isEmpty() ? m_testAnswer : m_answers.dequeue();
         const int result = resultForButton(buttons, answer);
@@ -60,7 +60,7 @@ void UxHintWindow::showWaitBox(const QString &text, const QString &styleSheet)
     if (!styleSheet.isNull())
         box->setStyleSheet(styleSheet);
     box->setMaximumHeight(WaitBoxMaxHeight);
-    box->showWait(text, 1);
+    box->showWait(text, UxMessageBox::SpinnerWait);
 }
 
 void UxHintWindow::setWaitText(const QString &text)
@@ -115,5 +115,5 @@ void UxHintWindow::clearTestRecords()
     m_records.clear();
     m_waitTexts.clear();
     m_answers.clear();
-    m_testAnswer = 1;
+    m_testAnswer = UxMessageBox::Ok;
 }

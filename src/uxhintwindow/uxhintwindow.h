@@ -12,7 +12,7 @@ class UxMessageBox;
 // One message box as the test mode saw it.
 struct UxHintRecord
 {
-    int iconType;      // 1-4, or 0 for none
+    int iconType;      // a UxMessageBox::Icon; NoIcon for a type outside 1-4
     QString title;
     QString text;
     int buttons;       // the flags the caller passed
@@ -47,8 +47,8 @@ public:
     // Test mode.
     void setTestMode(bool on);
     bool testMode() const { return m_testMode; }
-    // Button flag (1, 2, 4 or 8) that answers every question once the queue is
-    // empty; 1 at first. A button the box does not show answers like Escape (0).
+    // Button flag (a UxMessageBox::Button) that answers every question once the queue is
+    // empty; Ok at first. A button the box does not show answers like Escape (0).
     void setTestAnswer(int button);
     // Answers for the next questions, in order.
     void queueTestAnswer(int button);

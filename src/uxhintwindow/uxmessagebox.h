@@ -5,24 +5,45 @@
 #include <QStringList>
 
 class MyThread;
-class QFrame;
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
-class QVBoxLayout;
+class UxWindowChrome;
+
+namespace Ui {
+class UxMessageBox;
+}
 
 // The in-house dialog behind every message and the wait box: frameless, white,
 // draggable, with a soft shadow, a 48-pixel icon, a text and at most two buttons.
 //
-// Icon types: 1 information, 2 warning, 3 critical, 4 question; anything else
-// shows no icon. Button flags (combinable): 1 "确认" and 4 "是" on the accepting
-// button, 2 "取消" and 8 "否" on the rejecting one; once 4 or 8 is given, the
-// yes/no pair decides both buttons.
+// The fixed form is uxmessagebox.ui; the frameless chrome (drag, white face,
+// shadow) is a UxWindowChrome.
 class UxMessageBox : public QDialog
 {
     Q_OBJECT
 
 public:
+    // Icon types; any other value shows no icon.
+    enum Icon {
+        NoIcon = 0,
+        Information = 1,
+        Warning = 2,
+        Critical = 3,
+        Question = 4
+    };
+    // Button flags, combinable: Ok ("确认") and Yes ("是") on the accepting
+    // button, Cancel ("取消") and No ("否") on the rejecting one; once Yes or
+    // No is given, the yes/no pair decides both buttons.
+    enum Button {
+        NoButton = 0,
+        Ok = 1,
+        Cancel = 2,
+        Yes = 4,
+        No = 8
+    };
+    // Wait animation styles.
+    enum WaitStyle {
+        SpinnerWait = 1
+    };
+
     explicit UxMessageBox(QWidget *parent = nullptr);
     ~UxMessageBox() override;
 
@@ -35,7 +56,7 @@ public:
                         int iconType, int buttons);
 
     // Shows the box as a non-modal wait box with the animation of the given style
-    // (1 is the only one) and returns at once.
+    // (SpinnerWait is the only one) and returns at once.
     void showWait(const QString &text, int style);
     void setWaitText(const QString &text);
     // Stops the animation and closes (and so deletes) the box.
@@ -51,11 +72,6 @@ public:
     static int visibleButtons(int buttons);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -64,16 +80,11 @@ private slots:
     void waitImageChange();
 
 private:
-    struct Form;
-
     void setButtons(int buttons);
-    void setShadow();
     void stopThread();
 
-    Form *m_form;
-    int m_dragX;
-    int m_dragY;
-    bool m_dragging;
+    Ui::UxMessageBox *m_form;
+    UxWindowChrome *m_chrome;
     MyThread *m_thread;
     QStringList m_frameList;
     int m_frameIndex;

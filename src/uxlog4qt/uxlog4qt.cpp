@@ -1,5 +1,7 @@
 #include "uxlog4qt.h"
 
+#include "uxdiag.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
@@ -41,10 +43,7 @@ void UxLog4Qt::setUser(const QString &user)
 bool UxLog4Qt::init(const QString &configPath)
 {
     if (!QFileInfo::exists(configPath)) {
-        qDebug().noquote() << QStringLiteral("[%1,%2,%3] %4 文件不存在！")
-                                  .arg(QFileInfo(QLatin1String(__FILE__)).fileName())
-                                  .arg(__LINE__)
-                                  .arg(QLatin1String("init"), configPath);
+        UX_DIAG() << configPath << QStringLiteral(" 文件不存在！");
         m_consoleLogger.reset();
         m_fileLogger.reset();
         return false;

@@ -2,6 +2,7 @@
 #define WIDGETTEST_H
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QWidget>
 
 // Helpers for window tests.
@@ -22,6 +23,16 @@ inline void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Sends a mouse event at a point of the widget; the screen position is the
+// widget's mapping of that point, shifted by globalShift (a pointer that moved
+// on the screen while the event stays at the same local point).
+inline void sendMouse(QWidget *w, QEvent::Type type, const QPoint &local, Qt::MouseButton button,
+                      Qt::MouseButtons buttons, const QPoint &globalShift = QPoint())
+{
+    QMouseEvent event(type, local, w->mapToGlobal(local) + globalShift, button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &event);
 }
 
 #endif // WIDGETTEST_H

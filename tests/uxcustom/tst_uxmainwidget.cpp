@@ -7,17 +7,6 @@
 #include "uxqtcommon.h"
 #include "widgettest.h"
 
-namespace {
-
-void send(QWidget *w, QEvent::Type type, const QPoint &local, Qt::MouseButton button,
-          Qt::MouseButtons buttons, const QPoint &globalShift = QPoint())
-{
-    QMouseEvent event(type, local, w->mapToGlobal(local) + globalShift, button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
-
-} // namespace
-
 class TestUxMainWidget : public QObject
 {
     Q_OBJECT
@@ -68,9 +57,9 @@ void TestUxMainWidget::windowTypes_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("dialog");
 
-    QTest::newRow("dialog 1") << 1 << true;
-    QTest::newRow("dialog 2") << 2 << true;
-    QTest::newRow("main 3") << 3 << false;
+    QTest::newRow("dialog 1") << int(UxMainWidget::ModalDialogFrame) << true;
+    QTest::newRow("dialog 2") << int(UxMainWidget::DialogFrame) << true;
+    QTest::newRow("main 3") << int(UxMainWidget::MainFrame) << false;
     QTest::newRow("other 0") << 0 << false;
     QTest::newRow("other 9") << 9 << false;
 }
@@ -171,11 +160,11 @@ void TestUxMainWidget::dragOnlyFromTitleBar_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<bool>("moves");
 
-    QTest::newRow("title bar") << 3 << QPoint(60, 10) << int(Qt::LeftButton) << true;
-    QTest::newRow("title bar corner") << 3 << QPoint(0, 0) << int(Qt::LeftButton) << true;
-    QTest::newRow("dialog title bar") << 1 << QPoint(60, 10) << int(Qt::LeftButton) << true;
-    QTest::newRow("body") << 3 << QPoint(60, 150) << int(Qt::LeftButton) << false;
-    QTest::newRow("right button on title bar") << 3 << QPoint(60, 10) << int(Qt::RightButton) << false;
+    QTest::newRow("title bar") << int(UxMainWidget::MainFrame) << QPoint(60, 10) << int(Qt::LeftButton) << true;
+    QTest::newRow("title bar corner") << int(UxMainWidget::MainFrame) << QPoint(0, 0) << int(Qt::LeftButton) << true;
+    QTest::newRow("dialog title bar") << int(UxMainWidget::ModalDialogFrame) << QPoint(60, 10) << int(Qt::LeftButton) << true;
+    QTest::newRow("body") << int(UxMainWidget::MainFrame) << QPoint(60, 150) << int(Qt::LeftButton) << false;
+    QTest::newRow("right button on title bar") << int(UxMainWidget::MainFrame) << QPoint(60, 10) << int(Qt::RightButton) << false;
 }
 
 void TestUxMainWidget::dragOnlyFromTitleBar()
@@ -192,14 +181,14 @@ void TestUxMainWidget::dragOnlyFromTitleBar()
     m_frame->move(50, 40);
     const QPoint start = m_frame->pos();
 
-    send(m_frame, QEvent::MouseButtonPress, press, mouse, mouse);
-    send(m_frame, QEvent::MouseMove, press, Qt::NoButton, mouse, QPoint(35, 25));
+    sendMouse(m_frame, QEvent::MouseButtonPress, press, mouse, mouse);
+    sendMouse(m_frame, QEvent::MouseMove, press, Qt::NoButton, mouse, QPoint(35, 25));
     QCOMPARE(m_frame->pos(), moves ? start + QPoint(35, 25) : start);
 
     // The release ends the drag: later moves leave the frame where it is.
     const QPoint afterDrag = m_frame->pos();
-    send(m_frame, QEvent::MouseButtonRelease, press, mouse, Qt::NoButton);
-    send(m_frame, QEvent::MouseMove, press, Qt::NoButton, Qt::NoButton, QPoint(80, 80));
+    sendMouse(m_frame, QEvent::MouseButtonRelease, press, mouse, Qt::NoButton);
+    sendMouse(m_frame, QEvent::MouseMove, press, Qt::NoButton, Qt::NoButton, QPoint(80, 80));
     QCOMPARE(m_frame->pos(), afterDrag);
 }
 
@@ -232,18 +221,18 @@ void TestUxMainWidget::pressOnMaximisedTitleBarRestores()
     QTRY_VERIFY(m_frame->isMaximized());
 
     // Only a move with a button held restores: hovering over the bar does not.
-    send(m_frame, QEvent::MouseMove, QPoint(60, 10), Qt::NoButton, Qt::NoButton, QPoint(5, 5));
+    sendMouse(m_frame, QEvent::MouseMove, QPoint(60, 10), Qt::NoButton, Qt::NoButton, QPoint(5, 5));
     QVERIFY(m_frame->isMaximized());
 
-    send(m_frame, QEvent::MouseButtonPress, QPoint(60, 10), Qt::LeftButton, Qt::LeftButton);
-    send(m_frame, QEvent::MouseMove, QPoint(60, 10), Qt::NoButton, Qt::LeftButton, QPoint(5, 5));
+    sendMouse(m_frame, QEvent::MouseButtonPress, QPoint(60, 10), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(m_frame, QEvent::MouseMove, QPoint(60, 10), Qt::NoButton, Qt::LeftButton, QPoint(5, 5));
     QTRY_VERIFY(!m_frame->isMaximized());
     QVERIFY(part<QToolButton>(m_frame, "ptbtn_max")->isVisible());
     QVERIFY(!part<QToolButton>(m_frame, "ptbtn_normal")->isVisible());
 
     // The drag ended with the restore: the next move does not carry the frame.
     const QPoint restored = m_frame->pos();
-    send(m_frame, QEvent::MouseMove, QPoint(60, 10), Qt::NoButton, Qt::LeftButton, QPoint(40, 40));
+    sendMouse(m_frame, QEvent::MouseMove, QPoint(60, 10), Qt::NoButton, Qt::LeftButton, QPoint(40, 40));
     QCOMPARE(m_frame->pos(), restored);
 }
 
@@ -254,11 +243,11 @@ void TestUxMainWidget::doubleClick_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<bool>("toggles");
 
-    QTest::newRow("main frame title bar") << 3 << QPoint(60, 10) << int(Qt::LeftButton) << true;
-    QTest::newRow("main frame body") << 3 << QPoint(60, 150) << int(Qt::LeftButton) << false;
-    QTest::newRow("right button") << 3 << QPoint(60, 10) << int(Qt::RightButton) << false;
-    QTest::newRow("dialog frame 1") << 1 << QPoint(60, 10) << int(Qt::LeftButton) << false;
-    QTest::newRow("dialog frame 2") << 2 << QPoint(60, 10) << int(Qt::LeftButton) << false;
+    QTest::newRow("main frame title bar") << int(UxMainWidget::MainFrame) << QPoint(60, 10) << int(Qt::LeftButton) << true;
+    QTest::newRow("main frame body") << int(UxMainWidget::MainFrame) << QPoint(60, 150) << int(Qt::LeftButton) << false;
+    QTest::newRow("right button") << int(UxMainWidget::MainFrame) << QPoint(60, 10) << int(Qt::RightButton) << false;
+    QTest::newRow("dialog frame 1") << int(UxMainWidget::ModalDialogFrame) << QPoint(60, 10) << int(Qt::LeftButton) << false;
+    QTest::newRow("dialog frame 2") << int(UxMainWidget::DialogFrame) << QPoint(60, 10) << int(Qt::LeftButton) << false;
     QTest::newRow("other type") << 4 << QPoint(60, 10) << int(Qt::LeftButton) << false;
 }
 
@@ -274,12 +263,12 @@ void TestUxMainWidget::doubleClick()
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
 
-    send(m_frame, QEvent::MouseButtonDblClick, at, mouse, mouse);
+    sendMouse(m_frame, QEvent::MouseButtonDblClick, at, mouse, mouse);
     QCoreApplication::processEvents();
     QCOMPARE(m_frame->isMaximized(), toggles);
     if (!toggles)
         return;
-    send(m_frame, QEvent::MouseButtonDblClick, at, mouse, mouse);
+    sendMouse(m_frame, QEvent::MouseButtonDblClick, at, mouse, mouse);
     QTRY_VERIFY(!m_frame->isMaximized());
     QVERIFY(part<QToolButton>(m_frame, "ptbtn_max")->isVisible());
 }
@@ -349,7 +338,7 @@ void TestUxMainWidget::closeButton()
     m_frame->setAutoClose(autoClose);
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-    QSignalSpy spy(m_frame.data(), SIGNAL(sigClose()));
+    QSignalSpy spy(m_frame.data(), &UxMainWidget::sigClose);
     part<QToolButton>(m_frame, "ptbtn_close")->click();
     QCOMPARE(spy.count(), 1);
     flushDeletes();
@@ -415,7 +404,7 @@ void TestUxMainWidget::clearedFrameStaysUsable()
     // Everything after the clear finds its child gone instead of dangling.
     m_frame->setTitle(QStringLiteral("x"));
     m_frame->setStatusInfo(QStringLiteral("y"));
-    m_frame->setWindowType(1);
+    m_frame->setWindowType(UxMainWidget::ModalDialogFrame);
     m_frame->setCentralWidget(new QLabel(m_frame));
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));

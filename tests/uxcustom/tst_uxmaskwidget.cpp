@@ -35,7 +35,7 @@ void TestUxMaskWidget::followsItsDialog()
     opener.show();
 
     QPointer<UxMainWidget> dialog = new UxMainWidget;
-    dialog->setWindowType(1);
+    dialog->setWindowType(UxMainWidget::ModalDialogFrame);
     QPointer<UxMaskWidget> mask = new UxMaskWidget;
     mask->setMaskGeometry(&opener, dialog);
     mask->show();

@@ -254,13 +254,13 @@ void TestUxPlot::backgroundStyle_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("edges");    // graded edges: l, r, t, b
-    QTest::newRow("1") << 1 << "l";
-    QTest::newRow("2") << 2 << "r";
-    QTest::newRow("3") << 3 << "t";
-    QTest::newRow("4") << 4 << "b";
-    QTest::newRow("5") << 5 << "lr";
-    QTest::newRow("6") << 6 << "tb";
-    QTest::newRow("7") << 7 << "lrtb";
+    QTest::newRow("left") << int(UxPlot::LeftEdge) << "l";
+    QTest::newRow("right") << int(UxPlot::RightEdge) << "r";
+    QTest::newRow("top") << int(UxPlot::TopEdge) << "t";
+    QTest::newRow("bottom") << int(UxPlot::BottomEdge) << "b";
+    QTest::newRow("left and right") << int(UxPlot::LeftRightEdges) << "lr";
+    QTest::newRow("top and bottom") << int(UxPlot::TopBottomEdges) << "tb";
+    QTest::newRow("all edges") << int(UxPlot::AllEdges) << "lrtb";
 }
 
 // Each graded strip runs from the edge colour at the outer edge to the inner
@@ -296,7 +296,7 @@ void TestUxPlot::backgroundStyle()
 void TestUxPlot::backgroundStyleOutOfRange_data()
 {
     QTest::addColumn<int>("style");
-    QTest::newRow("0") << 0;
+    QTest::newRow("plain") << int(UxPlot::PlainBackground);
     QTest::newRow("8") << 8;
     QTest::newRow("-1") << -1;
 }

@@ -250,6 +250,7 @@ void TestUxQtCommon::rejectedArguments_data()
     QTest::newRow("password without slot") << "password-noslot";
     QTest::newRow("add button with one image") << "add1";
     QTest::newRow("add button without receiver") << "add-noreceiver";
+    QTest::newRow("add button with a slot the receiver lacks") << "add-noslot";
     QTest::newRow("user name without parent") << "user-noparent";
 }
 
@@ -266,6 +267,8 @@ void TestUxQtCommon::rejectedArguments()
         UxQtCommon::lineEditPassword(edit, &receiver, nullptr, kFour, QStringLiteral("b"), QString());
     else if (call == QLatin1String("add1"))
         UxQtCommon::lineEditAddButton(edit, &receiver, SLOT(onClick()), 2, kFour.mid(0, 1), QStringLiteral("b"), QString());
+    else if (call == QLatin1String("add-noslot"))
+        UxQtCommon::lineEditAddButton(edit, &receiver, SLOT(noSuchSlot()), 2, kFour, QStringLiteral("b"), QString());
     else if (call == QLatin1String("add-noreceiver"))
         UxQtCommon::lineEditAddButton(edit, nullptr, SLOT(onClick()), 2, kFour, QStringLiteral("b"), QString());
     else

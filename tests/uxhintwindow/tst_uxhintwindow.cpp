@@ -91,7 +91,7 @@ void TestUxHintWindow::formAndLook()
     QCOMPARE(part<QPushButton>(box, "pbtn_cancel")->styleSheet(), button);
 
     // An empty text leaves the label empty; the title goes to the window title.
-    box->prepareMessage(QString(), QStringLiteral("提示"), QString(), 2, 1);
+    box->prepareMessage(QString(), QStringLiteral("提示"), QString(), UxMessageBox::Warning, UxMessageBox::Ok);
     QCOMPARE(part<QLabel>(box, "plab_text")->text(), QString());
     QCOMPARE(box->windowTitle(), QStringLiteral("提示"));
     QVERIFY(part<QFrame>(box, "line_horizontal")->isVisibleTo(box));
@@ -134,17 +134,17 @@ void TestUxHintWindow::buttons_data()
     QTest::addColumn<bool>("separator");
     QTest::addColumn<int>("shown");
 
-    QTest::newRow("none") << 0 << false << QString() << QString() << false << 0;
-    QTest::newRow("confirm") << 1 << true << "确认" << QString() << false << 1;
-    QTest::newRow("cancel") << 2 << true << QString() << "取消" << false << 2;
-    QTest::newRow("confirm+cancel") << 3 << true << "确认" << "取消" << true << 3;
-    QTest::newRow("yes") << 4 << true << "是" << QString() << false << 4;
-    QTest::newRow("no") << 8 << true << QString() << "否" << false << 8;
-    QTest::newRow("yes+no") << 12 << true << "是" << "否" << true << 12;
+    QTest::newRow("none") << int(UxMessageBox::NoButton) << false << QString() << QString() << false << int(UxMessageBox::NoButton);
+    QTest::newRow("confirm") << int(UxMessageBox::Ok) << true << "确认" << QString() << false << int(UxMessageBox::Ok);
+    QTest::newRow("cancel") << int(UxMessageBox::Cancel) << true << QString() << "取消" << false << int(UxMessageBox::Cancel);
+    QTest::newRow("confirm+cancel") << (UxMessageBox::Ok | UxMessageBox::Cancel) << true << "确认" << "取消" << true << (UxMessageBox::Ok | UxMessageBox::Cancel);
+    QTest::newRow("yes") << int(UxMessageBox::Yes) << true << "是" << QString() << false << int(UxMessageBox::Yes);
+    QTest::newRow("no") << int(UxMessageBox::No) << true << QString() << "否" << false << int(UxMessageBox::No);
+    QTest::newRow("yes+no") << (UxMessageBox::Yes | UxMessageBox::No) << true << "是" << "否" << true << (UxMessageBox::Yes | UxMessageBox::No);
     // Once a yes/no flag is given, that pair decides both buttons.
-    QTest::newRow("confirm+no") << 9 << true << QString() << "否" << true << 8;
-    QTest::newRow("confirm+yes") << 5 << true << "是" << QString() << true << 4;
-    QTest::newRow("all") << 15 << true << "是" << "否" << true << 12;
+    QTest::newRow("confirm+no") << (UxMessageBox::Ok | UxMessageBox::No) << true << QString() << "否" << true << int(UxMessageBox::No);
+    QTest::newRow("confirm+yes") << (UxMessageBox::Ok | UxMessageBox::Yes) << true << "是" << QString() << true << int(UxMessageBox::Yes);
+    QTest::newRow("all") << (UxMessageBox::Ok | UxMessageBox::Cancel | UxMessageBox::Yes | UxMessageBox::No) << true << "是" << "否" << true << (UxMessageBox::Yes | UxMessageBox::No);
 }
 
 void TestUxHintWindow::buttons()
@@ -157,7 +157,7 @@ void TestUxHintWindow::buttons()
     QFETCH(int, shown);
 
     UxMessageBox *box = new UxMessageBox;
-    box->prepareMessage(QString(), QStringLiteral("t"), QStringLiteral("text"), 1, flags);
+    box->prepareMessage(QString(), QStringLiteral("t"), QStringLiteral("text"), UxMessageBox::Information, flags);
     QCOMPARE(part<QFrame>(box, "frame_button")->isVisibleTo(box), row);
     if (row) {
         QPushButton *okButton = part<QPushButton>(box, "pbtn_ok");
@@ -180,11 +180,11 @@ void TestUxHintWindow::icons_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("resource");
 
-    QTest::newRow("information") << 1 << ":/uxhintwindow/images/hint/information.png";
-    QTest::newRow("warning") << 2 << ":/uxhintwindow/images/hint/warning.png";
-    QTest::newRow("critical") << 3 << ":/uxhintwindow/images/hint/critical.png";
-    QTest::newRow("question") << 4 << ":/uxhintwindow/images/hint/question.png";
-    QTest::newRow("zero") << 0 << QString();
+    QTest::newRow("information") << int(UxMessageBox::Information) << ":/uxhintwindow/images/hint/information.png";
+    QTest::newRow("warning") << int(UxMessageBox::Warning) << ":/uxhintwindow/images/hint/warning.png";
+    QTest::newRow("critical") << int(UxMessageBox::Critical) << ":/uxhintwindow/images/hint/critical.png";
+    QTest::newRow("question") << int(UxMessageBox::Question) << ":/uxhintwindow/images/hint/question.png";
+    QTest::newRow("no icon") << int(UxMessageBox::NoIcon) << QString();
     QTest::newRow("five") << 5 << QString();
     QTest::newRow("negative") << -1 << QString();
 }
@@ -196,7 +196,7 @@ void TestUxHintWindow::icons()
 
     QCOMPARE(UxMessageBox::iconResource(type), resource);
     UxMessageBox *box = new UxMessageBox;
-    box->prepareMessage(QString(), QString(), QStringLiteral("text"), type, 1);
+    box->prepareMessage(QString(), QString(), QStringLiteral("text"), type, UxMessageBox::Ok);
     QLabel *icon = part<QLabel>(box, "plab_icon");
     QCOMPARE(icon->isVisibleTo(box), !resource.isEmpty());
     if (!resource.isEmpty()) {
@@ -213,12 +213,12 @@ void TestUxHintWindow::resultOfEachWayOut_data()
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("result");
 
-    QTest::newRow("confirm") << 3 << "pbtn_ok" << 1;
-    QTest::newRow("cancel") << 3 << "pbtn_cancel" << 0;
-    QTest::newRow("yes") << 12 << "pbtn_ok" << 1;
-    QTest::newRow("no") << 12 << "pbtn_cancel" << 0;
-    QTest::newRow("escape") << 1 << "escape" << 0;
-    QTest::newRow("escape without buttons") << 0 << "escape" << 0;
+    QTest::newRow("confirm") << (UxMessageBox::Ok | UxMessageBox::Cancel) << "pbtn_ok" << int(QDialog::Accepted);
+    QTest::newRow("cancel") << (UxMessageBox::Ok | UxMessageBox::Cancel) << "pbtn_cancel" << int(QDialog::Rejected);
+    QTest::newRow("yes") << (UxMessageBox::Yes | UxMessageBox::No) << "pbtn_ok" << int(QDialog::Accepted);
+    QTest::newRow("no") << (UxMessageBox::Yes | UxMessageBox::No) << "pbtn_cancel" << int(QDialog::Rejected);
+    QTest::newRow("escape") << int(UxMessageBox::Ok) << "escape" << int(QDialog::Rejected);
+    QTest::newRow("escape without buttons") << int(UxMessageBox::NoButton) << "escape" << int(QDialog::Rejected);
 }
 
 void TestUxHintWindow::resultOfEachWayOut()
@@ -235,7 +235,7 @@ void TestUxHintWindow::resultOfEachWayOut()
         else
             part<QPushButton>(box, way.toLatin1().constData())->click();
     });
-    const int answer = UxHintWindow::instance()->messageBox(QString(), QString(), QStringLiteral("问题？"), 4, flags);
+    const int answer = UxHintWindow::instance()->messageBox(QString(), QString(), QStringLiteral("问题？"), UxMessageBox::Question, flags);
     QCOMPARE(answer, result);
     flushDeletes();
     QVERIFY2(seen.isNull(), "the box must delete itself once it has answered");
@@ -245,11 +245,11 @@ void TestUxHintWindow::styleSheetNullOrEmpty()
 {
     QString seenSheet = QStringLiteral("unset");
     whenModal([&](QDialog *box) { seenSheet = box->styleSheet(); box->reject(); });
-    UxHintWindow::instance()->messageBox(QString(), QString(), QStringLiteral("a"), 1, 1, QString());
+    UxHintWindow::instance()->messageBox(QString(), QString(), QStringLiteral("a"), UxMessageBox::Information, UxMessageBox::Ok, QString());
     QCOMPARE(seenSheet, QString());
 
     whenModal([&](QDialog *box) { seenSheet = box->styleSheet(); box->reject(); });
-    UxHintWindow::instance()->messageBox(QString(), QString(), QStringLiteral("a"), 1, 1,
+    UxHintWindow::instance()->messageBox(QString(), QString(), QStringLiteral("a"), UxMessageBox::Information, UxMessageBox::Ok,
                                          QStringLiteral("QLabel{color:red;}"));
     QCOMPARE(seenSheet, QStringLiteral("QLabel{color:red;}"));
 }
@@ -257,7 +257,7 @@ void TestUxHintWindow::styleSheetNullOrEmpty()
 void TestUxHintWindow::boxIsCentredAndDraggable()
 {
     UxMessageBox *box = new UxMessageBox;
-    box->prepareMessage(QString(), QString(), QStringLiteral("保存成功！"), 1, 1);
+    box->prepareMessage(QString(), QString(), QStringLiteral("保存成功！"), UxMessageBox::Information, UxMessageBox::Ok);
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box));
     QScreen *screen = UxQtCommon::screenFor(box);
@@ -288,35 +288,35 @@ void TestUxHintWindow::testModeAnswersWithoutBlocking()
     hint->setTestMode(true);
 
     // Default answer: the confirming button.
-    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("保存成功！"), 1, 1), 1);
-    hint->queueTestAnswer(2);
-    hint->queueTestAnswer(8);
-    hint->queueTestAnswer(8);
-    QCOMPARE(hint->messageBox(QString(), QStringLiteral("标题"), QStringLiteral("删除？"), 1, 3), 0);
+    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("保存成功！"), UxMessageBox::Information, UxMessageBox::Ok), 1);
+    hint->queueTestAnswer(UxMessageBox::Cancel);
+    hint->queueTestAnswer(UxMessageBox::No);
+    hint->queueTestAnswer(UxMessageBox::No);
+    QCOMPARE(hint->messageBox(QString(), QStringLiteral("标题"), QStringLiteral("删除？"), UxMessageBox::Information, UxMessageBox::Ok | UxMessageBox::Cancel), 0);
     // An answer the box does not offer counts as Escape.
-    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("x"), 7, 1), 0);
-    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("y"), 4, 12), 0);
-    hint->setTestAnswer(4);
-    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("z"), 4, 12), 1);
+    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("x"), 7, UxMessageBox::Ok), 0);
+    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("y"), UxMessageBox::Question, UxMessageBox::Yes | UxMessageBox::No), 0);
+    hint->setTestAnswer(UxMessageBox::Yes);
+    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("z"), UxMessageBox::Question, UxMessageBox::Yes | UxMessageBox::No), 1);
     QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
 
     const QList<UxHintRecord> &records = hint->testRecords();
     QCOMPARE(records.size(), 5);
-    QCOMPARE(records[0].iconType, 1);
+    QCOMPARE(records[0].iconType, int(UxMessageBox::Information));
     QCOMPARE(records[0].text, QStringLiteral("保存成功！"));
-    QCOMPARE(records[0].buttons, 1);
+    QCOMPARE(records[0].buttons, int(UxMessageBox::Ok));
     QCOMPARE(records[0].result, 1);
     QCOMPARE(records[1].title, QStringLiteral("标题"));
-    QCOMPARE(records[1].shownButtons, 3);
+    QCOMPARE(records[1].shownButtons, UxMessageBox::Ok | UxMessageBox::Cancel);
     QCOMPARE(records[1].result, 0);
-    QCOMPARE(records[2].iconType, 0);   // outside 1-4 means no icon
+    QCOMPARE(records[2].iconType, int(UxMessageBox::NoIcon));   // outside 1-4 means no icon
     QCOMPARE(records[2].result, 0);
     QCOMPARE(records[3].result, 0);
     QCOMPARE(records[4].result, 1);
 
     hint->clearTestRecords();
     QVERIFY(hint->testRecords().isEmpty());
-    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("again"), 2, 1), 1);
+    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("again"), UxMessageBox::Warning, UxMessageBox::Ok), 1);
 }
 
 void TestUxHintWindow::testModeRecordsWaitTexts()

@@ -4,23 +4,35 @@
 #include <QPointer>
 #include <QWidget>
 
-class QHBoxLayout;
 class QLabel;
 class QStatusBar;
 class QToolButton;
-class QVBoxLayout;
+class UxWindowChrome;
+
+namespace Ui {
+class UxMainWidget;
+}
 
 // The frameless frame around every top-level window: a title bar that drags the
 // window and carries minimise, maximise/restore and close, a body that owns the
 // content widget, and a status bar of three text fields.
 //
-// Window types: 1 and 2 are dialog frames (close button only, centred title, no
-// status bar, no double click); any other type (3 by default) is a main frame.
+// The fixed parts (title bar and body) are the form uxmainwidget.ui; the
+// status bar, the title font and the frameless chrome are built in code.
 class UxMainWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Window types (the int API takes these values): the two dialog frames
+    // show the close button only, a centred title, no status bar, and ignore
+    // double clicks; any other type is a main frame (MainFrame by default).
+    enum WindowType {
+        ModalDialogFrame = 1,
+        DialogFrame = 2,
+        MainFrame = 3
+    };
+
     explicit UxMainWidget(QWidget *parent = nullptr);
     ~UxMainWidget() override;
 
@@ -50,11 +62,7 @@ public slots:
     void updateStatusHint(const QString &text);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -65,35 +73,26 @@ private slots:
     void windowClose();
 
 private:
-    // Child pointers are guarded: clearWindow() and clearStatusBar() release the
-    // children, and every later call must find them gone, not dangling.
-    bool inTitleBar(const QPointF &pos) const;
-    void applyStyle();
+    static bool isDialogType(int type);
     void retranslate();
 
+    Ui::UxMainWidget *m_ui;
+    UxWindowChrome *m_chrome;
+    // Child pointers are guarded: clearWindow() and clearStatusBar() release the
+    // children, and every later call must find them gone, not dangling.
     QPointer<QWidget> m_titleBar;
-    QPointer<QLabel> m_iconLabel;
-    QHBoxLayout *m_iconLayout;
     QPointer<QLabel> m_titleLabel;
-    QHBoxLayout *m_titleLayout;
     QPointer<QToolButton> m_minButton;
     QPointer<QToolButton> m_maxButton;
     QPointer<QToolButton> m_normalButton;
     QPointer<QToolButton> m_closeButton;
-    QHBoxLayout *m_buttonLayout;
-    QHBoxLayout *m_titleBarLayout;
     QPointer<QWidget> m_body;
-    QVBoxLayout *m_bodyLayout;
-    QVBoxLayout *m_frameLayout;
     QPointer<QStatusBar> m_statusBar;
     QPointer<QLabel> m_statusHint;
     QPointer<QLabel> m_statusInfo;
     QPointer<QLabel> m_statusNote;
     int m_windowType;
     bool m_autoClose;
-    int m_dragX;
-    int m_dragY;
-    bool m_dragging;
 };
 
 #endif // UXMAINWIDGET_H

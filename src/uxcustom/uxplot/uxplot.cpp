@@ -1,7 +1,7 @@
 #include "uxplot.h"
 
-#include <QDebug>
-#include <QFileInfo>
+#include "uxdiag.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QLinearGradient>
@@ -31,10 +31,7 @@ UxPlot::UxPlot(QObject *parent)
 
 UxPlot::~UxPlot()
 {
-    qDebug().noquote() << QStringLiteral("[%1,%2,%3] ")
-                              .arg(QFileInfo(QStringLiteral(__FILE__)).fileName())
-                              .arg(__LINE__)
-                              .arg(QStringLiteral("~UxPlot"));
+    UX_DIAG();
 }
 
 void UxPlot::setDropShadow(QWidget *widget, const QPointF &offset, const QColor &color, qreal blurRadius)
@@ -64,10 +61,7 @@ void UxPlot::setBackgroundColor(QWidget *widget, const QColor &color)
     pixmap.fill(Qt::transparent);
     {
         QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        painter.drawRect(pixmap.rect());
+        paintBackground(&painter, pixmap.rect(), PlainBackground, 0, color, color, color);
     }
     setWindowBrush(widget, pixmap);
 }
@@ -138,44 +132,53 @@ void UxPlot::setEcgGridBackground(QWidget *widget)
 void UxPlot::setBackgroundStyle(QWidget *widget, int style, int stripWidth, const QColor &fillColor,
                                 const QColor &edgeColor, const QColor &innerColor)
 {
-    if (!widget || style < 1 || style > 7 || widget->width() <= 0 || widget->height() <= 0)
+    if (!widget || style < LeftEdge || style > AllEdges || widget->width() <= 0 || widget->height() <= 0)
         return;
-    const bool left = style == 1 || style == 5 || style == 7;
-    const bool right = style == 2 || style == 5 || style == 7;
-    const bool top = style == 3 || style == 6 || style == 7;
-    const bool bottom = style == 4 || style == 6 || style == 7;
-
-    const int w = widget->width();
-    const int h = widget->height();
-    QPixmap pixmap(w, h);
+    QPixmap pixmap(widget->size());
     pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::NoPen);
+    {
+        QPainter painter(&pixmap);
+        paintBackground(&painter, pixmap.rect(), style, stripWidth, fillColor, edgeColor, innerColor);
+    }
+    setWindowBrush(widget, pixmap);
+}
 
+void UxPlot::paintBackground(QPainter *painter, const QRect &rect, int style, int stripWidth,
+                             const QColor &fillColor, const QColor &edgeColor, const QColor &innerColor)
+{
+    if (!painter || style < PlainBackground || style > AllEdges || rect.isEmpty())
+        return;
+    const bool left = style == LeftEdge || style == LeftRightEdges || style == AllEdges;
+    const bool right = style == RightEdge || style == LeftRightEdges || style == AllEdges;
+    const bool top = style == TopEdge || style == TopBottomEdges || style == AllEdges;
+    const bool bottom = style == BottomEdge || style == TopBottomEdges || style == AllEdges;
+
+    const int x = rect.x();
+    const int y = rect.y();
+    const int w = rect.width();
+    const int h = rect.height();
     const int sw = qMax(0, stripWidth);
-    const QRect inner(left ? sw : 0, top ? sw : 0, w - (left ? sw : 0) - (right ? sw : 0),
+    const QRect inner(x + (left ? sw : 0), y + (top ? sw : 0), w - (left ? sw : 0) - (right ? sw : 0),
                       h - (top ? sw : 0) - (bottom ? sw : 0));
-    painter.fillRect(inner, fillColor);
+    painter->fillRect(inner, fillColor);
 
     // One strip: gradient from the outer edge point to the inner edge point.
-    auto strip = [&](const QRect &rect, const QPointF &outer, const QPointF &innerPoint) {
+    auto strip = [&](const QRect &band, const QPointF &outer, const QPointF &innerPoint) {
         QLinearGradient gradient(outer, innerPoint);
         gradient.setColorAt(0, edgeColor);
         gradient.setColorAt(1, innerColor);
-        painter.fillRect(rect, gradient);
+        painter->fillRect(band, gradient);
     };
     if (sw > 0) {
         if (left)
-            strip(QRect(0, 0, sw, h), QPointF(0, 0), QPointF(sw, 0));
+            strip(QRect(x, y, sw, h), QPointF(x, y), QPointF(x + sw, y));
         if (right)
-            strip(QRect(w - sw, 0, sw, h), QPointF(w, 0), QPointF(w - sw, 0));
+            strip(QRect(x + w - sw, y, sw, h), QPointF(x + w, y), QPointF(x + w - sw, y));
         if (top)
-            strip(QRect(0, 0, w, sw), QPointF(0, 0), QPointF(0, sw));
+            strip(QRect(x, y, w, sw), QPointF(x, y), QPointF(x, y + sw));
         if (bottom)
-            strip(QRect(0, h - sw, w, sw), QPointF(0, h), QPointF(0, h - sw));
+            strip(QRect(x, y + h - sw, w, sw), QPointF(x, y + h), QPointF(x, y + h - sw));
     }
-    painter.end();
-    setWindowBrush(widget, pixmap);
 }
 
 void UxPlot::whiteToTransparent(QImage &image)

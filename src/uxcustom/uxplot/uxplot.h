@@ -8,6 +8,7 @@
 class QImage;
 class QPainter;
 class QPixmap;
+class QRect;
 class QWidget;
 
 // Static drawing helpers: drop shadows, plain and edge-graded widget
@@ -21,6 +22,19 @@ class UxPlot : public QObject
     Q_OBJECT
 
 public:
+    // Background styles of setBackgroundStyle() and paintBackground(): which
+    // edges get a graded strip. The int API takes these values.
+    enum BackgroundStyle {
+        PlainBackground = 0,            // paintBackground() only: the fill colour alone
+        LeftEdge = 1,
+        RightEdge = 2,
+        TopEdge = 3,
+        BottomEdge = 4,
+        LeftRightEdges = 5,
+        TopBottomEdges = 6,
+        AllEdges = 7
+    };
+
     explicit UxPlot(QObject *parent = nullptr);
     ~UxPlot() override;
 
@@ -51,6 +65,14 @@ public:
     // other style leaves the widget alone.
     static void setBackgroundStyle(QWidget *widget, int style, int stripWidth, const QColor &fillColor,
                                    const QColor &edgeColor, const QColor &innerColor);
+
+    // The one painter of every widget background: paints rect with fillColor,
+    // and for styles 1-7 the strips of stripWidth pixels along the style's
+    // edges, graded from edgeColor at the outer edge to innerColor. Style 0
+    // paints the fill alone; any other style paints nothing. Square corners,
+    // whole pixels: nothing outside rect is touched.
+    static void paintBackground(QPainter *painter, const QRect &rect, int style, int stripWidth,
+                                const QColor &fillColor, const QColor &edgeColor, const QColor &innerColor);
 
     // Opaque white pixels become transparent, every other pixel opaque; the
     // image becomes 32-bit ARGB. A null image is left alone.

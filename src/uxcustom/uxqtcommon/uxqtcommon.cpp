@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPixmap>
 #include <QPropertyAnimation>
@@ -65,7 +66,17 @@ QString buttonStyle(const QStringList &images, bool repeatThird)
     return UxQtCommon::toolButtonStyle(images[0], images[1], images[1], images[1]);
 }
 
-QToolButton *innerButton(QObject *receiver, const char *slot, const QString &style,
+// The receiver's method that a button click calls, from the signature as the
+// callers write it with SLOT() or SIGNAL() (a code digit, then the signature);
+// -1 when there is none.
+int clickTarget(const QObject *receiver, const char *slot)
+{
+    if (!receiver || !slot || (slot[0] != '1' && slot[0] != '2'))
+        return -1;
+    return receiver->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(slot + 1).constData());
+}
+
+QToolButton *innerButton(QObject *receiver, int method, const QString &style,
                          const QString &objectName, const QString &toolTip)
 {
     QWidget *parentWidget = qobject_cast<QWidget *>(receiver);
@@ -75,7 +86,8 @@ QToolButton *innerButton(QObject *receiver, const char *slot, const QString &sty
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     button->setAttribute(Qt::WA_DeleteOnClose);
     button->setToolTip(toolTip);
-    QObject::connect(button, SIGNAL(clicked(bool)), receiver, slot);
+    QObject::connect(button, QMetaMethod::fromSignal(&QAbstractButton::clicked), receiver,
+                     receiver->metaObject()->method(method));
     return button;
 }
 
@@ -176,12 +188,13 @@ void UxQtCommon::lineEditPassword(QLineEdit *edit, QObject *receiver, const char
                                   const QStringList &images, const QString &objectName,
                                   const QString &toolTip)
 {
-    if (!edit || !receiver || !slot || !*slot || images.size() < 3) {
+    const int method = clickTarget(receiver, slot);
+    if (!edit || method < 0 || images.size() < 3) {
         UX_DIAG() << QStringLiteral("输入参数异常！");
         return;
     }
     QLabel *label = iconLabel(qobject_cast<QWidget *>(receiver), QString::fromLatin1(kPasswordImage));
-    QToolButton *button = innerButton(receiver, slot, buttonStyle(images, true), objectName, toolTip);
+    QToolButton *button = innerButton(receiver, method, buttonStyle(images, true), objectName, toolTip);
     QHBoxLayout *layout = innerLayout(edit);
     layout->addWidget(label);
     layout->addItem(spacer());
@@ -193,11 +206,12 @@ void UxQtCommon::lineEditAddButton(QLineEdit *edit, QObject *receiver, const cha
                                    int side, const QStringList &images,
                                    const QString &objectName, const QString &toolTip)
 {
-    if (!edit || !receiver || !slot || !*slot || images.size() < 2) {
+    const int method = clickTarget(receiver, slot);
+    if (!edit || method < 0 || images.size() < 2) {
         UX_DIAG() << QStringLiteral("输入参数异常！");
         return;
     }
-    QToolButton *button = innerButton(receiver, slot, buttonStyle(images, false), objectName, toolTip);
+    QToolButton *button = innerButton(receiver, method, buttonStyle(images, false), objectName, toolTip);
     QHBoxLayout *layout = innerLayout(edit);
     if (side == 1) {
         layout->addWidget(button);
