@@ -197,11 +197,7 @@ void TestInterpretRecords::ludb()
         QVector<QVector<qint16>> leads;
         for (int l = 0; l < 12; ++l) {
             QCOMPARE(rec.signalInfo[l].name.toLower(), QString::fromLatin1(kLeadFiles[l]));
-            const QVector<int> up = resampleSignal(rec.samples[l], rec.rate, 1000);
-            QVector<qint16> lead(ECG_ANA_SAMPLES, 0);
-            for (int i = 0; i < ECG_ANA_SAMPLES && i < up.size(); ++i)
-                lead[i] = qint16(qBound(-32768, up[i], 32767));
-            leads << lead;
+            leads << leadAt1000(rec.samples[l], rec.rate);
         }
         const ecg_dia_t dia = analyse(leads);
         const QString rhythm = c[rhythmCol].simplified(), conduction = c[conductionCol].simplified();
