@@ -201,11 +201,15 @@ static int c95(int k){
   return 0;
 }
 static int c93(int k){ return P(II, k)>=0.25 || P(III, k)>=0.25 || P(AVF, k)>=0.25; }
+static int lowLimbVoltage(int k){
+  int L, low = 1;
+  for(L=I; L<=III; L++) low = low && QRSA(L, k)<0.5;
+  return low;
+}
 static int c91(int k){
-  int L, limb = 1, chest = 1;
-  for(L=I; L<=III; L++) limb = limb && QRSA(L, k)<0.5;
+  int L, chest = 1;
   for(L=V1; L<=V6; L++) chest = chest && QRSA(L, k)<1.0;
-  return limb || chest;
+  return lowLimbVoltage(k) || chest;
 }
 static int c92(int k){
   static const int limb[] = { I, II, III, AVL, AVF, V5, V6 };
@@ -237,7 +241,7 @@ static const struct { int slot, code; int (*cond)(int k); int half; } kMajority[
   { 59,  91, c91, 0 },  { 60,  92, c92, 0 },  { 63,  96, c96, 0 },  { 64, 971, c971, 0 },
 };
 
-void ana_classify_codes(void){
+static void classify(int sixLead){
   int slot[CODE_SLOTS + 1] = { 0 };   /* 1-based */
   int i, base = g_ana.code_count;
   unsigned hr = g_ana.hr;
@@ -260,8 +264,19 @@ void ana_classify_codes(void){
   if( hr>99 && normalConduction() ) slot[55] = 87;
   if( hr<50 && normalConduction() ) slot[56] = 88;
   if( c972() ) slot[65] = 972;
+  /* The six-lead analysis measures no chest lead: low voltage is decided on
+  ** the limb leads alone, not on chest amplitudes that read zero. */
+  if( sixLead ) slot[59] = majority(lowLimbVoltage, 0) ? 91 : 0;
 
   ANA_ASSERT(base>=0 && base + CODE_SLOTS<=ANA_CODE_SLOTS);
   for(i=1; i<=CODE_SLOTS; i++) g_ana.code_list[base + i - 1] = slot[i];
   g_ana.code_count = base + CODE_SLOTS;
+}
+
+void ana_classify_codes(void){
+  classify(0);
+}
+
+void ana_classify_codes_6(void){
+  classify(1);
 }

@@ -176,6 +176,20 @@ void TestInterpretRecords::ptb()
               qPrintable(statementText(dia)), qPrintable(joined(dia.codes, ECG_DIA_LIST_SIZE)), qPrintable(dx));
         QVERIFY(dia.statements[0] != 0 && dia.statements[0] != 103);
         QVERIFY(dia.codes[0] != 0);
+
+        // The 6-lead entry on the limb leads: no chest-lead voltage statement.
+        QVector<qint16> f6(ECG_ANA_SAMPLES * ECG_ANA_FRAME_VALUES_6, 0);
+        for (int i = 0; i < ECG_ANA_SAMPLES; ++i)
+            for (int j = 0; j < 6; ++j)
+                f6[i * ECG_ANA_FRAME_VALUES_6 + j] = leads[j][i];
+        ecg_dia_t dia6;
+        zel_ecg_analysis_data_6_lead(f6.constData(), f6.size(), &dia6);
+        qInfo("PTB %s, 6 leads: statements %s | codes %s", name, qPrintable(statementText(dia6)),
+              qPrintable(joined(dia6.codes, ECG_DIA_LIST_SIZE)));
+        QCOMPARE(dia6.hr, dia.hr);
+        QVERIFY(dia6.statements[0] != 0 && dia6.statements[0] != 103);
+        QVERIFY(!hasStatement(dia6, { 8100, 8101, 8102 }));
+        QVERIFY(!hasCode(dia6, { 91 }));   // the limb leads are not of low voltage
     }
 }
 

@@ -42,6 +42,7 @@ private slots:
     void majority();
     void codes_data();
     void codes();
+    void sixLeadVoltage();
     void slotOrder();
 };
 
@@ -147,6 +148,22 @@ void TestMnCodes::codes()
         QVERIFY2(c.contains(code), qPrintable(QStringLiteral("%1 missing").arg(code)));
     for (int code : absent)
         QVERIFY2(!c.contains(code), qPrintable(QStringLiteral("%1 present").arg(code)));
+}
+
+void TestMnCodes::sixLeadVoltage()
+{
+    // The 6-lead analysis leaves the chest tables at 0: low voltage (91)
+    // there follows the limb leads alone.
+    classify("r_count 9; qrs_amp chest 0 @0-49");
+    QVERIFY(codeNumbers().contains(91));
+    anasys_store_reset();
+    setStore("r_count 9; qrs_amp limb 1.0 @0-49");
+    ana_classify_codes_6();
+    QVERIFY(!codeNumbers().contains(91));
+    anasys_store_reset();
+    setStore("r_count 9; qrs_amp I,II,III 0.4 @0-49");
+    ana_classify_codes_6();
+    QVERIFY(codeNumbers().contains(91));
 }
 
 void TestMnCodes::slotOrder()
