@@ -1,7 +1,9 @@
 // Speed of the analysis library, as multiples of real time:
 // - the 12-lead analysis of a 10 s record (PTB excerpt s0010_re): detection,
-//   wave measurement of every beat and the global measurements; the median
-//   of 20 rounds, and the share of the wave measurement in it;
+//   wave measurement of every beat, the global measurements, the
+//   interpretation statements and the Minnesota codes; the median of 20
+//   rounds, and the shares of the wave measurement and of the interpretation
+//   with the code classification in it;
 // - the streaming heart-rate detector, one lead-II sample per call.
 // The library's own diagnostics go to /dev/null while it is timed; the
 // figures are printed on standard error.
@@ -71,6 +73,17 @@ int main()
         }
     }
 
+    // Interpretation and codes alone, on the measurements the last lead left.
+    double interpret = 0;
+    for (int k = 0; k < analyses; ++k) {
+        g_ana.stmt_count = 0;
+        g_ana.code_count = 0;
+        auto t1 = Clock::now();
+        ana_interpret(1);
+        ana_classify_codes();
+        interpret += secondsSince(t1);
+    }
+
     const long samples = 50L * 1000 * 1000;   // 50,000 s of signal
     int hr = 0;
     auto t0 = Clock::now();
@@ -82,8 +95,9 @@ int main()
 
     fprintf(stderr, "12-lead analysis of 10 s: %.3f ms each (median of 20 rounds; hr %d, QRS %d ms), "
             "%.0f x real time\n", perAnalysis * 1e3, dia.hr, dia.qrs, 10.0 / perAnalysis);
-    fprintf(stderr, "  of which detection %.3f ms, wave measurement %.3f ms\n",
-            detect * 1e3 / analyses, measure * 1e3 / analyses);
+    fprintf(stderr, "  of which detection %.3f ms, wave measurement %.3f ms, "
+            "interpretation and codes %.3f ms\n",
+            detect * 1e3 / analyses, measure * 1e3 / analyses, interpret * 1e3 / analyses);
     fprintf(stderr, "zel_ecg_realtime_hr: %.1f ns per sample (last rate %d), %.0f x real time\n",
             perSample * 1e9, hr, 1e-3 / perSample);
     return 0;

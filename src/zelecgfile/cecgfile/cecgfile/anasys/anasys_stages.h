@@ -22,8 +22,10 @@ void measure_lead_6(int lead);
 void ana_interpret(int rhythmLead);
 void ana_interpret_6(int rhythmLead);
 
-/* The code classification into the code list. */
+/* The code classification of the 12-lead (6-lead) analysis into the code
+** list. */
 void ana_classify_codes(void);
+void ana_classify_codes_6(void);
 
 #ifdef __cplusplus
 }

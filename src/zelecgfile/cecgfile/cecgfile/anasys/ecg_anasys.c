@@ -110,7 +110,7 @@ static void analyse6(const int16_t *frames, int words, ecg_dia_t *dia){
     measure_lead_6(w);
   }
   ana_interpret_6(ANA_LEAD_II);
-  ana_classify_codes();
+  ana_classify_codes_6();
 
   dia->seconds = seconds;
   fillResult(dia, "zel_ecg_analysis_data_6_lead");

@@ -7,6 +7,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include "resample.h"
+
 #include <cstdlib>
 
 extern "C" {
@@ -80,6 +82,18 @@ inline void settleConditioning()
 {
     for (int i = 0; i < 100; ++i)
         qrs_condition(0);
+}
+
+// A recorded lead (microvolts at `rate` samples per second) as a 10 s lead
+// of the analysis: resampled to 1000 Hz, clipped to 16 bits, cut or padded
+// with zeros to 10,000 samples.
+inline QVector<qint16> leadAt1000(const QVector<int> &samples, double rate)
+{
+    const QVector<int> up = resampleSignal(samples, rate, 1000);
+    QVector<qint16> lead(ECG_ANA_SAMPLES, 0);
+    for (int i = 0; i < ECG_ANA_SAMPLES && i < up.size(); ++i)
+        lead[i] = qint16(qBound(-32768, up[i], 32767));
+    return lead;
 }
 
 // R positions of one lead after an analysis.

@@ -9,13 +9,17 @@ QObject *newTestWaveMeasure();
 QObject *newTestRhythmTests();
 QObject *newTestAnalysisFuzz();
 QObject *newTestLudbRecords();
+QObject *newTestInterpret();
+QObject *newTestMnCodes();
+QObject *newTestInterpretRecords();
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QObject *tests[] = { newTestQrsDetect(), newTestAnalysisEntries(), newTestRealtimeHr(),
                          newTestRealRecords(), newTestWaveMeasure(), newTestRhythmTests(),
-                         newTestAnalysisFuzz(), newTestLudbRecords() };
+                         newTestAnalysisFuzz(), newTestLudbRecords(),
+                         newTestInterpret(), newTestMnCodes(), newTestInterpretRecords() };
     int failed = 0;
     for (QObject *t : tests) {
         failed += QTest::qExec(t, argc, argv);

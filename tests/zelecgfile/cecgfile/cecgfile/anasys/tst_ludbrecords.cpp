@@ -124,11 +124,7 @@ void TestLudbRecords::measurementAgainstAnnotations()
         QVector<QVector<Wave>> p(12), qrs(12), t(12);
         for (int l = 0; l < 12; ++l) {
             QCOMPARE(rec.signalInfo[l].name.toLower(), QString::fromLatin1(kLeadFiles[l]));
-            const QVector<int> up = resampleSignal(rec.samples[l], rec.rate, 1000);
-            QVector<qint16> lead(ECG_ANA_SAMPLES, 0);
-            for (int i = 0; i < ECG_ANA_SAMPLES && i < up.size(); ++i)
-                lead[i] = qint16(qBound(-32768, up[i], 32767));
-            leads << lead;
+            leads << leadAt1000(rec.samples[l], rec.rate);
             QVector<WfdbAnnotation> ann;
             QVERIFY2(readWfdbAnnotations(testDataPath(QStringLiteral("ludb/%1.%2").arg(r).arg(kLeadFiles[l])),
                                          &ann, &error),

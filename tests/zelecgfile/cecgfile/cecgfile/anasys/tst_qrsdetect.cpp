@@ -169,9 +169,12 @@ void TestQrsDetect::batchRhythm()
     QCOMPARE(int(dia.rr), rr);
     QCOMPARE(dia.r_count, rCount);
     QCOMPARE(dia.seconds, 10);
-    QCOMPARE(dia.codes[0], 0);
-    // Without a heart rate the measurement writes statement 103 (no rhythm).
-    QCOMPARE(dia.statements[0], hr ? 0 : 103);
+    // Without a mean RR the interpretation ends with statement 103 (no
+    // rhythm) alone; otherwise the rules give at least one statement.
+    QCOMPARE(dia.statements[0] == 103, rr == 0);
+    QVERIFY(dia.statements[0] != 0);
+    if (rr == 0)
+        QCOMPARE(dia.statements[1], 0);
     // Every R position of every lead is the apex of a crafted spike.
     for (int lead = 0; lead < 12; ++lead) {
         for (int p : rPeaks(dia, lead)) {

@@ -533,7 +533,7 @@ void TestWaveMeasure::entriesReturnMeasurements()
     QCOMPARE(dia.qrs_axis, 60);
     QCOMPARE(dia.rv5, 1.0f);
     QCOMPARE(dia.sv1, 0.3f);
-    QCOMPARE(dia.statements[0], 0);
+    QVERIFY(dia.statements[0] != 0 && dia.statements[0] != 103);   // interpreted
 
     QVector<qint16> f6(ECG_ANA_SAMPLES * 7, 0);
     for (int i = 0; i < ECG_ANA_SAMPLES; ++i)
