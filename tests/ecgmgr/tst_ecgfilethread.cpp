@@ -94,6 +94,9 @@ private slots:
 private:
     // Runs the prepared job to its end and delivers its queued signals.
     bool runJob();
+    // Holds the worker inside its job at its first progress text: entered
+    // is released there, and the job goes on once gate is released.
+    void holdAtFirstText(QSemaphore &entered, QSemaphore &gate);
     QList<EcgReportInfo> allReports();
     int scalar(const QString &sql);
     // Inserts a report directly; its id.
@@ -144,6 +147,18 @@ bool tst_EcgFileThread::runJob()
         return false;
     QCoreApplication::processEvents();
     return finished.count() == 1;
+}
+
+void tst_EcgFileThread::holdAtFirstText(QSemaphore &entered, QSemaphore &gate)
+{
+    connect(m_thread, &EcgFileThread::sigEcgRecordProcessMessage, m_thread,
+            [&entered, &gate](const QString &) {
+                if (entered.available() == 0 && gate.available() == 0) {
+                    entered.release();
+                    gate.acquire();
+                }
+            },
+            Qt::DirectConnection);
 }
 
 QList<EcgReportInfo> tst_EcgFileThread::allReports()
@@ -351,15 +366,7 @@ void tst_EcgFileThread::runningJobKeepsItsArguments()
     seedFilterFixture();
     QSemaphore entered;
     QSemaphore gate;
-    // Holds the worker inside its job at its first progress text.
-    connect(m_thread, &EcgFileThread::sigEcgRecordProcessMessage, m_thread,
-            [&](const QString &) {
-                if (entered.available() == 0 && gate.available() == 0) {
-                    entered.release();
-                    gate.acquire();
-                }
-            },
-            Qt::DirectConnection);
+    holdAtFirstText(entered, gate);
     int count = -1;
     QList<EcgReportInfo> reports;
     int otherCount = -1;
@@ -391,14 +398,7 @@ void tst_EcgFileThread::destructionWaitsForTheJob()
     seedFilterFixture();
     QSemaphore entered;
     QSemaphore gate;
-    connect(m_thread, &EcgFileThread::sigEcgRecordProcessMessage, m_thread,
-            [&](const QString &) {
-                if (entered.available() == 0 && gate.available() == 0) {
-                    entered.release();
-                    gate.acquire();
-                }
-            },
-            Qt::DirectConnection);
+    holdAtFirstText(entered, gate);
     int count = -1;
     QList<EcgReportInfo> reports;
     QVERIFY(m_thread->setEcgReportsQuery(&count, 0, 20, &reports));

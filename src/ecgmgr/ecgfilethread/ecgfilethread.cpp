@@ -46,17 +46,45 @@ int toInt(const QString &text)
     return text.trimmed().toInt();
 }
 
-// A flat key-to-text map of JSON members: numbers as printf's %g with
-// precision 6, strings as they are; other types are left out.
-void flatten(const QJsonObject &object, KeyMap &map)
+// The members of JSON objects as one flat key-to-text map: numbers as
+// printf's %g with precision 6, strings as they are; other types are left
+// out. Fields are read from it with their value for an absent key.
+class FieldMap
 {
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        if (it.value().isDouble())
-            map.insert(it.key(), QString::asprintf("%g", it.value().toDouble()));
-        else if (it.value().isString())
-            map.insert(it.key(), it.value().toString());
+public:
+    void add(const QJsonObject &object)
+    {
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (it.value().isDouble())
+                m_map.insert(it.key(), QString::asprintf("%g", it.value().toDouble()));
+            else if (it.value().isString())
+                m_map.insert(it.key(), it.value().toString());
+        }
     }
-}
+    // The member object name of root; false when it is absent or no object.
+    bool addBlock(const QJsonObject &root, const char *name)
+    {
+        const QJsonValue block = root.value(QLatin1String(name));
+        if (!block.isObject())
+            return false;
+        add(block.toObject());
+        return true;
+    }
+    bool has(const char *key) const { return m_map.contains(QLatin1String(key)); }
+    QString text(const char *key) const { return m_map.value(QLatin1String(key)); }
+    int integer(const char *key, int absent = 0) const { return has(key) ? toInt(text(key)) : absent; }
+    double real(const char *key, double absent = 0.0) const
+    {
+        return has(key) ? text(key).trimmed().toDouble() : absent;
+    }
+    char character(const char *key, char absent) const
+    {
+        return has(key) ? EcgReportInfo::charOf(text(key)) : absent;
+    }
+
+private:
+    KeyMap m_map;
+};
 
 // A template of the catalogue's condition group made into one condition:
 // the keyword "WHERE" dropped, the rest trimmed and filled.
@@ -481,32 +509,28 @@ bool EcgFileThread::parseRegistrationInfo(const QString &registerInfo, EcgReport
     const QJsonDocument doc = QJsonDocument::fromJson(registerInfo.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
         return false;
-    KeyMap map;
+    FieldMap map;
     const QJsonObject root = doc.object();
     for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
         if (it.value().isObject())
-            flatten(it.value().toObject(), map);
+            map.add(it.value().toObject());
     }
-    auto text = [&map](const char *key) { return map.value(QLatin1String(key)); };
-    auto has = [&map](const char *key) { return map.contains(QLatin1String(key)); };
-    auto character = [&](const char *key, char absent) {
-        return has(key) ? EcgReportInfo::charOf(text(key)) : absent;
-    };
+    auto text = [&map](const char *key) { return map.text(key); };
 
     info.init();
     info.pid = text("Pid");
     info.name = text("Name");
-    info.gender = character("Gender", 'U');
-    info.examinationItem = has("ExaminationItem") ? toInt(text("ExaminationItem")) : 1;
-    info.examinationCategory = toInt(text("ExaminationCategory"));
+    info.gender = map.character("Gender", 'U');
+    info.examinationItem = map.integer("ExaminationItem", 1);
+    info.examinationCategory = map.integer("ExaminationCategory");
     // An untouched date field holds today's date: no birthdate was given.
     info.birthdate = text("Birthdate");
     if (QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).contains(info.birthdate))
         info.birthdate.clear();
-    info.age = has("Age") ? toInt(text("Age")) : -1;
-    info.ageUnit = character("AgeUnit", 'U');
-    info.height = has("Height") ? toInt(text("Height")) : -1;
-    info.weight = has("Weight") ? text("Weight").trimmed().toDouble() : -1.0;
+    info.age = map.integer("Age", -1);
+    info.ageUnit = map.character("AgeUnit", 'U');
+    info.height = map.integer("Height", -1);
+    info.weight = map.real("Weight", -1.0);
     info.bloodPressure = text("BloodPressure");
     info.hospitalNo = text("HospitalNo");
     info.applicationNo = text("ApplicationNo");
@@ -519,7 +543,7 @@ bool EcgFileThread::parseRegistrationInfo(const QString &registerInfo, EcgReport
     info.hospitalSection = text("HospitalSection");
     info.ward = text("Ward");
     info.bedNo = text("BedNo");
-    info.race = character("Race", 'U');
+    info.race = map.character("Race", 'U');
     info.drug = text("Drug");
     info.prevDiag = text("PrevDiag");
     info.examinationPurpose = text("ExaminationPurpose");
@@ -651,36 +675,30 @@ bool EcgFileThread::updateEcgFilePatientInfo(const EcgReportInfo &info)
 
 bool EcgFileThread::parsePatientInfo(const QJsonObject &root, EcgReportInfo &info)
 {
-    const QJsonValue block = root.value(QStringLiteral("PatientInfo"));
-    if (!block.isObject())
+    FieldMap map;
+    if (!map.addBlock(root, "PatientInfo"))
         return false;
-    KeyMap map;
-    flatten(block.toObject(), map);
-    auto text = [&map](const char *key) { return map.value(QLatin1String(key)); };
-    auto has = [&map](const char *key) { return map.contains(QLatin1String(key)); };
-    info.pid = text("Pid");
-    info.name = text("Name");
-    info.gender = has("Gender") ? EcgReportInfo::charOf(text("Gender")) : 'U';
-    info.age = has("Age") ? toInt(text("Age")) : -1;
-    info.ageUnit = has("AgeUnit") ? EcgReportInfo::charOf(text("AgeUnit")) : 'U';
-    info.race = has("Race") ? EcgReportInfo::charOf(text("Race")) : 'U';
-    info.height = has("Height") ? toInt(text("Height")) : -1;
-    info.weight = has("Weight") ? text("Weight").trimmed().toDouble() : -1.0;
-    info.ward = text("Dept");
-    info.bedNo = text("BedNo");
+    info.pid = map.text("Pid");
+    info.name = map.text("Name");
+    info.gender = map.character("Gender", 'U');
+    info.age = map.integer("Age", -1);
+    info.ageUnit = map.character("AgeUnit", 'U');
+    info.race = map.character("Race", 'U');
+    info.height = map.integer("Height", -1);
+    info.weight = map.real("Weight", -1.0);
+    info.ward = map.text("Dept");
+    info.bedNo = map.text("BedNo");
     return true;
 }
 
 bool EcgFileThread::parseDiagnosisInfo(const QJsonObject &root, EcgDiagnosisInfo &d)
 {
-    const QJsonValue block = root.value(QStringLiteral("DiagnosisInfo"));
-    if (!block.isObject())
+    FieldMap map;
+    if (!map.addBlock(root, "DiagnosisInfo"))
         return false;
-    KeyMap map;
-    flatten(block.toObject(), map);
-    auto text = [&map](const char *key) { return map.value(QLatin1String(key)); };
-    auto integer = [&](const char *key) { return toInt(text(key)); };
-    auto real = [&](const char *key) { return text(key).trimmed().toDouble(); };
+    auto text = [&map](const char *key) { return map.text(key); };
+    auto integer = [&map](const char *key) { return map.integer(key); };
+    auto real = [&map](const char *key) { return map.real(key); };
     d.hr = integer("HR");
     d.p = integer("P");
     d.rr = integer("RR");
