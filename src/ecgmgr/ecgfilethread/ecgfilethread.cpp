@@ -182,27 +182,28 @@ bool EcgFileThread::setEcgReportsUpdate(const QString &dirPath)
     return prepare(job, false);
 }
 
-bool EcgFileThread::setEcgReportsQuery(int *reportCount, int pageOffset, int pageLimit,
-                                       QList<EcgReportInfo> *reportList)
+EcgFileThread::Job EcgFileThread::pageJob(int mode, int *reportCount, int pageOffset, int pageLimit,
+                                          QList<EcgReportInfo> *reportList)
 {
     Job job;
-    job.mode = QueryJob;
+    job.mode = mode;
     job.reportCount = reportCount;
     job.pageOffset = pageOffset;
     job.pageLimit = pageLimit;
     job.reportList = reportList;
-    return prepare(job, false);
+    return job;
+}
+
+bool EcgFileThread::setEcgReportsQuery(int *reportCount, int pageOffset, int pageLimit,
+                                       QList<EcgReportInfo> *reportList)
+{
+    return prepare(pageJob(QueryJob, reportCount, pageOffset, pageLimit, reportList), false);
 }
 
 bool EcgFileThread::setEcgReportsRetrieve(const QMap<QString, QString> &conditions, int *reportCount,
                                           int pageOffset, int pageLimit, QList<EcgReportInfo> *reportList)
 {
-    Job job;
-    job.mode = RetrieveJob;
-    job.reportCount = reportCount;
-    job.pageOffset = pageOffset;
-    job.pageLimit = pageLimit;
-    job.reportList = reportList;
+    Job job = pageJob(RetrieveJob, reportCount, pageOffset, pageLimit, reportList);
     job.conditions = conditions;
     return prepare(job, true);
 }

@@ -172,6 +172,8 @@ private:
         QMap<QString, QString> conditions;
     };
 
+    static Job pageJob(int mode, int *reportCount, int pageOffset, int pageLimit,
+                       QList<EcgReportInfo> *reportList);
     bool prepare(const Job &job, bool newConditions);
     void scanEcgReportsProcess(const Job &job);
     void selectEcgReportsProcess(const Job &job, const char *startText, const char *doneText);
