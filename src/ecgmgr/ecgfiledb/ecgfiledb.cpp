@@ -298,6 +298,22 @@ bool EcgFileDb::execSqlList(const QList<EcgSqlStatement> &statements)
     return finish(db, begun, ok, "execSqlList");
 }
 
+bool EcgFileDb::insertRow(const EcgSqlStatement &statement, int &id)
+{
+    QSqlDatabase db = readyConnection("insertRow");
+    QSqlQuery query(db);
+    if (!run(query, statement, "insertRow"))
+        return false;
+    bool ok = false;
+    const int newId = query.lastInsertId().toInt(&ok);
+    if (!ok) {
+        ECGFILEDB_LOG("insertRow") << QStringLiteral("The statement inserted no row.");
+        return false;
+    }
+    id = newId;
+    return true;
+}
+
 bool EcgFileDb::selectSql(const QString &statement, int &columnCount, QStringList &values)
 {
     return selectSql(EcgSqlStatement(statement), columnCount, values);

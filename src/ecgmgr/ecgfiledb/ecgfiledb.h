@@ -81,6 +81,11 @@ public:
     // Runs the statements in order in one transaction; the first that fails
     // ends the list and nothing of it stays. True for an empty list.
     bool execSqlList(const QList<EcgSqlStatement> &statements);
+    // Runs one INSERT and gives the new row's id (SQLite's last insert row
+    // id of this very statement on this thread's connection, so a second
+    // row with the same values can never be mistaken for it). id is left
+    // unchanged when the insert fails.
+    bool insertRow(const EcgSqlStatement &statement, int &id);
 
     // Runs a select. columnCount becomes the number of result columns and
     // values the results as texts, row after row (row r, column c at

@@ -1,0 +1,786 @@
+#include "ecgfilethread.h"
+
+#include "ecgdbsql.h"
+#include "ecgfiledb.h"
+#include "ecgreportquery.h"
+
+#include "ecgfile.h"
+#include "ecgtags.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+// qDebug puts the blank between the prefix and the text.
+#define ECGFILETHREAD_LOG(operation)                                                                        \
+    qDebug().noquote() << QStringLiteral("[ecgmgr/ecgfilethread/ecgfilethread,%1,%2]").arg(__LINE__).arg( \
+        QLatin1String(operation))
+
+namespace {
+
+using Arg = EcgSqlStatement::Arg;
+using KeyMap = QMap<QString, QString>;
+
+const char queryStartText[] = QT_TRANSLATE_NOOP("EcgFileThread", "正在查询数据信息，请等待……");
+const char queryDoneText[] = QT_TRANSLATE_NOOP("EcgFileThread", "查询数据信息完成！");
+const char retrieveStartText[] = QT_TRANSLATE_NOOP("EcgFileThread", "正在检索数据信息，请等待……");
+const char retrieveDoneText[] = QT_TRANSLATE_NOOP("EcgFileThread", "检索数据信息完成！");
+
+// Record file name patterns of a scan.
+const char recordFilePatterns[] = "*.zelecg,*.dcm,*.aECG,*.xml";
+
+// Lead counts by examinationItem.
+const int leadCounts[] = {6, 12, 15, 18};
+const int examinationCategoryCount = 8; // examination types 0-7
+
+// Integer of a text in base 10; a text that is not a number gives 0.
+int toInt(const QString &text)
+{
+    return text.trimmed().toInt();
+}
+
+// The members of JSON objects as one flat key-to-text map: numbers as
+// printf's %g with precision 6, strings as they are; other types are left
+// out. Fields are read from it with their value for an absent key.
+class FieldMap
+{
+public:
+    void add(const QJsonObject &object)
+    {
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (it.value().isDouble())
+                m_map.insert(it.key(), QString::asprintf("%g", it.value().toDouble()));
+            else if (it.value().isString())
+                m_map.insert(it.key(), it.value().toString());
+        }
+    }
+    // The member object name of root; false when it is absent or no object.
+    bool addBlock(const QJsonObject &root, const char *name)
+    {
+        const QJsonValue block = root.value(QLatin1String(name));
+        if (!block.isObject())
+            return false;
+        add(block.toObject());
+        return true;
+    }
+    bool has(const char *key) const { return m_map.contains(QLatin1String(key)); }
+    QString text(const char *key) const { return m_map.value(QLatin1String(key)); }
+    int integer(const char *key, int absent = 0) const { return has(key) ? toInt(text(key)) : absent; }
+    double real(const char *key, double absent = 0.0) const
+    {
+        return has(key) ? text(key).trimmed().toDouble() : absent;
+    }
+    char character(const char *key, char absent) const
+    {
+        return has(key) ? EcgReportInfo::charOf(text(key)) : absent;
+    }
+
+private:
+    KeyMap m_map;
+};
+
+// A template of the catalogue's condition group made into one condition:
+// the keyword "WHERE" dropped, the rest trimmed and filled.
+EcgSqlStatement condition(const QString &format, std::initializer_list<Arg> args)
+{
+    QString text = format;
+    text.remove(QStringLiteral("WHERE"));
+    return EcgSqlStatement::fill(text.trimmed(), args);
+}
+
+// A text of the record file: its bytes up to the first NUL, never past the
+// block's end.
+bool tagText(ecg_head_t *head, int tag, QString &text)
+{
+    int size = 0;
+    const char *data = static_cast<const char *>(ecg_getopt_sized(head, tag, &size));
+    if (!data)
+        return false;
+    text = QString::fromUtf8(data, int(qstrnlen(data, uint(qMax(size, 0)))));
+    return true;
+}
+
+QString timeText(const ecg_time_t &t)
+{
+    return QString::asprintf("%4d-%02d-%02d %02d:%02d:%02d", t.year, t.mon + 1, t.mday, t.hour, t.min, t.sec);
+}
+
+// A loaded record file, freed with the holder.
+class LoadedRecord
+{
+public:
+    explicit LoadedRecord(const QString &path) : m_head(ecg_load(QFile::encodeName(path).constData())) {}
+    ~LoadedRecord() { ecg_free(m_head); }
+    ecg_head_t *head() const { return m_head; }
+
+private:
+    Q_DISABLE_COPY(LoadedRecord)
+    ecg_head_t *m_head;
+};
+
+} // namespace
+
+EcgFileThread::EcgFileThread(QObject *parent)
+    : QThread(parent)
+{
+}
+
+EcgFileThread::~EcgFileThread()
+{
+    requestInterruption();
+    wait();
+}
+
+void EcgFileThread::setSessionSource(const SessionSource &source)
+{
+    m_sessionSource = source;
+}
+
+void EcgFileThread::setFinishPauseMs(int ms)
+{
+    m_finishPauseMs = qMax(0, ms);
+}
+
+EcgFileThread::SessionUser EcgFileThread::sessionUser() const
+{
+    return m_sessionSource ? m_sessionSource() : SessionUser();
+}
+
+bool EcgFileThread::prepare(const Job &job, bool newConditions)
+{
+    QMutexLocker lock(&m_mutex);
+    if (isRunning()) {
+        ECGFILETHREAD_LOG("prepare") << QStringLiteral("A job is running; the new job is refused.");
+        return false;
+    }
+    const QMap<QString, QString> conditions = newConditions ? job.conditions : m_job.conditions;
+    m_job = job;
+    m_job.conditions = conditions;
+    return true;
+}
+
+bool EcgFileThread::setEcgReportsImport(const QString &dirPath)
+{
+    Job job;
+    job.mode = ImportJob;
+    job.dirPath = dirPath;
+    return prepare(job, false);
+}
+
+bool EcgFileThread::setEcgReportsUpdate(const QString &dirPath)
+{
+    Job job;
+    job.mode = UpdateJob;
+    job.dirPath = dirPath;
+    return prepare(job, false);
+}
+
+EcgFileThread::Job EcgFileThread::pageJob(int mode, int *reportCount, int pageOffset, int pageLimit,
+                                          QList<EcgReportInfo> *reportList)
+{
+    Job job;
+    job.mode = mode;
+    job.reportCount = reportCount;
+    job.pageOffset = pageOffset;
+    job.pageLimit = pageLimit;
+    job.reportList = reportList;
+    return job;
+}
+
+bool EcgFileThread::setEcgReportsQuery(int *reportCount, int pageOffset, int pageLimit,
+                                       QList<EcgReportInfo> *reportList)
+{
+    return prepare(pageJob(QueryJob, reportCount, pageOffset, pageLimit, reportList), false);
+}
+
+bool EcgFileThread::setEcgReportsRetrieve(const QMap<QString, QString> &conditions, int *reportCount,
+                                          int pageOffset, int pageLimit, QList<EcgReportInfo> *reportList)
+{
+    Job job = pageJob(RetrieveJob, reportCount, pageOffset, pageLimit, reportList);
+    job.conditions = conditions;
+    return prepare(job, true);
+}
+
+int EcgFileThread::processMode() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_job.mode;
+}
+
+void EcgFileThread::run()
+{
+    Job job;
+    {
+        QMutexLocker lock(&m_mutex);
+        job = m_job;
+    }
+    switch (job.mode) {
+    case ImportJob:
+    case UpdateJob:
+        // The import skips files that have a row, like the update: a
+        // database just made may already hold rows (an import run twice, a
+        // file made again), and no refresh may ever list a file twice.
+        scanEcgReportsProcess(job);
+        break;
+    case QueryJob:
+        selectEcgReportsProcess(job, queryStartText, queryDoneText);
+        break;
+    case RetrieveJob:
+        selectEcgReportsProcess(job, retrieveStartText, retrieveDoneText);
+        break;
+    default:
+        break;
+    }
+    // This thread's connection goes with the job.
+    EcgFileDb::instance()->releaseConnection();
+}
+
+// ---------------------------------------------------------------- query
+
+void EcgFileThread::selectEcgReportsProcess(const Job &job, const char *startText, const char *doneText)
+{
+    emit sigEcgRecordProcessMessage(tr(startText));
+    const bool ok = selectEcgReports(job);
+    emit sigEcgRecordProcessMessage(tr(doneText));
+    if (ok && m_finishPauseMs > 0)
+        msleep(ulong(m_finishPauseMs));
+    emit sigEcgRecordProcessFinished();
+}
+
+bool EcgFileThread::selectEcgReports(const Job &job)
+{
+    EcgSqlStatement reportWhere;
+    EcgSqlStatement diagnosisConditions;
+    if (!job.conditions.isEmpty())
+        getSelectCondition(job.conditions, reportWhere, diagnosisConditions);
+
+    EcgFileDb *db = EcgFileDb::instance();
+    int columns = 0;
+    QStringList values;
+    if (!db->selectSql(EcgReportQuery::count(reportWhere, diagnosisConditions), columns, values))
+        return false;
+    if (job.reportCount)
+        *job.reportCount = values.isEmpty() ? 0 : values.first().toInt();
+    if (!db->selectSql(EcgReportQuery::page(reportWhere, diagnosisConditions, job.pageOffset, job.pageLimit),
+                       columns, values))
+        return false;
+    if (job.reportList)
+        *job.reportList = EcgReportInfo::fromPage(columns, values);
+    return true;
+}
+
+void EcgFileThread::getSelectCondition(const QMap<QString, QString> &map, EcgSqlStatement &reportWhere,
+                                       EcgSqlStatement &diagnosisConditions)
+{
+    EcgDbSql *sql = EcgDbSql::instance();
+    auto value = [&map](const char *key) { return map.value(QLatin1String(key)).trimmed(); };
+    const EcgSqlStatement blank(QStringLiteral(" "));
+    QList<EcgSqlStatement> report;
+    QList<EcgSqlStatement> diagnosis;
+
+    const QString start = value("StartTime");
+    const QString end = value("EndTime");
+    if (!start.isEmpty() && !end.isEmpty()) {
+        report << EcgSqlStatement(QStringLiteral("("))
+                      + condition(sql->selectConditionExaminationTime(EcgDbSql::LinkWhere), {start, end}) + blank
+                      + condition(sql->selectConditionApplicationTime(EcgDbSql::LinkOr), {start, end})
+                      + EcgSqlStatement(QStringLiteral(")"));
+    }
+    const QString category = value("ExaminationCategory");
+    if (!category.isEmpty() && toInt(category) >= 0 && toInt(category) < examinationCategoryCount)
+        report << condition(sql->selectConditionExaminationCategory(EcgDbSql::LinkWhere), {toInt(category)});
+    const QString item = value("ExaminationItem");
+    if (!item.isEmpty() && toInt(item) >= 0 && toInt(item) < int(sizeof leadCounts / sizeof *leadCounts))
+        report << condition(sql->selectConditionExaminationItem(EcgDbSql::LinkWhere), {toInt(item)});
+    const QString name = value("Name");
+    if (!name.isEmpty()) {
+        report << EcgSqlStatement(QStringLiteral("("))
+                      + condition(sql->selectConditionPid(EcgDbSql::LinkWhere), {value("Pid")}) + blank
+                      + condition(sql->selectConditionName(EcgDbSql::LinkOr), {name})
+                      + EcgSqlStatement(QStringLiteral(")"));
+    }
+    const QString source = value("PatientSource");
+    if (!source.isEmpty())
+        report << condition(sql->selectConditionPatientSource(EcgDbSql::LinkWhere), {source});
+    static const char genders[] = {'M', 'F', 'U'};
+    const QString gender = value("Gender");
+    if (!gender.isEmpty() && toInt(gender) >= 0 && toInt(gender) < 3)
+        report << condition(sql->selectConditionGender(EcgDbSql::LinkWhere), {genders[toInt(gender)]});
+    static const char ageUnits[] = {'Y', 'M', 'D'};
+    const QString ageUnit = value("AgeUnit");
+    if (!ageUnit.isEmpty() && toInt(ageUnit) >= 0 && toInt(ageUnit) < 3) {
+        report << condition(sql->selectConditionAge(EcgDbSql::LinkWhere),
+                            {toInt(value("AgeStart")), toInt(value("AgeEnd")), ageUnits[toInt(ageUnit)]});
+    }
+    const QString dept = value("ApplicationDept");
+    if (!dept.isEmpty())
+        report << condition(sql->selectConditionApplicationDept(EcgDbSql::LinkWhere), {dept});
+    const QString ward = value("Ward");
+    if (!ward.isEmpty())
+        report << condition(sql->selectConditionWard(EcgDbSql::LinkWhere), {ward});
+    const QString status = value("CheckStatus");
+    QList<EcgSqlStatement> statuses;
+    for (int i = 0; i < status.size(); ++i) {
+        if (status.at(i) != QLatin1Char('1'))
+            continue;
+        if (statuses.isEmpty())
+            statuses << condition(sql->selectConditionCheckStatus(EcgDbSql::LinkWhere), {i});
+        else
+            statuses << condition(sql->selectConditionCheckStatus(EcgDbSql::LinkOr), {i});
+    }
+    if (statuses.size() == 1)
+        report << statuses.first();
+    else if (statuses.size() > 1)
+        report << EcgSqlStatement(QStringLiteral("(")) + EcgSqlStatement::join(statuses, QStringLiteral(" "))
+                      + EcgSqlStatement(QStringLiteral(")"));
+
+    // A doctor entry "login display" names the display name, which the
+    // diagnosis rows hold.
+    QString doctor = value("DiagnosticDoctor").simplified();
+    if (!doctor.isEmpty()) {
+        const int space = doctor.indexOf(QLatin1Char(' '));
+        if (space >= 0)
+            doctor = doctor.mid(space + 1);
+        diagnosis << condition(sql->selectConditionDiagnosticDoctor(EcgDbSql::LinkWhere), {doctor});
+    }
+    const QString result = value("DiagnosticResult");
+    if (!result.isEmpty())
+        diagnosis << condition(sql->selectConditionDiagnosticResult(EcgDbSql::LinkWhere), {result});
+
+    reportWhere = report.isEmpty()
+                      ? EcgSqlStatement()
+                      : EcgSqlStatement(QStringLiteral(" WHERE ")) + EcgSqlStatement::join(report, QStringLiteral(" AND "));
+    diagnosisConditions = EcgSqlStatement();
+    for (const EcgSqlStatement &c : qAsConst(diagnosis))
+        diagnosisConditions += EcgSqlStatement(QStringLiteral(" AND ")) + c;
+}
+
+// ---------------------------------------------------------------- import and update scan
+
+void EcgFileThread::scanEcgReportsProcess(const Job &job)
+{
+    ECGFILETHREAD_LOG("scanEcgReportsProcess") << QStringLiteral("心电目录：") + job.dirPath;
+    QList<EcgReportInfo> reports;
+    getEcgFileInfo(job.dirPath, reports);
+    // A failed check inserts nothing: an unchecked file may already have its row.
+    if (!isInterruptionRequested() && !reports.isEmpty() && removeExistingEcgFiles(reports))
+        insertEcgReportsBatch(reports);
+    emit sigEcgRecordProcessFinished();
+}
+
+QString EcgFileThread::recordDirectory(const QString &filePath)
+{
+    return QDir::cleanPath(QFileInfo(filePath).absolutePath());
+}
+
+void EcgFileThread::getEcgFileInfo(const QString &dirPath, QList<EcgReportInfo> &reports)
+{
+    QStringList abnormal;
+    if (!dirPath.isEmpty()) {
+        const QDir dir(dirPath);
+        const QFileInfoList files = dir.entryInfoList(
+            QString::fromLatin1(recordFilePatterns).split(QLatin1Char(',')),
+            QDir::Files | QDir::Readable | QDir::Writable, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo &file : files) {
+            if (isInterruptionRequested())
+                break;
+            const QString path = QDir::cleanPath(file.absoluteFilePath());
+            EcgReportInfo info;
+            if (getEcgFileHeader(path, info)) {
+                info.fileName = file.fileName();
+                info.filePath = recordDirectory(path);
+                info.checkStatus = EcgReportInfo::Examined;
+                reports.append(info);
+            } else {
+                abnormal << path;
+            }
+        }
+    }
+    m_abnormalFiles.clear();
+    if (!abnormal.isEmpty()) {
+        const QString stars(61, QLatin1Char('*'));
+        ECGFILETHREAD_LOG("getEcgFileInfo") << stars;
+        ECGFILETHREAD_LOG("getEcgFileInfo") << QStringLiteral("异常心电文件：%1").arg(abnormal.size());
+        for (const QString &path : qAsConst(abnormal))
+            ECGFILETHREAD_LOG("getEcgFileInfo") << QFileInfo(path).fileName() << recordDirectory(path);
+        ECGFILETHREAD_LOG("getEcgFileInfo") << stars;
+        m_abnormalFiles = abnormal;
+    }
+}
+
+bool EcgFileThread::getEcgFileHeader(const QString &filePath, EcgReportInfo &info)
+{
+    const LoadedRecord record(filePath);
+    ecg_head_t *head = record.head();
+    if (!head)
+        return false;
+    info.init();
+    if (!tagText(head, ECG_NO_PATIENT_ID, info.pid))
+        return false;
+    tagText(head, ECG_NO_PATIENT_NAME, info.name);
+    char c = 0;
+    if (ecg_get_char(head, ECG_NO_PATIENT_GENDER, &c))
+        info.gender = c == 'F' || c == 'M' ? c : 'U';
+    int age = 0;
+    char unit = 0;
+    if (ecg_get_int(head, ECG_NO_PATIENT_AGE, &age) && ecg_get_char(head, ECG_NO_PATIENT_AGE_UNIT, &unit)) {
+        info.age = age;
+        info.ageUnit = unit == 'Y' || unit == 'M' || unit == 'D' ? unit : 'Y';
+    }
+    if (!ecg_get_int(head, ECG_NO_BASE_TYPE, &info.examinationCategory))
+        return false;
+    int leads = 0;
+    if (!ecg_get_int(head, ECG_NO_BASE_LEAD, &leads))
+        return false;
+    for (int i = 0; i < int(sizeof leadCounts / sizeof *leadCounts); ++i) {
+        if (leadCounts[i] == leads)
+            info.examinationItem = i;
+    }
+    ecg_time_t time;
+    if (!ecg_get_time(head, ECG_NO_BASE_TIME, &time))
+        return false;
+    info.examinationTime = timeText(time);
+    if (ecg_get_time(head, ECG_NO_PATIENT_BIRTHDAY, &time))
+        info.birthdate = QString::asprintf("%04d-%02d-%02d", time.year, time.mon + 1, time.mday);
+    tagText(head, ECG_NO_PATIENT_DEPARTMENTS, info.ward);
+    tagText(head, ECG_NO_PATIENT_BED_NUMBER, info.bedNo);
+    return true;
+}
+
+bool EcgFileThread::getEcgFileTimeAndPid(const QString &filePath, QString &time, QString &pid)
+{
+    const LoadedRecord record(filePath);
+    ecg_time_t t;
+    QString id;
+    if (!record.head() || !ecg_get_time(record.head(), ECG_NO_BASE_TIME, &t)
+        || !tagText(record.head(), ECG_NO_PATIENT_ID, id))
+        return false;
+    time = timeText(t);
+    pid = id;
+    return true;
+}
+
+void EcgFileThread::getEcgFilePid(const QString &filePath, QString &pid)
+{
+    pid.clear();
+    const LoadedRecord record(filePath);
+    if (record.head())
+        tagText(record.head(), ECG_NO_PATIENT_ID, pid);
+}
+
+bool EcgFileThread::removeExistingEcgFiles(QList<EcgReportInfo> &reports)
+{
+    EcgFileDb *db = EcgFileDb::instance();
+    const QString format = EcgDbSql::instance()->selectRecordEcgReportFileName();
+    QList<EcgReportInfo> left;
+    for (const EcgReportInfo &r : qAsConst(reports)) {
+        int columns = 0;
+        QStringList values;
+        if (!db->selectSql(EcgSqlStatement::fill(format, {r.fileName, r.filePath}), columns, values))
+            return false;
+        if (values.isEmpty())
+            left.append(r);
+    }
+    reports = left;
+    return true;
+}
+
+bool EcgFileThread::insertEcgReportsBatch(const QList<EcgReportInfo> &reports)
+{
+    return EcgFileDb::instance()->insertSqlBatch(EcgDbSql::instance()->insertRecordEcgReportBatch(), reports);
+}
+
+bool EcgFileThread::createTables()
+{
+    return EcgFileDb::instance()->createTables();
+}
+
+// ---------------------------------------------------------------- patient and examination writes
+
+bool EcgFileThread::parseRegistrationInfo(const QString &registerInfo, EcgReportInfo &info)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(registerInfo.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return false;
+    FieldMap map;
+    const QJsonObject root = doc.object();
+    for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
+        if (it.value().isObject())
+            map.add(it.value().toObject());
+    }
+    auto text = [&map](const char *key) { return map.text(key); };
+
+    info.init();
+    info.pid = text("Pid");
+    info.name = text("Name");
+    info.gender = map.character("Gender", 'U');
+    info.examinationItem = map.integer("ExaminationItem", 1);
+    info.examinationCategory = map.integer("ExaminationCategory");
+    // An untouched date field holds today's date: no birthdate was given.
+    info.birthdate = text("Birthdate");
+    if (QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).contains(info.birthdate))
+        info.birthdate.clear();
+    info.age = map.integer("Age", -1);
+    info.ageUnit = map.character("AgeUnit", 'U');
+    info.height = map.integer("Height", -1);
+    info.weight = map.real("Weight", -1.0);
+    info.bloodPressure = text("BloodPressure");
+    info.hospitalNo = text("HospitalNo");
+    info.applicationNo = text("ApplicationNo");
+    info.examinationDept = text("ExaminationDept");
+    info.examinationRoom = text("ExaminationRoom");
+    info.patientSource = text("PatientSource");
+    info.applicationTime = text("ApplicationTime");
+    info.applicationDoctor = text("ApplicationDoctor");
+    info.applicationDept = text("ApplicationDept");
+    info.hospitalSection = text("HospitalSection");
+    info.ward = text("Ward");
+    info.bedNo = text("BedNo");
+    info.race = map.character("Race", 'U');
+    info.drug = text("Drug");
+    info.prevDiag = text("PrevDiag");
+    info.examinationPurpose = text("ExaminationPurpose");
+    info.clinicalDiagnosis = text("ClinicalDiagnosis");
+    info.fileName.clear();
+    info.filePath.clear();
+    info.checkStatus = EcgReportInfo::Registered;
+    return true;
+}
+
+bool EcgFileThread::savePatientInfo(int &id, QStringList &patientList, int &examinationCategory, int &leadCount,
+                                    const QString &registerInfo)
+{
+    EcgReportInfo info;
+    if (!parseRegistrationInfo(registerInfo, info))
+        return false;
+    auto letter = [](char c) { return EcgSqlStatement::characterText(c); };
+    patientList = QStringList{info.pid,        info.name,   letter(info.gender),
+                              QString::number(info.age),  letter(info.ageUnit), info.birthdate,
+                              info.examinationDept, info.bedNo, letter(info.race)};
+    examinationCategory = info.examinationCategory;
+    if (EcgReportInfo::leadCount(info.examinationItem) > 0)
+        leadCount = EcgReportInfo::leadCount(info.examinationItem);
+    if (id < 0)
+        return insertEcgReport(info, id);
+    return updateEcgReport(id, info);
+}
+
+bool EcgFileThread::insertEcgReport(const EcgReportInfo &info, int &id)
+{
+    return EcgFileDb::instance()->insertRow(
+        EcgSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgReport(), EcgFileDb::insertValues(info)), id);
+}
+
+bool EcgFileThread::updateEcgReport(int id, const EcgReportInfo &info)
+{
+    return EcgFileDb::instance()->execSql(
+        EcgSqlStatement::fill(EcgDbSql::instance()->updateRecordEcgReportId(), EcgFileDb::updateValues(info, id)));
+}
+
+bool EcgFileThread::addEmergencyPatient(int &id, const QStringList &emergencyList)
+{
+    if (emergencyList.size() < EmergencyListSize)
+        return false;
+    EcgReportInfo info;
+    info.pid = emergencyList.at(EmergencyPid);
+    info.name = emergencyList.at(EmergencyName);
+    info.examinationCategory = toInt(emergencyList.at(EmergencyCategory));
+    info.examinationItem = toInt(emergencyList.at(EmergencyItem));
+    info.applicationNo = emergencyList.at(EmergencyApplicationNo);
+    info.applicationTime = emergencyList.at(EmergencyApplicationTime);
+    info.checkStatus = EcgReportInfo::Registered;
+    return insertEcgReport(info, id);
+}
+
+bool EcgFileThread::updateEcgFile(const QString &filePath, int id, bool emergency)
+{
+    const QString doctor = sessionUser().displayName;
+    QString time;
+    QString pid;
+    if (!getEcgFileTimeAndPid(filePath, time, pid))
+        return false;
+    if (emergency) {
+        // The fourteen digits of the recording time, year to second.
+        pid = time.simplified();
+        pid.remove(QRegularExpression(QStringLiteral("[-: ]")));
+    }
+    return updateEcgFileInfo(filePath, doctor, time, pid, id);
+}
+
+bool EcgFileThread::updateEcgFileInfo(const QString &filePath, const QString &doctor, const QString &time,
+                                      const QString &pid, int id)
+{
+    return EcgFileDb::instance()->execSql(
+        EcgSqlStatement::fill(EcgDbSql::instance()->updateRecordEcgReportFileName(),
+                              {pid, doctor, time, QFileInfo(filePath).fileName(), recordDirectory(filePath),
+                               int(EcgReportInfo::Examined), id}));
+}
+
+bool EcgFileThread::deleteEcgReportFile(const QString &fileName, const QString &dirPath)
+{
+    return deleteEcgReportsByFileName({{fileName, dirPath}});
+}
+
+bool EcgFileThread::deleteEcgReportsByFileName(const QMap<QString, QString> &files)
+{
+    if (files.isEmpty())
+        return true;
+    return EcgFileDb::instance()->deleteSql(EcgDbSql::instance()->deleteAllRecordEcgReportFileName(), files);
+}
+
+bool EcgFileThread::deleteEcgReport(int id)
+{
+    return EcgFileDb::instance()->execSql(EcgSqlStatement::fill(EcgDbSql::instance()->deleteRecordEcgReportId(), {id}));
+}
+
+bool EcgFileThread::deleteEcgReportsByPid(const QString &pid)
+{
+    return EcgFileDb::instance()->execSql(
+        EcgSqlStatement::fill(EcgDbSql::instance()->deleteRecordEcgReportUselessPid(), {pid}));
+}
+
+bool EcgFileThread::updateEcgFilePatientInfo(const EcgReportInfo &info)
+{
+    const QByteArray path = QFile::encodeName(QStringLiteral("%1/%2").arg(info.filePath, info.fileName));
+    UxEcgFile::Locker lock(&m_ecgFile);
+    if (!m_ecgFile.open(path.constData()))
+        return false;
+    uxecgst::patientInfo_t patient;
+    patient.id = info.pid.toUtf8();
+    patient.name = info.name.toUtf8();
+    patient.birthday = info.birthdate.toUtf8();
+    patient.department = info.ward.toUtf8();
+    patient.bedNumber = info.bedNo.toUtf8();
+    patient.age = info.age;
+    patient.ageUnit = info.ageUnit;
+    patient.gender = info.gender;
+    patient.race = info.race;
+    patient.height = info.height;
+    // The record keeps whole kilograms; "not given" (-1.0) stays -1.
+    patient.weight = qRound(info.weight);
+    m_ecgFile.updatePatientInfo(patient);
+    const bool saved = m_ecgFile.save(path.constData());
+    m_ecgFile.close();
+    return saved;
+}
+
+// ---------------------------------------------------------------- diagnosis save
+
+bool EcgFileThread::parsePatientInfo(const QJsonObject &root, EcgReportInfo &info)
+{
+    FieldMap map;
+    if (!map.addBlock(root, "PatientInfo"))
+        return false;
+    info.pid = map.text("Pid");
+    info.name = map.text("Name");
+    info.gender = map.character("Gender", 'U');
+    info.age = map.integer("Age", -1);
+    info.ageUnit = map.character("AgeUnit", 'U');
+    info.race = map.character("Race", 'U');
+    info.height = map.integer("Height", -1);
+    info.weight = map.real("Weight", -1.0);
+    info.ward = map.text("Dept");
+    info.bedNo = map.text("BedNo");
+    return true;
+}
+
+bool EcgFileThread::parseDiagnosisInfo(const QJsonObject &root, EcgDiagnosisInfo &d)
+{
+    FieldMap map;
+    if (!map.addBlock(root, "DiagnosisInfo"))
+        return false;
+    auto text = [&map](const char *key) { return map.text(key); };
+    auto integer = [&map](const char *key) { return map.integer(key); };
+    auto real = [&map](const char *key) { return map.real(key); };
+    d.hr = integer("HR");
+    d.p = integer("P");
+    d.rr = integer("RR");
+    d.pr = integer("PR");
+    d.qrs = integer("QRS");
+    d.qt = integer("QT");
+    d.qtc = integer("QTc");
+    d.pAxis = integer("PAxis");
+    d.qrsAxis = integer("QRSAxis");
+    d.tAxis = integer("TAxis");
+    d.rv5 = real("RV5");
+    d.sv1 = real("SV1");
+    d.minnesotaCode = text("MinnesotaCode");
+    d.diagnosticResult = text("DiagnosticResult");
+    d.diagnosticDoctor = text("DiagnosticDoctor");
+    d.diagnosticTime = text("DiagnosticTime");
+    d.startMs = integer("StartMs");
+    d.lead = integer("Lead");
+    d.speed = real("Speed");
+    d.limbGain = real("LimbGain");
+    d.chestGain = real("ChestGain");
+    d.autoGainFlag = integer("AutoGainFlag");
+    d.layout = text("Layout");
+    d.templateSpeed = real("TemplateSpeed");
+    d.templateGain = real("TemplateGain");
+    d.templateIndex = text("TemplateIndex");
+    d.templatePos = text("TemplatePos");
+    d.verify = integer("Verify");
+    d.loginUser.clear();
+    return true;
+}
+
+bool EcgFileThread::parseDiagnoseInfo(const QString &diagnoseInfo, EcgReportInfo &info, EcgDiagnosisInfo &diagnosis)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(diagnoseInfo.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject() || doc.object().isEmpty())
+        return false;
+    info.init();
+    diagnosis = EcgDiagnosisInfo();
+    return parsePatientInfo(doc.object(), info) && parseDiagnosisInfo(doc.object(), diagnosis);
+}
+
+bool EcgFileThread::getEcgReportId(const QString &filePath, int &id)
+{
+    int columns = 0;
+    QStringList values;
+    if (!EcgFileDb::instance()->selectSql(
+            EcgSqlStatement::fill(EcgDbSql::instance()->selectRecordEcgReportFileName(),
+                                  {QFileInfo(filePath).fileName(), recordDirectory(filePath)}),
+            columns, values)
+        || values.isEmpty())
+        return false;
+    bool ok = false;
+    const int found = values.first().toInt(&ok);
+    if (ok)
+        id = found;
+    return ok;
+}
+
+bool EcgFileThread::updateEcgDiagnosis(const QString &filePath, int checkStatus, const QString &diagnoseInfo)
+{
+    EcgReportInfo info;
+    EcgDiagnosisInfo diagnosis;
+    if (!parseDiagnoseInfo(diagnoseInfo, info, diagnosis))
+        return false;
+    info.checkStatus = checkStatus;
+    int id = -1;
+    if (!getEcgReportId(filePath, id))
+        return false;
+    EcgDbSql *sql = EcgDbSql::instance();
+    const QString fileName = QFileInfo(filePath).fileName();
+    const QString dir = recordDirectory(filePath);
+    // One transaction: the report's patient columns, the retirement of every
+    // older diagnosis row and the new valid row stand or fall together, so a
+    // report never ends with none or two valid diagnoses.
+    return EcgFileDb::instance()->execSqlList(
+        {EcgSqlStatement::fill(sql->updateRecordEcgReportPatientInfo(),
+                               {info.pid, info.name, info.gender, info.age, info.ageUnit, info.height, info.weight,
+                                info.ward, info.bedNo, info.checkStatus, fileName, dir}),
+         EcgSqlStatement::fill(sql->updateRecordEcgDiagnosis(), {id}),
+         EcgSqlStatement::fill(sql->insertRecordEcgDiagnosis(),
+                               EcgFileDb::diagnosisInsertValues(id, sessionUser().loginUser, diagnosis))});
+}

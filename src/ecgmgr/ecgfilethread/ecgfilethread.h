@@ -1,0 +1,191 @@
+#ifndef ECGFILETHREAD_H
+#define ECGFILETHREAD_H
+
+#include "ecgdiagnosisinfo.h"
+#include "ecgreportinfo.h"
+#include "ecgsqlstatement.h"
+#include "uxecgfile.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <functional>
+
+// The report worker of the report list, and the single-row reads and writes
+// of the report database.
+//
+// Jobs: a job is prepared with one of the set...() calls and started with
+// QThread::start(); it runs on the worker's own thread, uses that thread's
+// own connection to ecgmgr.db (released when the job ends) and reports with
+// sigEcgRecordProcessMessage (progress texts) and, last of all,
+// sigEcgRecordProcessFinished. While a job runs every set...() call is
+// refused (returns false) and changes nothing, so a running job's arguments
+// are never overwritten; the caller starts the next job after the finished
+// signal. The destructor interrupts a running scan and waits for the job:
+// the thread is never destroyed while running.
+//
+// The count and list targets of a query belong to the caller, which keeps
+// them alive until the finished signal and reads them only after it.
+//
+// Every other member function runs on the caller's (GUI) thread, on that
+// thread's connection, and answers with a success flag; it must not run
+// while a job runs. Record files are read and written through this
+// object's own record facade, never the process-wide one that review shows.
+class EcgFileThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    enum ProcessMode { NoJob = 0, ImportJob = 1, UpdateJob = 2, QueryJob = 3, RetrieveJob = 4 };
+
+    // Patient hand-back list: what acquisition needs of a registered patient.
+    enum PatientListIndex {
+        PatientPid, PatientName, PatientGender, PatientAge, PatientAgeUnit, PatientBirthdate,
+        PatientExaminationDept, PatientBedNo, PatientRace, PatientListSize
+    };
+    // Emergency patient list: what a quick examination knows of its patient.
+    enum EmergencyListIndex {
+        EmergencyPid, EmergencyName, EmergencyCategory, EmergencyItem, EmergencyApplicationNo,
+        EmergencyApplicationTime, EmergencyListSize
+    };
+
+    // Who is logged in: the login name stored with a diagnosis and the
+    // display name that becomes an examination's doctor. Empty texts when
+    // nobody is known.
+    struct SessionUser
+    {
+        QString loginUser;
+        QString displayName;
+    };
+    using SessionSource = std::function<SessionUser()>;
+
+    explicit EcgFileThread(QObject *parent = nullptr);
+    ~EcgFileThread() override;
+
+    // Where the logged-in user comes from; without one the user is empty.
+    void setSessionSource(const SessionSource &source);
+
+    // Pause between the completion text of a query and the finished signal,
+    // so that a wait box can show the text; ms. Tests set 0.
+    void setFinishPauseMs(int ms);
+
+    // Job preparation; false, with nothing changed, while a job runs.
+    bool setEcgReportsImport(const QString &dirPath);
+    bool setEcgReportsUpdate(const QString &dirPath);
+    // A page of reports with the filter of the last retrieve (none before
+    // the first).
+    bool setEcgReportsQuery(int *reportCount, int pageOffset, int pageLimit, QList<EcgReportInfo> *reportList);
+    // A page of reports with a new filter map (keys in the .cpp).
+    bool setEcgReportsRetrieve(const QMap<QString, QString> &conditions, int *reportCount, int pageOffset,
+                               int pageLimit, QList<EcgReportInfo> *reportList);
+    int processMode() const;
+
+    // Record files the last scan could not read (absolute paths); read it
+    // after the finished signal.
+    const QStringList &getAbnormalFiles() const { return m_abnormalFiles; }
+
+    // The report WHERE text (" WHERE " and the report conditions, or empty)
+    // and the diagnosis condition text (" AND <condition>" per condition, or
+    // empty) of a filter map. Values are bound, never spliced.
+    static void getSelectCondition(const QMap<QString, QString> &conditions, EcgSqlStatement &reportWhere,
+                                   EcgSqlStatement &diagnosisConditions);
+
+    // Record file readers (any thread; each load is freed before return).
+    // The report fields of a record file; false when it does not load or
+    // lacks the patient id, type, lead count or recording time.
+    static bool getEcgFileHeader(const QString &filePath, EcgReportInfo &info);
+    // Recording time ("yyyy-MM-dd HH:mm:ss") and patient id of a record file.
+    static bool getEcgFileTimeAndPid(const QString &filePath, QString &time, QString &pid);
+    // Patient id of a record file, or empty.
+    static void getEcgFilePid(const QString &filePath, QString &pid);
+    // The directory of a record file as the database keeps it: absolute,
+    // cleaned, without a trailing "/".
+    static QString recordDirectory(const QString &filePath);
+
+    // Scans one directory (not its subdirectories) for record files,
+    // appending one report per readable file and listing the others in
+    // getAbnormalFiles().
+    void getEcgFileInfo(const QString &dirPath, QList<EcgReportInfo> &reports);
+    // Drops the reports whose record file already has a row. False when a
+    // check fails; the list is then left as it was.
+    bool removeExistingEcgFiles(QList<EcgReportInfo> &reports);
+    bool insertEcgReportsBatch(const QList<EcgReportInfo> &reports);
+    // The two tables of a new database.
+    bool createTables();
+
+    // Registration: stores a registration JSON text as a new row (id < 0,
+    // id becomes the new row's) or over row id. patientList, category and
+    // leadCount hand the patient to acquisition.
+    bool savePatientInfo(int &id, QStringList &patientList, int &examinationCategory, int &leadCount,
+                         const QString &registerInfo);
+    // False only when the text is not valid JSON.
+    static bool parseRegistrationInfo(const QString &registerInfo, EcgReportInfo &info);
+    bool insertEcgReport(const EcgReportInfo &info, int &id);
+    bool updateEcgReport(int id, const EcgReportInfo &info);
+    // A quick examination's row (status registered); id becomes its id.
+    bool addEmergencyPatient(int &id, const QStringList &emergencyList);
+    // Attaches a saved record file to row id with status examined; an
+    // emergency row takes the recording time's 14 digits as its pid.
+    bool updateEcgFile(const QString &filePath, int id, bool emergency);
+    bool updateEcgFileInfo(const QString &filePath, const QString &doctor, const QString &time,
+                           const QString &pid, int id);
+    bool deleteEcgReportFile(const QString &fileName, const QString &dirPath);
+    // file name -> directory; all in one transaction.
+    bool deleteEcgReportsByFileName(const QMap<QString, QString> &files);
+    bool deleteEcgReport(int id);
+    bool deleteEcgReportsByPid(const QString &pid);
+    // Writes the report's patient fields into its record file.
+    bool updateEcgFilePatientInfo(const EcgReportInfo &info);
+
+    // Diagnosis save: updates the report's patient columns and status and
+    // adds the new valid diagnosis row, retiring the report's older rows,
+    // all in one transaction.
+    bool updateEcgDiagnosis(const QString &filePath, int checkStatus, const QString &diagnoseInfo);
+    static bool parseDiagnoseInfo(const QString &diagnoseInfo, EcgReportInfo &info,
+                                  EcgDiagnosisInfo &diagnosis);
+    static bool parsePatientInfo(const QJsonObject &root, EcgReportInfo &info);
+    static bool parseDiagnosisInfo(const QJsonObject &root, EcgDiagnosisInfo &diagnosis);
+    bool getEcgReportId(const QString &filePath, int &id);
+
+signals:
+    void sigEcgRecordProcessMessage(const QString &message);
+    void sigEcgRecordProcessFinished();
+
+protected:
+    void run() override;
+
+private:
+    // The arguments of one job, copied when it starts.
+    struct Job
+    {
+        int mode = NoJob;
+        QString dirPath;
+        int *reportCount = nullptr;
+        int pageOffset = 0;
+        int pageLimit = 0;
+        QList<EcgReportInfo> *reportList = nullptr;
+        QMap<QString, QString> conditions;
+    };
+
+    static Job pageJob(int mode, int *reportCount, int pageOffset, int pageLimit,
+                       QList<EcgReportInfo> *reportList);
+    bool prepare(const Job &job, bool newConditions);
+    void scanEcgReportsProcess(const Job &job);
+    void selectEcgReportsProcess(const Job &job, const char *startText, const char *doneText);
+    bool selectEcgReports(const Job &job);
+    SessionUser sessionUser() const;
+
+    mutable QMutex m_mutex; // guards m_job against a preparation racing a start
+    Job m_job;
+    QStringList m_abnormalFiles;
+    SessionSource m_sessionSource;
+    int m_finishPauseMs = 100;
+    UxEcgFile m_ecgFile;
+};
+
+#endif // ECGFILETHREAD_H
