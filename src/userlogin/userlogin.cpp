@@ -141,6 +141,8 @@ void UserLogin::initUi()
 
     initLanguage();
     ui->pchbox_autologin->hide();
+    // The button row is a plain container: no panel outline around the buttons.
+    ui->frame_tool->setStyleSheet(QStringLiteral("QFrame#frame_tool { border: none; background: transparent; }"));
     ui->label_copyright->setText(UxAbout::instance()->loginInfo().trimmed());
 
     connect(ui->pbtn_login, &QPushButton::clicked, this, &UserLogin::userLogin);
