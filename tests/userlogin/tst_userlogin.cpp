@@ -16,6 +16,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
 
 // The login window against a real user database in a temporary program
@@ -39,6 +40,7 @@ private slots:
     void staleTokenAsksForThePassword();
     void backgroundAndShadow();
     void cancelFadesOutWithoutSignal();
+    void eyeButtonToggles();
 
 private:
     static QString zhangPassword() { return QStringLiteral("zhang-Pw1"); }
@@ -412,6 +414,22 @@ void TstUserLogin::cancelFadesOutWithoutSignal()
     flushDeletes();
     QVERIFY(w.isNull());
     QCOMPARE(login.count() + changed.count(), 0);
+}
+
+void TstUserLogin::eyeButtonToggles()
+{
+    auto *w = new UserLogin;
+    QLineEdit *password = part<QLineEdit>(w, "pledit_password");
+    auto *eye = password->findChild<QToolButton *>(QStringLiteral("ptbtn_password"));
+    QVERIFY(eye);
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    eye->click();
+    QCOMPARE(password->echoMode(), QLineEdit::Normal);
+    QCOMPARE(eye->toolTip(), QStringLiteral("隐藏密码"));
+    eye->click();
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QCOMPARE(eye->toolTip(), QStringLiteral("显示密码"));
+    delete w;
 }
 
 QTEST_MAIN(TstUserLogin)
