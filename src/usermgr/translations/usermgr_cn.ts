@@ -12,4 +12,87 @@
         <translation>查询数据信息完成！</translation>
     </message>
 </context>
+<context>
+    <name>UserBrowse</name>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>登录名</source>
+        <translation>登录名</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>旧密码</source>
+        <translation>旧密码</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>确认新密码</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>隐藏密码</translation>
+    </message>
+    <message>
+        <source>请输入旧密码！</source>
+        <translation>请输入旧密码！</translation>
+    </message>
+    <message>
+        <source>请输入新密码！</source>
+        <translation>请输入新密码！</translation>
+    </message>
+    <message>
+        <source>请输入确认新密码！</source>
+        <translation>请输入确认新密码！</translation>
+    </message>
+    <message>
+        <source>旧密码输入错误！</source>
+        <translation>旧密码输入错误！</translation>
+    </message>
+    <message>
+        <source>新密码与确认新密码不相同！</source>
+        <translation>新密码与确认新密码不相同！</translation>
+    </message>
+    <message>
+        <source>新密码与旧密码相同！</source>
+        <translation>新密码与旧密码相同！</translation>
+    </message>
+    <message>
+        <source>密码不符合要求！</source>
+        <translation>密码不符合要求！</translation>
+    </message>
+    <message>
+        <source>    %1</source>
+        <translation>    %1</translation>
+    </message>
+    <message>
+        <source>6~64位字符（字母、数字），区分大小写</source>
+        <translation>6~64位字符（字母、数字），区分大小写</translation>
+    </message>
+    <message>
+        <source>密码修改失败！</source>
+        <translation>密码修改失败！</translation>
+    </message>
+</context>
 </TS>

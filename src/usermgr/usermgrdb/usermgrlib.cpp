@@ -2,6 +2,7 @@
 
 #include "usermgrdb.h"
 #include "usermgroperate.h"
+#include "userlogintoken.h"
 #include "userpassword.h"
 #include "uxapppath.h"
 #include "uxdiag.h"
@@ -63,4 +64,31 @@ bool updateLoginUserInfo(const QMap<QString, QString> &map)
 {
     openUserMgrDb();
     return UserMgrOperate::updateUserInfoUsername(map);
+}
+
+bool userPasswordCheck(const QString &user, const QString &password)
+{
+    openUserMgrDb();
+    const int result = UserMgrOperate::checkUserLogin(user, password);
+    return result == UserLoginAllowed || result == UserLoginFrozen;
+}
+
+QString issueLoginToken(const QString &user)
+{
+    openUserMgrDb();
+    return UserLoginToken::issue(user);
+}
+
+int userTokenLoginCheck(const QString &user, const QString &token)
+{
+    openUserMgrDb();
+    if (UserMgrOperate::checkUserInfoTable() < 0)
+        return UserLoginFailed;
+    return UserLoginToken::check(user, token);
+}
+
+bool revokeLoginToken(const QString &user)
+{
+    openUserMgrDb();
+    return UserLoginToken::revoke(user);
 }

@@ -43,4 +43,16 @@ bool getLoginUserInfo(const QString &user, QMap<QString, QString> &map);
 // has that name.
 bool updateLoginUserInfo(const QMap<QString, QString> &map);
 
+// Whether the clear password is the user's current one (active or frozen).
+// Opens the database.
+bool userPasswordCheck(const QString &user, const QString &password);
+
+// Remembered logins (see UserLoginToken); each opens the database.
+// A new token for the user, replacing the earlier one; empty on failure.
+QString issueLoginToken(const QString &user);
+// A UserLoginResult for a remembered token.
+int userTokenLoginCheck(const QString &user, const QString &token);
+// Forgets the user's remembered token.
+bool revokeLoginToken(const QString &user);
+
 #endif // USERMGRLIB_H

@@ -4,6 +4,7 @@
 #include "usermgrdb.h"
 #include "usermgrdbsql.h"
 #include "userpassword.h"
+#include "userlogintoken.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -188,7 +189,10 @@ bool UserMgrOperate::updateUserInfoUsername(const QMap<QString, QString> &map)
         field("department"), field("position"), field("phone"), genderOf(field("gender")),
         field("birthdate"), field("wechat"), field("email"), field("intro"), field("sign"), user,
     });
-    return db()->execSql(statement);
+    if (!db()->execSql(statement))
+        return false;
+    // A remembered login must not outlive the password it was given for.
+    return newPassword.isEmpty() || UserLoginToken::revoke(user);
 }
 
 int UserMgrOperate::checkUserInfoUsername(const QString &user)
@@ -225,7 +229,10 @@ bool UserMgrOperate::updateUserInfoId(const uxuserst::userInfo_t &record)
         r.section, r.department, r.position, r.phone, QChar(static_cast<uchar>(r.gender)),
         r.birthdate, r.wechat, r.email, r.intro, r.updateTime, r.sign, r.enabled, r.id,
     });
-    return db()->execSql(statement);
+    if (!db()->execSql(statement))
+        return false;
+    // A clear password here is a new one: the user's remembered login ends.
+    return UserPassword::isHash(r.password) || UserLoginToken::revoke(r.username);
 }
 
 bool UserMgrOperate::updateUserInfoEnabled(int id, int enabled)

@@ -1,0 +1,394 @@
+#include "userlogin.h"
+#include "ui_userlogin.h"
+
+#include "ecgsession.h"
+#include "usermgrlib.h"
+#include "usermgroperate.h"
+#include "uxabout.h"
+#include "uxapppath.h"
+#include "uxdiag.h"
+#include "uxhintwindow.h"
+#include "uxlog4qt.h"
+#include "uxplot.h"
+#include "uxqtcommon.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+// Letters, digits, "." and "-", beginning with a letter or digit.
+static const char InputPattern[] = "[a-zA-Z0-9][a-zA-Z0-9.-]+$";
+static const int MaxInputLength = 64;
+// What the locked password field shows for a remembered login: a fixed mask,
+// since no password is remembered.
+static const char LockedMask[] = "********";
+
+static const char LogoFile[] = "logo/logo.png";
+static const char TopColor[] = "#4a7ac4";
+static const char BottomColor[] = "#ffffff";
+
+static QStringList showImages()
+{
+    return {QStringLiteral(":/uxcustom/images/password/show.png"),
+            QStringLiteral(":/uxcustom/images/password/show_hover.png"),
+            QStringLiteral(":/uxcustom/images/password/show_select.png")};
+}
+
+static QStringList hideImages()
+{
+    return {QStringLiteral(":/uxcustom/images/password/hide.png"),
+            QStringLiteral(":/uxcustom/images/password/hide_hover.png"),
+            QStringLiteral(":/uxcustom/images/password/hide_select.png")};
+}
+
+UserLogin::UserLogin(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::UserLogin)
+    , m_validator(nullptr)
+{
+    ui->setupUi(this);
+    readConfig(); // a missing or broken file leaves the defaults
+    initUi();
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+UserLogin::~UserLogin()
+{
+    UX_DIAG() << "~UserLogin";
+    delete ui;
+}
+
+QString UserLogin::configPath()
+{
+    return UxAppPath::configDir();
+}
+
+QString UserLogin::configFile()
+{
+    return QStringLiteral("%1/%2").arg(configPath(), QStringLiteral("userlogin.json"));
+}
+
+bool UserLogin::readConfig()
+{
+    return m_config.read(configFile());
+}
+
+void UserLogin::initFont()
+{
+    QFont title = font();
+    title.setPointSize(14);
+    title.setBold(true);
+    ui->label_title->setFont(title);
+    QFont sign = font();
+    sign.setPointSize(21);
+    sign.setWeight(QFont::Normal);
+    ui->label_1->setFont(sign);
+    ui->label_2->setFont(sign);
+    QFont copyright = font();
+    copyright.setWeight(QFont::Normal);
+    ui->label_copyright->setFont(copyright);
+
+    ui->label_line->setProperty("custom", QStringLiteral("title"));
+    ui->label_title->setProperty("custom", QStringLiteral("title"));
+    ui->label_1->setProperty("custom", QStringLiteral("sign"));
+    ui->label_2->setProperty("custom", QStringLiteral("sign"));
+    ui->label_copyright->setProperty("custom", QStringLiteral("copyright"));
+    ui->pbtn_cancel->setProperty("custom", QStringLiteral("cancel"));
+}
+
+void UserLogin::initUi()
+{
+    initFont();
+
+    if (QFile::exists(QString::fromLatin1(LogoFile))) {
+        ui->label_logo->setPixmap(QPixmap(QString::fromLatin1(LogoFile)));
+        ui->label_logo->setScaledContents(true);
+    } else {
+        ui->label_logo->setText(QString());
+        ui->label_line->hide();
+    }
+    ui->label_2->hide();
+
+    m_validator = new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(InputPattern)), this);
+    ui->pledit_username->setValidator(m_validator);
+    ui->pledit_password->setValidator(m_validator);
+    ui->pledit_username->setMaxLength(MaxInputLength);
+    ui->pledit_password->setMaxLength(MaxInputLength);
+    ui->pledit_password->setEchoMode(QLineEdit::Password);
+    ui->pledit_password->setContextMenuPolicy(Qt::NoContextMenu);
+    ui->pledit_username->setPlaceholderText(tr("请输入登录名"));
+    ui->pledit_password->setPlaceholderText(tr("请输入密码"));
+
+    UxQtCommon::lineEditUserName(ui->pledit_username, this);
+    UxQtCommon::lineEditPassword(ui->pledit_password, this, SLOT(showPassword()), showImages(),
+                                 QStringLiteral("ptbtn_password"), tr("显示密码"));
+
+    ui->pledit_username->setText(m_config.userName);
+    connect(ui->pledit_username, &QLineEdit::textChanged, this, &UserLogin::passwordClear);
+    // Typing into the field replaces a remembered login with a password.
+    connect(ui->pledit_password, &QLineEdit::textEdited, this, [this] { m_tokenLogin = false; });
+
+    if (m_config.keepPassword == 1) {
+        ui->pchbox_keeppassword->setChecked(true);
+        if (!m_config.token.isEmpty()) {
+            lockPassword();
+            ui->pledit_password->setEnabled(false);
+        }
+    }
+
+    initLanguage();
+    ui->pchbox_autologin->hide();
+    // The button row is a plain container: no panel outline around the buttons.
+    ui->frame_tool->setStyleSheet(QStringLiteral("QFrame#frame_tool { border: none; background: transparent; }"));
+    ui->label_copyright->setText(UxAbout::instance()->loginInfo().trimmed());
+
+    connect(ui->pbtn_login, &QPushButton::clicked, this, &UserLogin::userLogin);
+    connect(ui->pbtn_cancel, &QPushButton::clicked, this, &UserLogin::closeWindow);
+}
+
+QStringList UserLogin::languageEntries(int language, int *position)
+{
+    if (language <= 0 || language > 7) {
+        *position = 0;
+        return {QStringLiteral("中文")};
+    }
+    *position = (language > 3 ? language - 2 : language) - 1;
+    return {QStringLiteral("English"), QStringLiteral("Русский"), QStringLiteral("Français"),
+            QStringLiteral("Português"), QStringLiteral("Español")};
+}
+
+int UserLogin::languageIndex(int position, int count)
+{
+    const int k = position + (count > 1 ? 1 : 0);
+    return k > 1 ? k + 2 : k;
+}
+
+void UserLogin::initLanguage()
+{
+    int position = 0;
+    const QStringList entries = languageEntries(m_config.language, &position);
+    QComboBox *combo = ui->pcbbox_language;
+    combo->clear();
+    combo->addItems(entries);
+    combo->setCurrentIndex(position);
+    for (int i = 0; i < combo->count(); ++i)
+        combo->setItemData(i, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &UserLogin::updateLanguage);
+    UxQtCommon::setComboboxHeight(combo, 24);
+}
+
+void UserLogin::lockPassword()
+{
+    m_tokenLogin = true;
+    ui->pledit_password->setText(QString::fromLatin1(LockedMask));
+}
+
+void UserLogin::unlockPassword()
+{
+    m_tokenLogin = false;
+    ui->pledit_password->setEnabled(true);
+    ui->pledit_password->clear();
+}
+
+void UserLogin::showEvent(QShowEvent *event)
+{
+    autoLoginProcess();
+    if (!ui->pledit_username->text().trimmed().isEmpty())
+        ui->pledit_password->setFocus();
+    updateBackground();
+    UxQtCommon::moveToCenter(this);
+    event->accept();
+}
+
+void UserLogin::resizeEvent(QResizeEvent *event)
+{
+    updateBackground();
+    event->accept();
+}
+
+void UserLogin::autoLoginProcess()
+{
+    if (m_config.autoLogin != 1) {
+        ui->pchbox_autologin->setChecked(false);
+        return;
+    }
+    // Automatic login goes by the remembered token; without one the
+    // password check below asks for the password.
+    if (!m_config.token.isEmpty() && !m_tokenLogin)
+        lockPassword();
+    ui->pchbox_autologin->setChecked(true);
+    UX_DIAG() << "自动登录";
+    userLogin();
+}
+
+void UserLogin::updateBackground()
+{
+    paintBackground();
+    setLoginWidgetStyle(ui->widget_login);
+}
+
+void UserLogin::paintBackground()
+{
+    QPixmap pixmap(size());
+    pixmap.fill(QColor(QString::fromLatin1(BottomColor)));
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(QString::fromLatin1(TopColor)));
+    painter.drawRect(0, 0, width(), height() / 2);
+    painter.end();
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(pixmap));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void UserLogin::setLoginWidgetStyle(QWidget *widget)
+{
+    UxPlot::setBackgroundColor(widget, QColor(QString::fromLatin1(BottomColor)));
+    UxPlot::setDropShadow(widget, QPointF(0, 30), QColor(QStringLiteral("#241f375d")), 50);
+}
+
+void UserLogin::showPassword()
+{
+    QLineEdit *edit = ui->pledit_password;
+    if (edit->echoMode() == QLineEdit::Normal) {
+        UxQtCommon::lineEditUpdateButton(edit, showImages(), QStringLiteral("ptbtn_password"), tr("显示密码"));
+        edit->setEchoMode(QLineEdit::Password);
+    } else {
+        UxQtCommon::lineEditUpdateButton(edit, hideImages(), QStringLiteral("ptbtn_password"), tr("隐藏密码"));
+        edit->setEchoMode(QLineEdit::Normal);
+    }
+}
+
+void UserLogin::passwordClear()
+{
+    if (!ui->pledit_password->isEnabled() || m_tokenLogin)
+        unlockPassword();
+}
+
+void UserLogin::showWarning(const QString &text)
+{
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, 2, 1);
+}
+
+void UserLogin::userLogin()
+{
+    const QString user = ui->pledit_username->text().trimmed();
+    const QString password = ui->pledit_password->text().trimmed();
+    if (user.isEmpty()) {
+        showWarning(tr("请输入登录名！"));
+        return;
+    }
+    if (password.isEmpty()) {
+        showWarning(tr("请输入密码！"));
+        return;
+    }
+    // The built-in super-administrator needs no database and leaves the
+    // session and the remembered login as they are.
+    if (!m_tokenLogin && superAdminLoginCheck(user, password)) {
+        emit sigLoginOperate(user);
+        close();
+        return;
+    }
+    if (!loginCheck(user, password))
+        return;
+    updateUserInfo(user);
+    emit sigLoginOperate(user);
+    close();
+}
+
+bool UserLogin::loginCheck(const QString &user, const QString &password)
+{
+    const bool byToken = m_tokenLogin;
+    const int result = byToken ? userTokenLoginCheck(user, m_config.token) : userLoginCheck(user, password);
+    if (result < 0) {
+        if (byToken) {
+            // The remembered login is no longer valid: ask for the password.
+            unlockPassword();
+            ui->pledit_password->setFocus();
+        }
+        showWarning(tr("登录名或是密码错误！"));
+        return false;
+    }
+    if (result == UserLoginFrozen) {
+        showWarning(tr("【") + user + tr("】") + tr("用户不允许登录！"));
+        return false;
+    }
+    QString admin;
+    QString adminHash;
+    getAdminUser(admin, adminHash);
+    if (user != admin)
+        writeConfig(true);
+    return true;
+}
+
+void UserLogin::updateUserInfo(const QString &user)
+{
+    EcgSession *session = EcgSession::instance();
+    QString signInfo;
+    if (getUserSignInfo(signInfo)) {
+        UX_DIAG() << signInfo;
+        session->setUserInfo(signInfo);
+    } else {
+        UxLog4Qt::instance()->info(tr("获取用户信息失败！"));
+    }
+    QMap<QString, QString> info;
+    if (getLoginUserInfo(user, info)) {
+        UX_DIAG() << info; // the map holds no password
+        session->setLoginUserInfo(info);
+    } else {
+        UxLog4Qt::instance()->info(tr("获取登录用户信息失败！"));
+    }
+    session->setLoginUser(user);
+}
+
+void UserLogin::updateConfigInfo()
+{
+    m_config.userName = ui->pledit_username->text().trimmed();
+    m_config.language = languageIndex(ui->pcbbox_language->currentIndex(), ui->pcbbox_language->count());
+    m_config.autoLogin = ui->pchbox_autologin->isChecked() ? 1 : 0;
+    m_config.keepPassword = ui->pchbox_keeppassword->isChecked() ? 1 : 0;
+}
+
+bool UserLogin::writeConfig(bool loggedIn)
+{
+    const QString oldUser = m_config.userName;
+    const QString oldToken = m_config.token;
+    updateConfigInfo();
+    const bool remember = m_config.keepPassword == 1 || m_config.autoLogin == 1;
+    if (loggedIn && remember) {
+        // A fresh token at every login: one taken from an old copy of the
+        // file dies at the next login.
+        m_config.token = issueLoginToken(m_config.userName);
+    } else if (!(remember && m_tokenLogin && m_config.userName == oldUser)) {
+        // No login proved the password, or the box is unticked: nothing is
+        // remembered beyond the name.
+        m_config.token.clear();
+    }
+    // A token leaving the file is revoked, so no copy of it logs in (a new
+    // token of the same user has replaced it in the database already).
+    const bool replacedForSameUser = !m_config.token.isEmpty() && m_config.userName == oldUser;
+    if (!oldToken.isEmpty() && m_config.token != oldToken && !replacedForSameUser)
+        revokeLoginToken(oldUser);
+    // Logging in with the box unticked ends the user's remembered login.
+    if (loggedIn && !remember)
+        revokeLoginToken(m_config.userName);
+    return m_config.write(configFile());
+}
+
+void UserLogin::updateLanguage()
+{
+    writeConfig(false);
+    emit sigLanguageChanged(m_config.language);
+    close();
+}
+
+void UserLogin::closeWindow()
+{
+    UxLog4Qt::instance()->info(QStringLiteral("【退出】Meridel Veltrin"));
+    UxQtCommon::fadeOutClose(this, FadeOutMs);
+}
