@@ -38,8 +38,12 @@ bool UxJsonFile::write(const QString &path, const QJsonDocument &document)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
+    const QByteArray text = document.toJson(QJsonDocument::Indented);
+    // A full disk cuts the buffered write short when it is flushed, and
+    // commit() would not notice: flush first, so that only the whole text
+    // ever replaces the old file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)
-        || file.write(document.toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
+        || file.write(text) != text.size() || !file.flush() || !file.commit()) {
         UX_DIAG() << QStringLiteral("写入配置异常！");
         return false;
     }

@@ -1,0 +1,194 @@
+#include "ecgprintapi.h"
+
+#include "appstartup.h"
+#include "ecgprintrequest.h"
+#include "uxapppath.h"
+#include "uxdiag.h"
+#include "uxhintwindow.h"
+#include "uxsharedmemory.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+static const char segmentKey[] = "Veltrin";
+static const int segmentSize = 102400;
+static const char printProgramName[] = "Quillet";
+
+static EcgPrintApi::Timing channelTiming;
+static QString programOverride;
+
+EcgPrintApi::Timing EcgPrintApi::timing()
+{
+    return channelTiming;
+}
+
+void EcgPrintApi::setTiming(const Timing &timing)
+{
+    channelTiming = timing;
+}
+
+QString EcgPrintApi::printProgram()
+{
+    const QString path = programOverride.isEmpty() ? UxAppPath::filePath(QLatin1String(printProgramName))
+                                                   : programOverride;
+    return QFileInfo(path).absoluteFilePath();
+}
+
+void EcgPrintApi::setPrintProgram(const QString &path)
+{
+    programOverride = path;
+}
+
+QString EcgPrintApi::failureText()
+{
+    return tr("打印异常，请检查打印机！");
+}
+
+static void showFailure(QWidget *mainWidget)
+{
+    UxHintWindow::instance()->messageBox(QString(), mainWidget ? mainWidget->windowTitle() : QString(),
+                                         EcgPrintApi::failureText(), 2, 1);
+}
+
+bool EcgPrintApi::submit(QWidget *mainWidget, const QString &ecgName, const QString &printInfo,
+                         const QString &diagnoseInfo, bool preview, bool direct)
+{
+    auto *api = new EcgPrintApi;
+    api->setMainWidget(mainWidget);
+    const QPointer<QWidget> owner(mainWidget);
+    connect(api, &EcgPrintApi::sigPrintTimeout, api, [owner] { showFailure(owner); });
+    if (!api->print(ecgName, printInfo, diagnoseInfo, preview, direct)) {
+        showFailure(owner);
+        return false;
+    }
+    api->maskShow();
+    return true;
+}
+
+EcgPrintApi::EcgPrintApi(QWidget *parent)
+    : UxMaskWidget(parent)
+    , m_mainWidget(this)
+    , m_sharedMemory(nullptr)
+    , m_pollCount(0)
+    , m_closing(false)
+{
+    setWindowFlags(Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_ShowModal);
+    // Closing the overlay must never end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (!sharedMemoryInit())
+        UX_DIAG() << QStringLiteral("init error.");
+    timerInit();
+}
+
+EcgPrintApi::~EcgPrintApi()
+{
+    sharedMemoryRelease();
+    UX_DIAG() << QStringLiteral("~EcgPrintApi");
+}
+
+void EcgPrintApi::setMainWidget(QWidget *widget)
+{
+    m_mainWidget = widget ? widget : this;
+}
+
+void EcgPrintApi::maskShow()
+{
+    setMaskGeometry(m_mainWidget->frameGeometry(), nullptr);
+    show();
+    raise();
+}
+
+void EcgPrintApi::timerInit()
+{
+    m_timer.setInterval(channelTiming.pollInterval);
+    connect(&m_timer, &QTimer::timeout, this, &EcgPrintApi::readPrintStatus);
+}
+
+bool EcgPrintApi::sharedMemoryInit()
+{
+    m_sharedMemory = new UxSharedMemory;
+    return m_sharedMemory->create(QLatin1String(segmentKey), segmentSize, QSharedMemory::ReadWrite);
+}
+
+void EcgPrintApi::sharedMemoryRelease()
+{
+    if (!m_sharedMemory)
+        return;
+    m_sharedMemory->detach();
+    delete m_sharedMemory;
+    m_sharedMemory = nullptr;
+}
+
+int EcgPrintApi::writePrintRequest(const EcgPrintRequest &request)
+{
+    return m_sharedMemory ? request.writeTo(m_sharedMemory) : -1;
+}
+
+void EcgPrintApi::readPrintRequest(EcgPrintRequest &request)
+{
+    if (m_sharedMemory)
+        request = EcgPrintRequest::readFrom(m_sharedMemory);
+}
+
+bool EcgPrintApi::print(const QString &ecgName, const QString &printInfo, const QString &diagnoseInfo,
+                        bool preview, bool direct)
+{
+    m_pollCount = 0;
+    const bool delivered =
+        writePrintRequest(EcgPrintRequest::request(ecgName, printInfo, diagnoseInfo, preview, direct)) >= 0;
+
+    const QString program = printProgram();
+    if (AppStartUp::executeRunCheck(program)) {
+        // An earlier print program still holds the printer and, perhaps, the
+        // segment: end it, and let the user ask again.
+        AppStartUp::executeKill(program);
+        close();
+        return false;
+    }
+    if (!delivered || !AppStartUp::startDetached(program, QStringList(), QString())) {
+        UX_DIAG() << QStringLiteral("print request not handed over: ") << program;
+        close();
+        return false;
+    }
+    m_timer.start();
+    return true;
+}
+
+void EcgPrintApi::closeLater()
+{
+    m_closing = true;
+    m_timer.stop();
+    QTimer::singleShot(channelTiming.closeDelay, this, &QWidget::close);
+}
+
+void EcgPrintApi::readPrintStatus()
+{
+    if (m_closing)
+        return;
+    EcgPrintRequest request;
+    readPrintRequest(request);
+    switch (request.status) {
+    case EcgPrintRequest::Cancelled:
+        UX_DIAG() << QStringLiteral("ECG print cancel.");
+        closeLater();
+        break;
+    case EcgPrintRequest::Finished:
+        UX_DIAG() << QStringLiteral("ECG printing completed.");
+        closeLater();
+        break;
+    default:
+        // Started, not yet answered, or unreadable: the wait is bounded all the same.
+        if (++m_pollCount > channelTiming.timeoutPolls) {
+            UX_DIAG() << QStringLiteral("ECG printing timeout.");
+            m_closing = true;
+            m_timer.stop();
+            emit sigPrintTimeout();
+            closeLater();
+        }
+        break;
+    }
+    UX_DIAG() << QString(38, QLatin1Char('*'));
+    UX_DIAG() << request.status;
+    UX_DIAG() << QString(37, QLatin1Char('*'));
+}

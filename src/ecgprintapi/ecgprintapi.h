@@ -1,0 +1,88 @@
+#ifndef ECGPRINTAPI_H
+#define ECGPRINTAPI_H
+
+#include "uxmaskwidget.h"
+
+#include <QTimer>
+
+class UxSharedMemory;
+struct EcgPrintRequest;
+
+// Hands one print or print-preview request to the print program and waits for
+// it behind a half-transparent modal overlay over the main window.
+//
+// The request travels in the shared segment "Veltrin"; the print program
+// answers there with status 1 (started), 2 (cancelled) or 3 (finished), which
+// the overlay polls. Status 2 or 3 closes the overlay after a short delay. Any
+// other status counts towards the time-out: when more than timeoutPolls polls
+// found no final status, sigPrintTimeout() is emitted once and the overlay
+// closes, so it never stays up for ever. One object serves one request and
+// deletes itself when it closes.
+class EcgPrintApi : public UxMaskWidget
+{
+    Q_OBJECT
+
+public:
+    // The waits of the channel, in ms and polls; tests shorten them.
+    struct Timing
+    {
+        int pollInterval = 1000; // between two reads of the status
+        int timeoutPolls = 60;   // polls without a final status before giving up
+        int closeDelay = 300;    // from the final status to the close
+    };
+    static Timing timing();
+    static void setTiming(const Timing &timing);
+
+    // The print program's absolute path: "Quillet" in the program directory
+    // unless a path was set. An empty path returns to that default.
+    static QString printProgram();
+    static void setPrintProgram(const QString &path);
+
+    // The warning the user sees when a request fails or times out.
+    static QString failureText();
+
+    // The whole request as the main window makes it: an overlay over
+    // mainWidget (may be null), the request handed over, and the warning
+    // shown (a message box titled like mainWidget) when it fails at once or
+    // later times out. Returns print()'s result.
+    static bool submit(QWidget *mainWidget, const QString &ecgName, const QString &printInfo,
+                       const QString &diagnoseInfo, bool preview, bool direct);
+
+    explicit EcgPrintApi(QWidget *parent = nullptr);
+    ~EcgPrintApi() override;
+
+    // The window the overlay covers (its frame geometry).
+    void setMainWidget(QWidget *widget);
+    // Covers the main window (without one the geometry stays), shows and raises the overlay.
+    void maskShow();
+
+    // Writes the request into the segment and starts the print program.
+    // True: the program runs and the polling has started. False: the request
+    // was not delivered, a print program was still running (it is ended; the
+    // user asks again) or the program could not be started; the overlay has
+    // closed itself.
+    bool print(const QString &ecgName, const QString &printInfo, const QString &diagnoseInfo,
+               bool preview, bool direct);
+
+signals:
+    void sigPrintTimeout();
+
+private slots:
+    void readPrintStatus();
+
+private:
+    void timerInit();
+    bool sharedMemoryInit();
+    void sharedMemoryRelease();
+    int writePrintRequest(const EcgPrintRequest &request);
+    void readPrintRequest(EcgPrintRequest &request);
+    void closeLater();
+
+    QWidget *m_mainWidget;
+    UxSharedMemory *m_sharedMemory;
+    int m_pollCount;
+    QTimer m_timer;
+    bool m_closing;
+};
+
+#endif // ECGPRINTAPI_H

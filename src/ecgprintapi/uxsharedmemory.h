@@ -1,0 +1,51 @@
+#ifndef UXSHAREDMEMORY_H
+#define UXSHAREDMEMORY_H
+
+#include <QObject>
+#include <QSharedMemory>
+
+class QBuffer;
+
+// One named shared-memory segment, as both programs use it: the workstation
+// creates it, the print program attaches to it. Every write and read holds the
+// segment's own lock (a system semaphore derived from the key), so a reader
+// never sees half a record.
+class UxSharedMemory : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit UxSharedMemory(QObject *parent = nullptr);
+    ~UxSharedMemory() override;
+
+    // Creates and attaches a new segment of size bytes. A segment with the same
+    // key that nobody is attached to any more (left by a program that crashed)
+    // is removed first. Writes "create error." or "attach fail." and returns
+    // false when no segment could be made; the object then stays unattached.
+    bool create(const QString &key, int size,
+                QSharedMemory::AccessMode mode = QSharedMemory::ReadWrite);
+    // Attaches to an existing segment; writes "attach fail." and returns false
+    // when there is none.
+    bool open(const QString &key, QSharedMemory::AccessMode mode = QSharedMemory::ReadWrite);
+    // Detaches and forgets the segment; the system removes it when the last
+    // program has detached.
+    void detach();
+
+    // Zero-fills the segment and copies the buffer's bytes to its start.
+    // Returns the bytes written, -1 without create() or open(), -2 when the
+    // data do not fit (nothing is written).
+    int write(QBuffer *buffer);
+    // Replaces the (closed) buffer's data with a copy of the whole segment.
+    // Returns the segment size (0 when unattached), -1 without create() or open().
+    int read(QBuffer *buffer);
+
+    bool isAttached() const;
+    int size() const;
+
+private:
+    void replaceSegment(const QString &key);
+
+    QSharedMemory *m_memory = nullptr;
+};
+
+#endif // UXSHAREDMEMORY_H

@@ -1,0 +1,247 @@
+#include "ecgprintapi.h"
+
+#include "appstartup.h"
+#include "ecgprintrequest.h"
+#include "printfixture.h"
+#include "tempappdir.h"
+#include "uxhintwindow.h"
+#include "uxsharedmemory.h"
+#include "widgettest.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TstEcgPrintApi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void defaults();
+    void polls_data();
+    void polls();
+    void overlayCoversMainWindow();
+    void printProgramRuns_data();
+    void printProgramRuns();
+    void runningPrintProgramIsEnded();
+    void printProgramMissing();
+
+private:
+    static QList<EcgPrintApi *> overlays();
+    static QStringList warnings();
+
+    PrivateIpcDir m_ipc;
+    TempAppDir m_app;
+};
+
+static const int timeoutPolls = 5;
+
+QList<EcgPrintApi *> TstEcgPrintApi::overlays()
+{
+    QList<EcgPrintApi *> found;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *api = qobject_cast<EcgPrintApi *>(w))
+            found.append(api);
+    }
+    return found;
+}
+
+QStringList TstEcgPrintApi::warnings()
+{
+    QStringList texts;
+    for (const UxHintRecord &r : UxHintWindow::instance()->testRecords())
+        texts << QStringLiteral("%1|%2|%3|%4").arg(r.iconType).arg(r.title, r.text).arg(r.buttons);
+    return texts;
+}
+
+void TstEcgPrintApi::initTestCase()
+{
+    QVERIFY(m_ipc.isValid());
+    QVERIFY(m_app.isValid());
+    UxHintWindow::instance()->setTestMode(true);
+    // The print program beside the workstation is the stand-in.
+    QVERIFY(installFakePrinter(m_app.filePath(QStringLiteral("Quillet"))));
+}
+
+void TstEcgPrintApi::init()
+{
+    EcgPrintApi::Timing timing;
+    timing.pollInterval = 20;
+    timing.timeoutPolls = timeoutPolls;
+    timing.closeDelay = 300;
+    EcgPrintApi::setTiming(timing);
+    EcgPrintApi::setPrintProgram(QString());
+    UxHintWindow::instance()->clearTestRecords();
+}
+
+void TstEcgPrintApi::cleanup()
+{
+    AppStartUp::executeKill(EcgPrintApi::printProgram());
+    qDeleteAll(overlays());
+    qunsetenv("FAKE_PRINTER_MODE");
+    qunsetenv("FAKE_PRINTER_OUT");
+}
+
+void TstEcgPrintApi::defaults()
+{
+    const EcgPrintApi::Timing timing{};
+    QCOMPARE(timing.pollInterval, 1000);
+    QCOMPARE(timing.timeoutPolls, 60);
+    QCOMPARE(timing.closeDelay, 300);
+    QCOMPARE(EcgPrintApi::printProgram(), m_app.path() + QStringLiteral("/Quillet"));
+    EcgPrintApi::setPrintProgram(QStringLiteral("/opt/veltrin/Quillet"));
+    QCOMPARE(EcgPrintApi::printProgram(), QStringLiteral("/opt/veltrin/Quillet"));
+}
+
+void TstEcgPrintApi::polls_data()
+{
+    QTest::addColumn<QVector<int>>("statuses"); // what the print program wrote before each poll
+    QTest::addColumn<bool>("timeout");
+    QTest::addColumn<bool>("closes");
+
+    const QVector<int> started(timeoutPolls, 1);
+    QTest::newRow("status 1 up to the limit") << started << false << false;
+    QTest::newRow("status 1 past the limit") << (started + QVector<int>{ 1 }) << true << true;
+    QTest::newRow("never answered") << QVector<int>(timeoutPolls + 1, 0) << true << true;
+    QTest::newRow("0 and 1 count together") << QVector<int>{ 0, 0, 0, 1, 1, 1 } << true << true;
+    QTest::newRow("unknown status") << QVector<int>(timeoutPolls + 1, 7) << true << true;
+    QTest::newRow("finished") << QVector<int>{ 0, 1, 1, 3 } << false << true;
+    QTest::newRow("cancelled") << QVector<int>{ 2 } << false << true;
+    QTest::newRow("later polls change nothing") << (QVector<int>{ 3 } + QVector<int>(10, 1)) << false << true;
+    QTest::newRow("time-out emitted once") << QVector<int>(3 * timeoutPolls, 1) << true << true;
+}
+
+// The poll logic on its own: statuses are written into the segment by the
+// test, and each poll is run by hand.
+void TstEcgPrintApi::polls()
+{
+    QFETCH(QVector<int>, statuses);
+    QFETCH(bool, timeout);
+    QFETCH(bool, closes);
+
+    EcgPrintApi::Timing timing = EcgPrintApi::timing();
+    timing.closeDelay = 10;
+    EcgPrintApi::setTiming(timing);
+    QPointer<EcgPrintApi> api = new EcgPrintApi;
+    QSignalSpy spy(api.data(), &EcgPrintApi::sigPrintTimeout);
+    UxSharedMemory printer;
+    QVERIFY(printer.open(QStringLiteral("Veltrin")));
+    for (const int status : statuses) {
+        QVERIFY(EcgPrintRequest::statusRecord(status).writeTo(&printer) > 0);
+        QVERIFY(QMetaObject::invokeMethod(api.data(), "readPrintStatus"));
+    }
+    QCOMPARE(spy.count(), timeout ? 1 : 0);
+    if (closes) {
+        QTRY_VERIFY(api.isNull());
+    } else {
+        QTest::qWait(50);
+        QVERIFY(!api.isNull());
+        delete api.data();
+    }
+}
+
+void TstEcgPrintApi::overlayCoversMainWindow()
+{
+    auto *api = new EcgPrintApi;
+    QCOMPARE(api->windowFlags(), Qt::WindowFlags(Qt::FramelessWindowHint | Qt::Window));
+    QVERIFY(api->testAttribute(Qt::WA_ShowModal));
+    QVERIFY(api->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(qAbs(api->windowOpacity() - 0.5) < 0.01); // stored in 8 bits
+    api->setGeometry(5, 6, 70, 80);
+    api->maskShow();
+    QCOMPARE(api->geometry(), QRect(5, 6, 70, 80)); // no main window: unchanged
+    api->hide();
+
+    QWidget main;
+    main.setGeometry(100, 120, 640, 480);
+    main.show();
+    api->setMainWidget(&main);
+    api->maskShow();
+    QVERIFY(api->isVisible());
+    QCOMPARE(api->geometry(), main.frameGeometry());
+    delete api;
+}
+
+void TstEcgPrintApi::printProgramRuns_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("limit"); // polls; generous where the program must win the race on a busy machine
+    QTest::addColumn<bool>("timeout");
+
+    QTest::newRow("finished") << "finish" << 400 << false;
+    QTest::newRow("cancelled") << "cancel" << 400 << false;
+    QTest::newRow("started, never finished") << "started" << timeoutPolls << true;
+    QTest::newRow("never writes a status") << "silent" << timeoutPolls << true;
+}
+
+// The whole road with a real second process in the print program's place.
+void TstEcgPrintApi::printProgramRuns()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, limit);
+    QFETCH(bool, timeout);
+
+    EcgPrintApi::Timing timing = EcgPrintApi::timing();
+    timing.timeoutPolls = limit;
+    EcgPrintApi::setTiming(timing);
+    const QString out = m_app.filePath(QStringLiteral("request.txt"));
+    qputenv("FAKE_PRINTER_MODE", mode.toLocal8Bit());
+    qputenv("FAKE_PRINTER_OUT", out.toLocal8Bit());
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Meridel Veltrin"));
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QVERIFY(EcgPrintApi::submit(&main, QStringLiteral("/data/心电/20261213.zelecg"), QStringLiteral("{\"p\":1}"),
+                                QStringLiteral("{\"d\":\"诊断\"}"), true, false));
+    QCOMPARE(overlays().size(), 1);
+    QVERIFY(overlays().first()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(overlays().isEmpty(), 15000);
+    // The overlay stays until 300 ms after the last status poll.
+    QVERIFY(elapsed.elapsed() >= 300);
+
+    QCOMPARE(warnings(), timeout ? QStringList{ "2|Meridel Veltrin|" + EcgPrintApi::failureText() + "|1" }
+                                 : QStringList());
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             QStringLiteral("0\n/data/心电/20261213.zelecg\n{\"p\":1}\n{\"d\":\"诊断\"}\n1\n0\n"));
+}
+
+void TstEcgPrintApi::runningPrintProgramIsEnded()
+{
+    const QString program = EcgPrintApi::printProgram();
+    QVERIFY(AppStartUp::startDetached(program, { "stay" }, QString()));
+    QTRY_VERIFY(AppStartUp::executeRunCheck(program));
+
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Meridel Veltrin"));
+    QVERIFY(!EcgPrintApi::submit(&main, QStringLiteral("a.zelecg"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                 false, true));
+    QVERIFY(!AppStartUp::executeRunCheck(program)); // ended, and no new one started
+    QCOMPARE(warnings(), QStringList{ "2|Meridel Veltrin|打印异常，请检查打印机！|1" });
+    flushDeletes();
+    QVERIFY(overlays().isEmpty()); // never shown, destroyed
+}
+
+void TstEcgPrintApi::printProgramMissing()
+{
+    EcgPrintApi::setPrintProgram(m_app.filePath(QStringLiteral("missing/Quillet")));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("does not exist! -- .*missing/Quillet$")));
+    QVERIFY(!EcgPrintApi::submit(nullptr, QStringLiteral("a.zelecg"), QStringLiteral("{}"), QStringLiteral("{}"),
+                                 false, true));
+    QVERIFY(elapsed.elapsed() < 1000); // fails at once, no waiting for a time-out
+    QCOMPARE(warnings(), QStringList{ "2||打印异常，请检查打印机！|1" });
+    flushDeletes();
+    QVERIFY(overlays().isEmpty());
+}
+
+QTEST_MAIN(TstEcgPrintApi)
+#include "tst_ecgprintapi.moc"

@@ -1,0 +1,177 @@
+#include "uxsharedmemory.h"
+
+#include "appstartup.h"
+#include "ecgprintrequest.h"
+#include "printfixture.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+class TstUxSharedMemory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void withoutSegment();
+    void sizeLimit_data();
+    void sizeLimit();
+    void shorterRecordLeavesZeros();
+    void secondProcess();
+    void staleSegmentIsRecovered();
+
+private:
+    PrivateIpcDir m_ipc;
+};
+
+static const QString key = QStringLiteral("Veltrin");
+static const int segmentSize = 102400;
+
+static int writeBytes(UxSharedMemory &memory, const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return memory.write(&buffer);
+}
+
+static QByteArray readBytes(UxSharedMemory &memory)
+{
+    QBuffer buffer;
+    memory.read(&buffer);
+    return buffer.data();
+}
+
+void TstUxSharedMemory::initTestCase()
+{
+    QVERIFY(m_ipc.isValid());
+}
+
+void TstUxSharedMemory::withoutSegment()
+{
+    UxSharedMemory memory;
+    QBuffer buffer;
+    buffer.setData("untouched");
+    QCOMPARE(memory.write(&buffer), -1);
+    QCOMPARE(memory.read(&buffer), -1);
+    QCOMPARE(buffer.data(), QByteArray("untouched"));
+
+    // No segment to attach to: nothing fits, and reads are empty.
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("attach fail\\.$")));
+    QVERIFY(!memory.open(QStringLiteral("no such segment")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Write size is too large\\. -- 0 9$")));
+    QCOMPARE(memory.write(&buffer), -2);
+    QCOMPARE(memory.read(&buffer), 0);
+    QCOMPARE(EcgPrintRequest::readFrom(&memory).status, 0);
+}
+
+void TstUxSharedMemory::sizeLimit_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("fills the segment") << segmentSize << segmentSize;
+    QTest::newRow("one byte more") << segmentSize + 1 << -2;
+}
+
+void TstUxSharedMemory::sizeLimit()
+{
+    QFETCH(int, size);
+    QFETCH(int, result);
+
+    UxSharedMemory memory;
+    QVERIFY(memory.create(key, segmentSize));
+    QCOMPARE(memory.size(), segmentSize);
+    const QByteArray before = EcgPrintRequest::statusRecord(1).toBytes();
+    QVERIFY(writeBytes(memory, before) > 0);
+
+    if (result < 0)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Write size is too large\\. -- 102400 102401$")));
+    const QByteArray data(size, '\xab');
+    QCOMPARE(writeBytes(memory, data), result);
+    const QByteArray image = readBytes(memory);
+    QCOMPARE(image.size(), segmentSize);
+    QCOMPARE(image.startsWith(before), result < 0);
+    QCOMPARE(image == data, result > 0);
+
+    // The lock was released: another program reads the segment too.
+    int exitCode = -1;
+    const QByteArray dump = runFakePrinter({ "dump", "4" }, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QVERIFY(dump.endsWith(result < 0 ? "00000001\n" : "abababab\n"));
+}
+
+void TstUxSharedMemory::shorterRecordLeavesZeros()
+{
+    UxSharedMemory memory;
+    QVERIFY(memory.create(key, segmentSize));
+    EcgPrintRequest request;
+    request.ecgName = QString(5000, QLatin1Char('n'));
+    request.diagnoseInfo = QString(3000, QLatin1Char('d'));
+    QVERIFY(request.writeTo(&memory) > 16000);
+
+    const int written = EcgPrintRequest::statusRecord(EcgPrintRequest::Finished).writeTo(&memory);
+    QCOMPARE(written, 74);
+    const QByteArray image = readBytes(memory);
+    QCOMPARE(image.size(), segmentSize);
+    QCOMPARE(image.mid(written), QByteArray(segmentSize - written, '\0'));
+    QCOMPARE(EcgPrintRequest::fromBytes(image).status, 3);
+}
+
+// Real shared memory between two processes: the request goes out, a status comes back.
+void TstUxSharedMemory::secondProcess()
+{
+    UxSharedMemory memory;
+    QVERIFY(memory.create(key, segmentSize));
+    const EcgPrintRequest request =
+        EcgPrintRequest::request(QStringLiteral("ab"), QStringLiteral("{}"), QStringLiteral(""), false, true);
+    QCOMPARE(request.writeTo(&memory), 26);
+
+    int exitCode = -1;
+    const QByteArray dump = runFakePrinter({ "dump", "32" }, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(QString::fromUtf8(dump),
+             QStringLiteral("0\nab\n{}\n\n0\n1\n"
+                            "00000000" "0000000400610062" "00000004007b007d" "00000000" "00" "01" "000000000000\n"));
+
+    runFakePrinter({ "status", "3" }, &exitCode);
+    QCOMPARE(exitCode, 0);
+    const QByteArray image = readBytes(memory);
+    // The status record, whose bytes the record test checks, and zeros after it.
+    QCOMPARE(image.left(74), EcgPrintRequest::statusRecord(3).toBytes());
+    QCOMPARE(image.mid(74), QByteArray(segmentSize - 74, '\0'));
+}
+
+void TstUxSharedMemory::staleSegmentIsRecovered()
+{
+    // A program that dies while attached leaves its segment behind.
+    int exitCode = -1;
+    runFakePrinter({ "crash", QString::number(segmentSize) }, &exitCode);
+    QCOMPARE(exitCode, 0);
+    UxSharedMemory memory;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("stale segment removed: Veltrin$")));
+    QVERIFY(memory.create(key, segmentSize));
+    memory.detach();
+
+    // A segment still in use by a live program is never taken from it.
+    QTemporaryDir dir;
+    const QString printer = dir.filePath(QStringLiteral("Quillet"));
+    QVERIFY(installFakePrinter(printer));
+    UxSharedMemory first;
+    QVERIFY(first.create(key, segmentSize));
+    QVERIFY(AppStartUp::startDetached(printer, { "started" }, QString()));
+    QTRY_COMPARE(EcgPrintRequest::readFrom(&first).status, 1);
+    first.detach();
+    UxSharedMemory second;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("create error\\. .*")));
+    QVERIFY(!second.create(key, segmentSize));
+    QCOMPARE(EcgPrintRequest::readFrom(&second).status, 0);
+
+    // Once that program is killed, its segment is stale and is recovered.
+    QVERIFY(AppStartUp::executeKill(printer));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("stale segment removed: Veltrin$")));
+    QVERIFY(second.create(key, segmentSize));
+    QCOMPARE(second.size(), segmentSize);
+}
+
+QTEST_GUILESS_MAIN(TstUxSharedMemory)
+#include "tst_uxsharedmemory.moc"
