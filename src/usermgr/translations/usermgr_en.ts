@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>冻结用户</source>
-        <translation>Froze user </translation>
+        <translation>Frozen users</translation>
     </message>
     <message>
         <source>搜索</source>
