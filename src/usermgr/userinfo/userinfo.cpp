@@ -101,6 +101,7 @@ void UserInfo::hintLabelInit()
                           ui->label_hint6 })
         hint->setProperty("custom", QStringLiteral("not_null"));
     ui->plabel_sign->setProperty("custom", QStringLiteral("sign_png"));
+    ui->plabel_sign->setFixedSize(SignWidth + 2, SignHeight + 2); // the picture inside its 1-pixel frame
 }
 
 void UserInfo::baseInfoInit()
@@ -467,6 +468,11 @@ void UserInfo::showPersonalInfo()
     ui->frame_user->setVisible(show);
     ui->ptbtn_more->setIcon(QIcon(show ? QStringLiteral(":/uxcustom/images/usermgr/edit_up.png")
                                        : QStringLiteral(":/uxcustom/images/usermgr/edit_down.png")));
+    // The hosting frame grows with the details, so that no row gets squeezed.
+    QWidget *frame = window();
+    const int needed = frame->sizeHint().height();
+    if (show && frame->height() < needed)
+        frame->resize(frame->width(), needed);
 }
 
 void UserInfo::showEvent(QShowEvent *event)
