@@ -1,0 +1,273 @@
+#include "ecgsession.h"
+#include "userinfo.h"
+#include "userpassword.h"
+#include "usermgrwindowtestenv.h"
+#include "uxdialogprovider.h"
+#include "widgettest.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+// The add and edit form: the order of its checks, the password kept in edit
+// mode, the signature image checks and its copy.
+class TstUserInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void validationOrder_data();
+    void validationOrder();
+    void editKeepsOrReplacesPassword_data();
+    void editKeepsOrReplacesPassword();
+    void signatureChecks_data();
+    void signatureChecks();
+    void cancelRemovesNewCopyOnly();
+
+private:
+    UserInfo *newForm();
+    // Saves the form; the record handed back, or none when it was refused.
+    bool save(UserInfo *form, uxuserst::userInfo_t *record);
+    QString writeImage(const QString &name, int width, int height);
+
+    std::unique_ptr<UserMgrWindowTestEnv> m_env;
+    UxPresetDialogProvider m_dialogs;
+};
+
+void TstUserInfo::initTestCase()
+{
+    UxDialogProvider::setInstance(&m_dialogs);
+}
+
+void TstUserInfo::init()
+{
+    m_env.reset(new UserMgrWindowTestEnv);
+    QMap<QString, QStringList> lists;
+    lists.insert(EcgSession::userHospitalKey(), { "总院", "东院" });
+    lists.insert(EcgSession::userSectionKey(), { "医技部" });
+    lists.insert(EcgSession::userDepartmentKey(), { "心电图室" });
+    QVERIFY(EcgSession::instance()->updateSession(lists));
+}
+
+void TstUserInfo::cleanup()
+{
+    m_env.reset();
+}
+
+UserInfo *TstUserInfo::newForm()
+{
+    auto *form = new UserInfo;
+    form->setWindowTitle(QStringLiteral("新增用户"));
+    return form;
+}
+
+bool TstUserInfo::save(UserInfo *form, uxuserst::userInfo_t *record)
+{
+    QPointer<UserInfo> guard(form);
+    QSignalSpy spy(form, &UserInfo::sigAddUserInfo);
+    part<QPushButton>(form, "pbtn_ok")->click();
+    flushDeletes();
+    if (spy.isEmpty()) {
+        delete guard.data();
+        return false;
+    }
+    if (record)
+        *record = spy.first().first().value<uxuserst::userInfo_t>();
+    return guard.isNull(); // a saved form closes and deletes itself
+}
+
+QString TstUserInfo::writeImage(const QString &name, int width, int height)
+{
+    const QString path = m_env->filePath(QStringLiteral("pick/") + name);
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    if (!image.save(path, "PNG"))
+        qFatal("cannot write the test image");
+    return path;
+}
+
+void TstUserInfo::validationOrder_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("noHospitals");
+    QTest::addColumn<QString>("message"); // empty: saved
+
+    const QString loginRule = QStringLiteral("登录名不符合要求！\n    6~16位字符（字母、数字），区分大小写");
+    const QString passwordRule = QStringLiteral("密码不符合要求！\n    6~64位字符（字母、数字），区分大小写");
+    QTest::newRow("everything empty") << "" << "" << "" << true << "请输入登录名！";
+    QTest::newRow("login of 5") << "doct1" << "" << "" << true << loginRule;
+    QTest::newRow("login of 6, no password") << "doctor" << "" << "" << true << "请输入密码！";
+    QTest::newRow("password of 5") << "doctor" << "pass1" << "" << true << passwordRule;
+    QTest::newRow("password of 6, no name") << "doctor" << "pass12" << "" << true << "请输入姓名！";
+    QTest::newRow("blank name") << "doctor" << "pass12" << "   " << false << "请输入姓名！";
+    QTest::newRow("no hospital list") << "doctor" << "pass12" << "王医生" << true << "请手动配置用户位置信息！";
+    QTest::newRow("complete") << "doctor" << "pass12" << "王医生" << false << "";
+}
+
+void TstUserInfo::validationOrder()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(QString, name);
+    QFETCH(bool, noHospitals);
+    QFETCH(QString, message);
+
+    if (noHospitals) {
+        QMap<QString, QStringList> lists;
+        lists.insert(EcgSession::userHospitalKey(), {});
+        QVERIFY(EcgSession::instance()->updateSession(lists));
+    }
+    UserInfo *form = newForm();
+    part<QLineEdit>(form, "pledit_username")->setText(login);
+    part<QLineEdit>(form, "pledit_password")->setText(password);
+    part<QLineEdit>(form, "pledit_name")->setText(name);
+    uxuserst::userInfo_t record;
+    const bool saved = save(form, &record);
+    QCOMPARE(saved, message.isEmpty());
+    QCOMPARE(UserMgrWindowTestEnv::boxTexts(), message.isEmpty() ? QStringList() : QStringList{ message });
+    if (saved) {
+        QCOMPARE(record.username, login);
+        QCOMPARE(record.password, password);
+        QCOMPARE(record.hospital, QStringLiteral("总院"));
+        QCOMPARE(record.gender, 'M');
+        QCOMPARE(record.birthdate, QStringLiteral("1980-01-01"));
+        QCOMPARE(record.enabled, 1);
+    } else {
+        QCOMPARE(UxHintWindow::instance()->testRecords().first().title, QStringLiteral("新增用户"));
+    }
+}
+
+void TstUserInfo::editKeepsOrReplacesPassword_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("field left empty") << "" << true;
+    QTest::newRow("new password typed") << "newpass7" << false;
+}
+
+void TstUserInfo::editKeepsOrReplacesPassword()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, kept);
+
+    uxuserst::userInfo_t stored = UserMgrTestEnv::user("doctor1", "old-pass", "王医生");
+    stored.id = 7;
+    stored.hospital = QStringLiteral("分院"); // not in the pick list
+    stored.gender = 'U';
+    stored.birthdate = QStringLiteral("no date");
+    UserInfo *form = newForm();
+    form->setUserInfo(stored);
+    auto *password = part<QLineEdit>(form, "pledit_password");
+    QVERIFY(password->text().isEmpty()); // the stored form never shows
+    QVERIFY(!part<QLineEdit>(form, "pledit_username")->isEnabled());
+    auto *hospital = part<QComboBox>(form, "pcbbox_hospital");
+    QCOMPARE(hospital->itemText(0), QStringLiteral("分院"));
+    password->setText(typed);
+
+    uxuserst::userInfo_t record;
+    QVERIFY(save(form, &record));
+    QCOMPARE(record.password == stored.password, kept);
+    if (!kept)
+        QCOMPARE(record.password, typed);
+    QCOMPARE(record.hospital, QStringLiteral("分院"));
+    QCOMPARE(record.gender, 'F');
+    QCOMPARE(record.birthdate, QStringLiteral("1980-01-01"));
+
+    // Through the data layer the kept stored form still opens the account.
+    UserMgrThread writer;
+    QCOMPARE(writer.addUserInfo(stored), 0);
+    QList<uxuserst::userInfo_t> rows;
+    int total = 0;
+    writer.setQueryUserInfo(&total, 0, 20, &rows, 0, QStringLiteral("doctor1"));
+    writer.start();
+    QVERIFY(writer.wait(10000));
+    QCOMPARE(rows.size(), 1);
+    record.id = rows.first().id;
+    QVERIFY(writer.updateUserInfo(record));
+    QCOMPARE(userLoginCheck("doctor1", "old-pass"), kept ? int(UserLoginAllowed) : int(UserLoginRefused));
+    if (!kept)
+        QCOMPARE(userLoginCheck("doctor1", typed), int(UserLoginAllowed));
+}
+
+void TstUserInfo::signatureChecks_data()
+{
+    QTest::addColumn<int>("width");  // 0: a text file named .png
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("message");
+
+    const QString tooLarge = QStringLiteral("签名图片大小不符合要求，请重新选择！\n    签名图片大小：240x80\n    上传图片大小：%1");
+    QTest::newRow("exactly 240x80") << 240 << 80 << "sign.png" << "";
+    QTest::newRow("small") << 120 << 40 << "sign.png" << "";
+    QTest::newRow("241 wide") << 241 << 80 << "sign.png" << tooLarge.arg("241x80");
+    QTest::newRow("81 high") << 240 << 81 << "sign.png" << tooLarge.arg("240x81");
+    QTest::newRow("renamed text file") << 0 << 0 << "notes.png" << "签名文件不是可读取的图片，请重新选择！";
+    QTest::newRow("hostile suffix") << 100 << 40 << "a.png\\..\\..\\x" << "";
+}
+
+void TstUserInfo::signatureChecks()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QString, fileName);
+    QFETCH(QString, message);
+
+    QDir().mkpath(m_env->filePath(QStringLiteral("pick")));
+    QString chosen;
+    if (width == 0) {
+        chosen = m_env->filePath(QStringLiteral("pick/") + fileName);
+        QFile text(chosen);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not an image\n");
+    } else {
+        chosen = writeImage(fileName, width, height);
+    }
+    m_dialogs.queueAnswer(chosen);
+    UserInfo *form = newForm();
+    part<QPushButton>(form, "pbtn_sign")->click();
+    QCOMPARE(UserMgrWindowTestEnv::boxTexts(), message.isEmpty() ? QStringList() : QStringList{ message });
+    const QStringList copies = QDir(UserInfo::signDirectory()).entryList(QDir::Files);
+    if (message.isEmpty()) {
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(QFileInfo(form->signPath()).absolutePath(), QFileInfo(UserInfo::signDirectory()).absoluteFilePath());
+        QVERIFY(QImage(form->signPath()).size() == QSize(width, height));
+    } else {
+        QVERIFY(copies.isEmpty());
+        QVERIFY(form->signPath().isEmpty());
+    }
+    delete form;
+}
+
+void TstUserInfo::cancelRemovesNewCopyOnly()
+{
+    QDir().mkpath(m_env->filePath(QStringLiteral("pick")));
+    uxuserst::userInfo_t stored = UserMgrTestEnv::user("doctor1", "old-pass");
+    QDir().mkpath(UserInfo::signDirectory());
+    stored.sign = UserInfo::signDirectory() + QStringLiteral("/old.png");
+    QVERIFY(QImage(200, 60, QImage::Format_ARGB32).save(stored.sign));
+    UserInfo *form = newForm();
+    form->setUserInfo(stored);
+    QCOMPARE(form->signPath(), stored.sign);
+    m_dialogs.queueAnswer(writeImage(QStringLiteral("new.png"), 100, 40));
+    part<QPushButton>(form, "pbtn_sign")->click();
+    const QString copy = form->signPath();
+    QVERIFY(QFile::exists(copy));
+    part<QPushButton>(form, "pbtn_cancel")->click();
+    flushDeletes();
+    QVERIFY(!QFile::exists(copy));
+    QVERIFY(QFile::exists(stored.sign));
+}
+
+QTEST_MAIN(TstUserInfo)
+#include "tst_userinfo.moc"
