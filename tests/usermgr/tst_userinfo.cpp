@@ -28,6 +28,7 @@ private slots:
     void validationOrder();
     void editKeepsOrReplacesPassword_data();
     void editKeepsOrReplacesPassword();
+    void editSeededAdministrator();
     void signatureChecks_data();
     void signatureChecks();
     void cancelRemovesNewCopyOnly();
@@ -145,6 +146,22 @@ void TstUserInfo::validationOrder()
     } else {
         QCOMPARE(UxHintWindow::instance()->testRecords().first().title, QStringLiteral("新增用户"));
     }
+}
+
+void TstUserInfo::editSeededAdministrator()
+{
+    // The seeded administrator's name is shorter than a new login may be; its
+    // own record must still save with a new password.
+    uxuserst::userInfo_t stored = UserMgrTestEnv::user("admin", "old-pass", "管理员");
+    stored.id = 1;
+    UserInfo *form = newForm();
+    form->setUserInfo(stored);
+    part<QLineEdit>(form, "pledit_password")->setText(QStringLiteral("newpass7"));
+    uxuserst::userInfo_t record;
+    QVERIFY(save(form, &record));
+    QCOMPARE(UserMgrWindowTestEnv::boxTexts(), QStringList());
+    QCOMPARE(record.username, QStringLiteral("admin"));
+    QCOMPARE(record.password, QStringLiteral("newpass7"));
 }
 
 void TstUserInfo::editKeepsOrReplacesPassword_data()

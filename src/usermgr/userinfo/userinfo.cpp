@@ -273,7 +273,10 @@ void UserInfo::saveUserInfo()
         showWarning(tr("请输入登录名！"));
         return;
     }
-    if (r.username.size() < MinTextLength) {
+    // An edited record keeps its login name (the field is locked), so the name
+    // is not checked again: the seeded administrator's five-letter name must
+    // not stop it from saving its own record.
+    if (!m_recordLoaded && r.username.size() < MinTextLength) {
         showWarning(tr("登录名不符合要求！") + QLatin1Char('\n')
                     + QStringLiteral("    %1").arg(tr("6~16位字符（字母、数字），区分大小写")));
         return;
