@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QEvent>
+#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
