@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 // qDebug puts the blank between the prefix and the text.
 #define ECGFILEDB_LOG(operation)                                                                            \
