@@ -13,7 +13,7 @@ struct Conversion
 {
     int end = 0;        // index after the conversion
     QChar type;         // d, i, u, c, s, f, F, e, E, g, G; null when "%" starts none
-    QString spec;       // the whole conversion, "%0.3lf", for formatting a double
+    QString text;       // the whole conversion, "%0.3lf", for formatting a double
     bool percent = false; // "%%"
 };
 
@@ -42,7 +42,7 @@ Conversion readConversion(const QString &format, int at)
         ++i;
     if (i < n && QStringLiteral("diucsfFeEgG").contains(format.at(i))) {
         c.type = format.at(i);
-        c.spec = format.mid(at, i + 1 - at);
+        c.text = format.mid(at, i + 1 - at);
         c.end = i + 1;
         return c;
     }
@@ -58,9 +58,9 @@ bool isDoubleType(QChar t) { return QStringLiteral("fFeEgG").contains(t); }
 QString formatDouble(const Conversion &c, double value)
 {
     // QString::asprintf knows no "l" length for doubles; it means nothing there.
-    QString spec = c.spec;
-    spec.remove(QLatin1Char('l'));
-    return QString::asprintf(spec.toLatin1().constData(), value);
+    QString format = c.text;
+    format.remove(QLatin1Char('l'));
+    return QString::asprintf(format.toLatin1().constData(), value);
 }
 
 // The value bound for a value conversion; an invalid QVariant when the
@@ -69,7 +69,7 @@ QVariant typedValue(const Conversion &c, const EcgSqlStatement::Arg &arg, qint64
                     char charValue, const QString &textValue)
 {
     using Arg = EcgSqlStatement::Arg;
-    const bool longLong = c.spec.contains(QLatin1String("ll"));
+    const bool longLong = c.text.contains(QLatin1String("ll"));
     if (isIntType(c.type)) {
         if (arg.kind() == Arg::Int || arg.kind() == Arg::Char) {
             const qint64 v = arg.kind() == Arg::Char ? qint64(charValue) : intValue;
