@@ -1,5 +1,7 @@
 #include "ecgdbsql.h"
 
+#include "uxsqlcatalog.h"
+
 #include <QDebug>
 #include <QDomDocument>
 #include <QFile>
@@ -97,18 +99,7 @@ void EcgDbSql::sqlFileLoad(const QString &fileName, const QStringList &names)
     }
     file.close();
 
-    // The walk enters a node that has more than one child and never climbs
-    // back out: the group of conditions must be the root's last child.
-    QDomNode node = document.documentElement().firstChildElement();
-    while (!node.isNull()) {
-        if (node.childNodes().count() > 1) {
-            node = node.firstChild();
-            continue;
-        }
-        if (node.isElement() && names.contains(node.nodeName()))
-            m_sqlMap.insert(node.nodeName(), node.toElement().text());
-        node = node.nextSibling();
-    }
+    m_sqlMap.insert(uxReadSqlCatalog(document, names));
 }
 
 QString EcgDbSql::sqlMapValue(const QString &name, int linkMode) const

@@ -1,5 +1,7 @@
 #include "usermgrdbsql.h"
 
+#include "uxsqlcatalog.h"
+
 #include "uxdiag.h"
 
 #include <QDomDocument>
@@ -71,19 +73,7 @@ QMap<QString, QString> UserMgrDbSql::sqlFileLoad(const QString &path, const QStr
     }
     file.close();
 
-    QDomNode node = document.documentElement().firstChildElement();
-    while (!node.isNull()) {
-        if (node.childNodes().count() > 1) {
-            // A group: its children are read in its place, and the scan ends
-            // with its last child.
-            node = node.firstChild();
-            continue;
-        }
-        if (node.isElement() && names.contains(node.nodeName()))
-            statements.insert(node.nodeName(), node.toElement().text());
-        node = node.nextSibling();
-    }
-    return statements;
+    return uxReadSqlCatalog(document, names);
 }
 
 QString UserMgrDbSql::sqlMapValue(const QMap<QString, QString> &map, const QString &name, int kind)
