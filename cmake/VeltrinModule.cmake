@@ -239,16 +239,55 @@ function(veltrin_check_image_trees)
   endforeach()
 endfunction()
 
-# Compiles translations/<base>_*.ts of the calling directory into build/bin/language.
+# Records translations/<base>_*.ts of the calling directory for the translation
+# module <base>. Several modules may contribute to one translation module (the
+# report page and the main window both speak "corvane"); the program loads one
+# file per module and language, so veltrin_finish_translations merges them.
 function(veltrin_add_translations target base)
   file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/${base}_*.ts)
   if(NOT ts_files)
     return()
   endif()
-  set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${VELTRIN_BIN_DIR}/language)
-  qt5_add_translation(qm_files ${ts_files})
-  add_custom_target(${target}_translations ALL DEPENDS ${qm_files})
-  add_dependencies(${target} ${target}_translations)
+  set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_${base} ${ts_files})
+  set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_TARGETS_${base} ${target})
+  set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_BASES ${base})
+endfunction()
+
+# Compiles every translation module's sources, once the whole tree is read, into
+# build/bin/language/<base>_<suffix>.qm: one file per language from all the
+# modules that contribute to <base>.
+function(veltrin_finish_translations)
+  get_property(bases GLOBAL PROPERTY VELTRIN_TS_BASES)
+  if(bases)
+    list(REMOVE_DUPLICATES bases)
+  endif()
+  foreach(base IN LISTS bases)
+    get_property(ts_files GLOBAL PROPERTY VELTRIN_TS_${base})
+    get_property(targets GLOBAL PROPERTY VELTRIN_TS_TARGETS_${base})
+    set(suffixes)
+    foreach(ts IN LISTS ts_files)
+      get_filename_component(stem ${ts} NAME_WE)
+      string(REGEX REPLACE "^${base}_" "" suffix ${stem})
+      list(APPEND suffixes ${suffix})
+      list(APPEND ts_${suffix} ${ts})
+    endforeach()
+    list(REMOVE_DUPLICATES suffixes)
+    set(qm_files)
+    foreach(suffix IN LISTS suffixes)
+      set(qm ${VELTRIN_BIN_DIR}/language/${base}_${suffix}.qm)
+      add_custom_command(OUTPUT ${qm}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${VELTRIN_BIN_DIR}/language
+        COMMAND Qt5::lrelease -silent ${ts_${suffix}} -qm ${qm}
+        DEPENDS ${ts_${suffix}}
+        COMMENT "Compiling translation ${base}_${suffix}.qm"
+        VERBATIM)
+      list(APPEND qm_files ${qm})
+    endforeach()
+    add_custom_target(${base}_translations ALL DEPENDS ${qm_files})
+    foreach(target IN LISTS targets)
+      add_dependencies(${target} ${base}_translations)
+    endforeach()
+  endforeach()
 endfunction()
 
 # veltrin_add_test(<name> SOURCES files... [DEPENDS targets...] [INTERNALS modules...])
