@@ -302,11 +302,11 @@ function(veltrin_add_test name)
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_options(${name} PRIVATE ${VELTRIN_WARNINGS})
-  target_link_libraries(${name} PRIVATE Qt5::Test veltrin_testsupport ${T_DEPENDS})
+  target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets veltrin_testsupport ${T_DEPENDS})
   foreach(module IN LISTS T_INTERNALS)
     target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${module},VELTRIN_INTERNAL_INCLUDE_DIRS>)
   endforeach()
-  _veltrin_qt_pch(${name})
+  target_precompile_headers(${name} REUSE_FROM veltrin_testpch)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
