@@ -61,19 +61,10 @@ void BaseExportSetting::checkConfig(BaseExportSettingInfo &info)
 bool BaseExportSetting::readConfig(BaseExportSettingInfo &info, QString &error)
 {
     QJsonObject root;
-    QString parseError;
-    switch (EcgSettingJson::parseSection(EcgPersonalConfig::getCorvaneSettingExport(), root, parseError)) {
-    case EcgSettingJson::SectionMissing:
+    if (!EcgSettingJson::readSection(EcgPersonalConfig::getCorvaneSettingExport(), root, error,
+                                     tr("心电工作站基础导出配置未设置"))) {
         defaultConfig(info);
-        error = tr("心电工作站基础导出配置未设置") + QStringLiteral("！");
-        UX_DIAG() << error;
         return false;
-    case EcgSettingJson::SectionMalformed:
-        defaultConfig(info);
-        UX_DIAG() << parseError;
-        return false;
-    case EcgSettingJson::SectionOk:
-        break;
     }
     const QJsonObject base = EcgSettingJson::toObject(root.value(QLatin1String("BaseExport")));
     info.institutionName = EcgSettingJson::toText(base.value(QLatin1String("InstitutionName")));

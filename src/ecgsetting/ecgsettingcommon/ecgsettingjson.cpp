@@ -1,6 +1,7 @@
 #include "ecgsettingjson.h"
 
 #include "uxapppath.h"
+#include "uxdiag.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -22,6 +23,24 @@ EcgSettingJson::SectionState EcgSettingJson::parseSection(const QByteArray &text
     }
     object = doc.object();
     return SectionOk;
+}
+
+bool EcgSettingJson::readSection(const QByteArray &text, QJsonObject &object, QString &error,
+                                 const QString &notSetText)
+{
+    QString parseError;
+    switch (parseSection(text, object, parseError)) {
+    case SectionMissing:
+        error = notSetText + QStringLiteral("！");
+        UX_DIAG() << error;
+        return false;
+    case SectionMalformed:
+        UX_DIAG() << parseError;
+        return false;
+    case SectionOk:
+        break;
+    }
+    return true;
 }
 
 int EcgSettingJson::toInt(const QJsonValue &value)

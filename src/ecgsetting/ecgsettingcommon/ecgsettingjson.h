@@ -19,6 +19,11 @@ public:
     };
     // Parses a section's text as read from EcgPersonalConfig.
     static SectionState parseSection(const QByteArray &text, QJsonObject &object, QString &parseError);
+    // The readers' common start: true with the section in object; false when
+    // it is missing (error = notSetText + "！") or not JSON (error untouched);
+    // either failure writes a diagnostic line. The caller then fills defaults.
+    static bool readSection(const QByteArray &text, QJsonObject &object, QString &error,
+                            const QString &notSetText);
 
     // A JSON number as int, truncated toward zero; a number outside the int
     // range reads as -1, which every range check (comparing as unsigned)

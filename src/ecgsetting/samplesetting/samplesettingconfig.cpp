@@ -53,19 +53,10 @@ void SampleSettingConfig::checkConfig(SampleSettingInfo &info)
 bool SampleSettingConfig::readConfig(SampleSettingInfo &info, QString &error)
 {
     QJsonObject root;
-    QString parseError;
-    switch (EcgSettingJson::parseSection(EcgPersonalConfig::getCorvaneSettingSample(), root, parseError)) {
-    case EcgSettingJson::SectionMissing:
+    if (!EcgSettingJson::readSection(EcgPersonalConfig::getCorvaneSettingSample(), root, error,
+                                     QCoreApplication::translate("SampleSetting", "心电工作站采集配置未设置"))) {
         defaultConfig(info);
-        error = QCoreApplication::translate("SampleSetting", "心电工作站采集配置未设置") + QStringLiteral("！");
-        UX_DIAG() << error;
         return false;
-    case EcgSettingJson::SectionMalformed:
-        defaultConfig(info);
-        UX_DIAG() << parseError;
-        return false;
-    case EcgSettingJson::SectionOk:
-        break;
     }
     const QJsonObject report = EcgSettingJson::toObject(root.value(QLatin1String("ReportSetting")));
     const QJsonObject sample = EcgSettingJson::toObject(root.value(QLatin1String("SampleSetting")));

@@ -65,19 +65,10 @@ void StdEcgExportSetting::checkConfig(StdEcgExportSettingInfo &info)
 bool StdEcgExportSetting::readConfig(StdEcgExportSettingInfo &info, QString &error)
 {
     QJsonObject root;
-    QString parseError;
-    switch (EcgSettingJson::parseSection(EcgPersonalConfig::getCorvaneSettingExport(), root, parseError)) {
-    case EcgSettingJson::SectionMissing:
+    if (!EcgSettingJson::readSection(EcgPersonalConfig::getCorvaneSettingExport(), root, error,
+                                     tr("心电工作站常规心电导出配置未设置"))) {
         defaultConfig(info);
-        error = tr("心电工作站常规心电导出配置未设置") + QStringLiteral("！");
-        UX_DIAG() << error;
         return false;
-    case EcgSettingJson::SectionMalformed:
-        defaultConfig(info);
-        UX_DIAG() << parseError;
-        return false;
-    case EcgSettingJson::SectionOk:
-        break;
     }
     const QJsonObject std = EcgSettingJson::toObject(root.value(QLatin1String("StdEcgExport")));
     info.exportPath = EcgSettingJson::toText(std.value(QLatin1String("ExportPath")));

@@ -104,19 +104,10 @@ void StdEcgSetting::checkConfig(StdEcgSettingInfo &info)
 bool StdEcgSetting::readConfig(StdEcgSettingInfo &info, QString &error)
 {
     QJsonObject root;
-    QString parseError;
-    switch (EcgSettingJson::parseSection(EcgPersonalConfig::getCorvaneSettingStdecg(), root, parseError)) {
-    case EcgSettingJson::SectionMissing:
+    if (!EcgSettingJson::readSection(EcgPersonalConfig::getCorvaneSettingStdecg(), root, error,
+                                     tr("心电工作站常规心电配置未设置"))) {
         defaultConfig(info);
-        error = tr("心电工作站常规心电配置未设置") + QStringLiteral("！");
-        UX_DIAG() << error;
         return false;
-    case EcgSettingJson::SectionMalformed:
-        defaultConfig(info);
-        UX_DIAG() << parseError;
-        return false;
-    case EcgSettingJson::SectionOk:
-        break;
     }
     const QJsonObject general = EcgSettingJson::toObject(root.value(QLatin1String("GeneralSetting")));
     info.sampleTime = EcgSettingJson::toInt(general.value(QLatin1String("SampleTime")));
