@@ -275,6 +275,8 @@ void TstStdEcgSetting::cabreraStoredAsRecordValue()
     env.writeSection(QStringLiteral("CorvaneSettingStdecg"), section);
     StdEcgSetting page;
     QVERIFY(part<QComboBox>(&page, "pcbbox_lead_system_12")->currentIndex() >= 0);
+    // A list left without a selection saves the stored value, never -1.
+    part<QComboBox>(&page, "pcbbox_three_rhythm_12_2")->setCurrentIndex(-1);
     QString error;
     QVERIFY(page.saveConfig(error));
     const QJsonObject back = env.section(QStringLiteral("CorvaneSettingStdecg")).value("LeadSetting_12").toObject();
