@@ -1,0 +1,83 @@
+// Renders the resting-ECG settings page (each sub-page) and the export page
+// (both sub-pages) under the application style sheet, in Chinese and in
+// English, to look at them. Usage: settinggallery <output directory>
+// (run with QT_QPA_PLATFORM=offscreen; it works in a temporary program
+// directory of its own).
+
+#include "exportsetting.h"
+#include "stdecgsetting.h"
+#include "uxapplanguage.h"
+#include "uxqss.h"
+
+#include <QtWidgets>
+
+static void settle(QWidget *w)
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    w->repaint();
+}
+
+static void writeSettings(const QString &appDir)
+{
+    QDir().mkpath(appDir + QStringLiteral("/config"));
+    QFile file(appDir + QStringLiteral("/config/corvane.json"));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(R"({
+        "CorvaneSettingStdecg": {"GeneralSetting": {"SampleTime": 15, "RhythmAnalysis": 2, "PaceSwitch": 0,
+                                 "DiagnosisSwitch": 1, "MinnesotaSwitch": 1},
+                                 "LeadSetting_12": {"LeadSystem": 7, "SingleRhythm": 3, "ThreeRhythm": "0,3,7"}},
+        "CorvaneSettingExport": {"BaseExport": {"InstitutionName": "市第一人民医院", "Scaling": 45.5,
+                                 "NameMode": [{"Mode": 1, "Delimit": "_"}, {"Mode": 2, "Delimit": ""}]},
+                                 "StdEcgExport": {"ExportPath": "/data/export", "Format": 545, "Grid": 1,
+                                 "Speed": 4, "Gain": 3, "Layout_12": 3}}
+    })");
+}
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    qputenv("VELTRIN_APP_DIR", dir.path().toUtf8());
+    QDir().mkpath(dir.filePath(QStringLiteral("language")));
+    for (const QFileInfo &qm : QDir(QStringLiteral(VELTRIN_BIN_DIR "/language")).entryInfoList({ "*.qm" }))
+        QFile::copy(qm.absoluteFilePath(), dir.filePath(QStringLiteral("language/") + qm.fileName()));
+    writeSettings(dir.path());
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(out);
+    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+    f.setPointSize(10);
+    app.setFont(f);
+    UxQss qss;
+    app.setStyleSheet(qss.defaultStyle(UxQss::AllStyles));
+
+    UxAppLanguage::instance()->addModule(QStringLiteral("corvane"));
+    UxAppLanguage::instance()->addModule(QStringLiteral("uxcustom"));
+    for (int language : { 0, 1 }) {
+        UxAppLanguage::instance()->setLanguage(language);
+        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+
+        auto *stdEcg = new StdEcgSetting;
+        stdEcg->resize(700, 800);
+        stdEcg->show();
+        for (int tab = 0; tab < 5; ++tab) {
+            stdEcg->setTabIndex(tab);
+            settle(stdEcg);
+            stdEcg->grab().save(QStringLiteral("%1/stdecgsetting_%2_%3.png").arg(out).arg(tab).arg(suffix));
+        }
+        stdEcg->close();
+
+        auto *exportPage = new ExportSetting;
+        exportPage->resize(771, 640);
+        exportPage->show();
+        for (int tab = 0; tab < 2; ++tab) {
+            exportPage->setTabIndex(tab);
+            settle(exportPage);
+            exportPage->grab().save(QStringLiteral("%1/exportsetting_%2_%3.png").arg(out).arg(tab).arg(suffix));
+        }
+        exportPage->close();
+        settle(exportPage);
+    }
+    return 0;
+}
