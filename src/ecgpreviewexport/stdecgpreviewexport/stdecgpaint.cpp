@@ -76,67 +76,59 @@ QPen roundPen(const QColor &color, double width, Qt::PenStyle style = Qt::SolidL
     return QPen(QBrush(color), width, style, Qt::RoundCap, Qt::RoundJoin);
 }
 
-// Appends the samples [first, last) of a trace reduced to what one device
-// pixel column can show: the first, lowest, highest and last point of each
-// column, in time order. Lines through these points cover exactly the pixels
-// the full trace covers, so a minute of samples per column costs four points.
-class TraceReducer
+// One lead's samples in a slot: value k is values[k * stride], drawn at
+// x0 + k * xStep and baseline - value * yScale, y held within [low, high].
+struct TraceGeometry
 {
-public:
-    TraceReducer(QPolygonF *out, double deviceScale) : m_out(out), m_scale(deviceScale) {}
+    const qint16 *values;
+    qint64 stride;
+    double x0;
+    double xStep;
+    double baseline;
+    double yScale;
+    double low;
+    double high;
 
-    void add(double x, double y)
+    QPointF point(int k) const
     {
-        const qint64 column = qint64(std::floor(x * m_scale));
-        if (m_count == 0 || column != m_column) {
-            flush();
-            m_column = column;
-            m_first = m_min = m_max = m_last = QPointF(x, y);
-            m_minIndex = m_maxIndex = 0;
-            m_count = 1;
-            return;
-        }
-        m_last = QPointF(x, y);
-        if (y < m_min.y()) {
-            m_min = m_last;
-            m_minIndex = m_count;
-        }
-        if (y > m_max.y()) {
-            m_max = m_last;
-            m_maxIndex = m_count;
-        }
-        ++m_count;
+        return QPointF(x0 + k * xStep, std::clamp(baseline - values[k * stride] * yScale, low, high));
     }
-
-    void flush()
-    {
-        if (m_count == 0)
-            return;
-        *m_out << m_first;
-        const int last = m_count - 1;
-        const bool minFirst = m_minIndex <= m_maxIndex;
-        const QPointF &a = minFirst ? m_min : m_max;
-        const QPointF &b = minFirst ? m_max : m_min;
-        const int ai = minFirst ? m_minIndex : m_maxIndex;
-        const int bi = minFirst ? m_maxIndex : m_minIndex;
-        if (ai != 0 && ai != last)
-            *m_out << a;
-        if (bi != 0 && bi != last && bi != ai)
-            *m_out << b;
-        if (last > 0)
-            *m_out << m_last;
-        m_count = 0;
-    }
-
-private:
-    QPolygonF *m_out;
-    double m_scale;
-    qint64 m_column = 0;
-    int m_count = 0;
-    QPointF m_first, m_min, m_max, m_last;
-    int m_minIndex = 0;
-    int m_maxIndex = 0;
 };
+
+// Appends the samples [first, last) of a trace reduced to what a device
+// pixel can show: the samples go in groups of `group` (about one device
+// pixel wide), and each group adds its first, lowest, highest and last point
+// in time order. Lines through these points cover the pixels the full trace
+// covers, so at 5 mm/s on screen 56 samples cost at most four points.
+void appendReduced(QPolygonF &out, const TraceGeometry &t, int first, int last, int group)
+{
+    for (int a = first; a < last; a += group) {
+        const int b = std::min(last, a + group);
+        int low = a;
+        int high = a;
+        qint16 lowValue = t.values[a * t.stride];
+        qint16 highValue = lowValue;
+        for (int k = a + 1; k < b; ++k) {
+            const qint16 v = t.values[k * t.stride];
+            if (v < lowValue) {
+                lowValue = v;
+                low = k;
+            } else if (v > highValue) {
+                highValue = v;
+                high = k;
+            }
+        }
+        out << t.point(a);
+        const int inner1 = std::min(low, high);
+        const int inner2 = std::max(low, high);
+        if (inner1 != a && inner1 != b - 1)
+            out << t.point(inner1);
+        if (inner2 != inner1 && inner2 != a && inner2 != b - 1)
+            out << t.point(inner2);
+        if (b - 1 != a)
+            out << t.point(b - 1);
+    }
+}
 
 } // namespace
 
@@ -631,39 +623,38 @@ void StdEcgPaint::drawTrace(QPainter *painter, const qint16 *wave, int slot)
     const double gain = slotGain(position) * (inverted ? -1.0 : 1.0);
     const qint64 frame = m_leadCount + 1;
     const qint64 start = std::max(0, m_startMs);
-    const double x0 = m_slotX[slot];
     const double baseline = m_slotBaseline[slot];
-    const double low = std::max(baseline - m_rowHeight, m_paintRect.top());
-    const double high = std::min(baseline + m_rowHeight, m_paintRect.bottom());
-    const double xStep = m_pixelsPerMm * m_speed / 1000;
-    const double yScale = m_pixelsPerMm * gain / 1000;
-    const qint16 *values0 = wave + start * frame + lead;
+    TraceGeometry trace;
+    trace.values = wave + start * frame + lead;
+    trace.stride = frame;
+    trace.x0 = m_slotX[slot];
+    trace.xStep = m_pixelsPerMm * m_speed / 1000;
+    trace.baseline = baseline;
+    trace.yScale = m_pixelsPerMm * gain / 1000;
+    trace.low = std::max(baseline - m_rowHeight, m_paintRect.top());
+    trace.high = std::min(baseline + m_rowHeight, m_paintRect.bottom());
     const int chunk = std::max(1, int(1000 / m_speed));   // the samples of one millimetre
-    double scale = std::fabs(painter->deviceTransform().m11());
-    if (scale < kEpsilon)
-        scale = 1.0;
+    const double scale = std::fabs(painter->deviceTransform().m11());
+    const int group = scale * trace.xStep > kEpsilon ? std::max(1, int(1 / (scale * trace.xStep))) : 1;
 
     painter->setPen(roundPen(m_waveColor, m_waveWidth));
     // Polylines of one millimetre each, every one starting at the last point
     // of the one before so the trace stays continuous.
     QPolygonF line;
-    line.reserve(4 * (int(chunk * xStep * scale) + 2) + 1);
+    line.reserve(4 * (chunk / group + 2) + 1);
     for (int first = 0; first < n; first += chunk) {
         const int last = std::min(n, first + chunk);
-        const QPointF carry = line.isEmpty() ? QPointF() : line.last();
-        const bool chained = !line.isEmpty();
-        line.clear();
-        if (chained)
+        if (line.isEmpty()) {
+            appendReduced(line, trace, first, last, group);
+        } else {
+            const QPointF carry = line.last();
+            line.clear();
             line << carry;
-        TraceReducer reducer(&line, scale);
-        for (int k = first; k < last; ++k) {
-            const double y = std::clamp(baseline - values0[k * frame] * yScale, low, high);
-            reducer.add(x0 + k * xStep, y);
+            appendReduced(line, trace, first, last, group);
         }
-        reducer.flush();
         if (line.size() > 1)
             painter->drawPolyline(line);
-        else if (line.size() == 1)
+        else
             painter->drawPoint(line.first());
     }
 
