@@ -4,11 +4,11 @@
 
 #include "stdecgpaint.h"
 #include "stdecgpreviewitem.h"
+#include "mouseprobe.h"
 #include "tempappdir.h"
 #include "testrecord.h"
 #include "uxecgfile.h"
 
-#include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QPainter>
 
@@ -24,44 +24,7 @@ double widthForTrack(double track)
     return track + 35 * kScreen;
 }
 
-// Opens the mouse handlers to the test.
-class ProbeItem : public StdEcgPreviewItem
-{
-public:
-    using StdEcgPreviewItem::StdEcgPreviewItem;
-
-    bool press(const QPointF &pos, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMousePress);
-        event.setPos(pos);
-        event.setButton(button);
-        event.setButtons(button);
-        event.setAccepted(true);
-        mousePressEvent(&event);
-        return event.isAccepted();
-    }
-    void move(const QPointF &pos)
-    {
-        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseMove);
-        event.setPos(pos);
-        event.setButtons(Qt::LeftButton);
-        mouseMoveEvent(&event);
-    }
-    void release(const QPointF &pos)
-    {
-        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseRelease);
-        event.setPos(pos);
-        event.setButton(Qt::LeftButton);
-        mouseReleaseEvent(&event);
-    }
-    void doubleClick(const QPointF &pos)
-    {
-        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
-        event.setPos(pos);
-        event.setButton(Qt::LeftButton);
-        mouseDoubleClickEvent(&event);
-    }
-};
+using ProbeItem = MouseProbe<StdEcgPreviewItem>;
 
 } // namespace
 

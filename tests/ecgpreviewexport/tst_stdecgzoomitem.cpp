@@ -5,12 +5,12 @@
 
 #include "stdecgpaint.h"
 #include "stdecgzoomitem.h"
+#include "mouseprobe.h"
 #include "tempappdir.h"
 #include "testrecord.h"
 #include "uxecgfile.h"
 #include "widgettest.h"
 
-#include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -22,34 +22,7 @@ namespace {
 
 const double kZoom = 5 * StdEcgPaint::kScreenPixelsPerMm;   // 17.716535 pixels per mm
 
-class ProbeZoom : public StdEcgZoomItem
-{
-public:
-    using StdEcgZoomItem::StdEcgZoomItem;
-
-    bool press(const QPointF &pos, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMousePress);
-        event.setPos(pos);
-        event.setButton(button);
-        event.setAccepted(true);
-        mousePressEvent(&event);
-        return event.isAccepted();
-    }
-    void move(const QPointF &pos)
-    {
-        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseMove);
-        event.setPos(pos);
-        mouseMoveEvent(&event);
-    }
-    void doubleClick(const QPointF &pos)
-    {
-        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseDoubleClick);
-        event.setPos(pos);
-        event.setButton(Qt::LeftButton);
-        mouseDoubleClickEvent(&event);
-    }
-};
+using ProbeZoom = MouseProbe<StdEcgZoomItem>;
 
 } // namespace
 

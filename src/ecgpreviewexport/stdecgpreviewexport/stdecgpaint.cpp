@@ -197,8 +197,6 @@ int StdEcgPaint::displayLead(int leadCount, int leadSystem, int position, bool *
 
 StdEcgPaint::StdEcgPaint(UxEcgFile *file, QObject *parent)
     : QObject(parent)
-    , m_leadNameFont(QGuiApplication::font())
-    , m_infoFont(QGuiApplication::font())
     , m_file(file ? file : UxEcgFile::instance())
 {
     m_infoFont.setPointSizeF(m_infoFont.pointSizeF() - 2.5);

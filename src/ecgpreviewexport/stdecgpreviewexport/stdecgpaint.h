@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "stdecgstyle.h"
+
 class QPainter;
 class UxEcgFile;
 
@@ -41,7 +43,7 @@ class UxEcgFile;
 // page is painted.
 //
 // Threads: one thread at a time per painter.
-class StdEcgPaint : public QObject
+class StdEcgPaint : public QObject, public StdEcgStyle
 {
     Q_OBJECT
 
@@ -77,18 +79,6 @@ public:
     explicit StdEcgPaint(UxEcgFile *file = nullptr, QObject *parent = nullptr);
     ~StdEcgPaint() override;
 
-    void setCalibrationColor(const QColor &color) { m_calibrationColor = color; }
-    void setCalibrationWidth(double width) { m_calibrationWidth = width; }
-    void setWaveColor(const QColor &color) { m_waveColor = color; }
-    void setWaveWidth(double width) { m_waveWidth = width; }
-    void setSeparatorColor(const QColor &color) { m_separatorColor = color; }
-    void setSeparatorWidth(double width) { m_separatorWidth = width; }
-    void setLeadNameColor(const QColor &color) { m_leadNameColor = color; }
-    void setLeadNameFont(const QFont &font) { m_leadNameFont = font; }
-    void setRulerColor(const QColor &color) { m_rulerColor = color; }
-    void setRulerWidth(double width) { m_rulerWidth = width; }
-    void setInfoColor(const QColor &color) { m_infoColor = color; }
-    void setInfoFont(const QFont &font) { m_infoFont = font; }
     void setPixelsPerMm(double pixelsPerMm) { m_pixelsPerMm = pixelsPerMm; }
     void setCompareMode(bool compare) { m_compareMode = compare; }
     void setStartMs(int startMs) { m_startMs = startMs; }
@@ -164,18 +154,6 @@ private:
     void drawRuler(QPainter *painter);
     void drawInfo(QPainter *painter);
 
-    QColor m_calibrationColor = Qt::black;
-    double m_calibrationWidth = 1.0;
-    QColor m_waveColor = Qt::black;
-    double m_waveWidth = 1.0;
-    QColor m_separatorColor = Qt::black;
-    double m_separatorWidth = 1.5;
-    QColor m_leadNameColor = Qt::black;
-    QFont m_leadNameFont;
-    QColor m_rulerColor = Qt::black;
-    double m_rulerWidth = 1.2;
-    QColor m_infoColor = Qt::black;
-    QFont m_infoFont;
     QPainter *m_painter = nullptr;
     UxEcgFile *m_file = nullptr;
     double m_pixelsPerMm = kScreenPixelsPerMm;

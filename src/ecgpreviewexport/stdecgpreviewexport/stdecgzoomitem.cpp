@@ -31,6 +31,10 @@ StdEcgZoomItem::StdEcgZoomItem(UxEcgFile *file, QGraphicsItem *parent)
     , QGraphicsItem(parent)
     , m_file(file ? file : UxEcgFile::instance())
 {
+    // The zoomed lead's ruler is drawn at twice this width, and its scroll
+    // bar texts in the bar's colour.
+    m_rulerWidth = 1.0;
+    m_infoColor = QColor(QStringLiteral("#4a7ac4"));
     setFlags(ItemIsSelectable | ItemSendsGeometryChanges);
 }
 

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include "stdecgstyle.h"
+
 class UxEcgFile;
 
 // One lead of the record enlarged (the scene passes five times its own
@@ -23,7 +25,7 @@ class UxEcgFile;
 // n * speed * pxPerMm / 1000 pixels.
 //
 // GUI thread only.
-class StdEcgZoomItem : public QObject, public QGraphicsItem
+class StdEcgZoomItem : public QObject, public QGraphicsItem, public StdEcgStyle
 {
     Q_OBJECT
     Q_INTERFACES(QGraphicsItem)
@@ -44,19 +46,6 @@ public:
     // label and start (ms).
     void setWaveZoomInfo(double speed, double gain, double pixelsPerMm, int lead, QString &label, int startMs);
     void setItemRect(const QRectF &rect);
-
-    void setCalibrationColor(const QColor &color) { m_calibrationColor = color; }
-    void setCalibrationWidth(double width) { m_calibrationWidth = width; }
-    void setWaveColor(const QColor &color) { m_waveColor = color; }
-    void setWaveWidth(double width) { m_waveWidth = width; }
-    void setSeparatorColor(const QColor &color) { m_separatorColor = color; }
-    void setSeparatorWidth(double width) { m_separatorWidth = width; }
-    void setLeadNameColor(const QColor &color) { m_leadNameColor = color; }
-    void setLeadNameFont(const QFont &font) { m_leadNameFont = font; }
-    void setRulerColor(const QColor &color) { m_rulerColor = color; }
-    void setRulerWidth(double width) { m_rulerWidth = width; }
-    void setInfoColor(const QColor &color) { m_infoColor = color; }
-    void setInfoFont(const QFont &font) { m_infoFont = font; }
 
     // The laid-out item, for tests.
     QRectF waveRect() const { return m_waveRect; }
@@ -90,21 +79,6 @@ private:
     void paintWave(QPainter *painter);
     void paintTimeRuler(QPainter *painter);
     void paintScrollBar(QPainter *painter);
-
-    QColor m_calibrationColor = Qt::black;
-    double m_calibrationWidth = 1.0;
-    QColor m_waveColor = Qt::black;
-    double m_waveWidth = 1.0;
-    QColor m_separatorColor = Qt::black;
-    double m_separatorWidth = 1.5;
-    QColor m_leadNameColor = Qt::black;
-    QFont m_leadNameFont;
-    QColor m_spareColor = Qt::black;
-    QFont m_spareFont;
-    QColor m_rulerColor = Qt::black;
-    double m_rulerWidth = 1.0;
-    QColor m_infoColor = QColor(QStringLiteral("#4a7ac4"));
-    QFont m_infoFont;
 
     QRectF m_itemRect;
     QRectF m_waveRect;
