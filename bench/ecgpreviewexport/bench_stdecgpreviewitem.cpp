@@ -2,7 +2,8 @@
 // 18-lead record in "12x1" at 5 mm/s (one column shows about 100 s of every
 // lead) on a 1900 x 1000 pixel view at the screen scale. Each round moves
 // the start by a few pixels of track, as a drag step does, and paints the
-// whole item into a screen-format image.
+// whole item into a screen-format image. Besides the wall time the program
+// reports the thread's processor time, which a busy machine disturbs less.
 //
 //   bench_stdecgpreviewitem [rounds]
 #include "stdecgpaint.h"
@@ -21,8 +22,20 @@
 #include "benchstats.h"
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
+
+namespace {
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -55,18 +68,21 @@ int main(int argc, char *argv[])
                  view.width(), view.height(), paint->columnWidth(), paint->slotSampleCount(0));
 
     QImage image(view, QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     const int last = paint->getSampleCount() - paint->slotSampleCount(0);
     for (int r = 0; r < rounds; ++r) {
         item.setStartMs(int(qint64(last) * r / rounds));
         image.fill(Qt::white);
+        const double cpu = threadCpuMs();
         QElapsedTimer timer;
         timer.start();
         QPainter painter(&image);
         item.paint(&painter, nullptr);
         painter.end();
         ms.push_back(timer.nsecsElapsed() / 1e6);
+        cpuMs.push_back(threadCpuMs() - cpu);
     }
     reportMs("preview repaint 12x1 5mm/s", ms);
+    reportMs("  processor time", cpuMs);
     return 0;
 }

@@ -24,6 +24,8 @@ const double kPulseSeconds = 0.2;
 // Label inset from the row's half-height, mm; the small one for low rows.
 const double kSeparatorInsetMm = 5.0;
 const double kSeparatorSmallInsetMm = 2.0;
+// Least number of samples' points a trace polyline carries.
+const int kMinPolylinePoints = 64;
 // Pacemaker tick length, pixels.
 const double kPaceTickPx = 5.0;
 // Rhythm strips read their lead from these layouts.
@@ -631,13 +633,17 @@ void StdEcgPaint::drawTrace(QPainter *painter, const qint16 *wave, int slot)
     trace.yScale = m_pixelsPerMm * gain / 1000;
     trace.low = std::max(baseline - m_rowHeight, m_paintRect.top());
     trace.high = std::min(baseline + m_rowHeight, m_paintRect.bottom());
-    const int chunk = std::max(1, int(1000 / m_speed));   // the samples of one millimetre
     const double scale = std::fabs(painter->deviceTransform().m11());
     const int group = scale * trace.xStep > kEpsilon ? std::max(1, int(1 / (scale * trace.xStep))) : 1;
+    // Polylines of whole millimetres of samples; when a millimetre reduces
+    // to a few points, several millimetres make one polyline, since every
+    // call costs more than the points it draws.
+    const int millimetre = std::max(1, int(1000 / m_speed));
+    const int chunk = millimetre * std::max(1, kMinPolylinePoints * group / millimetre);
 
     painter->setPen(roundPen(m_waveColor, m_waveWidth));
-    // Polylines of one millimetre each, every one starting at the last point
-    // of the one before so the trace stays continuous.
+    // Every polyline starts at the last point of the one before, so the
+    // trace stays continuous.
     QPolygonF line;
     line.reserve(4 * (chunk / group + 2) + 1);
     for (int first = 0; first < n; first += chunk) {
