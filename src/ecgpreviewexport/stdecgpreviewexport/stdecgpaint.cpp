@@ -3,13 +3,11 @@
 #include "uxdiag.h"
 #include "uxecgfile.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 

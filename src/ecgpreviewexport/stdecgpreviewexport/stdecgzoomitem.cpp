@@ -75,9 +75,10 @@ void StdEcgZoomItem::setWaveZoomInfo(double speed, double gain, double pixelsPer
         const qint64 frames = values / frame;
         m_samples.reserve(int(frames));
         for (qint64 f = 0; f < frames; ++f) {
-            const qint16 v = wave[f * frame + stored];
-            m_samples << (!inverted ? v : v == std::numeric_limits<qint16>::min() ? std::numeric_limits<qint16>::max()
-                                                                                   : qint16(-v));
+            qint16 v = wave[f * frame + stored];
+            if (inverted)   // -32768 has no positive counterpart in 16 bits
+                v = v == std::numeric_limits<qint16>::min() ? std::numeric_limits<qint16>::max() : qint16(-v);
+            m_samples << v;
         }
     }
     m_sampleCount = m_samples.size();
