@@ -82,6 +82,7 @@ private slots:
     void cabreraDisplay();
     void manualPulses_data();
     void manualPulses();
+    void changesWithUpdatePlacePulsesAnew();
     void automaticPulses_data();
     void automaticPulses();
     void pulseShape();
@@ -334,6 +335,25 @@ void TestStdEcgPaint::manualPulses()
     // Every manual pulse sits in the margin strip left of its slot.
     for (const QPointF &p : paint.calibrationPulses())
         QCOMPARE(p.x(), 0.0);
+}
+
+// A change made without update keeps the pulses until the next update.
+void TestStdEcgPaint::changesWithUpdatePlacePulsesAnew()
+{
+    auto file = loadRecord(*m_dir, leads(12));
+    QVERIFY(file);
+    StdEcgPaint paint(file.get());
+    const double margin = 15 * kScreen;
+    layOut(paint, Layout12x1, QRectF(0, 0, 1053, 960 + margin), margin, 25, 10);
+    QCOMPARE(pulseSlots(paint).size(), 12);
+
+    paint.setGain(20, false, false);
+    QCOMPARE(pulseSlots(paint).size(), 12);
+    paint.setGain(20, false, true);
+    QCOMPARE(pulseSlots(paint), QStringList({"5:20", "11:20"}));
+
+    paint.setLayout(Layout6x2, true);
+    QCOMPARE(pulseSlots(paint), QStringList({"0:20", "1:20", "2:20", "3:20", "4:20", "5:20"}));
 }
 
 // Automatic gain: one limb pulse, one chest pulse and the rhythm pulses.
