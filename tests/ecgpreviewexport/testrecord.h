@@ -4,11 +4,14 @@
 #include "ecgfile.h"
 #include "ecgtags.h"
 #include "recordbuilder.h"
+#include "tempappdir.h"
 #include "uxecgfile.h"
 
 #include <QFile>
 #include <QString>
 #include <QVector>
+
+#include <memory>
 
 // A record of the real PTB excerpt for the painter tests, loaded into a
 // facade of the test's own. Pacemaker marks set the status word of the given
@@ -53,5 +56,18 @@ inline bool writePaintRecord(const QString &path, const PaintRecordOptions &opti
     return ok;
 }
 
+// A facade of the test's own holding a record written with these options;
+// null when the record cannot be written or loaded.
+inline std::unique_ptr<UxEcgFile> loadPaintRecord(const TempAppDir &dir, const PaintRecordOptions &options)
+{
+    static int serial = 0;
+    const QString path = dir.filePath(QStringLiteral("r%1.zelecg").arg(++serial));
+    if (!writePaintRecord(path, options))
+        return nullptr;
+    auto file = std::make_unique<UxEcgFile>();
+    if (!file->load(QFile::encodeName(path).constData()))
+        return nullptr;
+    return file;
+}
 
 #endif // ECGPREVIEWEXPORT_TESTRECORD_H

@@ -18,19 +18,6 @@ namespace {
 
 const double kScreen = StdEcgPaint::kScreenPixelsPerMm;
 
-// A facade holding a record written with these options.
-std::unique_ptr<UxEcgFile> loadRecord(const TempAppDir &dir, const PaintRecordOptions &options)
-{
-    static int serial = 0;
-    const QString path = dir.filePath(QStringLiteral("r%1.zelecg").arg(++serial));
-    if (!writePaintRecord(path, options))
-        return nullptr;
-    auto file = std::make_unique<UxEcgFile>();
-    if (!file->load(QFile::encodeName(path).constData()))
-        return nullptr;
-    return file;
-}
-
 PaintRecordOptions leads(int count, int seconds = 10)
 {
     PaintRecordOptions options;
@@ -143,7 +130,7 @@ void TestStdEcgPaint::slotGeometry()
     QFETCH(QRectF, probeRect);
     QFETCH(int, baseline);
 
-    auto file = loadRecord(*m_dir, leads(18));
+    auto file = loadPaintRecord(*m_dir, leads(18));
     QVERIFY(file);
     StdEcgPaint paint(file.get());
     paint.setPixelsPerMm(2.0);
@@ -163,7 +150,7 @@ void TestStdEcgPaint::slotGeometry()
 
 void TestStdEcgPaint::badRectanglesKeepGeometry()
 {
-    auto file = loadRecord(*m_dir, leads(12));
+    auto file = loadPaintRecord(*m_dir, leads(12));
     QVERIFY(file);
     StdEcgPaint paint(file.get());
     layOut(paint, Layout3x4, QRectF(0, 0, 1053, 600), 53);
@@ -228,7 +215,7 @@ void TestStdEcgPaint::labels()
 
     PaintRecordOptions options = leads(leadCount);
     options.leadSystem = leadSystem;
-    auto file = loadRecord(*m_dir, options);
+    auto file = loadPaintRecord(*m_dir, options);
     QVERIFY(file);
     file->fileInfo().singleRhythm = rhythm[0];
     file->fileInfo().threeRhythm1 = rhythm[1];
@@ -272,8 +259,8 @@ void TestStdEcgPaint::cabreraDisplay()
     // and its "-aVR" row like aVR drawn at the negated gain.
     PaintRecordOptions options = leads(12);
     options.leadSystem = 7;
-    auto cab = loadRecord(*m_dir, options);
-    auto std = loadRecord(*m_dir, leads(12));
+    auto cab = loadPaintRecord(*m_dir, options);
+    auto std = loadPaintRecord(*m_dir, leads(12));
     QVERIFY(cab && std);
     const QRectF rect(0, 0, 1200, 900);
     const auto render = [&](UxEcgFile *file, double gain) {
@@ -327,7 +314,7 @@ void TestStdEcgPaint::manualPulses()
     QFETCH(double, gain);
     QFETCH(QStringList, expected);
 
-    auto file = loadRecord(*m_dir, leads(leadCount));
+    auto file = loadPaintRecord(*m_dir, leads(leadCount));
     QVERIFY(file);
     StdEcgPaint paint(file.get());
     layOut(paint, layout, QRectF(0, 0, 1053, height), 53, 25, gain);
@@ -340,7 +327,7 @@ void TestStdEcgPaint::manualPulses()
 // A change made without update keeps the pulses until the next update.
 void TestStdEcgPaint::changesWithUpdatePlacePulsesAnew()
 {
-    auto file = loadRecord(*m_dir, leads(12));
+    auto file = loadPaintRecord(*m_dir, leads(12));
     QVERIFY(file);
     StdEcgPaint paint(file.get());
     const double margin = 15 * kScreen;
@@ -385,7 +372,7 @@ void TestStdEcgPaint::automaticPulses()
     QFETCH(QStringList, expected);
     QFETCH(bool, chestInMargin);
 
-    auto file = loadRecord(*m_dir, leads(leadCount));
+    auto file = loadPaintRecord(*m_dir, leads(leadCount));
     QVERIFY(file);
     file->fileInfo().singleRhythm = rhythm[0];
     file->fileInfo().threeRhythm1 = rhythm[1];
@@ -435,7 +422,7 @@ void TestStdEcgPaint::automaticPulses()
 // A pulse is 2 mm, 0.2 s at 1 mV, 2 mm, centred in the margin strip.
 void TestStdEcgPaint::pulseShape()
 {
-    auto file = loadRecord(*m_dir, leads(12));
+    auto file = loadPaintRecord(*m_dir, leads(12));
     QVERIFY(file);
     StdEcgPaint paint(file.get());
     paint.setPixelsPerMm(4.0);
@@ -472,7 +459,7 @@ void TestStdEcgPaint::samplesPerColumn()
 
     PaintRecordOptions options = leads(12, seconds);
     options.extraWords = extraWords;
-    auto file = loadRecord(*m_dir, options);
+    auto file = loadPaintRecord(*m_dir, options);
     QVERIFY(file);
     StdEcgPaint paint(file.get());
     QCOMPARE(paint.getSampleCount(), seconds * 1000);
@@ -511,7 +498,7 @@ void TestStdEcgPaint::rulerTicks()
     QFETCH(int, halves);
     QFETCH(int, tenths);
 
-    auto file = loadRecord(*m_dir, leads(12));
+    auto file = loadPaintRecord(*m_dir, leads(12));
     QVERIFY(file);
     StdEcgPaint paint(file.get());
     const double margin = 15 * kScreen;
@@ -566,7 +553,7 @@ void TestStdEcgPaint::infoLine()
     QFETCH(int, mains);
     QFETCH(QString, expected);
 
-    auto file = loadRecord(*m_dir, leads(leadCount));
+    auto file = loadPaintRecord(*m_dir, leads(leadCount));
     QVERIFY(file);
     file->fileInfo().mainsFilter = mains;
     StdEcgPaint paint(file.get());
@@ -583,7 +570,7 @@ void TestStdEcgPaint::infoLine()
 
 void TestStdEcgPaint::zoomHits()
 {
-    auto file = loadRecord(*m_dir, leads(12));
+    auto file = loadPaintRecord(*m_dir, leads(12));
     QVERIFY(file);
     file->fileInfo().singleRhythm = 7;
     StdEcgPaint paint(file.get());
@@ -622,7 +609,7 @@ void TestStdEcgPaint::paceTicks()
 {
     PaintRecordOptions options = leads(12);
     options.paceSamples = {100, 101, 102, 500, 2900};
-    auto file = loadRecord(*m_dir, options);
+    auto file = loadPaintRecord(*m_dir, options);
     QVERIFY(file);
     QCOMPARE(file->fileInfo().paceSwitch, 1);
     StdEcgPaint paint(file.get());
@@ -662,7 +649,7 @@ void TestStdEcgPaint::paceTicks()
 // rectangle; the preview's decimated trace covers what the full one covers.
 void TestStdEcgPaint::paintsTracesWithinRect()
 {
-    auto file = loadRecord(*m_dir, leads(12));
+    auto file = loadPaintRecord(*m_dir, leads(12));
     QVERIFY(file);
     StdEcgPaint paint(file.get());
     const QRectF rect(20, 30, 900, 500);

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>StdEcgExportPaint</name>
+    <message>
+        <source>生成时间</source>
+        <translation>生成时间</translation>
+    </message>
+    <message>
+        <source>打印时间</source>
+        <translation>打印时间</translation>
+    </message>
+    <message>
+        <source>心电图报告</source>
+        <translation>心电图报告</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>岁</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>年龄</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>科室</source>
+        <translation>科室</translation>
+    </message>
+    <message>
+        <source>床号</source>
+        <translation>床号</translation>
+    </message>
+    <message>
+        <source>明尼苏达码</source>
+        <translation>明尼苏达码</translation>
+    </message>
+    <message>
+        <source>诊断结果</source>
+        <translation>诊断结果</translation>
+    </message>
+    <message>
+        <source>确认报告并签字</source>
+        <translation>确认报告并签字</translation>
+    </message>
+</context>
+<context>
     <name>StdEcgPaint</name>
     <message>
         <source>关闭</source>

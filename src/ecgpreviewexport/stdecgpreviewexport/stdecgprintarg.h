@@ -1,0 +1,21 @@
+#ifndef STDECGPRINTARG_H
+#define STDECGPRINTARG_H
+
+#include <QString>
+
+// Paint arguments of one printed or previewed report page. The print
+// program's driver fills them; the page painter reads only institutionName,
+// grid, dpi, pageSize and signPath. The millimetre scale comes from dpi even
+// when the printer runs at another resolution.
+struct StdEcgPrintArg
+{
+    QString institutionName;    // put before the report title; empty = none
+    int grid = 1;               // 0 no grid, 1 grid
+    int dpi = 300;              // dots per inch; the page's millimetre scale is dpi / 25.4
+    int pageSize = 0;           // 0 A4, 1 A5
+    QString signPath;           // signature image; blank = none
+    bool preview = false;       // print preview instead of printing
+    int direction = 0;          // 0 portrait, 1 landscape
+};
+
+#endif // STDECGPRINTARG_H
