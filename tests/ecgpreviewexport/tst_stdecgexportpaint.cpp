@@ -193,7 +193,9 @@ void TestStdEcgExportPaint::arrangement()
     if (column) {
         const double c = p.width() * 8 / 25;
         QVERIFY(sameRect(paint.infoRect(),
-                         QRectF(p.x() + p.width() - c + paint.margin() / 2, p.y() + th, c, p.height() - th)));
+                         QRectF(p.x() + p.width() - c + paint.margin() / 2, p.y() + th, c - paint.margin() / 2,
+                                p.height() - th)));
+        QVERIFY(paint.infoRect().right() <= p.right() + 0.01);
         QVERIFY(sameRect(paint.waveRect(), finalWaveRect(QRectF(p.x(), p.y() + th, p.width() - c, p.height() - th),
                                                          paint.pxPerMm(), paint.margin())));
         // The patient block heads the column, the signature block ends it.

@@ -126,8 +126,10 @@ void StdEcgExportPaint::paintInit(QPaintDevice *device, int dpi, int pageSize, b
     const QRectF &page = m_pageRect;
     if (isColumnLayout()) {
         const double column = page.width() * 8 / 25;
-        m_infoRect = QRectF(page.x() + page.width() - column + m_margin / 2, page.y() + m_titleHeight, column,
-                            page.height() - m_titleHeight);
+        // The column keeps half a margin clear of the waves and ends at the
+        // page's right edge: a full-width column from there would run past it.
+        m_infoRect = QRectF(page.x() + page.width() - column + m_margin / 2, page.y() + m_titleHeight,
+                            column - m_margin / 2, page.height() - m_titleHeight);
         m_waveRect = QRectF(page.x(), page.y() + m_titleHeight, page.width() - column, page.height() - m_titleHeight);
     } else {
         m_infoRect = QRectF(page.x() + indent, page.y() + m_titleHeight, page.width() - indent, m_infoHeight);
