@@ -21,6 +21,213 @@
     </message>
 </context>
 <context>
+    <name>EcgFileList</name>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>病人号</source>
+        <translation>Patient ID</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>Gender</translation>
+    </message>
+    <message>
+        <source>年龄</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>检查类别</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>检查项目</source>
+        <translation>Leads</translation>
+    </message>
+    <message>
+        <source>检查医生</source>
+        <translation>Examined by</translation>
+    </message>
+    <message>
+        <source>检查时间</source>
+        <translation>Examined at</translation>
+    </message>
+    <message>
+        <source>诊断医生</source>
+        <translation>Diagnosed by</translation>
+    </message>
+    <message>
+        <source>诊断时间</source>
+        <translation>Diagnosed at</translation>
+    </message>
+    <message>
+        <source>病区</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>病房</source>
+        <translation>Ward</translation>
+    </message>
+    <message>
+        <source>床号</source>
+        <translation>Bed</translation>
+    </message>
+    <message>
+        <source>出生日期</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>病人来源</source>
+        <translation>Patient source</translation>
+    </message>
+    <message>
+        <source>申请号</source>
+        <translation>Request no.</translation>
+    </message>
+    <message>
+        <source>申请科室</source>
+        <translation>Requesting dept.</translation>
+    </message>
+    <message>
+        <source>申请医生</source>
+        <translation>Requesting doctor</translation>
+    </message>
+    <message>
+        <source>申请时间</source>
+        <translation>Requested at</translation>
+    </message>
+    <message>
+        <source>已登记</source>
+        <translation>Registered</translation>
+    </message>
+    <message>
+        <source>已检查</source>
+        <translation>Examined</translation>
+    </message>
+    <message>
+        <source>已诊断</source>
+        <translation>Diagnosed</translation>
+    </message>
+    <message>
+        <source>已审核</source>
+        <translation>Reviewed</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>Resting ECG</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>Vectorcardiogram</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Time vector</translation>
+    </message>
+    <message>
+        <source>心室晚心位</source>
+        <translation>Late potentials</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>Spectral ECG</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>QT dispersion</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>Heart rate variability</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Rhythm analysis</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>yr</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>mo</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>导</source>
+        <translation> leads</translation>
+    </message>
+    <message>
+        <source>心电报告对比</source>
+        <translation>Compare ECG reports</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>诊断</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>检查</source>
+        <translation>Examine</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>选择心电报告</source>
+        <translation>Select ECG report</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>Compare with </translation>
+    </message>
+    <message>
+        <source>“</source>
+        <translation>“</translation>
+    </message>
+    <message>
+        <source>”</source>
+        <translation>”</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation> </translation>
+    </message>
+</context>
+<context>
     <name>EcgFileQuery</name>
     <message>
         <source>Form</source>
