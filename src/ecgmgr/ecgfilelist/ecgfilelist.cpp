@@ -646,12 +646,15 @@ int EcgFileList::deleteSelectedEcgFile(QString &path)
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     path += report.fileName;
-    if (QFile::exists(path) && !QFile::remove(path))
-        return DeleteFileKept;
+    // The row goes first: a failed row delete must leave the record file,
+    // or the report would be listed without its recording.
     if (!ecgFileThread.deleteEcgReportFile(report.fileName, report.filePath))
         return DeleteDbFailed;
+    // A file that cannot be removed now has no row; the next update scan
+    // lists it again, so nothing is lost.
+    const bool removed = !QFile::exists(path) || QFile::remove(path);
     selectEcgInfo();
-    return DeleteDone;
+    return removed ? DeleteDone : DeleteFileKept;
 }
 
 int EcgFileList::deleteSelectedPatient()

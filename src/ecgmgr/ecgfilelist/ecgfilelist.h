@@ -58,7 +58,7 @@ public:
     enum DeleteResult {
         DeleteDone = 0,
         DeleteNoSelection = 1,
-        DeleteFileKept = 2,      // the record file exists and could not be removed
+        DeleteFileKept = 2,      // the row is deleted, the record file could not be removed
         DeletePatientFailed = 2, // the row of a registered patient could not be deleted
         DeleteDbFailed = 3
     };
@@ -111,8 +111,9 @@ public:
     bool updatePatientInfo(int id);
     bool updateEcgFile(const QString &filePath, int id, bool emergency);
     bool updateEcgDiagnosis(const QString &filePath, int checkStatus, const QString &diagnoseInfo);
-    // Removes the selected report's record file and its row; path becomes
-    // the file's full path. A DeleteResult.
+    // Deletes the selected report's row, then its record file; path becomes
+    // the file's full path. A DeleteResult: a failed row delete
+    // (DeleteDbFailed) leaves the file.
     int deleteSelectedEcgFile(QString &path);
     // Deletes the selected row (a registered patient). A DeleteResult:
     // DeleteDone, DeleteNoSelection or DeletePatientFailed.
