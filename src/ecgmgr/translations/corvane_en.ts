@@ -334,4 +334,267 @@
         <translation>Do you really want to reset the filter?</translation>
     </message>
 </context>
+<context>
+    <name>EcgMgr</name>
+    <message>
+        <source>EcgMgr</source>
+        <translation>EcgMgr</translation>
+    </message>
+    <message>
+        <source>检索时间：</source>
+        <translation>Check time:</translation>
+    </message>
+    <message>
+        <source>~</source>
+        <translation>~</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>检索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>常用检索结果</source>
+        <translation>Frequent filters</translation>
+    </message>
+    <message>
+        <source>已登记</source>
+        <translation>Registered</translation>
+    </message>
+    <message>
+        <source>已检查</source>
+        <translation>Examined</translation>
+    </message>
+    <message>
+        <source>已诊断</source>
+        <translation>Diagnosed</translation>
+    </message>
+    <message>
+        <source>已审核</source>
+        <translation>Reviewed</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>输入PID或姓名检索</source>
+        <translation>Enter a PID or name to search</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>请选择</source>
+        <translation>Please select</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>三天</source>
+        <translation>Three days</translation>
+    </message>
+    <message>
+        <source>一周</source>
+        <translation>One week</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>报告管理</source>
+        <translation>Report management</translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation>] </translation>
+    </message>
+    <message>
+        <source>“</source>
+        <translation>“</translation>
+    </message>
+    <message>
+        <source>”</source>
+        <translation>” </translation>
+    </message>
+    <message>
+        <source>检查时间设置异常！</source>
+        <translation>The check time range is invalid!</translation>
+    </message>
+    <message>
+        <source>开始时间：</source>
+        <translation>Start: </translation>
+    </message>
+    <message>
+        <source>结束时间：</source>
+        <translation>End: </translation>
+    </message>
+    <message>
+        <source>正在检索心电报告，请等待……</source>
+        <translation>Searching ECG reports, please wait…</translation>
+    </message>
+    <message>
+        <source>手动检索心电报告！</source>
+        <translation>ECG reports searched manually!</translation>
+    </message>
+    <message>
+        <source>手动检索心电报告失败！</source>
+        <translation>Manual search of ECG reports failed!</translation>
+    </message>
+    <message>
+        <source>更多筛选</source>
+        <translation>More filters</translation>
+    </message>
+    <message>
+        <source>您确定手动导入心电图报告？</source>
+        <translation>Do you really want to import ECG reports manually?</translation>
+    </message>
+    <message>
+        <source>心电报告超过 1000 份时，比较耗时。</source>
+        <translation>With more than 1000 ECG reports this takes a while.</translation>
+    </message>
+    <message>
+        <source>选择心电保存目录</source>
+        <translation>Choose the ECG folder</translation>
+    </message>
+    <message>
+        <source>手动导入心电图报告！</source>
+        <translation>ECG reports imported manually!</translation>
+    </message>
+    <message>
+        <source>正在手动导入心电图报告，请等待……</source>
+        <translation>Importing ECG reports, please wait…</translation>
+    </message>
+    <message>
+        <source>正在刷新心电报告列表，请等待……</source>
+        <translation>Refreshing the ECG report list, please wait…</translation>
+    </message>
+    <message>
+        <source>异常心电文件</source>
+        <translation>Unreadable ECG files</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>文件个数</source>
+        <translation>Number of files</translation>
+    </message>
+    <message>
+        <source>……</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>您选择的心电报告已手动删除！</source>
+        <translation>The selected ECG report's file has been deleted!</translation>
+    </message>
+    <message>
+        <source>请选择要打印预览的心电报告</source>
+        <translation>Please select the ECG report to preview for printing</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>print preview</translation>
+    </message>
+    <message>
+        <source>请选择要打印的心电报告</source>
+        <translation>Please select the ECG report to print</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>print</translation>
+    </message>
+    <message>
+        <source>请选择要导出的心电报告</source>
+        <translation>Please select the ECG report to export</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>请选择要浏览的心电报告</source>
+        <translation>Please select the ECG report to view</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>心电报告</source>
+        <translation>ECG report </translation>
+    </message>
+    <message>
+        <source>请选择删除的心电报告！</source>
+        <translation>Please select the ECG report to delete!</translation>
+    </message>
+    <message>
+        <source>已审核，不允许删除！</source>
+        <translation>has been reviewed and cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>已诊断，不允许删除！</source>
+        <translation>has been diagnosed and cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>您确定删除心电报告？</source>
+        <translation>Do you really want to delete the ECG report?</translation>
+    </message>
+    <message>
+        <source>心电报告删除失败！</source>
+        <translation>Failed to delete the ECG report!</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>: succeeded</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>: failed</translation>
+    </message>
+    <message>
+        <source>检查</source>
+        <translation>examination</translation>
+    </message>
+    <message>
+        <source>患者信息修改</source>
+        <translation>patient data edit</translation>
+    </message>
+    <message>
+        <source>您确定删除患者信息？</source>
+        <translation>Do you really want to delete the patient?</translation>
+    </message>
+    <message>
+        <source>患者信息删除失败！</source>
+        <translation>Failed to delete the patient!</translation>
+    </message>
+    <message>
+        <source>患者信息删除</source>
+        <translation>patient data delete</translation>
+    </message>
+    <message>
+        <source>与</source>
+        <translation>and </translation>
+    </message>
+    <message>
+        <source>波形对比</source>
+        <translation>waveform comparison</translation>
+    </message>
+</context>
 </TS>
