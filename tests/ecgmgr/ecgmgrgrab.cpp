@@ -8,11 +8,10 @@
 #include "ecgfilequery.h"
 #include "ecgmgr.h"
 #include "ecgsession.h"
+#include "gallery.h"
 #include "recordbuilder.h"
 #include "uxapplanguage.h"
-#include "uxhintwindow.h"
 #include "uxmainwidget.h"
-#include "uxqss.h"
 
 #include <QSignalSpy>
 #include <QtWidgets>
@@ -92,19 +91,11 @@ QString registration(const char *pid, const char *name)
 int main(int argc, char **argv)
 {
     QTemporaryDir dir;
-    qputenv("VELTRIN_APP_DIR", dir.path().toUtf8());
-    QDir().mkpath(dir.filePath(QStringLiteral("language")));
-    for (const QFileInfo &qm : QDir(QStringLiteral(VELTRIN_BIN_DIR "/language")).entryInfoList({"*.qm"}))
-        QFile::copy(qm.absoluteFilePath(), dir.filePath(QStringLiteral("language/") + qm.fileName()));
+    galleryProgramDir(dir);
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
-    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
-    f.setPointSize(10);
-    app.setFont(f);
-    UxQss qss;
-    app.setStyleSheet(qss.defaultStyle(UxQss::AllStyles));
-    UxHintWindow::instance()->setTestMode(true);
+    galleryLook(app);
 
     const QString saveDir = dir.filePath(QStringLiteral("ecg/20210929"));
     QDir().mkpath(saveDir);

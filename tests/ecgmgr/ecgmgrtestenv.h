@@ -3,6 +3,7 @@
 
 #include "ecgfilelist.h"
 #include "ecgmgr.h"
+#include "operationlog.h"
 #include "recordbuilder.h"
 #include "tempappdir.h"
 #include "uxlog4qt.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 
 // A program directory with a report page over a new ecgmgr.db: the dated save
@@ -75,15 +78,21 @@ public:
     }
 
     // The operation-log lines written so far, without date and level.
-    QStringList logLines() const
+    QStringList logLines() const { return operationLogLines(path()); }
+
+    // Makes every delete of a report row fail from now on.
+    bool keepReportRows() const
     {
-        QFile file(path() + QStringLiteral("/log/ecg-log.txt"));
-        QStringList lines;
-        if (!file.open(QIODevice::ReadOnly))
-            return lines;
-        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            lines.append(line.section(QLatin1Char('|'), 2));
-        return lines;
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("keepReportRows"));
+            db.setDatabaseName(databasePath());
+            ok = db.open()
+                 && QSqlQuery(db).exec(QStringLiteral(
+                     "CREATE TRIGGER keep BEFORE DELETE ON ecgreport BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("keepReportRows"));
+        return ok;
     }
 
     EcgMgr *page = nullptr;

@@ -14,8 +14,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QToolButton>
 #include <QtTest>
 
@@ -589,13 +587,7 @@ void TstEcgMgr::deleteReport()
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file + QStringLiteral("/inside")));
     } else if (fault == QLatin1String("row stuck")) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_ecgmgr"));
-        db.setDatabaseName(m_env->databasePath());
-        QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral(
-            "CREATE TRIGGER keep BEFORE DELETE ON ecgreport BEGIN SELECT RAISE(ABORT, 'kept'); END")));
-        db.close();
-        QSqlDatabase::removeDatabase(QStringLiteral("tst_ecgmgr"));
+        QVERIFY(m_env->keepReportRows());
     }
     UxHintWindow::instance()->queueTestAnswer(answer);
     emit m_env->list->sigPopMenuFunction(EcgFileList::DeleteReport);
@@ -663,15 +655,8 @@ void TstEcgMgr::deletePatient()
     QFETCH(QStringList, log);
     QVERIFY(addRegistered(QStringLiteral("R002")));
     QVERIFY(m_env->select(QStringLiteral("R002")));
-    if (fail) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_ecgmgr"));
-        db.setDatabaseName(m_env->databasePath());
-        QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral(
-            "CREATE TRIGGER keep BEFORE DELETE ON ecgreport BEGIN SELECT RAISE(ABORT, 'kept'); END")));
-        db.close();
-        QSqlDatabase::removeDatabase(QStringLiteral("tst_ecgmgr"));
-    }
+    if (fail)
+        QVERIFY(m_env->keepReportRows());
     UxHintWindow::instance()->queueTestAnswer(answer);
     emit m_env->list->sigPopMenuFunction(EcgFileList::DeletePatient);
     QCOMPARE(boxTexts(), messages);
