@@ -95,8 +95,10 @@ private:
     QString cellText(int row, int column) const;
     QString statusText(int row) const;
     // Holds the worker inside its next job at its first progress text until
-    // the gate is released or the thread is asked to stop.
-    void holdWorker(QSemaphore &entered, QSemaphore &gate);
+    // m_gate is released or the thread is asked to stop.
+    void holdWorker();
+    // Starts a query and returns once the worker is held inside it.
+    bool heldQuery();
     int reportCount();
 
     TempAppDir m_dir;
@@ -105,6 +107,8 @@ private:
     EcgFileList *m_list = nullptr;
     QTableWidget *m_table = nullptr;
     UxPageWidget *m_bar = nullptr;
+    QSemaphore m_entered; // released by a held worker
+    QSemaphore m_gate;    // lets a held worker go on
 };
 
 void tst_EcgFileList::init()
@@ -177,22 +181,29 @@ QString tst_EcgFileList::statusText(int row) const
     return label ? label->text() : QStringLiteral("<no label>");
 }
 
-void tst_EcgFileList::holdWorker(QSemaphore &entered, QSemaphore &gate)
+void tst_EcgFileList::holdWorker()
 {
     EcgFileThread *worker = &m_list->fileThread();
     auto held = std::make_shared<bool>(false);
     connect(worker, &EcgFileThread::sigEcgRecordProcessMessage, worker,
-            [worker, held, &entered, &gate](const QString &) {
+            [this, worker, held](const QString &) {
                 if (*held)
                     return;
                 *held = true;
-                entered.release();
-                while (!gate.tryAcquire(1, 20)) {
+                m_entered.release();
+                while (!m_gate.tryAcquire(1, 20)) {
                     if (worker->isInterruptionRequested())
                         return;
                 }
             },
             Qt::DirectConnection);
+}
+
+bool tst_EcgFileList::heldQuery()
+{
+    holdWorker();
+    m_list->selectEcgInfo();
+    return m_entered.tryAcquire(1, waitMs);
 }
 
 int tst_EcgFileList::reportCount()
@@ -579,18 +590,14 @@ void tst_EcgFileList::nothingSelected()
 
     // A selected row that a query has blanked counts as no selection.
     select(0);
-    QSemaphore entered;
-    QSemaphore gate;
-    holdWorker(entered, gate);
     QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
-    m_list->selectEcgInfo();
-    QVERIFY(entered.tryAcquire(1, waitMs));
+    QVERIFY(heldQuery());
     QCOMPARE(m_list->getSelectedRow(), int(EcgFileList::BlankRow));
     QVERIFY(!m_list->getSelectedPidStatus(text, number));
     QVERIFY(!m_list->getSelectedPatientJson(number, text, number, info));
     QVERIFY(!m_list->buildPopMenu());
     QVERIFY(untouched());
-    gate.release();
+    m_gate.release();
     QVERIFY(waitFinished(finished));
     QVERIFY(m_list->getSelectedPid(text));
     QCOMPARE(text, QStringLiteral("N1"));
@@ -747,12 +754,10 @@ void tst_EcgFileList::requestsWhileAJobRuns()
     QVERIFY(addReport(report(QStringLiteral("W1"), 1)) > 0);
     QVERIFY(query());
     select(0);
-    QSemaphore entered;
-    QSemaphore gate;
-    holdWorker(entered, gate);
+    holdWorker();
     QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
     QVERIFY(m_list->retrieveEcgInfo({{QStringLiteral("CheckStatus"), QStringLiteral("0100")}}));
-    QVERIFY(entered.tryAcquire(1, waitMs));
+    QVERIFY(m_entered.tryAcquire(1, waitMs));
     QVERIFY(!m_bar->isEnabled());
 
     // Refused at once, with the finished signal, and nothing changes.
@@ -762,7 +767,7 @@ void tst_EcgFileList::requestsWhileAJobRuns()
     QCOMPARE(finished.count(), 2);
     QCOMPARE(m_list->fileThread().processMode(), int(EcgFileThread::RetrieveJob));
 
-    gate.release();
+    m_gate.release();
     QVERIFY(waitFinished(finished, 3));
     QCOMPARE(cellText(0, 1), QStringLiteral("W1"));
     QVERIFY(m_bar->isEnabled());
@@ -780,15 +785,11 @@ void tst_EcgFileList::fewerRowsPerPageDuringAQuery()
     QCOMPARE(m_table->rowCount(), 50);
 
     // A query of 50 rows is under way when the rows per page drop to 20.
-    QSemaphore entered;
-    QSemaphore gate;
-    holdWorker(entered, gate);
-    m_list->selectEcgInfo();
-    QVERIFY(entered.tryAcquire(1, waitMs));
+    QVERIFY(heldQuery());
     choose(rows, 20);
     QCOMPARE(m_table->rowCount(), 20);
     QCOMPARE(finished.count(), 2); // the bar's page request was refused
-    gate.release();
+    m_gate.release();
     QVERIFY(waitFinished(finished, 3));
     QCOMPARE(m_table->rowCount(), 20);
     QCOMPARE(cellText(19, 1), QStringLiteral("F41"));
@@ -798,15 +799,11 @@ void tst_EcgFileList::fewerRowsPerPageDuringAQuery()
 void tst_EcgFileList::scanAskedForDuringAJobFollowsIt()
 {
     QVERIFY(RecordBuilder::build(m_saveDir + QStringLiteral("/s.zelecg")));
-    QSemaphore entered;
-    QSemaphore gate;
-    holdWorker(entered, gate);
     QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
-    m_list->selectEcgInfo();
-    QVERIFY(entered.tryAcquire(1, waitMs));
+    QVERIFY(heldQuery());
     m_list->importEcgReport(m_saveDir);
     QCOMPARE(m_list->fileThread().processMode(), int(EcgFileThread::QueryJob));
-    gate.release();
+    m_gate.release();
     // The query's finish, then the scan and the refresh after it.
     QVERIFY(waitFinished(finished, 2));
     QCOMPARE(reportCount(), 1);
@@ -815,14 +812,10 @@ void tst_EcgFileList::scanAskedForDuringAJobFollowsIt()
 
 void tst_EcgFileList::destructionWaitsForTheJob()
 {
-    QSemaphore entered;
-    QSemaphore gate;
-    holdWorker(entered, gate);
     bool jobEnded = false;
     connect(&m_list->fileThread(), &EcgFileThread::sigEcgRecordProcessFinished, this,
             [&jobEnded] { jobEnded = true; }, Qt::DirectConnection);
-    m_list->selectEcgInfo();
-    QVERIFY(entered.tryAcquire(1, waitMs));
+    QVERIFY(heldQuery());
     // The worker writes into the list's page until its job ends: the list
     // goes only after it.
     delete m_list;

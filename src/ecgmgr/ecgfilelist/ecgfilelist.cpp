@@ -402,7 +402,7 @@ void EcgFileList::ecgFileOperate()
 
 bool EcgFileList::isProcessRunning() const
 {
-    return unfinishedJobs > 0 || ecgFileThread.isRunning();
+    return jobPending || ecgFileThread.isRunning();
 }
 
 void EcgFileList::setRefreshDelayMs(int ms)
@@ -435,7 +435,7 @@ bool EcgFileList::openDatabase(const QString &savePath)
 
 void EcgFileList::startJob()
 {
-    ++unfinishedJobs;
+    jobPending = true;
     ui->widget_page->setEnabled(false);
     ecgFileThread.start(QThread::InheritPriority);
 }
@@ -511,16 +511,11 @@ void EcgFileList::flushEcgList()
 
 void EcgFileList::ecgRecordProcessFinished()
 {
-    // Finished signals arrive in the order the jobs ran; one that a later
-    // start has overtaken must not touch the page list, which the later job
-    // owns now.
-    if (unfinishedJobs > 1) {
-        --unfinishedJobs;
-        return;
-    }
-    // The job has sent its last signal; its thread ends in a moment.
+    // The job has sent its last signal; its thread ends in a moment. No job
+    // starts before this handler has run (isProcessRunning counts the job
+    // until now), so the page list is the finished job's.
     ecgFileThread.wait();
-    unfinishedJobs = 0;
+    jobPending = false;
     const int mode = processMode;
     ECGFILELIST_LOG("ecgRecordProcessFinished")
         << QStringLiteral("心电管理线程操作：")
@@ -550,7 +545,8 @@ void EcgFileList::ecgRecordProcessFinished()
         pageChanging = false;
         ui->widget_page->setEnabled(true);
         emit sigEcgRecordProcessFinished();
-        if (!pendingScan.isEmpty() && !isProcessRunning()) {
+        // A job started by a receiver of the signal keeps the scan pending.
+        if (!pendingScan.isEmpty()) {
             const QString dir = pendingScan;
             pendingScan.clear();
             startScan(dir);

@@ -212,7 +212,7 @@ private:
     bool newDatabase = false;    // openDatabase made the file; the next scan is an import
     QString pendingScan;         // directory of a scan asked for while a job ran
     int refreshDelayMs = 200;
-    int unfinishedJobs = 0;      // jobs started whose finished signal is not handled yet
+    bool jobPending = false;     // from a job's start until its finished signal is handled
     QList<EcgReportInfo> ecgReportList; // the page; written by a query or retrieve job
     // Last, so that it is destroyed first: its destructor waits for a running
     // job, which writes recordTotal and ecgReportList.
