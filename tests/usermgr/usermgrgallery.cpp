@@ -5,6 +5,7 @@
 // directory of its own).
 
 #include "ecgsession.h"
+#include "gallery.h"
 #include "usermgr.h"
 #include "usermgrlib.h"
 #include "usermgrlist.h"
@@ -48,22 +49,14 @@ static void settle(QWidget *w, int ms)
 int main(int argc, char **argv)
 {
     QTemporaryDir dir;
-    qputenv("VELTRIN_APP_DIR", dir.path().toUtf8());
-    QDir().mkpath(dir.filePath(QStringLiteral("language")));
-    for (const QFileInfo &qm : QDir(QStringLiteral(VELTRIN_BIN_DIR "/language")).entryInfoList({ "*.qm" }))
-        QFile::copy(qm.absoluteFilePath(), dir.filePath(QStringLiteral("language/") + qm.fileName()));
+    galleryProgramDir(dir);
     QDir().mkpath(dir.filePath(QStringLiteral("config")));
     QFile::copy(QStringLiteral(VELTRIN_BIN_DIR "/config/useraccounts.json"),
                 dir.filePath(QStringLiteral("config/useraccounts.json")));
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
-    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
-    f.setPointSize(10);
-    app.setFont(f);
-    UxQss qss;
-    app.setStyleSheet(qss.defaultStyle(UxQss::AllStyles));
-    UxHintWindow::instance()->setTestMode(true);
+    galleryLook(app);
     UserMgrThread::setFinishPause(0);
     UserMgr::setReloadDelay(0);
 

@@ -2,6 +2,7 @@
 #define USERMGRWINDOWTESTENV_H
 
 #include "usermgrtestenv.h"
+#include "operationlog.h"
 #include "usermgrlib.h"
 #include "usermgroperate.h"
 #include "usermgrthread.h"
@@ -31,16 +32,7 @@ public:
     }
 
     // The operation-log lines written so far, without date and level.
-    QStringList logLines() const
-    {
-        QFile file(filePath(QStringLiteral("log/ecg-log.txt")));
-        QStringList lines;
-        if (!file.open(QIODevice::ReadOnly))
-            return lines;
-        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            lines.append(line.section(QLatin1Char('|'), 2));
-        return lines;
-    }
+    QStringList logLines() const { return operationLogLines(path()); }
 
     static QStringList boxTexts()
     {

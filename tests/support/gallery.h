@@ -1,0 +1,40 @@
+#ifndef GALLERY_H
+#define GALLERY_H
+
+// The set-up of the programs that render windows to PNG files for looking at
+// (not tests): a temporary program directory with the built translations, and
+// the application's font and style sheet. Header only: the programs link the
+// widget modules, the test support library does not. Each program defines
+// VELTRIN_BIN_DIR.
+
+#include "uxhintwindow.h"
+#include "uxqss.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QTemporaryDir>
+
+// Makes dir the program directory and copies the built translations into it.
+inline void galleryProgramDir(const QTemporaryDir &dir)
+{
+    qputenv("VELTRIN_APP_DIR", dir.path().toUtf8());
+    QDir().mkpath(dir.filePath(QStringLiteral("language")));
+    for (const QFileInfo &qm : QDir(QStringLiteral(VELTRIN_BIN_DIR "/language")).entryInfoList({"*.qm"}))
+        QFile::copy(qm.absoluteFilePath(), dir.filePath(QStringLiteral("language/") + qm.fileName()));
+}
+
+// The program's look; message boxes answer at once instead of blocking.
+inline void galleryLook(QApplication &app)
+{
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPointSize(10);
+    app.setFont(font);
+    UxQss qss;
+    app.setStyleSheet(qss.defaultStyle(UxQss::AllStyles));
+    UxHintWindow::instance()->setTestMode(true);
+}
+
+#endif // GALLERY_H
