@@ -32,6 +32,7 @@ private slots:
     void failedSavesAreEachReported();
     void reservedPages();
     void exportReaderAlwaysTrue();
+    void openInFrame();
 
 private:
     // A window whose buttons are pressed by name; it deletes itself on close.
@@ -219,6 +220,25 @@ void TstEcgSetting::exportReaderAlwaysTrue()
     error.clear();
     QVERIFY(EcgSetting::readExportConfig(info, error));
     QVERIFY(!error.isEmpty());
+}
+
+void TstEcgSetting::openInFrame()
+{
+    SettingTestEnv env;
+    QWidget owner;
+    owner.resize(1200, 900);
+    owner.show();
+    EcgSetting *w = EcgSetting::openInFrame(&owner, QStringLiteral("1"), QStringLiteral("1.0.4.23"),
+                                            QStringLiteral("2026-12-14"));
+    QPointer<QWidget> frame(w->window());
+    QVERIFY(frame && frame != w);
+    QCOMPARE(frame->size(), QSize(980, 720));
+    QCOMPARE(w->windowTitle(), QStringLiteral("系统设置"));
+    QSignalSpy update(w, &EcgSetting::sigSettingUpdate);
+    click(w, "pbtn_ok");
+    flushDeletes();
+    QVERIFY(frame.isNull());  // the frame went with the window
+    QCOMPARE(update.count(), 1);
 }
 
 QTEST_MAIN(TstEcgSetting)

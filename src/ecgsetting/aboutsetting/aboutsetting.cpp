@@ -61,6 +61,7 @@ void AboutSetting::initUi()
     ui->ptedit_sources->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui->ptedit_sources->setEnabled(true);
     ui->ptedit_sources->setReadOnly(true);
+    ui->ptedit_sources->setFrameShape(QFrame::NoFrame);
     ui->ptedit_sources->setPlainText(demoSourcesText());
     showManufacturerInfo();
 }

@@ -13,6 +13,7 @@
 #include "uxdiag.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
+#include "uxmaskwidget.h"
 #include "uxmessagebox.h"
 #include "uxplot.h"
 #include "vcgsetting.h"
@@ -103,6 +104,30 @@ void EcgSetting::setVersionInfo(const QString &releaseVersion, const QString &fu
                                 const QString &releaseDate)
 {
     ui->page_about->setVersionInfo(releaseVersion, fullVersion, releaseDate);
+}
+
+EcgSetting *EcgSetting::openInFrame(QWidget *owner, const QString &releaseVersion,
+                                    const QString &fullVersion, const QString &releaseDate)
+{
+    const QString title = tr("系统设置");
+    auto *frame = new UxMainWidget;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setTitle(title);
+    frame->setFixedSize(980, 720);
+    auto *window = new EcgSetting;
+    window->setWindowTitle(title);
+    window->setVersionInfo(releaseVersion, fullVersion, releaseDate);
+    window->setMainWidget(frame);
+    connect(window, &EcgSetting::sigClose, frame, &QWidget::close);
+    if (owner) {
+        auto *mask = new UxMaskWidget;
+        mask->setMaskGeometry(owner, frame);
+        mask->show();
+        mask->raise();
+    }
+    frame->setCentralWidget(window);
+    frame->show();
+    return window;
 }
 
 QWidget *EcgSetting::page(int index) const

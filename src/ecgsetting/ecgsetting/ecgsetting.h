@@ -55,6 +55,13 @@ public:
     void setVersionInfo(const QString &releaseVersion, const QString &fullVersion,
                         const QString &releaseDate);
 
+    // How the main window opens the window: inside a 980 x 720 frame titled
+    // "系统设置" with a mask over owner, the versions handed on, and the frame
+    // closed with the window. The caller connects sigSettingUpdate to its
+    // settings refresh; the frame and window delete themselves on close.
+    static EcgSetting *openInFrame(QWidget *owner, const QString &releaseVersion,
+                                   const QString &fullVersion, const QString &releaseDate);
+
     // The page widget at a list index; null outside 0-9.
     QWidget *page(int index) const;
 

@@ -419,6 +419,10 @@
 <context>
     <name>EcgSetting</name>
     <message>
+        <source>系统设置</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
