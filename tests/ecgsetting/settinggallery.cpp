@@ -4,7 +4,11 @@
 // (run with QT_QPA_PLATFORM=offscreen; it works in a temporary program
 // directory of its own).
 
+#include "aboutsetting.h"
+#include "ecgsetting.h"
 #include "exportsetting.h"
+#include "samplesetting.h"
+#include "vcgsetting.h"
 #include "stdecgsetting.h"
 #include "uxapplanguage.h"
 #include "uxqss.h"
@@ -78,6 +82,33 @@ int main(int argc, char **argv)
         }
         exportPage->close();
         settle(exportPage);
+
+        auto grabPage = [&](QWidget *page, const QString &name, const QSize &size) {
+            page->resize(size);
+            page->show();
+            settle(page);
+            page->grab().save(QStringLiteral("%1/%2_%3.png").arg(out, name, suffix));
+        };
+        for (int device : { 0, 3, 5 }) {
+            auto *sample = new SampleSetting;
+            auto *combo = sample->findChild<QComboBox *>(QStringLiteral("pcbbox_device_type"));
+            combo->setCurrentIndex(device);
+            QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, device));
+            grabPage(sample, QStringLiteral("samplesetting_%1").arg(device), QSize(700, 500));
+            sample->close();
+        }
+        auto *about = new AboutSetting;
+        about->setVersionInfo(QStringLiteral("1"), QStringLiteral("1.0.4.23"), QStringLiteral("2026-12-14"));
+        grabPage(about, QStringLiteral("aboutsetting"), QSize(700, 500));
+        about->close();
+        auto *vcg = new VcgSetting;
+        grabPage(vcg, QStringLiteral("vcgsetting"), QSize(700, 500));
+        vcg->close();
+        auto *window = new EcgSetting;
+        window->setVersionInfo(QStringLiteral("1"), QStringLiteral("1.0.4.23"), QStringLiteral("2026-12-14"));
+        grabPage(window, QStringLiteral("ecgsetting"), QSize(980, 690));
+        window->close();
+        settle(window);
     }
     return 0;
 }

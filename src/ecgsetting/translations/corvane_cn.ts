@@ -416,4 +416,279 @@
         <translation>CABRERA</translation>
     </message>
 </context>
+<context>
+    <name>EcgSetting</name>
+    <message>
+        <source>系统设置</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>采集</source>
+        <translation>采集</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>常规心电</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>向量心电</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>时间向量</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>心室晚电位</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>频谱心电</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>QT离散度</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>心率变异性</translation>
+    </message>
+    <message>
+        <source>预览/导出</source>
+        <translation>预览/导出</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>心电工作站未设置！</source>
+        <translation>心电工作站未设置！</translation>
+    </message>
+    <message>
+        <source>采集设置保存失败！</source>
+        <translation>采集设置保存失败！</translation>
+    </message>
+    <message>
+        <source>常规心电设置保存失败！</source>
+        <translation>常规心电设置保存失败！</translation>
+    </message>
+    <message>
+        <source>预览/导出设置保存失败！</source>
+        <translation>预览/导出设置保存失败！</translation>
+    </message>
+</context>
+<context>
+    <name>SampleSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>心电报告</source>
+        <translation>心电报告</translation>
+    </message>
+    <message>
+        <source>保存路径</source>
+        <translation>保存路径</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>心电采集</source>
+        <translation>心电采集</translation>
+    </message>
+    <message>
+        <source>设备类型</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>连接类型</source>
+        <translation>连接类型</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>获取</source>
+        <translation>获取</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>串口号</source>
+        <translation>串口号</translation>
+    </message>
+    <message>
+        <source>波特率</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>设备版本信息</source>
+        <translation>设备版本信息</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>版本号</translation>
+    </message>
+    <message>
+        <source>Orvo系列</source>
+        <translation>Orvo系列</translation>
+    </message>
+    <message>
+        <source>采集盒</source>
+        <translation>采集盒</translation>
+    </message>
+    <message>
+        <source>ZEL系列</source>
+        <translation>ZEL系列</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒</source>
+        <translation>WIFI采集盒</translation>
+    </message>
+    <message>
+        <source>ZEL采集盒</source>
+        <translation>ZEL采集盒</translation>
+    </message>
+    <message>
+        <source>蓝牙采集盒</source>
+        <translation>蓝牙采集盒</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>选择心电保存目录</source>
+        <translation>选择心电保存目录</translation>
+    </message>
+    <message>
+        <source>正在获取蓝牙采集盒软件版本，请等待……</source>
+        <translation>正在获取蓝牙采集盒软件版本，请等待……</translation>
+    </message>
+    <message>
+        <source>连接失败，请检查适配器连接串口！</source>
+        <translation>连接失败，请检查适配器连接串口！</translation>
+    </message>
+    <message>
+        <source>读取设备版本号超时！</source>
+        <translation>读取设备版本号超时！</translation>
+    </message>
+</context>
+<context>
+    <name>AboutSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>概要</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>演示数据：</source>
+        <translation>演示数据：</translation>
+    </message>
+    <message>
+        <source>发布版本： </source>
+        <translation>发布版本： </translation>
+    </message>
+    <message>
+        <source>完整版本： </source>
+        <translation>完整版本： </translation>
+    </message>
+    <message>
+        <source>发布时间： </source>
+        <translation>发布时间： </translation>
+    </message>
+</context>
+<context>
+    <name>VcgSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>常规</translation>
+    </message>
+</context>
+<context>
+    <name>TvcgSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>常规</translation>
+    </message>
+</context>
+<context>
+    <name>VlpSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>常规</translation>
+    </message>
+</context>
+<context>
+    <name>FcgSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>常规</translation>
+    </message>
+</context>
+<context>
+    <name>QtdSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>常规</translation>
+    </message>
+</context>
+<context>
+    <name>HrvSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>常规</translation>
+    </message>
+</context>
 </TS>

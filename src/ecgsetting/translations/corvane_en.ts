@@ -416,4 +416,279 @@
         <translation>CABRERA</translation>
     </message>
 </context>
+<context>
+    <name>EcgSetting</name>
+    <message>
+        <source>系统设置</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>采集</source>
+        <translation>Acquisition</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>Resting ECG</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>Vector ECG</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Time vector</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Late potentials</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>Spectral ECG</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>QT dispersion</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <source>预览/导出</source>
+        <translation>Preview/Export</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>心电工作站未设置！</source>
+        <translation>The workstation view is not set!</translation>
+    </message>
+    <message>
+        <source>采集设置保存失败！</source>
+        <translation>The acquisition settings could not be saved!</translation>
+    </message>
+    <message>
+        <source>常规心电设置保存失败！</source>
+        <translation>The resting-ECG settings could not be saved!</translation>
+    </message>
+    <message>
+        <source>预览/导出设置保存失败！</source>
+        <translation>The preview/export settings could not be saved!</translation>
+    </message>
+</context>
+<context>
+    <name>SampleSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>心电报告</source>
+        <translation>ECG reports</translation>
+    </message>
+    <message>
+        <source>保存路径</source>
+        <translation>Save path</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>心电采集</source>
+        <translation>ECG acquisition</translation>
+    </message>
+    <message>
+        <source>设备类型</source>
+        <translation>Device type</translation>
+    </message>
+    <message>
+        <source>连接类型</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>获取</source>
+        <translation>Get</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>串口号</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>波特率</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>设备版本信息</source>
+        <translation>Device version</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Orvo系列</source>
+        <translation>Orvo series</translation>
+    </message>
+    <message>
+        <source>采集盒</source>
+        <translation>Acquisition box</translation>
+    </message>
+    <message>
+        <source>ZEL系列</source>
+        <translation>ZEL series</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒</source>
+        <translation>Wi-Fi acquisition box</translation>
+    </message>
+    <message>
+        <source>ZEL采集盒</source>
+        <translation>ZEL acquisition box</translation>
+    </message>
+    <message>
+        <source>蓝牙采集盒</source>
+        <translation>Bluetooth acquisition box</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>选择心电保存目录</source>
+        <translation>Choose the ECG save folder</translation>
+    </message>
+    <message>
+        <source>正在获取蓝牙采集盒软件版本，请等待……</source>
+        <translation>Reading the Bluetooth box's software version, please wait…</translation>
+    </message>
+    <message>
+        <source>连接失败，请检查适配器连接串口！</source>
+        <translation>Connection failed, please check the adapter's serial port!</translation>
+    </message>
+    <message>
+        <source>读取设备版本号超时！</source>
+        <translation>Reading the device version timed out!</translation>
+    </message>
+</context>
+<context>
+    <name>AboutSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>概要</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>演示数据：</source>
+        <translation>Demonstration data:</translation>
+    </message>
+    <message>
+        <source>发布版本： </source>
+        <translation>Release: </translation>
+    </message>
+    <message>
+        <source>完整版本： </source>
+        <translation>Full version: </translation>
+    </message>
+    <message>
+        <source>发布时间： </source>
+        <translation>Release date: </translation>
+    </message>
+</context>
+<context>
+    <name>VcgSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>TvcgSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>VlpSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>FcgSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>QtdSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>HrvSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>General</translation>
+    </message>
+</context>
 </TS>

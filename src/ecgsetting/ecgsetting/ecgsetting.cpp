@@ -1,0 +1,351 @@
+#include "ecgsetting.h"
+#include "ui_ecgsetting.h"
+
+#include "aboutsetting.h"
+#include "ecgpersonalconfig.h"
+#include "exportsetting.h"
+#include "fcgsetting.h"
+#include "hrvsetting.h"
+#include "qtdsetting.h"
+#include "samplesetting.h"
+#include "stdecgsetting.h"
+#include "tvcgsetting.h"
+#include "uxdiag.h"
+#include "uxhintwindow.h"
+#include "uxmainwidget.h"
+#include "uxmaskwidget.h"
+#include "uxmessagebox.h"
+#include "uxplot.h"
+#include "vcgsetting.h"
+#include "vlpsetting.h"
+
+#include <QCloseEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+namespace {
+
+// Normal and selected icon of each list entry; the hidden pages have none.
+const char *const ListIcons[EcgSetting::PageCount][2] = {
+    { ":/uxcustom/images/setting/sample.png", ":/uxcustom/images/setting/sample_select.png" },
+    { ":/uxcustom/images/setting/stdecg.png", ":/uxcustom/images/setting/stdecg_select.png" },
+    { nullptr, nullptr }, { nullptr, nullptr }, { nullptr, nullptr },
+    { nullptr, nullptr }, { nullptr, nullptr }, { nullptr, nullptr },
+    { ":/uxcustom/images/setting/preview_export.png",
+      ":/uxcustom/images/setting/preview_export_select.png" },
+    { ":/uxcustom/images/setting/about.png", ":/uxcustom/images/setting/about_select.png" },
+};
+
+const int LeftStripWidth = 5;
+const qreal LeftShadowBlur = 10.0;
+
+bool isPage(int index)
+{
+    return index >= 0 && index < EcgSetting::PageCount;
+}
+
+} // namespace
+
+EcgSetting::EcgSetting(QWidget *parent)
+    : QWidget(parent), ui(new Ui::EcgSetting), m_mainWidget(this), m_settingChanged(false),
+      m_listIndex(0), m_tabIndex(0), m_closed(false)
+{
+    ui->setupUi(this);
+    readConfig();
+    init();
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+EcgSetting::~EcgSetting()
+{
+    delete ui;
+    UX_DIAG() << "~EcgSetting";
+}
+
+// ---- static readers --------------------------------------------------------
+
+bool EcgSetting::readSampleConfig(SampleSettingInfo &info, QString &error)
+{
+    return SampleSetting::readConfig(info, error);
+}
+
+bool EcgSetting::readStdEcgConfig(StdEcgSettingInfo &info, QString &error)
+{
+    return StdEcgSetting::readConfig(info, error);
+}
+
+bool EcgSetting::readExportConfig(ExportSettingInfo &info, QString &error)
+{
+    readBaseExportConfig(info.baseExport, error);
+    readStdEcgExportConfig(info.stdEcgExport, error);
+    return true;
+}
+
+bool EcgSetting::readBaseExportConfig(BaseExportSettingInfo &info, QString &error)
+{
+    return ExportSetting::readBaseExportConfig(info, error);
+}
+
+bool EcgSetting::readStdEcgExportConfig(StdEcgExportSettingInfo &info, QString &error)
+{
+    return ExportSetting::readStdEcgExportConfig(info, error);
+}
+
+// ---- host ------------------------------------------------------------------
+
+void EcgSetting::setMainWidget(QWidget *frame)
+{
+    m_mainWidget = frame ? frame : this;
+    ui->page_sample->setMainWidget(m_mainWidget);
+}
+
+void EcgSetting::setVersionInfo(const QString &releaseVersion, const QString &fullVersion,
+                                const QString &releaseDate)
+{
+    ui->page_about->setVersionInfo(releaseVersion, fullVersion, releaseDate);
+}
+
+EcgSetting *EcgSetting::openInFrame(QWidget *owner, const QString &releaseVersion,
+                                    const QString &fullVersion, const QString &releaseDate)
+{
+    const QString title = tr("系统设置");
+    auto *frame = new UxMainWidget;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setTitle(title);
+    frame->setFixedSize(980, 720);
+    auto *window = new EcgSetting;
+    window->setWindowTitle(title);
+    window->setVersionInfo(releaseVersion, fullVersion, releaseDate);
+    window->setMainWidget(frame);
+    connect(window, &EcgSetting::sigClose, frame, &QWidget::close);
+    if (owner) {
+        auto *mask = new UxMaskWidget;
+        mask->setMaskGeometry(owner, frame);
+        mask->show();
+        mask->raise();
+    }
+    frame->setCentralWidget(window);
+    frame->show();
+    return window;
+}
+
+QWidget *EcgSetting::page(int index) const
+{
+    return isPage(index) ? ui->stackedWidget->widget(index) : nullptr;
+}
+
+// ---- remembered view -------------------------------------------------------
+
+bool EcgSetting::readConfig()
+{
+    const QByteArray text = EcgPersonalConfig::getCorvaneSettingUi();
+    if (text.isEmpty()) {
+        UX_DIAG() << tr("心电工作站未设置！");
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        UX_DIAG() << parseError.errorString();
+        return false;
+    }
+    const QJsonObject ui = doc.object().value(QLatin1String("SettingUi")).toObject();
+    m_listIndex = ui.value(QLatin1String("ListIndex")).toInt();
+    m_tabIndex = ui.value(QLatin1String("TabIndex")).toInt();
+    return true;
+}
+
+void EcgSetting::updateIndex()
+{
+    m_listIndex = ui->listWidget->currentRow();
+    m_tabIndex = isPage(m_listIndex) ? pageTabIndex(m_listIndex) : 0;
+}
+
+void EcgSetting::writeConfig()
+{
+    updateIndex();
+    QJsonObject settingUi;
+    settingUi.insert(QLatin1String("ListIndex"), m_listIndex);
+    settingUi.insert(QLatin1String("TabIndex"), m_tabIndex);
+    QJsonObject root;
+    root.insert(QLatin1String("SettingUi"), settingUi);
+    // A lost view is not worth a message: the next opening shows the old one.
+    EcgPersonalConfig::setCorvaneSettingUi(QJsonDocument(root).toJson());
+}
+
+int EcgSetting::pageTabIndex(int index) const
+{
+    switch (index) {
+    case PageSample: return ui->page_sample->getTabIndex();
+    case PageStdEcg: return ui->page_ecg_std->getTabIndex();
+    case PageVcg: return ui->page_ecg_vcg->getTabIndex();
+    case PageTvcg: return ui->page_ecg_tvcg->getTabIndex();
+    case PageVlp: return ui->page_ecg_vlp->getTabIndex();
+    case PageFcg: return ui->page_ecg_fcg->getTabIndex();
+    case PageQtd: return ui->page_ecg_qtd->getTabIndex();
+    case PageHrv: return ui->page_ecg_hrv->getTabIndex();
+    case PageExport: return ui->page_export->getTabIndex();
+    case PageAbout: return ui->page_about->getTabIndex();
+    default: return 0;
+    }
+}
+
+void EcgSetting::setPageTabIndex(int index, int tabIndex)
+{
+    switch (index) {
+    case PageSample: ui->page_sample->setTabIndex(tabIndex); break;
+    case PageStdEcg: ui->page_ecg_std->setTabIndex(tabIndex); break;
+    case PageVcg: ui->page_ecg_vcg->setTabIndex(tabIndex); break;
+    case PageTvcg: ui->page_ecg_tvcg->setTabIndex(tabIndex); break;
+    case PageVlp: ui->page_ecg_vlp->setTabIndex(tabIndex); break;
+    case PageFcg: ui->page_ecg_fcg->setTabIndex(tabIndex); break;
+    case PageQtd: ui->page_ecg_qtd->setTabIndex(tabIndex); break;
+    case PageHrv: ui->page_ecg_hrv->setTabIndex(tabIndex); break;
+    case PageExport: ui->page_export->setTabIndex(tabIndex); break;
+    case PageAbout: ui->page_about->setTabIndex(tabIndex); break;
+    default: break;
+    }
+}
+
+// ---- list and pages --------------------------------------------------------
+
+void EcgSetting::init()
+{
+    ui->listWidget->setProperty("custom", QStringLiteral("ecg_setting"));
+    settingInit();
+    connect(ui->listWidget, &QListWidget::currentRowChanged, this, &EcgSetting::settingSwitch);
+    connect(ui->page_sample, &SampleSetting::sigWindowEnable, this, &EcgSetting::windowEnable);
+    connect(ui->pbtn_ok, &QPushButton::clicked, this, &EcgSetting::settingOperate);
+    connect(ui->pbtn_cancle, &QPushButton::clicked, this, &EcgSetting::settingOperate);
+    connect(ui->pbtn_apply, &QPushButton::clicked, this, &EcgSetting::settingOperate);
+}
+
+void EcgSetting::settingInit()
+{
+    // An index outside the pages leaves the list without a current row.
+    ui->listWidget->setCurrentRow(m_listIndex);
+    if (isPage(m_listIndex)) {
+        ui->stackedWidget->setCurrentIndex(m_listIndex);
+        setPageTabIndex(m_listIndex, m_tabIndex);
+    } else {
+        ui->stackedWidget->setCurrentWidget(ui->page_sample);
+    }
+    for (int row = PageVcg; row <= PageHrv; ++row)
+        ui->listWidget->item(row)->setHidden(true);
+    updateListItem(m_listIndex);
+}
+
+void EcgSetting::updateListItem(int selected)
+{
+    QFont itemFont = font();
+    itemFont.setWeight(QFont::Bold);
+    itemFont.setPointSize(itemFont.pointSize() + 1);
+    for (int row = 0; row < ui->listWidget->count() && row < PageCount; ++row) {
+        const char *path = ListIcons[row][row == selected ? 1 : 0];
+        QListWidgetItem *item = ui->listWidget->item(row);
+        item->setFont(itemFont);
+        item->setIcon(path ? QIcon(QString::fromLatin1(path)) : QIcon());
+    }
+}
+
+void EcgSetting::settingSwitch(int index)
+{
+    if (isPage(index))
+        ui->stackedWidget->setCurrentIndex(index);
+    else
+        UX_DIAG() << "settingSwitch " << index;
+    updateListItem(index);
+}
+
+// ---- buttons ---------------------------------------------------------------
+
+void EcgSetting::settingOperate()
+{
+    QObject *button = sender();
+    if (button == ui->pbtn_ok) {
+        saveAll();
+        emit sigClose();
+        close();
+    } else if (button == ui->pbtn_cancle) {
+        emit sigClose();
+        close();
+    } else if (button == ui->pbtn_apply) {
+        saveAll();
+    }
+}
+
+void EcgSetting::saveAll()
+{
+    // Set first: even when every save fails the main window re-reads at close.
+    m_settingChanged = true;
+    QString error;
+    if (!ui->page_sample->saveConfig(error))
+        reportFailedSave(error, tr("采集设置保存失败！"));
+    error.clear();
+    if (!ui->page_ecg_std->saveConfig(error))
+        reportFailedSave(error, tr("常规心电设置保存失败！"));
+    error.clear();
+    if (!ui->page_export->saveConfig(error))
+        reportFailedSave(error, tr("预览/导出设置保存失败！"));
+}
+
+void EcgSetting::reportFailedSave(const QString &error, const QString &fallback)
+{
+    // The page writers leave the text empty when the file could not be written.
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), error.isEmpty() ? fallback : error,
+                                         UxMessageBox::Warning, UxMessageBox::Ok);
+}
+
+void EcgSetting::windowEnable(bool enabled)
+{
+    if (auto *frame = qobject_cast<UxMainWidget *>(m_mainWidget))
+        frame->setTitleBarEnabled(enabled);
+    setEnabled(enabled);
+}
+
+// ---- events ----------------------------------------------------------------
+
+void EcgSetting::paintLeftWidget()
+{
+    UxPlot::setBackgroundStyle(ui->widget_left, UxPlot::TopBottomEdges, LeftStripWidth, QColor("#ebebeb"), QColor("#d6d9dc"),
+                               QColor("#e7ebee"));
+    UxPlot::setDropShadow(ui->widget_left, QPointF(0, 0), QColor("#c2c3c3"), LeftShadowBlur);
+}
+
+void EcgSetting::showEvent(QShowEvent *event)
+{
+    paintLeftWidget();
+    QWidget::showEvent(event);
+}
+
+void EcgSetting::resizeEvent(QResizeEvent *event)
+{
+    paintLeftWidget();
+    QWidget::resizeEvent(event);
+}
+
+void EcgSetting::closeEvent(QCloseEvent *event)
+{
+    // The frame may close a window that OK already closed before its deferred
+    // delete: the main window hears of the change once, the view is written once.
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    m_closed = true;
+    if (m_settingChanged)
+        emit sigSettingUpdate();
+    writeConfig();
+    event->accept();
+}
+
+void EcgSetting::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const int row = ui->listWidget->currentRow();
+        ui->retranslateUi(this);
+        ui->listWidget->setCurrentRow(row);
+    }
+    QWidget::changeEvent(event);
+}
