@@ -20,6 +20,8 @@ set(VELTRIN_MODULES
   ecgmgr
   ecgprintapi
   main
+  ecgsample/stdsample
+  ecgsample/ecgdemo
   # Modules with texts, in translation registration order.
   ecgaveragetemplate:ecgaveragetemplate
   ecgbrowse:ecgbrowse
