@@ -323,7 +323,11 @@ void EcgStdFile::ecgDataSave(const char *data, int length)
         UX_DIAG() << "ECG采集模块数据丢包，采集时间重新计时。";
     }
 
-    const int remaining = ((m_total - m_filled) / m_bytesPerSample) / kSampleRate;
+    int remaining = ((m_total - m_filled) / m_bytesPerSample) / kSampleRate;
+    // An empty buffer (a restart after a data loss) shows the full length,
+    // not one second more: the countdown reads T, T - 1, ... 1 every time.
+    if (remaining >= m_sampleTime)
+        remaining = m_sampleTime - 1;
     if (remaining != m_lastHint) {
         emit sigSaveFileTimeHint(remaining + 1);
         m_lastHint = remaining;
