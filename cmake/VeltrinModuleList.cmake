@@ -19,6 +19,7 @@ set(VELTRIN_MODULES
   ecguser
   ecgmgr
   ecgprintapi
+  ecgsample/ecgdatacollect
   main
   # Modules with texts, in translation registration order.
   ecgaveragetemplate:ecgaveragetemplate
