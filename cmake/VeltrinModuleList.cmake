@@ -19,6 +19,7 @@ set(VELTRIN_MODULES
   ecguser
   ecgmgr
   ecgprintapi
+  ecgsample/ecgdatacollect
   main
   ecgsample/stdsample
   ecgsample/ecgdemo
