@@ -10,6 +10,7 @@
 // V3R-V5R is at hand, so the Frank leads stand in for them in the 15- and
 // 18-lead records (the README beside the records says so).
 
+#include "recordbuilder.h"
 #include "wfdbrecord.h"
 
 #include "ecg_anasys.h"
@@ -32,21 +33,6 @@ const int kRate = 1000;     // samples per second of the records and of PTB
 const char *const kOrder[18] = { "i", "ii", "iii", "avr", "avl", "avf", "v1", "v2", "v3",
                                  "v4", "v5", "v6", "vx", "vy", "vz", "vx", "vy", "vz" };
 
-// The packed waveform of a lead count: lead count + 1 values per sample, the
-// status word (0: every electrode on) last.
-QVector<qint16> packed(const QVector<qint16> &points, int samples, int leads)
-{
-    QVector<qint16> out;
-    out.reserve(samples * (leads + 1));
-    for (int s = 0; s < samples; ++s) {
-        const qint16 *p = points.constData() + s * 19;
-        for (int k = 0; k < leads; ++k)
-            out << ((leads == 15 && k >= 12) ? p[k + 3] : p[k]);
-        out << p[18];
-    }
-    return out;
-}
-
 bool writeRecord(const QString &path, const WfdbRecord &source, const QVector<qint16> &points,
                  int samples, int leads)
 {
@@ -58,7 +44,7 @@ bool writeRecord(const QString &path, const WfdbRecord &source, const QVector<qi
     const QByteArray id = "PTB-" + source.name.toUtf8();
 
     // The measurements of the first 10 s of the 12 standard leads.
-    const QVector<qint16> frames = packed(points, qMin(samples, ECG_ANA_SAMPLES), 12);
+    const QVector<qint16> frames = RecordBuilder::pack(points, qMin(samples, ECG_ANA_SAMPLES), 12);
     ecg_dia_t dia;
     std::memset(&dia, 0, sizeof dia);
     zel_ecg_analysis_data(frames.constData(), frames.size(), &dia);
@@ -78,7 +64,7 @@ bool writeRecord(const QString &path, const WfdbRecord &source, const QVector<qi
             gender = 'M';
     }
 
-    const QVector<qint16> wave = packed(points, samples, leads);
+    const QVector<qint16> wave = RecordBuilder::pack(points, samples, leads);
     return c_vecg_process_step_1(f, now, "0.3", 0, leads, 0.f, 0, 0)
         && c_vecg_process_step_4(f, 25.f, 10.f, 10.f, 0, leads == 12 ? "3x4+1" : "", 0)
         && c_vecg_process_step_5(f, 0, 1, 1, 6, 10, 0, 0)

@@ -60,6 +60,15 @@ QByteArray bytesOf(const QVector<qint16> &values)
     return QByteArray(reinterpret_cast<const char *>(values.constData()), values.size() * 2);
 }
 
+// The countdown values a spy on sigSaveFileTimeHint saw, in order.
+QList<int> hintValues(const QSignalSpy &hints)
+{
+    QList<int> shown;
+    for (const QList<QVariant> &h : hints)
+        shown << h.at(0).toInt();
+    return shown;
+}
+
 void writeLanguage(const TempAppDir &app, int index)
 {
     QFile f(app.filePath("config/language.json"));
@@ -176,10 +185,7 @@ void TstEcgStdFile::recordsAndMoves()
     const QByteArray wave = bytesOf(RecordBuilder::packedWaveform(leads, 10));
     feed(wave, leads);
 
-    QList<int> shown;
-    for (const QList<QVariant> &h : hints)
-        shown << h.at(0).toInt();
-    QCOMPARE(shown, (QList<int>{ 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 }));
+    QCOMPARE(hintValues(hints), (QList<int>{ 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 }));
     QCOMPARE(failed.count(), 0);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(m_writer->saveState(), int(EcgStdFile::Finished));
@@ -305,10 +311,7 @@ void TstEcgStdFile::dataLossRestartsCountdown()
     m_writer->ecgDataSave(wave.constData(), 26 * 40);    // discarded with what came before
     feed(wave, 12);
 
-    QList<int> shown;
-    for (const QList<QVariant> &h : hints)
-        shown << h.at(0).toInt();
-    QCOMPARE(shown, (QList<int>{ 10, 9, 8, 7, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 }));
+    QCOMPARE(hintValues(hints), (QList<int>{ 10, 9, 8, 7, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 }));
     QCOMPARE(finished.count(), 1);
     const Record r = load(finished.at(0).at(0).toString());
     int size = 0;
