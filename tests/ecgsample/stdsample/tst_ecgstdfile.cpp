@@ -95,6 +95,7 @@ private slots:
     void dataLossRestartsCountdown();
     void failedMoveLeavesNoRecord();
     void unknownLeadCountRecordsNothing();
+    void sparsePatientData();
     void reanalysis_data();
     void reanalysis();
     void reanalysisOf15LeadsUsesStandardLeads();
@@ -345,6 +346,32 @@ void TstEcgStdFile::unknownLeadCountRecordsNothing()
     QVERIFY(!m_writer->startSave());
     QCOMPARE(m_writer->saveState(), int(EcgStdFile::Idle));
     QVERIFY(!QFile::exists(m_writer->tempPath()));
+}
+
+void TstEcgStdFile::sparsePatientData()
+{
+    // No patient id: the record keeps its start time as the id. A gender
+    // other than 男/女 and a birthday without two "-" are not stored.
+    configure(6, 10);
+    m_writer->setPatientInfo(QString(), QString(), QStringLiteral("U"), 0, QString(),
+                             QStringLiteral("1980-05"), QString(), QString(), QString());
+    QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
+    QVERIFY(m_writer->startSave());
+    feed(bytesOf(RecordBuilder::packedWaveform(6, 10)), 6);
+    QCOMPARE(finished.count(), 1);
+    const QString path = finished.at(0).at(0).toString();
+    const Record r = load(path);
+    QVERIFY(r);
+    // The id is taken just before the record's time tag: the same second, or
+    // the one before when a second ended in between.
+    const QDateTime id = QDateTime::fromString(textTag(r, ECG_NO_PATIENT_ID), QStringLiteral("yyyyMMddHHmmss"));
+    const QDateTime start = QDateTime::fromString(QFileInfo(path).completeBaseName(), QStringLiteral("yyyyMMddHHmmss"));
+    QVERIFY(id.isValid() && start.isValid());
+    QVERIFY(id.secsTo(start) >= 0 && id.secsTo(start) <= 1);
+    QCOMPARE(charTag(r, ECG_NO_PATIENT_GENDER), '?');
+    ecg_time_t birthday;
+    QVERIFY(!ecg_get_time(r.get(), ECG_NO_PATIENT_BIRTHDAY, &birthday));
+    QCOMPARE(textTag(r, ECG_NO_PATIENT_DEPARTMENTS), QStringLiteral("<absent>"));
 }
 
 void TstEcgStdFile::reanalysis_data()
