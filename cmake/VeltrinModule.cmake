@@ -265,6 +265,13 @@ function(veltrin_finish_translations)
     get_property(ts_files GLOBAL PROPERTY VELTRIN_TS_${base})
     get_property(targets GLOBAL PROPERTY VELTRIN_TS_TARGETS_${base})
     set(suffixes)
+    # The per-language lists are function variables: empty them, or each
+    # module would also compile the sources of every module before it.
+    foreach(ts IN LISTS ts_files)
+      get_filename_component(stem ${ts} NAME_WE)
+      string(REGEX REPLACE "^${base}_" "" suffix ${stem})
+      set(ts_${suffix})
+    endforeach()
     foreach(ts IN LISTS ts_files)
       get_filename_component(stem ${ts} NAME_WE)
       string(REGEX REPLACE "^${base}_" "" suffix ${stem})

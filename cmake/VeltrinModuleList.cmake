@@ -20,7 +20,10 @@ set(VELTRIN_MODULES
   ecgmgr
   ecgprintapi
   ecgsetting
+  ecgsample/ecgdatacollect
   main
+  ecgsample/stdsample
+  ecgsample/ecgdemo
   # Modules with texts, in translation registration order.
   ecgaveragetemplate:ecgaveragetemplate
   ecgbrowse:ecgbrowse

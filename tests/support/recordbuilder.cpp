@@ -40,11 +40,14 @@ QVector<qint16> RecordBuilder::samplePoints(int seconds)
 
 QVector<qint16> RecordBuilder::packedWaveform(int leads, int seconds)
 {
-    const QVector<qint16> points = samplePoints(seconds);
-    const int n = seconds * 1000;
+    return pack(samplePoints(seconds), seconds * 1000, leads);
+}
+
+QVector<qint16> RecordBuilder::pack(const QVector<qint16> &points, int samples, int leads)
+{
     QVector<qint16> out;
-    out.reserve(n * (leads + 1));
-    for (int s = 0; s < n; ++s) {
+    out.reserve(samples * (leads + 1));
+    for (int s = 0; s < samples; ++s) {
         const qint16 *p = points.constData() + s * 19;
         for (int k = 0; k < leads; ++k)
             out << ((leads == 15 && k >= 12) ? p[k + 3] : p[k]);

@@ -47,6 +47,11 @@ public:
     // int16 per sample, the status word last.
     static QVector<qint16> packedWaveform(int leads, int seconds);
 
+    // Packs the first samples of 19-value sample points (as samplePoints lays
+    // them out) for a lead count: 15 leads take V3R-V5R (positions 15-17)
+    // after V6.
+    static QVector<qint16> pack(const QVector<qint16> &points, int samples, int leads);
+
     // Writes a complete resting-ECG record to path through the save steps.
     static bool build(const QString &path, const TestRecordOptions &options = TestRecordOptions());
 };

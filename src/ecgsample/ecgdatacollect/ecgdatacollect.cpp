@@ -1,0 +1,117 @@
+#include "ecgdatacollect.h"
+
+#include "ecgdevicedriver.h"
+#include "serialapi.h"
+#include "uxdiag.h"
+#include "zeldaq.h"
+#include "zelseries.h"
+
+EcgDataCollect *EcgDataCollect::instance()
+{
+    static EcgDataCollect dispatcher;
+    return &dispatcher;
+}
+
+EcgDataCollect::EcgDataCollect(QObject *parent)
+    : QObject(parent)
+{
+    m_drivers[KindZelSeries] = new ZelSeries(this);
+    m_drivers[KindZelDaq] = new ZelDaq(this);
+    for (EcgDeviceDriver *driver : m_drivers) {
+        if (driver)
+            connect(driver, &EcgDeviceDriver::sigReadDataTimeout, this, &EcgDataCollect::sigReadDataTimeout);
+    }
+}
+
+EcgDataCollect::~EcgDataCollect()
+{
+    release();
+    // Reverse order of construction; each driver releases itself again.
+    for (auto it = m_drivers.rbegin(); it != m_drivers.rend(); ++it) {
+        delete *it;
+        *it = nullptr;
+    }
+}
+
+EcgDeviceDriver *EcgDataCollect::driver(int kind) const
+{
+    return isEcgDeviceKind(kind) ? m_drivers[size_t(kind)] : nullptr;
+}
+
+EcgDeviceDriver *EcgDataCollect::current() const
+{
+    EcgDeviceDriver *d = driver(m_kind);
+    if (!d)
+        UX_DIAG() << " 心电采集模块未知！";
+    return d;
+}
+
+bool EcgDataCollect::init(int kind)
+{
+    if (kind != m_kind)
+        release();
+    m_kind = kind;
+    EcgDeviceDriver *d = driver(kind);
+    if (!d) {
+        UX_DIAG() << "心电采集模块未知！" << kind;
+        return false;
+    }
+    return d->init(m_netConfig, m_serialConfig);
+}
+
+void EcgDataCollect::release()
+{
+    if (EcgDeviceDriver *d = current())
+        d->release();
+}
+
+int EcgDataCollect::getData(QByteArray *out)
+{
+    Q_ASSERT(out);
+    EcgDeviceDriver *d = current();
+    return d ? d->getData(out) : -1;
+}
+
+void EcgDataCollect::cleanData()
+{
+    if (EcgDeviceDriver *d = current())
+        d->cleanData();
+}
+
+void EcgDataCollect::setReadEnabled(bool enabled)
+{
+    if (EcgDeviceDriver *d = current())
+        d->setReadEnabled(enabled);
+}
+
+int EcgDataCollect::getLeadStatus()
+{
+    EcgDeviceDriver *d = current();
+    return d ? d->getLeadStatus() : 0;
+}
+
+int EcgDataCollect::getHeartRate()
+{
+    EcgDeviceDriver *d = current();
+    return d ? d->getHeartRate() : 0;
+}
+
+void EcgDataCollect::setNetConfig(const NetApiConfig &config)
+{
+    m_netConfig = config;
+}
+
+void EcgDataCollect::setSerialConfig(const SerialApiConfig &config)
+{
+    m_serialConfig = config;
+}
+
+void EcgDataCollect::daqConnect()
+{
+    // Only the Wi-Fi box is asked to stream; its driver is not part of this build.
+}
+
+QStringList EcgDataCollect::serialPortNames()
+{
+    return SerialApi::serialPortNames();
+}

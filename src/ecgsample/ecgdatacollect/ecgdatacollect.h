@@ -1,0 +1,72 @@
+#ifndef ECGDATACOLLECT_H
+#define ECGDATACOLLECT_H
+
+#include "ecgdevicekind.h"
+#include "netapiconfig.h"
+#include "serialapiconfig.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+
+class EcgDeviceDriver;
+
+// The one door to the acquisition hardware: owns one driver per device kind,
+// remembers the current kind and the link settings the next init() hands on,
+// and forwards every operation to the current kind's driver. At most one
+// driver is open while callers go through init(): a change of kind releases
+// the old driver first.
+//
+// Kinds whose driver this build does not carry (or any kind outside 1..6) fail
+// init() with a debug line; the other operations then return their defaults.
+//
+// GUI thread only.
+class EcgDataCollect : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The process-wide dispatcher, created on first use.
+    static EcgDataCollect *instance();
+
+    // A dispatcher of its own (tests); the program uses instance().
+    explicit EcgDataCollect(QObject *parent = nullptr);
+    ~EcgDataCollect() override;
+
+    bool init(int kind);
+    void release();
+    int getData(QByteArray *out);
+    void cleanData();
+    void setReadEnabled(bool enabled);
+    int getLeadStatus();
+    int getHeartRate();
+    void setNetConfig(const NetApiConfig &config);
+    void setSerialConfig(const SerialApiConfig &config);
+    // Asks the Wi-Fi box to stream; nothing for the other kinds.
+    void daqConnect();
+
+    int kind() const { return m_kind; }
+    NetApiConfig netConfig() const { return m_netConfig; }
+    SerialApiConfig serialConfig() const { return m_serialConfig; }
+    // The driver of a kind, null for a kind without one (tests).
+    EcgDeviceDriver *driver(int kind) const;
+
+    static QStringList serialPortNames();
+
+signals:
+    void sigReadDataError();
+    void sigReadDataTimeout();
+    void sigDataLoss();
+
+private:
+    EcgDeviceDriver *current() const;
+
+    int m_kind = KindNone;
+    std::array<EcgDeviceDriver *, kEcgDeviceKindLast + 1> m_drivers{};   // index = kind; 0 unused
+    NetApiConfig m_netConfig;
+    SerialApiConfig m_serialConfig;
+};
+
+#endif // ECGDATACOLLECT_H

@@ -1,0 +1,49 @@
+#ifndef ECGDEVICEDRIVER_H
+#define ECGDEVICEDRIVER_H
+
+#include "netapiconfig.h"
+#include "serialapiconfig.h"
+
+#include <QByteArray>
+#include <QObject>
+
+// What the dispatcher asks of every device driver. A driver is closed after
+// construction and after release(), open after a successful init(). Records
+// are EcgSamplePoint bytes (38 each). GUI thread only.
+class EcgDeviceDriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EcgDeviceDriver(QObject *parent = nullptr) : QObject(parent) {}
+
+    // Opens the device with the link settings of its kind (a network driver
+    // reads net, a serial driver serial). On an open driver: true, nothing
+    // else. On failure everything created is released again: false.
+    virtual bool init(const NetApiConfig &net, const SerialApiConfig &serial) = 0;
+
+    // Stops reading, sends the stop command where the device has one, closes
+    // and deletes the link; clears the receive buffer. Safe on a closed driver.
+    virtual void release() = 0;
+
+    // Appends the records of every complete frame received so far to *out and
+    // removes the consumed bytes; a partial frame stays for the next call.
+    // Returns out's size in bytes afterwards, or -1 (out untouched) when closed.
+    virtual int getData(QByteArray *out) = 0;
+
+    // Discards the receive buffer and any previous frame; lead-off state,
+    // heart rate and filter state stay.
+    virtual void cleanData() = 0;
+
+    // Keep (true) or drop (false) bytes arriving from now on.
+    virtual void setReadEnabled(bool enabled) = 0;
+
+    virtual int getLeadStatus() const = 0;
+    virtual int getHeartRate() const = 0;
+    virtual bool isOpened() const = 0;
+
+signals:
+    void sigReadDataTimeout();
+};
+
+#endif // ECGDEVICEDRIVER_H

@@ -1,0 +1,664 @@
+#include "ecgstdfile.h"
+
+#include "uxapppath.h"
+#include "uxdiag.h"
+
+#include "common.h"
+#include "ecg_anasys.h"
+#include "ecgfile.h"
+#include "ecgtags.h"
+#include "vecg_save_process.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QVector>
+
+#include <cstring>
+
+namespace {
+
+const int kSampleRate = 1000;           // samples per second of every recording
+const int kAnalysisSeconds = 10;        // the analysis always sees 10 s
+const int kAnalysisFrameValues = 13;    // 12 standard leads + status word
+const int kMachineType = 9;             // this workstation in ECG_NO_MACHINE_TYPE
+const char kRecordVersion[] = "0.3";
+const char kTempName[] = "tmp.zelecg";
+const char kRecordSuffix[] = ".zelecg";
+const int kStarLine = 41;               // asterisks around a hint line
+
+qint64 g_copyByteLimit = -1;            // test seam: bytes the day-folder copy may write
+
+QByteArray local8(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+bool isLeadCount(int leads)
+{
+    return leads == 6 || leads == 12 || leads == 15 || leads == 18;
+}
+
+// The character a record keeps for a text: its first character when that is
+// Latin-1, else 0.
+char firstChar(const QString &text)
+{
+    if (text.isEmpty() || text.at(0).unicode() > 255)
+        return 0;
+    return char(text.at(0).unicode());
+}
+
+// Writes data to path through a file written beside it and renamed over it,
+// then reads the result back and compares it byte for byte. A failed or
+// short write (a full disk) leaves nothing at path.
+bool writeVerifiedCopy(const QString &path, const QByteArray &data, QString *reason)
+{
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *reason = out.errorString();
+        return false;
+    }
+    const qint64 allowed = g_copyByteLimit < 0 ? data.size() : qMin<qint64>(g_copyByteLimit, data.size());
+    if (out.write(data.constData(), allowed) != data.size()) {
+        *reason = QStringLiteral("short write of %1").arg(path);
+        out.cancelWriting();
+        out.commit();
+        return false;
+    }
+    if (!out.commit()) {
+        *reason = out.errorString();
+        return false;
+    }
+    QFile check(path);
+    if (!check.open(QIODevice::ReadOnly) || check.readAll() != data) {
+        *reason = QStringLiteral("the copy at %1 differs from the record").arg(path);
+        check.close();
+        QFile::remove(path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+EcgStdFile *EcgStdFile::instance()
+{
+    static EcgStdFile writer;
+    return &writer;
+}
+
+EcgStdFile::EcgStdFile()
+{
+    getDbEcgDiagnosis();
+    const QString tmpDir = UxAppPath::filePath(QStringLiteral("tmp"));
+    QDir().mkpath(tmpDir);
+    m_tempPath = tmpDir + QLatin1Char('/') + QLatin1String(kTempName);
+}
+
+EcgStdFile::~EcgStdFile() = default;
+
+void EcgStdFile::setEcgSettingInfo(const QString &savePath, int leadCount, int sampleTime,
+                                   int leadSystem, int paceSwitch, int diagnosisSwitch,
+                                   int minnesotaSwitch)
+{
+    UX_DIAG() << "ecgstdfile setEcgSettingInfo " << savePath << ' ' << leadCount << ' ' << sampleTime
+              << ' ' << leadSystem << ' ' << paceSwitch << ' ' << diagnosisSwitch << ' '
+              << minnesotaSwitch;
+    m_savePath = savePath;
+    m_leadCount = leadCount;
+    m_sampleTime = sampleTime;
+    m_leadSystem = leadSystem;
+    m_paceSwitch = paceSwitch;
+    m_diagnosisSwitch = diagnosisSwitch;
+    m_minnesotaSwitch = minnesotaSwitch;
+}
+
+void EcgStdFile::setEcgBrowseInfo(float speed, float limbGain, float chestGain, const QString &layout,
+                                  int singleRhythm, const int *rhythmLeads)
+{
+    UX_DIAG() << "ecgstdfile setEcgBrowseInfo " << speed << ' ' << limbGain << ' ' << chestGain << ' '
+              << layout << ' ' << singleRhythm;
+    m_speed = speed;
+    m_limbGain = limbGain;
+    m_chestGain = chestGain;
+    m_layout = layout;
+    m_singleRhythm = singleRhythm;
+    if (rhythmLeads)
+        std::memcpy(m_threeRhythm, rhythmLeads, sizeof m_threeRhythm);
+}
+
+void EcgStdFile::setEcgFilterInfo(int frequency, int baseline, int myoelectricity)
+{
+    UX_DIAG() << "ecgstdfile setEcgFilterInfo " << frequency << ' ' << baseline << ' ' << myoelectricity;
+    m_frequency = frequency;
+    m_baseline = baseline;
+    m_myoelectricity = myoelectricity;
+}
+
+void EcgStdFile::setPatientInfo(const QString &id, const QString &name, const QString &gender, int age,
+                                const QString &ageUnit, const QString &birthday,
+                                const QString &department, const QString &bedNumber,
+                                const QString &race)
+{
+    UX_DIAG() << "ecgstdfile setPatientInfo " << id << ' ' << gender << ' ' << age << ' ' << ageUnit;
+    m_patientId = id;
+    m_name = name;
+    m_gender = gender;
+    m_age = age;
+    m_ageUnit = ageUnit;
+    m_birthday = birthday;
+    m_department = department;
+    m_bedNumber = bedNumber;
+    m_race = race;
+}
+
+void EcgStdFile::setPatientId(const QString &id)
+{
+    m_patientId = id;
+}
+
+void EcgStdFile::setSoftwareInfo(const QString &version, const QString &date)
+{
+    m_softwareVersion = version;
+    m_softwareDate = date;
+}
+
+void EcgStdFile::updateEcgGainInfo(float limbGain, float chestGain)
+{
+    UX_DIAG() << "ecgstdfile updateEcgGainInfo " << limbGain << ' ' << chestGain;
+    m_limbGain = limbGain;
+    m_chestGain = chestGain;
+}
+
+void EcgStdFile::updateAutoGainSign(int autoGain)
+{
+    UX_DIAG() << "ecgstdfile updateAutoGainSign " << autoGain;
+    m_autoGain = autoGain;
+    if (autoGain == 0)
+        m_chestGain = m_limbGain;
+}
+
+bool EcgStdFile::startSave()
+{
+    if (!isLeadCount(m_leadCount)) {
+        UX_DIAG() << "lead count " << m_leadCount << " cannot be recorded";
+        return false;
+    }
+    releaseBuffer();
+    m_bytesPerSample = 2 * (m_leadCount + 1);
+    // Seconds x samples per second x bytes per sample (1000 x 1000 / 1000
+    // samples per second, in floating point and truncated).
+    m_total = int(double(m_sampleTime) * 1000.0 * 1000.0 / 1000.0 * m_bytesPerSample);
+    if (m_total <= 0) {
+        UX_DIAG() << "sample time " << m_sampleTime << " gives no recording";
+        return false;
+    }
+    m_buffer = QByteArray(m_total, '\0');
+
+    // The program directory may have moved (tests) or tmp been removed since
+    // the writer was built.
+    const QString tmpDir = UxAppPath::filePath(QStringLiteral("tmp"));
+    QDir().mkpath(tmpDir);
+    m_tempPath = tmpDir + QLatin1Char('/') + QLatin1String(kTempName);
+    QFile::remove(m_tempPath);
+
+    m_saveState = Recording;
+    m_filled = 0;
+    m_lastHint = 0;
+    m_dataLoss = false;
+    if (!createEcgFile() || !writePatientInfo()) {
+        failSave(tr("心电文件创建失败！"));
+        return false;
+    }
+    return true;
+}
+
+bool EcgStdFile::createEcgFile()
+{
+    char timeText[32] = { 0 };
+    comm_getTimeString(timeText);
+    m_timeText = QString::fromLatin1(timeText);
+    const QByteArray file = local8(m_tempPath);
+    if (!c_vecg_process_step_1(file.constData(), timeText, kRecordVersion, 0, m_leadCount,
+                               float(m_baseline) / 100.0f, m_myoelectricity, m_frequency)) {
+        return false;
+    }
+    if (!c_vecg_process_step_4(file.constData(), m_speed, m_limbGain, m_chestGain, m_autoGain,
+                               m_layout.toUtf8().constData(), 0)) {
+        return false;
+    }
+    if (!c_vecg_process_step_5(file.constData(), 0, m_singleRhythm, m_threeRhythm[0],
+                               m_threeRhythm[1], m_threeRhythm[2], 0, m_paceSwitch)) {
+        return false;
+    }
+    return saveDeviceInfo();
+}
+
+bool EcgStdFile::saveDeviceInfo()
+{
+    const QByteArray file = local8(m_tempPath);
+    ecg_head_t *head = ecg_load(file.constData());
+    if (!head) {
+        UX_DIAG() << "心电文件格式异常！";
+        return false;
+    }
+    ecg_set_int(head, ECG_NO_MACHINE_TYPE, kMachineType);
+    ecg_set_text(head, ECG_NO_MACHINE_VERSION, m_softwareVersion.toUtf8().constData());
+    ecg_set_text(head, ECG_NO_MACHINE_TIME, m_softwareDate.toUtf8().constData());
+    const bool ok = ecg_exec(head, file.constData()) == 1;
+    ecg_free(head);
+    return ok;
+}
+
+bool EcgStdFile::writePatientInfo()
+{
+    const char race = firstChar(m_race);
+    char gender;
+    if (m_gender == tr("男"))
+        gender = 'M';
+    else if (m_gender == tr("女"))
+        gender = 'F';
+    else
+        gender = firstChar(m_gender);
+    char ageUnit;
+    if (m_ageUnit == tr("岁"))
+        ageUnit = 'Y';
+    else if (m_ageUnit == tr("月"))
+        ageUnit = 'M';
+    else if (m_ageUnit == tr("天"))
+        ageUnit = 'D';
+    else
+        ageUnit = firstChar(m_ageUnit);
+
+    ecg_time_t birthday;
+    std::memset(&birthday, 0, sizeof birthday);
+    bool hasBirthday = false;
+    const QString trimmed = m_birthday.trimmed();
+    if (!trimmed.isEmpty() && trimmed.count(QLatin1Char('-')) > 1) {
+        const QStringList parts = trimmed.split(QLatin1Char('-'));
+        birthday.year = parts.at(0).toInt();
+        birthday.mon = parts.at(1).toInt() - 1;
+        birthday.mday = parts.at(2).toInt();
+        hasBirthday = true;
+    }
+
+    const QByteArray file = local8(m_tempPath);
+    if (!c_vecg_process_step_2(file.constData(), m_patientId.toUtf8().constData(),
+                               m_name.toUtf8().constData(), gender, hasBirthday ? &birthday : nullptr,
+                               0, 0, m_age, ageUnit, race, 0, 0, 0, 0, nullptr)) {
+        return false;
+    }
+    if (!m_department.isEmpty() || !m_bedNumber.isEmpty()) {
+        return c_vecg_process_step_2_1(file.constData(), m_department.toUtf8().constData(),
+                                       m_bedNumber.toUtf8().constData()) == 1;
+    }
+    return true;
+}
+
+void EcgStdFile::ecgDataSave(const char *data, int length)
+{
+    if (m_saveState == Idle || m_saveState == Finished)
+        return;
+    if (m_saveState == StopRequested) {
+        printHint(tr("ECG文件存储终止！"));
+        QFile::remove(m_tempPath);
+        m_saveState = Idle;
+        releaseBuffer();
+        return;
+    }
+    if (!data || length < 0)
+        return;
+
+    const int n = m_filled + length >= m_total ? m_total - m_filled : length;
+    std::memcpy(m_buffer.data() + m_filled, data, size_t(n));
+    m_filled += n;
+
+    if (m_dataLoss) {
+        m_filled = 0;
+        m_dataLoss = false;
+        UX_DIAG() << "ECG采集模块数据丢包，采集时间重新计时。";
+    }
+
+    int remaining = ((m_total - m_filled) / m_bytesPerSample) / kSampleRate;
+    // An empty buffer (a restart after a data loss) shows the full length,
+    // not one second more: the countdown reads T, T - 1, ... 1 every time.
+    if (remaining >= m_sampleTime)
+        remaining = m_sampleTime - 1;
+    if (remaining != m_lastHint) {
+        emit sigSaveFileTimeHint(remaining + 1);
+        m_lastHint = remaining;
+    }
+
+    if (m_filled >= m_total) {
+        if (finishSave()) {
+            m_saveState = Finished;
+            emit sigSaveFileFinished(m_finalPath);
+        }
+    }
+}
+
+void EcgStdFile::ecgDataLoss()
+{
+    m_dataLoss = true;
+    UX_DIAG() << "ECG采集模块数据丢包";
+}
+
+void EcgStdFile::stopSave()
+{
+    m_saveState = StopRequested;
+}
+
+bool EcgStdFile::finishSave()
+{
+    const int samples = m_total / m_bytesPerSample;     // ms
+    if (!saveDiagnosisInfo()) {
+        failSave(tr("心电文件存储失败！"));
+        return false;
+    }
+    const int leadSystem = m_leadSystem == 6 ? 7 : m_leadSystem;
+    if (!c_vecg_process_step_end(local8(m_tempPath).constData(), samples, m_buffer.constData(),
+                                 m_total, leadSystem, nullptr)) {
+        failSave(tr("心电文件存储失败！"));
+        return false;
+    }
+    if (!moveEcgFile()) {
+        failSave(tr("心电文件移入存储目录失败！"));
+        return false;
+    }
+    printHint(tr("ECG文件存储完成！"));
+    releaseBuffer();
+    return true;
+}
+
+bool EcgStdFile::saveDiagnosisInfo()
+{
+    const int frameValues = m_leadCount + 1;
+    const int totalValues = m_total / 2;
+    const int valueCount = qMin(frameValues * kAnalysisSeconds * kSampleRate, totalValues);
+    const int first = totalValues - valueCount;
+    const qint16 *samples = reinterpret_cast<const qint16 *>(m_buffer.constData()) + first;
+
+    EcgMeasureResult measure;
+    QString minnesota;
+    QString statements;
+    ecgDiagnosis(m_leadCount, samples, valueCount, &measure, &minnesota, &statements);
+
+    if (!saveDisplayPosition(m_tempPath, first / frameValues)) {
+        UX_DIAG() << "display position not stored in " << m_tempPath;
+        return false;
+    }
+    if (m_diagnosisSwitch == 0)
+        statements.clear();
+    if (m_minnesotaSwitch == 0)
+        minnesota.clear();
+    return c_vecg_process_step_3(local8(m_tempPath).constData(), measure.hr, measure.pr, measure.qrs,
+                                 measure.qt, measure.qtc, measure.pAxis, measure.qrsAxis,
+                                 measure.tAxis, measure.rv5, measure.sv1,
+                                 statements.toUtf8().constData(), minnesota.toUtf8().constData())
+        == 1;
+}
+
+bool EcgStdFile::saveDisplayPosition(const QString &path, int startMs)
+{
+    const QByteArray file = local8(path);
+    ecg_head_t *head = ecg_load(file.constData());
+    if (!head)
+        return false;
+    const bool ok = ecg_set_int(head, ECG_NO_BASE_POSITION, startMs) == 1
+        && ecg_exec(head, file.constData()) == 1;
+    ecg_free(head);
+    return ok;
+}
+
+QString EcgStdFile::getEcgFileName(bool *ok)
+{
+    *ok = false;
+    ecg_head_t *head = ecg_load(local8(m_tempPath).constData());
+    if (!head)
+        return QString();
+    ecg_time_t t;
+    const bool hasTime = ecg_get_time(head, ECG_NO_BASE_TIME, &t) == 1;
+    ecg_free(head);
+    if (!hasTime)
+        return QString();
+    *ok = true;
+    return QString::asprintf("%.4d%.2d%.2d%.2d%.2d%.2d", t.year, t.mon + 1, t.mday, t.hour, t.min,
+                             t.sec)
+        + QLatin1String(kRecordSuffix);
+}
+
+bool EcgStdFile::moveEcgFile()
+{
+    if (!m_tempPath.contains(QLatin1Char('/') + QLatin1String(kTempName)) || !QFile::exists(m_tempPath))
+        return false;
+    // A record without its recording time would be named ".zelecg" and
+    // replace the previous such record: it is not moved at all.
+    bool named = false;
+    const QString name = getEcgFileName(&named);
+    if (!named) {
+        UX_DIAG() << "心电文件格式异常！ " << m_tempPath;
+        return false;
+    }
+    QDir saveDir(m_savePath);
+    if (!saveDir.exists() && !QDir().mkpath(saveDir.absolutePath())) {
+        UX_DIAG() << "cannot create " << saveDir.absolutePath();
+        return false;
+    }
+    QFile source(m_tempPath);
+    if (!source.open(QIODevice::ReadOnly)) {
+        UX_DIAG() << source.errorString();
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    source.close();
+
+    const QString target = saveDir.absolutePath() + QLatin1Char('/') + name;
+    QString reason;
+    if (!writeVerifiedCopy(target, bytes, &reason)) {
+        UX_DIAG() << reason;
+        return false;
+    }
+    m_finalPath = target;
+    // The record is safe in its folder; a temporary file that cannot be
+    // removed is replaced by the next recording.
+    if (!QFile::remove(m_tempPath))
+        UX_DIAG() << "cannot remove " << m_tempPath;
+    return true;
+}
+
+void EcgStdFile::failSave(const QString &text)
+{
+    printHint(text);
+    QFile::remove(m_tempPath);
+    releaseBuffer();
+    m_saveState = Idle;
+    emit sigSaveFileFailed(text);
+}
+
+void EcgStdFile::releaseBuffer()
+{
+    m_buffer = QByteArray();
+}
+
+void EcgStdFile::printHint(const QString &text)
+{
+    const QString stars(kStarLine, QLatin1Char('*'));
+    UX_DIAG() << stars;
+    UX_DIAG() << text;
+    UX_DIAG() << stars;
+}
+
+void EcgStdFile::ecgDiagnosis(int leadCount, const qint16 *samples, int valueCount,
+                              EcgMeasureResult *result, QString *minnesota, QString *statements)
+{
+    ecg_dia_t dia;
+    std::memset(&dia, 0, sizeof dia);
+    UX_DIAG() << "analysis start, " << leadCount << " leads";
+    if (leadCount == 6) {
+        zel_ecg_analysis_data_6_lead(samples, valueCount, &dia);
+    } else if (leadCount == 12) {
+        zel_ecg_analysis_data(samples, valueCount, &dia);
+    } else {
+        // 15 and 18 leads: the 12 standard leads and the status word.
+        const int frameValues = leadCount + 1;
+        const int frames = valueCount / frameValues;
+        QVector<qint16> packed(frames * kAnalysisFrameValues);
+        for (int f = 0; f < frames; ++f) {
+            const qint16 *in = samples + qint64(f) * frameValues;
+            qint16 *out = packed.data() + qint64(f) * kAnalysisFrameValues;
+            std::memcpy(out, in, 12 * sizeof(qint16));
+            out[12] = in[frameValues - 1];
+        }
+        zel_ecg_analysis_data(packed.constData(), packed.size(), &dia);
+    }
+    UX_DIAG() << "analysis end";
+
+    for (int i = 0; i < ECG_DIA_LIST_SIZE && dia.codes[i] > 0; ++i)
+        *minnesota += QString::number(dia.codes[i]) + QLatin1Char(' ');
+
+    result->hr = dia.hr;
+    result->pr = dia.pr;
+    result->qrs = dia.qrs;
+    result->qt = dia.qt;
+    result->qtc = dia.qtc;
+    result->pAxis = dia.p_axis;
+    result->tAxis = dia.t_axis;
+    result->qrsAxis = dia.qrs_axis;
+    result->rv5 = dia.rv5;
+    result->sv1 = dia.sv1;
+
+    *statements += m_texts.compose(leadCount, dia.statements, ECG_DIA_LIST_SIZE);
+}
+
+bool EcgStdFile::ecgAgainDiagnosis(const QString &path, int start, QString *result)
+{
+    ecg_head_t *head = ecg_load(local8(path).constData());
+    if (!head) {
+        UX_DIAG() << "心电文件格式异常！";
+        return false;
+    }
+    int waveSize = 0;
+    int leadCount = 0;
+    int blockSize = 0;
+    const void *wave = ecg_getopt_sized(head, ECG_NO_WAVEFORM_DATA, &blockSize);
+    if (!wave || ecg_get_int(head, ECG_NO_WAVEFORM_SIZE, &waveSize) != 1
+        || ecg_get_int(head, ECG_NO_BASE_LEAD, &leadCount) != 1 || !isLeadCount(leadCount)
+        || start < 0) {
+        ecg_free(head);
+        return false;
+    }
+    // Never read past the block, whatever the size tag says.
+    const qint64 available = qMin(waveSize, blockSize);
+    const qint64 window = qint64(leadCount + 1) * 2 * kAnalysisSeconds * kSampleRate;
+    const qint64 offset = qint64(start) * (leadCount + 1) * 2;
+    if (available < window + offset) {
+        UX_DIAG() << "心电数据诊断数据少于10秒！-- " << start;
+        ecg_free(head);
+        return false;
+    }
+    QVector<qint16> buffer(int(window / 2));
+    std::memcpy(buffer.data(), static_cast<const char *>(wave) + offset, size_t(window));
+    ecg_free(head);
+
+    EcgMeasureResult measure;
+    QString minnesota;
+    QString statements;
+    ecgDiagnosis(leadCount, buffer.constData(), buffer.size(), &measure, &minnesota, &statements);
+    *result = getReanalysisInfo(measure, minnesota, statements);
+    return true;
+}
+
+QString EcgStdFile::getReanalysisInfo(const EcgMeasureResult &measure, const QString &minnesota,
+                                      const QString &statements)
+{
+    QJsonObject info;
+    info.insert(QStringLiteral("HR"), measure.hr);
+    info.insert(QStringLiteral("P"), 0);
+    info.insert(QStringLiteral("RR"), 0);
+    info.insert(QStringLiteral("PR"), measure.pr);
+    info.insert(QStringLiteral("QRS"), measure.qrs);
+    info.insert(QStringLiteral("QT"), measure.qt);
+    info.insert(QStringLiteral("QTc"), measure.qtc);
+    info.insert(QStringLiteral("PAxis"), measure.pAxis);
+    info.insert(QStringLiteral("QRSAxis"), measure.qrsAxis);
+    info.insert(QStringLiteral("TAxis"), measure.tAxis);
+    info.insert(QStringLiteral("RV5"), QString::number(double(measure.rv5), 'f', 3));
+    info.insert(QStringLiteral("SV1"), QString::number(double(measure.sv1), 'f', 3));
+    info.insert(QStringLiteral("MinnesotaCode"), minnesota);
+    info.insert(QStringLiteral("DiagnosticResult"), statements);
+    info.insert(QStringLiteral("DiagnosticTime"),
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    QJsonObject outer;
+    outer.insert(QStringLiteral("ReanalysisInfo"), info);
+    const QByteArray bytes = QJsonDocument(outer).toJson(QJsonDocument::Indented);
+    return QString::fromUtf8(bytes.constData(), int(qstrnlen(bytes.constData(), uint(bytes.size()))));
+}
+
+bool EcgStdFile::readLanguageSetting(int *languageIndex, QString *error)
+{
+    const QString path = QStringLiteral("%1/%2").arg(
+        QStringLiteral("%1/%2").arg(UxAppPath::appDir(), QStringLiteral("config")),
+        QStringLiteral("language.json"));
+    QFile file(path);
+    if (!file.exists()) {
+        *error = tr("配置文件") + QStringLiteral("“") + path + tr("”") + tr("不存在！");
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = tr("配置文件") + QStringLiteral("“") + path + tr("”") + tr("打开失败！");
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = parseError.errorString();
+        return false;
+    }
+    *languageIndex = doc.object().value(QStringLiteral("LanguageSetting")).toObject()
+                         .value(QStringLiteral("Language")).toInt();
+    return true;
+}
+
+QString EcgStdFile::getTableName()
+{
+    int index = 0;
+    QString error;
+    if (!readLanguageSetting(&index, &error)) {
+        UX_DIAG() << error;
+        index = 0;
+    }
+    if (index < 0 || index >= EcgStatementTexts::languageCount())
+        index = 0;
+    m_languageIndex = index;
+    return EcgStatementTexts::languageCode(index);
+}
+
+void EcgStdFile::getDbEcgDiagnosis()
+{
+    const QString code = getTableName();
+    UX_DIAG() << "statement texts in " << code;
+    m_texts.load(UxAppPath::filePath(QStringLiteral("data/casedict.db")), code);
+}
+
+void EcgStdFile::updateDbEcgDiagnosis()
+{
+    int index = 0;
+    QString error;
+    if (!readLanguageSetting(&index, &error)) {
+        UX_DIAG() << error;
+        return;
+    }
+    if (index == m_languageIndex)
+        return;
+    UX_DIAG() << m_languageIndex << " ==> " << index;
+    getDbEcgDiagnosis();
+}
+
+void EcgStdFile::setCopyByteLimitForTest(qint64 bytes)
+{
+    g_copyByteLimit = bytes;
+}

@@ -1,0 +1,172 @@
+#ifndef ECGSTDFILE_H
+#define ECGSTDFILE_H
+
+#include "ecgstatementtexts.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+// The global measurements of one analysis.
+struct EcgMeasureResult
+{
+    qint32 hr = 0;       // beats per minute
+    qint32 pr = 0;       // ms
+    qint32 qrs = 0;      // ms
+    qint32 qt = 0;       // ms
+    qint32 qtc = 0;      // ms
+    qint32 pAxis = 0;    // degrees
+    qint32 tAxis = 0;    // degrees
+    qint32 qrsAxis = 0;  // degrees
+    float rv5 = 0;       // mV
+    float sv1 = 0;       // mV
+};
+
+// The record writer: turns one standard resting-ECG recording into a record
+// file. The acquisition screen hands it the settings and the patient, starts a
+// recording and feeds every batch of packed samples (lead count + 1 signed
+// 16-bit values per sample at 1000 samples per second, status word last; 15
+// leads carry V3R-V5R after V6). When the configured length is collected the
+// writer analyses the last 10 s, stores measurements and texts, writes the
+// waveform and moves the record to "<save path>/<yyyyMMddhhmmss>.zelecg".
+//
+// The record under construction is "tmp/tmp.zelecg" below the program
+// directory. Every failure of a save step, of the analysis's save or of the
+// move is reported through sigSaveFileFailed and ends the recording; only a
+// record that is complete and verified in its day folder is signalled as
+// saved. GUI thread only.
+class EcgStdFile : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum SaveState { Idle = 0, Recording = 1, StopRequested = 2, Finished = 3 };
+
+    static EcgStdFile *instance();
+    ~EcgStdFile() override;
+
+    void setEcgSettingInfo(const QString &savePath, int leadCount, int sampleTime, int leadSystem,
+                           int paceSwitch, int diagnosisSwitch, int minnesotaSwitch);
+    // rhythmLeads points at three lead indexes (null keeps the current ones).
+    void setEcgBrowseInfo(float speed, float limbGain, float chestGain, const QString &layout,
+                          int singleRhythm, const int *rhythmLeads);
+    // baseline in hundredths of a hertz (30 = 0.3 Hz).
+    void setEcgFilterInfo(int frequency, int baseline, int myoelectricity);
+    void setPatientInfo(const QString &id, const QString &name, const QString &gender, int age,
+                        const QString &ageUnit, const QString &birthday, const QString &department,
+                        const QString &bedNumber, const QString &race);
+    void setPatientId(const QString &id);
+    void setSoftwareInfo(const QString &version, const QString &date);
+    void updateEcgGainInfo(float limbGain, float chestGain);
+    void updateAutoGainSign(int autoGain);
+
+    // Starts a recording. False (and sigSaveFileFailed, except for a lead
+    // count other than 6, 12, 15 or 18) when the record cannot be created.
+    bool startSave();
+    void ecgDataSave(const char *data, int length);
+    void ecgDataLoss();
+    void stopSave();
+    bool isSaving() const { return m_saveState == Recording; }
+    int saveState() const { return m_saveState; }
+
+    QString tempPath() const { return m_tempPath; }
+    QString finalPath() const { return m_finalPath; }
+
+    // Analyses valueCount signed 16-bit values of lead count + 1 values per
+    // sample (15 and 18 leads are repacked to the 12 standard leads). Fills
+    // *result and appends to both texts.
+    void ecgDiagnosis(int leadCount, const qint16 *samples, int valueCount, EcgMeasureResult *result,
+                      QString *minnesota, QString *statements);
+
+    // Re-analyses 10 s of a stored record from start (ms). True with the
+    // ReanalysisInfo text in *result; false, *result unchanged, when the
+    // record cannot be read or holds less than 10 s from start.
+    bool ecgAgainDiagnosis(const QString &path, int start, QString *result);
+
+    static QString getReanalysisInfo(const EcgMeasureResult &measure, const QString &minnesota,
+                                     const QString &statements);
+
+    // Sets the display start (ms) of a record; false when it cannot be
+    // loaded or written.
+    static bool saveDisplayPosition(const QString &path, int startMs);
+
+    // The language index of language.json; false with the reason in *error.
+    static bool readLanguageSetting(int *languageIndex, QString *error);
+
+    // (Re)reads the statement texts of the current language; the reload runs
+    // only when the language setting changed.
+    void getDbEcgDiagnosis();
+    void updateDbEcgDiagnosis();
+    int languageIndex() const { return m_languageIndex; }
+    const EcgStatementTexts &statementTexts() const { return m_texts; }
+
+    // Test seam: the copy into the day folder stops after this many bytes as
+    // a full disk would (-1, the default, for no limit).
+    static void setCopyByteLimitForTest(qint64 bytes);
+
+signals:
+    void sigSaveFileTimeHint(int times);
+    void sigSaveFileFinished(const QString &fileName);
+    // A recording that could not be saved; text is for the user.
+    void sigSaveFileFailed(const QString &text);
+
+private:
+    EcgStdFile();
+
+    QString getTableName();
+    bool createEcgFile();
+    bool saveDeviceInfo();
+    bool writePatientInfo();
+    bool saveDiagnosisInfo();
+    bool finishSave();
+    bool moveEcgFile();
+    QString getEcgFileName(bool *ok);
+    void failSave(const QString &text);
+    void releaseBuffer();
+    static void printHint(const QString &text);
+
+    EcgStatementTexts m_texts;
+    int m_languageIndex = 0;
+
+    QByteArray m_buffer;                // the exam buffer
+    QString m_tempPath;
+    QString m_finalPath;
+    int m_bytesPerSample = 0;
+    int m_saveState = Idle;
+    int m_filled = 0;
+    int m_total = 0;
+    int m_lastHint = 0;
+    bool m_dataLoss = false;
+
+    QString m_savePath = QStringLiteral("./");
+    int m_leadCount = 12;
+    int m_sampleTime = 10;              // s
+    int m_leadSystem = 0;
+    int m_paceSwitch = 0;
+    int m_diagnosisSwitch = 1;
+    int m_minnesotaSwitch = 1;
+    float m_speed = 25;                 // mm/s
+    float m_limbGain = 10;              // mm/mV
+    float m_chestGain = 10;             // mm/mV
+    int m_autoGain = 0;
+    QString m_layout;
+    int m_singleRhythm = 0;
+    int m_threeRhythm[3] = { 0, 1, 2 };
+    int m_frequency = 50;               // Hz
+    int m_baseline = 30;                // hundredths of a hertz
+    int m_myoelectricity = 35;          // Hz
+    QString m_timeText;
+    QString m_patientId;
+    QString m_name;
+    QString m_gender = QStringLiteral("U");
+    int m_age = 0;
+    QString m_ageUnit = QStringLiteral("U");
+    QString m_birthday;
+    QString m_department;
+    QString m_bedNumber;
+    QString m_race = QStringLiteral("U");
+    QString m_softwareVersion;
+    QString m_softwareDate;
+};
+
+#endif // ECGSTDFILE_H

@@ -1,0 +1,78 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>EcgStatementTexts</name>
+    <message>
+        <source>未知诊断编码 %1（诊断词典中无此条目）</source>
+        <translation>未知诊断编码 %1（诊断词典中无此条目）</translation>
+    </message>
+    <message>
+        <source>正常心电图</source>
+        <translation>正常心电图</translation>
+    </message>
+    <message>
+        <source>窦性心律</source>
+        <translation>窦性心律</translation>
+    </message>
+</context>
+<context>
+    <name>EcgStdFile</name>
+    <message>
+        <source>心电文件创建失败！</source>
+        <translation>心电文件创建失败！</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>岁</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>ECG文件存储终止！</source>
+        <translation>ECG文件存储终止！</translation>
+    </message>
+    <message>
+        <source>心电文件存储失败！</source>
+        <translation>心电文件存储失败！</translation>
+    </message>
+    <message>
+        <source>心电文件移入存储目录失败！</source>
+        <translation>心电文件移入存储目录失败！</translation>
+    </message>
+    <message>
+        <source>ECG文件存储完成！</source>
+        <translation>ECG文件存储完成！</translation>
+    </message>
+    <message>
+        <source>配置文件</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>”</source>
+        <translation>”</translation>
+    </message>
+    <message>
+        <source>不存在！</source>
+        <translation>不存在！</translation>
+    </message>
+    <message>
+        <source>打开失败！</source>
+        <translation>打开失败！</translation>
+    </message>
+</context>
+</TS>

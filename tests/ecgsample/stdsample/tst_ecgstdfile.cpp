@@ -1,0 +1,477 @@
+#include "ecgstdfile.h"
+
+#include "recordbuilder.h"
+#include "tempappdir.h"
+
+#include "ecgfile.h"
+#include "ecgtags.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A loaded record, freed with its owner.
+using Record = std::unique_ptr<ecg_head_t, void (*)(ecg_head_t *)>;
+
+Record load(const QString &path)
+{
+    return Record(ecg_load(QFile::encodeName(path).constData()), ecg_free);
+}
+
+int intTag(const Record &r, int tag)
+{
+    int v = -12345;
+    ecg_get_int(r.get(), tag, &v);
+    return v;
+}
+
+float floatTag(const Record &r, int tag)
+{
+    float v = -12345;
+    ecg_get_float(r.get(), tag, &v);
+    return v;
+}
+
+char charTag(const Record &r, int tag)
+{
+    char v = '?';
+    ecg_get_char(r.get(), tag, &v);
+    return v;
+}
+
+QString textTag(const Record &r, int tag)
+{
+    char buf[4096];
+    if (!ecg_get_text(r.get(), tag, buf, sizeof buf))
+        return QStringLiteral("<absent>");
+    return QString::fromUtf8(buf);
+}
+
+QByteArray bytesOf(const QVector<qint16> &values)
+{
+    return QByteArray(reinterpret_cast<const char *>(values.constData()), values.size() * 2);
+}
+
+// The countdown values a spy on sigSaveFileTimeHint saw, in order.
+QList<int> hintValues(const QSignalSpy &hints)
+{
+    QList<int> shown;
+    for (const QList<QVariant> &h : hints)
+        shown << h.at(0).toInt();
+    return shown;
+}
+
+void writeLanguage(const TempAppDir &app, int index)
+{
+    QFile f(app.filePath("config/language.json"));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QStringLiteral("{\"LanguageSetting\":{\"Language\":%1}}").arg(index).toUtf8());
+}
+
+} // namespace
+
+// The record writer over the real PTB excerpt: recording, finishing, moving,
+// stopping, data loss, failures, and the re-analysis of stored records.
+class TstEcgStdFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void recordsAndMoves_data();
+    void recordsAndMoves();
+    void longRecordingAnalysesLastTenSeconds();
+    void stopRemovesTemporaryWithoutSignal();
+    void dataLossRestartsCountdown();
+    void failedMoveLeavesNoRecord();
+    void unknownLeadCountRecordsNothing();
+    void sparsePatientData();
+    void reanalysis_data();
+    void reanalysis();
+    void reanalysisOf15LeadsUsesStandardLeads();
+    void languageReload();
+
+private:
+    // Feeds data in batches of batchSamples samples.
+    void feed(const QByteArray &data, int leads, int batchSamples = 40);
+    void configure(int leads, int seconds, int leadSystem = 0);
+    QString dayDir() const { return m_app->path() + QStringLiteral("/ecgdata/2026/12/13"); }
+
+    std::unique_ptr<TempAppDir> m_app;
+    EcgStdFile *m_writer = nullptr;
+};
+
+void TstEcgStdFile::initTestCase()
+{
+    m_app.reset(new TempAppDir);
+    QVERIFY(QFile::copy(VELTRIN_CASEDICT_DB, m_app->filePath("data/casedict.db")));
+    writeLanguage(*m_app, 1);
+    m_writer = EcgStdFile::instance();
+    QCOMPARE(m_writer->languageIndex(), 1);
+    QCOMPARE(m_writer->statementTexts().texts().value(1100), QStringLiteral("Sinus rhythm"));
+    QVERIFY(QFileInfo(m_app->path() + "/tmp").isDir());
+}
+
+void TstEcgStdFile::init()
+{
+    QDir(dayDir()).removeRecursively();
+    EcgStdFile::setCopyByteLimitForTest(-1);
+}
+
+void TstEcgStdFile::cleanup()
+{
+    // Leave the writer idle for the next test.
+    if (m_writer->saveState() == EcgStdFile::Recording || m_writer->saveState() == EcgStdFile::StopRequested) {
+        m_writer->stopSave();
+        m_writer->ecgDataSave("", 0);
+    }
+}
+
+void TstEcgStdFile::configure(int leads, int seconds, int leadSystem)
+{
+    m_writer->setEcgSettingInfo(dayDir(), leads, seconds, leadSystem, 1, 1, 1);
+    const int three[3] = { 1, 6, 10 };
+    m_writer->setEcgBrowseInfo(50.f, 20.f, 20.f, QStringLiteral("3x4+1"), 1, three);
+    m_writer->updateAutoGainSign(0);
+    m_writer->setEcgFilterInfo(60, 5, 25);
+    m_writer->setPatientInfo(QStringLiteral("P-0042"), QStringLiteral("张三"), QStringLiteral("男"), 45,
+                             QStringLiteral("岁"), QStringLiteral(" 1980-05-07 "), QStringLiteral("心内科"),
+                             QStringLiteral("12"), QStringLiteral("H"));
+    m_writer->setSoftwareInfo(QStringLiteral("V1.2.3"), QStringLiteral("2026-12-01"));
+}
+
+void TstEcgStdFile::feed(const QByteArray &data, int leads, int batchSamples)
+{
+    const int batch = batchSamples * 2 * (leads + 1);
+    for (int at = 0; at < data.size(); at += batch)
+        m_writer->ecgDataSave(data.constData() + at, qMin(batch, data.size() - at));
+}
+
+void TstEcgStdFile::recordsAndMoves_data()
+{
+    QTest::addColumn<int>("leads");
+    QTest::addColumn<int>("leadSystem");
+    QTest::addColumn<int>("storedLeadSystem");
+
+    QTest::newRow("12 leads") << 12 << 0 << 0;
+    QTest::newRow("6 leads, lead system 6 stored as 7") << 6 << 6 << 7;
+    QTest::newRow("15 leads") << 15 << 0 << 0;
+    QTest::newRow("18 leads, lead system 3") << 18 << 3 << 3;
+}
+
+void TstEcgStdFile::recordsAndMoves()
+{
+    QFETCH(int, leads);
+    QFETCH(int, leadSystem);
+    QFETCH(int, storedLeadSystem);
+
+    configure(leads, 10, leadSystem);
+    QSignalSpy hints(m_writer, &EcgStdFile::sigSaveFileTimeHint);
+    QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
+    QSignalSpy failed(m_writer, &EcgStdFile::sigSaveFileFailed);
+    QVERIFY(m_writer->startSave());
+    QVERIFY(m_writer->isSaving());
+    QVERIFY(QFile::exists(m_writer->tempPath()));
+
+    const QByteArray wave = bytesOf(RecordBuilder::packedWaveform(leads, 10));
+    feed(wave, leads);
+
+    QCOMPARE(hintValues(hints), (QList<int>{ 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 }));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(m_writer->saveState(), int(EcgStdFile::Finished));
+    const QString path = finished.at(0).at(0).toString();
+    QCOMPARE(path, m_writer->finalPath());
+    QVERIFY(!QFile::exists(m_writer->tempPath()));
+    QCOMPARE(QFileInfo(path).absolutePath(), dayDir());
+    QCOMPARE(QDir(dayDir()).entryList(QDir::Files), QStringList(QFileInfo(path).fileName()));
+
+    const Record r = load(path);
+    QVERIFY(r);
+    ecg_time_t t;
+    QVERIFY(ecg_get_time(r.get(), ECG_NO_BASE_TIME, &t));
+    QCOMPARE(QFileInfo(path).fileName(),
+             QString::asprintf("%.4d%.2d%.2d%.2d%.2d%.2d.zelecg", t.year, t.mon + 1, t.mday, t.hour, t.min, t.sec));
+
+    // Patient, filters, display and device tags.
+    QCOMPARE(textTag(r, ECG_NO_PATIENT_ID), QStringLiteral("P-0042"));
+    QCOMPARE(textTag(r, ECG_NO_PATIENT_NAME), QStringLiteral("张三"));
+    QCOMPARE(charTag(r, ECG_NO_PATIENT_GENDER), 'M');
+    QCOMPARE(intTag(r, ECG_NO_PATIENT_AGE), 45);
+    QCOMPARE(charTag(r, ECG_NO_PATIENT_AGE_UNIT), 'Y');
+    QCOMPARE(charTag(r, ECG_NO_PATIENT_RACE), 'H');
+    ecg_time_t birthday;
+    QVERIFY(ecg_get_time(r.get(), ECG_NO_PATIENT_BIRTHDAY, &birthday));
+    QCOMPARE(birthday.year, 1980);
+    QCOMPARE(birthday.mon, 4);
+    QCOMPARE(birthday.mday, 7);
+    QCOMPARE(textTag(r, ECG_NO_PATIENT_DEPARTMENTS), QStringLiteral("心内科"));
+    QCOMPARE(textTag(r, ECG_NO_PATIENT_BED_NUMBER), QStringLiteral("12"));
+    QCOMPARE(floatTag(r, ECG_NO_FILTER_BASELINE), 0.05f);
+    QCOMPARE(intTag(r, ECG_NO_FILTER_MYOELECT), 25);
+    QCOMPARE(intTag(r, ECG_NO_FILTER_FREQUENCY), 60);
+    QCOMPARE(floatTag(r, ECG_NO_BASE_SPEED), 50.f);
+    QCOMPARE(floatTag(r, ECG_NO_BASE_GAIN), 20.f);
+    QCOMPARE(floatTag(r, ECG_NO_BASE_CHEST_GAIN), 20.f);
+    QCOMPARE(textTag(r, ECG_NO_BASE_LAYOUT), QStringLiteral("3x4+1"));
+    QCOMPARE(intTag(r, ECG_NO_BASE_SINGLE_RHYTHM), 1);
+    QCOMPARE(intTag(r, ECG_NO_BASE_THREE_RHYTHM_1), 1);
+    QCOMPARE(intTag(r, ECG_NO_BASE_THREE_RHYTHM_2), 6);
+    QCOMPARE(intTag(r, ECG_NO_BASE_THREE_RHYTHM_3), 10);
+    QCOMPARE(intTag(r, ECG_NO_BASE_PACE), 1);
+    QCOMPARE(intTag(r, ECG_NO_MACHINE_TYPE), 9);
+    QCOMPARE(textTag(r, ECG_NO_MACHINE_VERSION), QStringLiteral("V1.2.3"));
+    QCOMPARE(textTag(r, ECG_NO_MACHINE_TIME), QStringLiteral("2026-12-01"));
+    QCOMPARE(textTag(r, ECG_NO_BASE_VERSION), QStringLiteral("0.3"));
+    QCOMPARE(intTag(r, ECG_NO_BASE_TYPE), 0);
+
+    // Waveform, measurements and texts.
+    QCOMPARE(intTag(r, ECG_NO_BASE_LEAD), leads);
+    QCOMPARE(intTag(r, ECG_NO_BASE_LEAD_SYSTEM), storedLeadSystem);
+    QCOMPARE(intTag(r, ECG_NO_BASE_SECOND), 10000);
+    QCOMPARE(intTag(r, ECG_NO_BASE_POSITION), 0);
+    QCOMPARE(intTag(r, ECG_NO_WAVEFORM_SIZE), wave.size());
+    int size = 0;
+    const char *stored = static_cast<const char *>(ecg_getopt_sized(r.get(), ECG_NO_WAVEFORM_DATA, &size));
+    QVERIFY(stored);
+    QCOMPARE(QByteArray(stored, size), wave);
+    const int hr = intTag(r, ECG_NO_MEASURE_HR);
+    QVERIFY2(hr > 40 && hr < 120, qPrintable(QString::number(hr)));
+    QVERIFY(intTag(r, ECG_NO_MEASURE_QRS) > 0);
+    QVERIFY(textTag(r, ECG_NO_RESULT_MINNESOTA) != QStringLiteral("<absent>"));
+    // The statement text stays only with the standard lead system.
+    const QString advice = textTag(r, ECG_NO_RESULT_ADVICE);
+    if (storedLeadSystem == 0) {
+        QVERIFY2(advice.startsWith(QStringLiteral("**  ")) && advice.endsWith(QLatin1Char('\n')), qPrintable(advice));
+        QVERIFY(!advice.contains(QStringLiteral("窦性")));   // English dictionary
+    } else {
+        QCOMPARE(advice, QStringLiteral("<absent>"));
+    }
+
+    // A finished recording takes no more data.
+    m_writer->ecgDataSave(wave.constData(), 260);
+    QCOMPARE(finished.count(), 1);
+}
+
+void TstEcgStdFile::longRecordingAnalysesLastTenSeconds()
+{
+    configure(12, 20);
+    QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
+    QVERIFY(m_writer->startSave());
+    const QByteArray wave = bytesOf(RecordBuilder::packedWaveform(12, 20));
+    // The last batch runs past the end: it is cut at the buffer's end.
+    feed(wave.left(wave.size() - 26 * 500), 12);
+    m_writer->ecgDataSave((wave.right(26 * 500) + wave.left(26 * 700)).constData(), 26 * 1200);
+    QCOMPARE(finished.count(), 1);
+    const Record r = load(finished.at(0).at(0).toString());
+    QVERIFY(r);
+    QCOMPARE(intTag(r, ECG_NO_BASE_POSITION), 10000);
+    QCOMPARE(intTag(r, ECG_NO_BASE_SECOND), 20000);
+    QCOMPARE(intTag(r, ECG_NO_WAVEFORM_SIZE), wave.size());
+}
+
+void TstEcgStdFile::stopRemovesTemporaryWithoutSignal()
+{
+    configure(12, 10);
+    QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
+    QSignalSpy failed(m_writer, &EcgStdFile::sigSaveFileFailed);
+    QVERIFY(m_writer->startSave());
+    const QByteArray wave = bytesOf(RecordBuilder::packedWaveform(12, 10));
+    feed(wave.left(26 * 3000), 12);
+    m_writer->stopSave();
+    QVERIFY(!m_writer->isSaving());
+    QVERIFY(QFile::exists(m_writer->tempPath()));     // until the next batch
+    m_writer->ecgDataSave(wave.constData(), 26 * 40);
+    QVERIFY(!QFile::exists(m_writer->tempPath()));
+    QCOMPARE(m_writer->saveState(), int(EcgStdFile::Idle));
+    feed(wave, 12);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(!QDir(dayDir()).exists() || QDir(dayDir()).entryList(QDir::Files).isEmpty());
+}
+
+void TstEcgStdFile::dataLossRestartsCountdown()
+{
+    configure(12, 10);
+    QSignalSpy hints(m_writer, &EcgStdFile::sigSaveFileTimeHint);
+    QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
+    QVERIFY(m_writer->startSave());
+    const QByteArray wave = bytesOf(RecordBuilder::packedWaveform(12, 10));
+    feed(wave.left(26 * 4000), 12);
+    m_writer->ecgDataLoss();
+    m_writer->ecgDataSave(wave.constData(), 26 * 40);    // discarded with what came before
+    feed(wave, 12);
+
+    QCOMPARE(hintValues(hints), (QList<int>{ 10, 9, 8, 7, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 }));
+    QCOMPARE(finished.count(), 1);
+    const Record r = load(finished.at(0).at(0).toString());
+    int size = 0;
+    const char *stored = static_cast<const char *>(ecg_getopt_sized(r.get(), ECG_NO_WAVEFORM_DATA, &size));
+    QCOMPARE(QByteArray(stored, size), wave);
+}
+
+void TstEcgStdFile::failedMoveLeavesNoRecord()
+{
+    configure(12, 10);
+    QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
+    QSignalSpy failed(m_writer, &EcgStdFile::sigSaveFileFailed);
+    const QString before = m_writer->finalPath();
+    // The day folder's disk fills up part-way through the copy.
+    EcgStdFile::setCopyByteLimitForTest(100000);
+    QVERIFY(m_writer->startSave());
+    feed(bytesOf(RecordBuilder::packedWaveform(12, 10)), 12);
+
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(failed.at(0).at(0).toString().endsWith(QStringLiteral("！")));
+    QCOMPARE(m_writer->saveState(), int(EcgStdFile::Idle));
+    QCOMPARE(m_writer->finalPath(), before);
+    QCOMPARE(QDir(dayDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(!QFile::exists(m_writer->tempPath()));
+}
+
+void TstEcgStdFile::unknownLeadCountRecordsNothing()
+{
+    configure(8, 10);
+    QVERIFY(!m_writer->startSave());
+    QCOMPARE(m_writer->saveState(), int(EcgStdFile::Idle));
+    QVERIFY(!QFile::exists(m_writer->tempPath()));
+}
+
+void TstEcgStdFile::sparsePatientData()
+{
+    // No patient id: the record keeps its start time as the id. A gender
+    // other than 男/女 and a birthday without two "-" are not stored.
+    configure(6, 10);
+    m_writer->setPatientInfo(QString(), QString(), QStringLiteral("U"), 0, QString(),
+                             QStringLiteral("1980-05"), QString(), QString(), QString());
+    QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
+    QVERIFY(m_writer->startSave());
+    feed(bytesOf(RecordBuilder::packedWaveform(6, 10)), 6);
+    QCOMPARE(finished.count(), 1);
+    const QString path = finished.at(0).at(0).toString();
+    const Record r = load(path);
+    QVERIFY(r);
+    // The id is taken just before the record's time tag: the same second, or
+    // the one before when a second ended in between.
+    const QDateTime id = QDateTime::fromString(textTag(r, ECG_NO_PATIENT_ID), QStringLiteral("yyyyMMddHHmmss"));
+    const QDateTime start = QDateTime::fromString(QFileInfo(path).completeBaseName(), QStringLiteral("yyyyMMddHHmmss"));
+    QVERIFY(id.isValid() && start.isValid());
+    QVERIFY(id.secsTo(start) >= 0 && id.secsTo(start) <= 1);
+    QCOMPARE(charTag(r, ECG_NO_PATIENT_GENDER), '?');
+    ecg_time_t birthday;
+    QVERIFY(!ecg_get_time(r.get(), ECG_NO_PATIENT_BIRTHDAY, &birthday));
+    QCOMPARE(textTag(r, ECG_NO_PATIENT_DEPARTMENTS), QStringLiteral("<absent>"));
+}
+
+void TstEcgStdFile::reanalysis_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("10 s from 0") << 10 << 0 << true;
+    QTest::newRow("10 s from 5000: too short") << 10 << 5000 << false;
+    QTest::newRow("20 s from the last 10 s") << 20 << 10000 << true;
+    QTest::newRow("20 s one sample too far") << 20 << 10001 << false;
+    QTest::newRow("negative start") << 20 << -1 << false;
+}
+
+void TstEcgStdFile::reanalysis()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, start);
+    QFETCH(bool, ok);
+
+    TestRecordOptions options;
+    options.seconds = seconds;
+    const QString path = m_app->filePath(QStringLiteral("records/re%1.zelecg").arg(seconds));
+    QVERIFY(RecordBuilder::build(path, options));
+    const QByteArray fileBefore = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+
+    QString result = QStringLiteral("unchanged");
+    if (!ok && start >= 0)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("心电数据诊断数据少于10秒！-- %1$").arg(start)));
+    QCOMPARE(m_writer->ecgAgainDiagnosis(path, start, &result), ok);
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), fileBefore);     // nothing is written into the record
+    if (!ok) {
+        QCOMPARE(result, QStringLiteral("unchanged"));
+        return;
+    }
+    QVERIFY(result.contains(QStringLiteral("\n    ")));     // indented
+    const QJsonObject info = QJsonDocument::fromJson(result.toUtf8()).object().value("ReanalysisInfo").toObject();
+    QCOMPARE(info.value("P").toInt(-1), 0);
+    QCOMPARE(info.value("RR").toInt(-1), 0);
+    QVERIFY(info.value("HR").toInt() > 40);
+    QVERIFY(info.value("QRS").toInt() > 0);
+    static const QRegularExpression threeDecimals(QStringLiteral("^-?\\d+\\.\\d{3}$"));
+    QVERIFY(threeDecimals.match(info.value("RV5").toString()).hasMatch());
+    QVERIFY(threeDecimals.match(info.value("SV1").toString()).hasMatch());
+    QVERIFY(info.value("DiagnosticResult").toString().startsWith(QStringLiteral("**  ")));
+    QVERIFY(info.value("MinnesotaCode").isString());
+    QVERIFY(QDateTime::fromString(info.value("DiagnosticTime").toString(), "yyyy-MM-dd HH:mm:ss").isValid());
+    for (const char *key : { "PR", "QT", "QTc", "PAxis", "QRSAxis", "TAxis" })
+        QVERIFY2(info.value(key).isDouble(), key);
+}
+
+void TstEcgStdFile::reanalysisOf15LeadsUsesStandardLeads()
+{
+    // The 15- and 18-lead analyses see the 12 standard leads of each frame:
+    // their results equal those of the 12-lead record of the same recording.
+    QJsonObject results[3];
+    const int leads[3] = { 12, 15, 18 };
+    for (int i = 0; i < 3; ++i) {
+        TestRecordOptions options;
+        options.leads = leads[i];
+        const QString path = m_app->filePath(QStringLiteral("records/leads%1.zelecg").arg(leads[i]));
+        QVERIFY(RecordBuilder::build(path, options));
+        QString text;
+        QVERIFY(m_writer->ecgAgainDiagnosis(path, 0, &text));
+        results[i] = QJsonDocument::fromJson(text.toUtf8()).object().value("ReanalysisInfo").toObject();
+        results[i].remove("DiagnosticTime");
+    }
+    QVERIFY(results[0].value("HR").toInt() > 0);
+    QCOMPARE(results[1], results[0]);
+    QCOMPARE(results[2], results[0]);
+}
+
+void TstEcgStdFile::languageReload()
+{
+    writeLanguage(*m_app, 0);
+    m_writer->updateDbEcgDiagnosis();
+    QCOMPARE(m_writer->languageIndex(), 0);
+    QCOMPARE(m_writer->statementTexts().texts().value(1100), QStringLiteral("窦性心律"));
+
+    // Out of range reads the Chinese texts.
+    writeLanguage(*m_app, 20);
+    m_writer->updateDbEcgDiagnosis();
+    QCOMPARE(m_writer->languageIndex(), 0);
+    QCOMPARE(m_writer->statementTexts().texts().value(1100), QStringLiteral("窦性心律"));
+
+    // A broken setting changes nothing.
+    writeLanguage(*m_app, 1);
+    m_writer->updateDbEcgDiagnosis();
+    QCOMPARE(m_writer->statementTexts().texts().value(1100), QStringLiteral("Sinus rhythm"));
+    QFile broken(m_app->filePath("config/language.json"));
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("{ not json");
+    broken.close();
+    m_writer->updateDbEcgDiagnosis();
+    QCOMPARE(m_writer->languageIndex(), 1);
+    QCOMPARE(m_writer->statementTexts().texts().value(1100), QStringLiteral("Sinus rhythm"));
+}
+
+QTEST_GUILESS_MAIN(TstEcgStdFile)
+#include "tst_ecgstdfile.moc"

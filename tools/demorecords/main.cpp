@@ -1,0 +1,124 @@
+// Makes the demonstration records from a PTB Diagnostic ECG Database recording.
+//
+//   veltrin_demorecords <record .hea> <output directory> [start second] [seconds]
+//
+// Writes demo_6.zelecg, demo_12.zelecg, demo_15.zelecg and demo_18.zelecg: the
+// chosen stretch of the recording (default: 10 s from the start) at 1000
+// samples per second in microvolts, through the same save steps as an
+// acquisition, with the analysis's measurements. The PTB recordings have the
+// 12 standard leads and the Frank leads X, Y and Z; no recording of V7-V9 or
+// V3R-V5R is at hand, so the Frank leads stand in for them in the 15- and
+// 18-lead records (the README beside the records says so).
+
+#include "recordbuilder.h"
+#include "wfdbrecord.h"
+
+#include "ecg_anasys.h"
+#include "ecgfile.h"
+#include "vecg_save_process.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QVector>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const int kRate = 1000;     // samples per second of the records and of PTB
+
+// The source signal of every position of a 19-value sample record.
+const char *const kOrder[18] = { "i", "ii", "iii", "avr", "avl", "avf", "v1", "v2", "v3",
+                                 "v4", "v5", "v6", "vx", "vy", "vz", "vx", "vy", "vz" };
+
+bool writeRecord(const QString &path, const WfdbRecord &source, const QVector<qint16> &points,
+                 int samples, int leads)
+{
+    QFile::remove(path);
+    const QByteArray file = QFile::encodeName(path);
+    const char *f = file.constData();
+    char now[16];
+    comm_getTimeString(now);
+    const QByteArray id = "PTB-" + source.name.toUtf8();
+
+    // The measurements of the first 10 s of the 12 standard leads.
+    const QVector<qint16> frames = RecordBuilder::pack(points, qMin(samples, ECG_ANA_SAMPLES), 12);
+    ecg_dia_t dia;
+    std::memset(&dia, 0, sizeof dia);
+    zel_ecg_analysis_data(frames.constData(), frames.size(), &dia);
+    QByteArray minnesota;
+    for (int i = 0; i < ECG_DIA_LIST_SIZE && dia.codes[i] > 0; ++i)
+        minnesota += QByteArray::number(dia.codes[i]) + ' ';
+
+    int age = 0;
+    char gender = 0;
+    for (const QString &c : source.comments) {
+        const QString line = c.trimmed();
+        if (line.startsWith(QLatin1String("age:")))
+            age = line.mid(4).trimmed().toInt();
+        else if (line == QLatin1String("sex: female"))
+            gender = 'F';
+        else if (line == QLatin1String("sex: male"))
+            gender = 'M';
+    }
+
+    const QVector<qint16> wave = RecordBuilder::pack(points, samples, leads);
+    return c_vecg_process_step_1(f, now, "0.3", 0, leads, 0.f, 0, 0)
+        && c_vecg_process_step_4(f, 25.f, 10.f, 10.f, 0, leads == 12 ? "3x4+1" : "", 0)
+        && c_vecg_process_step_5(f, 0, 1, 1, 6, 10, 0, 0)
+        && c_vecg_process_step_2(f, id.constData(), "PTB patient", gender, nullptr, 0, 0, age, 'Y', 0,
+                                 0, 0, 0, 0, nullptr)
+        && c_vecg_process_step_3(f, dia.hr, dia.pr, dia.qrs, dia.qt, dia.qtc, dia.p_axis, dia.qrs_axis,
+                                 dia.t_axis, dia.rv5, dia.sv1, nullptr, minnesota.constData())
+        && c_vecg_process_step_end(f, samples, wave.constData(), wave.size() * 2, leads == 6 ? 7 : 0,
+                                   nullptr);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3 || args.size() > 5) {
+        std::fprintf(stderr, "usage: veltrin_demorecords <record .hea> <output directory> [start s] [seconds]\n");
+        return 2;
+    }
+    WfdbRecord source;
+    QString error;
+    if (!source.load(args.at(1), &error)) {
+        std::fprintf(stderr, "veltrin_demorecords: %s\n", qPrintable(error));
+        return 1;
+    }
+    const int start = args.size() > 3 ? args.at(3).toInt() * kRate : 0;
+    const int samples = (args.size() > 4 ? args.at(4).toInt() : 10) * kRate;
+    if (source.rate != kRate || samples <= 0 || start < 0 || start + samples > source.sampleCount) {
+        std::fprintf(stderr, "veltrin_demorecords: the recording has no such stretch at 1000 Hz\n");
+        return 1;
+    }
+    int index[18];
+    for (int k = 0; k < 18; ++k) {
+        index[k] = source.signalIndex(QLatin1String(kOrder[k]));
+        if (index[k] < 0) {
+            std::fprintf(stderr, "veltrin_demorecords: no signal %s\n", kOrder[k]);
+            return 1;
+        }
+    }
+    QVector<qint16> points(samples * 19, 0);
+    for (int s = 0; s < samples; ++s) {
+        for (int k = 0; k < 18; ++k)
+            points[s * 19 + k] = qint16(qBound(-32768, source.microvolts(index[k], start + s), 32767));
+    }
+
+    QDir().mkpath(args.at(2));
+    for (int leads : { 6, 12, 15, 18 }) {
+        const QString path = QDir(args.at(2)).filePath(QStringLiteral("demo_%1.zelecg").arg(leads));
+        if (!writeRecord(path, source, points, samples, leads)) {
+            std::fprintf(stderr, "veltrin_demorecords: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,104 @@
+#ifndef DEVICESIMULATOR_H
+#define DEVICESIMULATOR_H
+
+#include "ecgsourcesignal.h"
+#include "ptypair.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QTimer>
+
+class QSocketNotifier;
+
+// What a simulated device does beyond sending the recording faithfully.
+struct SimulatorOptions
+{
+    int passes = 1;              // passes through the recording, 0 = without end
+    bool fast = false;           // as fast as the port takes, not in real time
+    QStringList leadsOff;        // leads whose electrode is off: I, II, V1..V6 (flat, flagged where the device can)
+    int noisePeriodMs = 0;       // a noise burst starts every this many ms (0 = none)
+    int noiseLengthMs = 0;       // and lasts this long
+    int noiseMicrovolts = 0;     // uniform noise of up to this amplitude on every lead
+    int dropEvery = 0;           // one byte is lost after every this many bytes (0 = none)
+    quint32 seed = 1;            // of the noise
+};
+
+// A serial ECG device on a pseudo-terminal pair, speaking the device's side of
+// its frame format from a real recording.
+//
+//   ZelSeriesDevice  waits for the start command FE 87 5D 02 01 F2, then sends
+//                    500 frames per second (every second sample: the driver
+//                    puts the halfway records back); the stop command
+//                    FE 87 5D 02 02 F2 ends the stream.
+//   ZelDaqDevice     streams 1000 frames per second from the moment it exists;
+//                    24-bit channels, a status word with the lead-off flags
+//                    and a frame counter as trailer.
+//
+// GUI thread of the simulator's own process, or of a test.
+class DeviceSimulator : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Kind { ZelSeriesDevice, ZelDaqDevice };
+
+    DeviceSimulator(Kind kind, const EcgSourceSignal *source, const SimulatorOptions &options,
+                    QObject *parent = nullptr);
+    ~DeviceSimulator() override;
+
+    // Opens the pty pair and starts (ZelDaqDevice) or waits for the start
+    // command (ZelSeriesDevice).
+    bool start(QString *error = nullptr);
+    // The device vanishes: both pty sides close.
+    void unplug();
+
+    QString portPath() const { return m_pty.slavePath(); }
+    bool isStreaming() const { return m_streaming; }
+    // Source samples whose frames have been queued (ZelSeriesDevice: two per frame).
+    qint64 samplesSent() const { return m_sample; }
+    // Every byte the device has received (the driver's commands).
+    QByteArray received() const { return m_received; }
+
+    // Frame bytes of one time point, without dropping (also for tests).
+    static QByteArray zelSeriesFrame(const qint32 microvolts[8]);
+    static QByteArray zelDaqFrame(const qint32 microvolts[8], quint32 status, quint8 counter);
+
+signals:
+    void streamingChanged(bool streaming);
+    // Every pass has been written to the pty.
+    void finished();
+
+private:
+    void readCommands();
+    void setStreaming(bool streaming);
+    void produce();
+    void flush();
+    bool exhausted() const;
+    void appendFrame();
+    void sampleValues(qint64 sample, qint32 *microvolts) const;
+
+    Kind m_kind;
+    const EcgSourceSignal *m_source;
+    SimulatorOptions m_options;
+    PtyPair m_pty;
+    QSocketNotifier *m_readNotifier = nullptr;
+    QSocketNotifier *m_writeNotifier = nullptr;
+    QTimer m_paceTimer;
+    QElapsedTimer m_clock;
+    qint64 m_clockBase = 0;          // sample index when the clock started
+    bool m_streaming = false;
+    bool m_finished = false;
+    qint64 m_sample = 0;             // next source sample
+    quint8 m_counter = 0;
+    qint64 m_bytesSinceDrop = 0;
+    QByteArray m_pending;
+    QByteArray m_received;
+    quint32 m_leadOffMask = 0;       // channels flattened
+    quint32 m_statusBits = 0;        // lead-off flags of the box status
+    mutable QRandomGenerator m_noise;
+};
+
+#endif // DEVICESIMULATOR_H
