@@ -122,7 +122,11 @@ int SerialApi::write(const char *data, int length)
     UX_DIAG() << "write " << QByteArray(data, length).toHex();
     if (!m_port->isOpen())
         return -1;
-    return int(m_port->write(data, length));
+    const qint64 accepted = m_port->write(data, length);
+    // Hand the bytes to the system now: a stop command must leave before the
+    // port closes, and a start command before the answer is read.
+    m_port->flush();
+    return int(accepted);
 }
 
 int SerialApi::readData(char *buffer, int maxLength)
