@@ -51,6 +51,13 @@ SerialApiConfig portConfig(const QString &port)
     return config;
 }
 
+// Points the dispatcher at the device's port and opens the device kind.
+bool openDevice(EcgDataCollect *dispatcher, int kind, const Device &device)
+{
+    dispatcher->setSerialConfig(portConfig(device.simulator.portPath()));
+    return dispatcher->init(kind);
+}
+
 // Collects records from the dispatcher until it has count of them.
 bool collect(EcgDataCollect *dispatcher, int count, QByteArray *out)
 {
@@ -142,8 +149,7 @@ void TestEcgDataCollect::getDataAppends()
     Device device(KindZelDaq, m_source);
     QVERIFY(device.started);
     EcgDataCollect dispatcher;
-    dispatcher.setSerialConfig(portConfig(device.simulator.portPath()));
-    QVERIFY(dispatcher.init(KindZelDaq));
+    QVERIFY(openDevice(&dispatcher, KindZelDaq, device));
     QCOMPARE(dispatcher.getLeadStatus(), -4096);
     QByteArray out("prefix");
     QVERIFY(collect(&dispatcher, 1, &out));
@@ -160,8 +166,7 @@ void TestEcgDataCollect::initTwiceKeepsTheOpenPort()
     Device device(KindZelSeries, m_source);
     QVERIFY(device.started);
     EcgDataCollect dispatcher;
-    dispatcher.setSerialConfig(portConfig(device.simulator.portPath()));
-    QVERIFY(dispatcher.init(KindZelSeries));
+    QVERIFY(openDevice(&dispatcher, KindZelSeries, device));
     QTRY_VERIFY(device.simulator.isStreaming());
     // New settings do not reach an open driver.
     dispatcher.setSerialConfig(portConfig(QStringLiteral("/nonexistent/tty")));
@@ -177,12 +182,10 @@ void TestEcgDataCollect::changeOfKindReleasesTheOldDeviceFirst()
     Device box(KindZelDaq, m_source);
     QVERIFY(series.started && box.started);
     EcgDataCollect dispatcher;
-    dispatcher.setSerialConfig(portConfig(series.simulator.portPath()));
-    QVERIFY(dispatcher.init(KindZelSeries));
+    QVERIFY(openDevice(&dispatcher, KindZelSeries, series));
     QTRY_VERIFY(series.simulator.isStreaming());
 
-    dispatcher.setSerialConfig(portConfig(box.simulator.portPath()));
-    QVERIFY(dispatcher.init(KindZelDaq));
+    QVERIFY(openDevice(&dispatcher, KindZelDaq, box));
     QVERIFY(!dispatcher.driver(KindZelSeries)->isOpened());
     QVERIFY(dispatcher.driver(KindZelDaq)->isOpened());
     QTRY_COMPARE(series.simulator.received(), QByteArray::fromHex("FE875D0201F2FE875D0202F2"));
@@ -202,8 +205,7 @@ void TestEcgDataCollect::portThatCannotOpenFailsAndCanBeRetried()
 
     Device device(KindZelSeries, m_source);
     QVERIFY(device.started);
-    dispatcher.setSerialConfig(portConfig(device.simulator.portPath()));
-    QVERIFY(dispatcher.init(KindZelSeries));
+    QVERIFY(openDevice(&dispatcher, KindZelSeries, device));
     QVERIFY(collect(&dispatcher, 10, &out));
 }
 
@@ -257,8 +259,7 @@ void TestEcgDataCollect::streamsTheRecordingThroughTheFilters()
     Device device(kind, m_source, fastOptions(passes));
     QVERIFY(device.started);
     EcgDataCollect dispatcher;
-    dispatcher.setSerialConfig(portConfig(device.simulator.portPath()));
-    QVERIFY(dispatcher.init(kind));
+    QVERIFY(openDevice(&dispatcher, kind, device));
     QByteArray out;
     QVERIFY(collect(&dispatcher, count, &out));
     const QVector<EcgSamplePoint> records = recordsOf(out);
@@ -295,8 +296,7 @@ void TestEcgDataCollect::closedReadGateDropsBytes()
     Device device(KindZelDaq, m_source);
     QVERIFY(device.started);
     EcgDataCollect dispatcher;
-    dispatcher.setSerialConfig(portConfig(device.simulator.portPath()));
-    QVERIFY(dispatcher.init(KindZelDaq));
+    QVERIFY(openDevice(&dispatcher, KindZelDaq, device));
     QByteArray out;
     QVERIFY(collect(&dispatcher, 10, &out));
 
@@ -319,8 +319,7 @@ void TestEcgDataCollect::unplugClearsHeartRateAndReconnectWorks()
     auto device = std::make_unique<Device>(KindZelDaq, m_source);
     QVERIFY(device->started);
     EcgDataCollect dispatcher;
-    dispatcher.setSerialConfig(portConfig(device->simulator.portPath()));
-    QVERIFY(dispatcher.init(KindZelDaq));
+    QVERIFY(openDevice(&dispatcher, KindZelDaq, *device));
     QByteArray out;
     QVERIFY(collect(&dispatcher, 8000, &out));
     QVERIFY(dispatcher.getHeartRate() > 0);
@@ -332,8 +331,7 @@ void TestEcgDataCollect::unplugClearsHeartRateAndReconnectWorks()
     device = std::make_unique<Device>(KindZelDaq, m_source);
     QVERIFY(device->started);
     dispatcher.release();
-    dispatcher.setSerialConfig(portConfig(device->simulator.portPath()));
-    QVERIFY(dispatcher.init(KindZelDaq));
+    QVERIFY(openDevice(&dispatcher, KindZelDaq, *device));
     out.clear();
     QVERIFY(collect(&dispatcher, 100, &out));
 }
@@ -346,8 +344,7 @@ void TestEcgDataCollect::boxRawCopyIsOffByDefaultAndCapped()
     auto *box = qobject_cast<ZelDaq *>(dispatcher.driver(KindZelDaq));
     QVERIFY(box);
     QCOMPARE(box->rawCopyLimit(), qint64(0));
-    dispatcher.setSerialConfig(portConfig(device.simulator.portPath()));
-    QVERIFY(dispatcher.init(KindZelDaq));
+    QVERIFY(openDevice(&dispatcher, KindZelDaq, device));
     QByteArray out;
     QVERIFY(collect(&dispatcher, 200, &out));
     QVERIFY(!QFile::exists(ZelDaq::rawCopyPath()));
