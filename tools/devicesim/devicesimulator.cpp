@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <cmath>
 #include <unistd.h>
 
 namespace {
@@ -81,7 +82,7 @@ QByteArray DeviceSimulator::zelSeriesFrame(const qint32 microvolts[8])
     QByteArray frame("\xAA\xBB", 2);
     for (int c = 0; c < 8; ++c) {
         // 3.125 uV per unit, rounded to the nearest unit.
-        const qint32 v = clampTo(qRound64(microvolts[c] / 3.125), -32768, 32767);
+        const qint32 v = clampTo(std::llround(microvolts[c] / 3.125), -32768, 32767);
         frame.append(char(quint16(v) >> 8)).append(char(v & 0xFF));
     }
     return frame;
@@ -92,8 +93,10 @@ QByteArray DeviceSimulator::zelDaqFrame(const qint32 microvolts[8], quint32 stat
     QByteArray frame("\xAA\xBB", 2);
     frame.append(char(status >> 16)).append(char(status >> 8)).append(char(status));
     for (int c = 0; c < 8; ++c) {
-        // 0.08 uV per unit (value * 2 / 25 on the workstation), 24-bit two's complement.
-        const qint32 v = clampTo(qRound64(microvolts[c] * 12.5), -(1 << 23), (1 << 23) - 1);
+        // 0.08 uV per unit (value * 2 / 25 on the workstation), 24-bit two's
+        // complement. Halves round away from zero, so that the workstation's
+        // truncating division gives back the microvolts exactly.
+        const qint32 v = clampTo(std::llround(microvolts[c] * 12.5), -(1 << 23), (1 << 23) - 1);
         frame.append(char(v >> 16)).append(char(v >> 8)).append(char(v));
     }
     frame.append(char(0));           // body byte 27, unused

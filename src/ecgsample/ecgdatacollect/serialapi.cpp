@@ -97,6 +97,7 @@ bool SerialApi::open(const SerialApiConfig &config)
               << m_port->parity() << " flow control " << m_port->flowControl();
     if (m_port->isOpen())
         m_port->close();
+    m_linkBroken = false;
     const bool opened = m_port->open(QIODevice::ReadWrite);
     if (!opened)
         UX_DIAG() << "cannot open " << config.portName << ": " << m_port->errorString();
@@ -121,7 +122,11 @@ int SerialApi::write(const char *data, int length)
     UX_DIAG() << "write " << QByteArray(data, length).toHex();
     if (!m_port->isOpen())
         return -1;
-    return int(m_port->write(data, length));
+    const qint64 accepted = m_port->write(data, length);
+    // Hand the bytes to the system now: a stop command must leave before the
+    // port closes, and a start command before the answer is read.
+    m_port->flush();
+    return int(accepted);
 }
 
 int SerialApi::readData(char *buffer, int maxLength)
@@ -180,12 +185,25 @@ void SerialApi::readData()
         emit sigReadData(data);
 }
 
+// A broken link shows as a resource error (a USB adapter pulled out) or as a
+// read error: a tty whose other end hung up reads end-of-file, and the port
+// then repeats the read error on every notification. Either is reported once
+// per open, and the port is closed (after the port's own handler returns) so
+// that the hang-up cannot keep the event loop spinning. Line errors (parity,
+// framing) are the port's business.
 void SerialApi::handleError(QSerialPort::SerialPortError error)
 {
-    if (error != QSerialPort::ResourceError)
+    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError)
         return;
+    if (m_linkBroken)
+        return;
+    m_linkBroken = true;
     m_errorText = m_port->errorString();
     emit sigErrorInfo(m_errorText);
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_linkBroken && m_port->isOpen())
+            m_port->close();
+    }, Qt::QueuedConnection);
 }
 
 void SerialApi::readDataCheck()

@@ -18,7 +18,8 @@
 // silent tick. From the third silent tick on each tick brings
 // sigReadDataTimeoutShort(); the thirty-first brings sigReadDataTimeout() once
 // and stops the watchdog until startCheckTimer() is called again. A delivery
-// restarts the count. The transport never closes the port itself.
+// restarts the count. The transport closes the port itself only when the
+// link is broken (device gone, other end hung up), after reporting it once.
 //
 // GUI thread only.
 class SerialApi : public QObject
@@ -62,8 +63,10 @@ public:
     void stopRead();
     void startCheckTimer();
 
-    // For tests: the check interval of this transport (ms).
+    // For tests: the check interval of this transport (ms), and whether the
+    // watchdog runs.
     void setCheckInterval(int ms);
+    bool isWatching() const { return m_checkTimer.isActive(); }
 
     // The port's settings after open (for diagnostics and tests).
     const QSerialPort *port() const { return m_port; }
@@ -92,6 +95,7 @@ private:
     QSerialPort *m_port;
     bool m_readEnabled = true;
     QString m_errorText;
+    bool m_linkBroken = false;   // reported since the last open
     bool m_reading = false;
     int m_idleSeconds = 0;
     QTimer m_checkTimer;

@@ -3,7 +3,7 @@
 #include "ecgsamplebuilder.h"
 
 ZelDaqDecoder::ZelDaqDecoder()
-    : m_scanner(kBodyLength, EcgFrameScanner::AnyTrailer)
+    : EcgFrameDecoder(kBodyLength, EcgFrameScanner::AnyTrailer)
 {
 }
 
@@ -14,13 +14,10 @@ qint32 ZelDaqDecoder::toMicrovolts(qint32 value)
 
 int ZelDaqDecoder::decode(QByteArray *buffer, QByteArray *out)
 {
-    Q_ASSERT(buffer && out);
-    const int before = out->size();
-    m_scanner.scanAndConsume(buffer, [this, out](const uchar *body, int) {
+    return decodeFrames(buffer, out, [this, out](const uchar *body, int) {
         qint32 microvolts[kChannels];
         for (int c = 0; c < kChannels; ++c)
             microvolts[c] = toMicrovolts(EcgSampleBuilder::readInt24BE(body + kFirstChannelByte + 3 * c));
-        m_heartRate = EcgSampleBuilder::appendFilteredRecord(microvolts, kChannels, out);
+        appendEightChannels(microvolts, out);
     });
-    return (out->size() - before) / kEcgSamplePointSize;
 }

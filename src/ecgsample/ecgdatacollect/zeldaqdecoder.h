@@ -1,7 +1,7 @@
 #ifndef ZELDAQDECODER_H
 #define ZELDAQDECODER_H
 
-#include "ecgframescanner.h"
+#include "ecgframedecoder.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -17,7 +17,7 @@
 // status bytes carry no lead-off state the workstation uses. Each channel is
 // filtered (channels 0..7), the limb leads are derived, V7..V5R and the status
 // word are 0, and lead II feeds the core library's streaming heart rate.
-class ZelDaqDecoder
+class ZelDaqDecoder : public EcgFrameDecoder
 {
 public:
     static constexpr int kBodyLength = 28;
@@ -29,15 +29,8 @@ public:
     // As ZelSeriesDecoder::decode: returns the records added.
     int decode(QByteArray *buffer, QByteArray *out);
 
-    quint16 heartRate() const { return m_heartRate; }
-    void clearHeartRate() { m_heartRate = 0; }
-
     // A channel value in microvolts.
     static qint32 toMicrovolts(qint32 value);
-
-private:
-    EcgFrameScanner m_scanner;
-    quint16 m_heartRate = 0;
 };
 
 #endif // ZELDAQDECODER_H

@@ -1,12 +1,11 @@
 #include "zelseriesdecoder.h"
 
 #include "ecgsamplebuilder.h"
-#include "ecgsamplepoint.h"
 
 #include <cstring>
 
 ZelSeriesDecoder::ZelSeriesDecoder()
-    : m_scanner(kBodyLength, EcgFrameScanner::NoTrailer)
+    : EcgFrameDecoder(kBodyLength, EcgFrameScanner::NoTrailer)
 {
 }
 
@@ -28,9 +27,7 @@ void ZelSeriesDecoder::interpolate(const uchar *previous, const uchar *current, 
 
 int ZelSeriesDecoder::decode(QByteArray *buffer, QByteArray *out)
 {
-    Q_ASSERT(buffer && out);
-    const int before = out->size();
-    m_scanner.scanAndConsume(buffer, [this, out](const uchar *body, int) {
+    return decodeFrames(buffer, out, [this, out](const uchar *body, int) {
         uchar halfway[kBodyLength];
         interpolate(m_hasPrevious ? m_previous : body, body, halfway);
         appendRecord(halfway, out);
@@ -38,7 +35,6 @@ int ZelSeriesDecoder::decode(QByteArray *buffer, QByteArray *out)
         std::memcpy(m_previous, body, kBodyLength);
         m_hasPrevious = true;
     });
-    return (out->size() - before) / kEcgSamplePointSize;
 }
 
 void ZelSeriesDecoder::clearPreviousFrame()
@@ -51,5 +47,5 @@ void ZelSeriesDecoder::appendRecord(const uchar *body, QByteArray *out)
     qint32 microvolts[kChannels];
     for (int c = 0; c < kChannels; ++c)
         microvolts[c] = toMicrovolts(EcgSampleBuilder::readInt16BE(body + 2 * c));
-    m_heartRate = EcgSampleBuilder::appendFilteredRecord(microvolts, kChannels, out);
+    appendEightChannels(microvolts, out);
 }

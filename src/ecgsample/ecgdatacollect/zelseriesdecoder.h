@@ -1,7 +1,7 @@
 #ifndef ZELSERIESDECODER_H
 #define ZELSERIESDECODER_H
 
-#include "ecgframescanner.h"
+#include "ecgframedecoder.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -16,7 +16,7 @@
 // run at 1000 per second. Each channel is filtered (channels 0..7), the limb
 // leads are derived, V7..V5R and the status word are 0, and lead II feeds the
 // core library's streaming heart rate.
-class ZelSeriesDecoder
+class ZelSeriesDecoder : public EcgFrameDecoder
 {
 public:
     static constexpr int kBodyLength = 16;
@@ -32,9 +32,6 @@ public:
     // Forget the previous frame: the next frame's halfway record equals its own.
     void clearPreviousFrame();
 
-    quint16 heartRate() const { return m_heartRate; }
-    void clearHeartRate() { m_heartRate = 0; }
-
     // A channel value in microvolts (truncated toward zero).
     static qint32 toMicrovolts(qint32 value);
 
@@ -45,10 +42,8 @@ public:
 private:
     void appendRecord(const uchar *body, QByteArray *out);
 
-    EcgFrameScanner m_scanner;
     uchar m_previous[kBodyLength] = {};
     bool m_hasPrevious = false;
-    quint16 m_heartRate = 0;
 };
 
 #endif // ZELSERIESDECODER_H

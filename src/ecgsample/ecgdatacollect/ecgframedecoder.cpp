@@ -1,0 +1,21 @@
+#include "ecgframedecoder.h"
+
+#include "ecgsamplebuilder.h"
+
+EcgFrameDecoder::EcgFrameDecoder(int bodyLength, EcgFrameScanner::Trailer trailer)
+    : m_scanner(bodyLength, trailer)
+{
+}
+
+int EcgFrameDecoder::decodeFrames(QByteArray *buffer, QByteArray *out, const EcgFrameScanner::FrameHandler &onFrame)
+{
+    Q_ASSERT(buffer && out);
+    const int before = out->size();
+    m_scanner.scanAndConsume(buffer, onFrame);
+    return (out->size() - before) / kEcgSamplePointSize;
+}
+
+void EcgFrameDecoder::appendEightChannels(const qint32 *microvolts, QByteArray *out)
+{
+    m_heartRate = EcgSampleBuilder::appendFilteredRecord(microvolts, 8, out);
+}

@@ -1,0 +1,37 @@
+#ifndef ECGFRAMEDECODER_H
+#define ECGFRAMEDECODER_H
+
+#include "ecgframescanner.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// What the frame decoders of the devices without lead-off state share: the
+// frame scanner over the receive buffer and the heart rate that the core
+// library's streaming detector last gave.
+class EcgFrameDecoder
+{
+public:
+    // Last rate of the streaming detector, 0 when none is known.
+    quint16 heartRate() const { return m_heartRate; }
+    // The drivers clear it when the link falls silent.
+    void clearHeartRate() { m_heartRate = 0; }
+
+protected:
+    EcgFrameDecoder(int bodyLength, EcgFrameScanner::Trailer trailer);
+    ~EcgFrameDecoder() = default;
+
+    // Scans *buffer, calls onFrame per complete frame (which appends to
+    // *out), removes the consumed bytes; returns the records out gained.
+    int decodeFrames(QByteArray *buffer, QByteArray *out, const EcgFrameScanner::FrameHandler &onFrame);
+
+    // Appends the record of eight channels (I, II, V1..V6) in microvolts
+    // and keeps the heart rate it gave.
+    void appendEightChannels(const qint32 *microvolts, QByteArray *out);
+
+private:
+    EcgFrameScanner m_scanner;
+    quint16 m_heartRate = 0;
+};
+
+#endif // ECGFRAMEDECODER_H

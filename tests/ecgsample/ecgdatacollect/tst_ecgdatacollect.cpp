@@ -1,0 +1,362 @@
+#include "decodertestutil.h"
+#include "devicesimulator.h"
+#include "ecg_anasys.h"
+#include "ecgdatacollect.h"
+#include "ecgsamplebuilder.h"
+#include "realtime_hr.h"
+#include "serialapi.h"
+#include "tempappdir.h"
+#include "testdata.h"
+#include "zeldaq.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const char *const kRecord = "ptbdb/s0010_re.hea";
+
+// Options of a device that sends as fast as the port takes.
+SimulatorOptions fastOptions(int passes = 0)
+{
+    SimulatorOptions options;
+    options.fast = true;
+    options.passes = passes;
+    return options;
+}
+
+// A simulated device of one kind on its own pty, started.
+struct Device
+{
+    Device(int kind, const EcgSourceSignal &source, const SimulatorOptions &options = fastOptions())
+        : simulator(kind == KindZelSeries ? DeviceSimulator::ZelSeriesDevice : DeviceSimulator::ZelDaqDevice,
+                    &source, options)
+    {
+        started = simulator.start();
+    }
+
+    DeviceSimulator simulator;
+    bool started = false;
+};
+
+SerialApiConfig portConfig(const QString &port)
+{
+    SerialApiConfig config;
+    config.portName = port;
+    config.baudRate = 115200;
+    return config;
+}
+
+// Points the dispatcher at the device's port and opens the device kind.
+bool openDevice(EcgDataCollect *dispatcher, int kind, const Device &device)
+{
+    dispatcher->setSerialConfig(portConfig(device.simulator.portPath()));
+    return dispatcher->init(kind);
+}
+
+// Collects records from the dispatcher until it has count of them.
+bool collect(EcgDataCollect *dispatcher, int count, QByteArray *out)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (out->size() / kEcgSamplePointSize < count) {
+        if (dispatcher->getData(out) < 0 || clock.elapsed() > 60000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+} // namespace
+
+class TestEcgDataCollect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void unknownKinds_data();
+    void unknownKinds();
+    void getDataAppends();
+    void initTwiceKeepsTheOpenPort();
+    void changeOfKindReleasesTheOldDeviceFirst();
+    void portThatCannotOpenFailsAndCanBeRetried();
+    void streamsTheRecordingThroughTheFilters_data();
+    void streamsTheRecordingThroughTheFilters();
+    void closedReadGateDropsBytes();
+    void unplugClearsHeartRateAndReconnectWorks();
+    void boxRawCopyIsOffByDefaultAndCapped();
+
+private:
+    EcgSourceSignal m_source;
+    std::unique_ptr<TempAppDir> m_appDir;
+};
+
+void TestEcgDataCollect::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_source.load(testDataPath(kRecord), EcgSourceSignal::standardLeads(), &error), qPrintable(error));
+    // Silence ticks of 5 ms keep the time-out tests short.
+    SerialApi::setDefaultCheckInterval(5);
+}
+
+void TestEcgDataCollect::init()
+{
+    m_appDir = std::make_unique<TempAppDir>();
+    QVERIFY(m_appDir->isValid());
+}
+
+void TestEcgDataCollect::cleanup()
+{
+    m_appDir.reset();
+}
+
+void TestEcgDataCollect::unknownKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("nothing chosen") << 0;
+    QTest::newRow("outside 1..6") << 9;
+    QTest::newRow("negative") << -1;
+}
+
+void TestEcgDataCollect::unknownKinds()
+{
+    QFETCH(int, kind);
+    EcgDataCollect dispatcher;
+    QByteArray out("keep");
+    QCOMPARE(dispatcher.getData(&out), -1);   // before any init
+    QCOMPARE(out, QByteArray("keep"));
+    QCOMPARE(dispatcher.init(kind), false);
+    QCOMPARE(dispatcher.kind(), kind);          // stays current
+    QCOMPARE(dispatcher.getLeadStatus(), 0);
+    QCOMPARE(dispatcher.getHeartRate(), 0);
+    QCOMPARE(dispatcher.getData(&out), -1);
+    QCOMPARE(out, QByteArray("keep"));
+    dispatcher.cleanData();
+    dispatcher.setReadEnabled(true);
+    dispatcher.release();
+    dispatcher.daqConnect();
+}
+
+void TestEcgDataCollect::getDataAppends()
+{
+    Device device(KindZelDaq, m_source);
+    QVERIFY(device.started);
+    EcgDataCollect dispatcher;
+    QVERIFY(openDevice(&dispatcher, KindZelDaq, device));
+    QCOMPARE(dispatcher.getLeadStatus(), -4096);
+    QByteArray out("prefix");
+    QVERIFY(collect(&dispatcher, 1, &out));
+    QCOMPARE((out.size() - 6) % kEcgSamplePointSize, 0);
+    QVERIFY(out.startsWith("prefix"));
+    const int before = out.size();
+    const int size = dispatcher.getData(&out);
+    QCOMPARE(size, out.size());
+    QVERIFY(size >= before);
+}
+
+void TestEcgDataCollect::initTwiceKeepsTheOpenPort()
+{
+    Device device(KindZelSeries, m_source);
+    QVERIFY(device.started);
+    EcgDataCollect dispatcher;
+    QVERIFY(openDevice(&dispatcher, KindZelSeries, device));
+    QTRY_VERIFY(device.simulator.isStreaming());
+    // New settings do not reach an open driver.
+    dispatcher.setSerialConfig(portConfig(QStringLiteral("/nonexistent/tty")));
+    QVERIFY(dispatcher.init(KindZelSeries));
+    QByteArray out;
+    QVERIFY(collect(&dispatcher, 100, &out));
+    QCOMPARE(device.simulator.received(), QByteArray::fromHex("FE875D0201F2"));   // one start command
+}
+
+void TestEcgDataCollect::changeOfKindReleasesTheOldDeviceFirst()
+{
+    Device series(KindZelSeries, m_source);
+    Device box(KindZelDaq, m_source);
+    QVERIFY(series.started && box.started);
+    EcgDataCollect dispatcher;
+    QVERIFY(openDevice(&dispatcher, KindZelSeries, series));
+    QTRY_VERIFY(series.simulator.isStreaming());
+
+    QVERIFY(openDevice(&dispatcher, KindZelDaq, box));
+    QVERIFY(!dispatcher.driver(KindZelSeries)->isOpened());
+    QVERIFY(dispatcher.driver(KindZelDaq)->isOpened());
+    QTRY_COMPARE(series.simulator.received(), QByteArray::fromHex("FE875D0201F2FE875D0202F2"));
+    QVERIFY(!series.simulator.isStreaming());
+    QByteArray out;
+    QVERIFY(collect(&dispatcher, 10, &out));
+}
+
+void TestEcgDataCollect::portThatCannotOpenFailsAndCanBeRetried()
+{
+    EcgDataCollect dispatcher;
+    dispatcher.setSerialConfig(portConfig(QStringLiteral("/nonexistent/tty")));
+    QCOMPARE(dispatcher.init(KindZelSeries), false);
+    QCOMPARE(dispatcher.kind(), int(KindZelSeries));
+    QByteArray out;
+    QCOMPARE(dispatcher.getData(&out), -1);
+
+    Device device(KindZelSeries, m_source);
+    QVERIFY(device.started);
+    QVERIFY(openDevice(&dispatcher, KindZelSeries, device));
+    QVERIFY(collect(&dispatcher, 10, &out));
+}
+
+void TestEcgDataCollect::streamsTheRecordingThroughTheFilters_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("maxError");   // largest lead difference allowed, microvolts
+    QTest::addColumn<double>("rmsError");
+    // The box carries every sample at 0.08 uV: the driver's records are the
+    // filtered source exactly. The series machine sends every second sample
+    // at 3.125 uV and the driver puts the halfway samples back.
+    QTest::newRow("Zel acquisition box") << int(KindZelDaq) << 0 << 0.0;
+    QTest::newRow("Zel series machine") << int(KindZelSeries) << 20 << 3.0;
+}
+
+void TestEcgDataCollect::streamsTheRecordingThroughTheFilters()
+{
+    QFETCH(int, kind);
+    QFETCH(int, maxError);
+    QFETCH(double, rmsError);
+    const int passes = 2;
+    const int count = passes * m_source.sampleCount();
+
+    // The filtered source: what the driver must deliver, the filters' delay included.
+    EcgFilter::init(50, 600, 25);
+    for (int c = 0; c < 14; ++c)
+        EcgFilter::clearLead(qint16(c));
+    QVector<EcgSamplePoint> expected(count);
+    for (int n = 0; n < count; ++n) {
+        for (int c = 0; c < 8; ++c) {
+            expected[n].value[EcgSampleBuilder::leadOfChannel(c)] =
+                EcgSampleBuilder::filtered(m_source.microvolts(c, n), c);
+        }
+        EcgSampleBuilder::deriveLimbLeads(&expected[n]);
+    }
+
+    // The source's own heart rate, from its R waves.
+    QVector<qint16> leadII(m_source.sampleCount());
+    for (int n = 0; n < leadII.size(); ++n)
+        leadII[n] = qint16(m_source.microvolts(1, n));
+    int beats = 0;
+    int rrAverage = 0;
+    QCOMPARE(get_rwave_position(leadII.constData(), leadII.size(), nullptr, nullptr, &beats, &rrAverage), 1);
+    QVERIFY(rrAverage > 0);
+    const double sourceRate = 60000.0 / rrAverage;
+
+    EcgFilter::init(50, 600, 25);
+    for (int c = 0; c < 14; ++c)
+        EcgFilter::clearLead(qint16(c));
+    rt_hr_reset_all();
+    Device device(kind, m_source, fastOptions(passes));
+    QVERIFY(device.started);
+    EcgDataCollect dispatcher;
+    QVERIFY(openDevice(&dispatcher, kind, device));
+    QByteArray out;
+    QVERIFY(collect(&dispatcher, count, &out));
+    const QVector<EcgSamplePoint> records = recordsOf(out);
+    QCOMPARE(records.size(), count);
+
+    // The series machine's first record stands for sample 0 with sample 1.
+    const int first = kind == KindZelSeries ? 2 : 0;
+    int worst = 0;
+    double sumSquares = 0;
+    int values = 0;
+    for (int n = first; n < count; ++n) {
+        for (int lead = 0; lead <= EcgSamplePoint::V6; ++lead) {
+            const int diff = std::abs(records[n].value[lead] - expected[n].value[lead]);
+            worst = qMax(worst, diff);
+            sumSquares += double(diff) * diff;
+            ++values;
+        }
+        QCOMPARE(int(records[n].value[EcgSamplePoint::V7]), 0);
+        QCOMPARE(int(records[n].value[EcgSamplePoint::Status]), 0);
+    }
+    const double rms = std::sqrt(sumSquares / values);
+    qInfo("largest difference %d uV, rms %.2f uV", worst, rms);
+    QVERIFY2(worst <= maxError, qPrintable(QString::number(worst)));
+    QVERIFY2(rms <= rmsError, qPrintable(QString::number(rms)));
+
+    const int liveRate = dispatcher.getHeartRate();
+    qInfo("live heart rate %d bpm, source %.1f bpm", liveRate, sourceRate);
+    QVERIFY2(std::abs(liveRate - sourceRate) <= 2.0, qPrintable(QString::number(liveRate)));
+    QCOMPARE(dispatcher.getLeadStatus(), -4096);
+}
+
+void TestEcgDataCollect::closedReadGateDropsBytes()
+{
+    Device device(KindZelDaq, m_source);
+    QVERIFY(device.started);
+    EcgDataCollect dispatcher;
+    QVERIFY(openDevice(&dispatcher, KindZelDaq, device));
+    QByteArray out;
+    QVERIFY(collect(&dispatcher, 10, &out));
+
+    dispatcher.setReadEnabled(false);
+    dispatcher.getData(&out);
+    dispatcher.cleanData();
+    const qint64 sentBefore = device.simulator.samplesSent();
+    QTRY_VERIFY(device.simulator.samplesSent() > sentBefore + 2000);
+    QCoreApplication::processEvents();
+    out.clear();
+    QCOMPARE(dispatcher.getData(&out), 0);
+
+    dispatcher.setReadEnabled(true);
+    QVERIFY(collect(&dispatcher, 10, &out));
+}
+
+void TestEcgDataCollect::unplugClearsHeartRateAndReconnectWorks()
+{
+    rt_hr_reset_all();
+    auto device = std::make_unique<Device>(KindZelDaq, m_source);
+    QVERIFY(device->started);
+    EcgDataCollect dispatcher;
+    QVERIFY(openDevice(&dispatcher, KindZelDaq, *device));
+    QByteArray out;
+    QVERIFY(collect(&dispatcher, 8000, &out));
+    QVERIFY(dispatcher.getHeartRate() > 0);
+
+    device->simulator.unplug();
+    // Silence: the short time-out (three 5 ms ticks here) clears the rate.
+    QTRY_COMPARE(dispatcher.getHeartRate(), 0);
+
+    device = std::make_unique<Device>(KindZelDaq, m_source);
+    QVERIFY(device->started);
+    dispatcher.release();
+    QVERIFY(openDevice(&dispatcher, KindZelDaq, *device));
+    out.clear();
+    QVERIFY(collect(&dispatcher, 100, &out));
+}
+
+void TestEcgDataCollect::boxRawCopyIsOffByDefaultAndCapped()
+{
+    Device device(KindZelDaq, m_source);
+    QVERIFY(device.started);
+    EcgDataCollect dispatcher;
+    auto *box = qobject_cast<ZelDaq *>(dispatcher.driver(KindZelDaq));
+    QVERIFY(box);
+    QCOMPARE(box->rawCopyLimit(), qint64(0));
+    QVERIFY(openDevice(&dispatcher, KindZelDaq, device));
+    QByteArray out;
+    QVERIFY(collect(&dispatcher, 200, &out));
+    QVERIFY(!QFile::exists(ZelDaq::rawCopyPath()));
+
+    const qint64 limit = 10000;
+    box->setRawCopyLimit(limit);
+    QVERIFY(collect(&dispatcher, 2000, &out));
+    QVERIFY(ZelDaq::rawCopyPath().startsWith(m_appDir->path()));
+    QTRY_COMPARE(QFileInfo(ZelDaq::rawCopyPath()).size(), limit);
+    QVERIFY(collect(&dispatcher, 4000, &out));
+    QCOMPARE(QFileInfo(ZelDaq::rawCopyPath()).size(), limit);
+}
+
+QTEST_GUILESS_MAIN(TestEcgDataCollect)
+#include "tst_ecgdatacollect.moc"

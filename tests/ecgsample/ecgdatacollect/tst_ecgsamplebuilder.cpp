@@ -1,0 +1,81 @@
+#include "ecgsamplebuilder.h"
+
+#include <QtTest>
+
+class TestEcgSampleBuilder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deriveLimbLeads_data();
+    void deriveLimbLeads();
+    void readValues_data();
+    void readValues();
+    void appendWritesLittleEndianRecord();
+};
+
+void TestEcgSampleBuilder::deriveLimbLeads_data()
+{
+    QTest::addColumn<int>("i");
+    QTest::addColumn<int>("ii");
+    QTest::addColumn<QVector<int>>("derived");   // III, aVR, aVL, aVF
+
+    QTest::newRow("divisions truncate toward zero") << 3 << -3 << QVector<int>{-6, 0, 4, -4};
+    QTest::newRow("odd sum") << 1 << 2 << QVector<int>{1, -1, 0, 2};
+    QTest::newRow("negative odd") << -5 << -2 << QVector<int>{3, 3, -4, 0};
+    QTest::newRow("16-bit wrap of III") << -32768 << 32767 << QVector<int>{-1, 0, 16385, -16385};
+}
+
+void TestEcgSampleBuilder::deriveLimbLeads()
+{
+    QFETCH(int, i);
+    QFETCH(int, ii);
+    QFETCH(QVector<int>, derived);
+    EcgSamplePoint p;
+    p.value[EcgSamplePoint::I] = qint16(i);
+    p.value[EcgSamplePoint::II] = qint16(ii);
+    EcgSampleBuilder::deriveLimbLeads(&p);
+    QCOMPARE(int(p.value[EcgSamplePoint::III]), derived[0]);
+    QCOMPARE(int(p.value[EcgSamplePoint::aVR]), derived[1]);
+    QCOMPARE(int(p.value[EcgSamplePoint::aVL]), derived[2]);
+    QCOMPARE(int(p.value[EcgSamplePoint::aVF]), derived[3]);
+}
+
+void TestEcgSampleBuilder::readValues_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("int16");
+    QTest::addColumn<int>("int24");
+
+    QTest::newRow("zero") << QByteArray("000000") << 0 << 0;
+    QTest::newRow("positive") << QByteArray("012345") << 0x0123 << 0x012345;
+    QTest::newRow("minus one") << QByteArray("ffffff") << -1 << -1;
+    QTest::newRow("most negative") << QByteArray("800000") << -32768 << -8388608;
+    QTest::newRow("most positive") << QByteArray("7fffff") << 32767 << 8388607;
+}
+
+void TestEcgSampleBuilder::readValues()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, int16);
+    QFETCH(int, int24);
+    const QByteArray raw = QByteArray::fromHex(bytes);
+    const auto *p = reinterpret_cast<const uchar *>(raw.constData());
+    QCOMPARE(EcgSampleBuilder::readInt16BE(p), int16);
+    QCOMPARE(EcgSampleBuilder::readInt24BE(p), int24);
+}
+
+void TestEcgSampleBuilder::appendWritesLittleEndianRecord()
+{
+    EcgSamplePoint p;
+    p.value[EcgSamplePoint::I] = 0x0102;
+    p.value[EcgSamplePoint::Status] = qint16(0x8001);
+    QByteArray out("xy");
+    EcgSampleBuilder::append(&out, p);
+    QCOMPARE(out.size(), 2 + 38);
+    QCOMPARE(out.mid(2, 2), QByteArray::fromHex("0201"));
+    QCOMPARE(out.right(2), QByteArray::fromHex("0180"));
+}
+
+QTEST_APPLESS_MAIN(TestEcgSampleBuilder)
+#include "tst_ecgsamplebuilder.moc"
