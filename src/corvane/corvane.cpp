@@ -1,6 +1,7 @@
 #include "corvane.h"
 #include "ui_corvane.h"
 
+#include "ecgmgr.h"
 #include "ecgpersonalconfig.h"
 #include "ecgsession.h"
 #include "ecgtoolbar.h"
@@ -68,6 +69,7 @@ Corvane::Corvane(QWidget *parent)
 Corvane::~Corvane()
 {
     delete m_ecgToolBar;
+    delete m_ecgMgr;
     delete ui;
     UX_DIAG() << QStringLiteral("~Corvane");
 }
@@ -118,8 +120,10 @@ void Corvane::updateSavePath()
 {
     m_datedSavePath = m_savePath + QLatin1Char('/') + currentDateTime().date().toString(QLatin1String(datedFolderFormat));
     QDir().mkpath(m_datedSavePath); // a failure shows when the report database or a record is written
-    // The report page opens its database in the parent of the dated
-    // directory; it is handed the new path here.
+    // The report page (re)opens its database in the parent of the dated
+    // directory.
+    if (m_ecgMgr)
+        m_ecgMgr->setSavePath(m_datedSavePath);
     scheduleDayChange();
 }
 
@@ -148,10 +152,23 @@ void Corvane::ecgToolBarInit()
     ui->verticalLayout_2->addWidget(m_ecgToolBar);
 }
 
-// The report page is created here, once, and kept for the life of the window.
+// The report page is created once and kept for the life of the window.
 void Corvane::ecgMgrInit()
 {
+    m_ecgMgr = new EcgMgr(this);
     updateSavePath();
+    m_ecgMgr->setWindowTitle(tr("报告管理"));
+    connect(m_ecgMgr, &EcgMgr::sigEcgFileCompare, this, &Corvane::ecgFileCompare);
+    connect(m_ecgMgr, &EcgMgr::sigEcgFilePrintPreview, this, &Corvane::ecgFilePrintPreview);
+    connect(m_ecgMgr, &EcgMgr::sigEcgFilePrint, this,
+            [this](const QString &fileName, const QString &diagnoseInfo) { ecgFilePrint(fileName, diagnoseInfo); });
+    connect(m_ecgMgr, &EcgMgr::sigEcgFileBrowse, this, &Corvane::ecgFileBrowse);
+    connect(m_ecgMgr, &EcgMgr::sigEcgFileConvert, this, &Corvane::ecgFileExport);
+    connect(m_ecgMgr, &EcgMgr::sigEcgFileSample, this, &Corvane::ecgFileSample);
+    connect(m_ecgMgr, &EcgMgr::sigPatientInfoEdit, this, &Corvane::patientInfoEdit);
+    connect(m_ecgMgr, &EcgMgr::sigEcgFileRetrieve, this, &Corvane::ecgFileRetrieve);
+    m_ecgMgr->hide();
+    m_ecgMgr->selectEcgInfo();
 }
 
 void Corvane::clearFunctionWidget()
@@ -159,6 +176,8 @@ void Corvane::clearFunctionWidget()
     QLayout *layout = ui->verticalLayout_3;
     if (m_functionIndex == ReportPage) {
         // The report page lives as long as the window: it is only taken out.
+        m_ecgMgr->hide();
+        layout->removeWidget(m_ecgMgr);
         return;
     }
     while (QLayoutItem *item = layout->takeAt(0)) {
@@ -170,10 +189,18 @@ void Corvane::clearFunctionWidget()
 
 void Corvane::ecgMgrShow()
 {
-    if (m_functionIndex == ReportPage)
+    if (!m_ecgMgr)
+        ecgMgrInit();
+    if (m_functionIndex == ReportPage) {
+        m_ecgMgr->show();
         return;
+    }
+    m_ecgMgr->setMainWidget(m_mainWidget);
     if (m_functionIndex != NoPage)
         clearFunctionWidget();
+    // Shown after it is placed: moving it into the function area hides it.
+    ui->verticalLayout_3->addWidget(m_ecgMgr);
+    m_ecgMgr->show();
     m_functionIndex = ReportPage;
     m_ecgToolBar->updateToolBar(EcgToolBar::ReportPageKind, m_ecgType);
     m_emergency = false;
@@ -256,7 +283,8 @@ void Corvane::settingUpdate()
     const QString previous = m_datedSavePath;
     ecgConfigRead();
     updateSavePath();
-    Q_UNUSED(previous)
+    if (m_datedSavePath != previous && m_ecgMgr)
+        m_ecgMgr->refreshEcgFileList();
     UxLog4Qt::instance()->info(bracketed(tr("更新"), tr("系统设置")));
 }
 
@@ -316,6 +344,10 @@ void Corvane::warningMessageBox(const QString &text)
 
 void Corvane::updateBackground()
 {
+    // The report page's search field ends below the end of the tool bar's
+    // left button group.
+    if (m_ecgMgr && m_ecgToolBar)
+        m_ecgMgr->setSearchWidth(m_ecgToolBar->functionWidth());
     UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, backgroundStrip, QColor("#e7ebee"), QColor("#d6d9dc"),
                                QColor("#e7ebee"));
 }

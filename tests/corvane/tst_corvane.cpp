@@ -1,5 +1,6 @@
 #include "corvane.h"
 
+#include "ecgmgr.h"
 #include "ecgtoolbar.h"
 #include "userbrowse.h"
 #include "usermgrlib.h"
@@ -73,6 +74,10 @@ void TstCorvane::form()
     QCOMPARE(w->toolBar()->parentWidget(), toolbarArea);
     QCOMPARE(functionArea->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
     QCOMPARE(w->functionIndex(), int(Corvane::NoPage));
+    // The report page exists from the start (hidden) and has its database
+    // beside the dated directory.
+    QVERIFY(w->findChild<EcgMgr *>());
+    QVERIFY(QFileInfo::exists(QFileInfo(w->savePath()).path() + QStringLiteral("/ecgmgr.db")));
     delete w;
 }
 
@@ -132,9 +137,15 @@ void TstCorvane::toolBarDispatch()
     w->startPage();
     QVERIFY(button(w, "ptbtn_emergency")->isChecked());
 
+    QTRY_VERIFY(w->isEnabled()); // the first query of the report list has ended
+    auto *page = w->findChild<EcgMgr *>();
+    QVERIFY(page && !page->isVisible());
+    QCOMPARE(page->windowTitle(), QStringLiteral("报告管理"));
     button(w, "ptbtn_ecgmgr")->click();
     QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
     QVERIFY(button(w, "ptbtn_ecgmgr")->isChecked());
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->parentWidget(), part<QWidget>(w, "pwidget_function"));
     QVERIFY(!button(w, "ptbtn_diagnose")->isVisible());
 
     // The report page again, and the codes of pages this window does not
@@ -173,6 +184,7 @@ void TstCorvane::logoutAndExit()
     QPointer<Corvane> w = new Corvane;
     w->setWindowTitle(QStringLiteral("Meridel Veltrin"));
     w->show();
+    QTRY_VERIFY(w->isEnabled()); // the first query of the report list has ended
     QSignalSpy logoutSpy(w.data(), &Corvane::sigLogout);
     QSignalSpy closeSpy(w.data(), &Corvane::sigClose);
     UxHintWindow::instance()->queueTestAnswer(answer);
@@ -206,6 +218,7 @@ void TstCorvane::workerDisablesWindow()
 {
     Corvane w;
     w.show();
+    QTRY_VERIFY(w.isEnabled());
     QVERIFY(QMetaObject::invokeMethod(&w, "ecgFileRetrieve", Q_ARG(bool, true)));
     QVERIFY(!w.isEnabled());
     QVERIFY(!w.toolBar()->isEnabled());
@@ -243,6 +256,7 @@ void TstCorvane::ownRecordUpdate()
     QPointer<Corvane> w = new Corvane;
     w->setWindowTitle(QStringLiteral("Meridel Veltrin"));
     w->show();
+    QTRY_VERIFY(w->isEnabled()); // the first query of the report list has ended
     button(w, "ptbtn_usermgr")->click();
     QPointer<UserBrowse> browse;
     for (QWidget *top : QApplication::topLevelWidgets()) {

@@ -30,16 +30,6 @@ private slots:
     void languageSwitch();
 
 private:
-    template <typename T>
-    static QList<T *> visibleWindows()
-    {
-        QList<T *> windows;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
-                windows << window;
-        }
-        return windows;
-    }
     static QStringList logLines(const TempAppDir &dir)
     {
         QFile file(dir.filePath(QStringLiteral("log/ecg-log.txt")));

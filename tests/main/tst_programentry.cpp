@@ -1,6 +1,7 @@
 #include "programentry.h"
 
 #include "corvane.h"
+#include "ecgmgr.h"
 #include "ecgtoolbar.h"
 #include "ecguser.h"
 #include "usermgr.h"
@@ -42,16 +43,6 @@ private:
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    template <typename T>
-    static QList<T *> visibleWindows()
-    {
-        QList<T *> windows;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
-                windows << window;
-        }
-        return windows;
     }
     static void writeLanguage(int language)
     {
@@ -157,9 +148,12 @@ void TstProgramEntry::firstStartRunsThroughLoginAndLogout()
     QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Meridel Veltrin"));
     QVERIFY(part<QToolButton>(mainWindow->toolBar(), "ptbtn_emergency")->isChecked());
 
-    // The report page.
+    // The report page, once the first query of its list has ended.
+    QTRY_VERIFY(mainWindow->isEnabled());
     part<QToolButton>(mainWindow->toolBar(), "ptbtn_ecgmgr")->click();
     QCOMPARE(mainWindow->functionIndex(), int(Corvane::ReportPage));
+    auto *reportPage = mainWindow->findChild<EcgMgr *>();
+    QVERIFY(reportPage && reportPage->isVisible());
 
     // The frame's close button only asks; declining keeps everything.
     UxHintWindow::instance()->queueTestAnswer(UxMessageBox::Cancel);
