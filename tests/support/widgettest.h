@@ -1,7 +1,9 @@
 #ifndef WIDGETTEST_H
 #define WIDGETTEST_H
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QList>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -16,6 +18,18 @@ T *part(QWidget *window, const char *name)
     if (!child)
         qFatal("no child %s", name);
     return child;
+}
+
+// The visible top-level windows of a class, in the application's order.
+template <typename T>
+QList<T *> visibleWindows()
+{
+    QList<T *> windows;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
+            windows << window;
+    }
+    return windows;
 }
 
 // Runs the deferred deletes (deleteLater) and the events they post.
