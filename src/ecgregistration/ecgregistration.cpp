@@ -768,8 +768,12 @@ void EcgRegistration::updateSpaceButton()
 {
     ui->pbtn_space_1->setMaximumWidth(ui->pbtn_his->width());
     const QString color = QLatin1String(kDisabledButtonColor);
-    for (QPushButton *space : { ui->pbtn_space_1, ui->pbtn_space_2, ui->pbtn_space_3, ui->pbtn_space_4 })
-        UxQtCommon::setPushButtonDisabled(space, color);
+    QList<QPushButton *> fillers = { ui->pbtn_space_1, ui->pbtn_space_2, ui->pbtn_space_3, ui->pbtn_space_4 };
     if (!ui->pbtn_his->isEnabled())
-        UxQtCommon::setPushButtonDisabled(ui->pbtn_his, color);
+        fillers.append(ui->pbtn_his);
+    for (QPushButton *filler : fillers) {
+        UxQtCommon::setPushButtonDisabled(filler, color);
+        // The application style sheet frames every button; a filler has no frame.
+        filler->setStyleSheet(filler->styleSheet() + QLatin1String("QPushButton:disabled {border: none;}"));
+    }
 }
