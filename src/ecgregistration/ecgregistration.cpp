@@ -107,6 +107,7 @@ EcgRegistration::EcgRegistration(int backIndex, QWidget *parent)
     , isModify(false)
     , lead6Enabled(false)
     , backIndex(backIndex)
+    , ageValidator(nullptr)
 {
     ui->setupUi(this);
     setWindowTitle(tr("登记"));
@@ -382,7 +383,8 @@ void EcgRegistration::validatorInit()
 {
     ui->pledit_pid->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QLatin1String(kPidPattern)), this));
-    ui->pledit_age->setValidator(new UxIntValidator(0, kAgeMax[UnitYears], this));
+    ageValidator = new UxIntValidator(0, kAgeMax[UnitYears], this);
+    ui->pledit_age->setValidator(ageValidator);
     ui->pledit_height->setValidator(new UxIntValidator(0, kHeightMax, this));
     auto *weight = new UxDoubleValidator(0.0, kWeightMax, kWeightDecimals, this);
     weight->setNotation(QDoubleValidator::StandardNotation);
@@ -471,9 +473,8 @@ void EcgRegistration::updateAgeWidgetValidator()
     const int unit = ui->pcbbox_age_unit->currentIndex();
     if (unit < UnitYears || unit > UnitDays)
         return;
-    auto *validator = dynamic_cast<const UxIntValidator *>(ui->pledit_age->validator());
-    if (validator)
-        const_cast<UxIntValidator *>(validator)->setRange(0, kAgeMax[unit]);
+    if (ageValidator)
+        ageValidator->setRange(0, kAgeMax[unit]);
 }
 
 void EcgRegistration::updatePatientAge()

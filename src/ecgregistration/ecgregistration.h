@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QComboBox;
+class UxIntValidator;
 
 namespace Ui {
 class EcgRegistration;
@@ -116,6 +117,7 @@ private:
     QMap<int, QStringList> drugMap;
     QMap<int, QStringList> diagnosisMap;
     int backIndex;
+    UxIntValidator *ageValidator; // its range follows the age unit
 };
 
 #endif // ECGREGISTRATION_H
