@@ -9,8 +9,6 @@
 #include "uxeditwidget.h"
 #include "uxhintwindow.h"
 #include "uxintvalidator.h"
-#include "uxmainwidget.h"
-#include "uxmaskwidget.h"
 #include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
@@ -28,8 +26,6 @@
 namespace {
 
 const int kPopupRowHeight = 24;
-const int kEditorMinWidth = 560;
-const int kEditorMinHeight = 300;
 const int kBackgroundStrip = 5;
 const int kBoldWeight = 75;
 const char kDisabledButtonColor[] = "#e7ebee";
@@ -557,25 +553,9 @@ void EcgRegistration::editRegistrationInfo()
 void EcgRegistration::editWidgetShow(const QString &hint, const QString &placeholder, const QString &buttonText,
                                      const QStringList &items)
 {
-    const QString title = tr("编辑");
-    auto *frame = new UxMainWidget;
-    frame->setTitle(title);
-    frame->setWindowType(UxMainWidget::DialogFrame);
-    frame->setMinimumSize(kEditorMinWidth, kEditorMinHeight);
-    auto *editor = new UxEditWidget;
-    editor->setWindowTitle(title);
-    editor->setHintText(hint);
-    editor->setPlaceholderText(placeholder);
-    editor->setButtonText(buttonText);
-    editor->setEditWidgetInfo(items);
+    UxEditWidget *editor = UxEditWidget::showInFrame(tr("编辑"), hint, placeholder, buttonText, items,
+                                                     mainWidget ? mainWidget.data() : this);
     connect(editor, &UxEditWidget::sigEditWidgetInfo, this, &EcgRegistration::editWidgetInfo);
-    auto *mask = new UxMaskWidget;
-    mask->setMaskGeometry((mainWidget ? mainWidget.data() : this)->frameGeometry(), frame);
-    mask->show();
-    mask->raise();
-    frame->setCentralWidget(editor);
-    frame->show();
-    connect(frame, &UxMainWidget::sigClose, editor, &QWidget::close);
 }
 
 void EcgRegistration::updatePickList(QComboBox *box, const QStringList &list)
