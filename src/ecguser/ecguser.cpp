@@ -1,22 +1,169 @@
 #include "ecguser.h"
 
+#include "corvane.h"
+#include "usermgr.h"
+#include "usermgrlib.h"
+#include "userlogin.h"
+#include "uxabout.h"
 #include "uxapplanguage.h"
 #include "uxapppath.h"
+#include "uxdiag.h"
 #include "uxjsonfile.h"
+#include "uxlog4qt.h"
+#include "uxmainwidget.h"
+#include "uxqtcommon.h"
 #include "veltrintranslations.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QVariantMap>
 
-static const char languageFileName[] = "language.json";
+#include <memory>
+
+namespace {
+
+const char languageFileName[] = "language.json";
+
+// The login window fades in over this many milliseconds.
+const int loginFadeInMs = 1000;
+const QSize windowMinimumSize(1024, 768);
+
+std::function<void()> s_quit;
+
+void quitProgram()
+{
+    if (s_quit)
+        s_quit();
+    else
+        QCoreApplication::quit();
+}
+
+// Ends the program when window is destroyed before *handedOver is set, that
+// is when it closes without leading to another window. The toolkit's own quit
+// on the last closed window is off, because a logout passes through a moment
+// without any window.
+void quitUnlessHandedOver(QObject *window, const std::shared_ptr<bool> &handedOver)
+{
+    QObject::connect(window, &QObject::destroyed, QCoreApplication::instance(), [handedOver] {
+        if (!*handedOver)
+            quitProgram();
+    });
+}
+
+} // namespace
 
 EcgUser::EcgUser(QObject *parent)
     : QObject(parent)
 {
 }
 
-EcgUser::~EcgUser() = default;
+EcgUser::~EcgUser()
+{
+    UX_DIAG() << QStringLiteral("~EcgUser");
+}
+
+void EcgUser::setQuitHandler(const std::function<void()> &handler)
+{
+    s_quit = handler;
+}
+
+void EcgUser::start()
+{
+    UxLog4Qt::instance()->info(tr("【运行】Meridel Veltrin"));
+    showLogin();
+}
+
+void EcgUser::showLogin()
+{
+    auto *login = new UserLogin;
+    auto handedOver = std::make_shared<bool>(false);
+    const auto handOver = [handedOver] { *handedOver = true; };
+    connect(login, &UserLogin::sigLoginOperate, this, handOver);
+    connect(login, &UserLogin::sigLanguageChanged, this, handOver);
+    connect(login, &UserLogin::sigLoginOperate, this, &EcgUser::userLoginProcess);
+    connect(login, &UserLogin::sigLanguageChanged, this, &EcgUser::languageChanged);
+    quitUnlessHandedOver(login, handedOver);
+    UxQtCommon::fadeIn(login, loginFadeInMs);
+    login->setMinimumSize(windowMinimumSize);
+    login->show();
+}
+
+void EcgUser::userLoginProcess(const QString &username)
+{
+    QString superAdmin;
+    QString admin;
+    QString unused; // the stored password forms are not needed here
+    getSuperAdminUser(superAdmin, unused);
+    getAdminUser(admin, unused);
+    UX_DIAG() << superAdmin << QLatin1Char(' ') << admin << QLatin1Char(' ') << username;
+    UxLog4Qt::instance()->setUser(username);
+    if (username == superAdmin || username == admin)
+        userMgrShow();
+    else
+        mainWindowShow();
+}
+
+void EcgUser::userMgrShow()
+{
+    UserMgr *page = UserMgr::openWindow();
+    auto handedOver = std::make_shared<bool>(false);
+    connect(page, &UserMgr::sigCloseWindow, this, [handedOver] { *handedOver = true; });
+    connect(page, &UserMgr::sigCloseWindow, this, &EcgUser::loginShow);
+    quitUnlessHandedOver(page->window(), handedOver);
+}
+
+void EcgUser::mainWindowShow()
+{
+    const QString title = tr("Meridel Veltrin");
+    auto *frame = new UxMainWidget;
+    frame->setTitle(title);
+    frame->setStatusInfo(UxAbout::instance()->statusBarInfo());
+    frame->setWindowType(UxMainWidget::MainFrame);
+    frame->setMinimumSize(windowMinimumSize);
+    // The close button only asks the main window, which decides.
+    frame->setAutoClose(false);
+
+    auto *window = new Corvane;
+    window->setWindowTitle(title);
+    window->setMainWidget(frame);
+    window->startPage();
+
+    auto handedOver = std::make_shared<bool>(false);
+    connect(window, &Corvane::sigLogout, this, [handedOver] { *handedOver = true; });
+    // In this order: on logout the frame closes before the new login window
+    // is made.
+    connect(window, &Corvane::sigClose, frame, &QWidget::close);
+    connect(window, &Corvane::sigLogout, frame, &QWidget::close);
+    connect(window, &Corvane::sigLogout, this, &EcgUser::loginShow);
+    quitUnlessHandedOver(frame, handedOver);
+
+    frame->setCentralWidget(window);
+    frame->show();
+    connect(frame, &UxMainWidget::sigClose, window, &QWidget::close);
+}
+
+void EcgUser::loginShow()
+{
+    showLogin();
+}
+
+void EcgUser::languageChanged(int language)
+{
+    UxAppLanguage *keeper = UxAppLanguage::instance();
+    keeper->setLanguage(language);
+    writeConfig(language); // stored whether or not the keeper accepted it
+    QString previous;
+    QString current;
+    keeper->getLanguageChange(previous, current);
+    UxLog4Qt::instance()->info(tr("【语言切换】") + QStringLiteral("%1 %2 %3").arg(previous, tr("改为"), current));
+    showLogin();
+}
+
+bool EcgUser::updateLoginUserInfo(const QMap<QString, QString> &userInfo)
+{
+    return ::updateLoginUserInfo(userInfo);
+}
 
 QStringList EcgUser::translationModules()
 {

@@ -1,9 +1,18 @@
 #include "ecguser.h"
 
+#include "corvane.h"
 #include "tempappdir.h"
+#include "userlogin.h"
+#include "usermgr.h"
 #include "uxapplanguage.h"
+#include "uxhintwindow.h"
+#include "uxlog4qt.h"
+#include "uxmainwidget.h"
+#include "uxmessagebox.h"
+#include "widgettest.h"
 
 #include <QtTest>
+#include <QToolButton>
 
 class TstEcgUser : public QObject
 {
@@ -16,8 +25,29 @@ private slots:
     void writeCreatesDirectoryAndDropsOtherKeys();
     void writeFailureIsReported();
     void languageInit();
+    void windowAfterLogin_data();
+    void windowAfterLogin();
+    void languageSwitch();
 
 private:
+    template <typename T>
+    static QList<T *> visibleWindows()
+    {
+        QList<T *> windows;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
+                windows << window;
+        }
+        return windows;
+    }
+    static QStringList logLines(const TempAppDir &dir)
+    {
+        QFile file(dir.filePath(QStringLiteral("log/ecg-log.txt")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
     static void writeFile(const QString &path, const QByteArray &bytes)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -127,6 +157,100 @@ void TstEcgUser::languageInit()
     user.languageInit();
     QCOMPARE(keeper->currentIndex(), 0);
     QCOMPARE(keeper->modules().size(), 19);
+}
+
+void TstEcgUser::windowAfterLogin_data()
+{
+    QTest::addColumn<QString>("username");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("ordinary user") << "zhangsan" << "Meridel Veltrin";
+    QTest::newRow("administrator") << "admin" << "用户管理";
+    QTest::newRow("super-administrator") << "superadmin" << "用户管理";
+    QTest::newRow("administrator in other case") << "Admin" << "Meridel Veltrin";
+}
+
+// The window each login opens, and where closing it leads: the main window
+// ends the program after its exit question, the user-management window
+// returns to a new login.
+void TstEcgUser::windowAfterLogin()
+{
+    QFETCH(QString, username);
+    QFETCH(QString, title);
+
+    TempAppDir dir;
+    UxHintWindow::instance()->setTestMode(true);
+    UxHintWindow::instance()->clearTestRecords();
+    int quits = 0;
+    EcgUser::setQuitHandler([&quits] { ++quits; });
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
+
+    EcgUser user;
+    user.start();
+    QList<UserLogin *> logins = visibleWindows<UserLogin>();
+    QCOMPARE(logins.size(), 1);
+    emit logins.at(0)->sigLoginOperate(username);
+    logins.at(0)->close();
+    flushDeletes();
+
+    QCOMPARE(UxLog4Qt::instance()->user(), username);
+    QVERIFY(visibleWindows<UserLogin>().isEmpty());
+    const QList<UxMainWidget *> frames = visibleWindows<UxMainWidget>();
+    QCOMPARE(frames.size(), 1);
+    QPointer<UxMainWidget> frame = frames.at(0);
+    QCOMPARE(frame->windowTitle(), title);
+    QCOMPARE(frame->windowType(), int(UxMainWidget::MainFrame));
+    QCOMPARE(frame->minimumSize(), QSize(1024, 768));
+    const bool mainWindow = frame->findChild<Corvane *>() != nullptr;
+    QCOMPARE(mainWindow, title == QLatin1String("Meridel Veltrin"));
+    QCOMPARE(frame->findChild<UserMgr *>() != nullptr, !mainWindow);
+
+    // The frame's close button (the main window asks first).
+    UxHintWindow::instance()->queueTestAnswer(UxMessageBox::Ok);
+    part<QToolButton>(frame, "ptbtn_close")->click();
+    flushDeletes();
+    QVERIFY(frame.isNull());
+    QCOMPARE(quits, mainWindow ? 1 : 0);
+    QCOMPARE(visibleWindows<UserLogin>().size(), mainWindow ? 0 : 1);
+    for (UserLogin *login : visibleWindows<UserLogin>())
+        delete login;
+    EcgUser::setQuitHandler({});
+}
+
+void TstEcgUser::languageSwitch()
+{
+    TempAppDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("logconfig"))));
+    QVERIFY(QFile::copy(QStringLiteral(LOG_CONFIG_SOURCE), dir.filePath(QStringLiteral("logconfig/log4qt.conf"))));
+    QVERIFY(UxLog4Qt::instance()->init(dir.filePath(QStringLiteral("logconfig/log4qt.conf"))));
+    int quits = 0;
+    EcgUser::setQuitHandler([&quits] { ++quits; });
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
+
+    EcgUser user;
+    user.start();
+    const int linesBefore = logLines(dir).size();
+    QPointer<UserLogin> first = visibleWindows<UserLogin>().value(0);
+    QVERIFY(first);
+    emit first->sigLanguageChanged(1);
+    first->close();
+    flushDeletes();
+
+    int stored = -1;
+    QVERIFY(EcgUser::readConfig(stored));
+    QCOMPARE(stored, 1);
+    QStringList lines = logLines(dir);
+    QCOMPARE(lines.size(), linesBefore + 1);
+    QVERIFY2(lines.last().contains(QRegularExpression(QStringLiteral("\\|INFO\\|[^|]*\\|\\S+ \\S+ English$"))),
+             qPrintable(lines.last()));
+    // A new login window replaces the old one; the program goes on.
+    QVERIFY(first.isNull());
+    const QList<UserLogin *> logins = visibleWindows<UserLogin>();
+    QCOMPARE(logins.size(), 1);
+    QCOMPARE(quits, 0);
+    delete logins.at(0);
+    UxLog4Qt::instance()->init(dir.filePath(QStringLiteral("nowhere.conf")));
+    EcgUser::setQuitHandler({});
 }
 
 QTEST_MAIN(TstEcgUser)

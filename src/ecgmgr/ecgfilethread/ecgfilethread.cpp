@@ -561,16 +561,20 @@ bool EcgFileThread::savePatientInfo(int &id, QStringList &patientList, int &exam
     EcgReportInfo info;
     if (!parseRegistrationInfo(registerInfo, info))
         return false;
-    auto letter = [](char c) { return EcgSqlStatement::characterText(c); };
-    patientList = QStringList{info.pid,        info.name,   letter(info.gender),
-                              QString::number(info.age),  letter(info.ageUnit), info.birthdate,
-                              info.examinationDept, info.bedNo, letter(info.race)};
+    patientList = patientInfoList(info);
     examinationCategory = info.examinationCategory;
     if (EcgReportInfo::leadCount(info.examinationItem) > 0)
         leadCount = EcgReportInfo::leadCount(info.examinationItem);
     if (id < 0)
         return insertEcgReport(info, id);
     return updateEcgReport(id, info);
+}
+
+QStringList EcgFileThread::patientInfoList(const EcgReportInfo &info)
+{
+    auto letter = [](char c) { return EcgSqlStatement::characterText(c); };
+    return {info.pid,         info.name,   letter(info.gender), QString::number(info.age), letter(info.ageUnit),
+            info.birthdate, info.examinationDept, info.bedNo, letter(info.race)};
 }
 
 bool EcgFileThread::insertEcgReport(const EcgReportInfo &info, int &id)
@@ -758,6 +762,11 @@ bool EcgFileThread::getEcgReportId(const QString &filePath, int &id)
     if (ok)
         id = found;
     return ok;
+}
+
+bool EcgFileThread::getEcgDiagnosis(int rid, EcgDiagnosisInfo &info)
+{
+    return EcgFileDb::instance()->selectEcgDiagnosis(rid, info);
 }
 
 bool EcgFileThread::updateEcgDiagnosis(const QString &filePath, int checkStatus, const QString &diagnoseInfo)

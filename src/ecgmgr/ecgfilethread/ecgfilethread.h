@@ -125,6 +125,8 @@ public:
                          const QString &registerInfo);
     // False only when the text is not valid JSON.
     static bool parseRegistrationInfo(const QString &registerInfo, EcgReportInfo &info);
+    // The patient hand-back list of a report (PatientListIndex order).
+    static QStringList patientInfoList(const EcgReportInfo &info);
     bool insertEcgReport(const EcgReportInfo &info, int &id);
     bool updateEcgReport(int id, const EcgReportInfo &info);
     // A quick examination's row (status registered); id becomes its id.
@@ -151,6 +153,9 @@ public:
     static bool parsePatientInfo(const QJsonObject &root, EcgReportInfo &info);
     static bool parseDiagnosisInfo(const QJsonObject &root, EcgDiagnosisInfo &diagnosis);
     bool getEcgReportId(const QString &filePath, int &id);
+    // The valid diagnosis of report rid; false, with info unchanged, when it
+    // has none or the read fails.
+    bool getEcgDiagnosis(int rid, EcgDiagnosisInfo &info);
 
 signals:
     void sigEcgRecordProcessMessage(const QString &message);

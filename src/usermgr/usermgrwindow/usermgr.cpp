@@ -2,6 +2,7 @@
 #include "ui_usermgr.h"
 
 #include "usermgrlib.h"
+#include "uxabout.h"
 #include "usermgrlist.h"
 #include "userinfo.h"
 #include "uxdiag.h"
@@ -85,6 +86,7 @@ UserMgr *UserMgr::openWindow()
     auto *frame = new UxMainWidget;
     const QString title = tr("用户管理");
     frame->setTitle(title);
+    frame->setStatusInfo(UxAbout::instance()->statusBarInfo());
     frame->setWindowType(kMainFrameType);
     frame->setMinimumSize(kMainMinimumSize);
     auto *window = new UserMgr;

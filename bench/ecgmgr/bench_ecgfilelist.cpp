@@ -1,0 +1,95 @@
+// The report list on a database of 100,000 reports: the time from a page
+// request on the paging bar (next, last and first page) to the filled table,
+// at 20 and at 100 rows per page. The worker's pause before its finished
+// signal (kept so that a wait box can show the completion text) is left out
+// of the main figures and measured once on its own.
+//
+//   bench_ecgfilelist [rounds] [reports]
+#include "ecgfilelist.h"
+#include "reportdatabase.h"
+
+#include "uxpagewidget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "benchstats.h"
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Wall time from the request to the finished signal, which the list sends
+// after it has put the page on the table; ms.
+double timedRequest(EcgFileList &list, const std::function<void()> &request)
+{
+    QEventLoop loop;
+    QObject::connect(&list, &EcgFileList::sigEcgRecordProcessFinished, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    request();
+    loop.exec();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 20;
+    const int reports = argc > 2 ? qMax(200, atoi(argv[2])) : 100000;
+    // Every statement goes to the debug stream; only failures are shown here.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type != QtDebugMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+
+    QTemporaryDir dir;
+    EcgFileList list;
+    list.resize(1200, 800);
+    list.show();
+    list.fileThread().setFinishPauseMs(0);
+    if (!list.openDatabase(dir.filePath(QStringLiteral("2026-12-13"))) || !fillReports(reports)) {
+        std::fprintf(stderr, "cannot fill the database\n");
+        return 1;
+    }
+    std::fprintf(stderr, "%d reports\n", reports);
+    UxPageWidget *bar = list.findChild<UxPageWidget *>(QStringLiteral("widget_page"));
+    QComboBox *rows = bar->findChild<QComboBox *>(QStringLiteral("pcbbox_page_num"));
+    auto button = [bar](const char *name) { return bar->findChild<QToolButton *>(QLatin1String(name)); };
+
+    timedRequest(list, [&list] { list.selectEcgInfo(); }); // warms the page cache
+    for (int perPage : {20, 100}) {
+        if (rows->currentText().toInt() != perPage)
+            timedRequest(list, [rows, perPage] { rows->setCurrentIndex(rows->findText(QString::number(perPage))); });
+        std::vector<double> next, last, first;
+        for (int r = 0; r < rounds; ++r) {
+            next.push_back(timedRequest(list, [&] { button("ptbtn_page_next")->click(); }));
+            last.push_back(timedRequest(list, [&] { button("ptbtn_page_end")->click(); }));
+            first.push_back(timedRequest(list, [&] { button("ptbtn_page_home")->click(); }));
+        }
+        if (bar->pageCount() != (reports + perPage - 1) / perPage) {
+            std::fprintf(stderr, "the bar shows %d pages\n", bar->pageCount());
+            return 1;
+        }
+        std::fprintf(stderr, "%d rows per page, %d pages\n", perPage, bar->pageCount());
+        reportMs("  next page", next);
+        reportMs("  last page", last);
+        reportMs("  first page", first);
+    }
+
+    list.fileThread().setFinishPauseMs(100);
+    std::vector<double> paused;
+    for (int r = 0; r < qMin(rounds, 5); ++r)
+        paused.push_back(timedRequest(list, [&] { button("ptbtn_page_next")->click(); }));
+    reportMs("next page with 100 ms pause", paused);
+    return 0;
+}

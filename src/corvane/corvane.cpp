@@ -1,0 +1,351 @@
+#include "corvane.h"
+#include "ui_corvane.h"
+
+#include "ecgpersonalconfig.h"
+#include "ecgsession.h"
+#include "ecgtoolbar.h"
+#include "userbrowse.h"
+#include "usermgrlib.h"
+#include "uxapppath.h"
+#include "uxdiag.h"
+#include "uxhintwindow.h"
+#include "uxlog4qt.h"
+#include "uxmainwidget.h"
+#include "uxmaskwidget.h"
+#include "uxmessagebox.h"
+#include "uxplot.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QJsonDocument>
+#include <QLayoutItem>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QVariantMap>
+
+namespace {
+
+Corvane::Clock s_clock;
+
+// The own-record window: a modal dialog frame of at least 400 x 200.
+const QSize userRecordMinimumSize(400, 200);
+
+// The dated directory below the save path.
+const char datedFolderFormat[] = "yyyyMMdd";
+
+// The day timer fires this long after midnight, so that a timer that runs a
+// little early still finds the new date.
+const int dayChangeMarginMs = 1000;
+
+// Background: strips of 5 pixels along the top and bottom edges.
+const int backgroundStrip = 5;
+
+QString bracketed(const QString &action, const QString &object)
+{
+    return QStringLiteral("【") + action + QStringLiteral("】") + object;
+}
+
+} // namespace
+
+Corvane::Corvane(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::Corvane)
+    , m_dayTimer(new QTimer(this))
+{
+    ui->setupUi(this);
+    m_mainWidget = this;
+
+    m_dayTimer->setSingleShot(true);
+    m_dayTimer->setObjectName(QStringLiteral("dayTimer"));
+    connect(m_dayTimer, &QTimer::timeout, this, &Corvane::dayChanged);
+
+    ecgConfigRead();
+    ecgToolBarInit();
+    ecgMgrInit();
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+Corvane::~Corvane()
+{
+    delete m_ecgToolBar;
+    delete ui;
+    UX_DIAG() << QStringLiteral("~Corvane");
+}
+
+void Corvane::setClock(const Clock &clock)
+{
+    s_clock = clock;
+}
+
+QDateTime Corvane::currentDateTime()
+{
+    return s_clock ? s_clock() : QDateTime::currentDateTime();
+}
+
+void Corvane::setMainWidget(QWidget *frame)
+{
+    m_mainWidget = frame;
+}
+
+void Corvane::startPage()
+{
+    emergencySample();
+}
+
+// Reads the save path of the acquisition settings ("ReportSetting" /
+// "SavePath" of the personal configuration); without a stored section it is
+// the folder "ecg" beside the program.
+void Corvane::ecgConfigRead()
+{
+    const QByteArray section = EcgPersonalConfig::getCorvaneSettingSample();
+    if (section.isEmpty()) {
+        m_savePath = UxAppPath::filePath(QStringLiteral("ecg"));
+        UX_DIAG() << tr("心电工作站采集配置未设置") << QStringLiteral("！");
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(section, &error);
+    if (error.error != QJsonParseError::NoError) {
+        m_savePath = UxAppPath::filePath(QStringLiteral("ecg"));
+        UX_DIAG() << error.errorString();
+        return;
+    }
+    m_savePath = document.toVariant().toMap().value(QStringLiteral("ReportSetting")).toMap()
+                     .value(QStringLiteral("SavePath")).toString();
+}
+
+void Corvane::updateSavePath()
+{
+    m_datedSavePath = m_savePath + QLatin1Char('/') + currentDateTime().date().toString(QLatin1String(datedFolderFormat));
+    QDir().mkpath(m_datedSavePath); // a failure shows when the report database or a record is written
+    // The report page opens its database in the parent of the dated
+    // directory; it is handed the new path here.
+    scheduleDayChange();
+}
+
+// Records made after midnight belong to the new day's folder, also while the
+// window stays open: the dated directory is renewed when the date changes.
+void Corvane::scheduleDayChange()
+{
+    const QDateTime now = currentDateTime();
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
+    m_dayTimer->start(int(qMin<qint64>(now.msecsTo(midnight) + dayChangeMarginMs, std::numeric_limits<int>::max())));
+}
+
+void Corvane::dayChanged()
+{
+    const QString previous = m_datedSavePath;
+    updateSavePath();
+    if (m_datedSavePath != previous)
+        UX_DIAG() << QStringLiteral("dated report directory: ") << m_datedSavePath;
+}
+
+void Corvane::ecgToolBarInit()
+{
+    m_ecgToolBar = new EcgToolBar;
+    m_ecgToolBar->setWindowTitle(windowTitle());
+    connect(m_ecgToolBar, &EcgToolBar::sigEcgToolBarFunction, this, &Corvane::ecgToolBarFuction);
+    ui->verticalLayout_2->addWidget(m_ecgToolBar);
+}
+
+// The report page is created here, once, and kept for the life of the window.
+void Corvane::ecgMgrInit()
+{
+    updateSavePath();
+}
+
+void Corvane::clearFunctionWidget()
+{
+    QLayout *layout = ui->verticalLayout_3;
+    if (m_functionIndex == ReportPage) {
+        // The report page lives as long as the window: it is only taken out.
+        return;
+    }
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *page = item->widget())
+            page->deleteLater();
+        delete item;
+    }
+}
+
+void Corvane::ecgMgrShow()
+{
+    if (m_functionIndex == ReportPage)
+        return;
+    if (m_functionIndex != NoPage)
+        clearFunctionWidget();
+    m_functionIndex = ReportPage;
+    m_ecgToolBar->updateToolBar(EcgToolBar::ReportPageKind, m_ecgType);
+    m_emergency = false;
+}
+
+// The quick ECG: the first page after login and tool-bar code 5. The
+// acquisition page is opened here once it is part of the program; until then
+// the quick-ECG indicator stays on.
+void Corvane::emergencySample()
+{
+    if (m_functionIndex != NoPage)
+        return;
+    m_ecgToolBar->updateToolBar(EcgToolBar::QuickEcgKind, m_ecgType);
+}
+
+void Corvane::ecgToolBarFuction(int func)
+{
+    switch (func) {
+    case EcgToolBar::ReportPageFunction:
+        ecgMgrShow();
+        break;
+    case EcgToolBar::QuickEcgFunction:
+        emergencySample();
+        break;
+    case EcgToolBar::UserRecordFunction:
+        userInfoShow();
+        break;
+    case EcgToolBar::LogoutFunction:
+        ecgLogout();
+        break;
+    default:
+        break;
+    }
+    // A navigation button that opened no page must not stay checked: the
+    // indicator always names the page that is shown.
+    if (m_functionIndex == ReportPage)
+        m_ecgToolBar->updateToolBar(EcgToolBar::ReportPageKind, m_ecgType);
+}
+
+void Corvane::userInfoShow()
+{
+    const QString title = tr("用户信息");
+    auto *frame = new UxMainWidget;
+    frame->setTitle(title);
+    frame->setWindowType(UxMainWidget::ModalDialogFrame);
+    frame->setMinimumSize(userRecordMinimumSize);
+
+    const LoginUserInfo info = EcgSession::instance()->getLoginUserInfo();
+    m_userBrowse = new UserBrowse;
+    m_userBrowse->setWindowTitle(title);
+    m_userBrowse->setUserInfo(info);
+    connect(m_userBrowse.data(), &UserBrowse::sigClose, frame, &QWidget::close);
+    connect(m_userBrowse.data(), &UserBrowse::sigUpdateUserInfo, this, &Corvane::updateUserInfo);
+
+    auto *mask = new UxMaskWidget;
+    mask->setMaskGeometry(m_mainWidget->frameGeometry(), frame);
+    mask->show();
+    mask->raise();
+
+    frame->setCentralWidget(m_userBrowse);
+    frame->show();
+    connect(frame, &UxMainWidget::sigClose, m_userBrowse.data(), &QWidget::close);
+}
+
+void Corvane::updateUserInfo(const QMap<QString, QString> &userInfo)
+{
+    const bool ok = updateLoginUserInfo(userInfo);
+    const QString text = bracketed(tr("更新"), tr("用户信息")) + (ok ? tr("完成") : tr("失败")) + tr("！");
+    UxLog4Qt::instance()->info(text);
+    warningMessageBox(text);
+    if (!ok)
+        return;
+    if (m_userBrowse)
+        m_userBrowse->close();
+    close(); // asks whether to exit: the changed password takes effect at the next login
+}
+
+void Corvane::settingUpdate()
+{
+    const QString previous = m_datedSavePath;
+    ecgConfigRead();
+    updateSavePath();
+    Q_UNUSED(previous)
+    UxLog4Qt::instance()->info(bracketed(tr("更新"), tr("系统设置")));
+}
+
+void Corvane::ecgLogout()
+{
+    if (!confirmMessageBox(QStringLiteral("\n   ") + tr("您确定注销？") + QStringLiteral("\n\n")))
+        return;
+    UxLog4Qt::instance()->info(tr("【注销】Meridel Veltrin"));
+    m_closing = true;
+    emit sigLogout();
+    close();
+}
+
+void Corvane::closeEvent(QCloseEvent *event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    if (!confirmMessageBox(QStringLiteral("\n   ") + tr("您确定退出？") + QStringLiteral("\n\n"))) {
+        event->ignore();
+        return;
+    }
+    UxLog4Qt::instance()->info(tr("【退出】Meridel Veltrin"));
+    m_closing = true;
+    emit sigClose();
+    event->accept();
+}
+
+void Corvane::ecgFileRetrieve(bool able)
+{
+    setEnabled(!able);
+}
+
+void Corvane::ecgSampleStart()
+{
+    if (m_ecgToolBar)
+        m_ecgToolBar->setEnabled(false);
+}
+
+void Corvane::ecgSampleStop()
+{
+    if (m_ecgToolBar)
+        m_ecgToolBar->setEnabled(true);
+}
+
+bool Corvane::confirmMessageBox(const QString &text)
+{
+    return UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Information,
+                                                UxMessageBox::Ok | UxMessageBox::Cancel) == 1;
+}
+
+void Corvane::warningMessageBox(const QString &text)
+{
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
+}
+
+void Corvane::updateBackground()
+{
+    UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, backgroundStrip, QColor("#e7ebee"), QColor("#d6d9dc"),
+                               QColor("#e7ebee"));
+}
+
+void Corvane::resizeEvent(QResizeEvent *event)
+{
+    updateBackground();
+    event->accept();
+}
+
+void Corvane::showEvent(QShowEvent *event)
+{
+    updateBackground();
+    event->accept();
+}
+
+// Operations of the registration, acquisition, review, comparison, print and
+// export pages. They are carried out by those pages' code, which is not part
+// of this program yet; until then the report page's requests are ignored.
+void Corvane::addPatientInfo(const QString &, int) {}
+void Corvane::ecgFileCompare(const QString &, const QString &, const QString &) {}
+void Corvane::ecgFilePrintPreview(const QString &, const QString &) {}
+void Corvane::ecgFilePrint(const QString &, const QString &, bool) {}
+void Corvane::ecgFileBrowse(const QString &, int, const QString &, const QStringList &) {}
+void Corvane::ecgFileExport(const QString &, const QString &) {}
+void Corvane::ecgFileSample(const QStringList &, int, int, int) {}
+void Corvane::patientInfoEdit(int, int, const QString &) {}
+void Corvane::ecgReportReview(const QString &, const QString &, int) {}
+void Corvane::ecgReportReanalysis(const QString &, int, const QString &, int) {}
+void Corvane::ecgReportSave(const QString &, const QString &, int) {}
+void Corvane::ecgReportPrint(const QString &, const QString &, int, bool) {}
+void Corvane::addEcgFile(int, const QString &) {}
+void Corvane::printTimeout() {}

@@ -1,0 +1,134 @@
+#ifndef CORVANE_H
+#define CORVANE_H
+
+#include <QDateTime>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class EcgMgr;
+class EcgToolBar;
+class UserBrowse;
+
+namespace Ui {
+class Corvane;
+}
+
+// The content of the workstation's main window: the tool bar on top and below
+// it the function area, which shows one page at a time (the report page, or a
+// page of registration, acquisition, review or comparison). It derives the
+// dated report directory from the settings, opens the user's own record,
+// carries out logout and exit, and holds the slots through which the pages
+// ask for every report and examination operation.
+//
+// The application controller puts it into a UxMainWidget frame and answers
+// sigLogout (close the frame, new login) and sigClose (close the frame). The
+// window deletes itself when it closes.
+class Corvane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Page codes of the function area.
+    enum PageCode {
+        NoPage = 0,
+        ReportPage = 1,
+        RegistrationPage = 2,
+        AcquisitionPage = 3,
+        ReviewPage = 4,
+        QuickEcgFinished = 5
+    };
+
+    // The clock the dated report directory is taken from; tests set one.
+    using Clock = std::function<QDateTime()>;
+
+    explicit Corvane(QWidget *parent = nullptr);
+    ~Corvane() override;
+
+    // The frame that hosts the window: it places the masks and is handed to
+    // the pages as the parent of their dialogs.
+    void setMainWidget(QWidget *frame);
+    // Opens the first page after login, the quick ECG.
+    void startPage();
+
+    int functionIndex() const { return m_functionIndex; }
+    EcgToolBar *toolBar() const { return m_ecgToolBar; }
+    // The dated report directory: the save path of the settings and today's
+    // date as "yyyyMMdd".
+    QString savePath() const { return m_datedSavePath; }
+
+    static void setClock(const Clock &clock);
+    static QDateTime currentDateTime();
+
+signals:
+    void sigLogout();
+    void sigClose();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void ecgToolBarFuction(int func);
+    void addPatientInfo(const QString &registerInfo, int backIndex);
+    void ecgFileCompare(const QString &firstName, const QString &secondName, const QString &diagnoseInfo);
+    void ecgFilePrintPreview(const QString &fileName, const QString &diagnoseInfo);
+    void ecgFilePrint(const QString &fileName, const QString &diagnoseInfo, bool directFlag = false);
+    void ecgFileBrowse(const QString &fileName, int checkStatus, const QString &diagnoseInfo,
+                       const QStringList &patientInfo);
+    void ecgFileExport(const QString &fileName, const QString &diagnoseInfo);
+    void ecgFileSample(const QStringList &patientInfo, int tid, int ecgType, int ecgLead);
+    void patientInfoEdit(int tid, int checkStatus, const QString &patientInfo);
+    void ecgFileRetrieve(bool able);
+    void settingUpdate();
+    void ecgReportReview(const QString &fileName, const QString &diagnoseInfo, int ecgType);
+    void ecgReportReanalysis(const QString &fileName, int startMs, const QString &diagnoseInfo, int ecgType);
+    void ecgReportSave(const QString &fileName, const QString &diagnoseInfo, int ecgType);
+    void ecgReportPrint(const QString &fileName, const QString &diagnoseInfo, int ecgType, bool tempFlag);
+    void updateUserInfo(const QMap<QString, QString> &userInfo);
+    void addEcgFile(int ecgType, const QString &fileName);
+    void ecgSampleStart();
+    void ecgSampleStop();
+    void printTimeout();
+
+private:
+    void ecgConfigRead();
+    void updateSavePath();
+    void scheduleDayChange();
+    void dayChanged();
+    void ecgToolBarInit();
+    void ecgMgrInit();
+    void ecgMgrShow();
+    void clearFunctionWidget();
+    void emergencySample();
+    void userInfoShow();
+    void ecgLogout();
+    void updateBackground();
+    bool confirmMessageBox(const QString &text);
+    void warningMessageBox(const QString &text);
+
+    Ui::Corvane *ui;
+    QWidget *m_mainWidget;
+    EcgToolBar *m_ecgToolBar = nullptr;
+    EcgMgr *m_ecgMgr = nullptr;
+    // The own-record window last opened; it deletes itself when closed.
+    QPointer<UserBrowse> m_userBrowse;
+    // The save path of the settings, and the dated directory below it that
+    // new records and the report page use.
+    QString m_savePath;
+    QString m_datedSavePath;
+    // Renews the dated directory when the day changes.
+    QTimer *m_dayTimer;
+    int m_ecgType = 0;
+    bool m_emergency = false;
+    bool m_closing = false;
+    int m_functionIndex = NoPage;
+};
+
+#endif // CORVANE_H

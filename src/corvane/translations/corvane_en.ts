@@ -1,0 +1,134 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>Corvane</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>心电工作站采集配置未设置</source>
+        <translation>The workstation acquisition settings are not set</translation>
+    </message>
+    <message>
+        <source>用户信息</source>
+        <translation>User information</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation> completed</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation> failed</translation>
+    </message>
+    <message>
+        <source>！</source>
+        <translation>!</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>您确定注销？</source>
+        <translation>Are you sure you want to log out?</translation>
+    </message>
+    <message>
+        <source>【注销】Meridel Veltrin</source>
+        <translation>[Logout] Meridel Veltrin</translation>
+    </message>
+    <message>
+        <source>您确定退出？</source>
+        <translation>Are you sure you want to exit?</translation>
+    </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Exit] Meridel Veltrin</translation>
+    </message>
+</context>
+<context>
+    <name>EcgToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>快速心电图</source>
+        <translation>Quick ECG</translation>
+    </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>Resting ECG</translation>
+    </message>
+    <message>
+        <source>登记</source>
+        <translation>Registration</translation>
+    </message>
+    <message>
+        <source>报告管理</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>报告预览</source>
+        <translation>Report preview</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>注销</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+L</source>
+        <translation>Ctrl+Alt+L</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>Vectorcardiogram</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Time vector</translation>
+    </message>
+    <message>
+        <source>心室晚心位</source>
+        <translation>Ventricular late potentials</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>Spectral ECG</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>QT dispersion</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>Heart rate variability</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Rhythm analysis</translation>
+    </message>
+    <message>
+        <source>报告对比</source>
+        <translation>Report comparison</translation>
+    </message>
+</context>
+</TS>

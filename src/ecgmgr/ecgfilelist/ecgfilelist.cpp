@@ -1,0 +1,889 @@
+#include "ecgfilelist.h"
+#include "ui_ecgfilelist.h"
+
+#include "ecgfiledb.h"
+#include "ecgsession.h"
+#include "uxpagewidget.h"
+#include "uxplot.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidgetItem>
+#include <QTimer>
+
+// qDebug puts the blank between the prefix and the values.
+#define ECGFILELIST_LOG(operation)                                                                       \
+    qDebug().noquote() << QStringLiteral("[ecgmgr/ecgfilelist/ecgfilelist,%1,%2]").arg(__LINE__).arg( \
+        QLatin1String(operation))
+
+namespace {
+
+enum Column {
+    ColStatus, ColPid, ColName, ColGender, ColAge, ColCategory, ColItem, ColExaminationDoctor,
+    ColExaminationTime, ColDiagnosticDoctor, ColDiagnosticTime, ColHospitalSection, ColWard, ColBedNo,
+    ColBirthdate, ColPatientSource, ColApplicationNo, ColApplicationDept, ColApplicationDoctor,
+    ColApplicationTime, ColumnCount
+};
+
+// Share of the table width per column; together far more than the width, so
+// the table scrolls horizontally.
+const double columnShares[ColumnCount] = {0.10, 0.16, 0.10, 0.07, 0.07, 0.10, 0.08, 0.15, 0.16, 0.15,
+                                          0.16, 0.20, 0.15, 0.15, 0.09, 0.10, 0.26, 0.15, 0.15, 0.16};
+
+const int rowHeight = 27;          // px
+const int headerMinimumHeight = 30; // px
+const int headerFontWeight = 75;   // bold
+const int statusCellSpacing = 6;   // px
+const char blankStatusText[] = "   ";
+
+// The status cell's labels, found by name.
+const char statusIconName[] = "label_status_icon";
+const char statusTextName[] = "label_status_text";
+
+const char imageDir[] = ":/uxcustom/images/ecgmgr/";
+
+// Status texts and icons by checkStatus; the last entry stands for any
+// other value.
+const char *const statusTexts[] = {QT_TRANSLATE_NOOP("EcgFileList", "已登记"),
+                                   QT_TRANSLATE_NOOP("EcgFileList", "已检查"),
+                                   QT_TRANSLATE_NOOP("EcgFileList", "已诊断"),
+                                   QT_TRANSLATE_NOOP("EcgFileList", "已审核")};
+const char *const statusIcons[] = {"label_checkin", "label_examine", "label_diagnose", "label_review"};
+const char spaceIcon[] = "label_space";
+const int statusCount = 4;
+
+const char *const categoryTexts[] = {
+    QT_TRANSLATE_NOOP("EcgFileList", "常规心电"),   QT_TRANSLATE_NOOP("EcgFileList", "向量心电"),
+    QT_TRANSLATE_NOOP("EcgFileList", "时间向量"),   QT_TRANSLATE_NOOP("EcgFileList", "心室晚心位"),
+    QT_TRANSLATE_NOOP("EcgFileList", "频谱心电"),   QT_TRANSLATE_NOOP("EcgFileList", "QT离散度"),
+    QT_TRANSLATE_NOOP("EcgFileList", "心率变异性"), QT_TRANSLATE_NOOP("EcgFileList", "节律分析")};
+const int categoryCount = 8;
+
+const char *const itemTexts[] = {"6", "12", "15", "18"};
+const int itemCount = 4;
+
+// Names of the finished job by mode 1-4 for the diagnostic line.
+const char *const processNames[] = {"", "导入报告", "更新报告", "查询报告", "检索报告"};
+
+QString imagePath(const char *name)
+{
+    return QLatin1String(imageDir) + QLatin1String(name) + QLatin1String(".png");
+}
+
+bool isPageSize(int rows)
+{
+    return rows == 20 || rows == 30 || rows == 50 || rows == 100;
+}
+
+bool isKnownStatus(int status)
+{
+    return status >= 0 && status < statusCount;
+}
+
+QString letter(char c)
+{
+    return EcgSqlStatement::characterText(c);
+}
+
+QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QString indented(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+// The record file of a report: directory, "/", file name.
+QString reportPath(const EcgReportInfo &report)
+{
+    return report.filePath + QLatin1Char('/') + report.fileName;
+}
+
+} // namespace
+
+EcgFileList::EcgFileList(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::EcgFileList)
+{
+    ui->setupUi(this);
+    ecgReportList.clear();
+    initPopMenu();
+    connect(ui->widget_page, &UxPageWidget::sigPageShowChanged, this, &EcgFileList::pageShowChanged);
+    connect(ui->widget_page, &UxPageWidget::sigPageInfoChanged, this, &EcgFileList::pageInfoChanged);
+    initTableRows();
+    initTableSettings();
+    connect(ui->tableWidget, &QAbstractItemView::doubleClicked, this, &EcgFileList::ecgFileOperate);
+
+    QFont headerFont = font();
+    headerFont.setWeight(headerFontWeight);
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (QTableWidgetItem *header = ui->tableWidget->horizontalHeaderItem(c))
+            header->setFont(headerFont);
+    }
+    ui->tableWidget->setFont(font());
+
+    connect(&ecgFileThread, &EcgFileThread::sigEcgRecordProcessMessage, this,
+            &EcgFileList::sigEcgRecordProcessMessage);
+    connect(&ecgFileThread, &EcgFileThread::sigEcgRecordProcessFinished, this,
+            &EcgFileList::ecgRecordProcessFinished);
+    // The worker's writes that name a user (examination doctor, diagnosing
+    // login) run on the GUI thread, where the session lives.
+    ecgFileThread.setSessionSource([] {
+        const EcgSession *session = EcgSession::instance();
+        return EcgFileThread::SessionUser{session->getLoginUser(), session->getUserName()};
+    });
+}
+
+EcgFileList::~EcgFileList()
+{
+    // A running job writes recordTotal and ecgReportList: stop its scan and
+    // wait for it before anything of this object goes.
+    ecgFileThread.requestInterruption();
+    ecgFileThread.wait();
+    delete popMenu;
+    delete compareMenu;
+    ecgReportList.clear();
+    delete ui;
+}
+
+// ---------------------------------------------------------------- form
+
+void EcgFileList::initPopMenu()
+{
+    popMenu = new QMenu(this);
+    popMenu->setObjectName(QStringLiteral("popMenu"));
+    compareMenu = new QMenu(tr("心电报告对比"), this);
+    compareMenu->setObjectName(QStringLiteral("compareMenu"));
+    compareMenu->setIcon(QIcon(imagePath("ecg_compare")));
+
+    struct Entry
+    {
+        QAction **field;
+        const char *name;
+        const char *text;
+        const char *icon;
+    };
+    const Entry entries[] = {
+        {&actionPrintPreview, "actionPrintPreview", QT_TR_NOOP("打印预览"), "print_preview"},
+        {&actionPrint, "actionPrint", QT_TR_NOOP("打印"), "print"},
+        {&actionDiagnose, "actionDiagnose", QT_TR_NOOP("诊断"), "browse"},
+        {&actionExport, "actionExport", QT_TR_NOOP("导出"), "export"},
+        {&actionDeleteReport, "actionDeleteReport", QT_TR_NOOP("删除"), "delete"},
+        {&actionSample, "actionSample", QT_TR_NOOP("检查"), "sample"},
+        {&actionEditPatient, "actionEditPatient", QT_TR_NOOP("修改"), "pidedit"},
+        {&actionDeletePatient, "actionDeletePatient", QT_TR_NOOP("删除"), "delete"},
+        {&actionSelectFirst, "actionSelectFirst", QT_TR_NOOP("选择心电报告"), "firstecg"},
+        {&actionCompare, "actionCompare", "", "secondecg"},
+    };
+    for (const Entry &e : entries) {
+        QAction *action = new QAction(QIcon(imagePath(e.icon)), *e.text ? tr(e.text) : QString(), this);
+        action->setObjectName(QLatin1String(e.name));
+        connect(action, &QAction::triggered, this, &EcgFileList::popMenuProcess);
+        *e.field = action;
+    }
+    compareMenu->addAction(actionSelectFirst);
+    compareMenu->addAction(actionCompare);
+    actionCompare->setVisible(false);
+}
+
+void EcgFileList::initTableSettings()
+{
+    QTableWidget *table = ui->tableWidget;
+    table->setShowGrid(false);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->horizontalHeader()->setMinimumHeight(headerMinimumHeight);
+}
+
+void EcgFileList::initTableRows()
+{
+    QTableWidget *table = ui->tableWidget;
+    for (int row = table->rowCount() - 1; row >= 0; --row)
+        table->removeRow(row);
+    table->setRowCount(pageShowNumber);
+    for (int row = 0; row < pageShowNumber; ++row) {
+        table->setRowHeight(row, rowHeight);
+        auto *cell = new QWidget(table);
+        auto *layout = new QHBoxLayout(cell);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(statusCellSpacing);
+        auto *icon = new QLabel(cell);
+        icon->setObjectName(QLatin1String(statusIconName));
+        icon->setPixmap(QPixmap(imagePath(spaceIcon)));
+        auto *text = new QLabel(QLatin1String(blankStatusText), cell);
+        text->setObjectName(QLatin1String(statusTextName));
+        auto *spacer = new QLabel(cell);
+        spacer->setPixmap(QPixmap(imagePath(spaceIcon)));
+        for (QLabel *label : {icon, text, spacer}) {
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            layout->addWidget(label);
+        }
+        layout->addStretch(1);
+        table->setCellWidget(row, ColStatus, cell);
+        for (int c = ColPid; c < ColumnCount; ++c) {
+            auto *item = new QTableWidgetItem(QString());
+            item->setTextAlignment(Qt::AlignCenter);
+            table->setItem(row, c, item);
+        }
+    }
+}
+
+QLabel *EcgFileList::statusLabel(int row, int which) const
+{
+    QWidget *cell = ui->tableWidget->cellWidget(row, ColStatus);
+    if (!cell)
+        return nullptr;
+    return cell->findChild<QLabel *>(QLatin1String(which == 0 ? statusIconName : statusTextName));
+}
+
+void EcgFileList::clearEcgFileList()
+{
+    const QPixmap space(imagePath(spaceIcon));
+    QTableWidget *table = ui->tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (QLabel *icon = statusLabel(row, 0))
+            icon->setPixmap(space);
+        if (QLabel *text = statusLabel(row, 1))
+            text->setText(QLatin1String(blankStatusText));
+        for (int c = ColPid; c < ColumnCount; ++c) {
+            if (QTableWidgetItem *item = table->item(row, c))
+                item->setText(QString());
+        }
+    }
+}
+
+void EcgFileList::showEcgInfo()
+{
+    QTableWidget *table = ui->tableWidget;
+    // The rows per page may have changed while the job ran: never past the
+    // table's last row.
+    const int rows = qMin(ecgReportList.size(), table->rowCount());
+    for (int row = 0; row < rows; ++row) {
+        const EcgReportInfo &r = ecgReportList.at(row);
+        const QString gender = r.gender == 'F' ? tr("女") : r.gender == 'M' ? tr("男") : QString();
+        QString age;
+        if (r.age >= 1) {
+            const char *unit = r.ageUnit == 'Y' ? QT_TR_NOOP("岁")
+                               : r.ageUnit == 'M' ? QT_TR_NOOP("月")
+                               : r.ageUnit == 'D' ? QT_TR_NOOP("天")
+                                                  : nullptr;
+            if (unit)
+                age = QString::number(r.age) + QLatin1Char(' ') + tr(unit);
+        }
+        const QString category = r.examinationCategory >= 0 && r.examinationCategory < categoryCount
+                                     ? tr(categoryTexts[r.examinationCategory])
+                                     : QString();
+        const QString item = (r.examinationItem >= 0 && r.examinationItem < itemCount
+                                  ? QLatin1String(itemTexts[r.examinationItem])
+                                  : QString())
+                             + tr("导");
+        const bool known = isKnownStatus(r.checkStatus);
+
+        if (QLabel *icon = statusLabel(row, 0))
+            icon->setPixmap(QPixmap(imagePath(known ? statusIcons[r.checkStatus] : spaceIcon)));
+        if (QLabel *text = statusLabel(row, 1))
+            text->setText(known ? tr(statusTexts[r.checkStatus]) : QString());
+        const QString texts[ColumnCount] = {
+            QString(), r.pid, r.name, gender, age, category, item, r.examinationDoctor, r.examinationTime,
+            r.diagnosticDoctor, r.diagnosticTime, r.hospitalSection, r.ward, r.bedNo, r.birthdate,
+            r.patientSource, r.applicationNo, r.applicationDept, r.applicationDoctor, r.applicationTime};
+        for (int c = ColPid; c < ColumnCount; ++c) {
+            if (QTableWidgetItem *cell = table->item(row, c))
+                cell->setText(texts[c]);
+        }
+    }
+}
+
+void EcgFileList::updateColumnWidth()
+{
+    UxPlot::setBackgroundColor(this, QColor(QStringLiteral("#ffffff")));
+    const int width = ui->tableWidget->width();
+    for (int c = 0; c < ColumnCount; ++c)
+        ui->tableWidget->setColumnWidth(c, int(columnShares[c] * width));
+    ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
+}
+
+void EcgFileList::resizeEvent(QResizeEvent *event)
+{
+    updateColumnWidth();
+    event->accept();
+}
+
+void EcgFileList::showEvent(QShowEvent *event)
+{
+    updateColumnWidth();
+    event->accept();
+}
+
+// ---------------------------------------------------------------- pop-up menu and double click
+
+void EcgFileList::setCompareText(const QString &text)
+{
+    actionCompare->setText(tr("和") + tr("“") + text + tr("”") + tr("对比"));
+}
+
+bool EcgFileList::buildPopMenu()
+{
+    EcgReportInfo report;
+    if (!selectedReport(report))
+        return false;
+    switch (report.checkStatus) {
+    case EcgReportInfo::Registered:
+        popMenu->clear();
+        popMenu->addActions({actionSample, actionEditPatient, actionDeletePatient});
+        return true;
+    case EcgReportInfo::Examined:
+    case EcgReportInfo::Diagnosed:
+    case EcgReportInfo::Reviewed:
+        popMenu->clear();
+        popMenu->addMenu(compareMenu);
+        popMenu->addActions(
+            {actionPrintPreview, actionPrint, actionDiagnose, actionExport, actionDeleteReport, actionEditPatient});
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EcgFileList::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!buildPopMenu()) {
+        event->ignore();
+        return;
+    }
+    popMenu->exec(QCursor::pos());
+    event->accept();
+}
+
+void EcgFileList::popMenuProcess()
+{
+    const QAction *const actions[] = {actionPrintPreview, actionPrint,       actionDiagnose,      actionExport,
+                                      actionDeleteReport, actionSample,      actionEditPatient,   actionDeletePatient,
+                                      actionSelectFirst,  actionCompare};
+    const QObject *from = sender();
+    for (int i = 0; i < int(sizeof actions / sizeof *actions); ++i) {
+        if (actions[i] != from)
+            continue;
+        const int code = i + 1;
+        if (code == SelectFirst)
+            actionCompare->setVisible(true);
+        else if (code == Compare)
+            actionCompare->setVisible(false);
+        emit sigPopMenuFunction(code);
+        return;
+    }
+}
+
+void EcgFileList::ecgFileOperate()
+{
+    EcgReportInfo report;
+    if (!selectedReport(report))
+        return;
+    if (report.checkStatus == EcgReportInfo::Registered)
+        emit sigPopMenuFunction(Examine);
+    else if (isKnownStatus(report.checkStatus))
+        emit sigPopMenuFunction(Diagnose);
+}
+
+// ---------------------------------------------------------------- database and jobs
+
+bool EcgFileList::isProcessRunning() const
+{
+    return unfinishedJobs > 0 || ecgFileThread.isRunning();
+}
+
+void EcgFileList::setRefreshDelayMs(int ms)
+{
+    refreshDelayMs = qMax(0, ms);
+}
+
+bool EcgFileList::openDatabase(const QString &savePath)
+{
+    // The running job must not lose its file half-way.
+    ecgFileThread.wait();
+    pendingScan.clear();
+    const int slash = savePath.lastIndexOf(QLatin1Char('/'));
+    const QString file = (slash >= 0 ? savePath.left(slash) + QLatin1Char('/') : QString())
+                         + QStringLiteral("ecgmgr.db");
+    const bool existed = QFileInfo::exists(file);
+    EcgFileDb *db = EcgFileDb::instance();
+    db->close();
+    // ecgmgr.db is a plain SQLite file: the access object never applies a
+    // password, so none is handed to it.
+    if (!db->open(file, QString()))
+        return false;
+    if (existed) {
+        newDatabase = false;
+        return true;
+    }
+    newDatabase = true;
+    return ecgFileThread.createTables();
+}
+
+void EcgFileList::startJob()
+{
+    ++unfinishedJobs;
+    ui->widget_page->setEnabled(false);
+    ecgFileThread.start(QThread::InheritPriority);
+}
+
+void EcgFileList::startScan(const QString &dirPath)
+{
+    if (isProcessRunning()) {
+        ECGFILELIST_LOG("startScan") << QStringLiteral("心电线程正在运行，") << dirPath;
+        pendingScan = dirPath;
+        return;
+    }
+    if (newDatabase) {
+        processMode = EcgFileThread::ImportJob;
+        ecgFileThread.setEcgReportsImport(dirPath);
+    } else {
+        processMode = EcgFileThread::UpdateJob;
+        ecgFileThread.setEcgReportsUpdate(dirPath);
+    }
+    startJob();
+}
+
+void EcgFileList::importEcgReport(const QString &dirPath)
+{
+    startScan(dirPath);
+}
+
+void EcgFileList::flushEcgFileList(const QString &savePath)
+{
+    startScan(savePath);
+}
+
+const QStringList &EcgFileList::getAbnormalFileList() const
+{
+    return ecgFileThread.getAbnormalFiles();
+}
+
+void EcgFileList::selectEcgInfo()
+{
+    if (isProcessRunning()) {
+        ECGFILELIST_LOG("selectEcgInfo") << QStringLiteral("心电线程正在运行。");
+        emit sigEcgRecordProcessFinished();
+        return;
+    }
+    recordTotal = 0;
+    ecgReportList.clear();
+    clearEcgFileList();
+    processMode = EcgFileThread::QueryJob;
+    ecgFileThread.setEcgReportsQuery(&recordTotal, startNumber, pageShowNumber, &ecgReportList);
+    startJob();
+}
+
+bool EcgFileList::retrieveEcgInfo(const QMap<QString, QString> &conditions)
+{
+    if (isProcessRunning()) {
+        ECGFILELIST_LOG("retrieveEcgInfo") << QStringLiteral("心电线程正在运行。");
+        emit sigEcgRecordProcessFinished();
+        return false;
+    }
+    recordTotal = 0;
+    startNumber = 0;
+    ecgReportList.clear();
+    processMode = EcgFileThread::RetrieveJob;
+    ecgFileThread.setEcgReportsRetrieve(conditions, &recordTotal, 0, pageShowNumber, &ecgReportList);
+    clearEcgFileList();
+    startJob();
+    return true;
+}
+
+void EcgFileList::flushEcgList()
+{
+    selectEcgInfo();
+}
+
+void EcgFileList::ecgRecordProcessFinished()
+{
+    // Finished signals arrive in the order the jobs ran; one that a later
+    // start has overtaken must not touch the page list, which the later job
+    // owns now.
+    if (unfinishedJobs > 1) {
+        --unfinishedJobs;
+        return;
+    }
+    // The job has sent its last signal; its thread ends in a moment.
+    ecgFileThread.wait();
+    unfinishedJobs = 0;
+    const int mode = processMode;
+    ECGFILELIST_LOG("ecgRecordProcessFinished")
+        << QStringLiteral("心电管理线程操作：")
+               + QString::fromUtf8(mode >= EcgFileThread::ImportJob && mode <= EcgFileThread::RetrieveJob
+                                       ? processNames[mode]
+                                       : "");
+
+    if (mode == EcgFileThread::ImportJob || mode == EcgFileThread::UpdateJob) {
+        // The import has brought in the files of the new database; later
+        // scans only add what is new (both skip files that have a row).
+        newDatabase = false;
+        recordTotal = 0;
+        startNumber = 0;
+        if (!pendingScan.isEmpty()) {
+            const QString dir = pendingScan;
+            pendingScan.clear();
+            startScan(dir);
+            return;
+        }
+        QTimer::singleShot(refreshDelayMs, this, &EcgFileList::flushEcgList);
+        return;
+    }
+    if (mode == EcgFileThread::QueryJob || mode == EcgFileThread::RetrieveJob) {
+        showEcgInfo();
+        if (!pageChanging)
+            updatePageInfo();
+        pageChanging = false;
+        ui->widget_page->setEnabled(true);
+        emit sigEcgRecordProcessFinished();
+        if (!pendingScan.isEmpty() && !isProcessRunning()) {
+            const QString dir = pendingScan;
+            pendingScan.clear();
+            startScan(dir);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- paging
+
+void EcgFileList::updatePageInfo()
+{
+    if (!isPageSize(pageShowNumber))
+        return;
+    const int pages = recordTotal / pageShowNumber + (recordTotal % pageShowNumber ? 1 : 0);
+    ui->widget_page->setPageInfo(pageShowNumber, recordTotal, startNumber / pageShowNumber + 1, pages);
+}
+
+void EcgFileList::pageShowChanged(int number)
+{
+    ECGFILELIST_LOG("pageShowChanged") << number;
+    if (!isPageSize(number))
+        return;
+    pageShowNumber = number;
+    initTableRows();
+}
+
+void EcgFileList::pageInfoChanged(int start, int end)
+{
+    ECGFILELIST_LOG("pageInfoChanged") << start << end;
+    if (isProcessRunning()) {
+        // Refused; the running job's finish puts the bar back on the page shown.
+        selectEcgInfo();
+        return;
+    }
+    pageChanging = true;
+    startNumber = qMax(0, start);
+    selectEcgInfo();
+}
+
+// ---------------------------------------------------------------- writes
+
+bool EcgFileList::savePatientInfo(int &id, QStringList &patientList, int &examinationCategory, int &leadCount,
+                                  const QString &registerInfo)
+{
+    const bool ok = ecgFileThread.savePatientInfo(id, patientList, examinationCategory, leadCount, registerInfo);
+    if (ok)
+        selectEcgInfo();
+    return ok;
+}
+
+bool EcgFileList::addEmergencyPatient(int &id, const QStringList &emergencyList)
+{
+    return ecgFileThread.addEmergencyPatient(id, emergencyList);
+}
+
+bool EcgFileList::updatePatientInfo(int id)
+{
+    // The page list may be written by a running query: wait for its end.
+    ECGFILELIST_LOG("updatePatientInfo") << (ecgFileThread.isRunning() ? "false" : "true");
+    ecgFileThread.wait();
+    if (ecgReportList.isEmpty())
+        return false;
+    for (const EcgReportInfo &r : qAsConst(ecgReportList)) {
+        ECGFILELIST_LOG("updatePatientInfo") << r.id;
+        if (r.id == id)
+            return ecgFileThread.updateEcgFilePatientInfo(r);
+    }
+    return false;
+}
+
+bool EcgFileList::updateEcgFile(const QString &filePath, int id, bool emergency)
+{
+    const bool ok = ecgFileThread.updateEcgFile(filePath, id, emergency);
+    if (ok)
+        selectEcgInfo();
+    return ok;
+}
+
+bool EcgFileList::updateEcgDiagnosis(const QString &filePath, int checkStatus, const QString &diagnoseInfo)
+{
+    const bool ok = ecgFileThread.updateEcgDiagnosis(filePath, checkStatus, diagnoseInfo);
+    if (ok)
+        selectEcgInfo();
+    return ok;
+}
+
+int EcgFileList::deleteSelectedEcgFile(QString &path)
+{
+    EcgReportInfo report;
+    if (!selectedReport(report))
+        return DeleteNoSelection;
+    path = report.filePath;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    path += report.fileName;
+    // The row goes first: a failed row delete must leave the record file,
+    // or the report would be listed without its recording.
+    if (!ecgFileThread.deleteEcgReportFile(report.fileName, report.filePath))
+        return DeleteDbFailed;
+    // A file that cannot be removed now has no row; the next update scan
+    // lists it again, so nothing is lost.
+    const bool removed = !QFile::exists(path) || QFile::remove(path);
+    selectEcgInfo();
+    return removed ? DeleteDone : DeleteFileKept;
+}
+
+int EcgFileList::deleteSelectedPatient()
+{
+    EcgReportInfo report;
+    if (!selectedReport(report))
+        return DeleteNoSelection;
+    if (!ecgFileThread.deleteEcgReport(report.id))
+        return DeletePatientFailed;
+    selectEcgInfo();
+    return DeleteDone;
+}
+
+bool EcgFileList::deletePatientPid(const QString &pid)
+{
+    const bool ok = ecgFileThread.deleteEcgReportsByPid(pid);
+    if (ok)
+        selectEcgInfo();
+    return ok;
+}
+
+void EcgFileList::getEcgFilePid(const QString &filePath, QString &pid)
+{
+    EcgFileThread::getEcgFilePid(filePath, pid);
+}
+
+// ---------------------------------------------------------------- selected report
+
+int EcgFileList::getSelectedRow() const
+{
+    if (ui->tableWidget->selectedItems().isEmpty())
+        return NoSelectedItem;
+    const int row = ui->tableWidget->currentRow();
+    const QLabel *text = statusLabel(row, 1);
+    if (!text || text->text().trimmed().isEmpty())
+        return BlankRow;
+    return row;
+}
+
+bool EcgFileList::selectedReport(EcgReportInfo &report) const
+{
+    const int row = getSelectedRow();
+    // A row with a status text always has its element; the bound check
+    // costs nothing.
+    if (row < 0 || row >= ecgReportList.size())
+        return false;
+    report = ecgReportList.at(row);
+    return true;
+}
+
+bool EcgFileList::getSelectedEcgFilePath(QString &path) const
+{
+    EcgReportInfo report;
+    if (!selectedReport(report))
+        return false;
+    path = reportPath(report);
+    return true;
+}
+
+bool EcgFileList::getSelectedPid(QString &pid) const
+{
+    EcgReportInfo report;
+    if (!selectedReport(report))
+        return false;
+    pid = report.pid;
+    return true;
+}
+
+bool EcgFileList::getSelectedPidStatus(QString &pid, int &status) const
+{
+    EcgReportInfo report;
+    if (!selectedReport(report))
+        return false;
+    pid = report.pid;
+    status = report.checkStatus;
+    return true;
+}
+
+int EcgFileList::getSelectedEcgFile(QString &pid, QString &filePath, QString &diagnoseInfo, int &status)
+{
+    EcgReportInfo report;
+    if (!selectedReport(report))
+        return FileNoSelection;
+    pid = report.pid;
+    filePath = reportPath(report);
+    status = report.checkStatus;
+    EcgDiagnosisInfo diagnosis;
+    if (!ecgFileThread.getEcgDiagnosis(report.id, diagnosis))
+        return FileNoDiagnosis;
+    diagnoseInfo = getDiagnoseInfo(report, diagnosis, EcgSession::instance()->getUserSign(diagnosis.loginUser));
+    return FileRead;
+}
+
+bool EcgFileList::getSelectedPatientInfo(QStringList &patientList, int &id, int &examinationCategory,
+                                         int &leadCount, int &status) const
+{
+    EcgReportInfo report;
+    if (!selectedReport(report))
+        return false;
+    patientList = EcgFileThread::patientInfoList(report);
+    id = report.id;
+    examinationCategory = report.examinationCategory;
+    leadCount = leadCountOf(report.examinationItem);
+    status = report.checkStatus;
+    return true;
+}
+
+bool EcgFileList::getSelectedPatientInfo(QStringList &patientList) const
+{
+    EcgReportInfo report;
+    if (!selectedReport(report))
+        return false;
+    patientList = EcgFileThread::patientInfoList(report);
+    return true;
+}
+
+bool EcgFileList::getSelectedPatientJson(int &id, QString &pid, int &status, QString &patientJson) const
+{
+    EcgReportInfo report;
+    if (!selectedReport(report))
+        return false;
+    id = report.id;
+    pid = report.pid;
+    status = report.checkStatus;
+    patientJson = getPatientInfoJson(report);
+    return true;
+}
+
+int EcgFileList::leadCountOf(int examinationItem)
+{
+    switch (examinationItem) {
+    case 0:
+        return 6;
+    case 2:
+        return 15;
+    case 3:
+        return 18;
+    default:
+        return 12;
+    }
+}
+
+QString EcgFileList::getDiagnoseInfo(const EcgReportInfo &r, const EcgDiagnosisInfo &d, const QString &sign)
+{
+    QJsonObject patient;
+    patient.insert(QStringLiteral("Pid"), r.pid);
+    patient.insert(QStringLiteral("Name"), r.name);
+    patient.insert(QStringLiteral("Gender"), letter(r.gender));
+    patient.insert(QStringLiteral("Age"), r.age);
+    patient.insert(QStringLiteral("AgeUnit"), letter(r.ageUnit));
+    patient.insert(QStringLiteral("Height"), r.height);
+    patient.insert(QStringLiteral("Weight"), r.weight);
+    patient.insert(QStringLiteral("Dept"), r.ward);
+    patient.insert(QStringLiteral("BedNo"), r.bedNo);
+
+    QJsonObject diagnosis;
+    diagnosis.insert(QStringLiteral("HR"), d.hr);
+    diagnosis.insert(QStringLiteral("P"), d.p);
+    diagnosis.insert(QStringLiteral("RR"), d.rr);
+    diagnosis.insert(QStringLiteral("PR"), d.pr);
+    diagnosis.insert(QStringLiteral("QRS"), d.qrs);
+    diagnosis.insert(QStringLiteral("QT"), d.qt);
+    diagnosis.insert(QStringLiteral("QTc"), d.qtc);
+    diagnosis.insert(QStringLiteral("PAxis"), d.pAxis);
+    diagnosis.insert(QStringLiteral("QRSAxis"), d.qrsAxis);
+    diagnosis.insert(QStringLiteral("TAxis"), d.tAxis);
+    diagnosis.insert(QStringLiteral("RV5"), fixed(d.rv5, 3));
+    diagnosis.insert(QStringLiteral("SV1"), fixed(d.sv1, 3));
+    diagnosis.insert(QStringLiteral("MinnesotaCode"), d.minnesotaCode);
+    diagnosis.insert(QStringLiteral("DiagnosticResult"), d.diagnosticResult);
+    diagnosis.insert(QStringLiteral("DiagnosticDoctor"), d.diagnosticDoctor);
+    diagnosis.insert(QStringLiteral("DiagnosticTime"), d.diagnosticTime);
+    diagnosis.insert(QStringLiteral("Sign"), sign);
+    diagnosis.insert(QStringLiteral("StartMs"), d.startMs);
+    diagnosis.insert(QStringLiteral("Lead"), d.lead);
+    diagnosis.insert(QStringLiteral("Speed"), fixed(d.speed, 2));
+    diagnosis.insert(QStringLiteral("LimbGain"), fixed(d.limbGain, 2));
+    diagnosis.insert(QStringLiteral("ChestGain"), fixed(d.chestGain, 2));
+    diagnosis.insert(QStringLiteral("AutoGainFlag"), d.autoGainFlag);
+    diagnosis.insert(QStringLiteral("Layout"), d.layout);
+    diagnosis.insert(QStringLiteral("TemplateSpeed"), fixed(d.templateSpeed, 2));
+    diagnosis.insert(QStringLiteral("TemplateGain"), fixed(d.templateGain, 2));
+    diagnosis.insert(QStringLiteral("TemplateIndex"), d.templateIndex);
+    diagnosis.insert(QStringLiteral("TemplatePos"), d.templatePos);
+
+    QJsonObject root;
+    root.insert(QStringLiteral("PatientInfo"), patient);
+    root.insert(QStringLiteral("DiagnosisInfo"), diagnosis);
+    return indented(root);
+}
+
+QString EcgFileList::getPatientInfoJson(const EcgReportInfo &r)
+{
+    QJsonObject base;
+    base.insert(QStringLiteral("Pid"), r.pid);
+    base.insert(QStringLiteral("Name"), r.name);
+    base.insert(QStringLiteral("Gender"), letter(r.gender));
+    base.insert(QStringLiteral("ExaminationItem"), r.examinationItem);
+    base.insert(QStringLiteral("ExaminationCategory"), r.examinationCategory);
+    base.insert(QStringLiteral("Birthdate"), r.birthdate);
+    base.insert(QStringLiteral("Age"), r.age);
+    base.insert(QStringLiteral("AgeUnit"), letter(r.ageUnit));
+    base.insert(QStringLiteral("Height"), r.height);
+    base.insert(QStringLiteral("Weight"), r.weight);
+    base.insert(QStringLiteral("BloodPressure"), r.bloodPressure);
+    base.insert(QStringLiteral("HospitalNo"), r.hospitalNo);
+    base.insert(QStringLiteral("ApplicationNo"), r.applicationNo);
+
+    QJsonObject details;
+    details.insert(QStringLiteral("ExaminationDept"), r.examinationDept);
+    details.insert(QStringLiteral("ExaminationRoom"), r.examinationRoom);
+    details.insert(QStringLiteral("PatientSource"), r.patientSource);
+    details.insert(QStringLiteral("ApplicationTime"), r.applicationTime);
+    details.insert(QStringLiteral("ApplicationDoctor"), r.applicationDoctor);
+    details.insert(QStringLiteral("ApplicationDept"), r.applicationDept);
+    details.insert(QStringLiteral("HospitalSection"), r.hospitalSection);
+    details.insert(QStringLiteral("Ward"), r.ward);
+    details.insert(QStringLiteral("BedNo"), r.bedNo);
+
+    QJsonObject other;
+    other.insert(QStringLiteral("Race"), letter(r.race));
+    other.insert(QStringLiteral("Drug"), r.drug);
+    other.insert(QStringLiteral("PrevDiag"), r.prevDiag);
+    other.insert(QStringLiteral("ExaminationPurpose"), r.examinationPurpose);
+    other.insert(QStringLiteral("ClinicalDiagnosis"), r.clinicalDiagnosis);
+
+    QJsonObject root;
+    root.insert(QStringLiteral("BaseInfo"), base);
+    root.insert(QStringLiteral("DetailsInfo"), details);
+    root.insert(QStringLiteral("OtherInfo"), other);
+    return indented(root);
+}

@@ -1,0 +1,24 @@
+// Veltrin: the resting-ECG workstation.
+
+#include "ecguser.h"
+#include "programentry.h"
+#include "uxapppath.h"
+#include "uxsingleinstance.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // A logout passes through a moment without any window; the controller
+    // ends the program itself when the last window goes for good.
+    app.setQuitOnLastWindowClosed(false);
+    UxAppPath::enterAppDir();
+    ProgramEntry::setApplicationFont();
+
+    auto *controller = new EcgUser; // lives until the process ends
+    UxSingleInstance instance(UxSingleInstance::defaultKey());
+    if (!ProgramEntry::start(controller, &instance))
+        return 0;
+    return app.exec();
+}

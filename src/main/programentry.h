@@ -1,0 +1,31 @@
+#ifndef PROGRAMENTRY_H
+#define PROGRAMENTRY_H
+
+class EcgUser;
+class UxSingleInstance;
+
+// The start-up of the workstation between the application object and its
+// event loop, in its fixed order: language, instance check, operation log,
+// session, login window, style sheet.
+class ProgramEntry
+{
+public:
+    // The style-sheet mask: the 17 widget classes that have a style resource.
+    static const int StyleMask = 0x1B4387CF;
+
+    // "Microsoft YaHei", 11 pt, as the application font. The family is
+    // mapped to WenQuanYi Micro Hei where it is not installed.
+    static void setApplicationFont();
+
+    // Applies the stored language, then checks for another instance: when one
+    // runs, shows the warning and returns false, having touched neither the
+    // log nor the session. Otherwise configures the operation log (user
+    // "admin" until the first login), loads the session, writes the run line,
+    // shows the login window, sets the style sheet and returns true.
+    static bool start(EcgUser *controller, UxSingleInstance *instance);
+
+private:
+    ProgramEntry() = delete;
+};
+
+#endif // PROGRAMENTRY_H

@@ -1,0 +1,94 @@
+#include "uxsingleinstance.h"
+
+#include "uxapppath.h"
+#include "uxdiag.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <signal.h>
+
+namespace {
+
+// How long a later start waits for the running instance to accept its
+// connection, in milliseconds. A socket that does not exist fails at once.
+const int answerTimeoutMs = 1000;
+
+} // namespace
+
+UxSingleInstance::UxSingleInstance(const QString &key, QObject *parent)
+    : QObject(parent)
+    , m_key(key)
+    , m_lock(new QLockFile(lockFilePath()))
+{
+    // Never count a held lock as stale by its age: a running workstation
+    // holds it for days.
+    m_lock->setStaleLockTime(0);
+}
+
+UxSingleInstance::~UxSingleInstance() = default;
+
+QString UxSingleInstance::defaultKey()
+{
+    const QByteArray dir = QDir(UxAppPath::appDir()).canonicalPath().toUtf8();
+    return QStringLiteral("veltrin-")
+           + QString::fromLatin1(QCryptographicHash::hash(dir, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+QString UxSingleInstance::lockFilePath() const
+{
+    return QDir::temp().filePath(m_key + QStringLiteral(".lock"));
+}
+
+QString UxSingleInstance::serverName() const
+{
+    return m_key;
+}
+
+bool UxSingleInstance::isRunning()
+{
+    if (m_state >= 0)
+        return m_state == 1;
+    if (m_lock->tryLock(0) || (!runningInstanceAnswers() && !lockHolderMayBeAlive() && takeOver())) {
+        m_state = 0;
+        m_server = new QLocalServer(this);
+        QLocalServer::removeServer(serverName()); // a socket file left by a crash
+        if (!m_server->listen(serverName()))
+            UX_DIAG() << m_server->errorString();
+        return false;
+    }
+    m_state = 1;
+    return true;
+}
+
+bool UxSingleInstance::runningInstanceAnswers() const
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName());
+    return socket.waitForConnected(answerTimeoutMs);
+}
+
+bool UxSingleInstance::lockHolderMayBeAlive() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!m_lock->getLockInfo(&pid, &host, &application))
+        return false;
+    if (host != QSysInfo::machineHostName())
+        return false; // a process of another machine name cannot be checked; the socket has the say
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// The lock is held in name only (its holder does not answer): drop it and
+// take it.
+bool UxSingleInstance::takeOver()
+{
+    UX_DIAG() << QStringLiteral("stale instance lock: ") << lockFilePath();
+    return m_lock->removeStaleLockFile() && m_lock->tryLock(0);
+}

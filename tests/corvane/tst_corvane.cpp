@@ -1,0 +1,286 @@
+#include "corvane.h"
+
+#include "ecgtoolbar.h"
+#include "userbrowse.h"
+#include "usermgrlib.h"
+#include "usermgroperate.h"
+#include "usermgrtestenv.h"
+#include "uxhintwindow.h"
+#include "uxmainwidget.h"
+#include "uxmessagebox.h"
+#include "widgettest.h"
+
+#include <QtTest>
+#include <QToolButton>
+
+// The main window against a temporary program directory: the dated report
+// directory, the tool-bar dispatch, logout and exit, and the own record.
+class TstCorvane : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void form();
+    void savePath_data();
+    void savePath();
+    void newDayNewFolder();
+    void toolBarDispatch();
+    void logoutAndExit_data();
+    void logoutAndExit();
+    void workerDisablesWindow();
+    void ownRecordUpdate_data();
+    void ownRecordUpdate();
+
+private:
+    static QDateTime at(const QString &text) { return QDateTime::fromString(text, Qt::ISODateWithMs); }
+    static void setNow(const QDateTime &now) { Corvane::setClock([now] { return now; }); }
+    static QStringList boxTexts()
+    {
+        QStringList texts;
+        for (const UxHintRecord &record : UxHintWindow::instance()->testRecords())
+            texts << record.text;
+        return texts;
+    }
+    static QToolButton *button(Corvane *w, const char *name) { return part<QToolButton>(w->toolBar(), name); }
+
+    UserMgrTestEnv *m_dir = nullptr;
+};
+
+void TstCorvane::init()
+{
+    m_dir = new UserMgrTestEnv;
+    setNow(at(QStringLiteral("2026-12-13T10:00:00.000")));
+    UxHintWindow::instance()->setTestMode(true);
+    UxHintWindow::instance()->clearTestRecords();
+}
+
+void TstCorvane::cleanup()
+{
+    flushDeletes();
+    Corvane::setClock(Corvane::Clock());
+    delete m_dir;
+}
+
+void TstCorvane::form()
+{
+    QPointer<Corvane> w = new Corvane;
+    QCOMPARE(w->objectName(), QStringLiteral("Corvane"));
+    QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
+    auto *toolbarArea = part<QWidget>(w, "pwidget_toolbar");
+    auto *functionArea = part<QWidget>(w, "pwidget_function");
+    QCOMPARE(w->toolBar()->parentWidget(), toolbarArea);
+    QCOMPARE(functionArea->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(w->functionIndex(), int(Corvane::NoPage));
+    delete w;
+}
+
+void TstCorvane::savePath_data()
+{
+    QTest::addColumn<QByteArray>("config"); // corvane.json; "<stored>" is replaced by a stored save path
+    QTest::addColumn<QString>("expected");  // relative to the program directory, or "<stored>/..."
+
+    QTest::newRow("no settings") << QByteArray() << "ecg/20261213";
+    QTest::newRow("settings without the section") << QByteArray(R"({"Other": {}})") << "ecg/20261213";
+    QTest::newRow("stored save path")
+        << QByteArray(R"({"CorvaneSettingSample": {"ReportSetting": {"SavePath": "<stored>"}}})")
+        << "<stored>/20261213";
+}
+
+void TstCorvane::savePath()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(QString, expected);
+    const QString stored = m_dir->filePath(QStringLiteral("records/ecg"));
+    if (!config.isEmpty()) {
+        QFile file(m_dir->filePath(QStringLiteral("config/corvane.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(config.replace("<stored>", stored.toUtf8()));
+    }
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
+    Corvane w;
+    const QString path = expected.startsWith(QLatin1String("<stored>"))
+                             ? expected.replace(QLatin1String("<stored>"), stored)
+                             : m_dir->filePath(expected);
+    QCOMPARE(w.savePath(), path);
+    QVERIFY(QFileInfo(path).isDir());
+}
+
+void TstCorvane::newDayNewFolder()
+{
+    setNow(at(QStringLiteral("2026-12-13T23:59:59.500")));
+    Corvane w;
+    QCOMPARE(QFileInfo(w.savePath()).fileName(), QStringLiteral("20261213"));
+    auto *dayTimer = w.findChild<QTimer *>(QStringLiteral("dayTimer"));
+    QVERIFY(dayTimer && dayTimer->isActive());
+    // Half a second to midnight and a margin of one second.
+    QCOMPARE(dayTimer->interval(), 1500);
+
+    setNow(at(QStringLiteral("2026-12-14T00:00:01.000")));
+    QVERIFY(QMetaObject::invokeMethod(dayTimer, "timeout"));
+    QCOMPARE(QFileInfo(w.savePath()).fileName(), QStringLiteral("20261214"));
+    QVERIFY(QFileInfo(w.savePath()).isDir());
+    QVERIFY(dayTimer->isActive());
+    QCOMPARE(dayTimer->interval(), 24 * 3600 * 1000);
+}
+
+void TstCorvane::toolBarDispatch()
+{
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    w->startPage();
+    QVERIFY(button(w, "ptbtn_emergency")->isChecked());
+
+    button(w, "ptbtn_ecgmgr")->click();
+    QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
+    QVERIFY(button(w, "ptbtn_ecgmgr")->isChecked());
+    QVERIFY(!button(w, "ptbtn_diagnose")->isVisible());
+
+    // The report page again, and the codes of pages this window does not
+    // open: the report page stays and stays marked, nothing is asked.
+    for (const char *name : { "ptbtn_ecgmgr", "ptbtn_checkin", "ptbtn_emergency", "ptbtn_setting" }) {
+        button(w, name)->click();
+        QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
+        QVERIFY2(button(w, "ptbtn_ecgmgr")->isChecked(), name);
+    }
+    QVERIFY(UxHintWindow::instance()->testRecords().isEmpty());
+    delete w;
+}
+
+void TstCorvane::logoutAndExit_data()
+{
+    QTest::addColumn<bool>("logout"); // the logout button, or the close of the window
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("logouts");
+    QTest::addColumn<int>("closes");
+
+    QTest::newRow("logout confirmed") << true << int(UxMessageBox::Ok) << "\n   您确定注销？\n\n" << 1 << 0;
+    QTest::newRow("logout declined") << true << int(UxMessageBox::Cancel) << "\n   您确定注销？\n\n" << 0 << 0;
+    QTest::newRow("exit confirmed") << false << int(UxMessageBox::Ok) << "\n   您确定退出？\n\n" << 0 << 1;
+    QTest::newRow("exit declined") << false << int(UxMessageBox::Cancel) << "\n   您确定退出？\n\n" << 0 << 0;
+}
+
+void TstCorvane::logoutAndExit()
+{
+    QFETCH(bool, logout);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(int, logouts);
+    QFETCH(int, closes);
+
+    QPointer<Corvane> w = new Corvane;
+    w->setWindowTitle(QStringLiteral("Meridel Veltrin"));
+    w->show();
+    QSignalSpy logoutSpy(w.data(), &Corvane::sigLogout);
+    QSignalSpy closeSpy(w.data(), &Corvane::sigClose);
+    UxHintWindow::instance()->queueTestAnswer(answer);
+    if (logout)
+        button(w, "ptbtn_exit")->click();
+    else
+        w->close();
+    flushDeletes();
+
+    const QList<UxHintRecord> &records = UxHintWindow::instance()->testRecords();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.at(0).title, QStringLiteral("Meridel Veltrin"));
+    QCOMPARE(records.at(0).text, question);
+    QCOMPARE(records.at(0).iconType, int(UxMessageBox::Information));
+    QCOMPARE(records.at(0).buttons, int(UxMessageBox::Ok | UxMessageBox::Cancel));
+    QCOMPARE(logoutSpy.count(), logouts);
+    QCOMPARE(closeSpy.count(), closes);
+    const bool confirmed = logouts + closes > 0;
+    QCOMPARE(w.isNull(), confirmed);
+    if (!confirmed) {
+        QVERIFY(w->isVisible());
+        // Asked again at the next attempt.
+        UxHintWindow::instance()->queueTestAnswer(UxMessageBox::Cancel);
+        w->close();
+        QCOMPARE(UxHintWindow::instance()->testRecords().size(), 2);
+        delete w;
+    }
+}
+
+void TstCorvane::workerDisablesWindow()
+{
+    Corvane w;
+    w.show();
+    QVERIFY(QMetaObject::invokeMethod(&w, "ecgFileRetrieve", Q_ARG(bool, true)));
+    QVERIFY(!w.isEnabled());
+    QVERIFY(!w.toolBar()->isEnabled());
+    QSignalSpy spy(w.toolBar(), &EcgToolBar::sigEcgToolBarFunction);
+    button(&w, "ptbtn_exit")->click();
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(QMetaObject::invokeMethod(&w, "ecgFileRetrieve", Q_ARG(bool, false)));
+    QVERIFY(w.toolBar()->isEnabled());
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+}
+
+void TstCorvane::ownRecordUpdate_data()
+{
+    QTest::addColumn<bool>("databaseUsable");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("stored") << true << "【更新】用户信息完成！";
+    QTest::newRow("not stored") << false << "【更新】用户信息失败！";
+}
+
+void TstCorvane::ownRecordUpdate()
+{
+    QFETCH(bool, databaseUsable);
+    QFETCH(QString, message);
+    if (databaseUsable) {
+        openUserMgrDb();
+        QVERIFY(UserMgrOperate::checkUserInfoTable() >= 0);
+        QVERIFY(UserMgrOperate::insertUserInfo(UserMgrTestEnv::user(QStringLiteral("zhangsan"), QStringLiteral("pw-1"))));
+    } else {
+        // A file where the database folder belongs: the database cannot open.
+        QFile blocker(m_dir->filePath(QStringLiteral("usermgr")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+
+    QPointer<Corvane> w = new Corvane;
+    w->setWindowTitle(QStringLiteral("Meridel Veltrin"));
+    w->show();
+    button(w, "ptbtn_usermgr")->click();
+    QPointer<UserBrowse> browse;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *frame = qobject_cast<UxMainWidget *>(top);
+        if (frame && frame->isVisible() && frame->findChild<UserBrowse *>()) {
+            QCOMPARE(frame->windowType(), int(UxMainWidget::ModalDialogFrame));
+            QCOMPARE(frame->minimumSize(), QSize(400, 200));
+            browse = frame->findChild<UserBrowse *>();
+        }
+    }
+    QVERIFY(browse);
+    QCOMPARE(browse->windowTitle(), QStringLiteral("用户信息"));
+
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
+    UxHintWindow::instance()->queueTestAnswer(UxMessageBox::Ok);
+    UxHintWindow::instance()->queueTestAnswer(UxMessageBox::Cancel); // the exit question that follows a change
+    // The window sends the whole record with its changes.
+    QMap<QString, QString> record = { { QStringLiteral("username"), QStringLiteral("zhangsan") } };
+    if (databaseUsable)
+        QVERIFY(getLoginUserInfo(QStringLiteral("zhangsan"), record));
+    record.insert(QStringLiteral("phone"), QStringLiteral("123"));
+    emit browse->sigUpdateUserInfo(record);
+    flushDeletes();
+
+    QStringList expected = { message };
+    if (databaseUsable)
+        expected << QStringLiteral("\n   您确定退出？\n\n");
+    QCOMPARE(boxTexts(), expected);
+    QCOMPARE(UxHintWindow::instance()->testRecords().at(0).iconType, int(UxMessageBox::Warning));
+    // A stored change closes the own record; a failed one leaves it open.
+    QCOMPARE(browse.isNull(), databaseUsable);
+    QVERIFY(!w.isNull()); // the exit was declined
+    if (databaseUsable)
+        QCOMPARE(UserMgrTestEnv::query(QStringLiteral("SELECT phone FROM userinfo WHERE username = 'zhangsan'")),
+                 QStringList{ QStringLiteral("123") });
+    delete w;
+    delete browse;
+}
+
+QTEST_MAIN(TstCorvane)
+#include "tst_corvane.moc"

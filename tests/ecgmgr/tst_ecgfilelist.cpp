@@ -1,0 +1,834 @@
+// The report list on real report databases: opening, paging through the
+// paging bar, the table's texts and icons, the pop-up menu and double click,
+// the readers of the selected report, the deletes, and the list's behaviour
+// while its worker runs.
+#include "ecgdbsql.h"
+#include "ecgfiledb.h"
+#include "ecgfilelist.h"
+#include "ecgsession.h"
+
+#include "recordbuilder.h"
+#include "tempappdir.h"
+#include "widgettest.h"
+
+#include "uxpagewidget.h"
+
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QSemaphore>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const int waitMs = 20000; // a job's longest wait; the jobs here take milliseconds
+
+EcgReportInfo report(const QString &pid, int status)
+{
+    EcgReportInfo r;
+    r.pid = pid;
+    r.name = QStringLiteral("病人") + pid;
+    r.checkStatus = status;
+    return r;
+}
+
+// A rows-per-page choice of the bar, as the user makes it.
+void choose(QComboBox *rows, int number)
+{
+    rows->setCurrentIndex(rows->findText(QString::number(number)));
+}
+
+QJsonObject member(const QString &json, const char *name)
+{
+    return QJsonDocument::fromJson(json.toUtf8()).object().value(QLatin1String(name)).toObject();
+}
+
+} // namespace
+
+class tst_EcgFileList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void openNewAndExistingDatabase();
+    void openFailure();
+    void pagingThroughTheBar();
+    void rowsPerPageRebuildsAtOnce();
+    void tableTexts_data();
+    void tableTexts();
+    void menuByStatus_data();
+    void menuByStatus();
+    void compareEntries();
+    void selectedFileReaders();
+    void patientReaders_data();
+    void patientReaders();
+    void nothingSelected();
+    void deleteReport_data();
+    void deleteReport();
+    void deletePatient();
+    void updatePatientInfoWritesTheRecord();
+    void examinationDoctorFromTheSession();
+    void scanThenRefresh();
+
+    void requestsWhileAJobRuns();
+    void fewerRowsPerPageDuringAQuery();
+    void scanAskedForDuringAJobFollowsIt();
+    void destructionWaitsForTheJob();
+
+private:
+    // Starts a query and delivers its finish; false when it does not come.
+    bool query();
+    bool waitFinished(QSignalSpy &spy, int count = 1);
+    int addReport(const EcgReportInfo &r);
+    void addDiagnosis(int rid, const EcgDiagnosisInfo &d, const QString &login);
+    void select(int row);
+    QString cellText(int row, int column) const;
+    QString statusText(int row) const;
+    // Holds the worker inside its next job at its first progress text until
+    // the gate is released or the thread is asked to stop.
+    void holdWorker(QSemaphore &entered, QSemaphore &gate);
+    int reportCount();
+
+    TempAppDir m_dir;
+    int m_round = 0;
+    QString m_saveDir; // the dated save directory; ecgmgr.db lies in its parent
+    EcgFileList *m_list = nullptr;
+    QTableWidget *m_table = nullptr;
+    UxPageWidget *m_bar = nullptr;
+};
+
+void tst_EcgFileList::init()
+{
+    ++m_round;
+    m_saveDir = m_dir.filePath(QStringLiteral("save%1/2026-12-13").arg(m_round));
+    QVERIFY(QDir().mkpath(m_saveDir));
+    m_list = new EcgFileList;
+    m_list->fileThread().setFinishPauseMs(0);
+    m_list->setRefreshDelayMs(0);
+    m_table = part<QTableWidget>(m_list, "tableWidget");
+    m_bar = part<UxPageWidget>(m_list, "widget_page");
+    QVERIFY(m_list->openDatabase(m_saveDir));
+}
+
+void tst_EcgFileList::cleanup()
+{
+    delete m_list;
+    m_list = nullptr;
+}
+
+void tst_EcgFileList::cleanupTestCase()
+{
+    EcgFileDb::instance()->releaseConnection();
+}
+
+bool tst_EcgFileList::waitFinished(QSignalSpy &spy, int count)
+{
+    while (spy.count() < count) {
+        if (!spy.wait(waitMs))
+            return false;
+    }
+    return spy.count() == count;
+}
+
+bool tst_EcgFileList::query()
+{
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    m_list->selectEcgInfo();
+    return waitFinished(finished);
+}
+
+int tst_EcgFileList::addReport(const EcgReportInfo &r)
+{
+    int id = -1;
+    return m_list->fileThread().insertEcgReport(r, id) ? id : -1;
+}
+
+void tst_EcgFileList::addDiagnosis(int rid, const EcgDiagnosisInfo &d, const QString &login)
+{
+    QVERIFY(EcgFileDb::instance()->execSql(EcgSqlStatement::fill(
+        EcgDbSql::instance()->insertRecordEcgDiagnosis(), EcgFileDb::diagnosisInsertValues(rid, login, d))));
+}
+
+void tst_EcgFileList::select(int row)
+{
+    m_table->selectRow(row);
+    QCOMPARE(m_table->currentRow(), row);
+}
+
+QString tst_EcgFileList::cellText(int row, int column) const
+{
+    const QTableWidgetItem *item = m_table->item(row, column);
+    return item ? item->text() : QStringLiteral("<no item>");
+}
+
+QString tst_EcgFileList::statusText(int row) const
+{
+    const QLabel *label = m_table->cellWidget(row, 0)->findChild<QLabel *>(QStringLiteral("label_status_text"));
+    return label ? label->text() : QStringLiteral("<no label>");
+}
+
+void tst_EcgFileList::holdWorker(QSemaphore &entered, QSemaphore &gate)
+{
+    EcgFileThread *worker = &m_list->fileThread();
+    auto held = std::make_shared<bool>(false);
+    connect(worker, &EcgFileThread::sigEcgRecordProcessMessage, worker,
+            [worker, held, &entered, &gate](const QString &) {
+                if (*held)
+                    return;
+                *held = true;
+                entered.release();
+                while (!gate.tryAcquire(1, 20)) {
+                    if (worker->isInterruptionRequested())
+                        return;
+                }
+            },
+            Qt::DirectConnection);
+}
+
+int tst_EcgFileList::reportCount()
+{
+    int columns = 0;
+    QStringList values;
+    if (!EcgFileDb::instance()->selectSql(QStringLiteral("SELECT COUNT(*) FROM ecgreport"), columns, values)
+        || values.isEmpty())
+        return -1;
+    return values.first().toInt();
+}
+
+// ---------------------------------------------------------------- database
+
+void tst_EcgFileList::openNewAndExistingDatabase()
+{
+    // init() opened a new file beside the save directory, with both tables.
+    const QString file = QFileInfo(m_saveDir).path() + QStringLiteral("/ecgmgr.db");
+    QVERIFY(QFileInfo::exists(file));
+    QCOMPARE(EcgFileDb::instance()->databaseName(), file);
+    QVERIFY(addReport(report(QStringLiteral("P1"), 1)) > 0);
+    QCOMPARE(reportCount(), 1);
+    // A new database: the next scan imports.
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    m_list->flushEcgFileList(m_saveDir);
+    QCOMPARE(m_list->fileThread().processMode(), int(EcgFileThread::ImportJob));
+    QVERIFY(waitFinished(finished));
+
+    // Reopened from another list: the file is kept as it is, and scans update.
+    delete m_list;
+    m_list = new EcgFileList;
+    m_list->fileThread().setFinishPauseMs(0);
+    m_list->setRefreshDelayMs(0);
+    QVERIFY(m_list->openDatabase(m_saveDir));
+    QCOMPARE(reportCount(), 1);
+    QSignalSpy again(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    m_list->flushEcgFileList(m_saveDir);
+    QCOMPARE(m_list->fileThread().processMode(), int(EcgFileThread::UpdateJob));
+    QVERIFY(waitFinished(again));
+}
+
+void tst_EcgFileList::openFailure()
+{
+    // The parent of the save directory is a file: no database can lie there.
+    const QString blocker = m_dir.filePath(QStringLiteral("blocker%1").arg(m_round));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(!m_list->openDatabase(blocker + QStringLiteral("/sub/2026-12-13")));
+}
+
+// ---------------------------------------------------------------- paging
+
+void tst_EcgFileList::pagingThroughTheBar()
+{
+    for (int i = 1; i <= 45; ++i)
+        QVERIFY(addReport(report(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), 1)) > 0);
+    QVERIFY(query());
+    QCOMPARE(m_table->rowCount(), 20);
+    QCOMPARE(cellText(0, 1), QStringLiteral("P45")); // newest first
+    QCOMPARE(cellText(19, 1), QStringLiteral("P26"));
+    QCOMPARE(m_bar->page(), 1);
+    QCOMPARE(m_bar->pageCount(), 3);
+    QVERIFY(m_bar->isEnabled());
+
+    // The last page through the bar: rows 0-4 filled, the rest blank.
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    part<QToolButton>(m_bar, "ptbtn_page_end")->click();
+    QVERIFY(!m_bar->isEnabled());
+    QVERIFY(waitFinished(finished));
+    QVERIFY(m_bar->isEnabled());
+    QCOMPARE(cellText(0, 1), QStringLiteral("P05"));
+    QCOMPARE(cellText(4, 1), QStringLiteral("P01"));
+    QCOMPARE(cellText(5, 1), QString());
+    QCOMPARE(statusText(5).trimmed(), QString());
+    select(5);
+    QCOMPARE(m_list->getSelectedRow(), int(EcgFileList::BlankRow));
+    QCOMPARE(m_bar->page(), 3);
+
+    // A refresh from elsewhere recomputes the bar from offset 40: page 3 of 3.
+    QVERIFY(query());
+    QCOMPARE(m_bar->page(), 3);
+    QCOMPARE(m_bar->pageCount(), 3);
+}
+
+void tst_EcgFileList::rowsPerPageRebuildsAtOnce()
+{
+    for (int i = 1; i <= 35; ++i)
+        QVERIFY(addReport(report(QStringLiteral("R%1").arg(i), 2)) > 0);
+    QVERIFY(query());
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    choose(part<QComboBox>(m_bar, "pcbbox_page_num"), 30);
+    QCOMPARE(m_table->rowCount(), 30); // at once, blank until the page comes
+    QCOMPARE(cellText(0, 1), QString());
+    QVERIFY(waitFinished(finished));
+    QCOMPARE(cellText(29, 1), QStringLiteral("R6"));
+    QCOMPARE(m_bar->pageCount(), 2);
+}
+
+// ---------------------------------------------------------------- table
+
+void tst_EcgFileList::tableTexts_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<char>("gender");
+    QTest::addColumn<int>("age");
+    QTest::addColumn<char>("unit");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("texts"); // status, gender, age, category, item
+    QTest::addColumn<QString>("icon");
+
+    QTest::newRow("registered") << 0 << 'F' << 45 << 'Y' << 0 << 1
+                                << QStringList{"已登记", "女", "45 岁", "常规心电", "12导"} << "label_checkin";
+    QTest::newRow("examined") << 1 << 'M' << 3 << 'M' << 7 << 0
+                              << QStringList{"已检查", "男", "3 月", "节律分析", "6导"} << "label_examine";
+    QTest::newRow("diagnosed") << 2 << 'U' << 10 << 'D' << 3 << 3
+                               << QStringList{"已诊断", "", "10 天", "心室晚心位", "18导"} << "label_diagnose";
+    QTest::newRow("reviewed, unknown age unit") << 3 << 'F' << 45 << 'U' << 5 << 2
+                                                << QStringList{"已审核", "女", "", "QT离散度", "15导"}
+                                                << "label_review";
+    QTest::newRow("age 0, category and item out of range") << 1 << 'M' << 0 << 'Y' << 8 << 7
+                                                           << QStringList{"已检查", "男", "", "", "导"}
+                                                           << "label_examine";
+    QTest::newRow("unknown status") << 9 << 'M' << 45 << 'Y' << 0 << 1
+                                    << QStringList{"", "男", "45 岁", "常规心电", "12导"} << "label_space";
+}
+
+void tst_EcgFileList::tableTexts()
+{
+    QFETCH(int, status);
+    QFETCH(char, gender);
+    QFETCH(int, age);
+    QFETCH(char, unit);
+    QFETCH(int, category);
+    QFETCH(int, item);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, icon);
+
+    EcgReportInfo r = report(QStringLiteral("T1"), status);
+    r.gender = gender;
+    r.age = age;
+    r.ageUnit = unit;
+    r.examinationCategory = category;
+    r.examinationItem = item;
+    r.examinationDoctor = QStringLiteral("陈医生");
+    r.applicationTime = QStringLiteral("2026-12-13 08:00:00");
+    QVERIFY(addReport(r) > 0);
+    QVERIFY(query());
+
+    QCOMPARE((QStringList{statusText(0), cellText(0, 3), cellText(0, 4), cellText(0, 5), cellText(0, 6)}), texts);
+    QCOMPARE(cellText(0, 1), QStringLiteral("T1"));
+    QCOMPARE(cellText(0, 7), QStringLiteral("陈医生"));
+    QCOMPARE(cellText(0, 19), QStringLiteral("2026-12-13 08:00:00"));
+    QCOMPARE(m_table->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
+    const QLabel *iconLabel = m_table->cellWidget(0, 0)->findChild<QLabel *>(QStringLiteral("label_status_icon"));
+    QVERIFY(iconLabel);
+    QCOMPARE(iconLabel->pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(QStringLiteral(":/uxcustom/images/ecgmgr/%1.png").arg(icon)).toImage());
+    // A row whose status is unknown is no report: nothing can act on it.
+    select(0);
+    QCOMPARE(m_list->getSelectedRow() >= 0, !texts.first().isEmpty());
+}
+
+// ---------------------------------------------------------------- menu and double click
+
+void tst_EcgFileList::menuByStatus_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("doubleClickCode");
+
+    const QStringList report{"compareMenu",  "actionPrintPreview", "actionPrint",      "actionDiagnose",
+                             "actionExport", "actionDeleteReport", "actionEditPatient"};
+    QTest::newRow("registered") << 0 << QStringList{"actionSample", "actionEditPatient", "actionDeletePatient"}
+                                << int(EcgFileList::Examine);
+    QTest::newRow("examined") << 1 << report << int(EcgFileList::Diagnose);
+    QTest::newRow("diagnosed") << 2 << report << int(EcgFileList::Diagnose);
+    QTest::newRow("reviewed") << 3 << report << int(EcgFileList::Diagnose);
+    QTest::newRow("unknown status") << 4 << QStringList() << 0;
+}
+
+void tst_EcgFileList::menuByStatus()
+{
+    QFETCH(int, status);
+    QFETCH(QStringList, entries);
+    QFETCH(int, doubleClickCode);
+
+    QVERIFY(addReport(report(QStringLiteral("M1"), status)) > 0);
+    QVERIFY(query());
+    QMenu *menu = part<QMenu>(m_list, "popMenu");
+    QVERIFY(!m_list->buildPopMenu()); // nothing selected yet
+    QVERIFY(menu->actions().isEmpty());
+
+    select(0);
+    QCOMPARE(m_list->buildPopMenu(), !entries.isEmpty());
+    QStringList names;
+    for (const QAction *a : menu->actions())
+        names << (a->menu() ? a->menu()->objectName() : a->objectName());
+    QCOMPARE(names, entries);
+
+    QSignalSpy codes(m_list, &EcgFileList::sigPopMenuFunction);
+    emit m_table->doubleClicked(m_table->model()->index(0, 1));
+    QCOMPARE(codes.count(), doubleClickCode ? 1 : 0);
+    if (doubleClickCode)
+        QCOMPARE(codes.first().first().toInt(), doubleClickCode);
+}
+
+void tst_EcgFileList::compareEntries()
+{
+    QAction *first = part<QAction>(m_list, "actionSelectFirst");
+    QAction *second = part<QAction>(m_list, "actionCompare");
+    m_list->setCompareText(QStringLiteral("P001"));
+    QCOMPARE(second->text(), QStringLiteral("和“P001”对比"));
+    QVERIFY(!second->isVisible());
+
+    QSignalSpy codes(m_list, &EcgFileList::sigPopMenuFunction);
+    first->trigger();
+    QVERIFY(second->isVisible());
+    second->trigger();
+    QVERIFY(!second->isVisible());
+    part<QAction>(m_list, "actionDeleteReport")->trigger();
+    part<QAction>(m_list, "actionDeletePatient")->trigger();
+    QCOMPARE(codes.count(), 4);
+    QCOMPARE((QList<int>{codes.at(0).first().toInt(), codes.at(1).first().toInt(), codes.at(2).first().toInt(),
+                         codes.at(3).first().toInt()}),
+             (QList<int>{EcgFileList::SelectFirst, EcgFileList::Compare, EcgFileList::DeleteReport,
+                         EcgFileList::DeletePatient}));
+}
+
+// ---------------------------------------------------------------- readers
+
+void tst_EcgFileList::selectedFileReaders()
+{
+    EcgSession::instance()->setUserInfo(
+        QStringLiteral(R"({"UserInfo": [{"user": "chen", "name": "陈医生", "sign": "signs/chen.png"}]})"));
+    EcgReportInfo registered = report(QStringLiteral("REG"), 0);
+    registered.fileName = QStringLiteral("none.zelecg");
+    registered.filePath = QStringLiteral("/data/ecg/");
+    QVERIFY(addReport(registered) > 0);
+    EcgReportInfo r = report(QStringLiteral("D1"), 2);
+    r.gender = 'F';
+    r.age = 45;
+    r.ageUnit = 'Y';
+    r.height = 165;
+    r.weight = 60.5;
+    r.ward = QStringLiteral("3病区");
+    r.fileName = QStringLiteral("d1.zelecg");
+    r.filePath = QStringLiteral("/data/ecg");
+    const int id = addReport(r);
+    QVERIFY(id > 0);
+    EcgDiagnosisInfo d;
+    d.hr = 72;
+    d.rv5 = 1.2;
+    d.sv1 = 0.75;
+    d.speed = 25;
+    d.limbGain = 10;
+    d.templateGain = 20;
+    d.diagnosticResult = QStringLiteral("窦性心律");
+    d.layout = QStringLiteral("3x4");
+    addDiagnosis(id, d, QStringLiteral("chen"));
+    QVERIFY(query());
+
+    QString pid;
+    QString path;
+    QString info = QStringLiteral("untouched");
+    int status = -1;
+    select(0);
+    QCOMPARE(m_list->getSelectedEcgFile(pid, path, info, status), int(EcgFileList::FileRead));
+    QCOMPARE(pid, QStringLiteral("D1"));
+    QCOMPARE(path, QStringLiteral("/data/ecg/d1.zelecg"));
+    QCOMPARE(status, 2);
+    const QJsonObject patient = member(info, "PatientInfo");
+    const QJsonObject diagnosis = member(info, "DiagnosisInfo");
+    QCOMPARE(patient.value("Gender").toString(), QStringLiteral("F"));
+    QCOMPARE(patient.value("Age").toInt(), 45);
+    QVERIFY(patient.value("Weight").isDouble());
+    QCOMPARE(patient.value("Weight").toDouble(), 60.5);
+    QCOMPARE(patient.value("Dept").toString(), QStringLiteral("3病区"));
+    QVERIFY(!patient.contains("Race"));
+    QCOMPARE(diagnosis.value("HR").toInt(), 72);
+    QCOMPARE(diagnosis.value("RV5").toString(), QStringLiteral("1.200"));
+    QCOMPARE(diagnosis.value("SV1").toString(), QStringLiteral("0.750"));
+    QCOMPARE(diagnosis.value("Speed").toString(), QStringLiteral("25.00"));
+    QCOMPARE(diagnosis.value("TemplateGain").toString(), QStringLiteral("20.00"));
+    QCOMPARE(diagnosis.value("DiagnosticResult").toString(), QStringLiteral("窦性心律"));
+    QCOMPARE(diagnosis.value("Sign").toString(), QStringLiteral("signs/chen.png"));
+    QVERIFY(!diagnosis.contains("Verify"));
+    // The worker's diagnosis parser reads the text back.
+    EcgReportInfo back;
+    EcgDiagnosisInfo backDiagnosis;
+    QVERIFY(EcgFileThread::parseDiagnoseInfo(info, back, backDiagnosis));
+    QCOMPARE(back.weight, 60.5);
+    QCOMPARE(backDiagnosis.rv5, 1.2);
+
+    // No valid diagnosis: result 1, the other outputs set, the text left alone.
+    select(1);
+    info = QStringLiteral("untouched");
+    QCOMPARE(m_list->getSelectedEcgFile(pid, path, info, status), int(EcgFileList::FileNoDiagnosis));
+    QCOMPARE(pid, QStringLiteral("REG"));
+    QCOMPARE(path, QStringLiteral("/data/ecg//none.zelecg"));
+    QCOMPARE(status, 0);
+    QCOMPARE(info, QStringLiteral("untouched"));
+    QVERIFY(m_list->getSelectedEcgFilePath(path));
+    QCOMPARE(path, QStringLiteral("/data/ecg//none.zelecg"));
+}
+
+void tst_EcgFileList::patientReaders_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("leads");
+    QTest::newRow("item 0") << 0 << 6;
+    QTest::newRow("item 1") << 1 << 12;
+    QTest::newRow("item 2") << 2 << 15;
+    QTest::newRow("item 3") << 3 << 18;
+    QTest::newRow("item 5") << 5 << 12;
+}
+
+void tst_EcgFileList::patientReaders()
+{
+    QFETCH(int, item);
+    QFETCH(int, leads);
+    EcgReportInfo r = report(QStringLiteral("PR1"), 0);
+    r.gender = 'M';
+    r.age = 7;
+    r.ageUnit = 'M';
+    r.birthdate = QStringLiteral("2026-05-01");
+    r.examinationDept = QStringLiteral("心电室");
+    r.bedNo = QStringLiteral("12");
+    r.race = 'C';
+    r.examinationItem = item;
+    r.examinationCategory = 4;
+    r.weight = 7.25;
+    r.ward = QStringLiteral("儿科");
+    const int id = addReport(r);
+    QVERIFY(id > 0);
+    QVERIFY(query());
+    select(0);
+
+    QStringList list{QStringLiteral("old")};
+    int gotId = -1, category = -1, gotLeads = -1, status = -1;
+    QVERIFY(m_list->getSelectedPatientInfo(list, gotId, category, gotLeads, status));
+    QCOMPARE(list, (QStringList{"PR1", "病人PR1", "M", "7", "M", "2026-05-01", "心电室", "12", "C"}));
+    QCOMPARE(gotId, id);
+    QCOMPARE(category, 4);
+    QCOMPARE(gotLeads, leads);
+    QCOMPARE(status, 0);
+
+    QString pid;
+    QString json;
+    QVERIFY(m_list->getSelectedPatientJson(gotId, pid, status, json));
+    QCOMPARE(pid, QStringLiteral("PR1"));
+    const QJsonObject base = member(json, "BaseInfo");
+    QCOMPARE(base.value("ExaminationItem").toInt(), item);
+    QVERIFY(base.value("Weight").isDouble());
+    QCOMPARE(base.value("Weight").toDouble(), 7.25);
+    QCOMPARE(base.value("AgeUnit").toString(), QStringLiteral("M"));
+    QCOMPARE(member(json, "DetailsInfo").value("Ward").toString(), QStringLiteral("儿科"));
+    QCOMPARE(member(json, "OtherInfo").value("Race").toString(), QStringLiteral("C"));
+    // The registration save reads the text back into the same report.
+    EcgReportInfo back;
+    QVERIFY(EcgFileThread::parseRegistrationInfo(json, back));
+    QCOMPARE(EcgFileThread::patientInfoList(back), list);
+    QCOMPARE(back.weight, 7.25);
+}
+
+void tst_EcgFileList::nothingSelected()
+{
+    QVERIFY(addReport(report(QStringLiteral("N1"), 1)) > 0);
+    QVERIFY(query());
+    QString text = QStringLiteral("kept");
+    QString info = QStringLiteral("kept");
+    int number = -7;
+    QStringList list{QStringLiteral("kept")};
+    auto untouched = [&] {
+        return text == QLatin1String("kept") && info == QLatin1String("kept") && number == -7
+               && list == QStringList{QStringLiteral("kept")};
+    };
+    QCOMPARE(m_list->getSelectedRow(), int(EcgFileList::NoSelectedItem));
+    QCOMPARE(m_list->getSelectedEcgFile(text, info, info, number), int(EcgFileList::FileNoSelection));
+    QVERIFY(!m_list->getSelectedPid(text));
+    QVERIFY(!m_list->getSelectedPatientInfo(list));
+    QVERIFY(untouched());
+
+    // A selected row that a query has blanked counts as no selection.
+    select(0);
+    QSemaphore entered;
+    QSemaphore gate;
+    holdWorker(entered, gate);
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    m_list->selectEcgInfo();
+    QVERIFY(entered.tryAcquire(1, waitMs));
+    QCOMPARE(m_list->getSelectedRow(), int(EcgFileList::BlankRow));
+    QVERIFY(!m_list->getSelectedPidStatus(text, number));
+    QVERIFY(!m_list->getSelectedPatientJson(number, text, number, info));
+    QVERIFY(!m_list->buildPopMenu());
+    QVERIFY(untouched());
+    gate.release();
+    QVERIFY(waitFinished(finished));
+    QVERIFY(m_list->getSelectedPid(text));
+    QCOMPARE(text, QStringLiteral("N1"));
+}
+
+// ---------------------------------------------------------------- deletes
+
+void tst_EcgFileList::deleteReport_data()
+{
+    QTest::addColumn<QString>("fixture"); // file, missing, directory, no table, none selected
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("rowsLeft");
+    QTest::newRow("file removed") << "file" << int(EcgFileList::DeleteDone) << 0;
+    QTest::newRow("file already gone") << "missing" << int(EcgFileList::DeleteDone) << 0;
+    // The row goes first; the file that stays is listed again by the next scan.
+    QTest::newRow("file cannot be removed") << "directory" << int(EcgFileList::DeleteFileKept) << 0;
+    QTest::newRow("database delete fails") << "no table" << int(EcgFileList::DeleteDbFailed) << -1;
+    QTest::newRow("nothing selected") << "none selected" << int(EcgFileList::DeleteNoSelection) << 1;
+}
+
+void tst_EcgFileList::deleteReport()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, result);
+    QFETCH(int, rowsLeft);
+
+    EcgReportInfo r = report(QStringLiteral("DEL"), 1);
+    r.fileName = QStringLiteral("del.zelecg");
+    r.filePath = m_saveDir;
+    const QString path = m_saveDir + QStringLiteral("/del.zelecg");
+    if (fixture == QLatin1String("directory")) {
+        // A directory under the record's name: it exists, and removing a
+        // file there fails.
+        QVERIFY(QDir().mkpath(path));
+    } else if (fixture != QLatin1String("missing")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(addReport(r) > 0);
+    QVERIFY(query());
+    if (fixture != QLatin1String("none selected"))
+        select(0);
+    if (fixture == QLatin1String("no table"))
+        QVERIFY(EcgFileDb::instance()->execSql(QStringLiteral("DROP TABLE ecgreport")));
+
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    QString deleted = QStringLiteral("kept");
+    QCOMPARE(m_list->deleteSelectedEcgFile(deleted), result);
+    QCOMPARE(deleted, result == EcgFileList::DeleteNoSelection ? QStringLiteral("kept") : path);
+    QCOMPARE(reportCount(), rowsLeft);
+    if (fixture == QLatin1String("file"))
+        QVERIFY(!QFileInfo::exists(path));
+    // A row that stays keeps its record file.
+    if (fixture == QLatin1String("no table"))
+        QVERIFY(QFileInfo::exists(path));
+    // Only a delete that removed the row refreshes the page.
+    if (result == EcgFileList::DeleteDone || result == EcgFileList::DeleteFileKept) {
+        QVERIFY(waitFinished(finished));
+        QCOMPARE(statusText(0).trimmed(), QString());
+    } else {
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(!m_list->isProcessRunning());
+    }
+}
+
+void tst_EcgFileList::deletePatient()
+{
+    QCOMPARE(m_list->deleteSelectedPatient(), int(EcgFileList::DeleteNoSelection));
+    QVERIFY(addReport(report(QStringLiteral("A"), 0)) > 0);
+    QVERIFY(addReport(report(QStringLiteral("B"), 0)) > 0);
+    QVERIFY(query());
+    select(0);
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    QCOMPARE(m_list->deleteSelectedPatient(), int(EcgFileList::DeleteDone));
+    QVERIFY(waitFinished(finished));
+    QCOMPARE(cellText(0, 1), QStringLiteral("A"));
+    select(0);
+    QVERIFY(EcgFileDb::instance()->execSql(QStringLiteral("DROP TABLE ecgreport")));
+    QCOMPARE(m_list->deleteSelectedPatient(), int(EcgFileList::DeletePatientFailed));
+}
+
+// ---------------------------------------------------------------- writes
+
+void tst_EcgFileList::updatePatientInfoWritesTheRecord()
+{
+    const QString path = m_saveDir + QStringLiteral("/p.zelecg");
+    QVERIFY(RecordBuilder::build(path));
+    EcgReportInfo r;
+    QVERIFY(EcgFileThread::getEcgFileHeader(path, r));
+    r.name = QStringLiteral("新名字");
+    r.bedNo = QStringLiteral("7");
+    r.fileName = QStringLiteral("p.zelecg");
+    r.filePath = m_saveDir;
+    r.checkStatus = 1;
+    const int id = addReport(r);
+    QVERIFY(id > 0);
+    QVERIFY(!m_list->updatePatientInfo(id)); // the page is empty before a query
+    QVERIFY(query());
+    QVERIFY(!m_list->updatePatientInfo(id + 100));
+    QVERIFY(m_list->updatePatientInfo(id));
+    EcgReportInfo back;
+    QVERIFY(EcgFileThread::getEcgFileHeader(path, back));
+    QCOMPARE(back.name, QStringLiteral("新名字"));
+    QCOMPARE(back.bedNo, QStringLiteral("7"));
+}
+
+void tst_EcgFileList::examinationDoctorFromTheSession()
+{
+    EcgSession *session = EcgSession::instance();
+    session->setUserInfo(QStringLiteral(R"({"UserInfo": [{"user": "wu", "name": "吴医生", "sign": ""}]})"));
+    session->setLoginUser(QStringLiteral("wu"));
+    const QString path = m_saveDir + QStringLiteral("/e.zelecg");
+    QVERIFY(RecordBuilder::build(path));
+    const int id = addReport(report(QStringLiteral("E1"), 0));
+    QVERIFY(id > 0);
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    QVERIFY(m_list->updateEcgFile(path, id, false));
+    QVERIFY(waitFinished(finished));
+    QCOMPARE(statusText(0), QStringLiteral("已检查"));
+    QCOMPARE(cellText(0, 7), QStringLiteral("吴医生"));
+    session->setLoginUser(QString());
+}
+
+void tst_EcgFileList::scanThenRefresh()
+{
+    QVERIFY(RecordBuilder::build(m_saveDir + QStringLiteral("/a.zelecg")));
+    TestRecordOptions other;
+    other.patientId = "PTB-S0020";
+    QVERIFY(RecordBuilder::build(m_saveDir + QStringLiteral("/b.zelecg"), other));
+    QFile broken(m_saveDir + QStringLiteral("/c.zelecg"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    QVERIFY(broken.write("not a record") > 0);
+    broken.close();
+
+    // The scan itself sends no finished signal; the refresh after it does.
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    m_list->importEcgReport(m_saveDir);
+    QVERIFY(waitFinished(finished));
+    QCOMPARE((QStringList{cellText(0, 1), cellText(1, 1), cellText(2, 1)}),
+             (QStringList{"PTB-S0020", "PTB-S0010", ""}));
+    QCOMPARE(m_list->getAbnormalFileList(), QStringList{QDir::cleanPath(broken.fileName())});
+    QCOMPARE(m_bar->pageCount(), 1);
+
+    // A second scan of the same folder adds nothing.
+    m_list->flushEcgFileList(m_saveDir);
+    QVERIFY(waitFinished(finished, 2));
+    QCOMPARE(reportCount(), 2);
+}
+
+// ---------------------------------------------------------------- while a job runs
+
+void tst_EcgFileList::requestsWhileAJobRuns()
+{
+    QVERIFY(addReport(report(QStringLiteral("W1"), 1)) > 0);
+    QVERIFY(query());
+    select(0);
+    QSemaphore entered;
+    QSemaphore gate;
+    holdWorker(entered, gate);
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    QVERIFY(m_list->retrieveEcgInfo({{QStringLiteral("CheckStatus"), QStringLiteral("0100")}}));
+    QVERIFY(entered.tryAcquire(1, waitMs));
+    QVERIFY(!m_bar->isEnabled());
+
+    // Refused at once, with the finished signal, and nothing changes.
+    m_list->selectEcgInfo();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!m_list->retrieveEcgInfo({}));
+    QCOMPARE(finished.count(), 2);
+    QCOMPARE(m_list->fileThread().processMode(), int(EcgFileThread::RetrieveJob));
+
+    gate.release();
+    QVERIFY(waitFinished(finished, 3));
+    QCOMPARE(cellText(0, 1), QStringLiteral("W1"));
+    QVERIFY(m_bar->isEnabled());
+    QVERIFY(!m_list->isProcessRunning());
+}
+
+void tst_EcgFileList::fewerRowsPerPageDuringAQuery()
+{
+    for (int i = 1; i <= 60; ++i)
+        QVERIFY(addReport(report(QStringLiteral("F%1").arg(i), 1)) > 0);
+    QComboBox *rows = part<QComboBox>(m_bar, "pcbbox_page_num");
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    choose(rows, 50);
+    QVERIFY(waitFinished(finished));
+    QCOMPARE(m_table->rowCount(), 50);
+
+    // A query of 50 rows is under way when the rows per page drop to 20.
+    QSemaphore entered;
+    QSemaphore gate;
+    holdWorker(entered, gate);
+    m_list->selectEcgInfo();
+    QVERIFY(entered.tryAcquire(1, waitMs));
+    choose(rows, 20);
+    QCOMPARE(m_table->rowCount(), 20);
+    QCOMPARE(finished.count(), 2); // the bar's page request was refused
+    gate.release();
+    QVERIFY(waitFinished(finished, 3));
+    QCOMPARE(m_table->rowCount(), 20);
+    QCOMPARE(cellText(19, 1), QStringLiteral("F41"));
+    QCOMPARE(m_bar->pageCount(), 3);
+}
+
+void tst_EcgFileList::scanAskedForDuringAJobFollowsIt()
+{
+    QVERIFY(RecordBuilder::build(m_saveDir + QStringLiteral("/s.zelecg")));
+    QSemaphore entered;
+    QSemaphore gate;
+    holdWorker(entered, gate);
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    m_list->selectEcgInfo();
+    QVERIFY(entered.tryAcquire(1, waitMs));
+    m_list->importEcgReport(m_saveDir);
+    QCOMPARE(m_list->fileThread().processMode(), int(EcgFileThread::QueryJob));
+    gate.release();
+    // The query's finish, then the scan and the refresh after it.
+    QVERIFY(waitFinished(finished, 2));
+    QCOMPARE(reportCount(), 1);
+    QCOMPARE(cellText(0, 1), QStringLiteral("PTB-S0010"));
+}
+
+void tst_EcgFileList::destructionWaitsForTheJob()
+{
+    QSemaphore entered;
+    QSemaphore gate;
+    holdWorker(entered, gate);
+    bool jobEnded = false;
+    connect(&m_list->fileThread(), &EcgFileThread::sigEcgRecordProcessFinished, this,
+            [&jobEnded] { jobEnded = true; }, Qt::DirectConnection);
+    m_list->selectEcgInfo();
+    QVERIFY(entered.tryAcquire(1, waitMs));
+    // The worker writes into the list's page until its job ends: the list
+    // goes only after it.
+    delete m_list;
+    m_list = nullptr;
+    QVERIFY(jobEnded);
+}
+
+QTEST_MAIN(tst_EcgFileList)
+#include "tst_ecgfilelist.moc"

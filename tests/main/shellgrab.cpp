@@ -1,0 +1,123 @@
+// Grabs what the user sees of the workstation, to look at it.
+//
+//   shellgrab screen <png>
+//       the whole screen (run it beside a started Veltrin on the same X display)
+//   shellgrab flow <program directory> <output directory>
+//       starts the workstation in this process on a copy of the program
+//       directory, grabs the login window, logs in as a user made for the
+//       grab, opens the report page, grabs the main window, and logs out.
+// Run under xvfb-run; the screen grabs need a real X server.
+
+#include "corvane.h"
+#include "ecgtoolbar.h"
+#include "ecguser.h"
+#include "programentry.h"
+#include "usermgrlib.h"
+#include "usermgroperate.h"
+#include "userlogin.h"
+#include "userpassword.h"
+#include "uxhintwindow.h"
+#include "uxmainwidget.h"
+#include "uxsingleinstance.h"
+
+#include <QtWidgets>
+
+namespace {
+
+void settle(int rounds = 20)
+{
+    for (int i = 0; i < rounds; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(50);
+    }
+}
+
+bool grabScreen(const QString &png)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).save(png);
+}
+
+template <typename T>
+T *visibleWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("screen")) {
+        settle();
+        return grabScreen(args.at(2)) ? 0 : 1;
+    }
+    if (args.size() != 4 || args.at(1) != QLatin1String("flow")) {
+        fprintf(stderr, "usage: shellgrab screen <png> | shellgrab flow <program directory> <output directory>\n");
+        return 2;
+    }
+    QTemporaryDir appDir;
+    const QString outDir = args.at(3);
+    const QString binDir = args.at(2);
+    for (const char *part : { "language", "logconfig", "config" })
+        copyTree(binDir + QLatin1Char('/') + QLatin1String(part), appDir.filePath(QLatin1String(part)));
+    qputenv("VELTRIN_APP_DIR", appDir.path().toLocal8Bit());
+    app.setQuitOnLastWindowClosed(false);
+    ProgramEntry::setApplicationFont();
+
+    // A clinician's account for the grab.
+    openUserMgrDb();
+    UserMgrOperate::checkUserInfoTable();
+    uxuserst::userInfo_t user;
+    user.username = QStringLiteral("zhangsan");
+    user.password = UserPassword::hash(QStringLiteral("grab-Pw-1"));
+    user.name = QStringLiteral("张三");
+    user.gender = 'M';
+    user.createTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    user.enabled = 1;
+    UserMgrOperate::insertUserInfo(user);
+
+    auto *controller = new EcgUser;
+    UxSingleInstance instance(UxSingleInstance::defaultKey());
+    if (!ProgramEntry::start(controller, &instance))
+        return 1;
+    settle(40); // the login window fades in
+    grabScreen(outDir + QStringLiteral("/login.png"));
+
+    UserLogin *login = visibleWindow<UserLogin>();
+    login->findChild<QLineEdit *>(QStringLiteral("pledit_username"))->setText(QStringLiteral("zhangsan"));
+    login->findChild<QLineEdit *>(QStringLiteral("pledit_password"))->setText(QStringLiteral("grab-Pw-1"));
+    login->findChild<QPushButton *>(QStringLiteral("pbtn_login"))->click();
+    settle();
+    UxMainWidget *frame = visibleWindow<UxMainWidget>();
+    if (!frame)
+        return 1;
+    frame->showMaximized();
+    settle();
+    auto *mainWindow = frame->findChild<Corvane *>();
+    mainWindow->toolBar()->findChild<QToolButton *>(QStringLiteral("ptbtn_ecgmgr"))->click();
+    settle(40);
+    grabScreen(outDir + QStringLiteral("/mainwindow.png"));
+
+    UxHintWindow::instance()->setTestMode(true); // answers the logout question
+    mainWindow->toolBar()->findChild<QToolButton *>(QStringLiteral("ptbtn_exit"))->click();
+    settle();
+    grabScreen(outDir + QStringLiteral("/afterlogout.png"));
+    return 0;
+}

@@ -1,0 +1,187 @@
+#include "programentry.h"
+
+#include "corvane.h"
+#include "ecgtoolbar.h"
+#include "ecguser.h"
+#include "usermgr.h"
+#include "usermgrlib.h"
+#include "usermgroperate.h"
+#include "usermgrtestenv.h"
+#include "userlogin.h"
+#include "uxhintwindow.h"
+#include "uxmainwidget.h"
+#include "uxmessagebox.h"
+#include "uxsingleinstance.h"
+#include "widgettest.h"
+
+#include <QtTest>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+// The start of the workstation in one program directory with the log
+// configuration and the translations: a second start, then a first start
+// driven through login, the report page and logout.
+class TstProgramEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void secondStartWarnsAndLeavesNoTrace_data();
+    void secondStartWarnsAndLeavesNoTrace();
+    void firstStartRunsThroughLoginAndLogout();
+
+private:
+    QString logFile() const { return m_env->filePath(QStringLiteral("log/ecg-log.txt")); }
+    QStringList logLines() const
+    {
+        QFile file(logFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    template <typename T>
+    static QList<T *> visibleWindows()
+    {
+        QList<T *> windows;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
+                windows << window;
+        }
+        return windows;
+    }
+    static void writeLanguage(int language)
+    {
+        QVERIFY(EcgUser::writeConfig(language));
+    }
+
+    UserMgrTestEnv *m_env = nullptr;
+    int m_quits = 0;
+};
+
+void TstProgramEntry::initTestCase()
+{
+    m_env = new UserMgrTestEnv;
+    QVERIFY(QDir().mkpath(m_env->filePath(QStringLiteral("logconfig"))));
+    QVERIFY(QFile::copy(QStringLiteral(LOG_CONFIG_SOURCE), m_env->filePath(QStringLiteral("logconfig/log4qt.conf"))));
+    const QDir languages(QStringLiteral(LANGUAGE_DIR));
+    QVERIFY(QDir().mkpath(m_env->filePath(QStringLiteral("language"))));
+    for (const QString &name : languages.entryList({ QStringLiteral("*.qm") }, QDir::Files))
+        QVERIFY(QFile::copy(languages.filePath(name), m_env->filePath(QStringLiteral("language/") + name)));
+    UxHintWindow::instance()->setTestMode(true);
+    EcgUser::setQuitHandler([this] { ++m_quits; });
+    UserMgr::setReloadDelay(0);
+}
+
+void TstProgramEntry::init()
+{
+    UxHintWindow::instance()->clearTestRecords();
+    m_quits = 0;
+}
+
+void TstProgramEntry::cleanupTestCase()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        delete top;
+    EcgUser::setQuitHandler({});
+    delete m_env;
+}
+
+void TstProgramEntry::secondStartWarnsAndLeavesNoTrace_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Chinese") << 0 << "Meridel软件" << "\nMeridel软件已经在运行！\n\n";
+    QTest::newRow("English") << 1 << "Meridel software" << "\nMeridel software is already running!\n\n";
+}
+
+void TstProgramEntry::secondStartWarnsAndLeavesNoTrace()
+{
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    writeLanguage(language);
+
+    UxSingleInstance first(UxSingleInstance::defaultKey());
+    QVERIFY(!first.isRunning());
+    EcgUser controller;
+    UxSingleInstance second(UxSingleInstance::defaultKey());
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
+    QVERIFY(!ProgramEntry::start(&controller, &second));
+
+    const QList<UxHintRecord> &records = UxHintWindow::instance()->testRecords();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.at(0).title, title);
+    QCOMPARE(records.at(0).text, text);
+    QCOMPARE(records.at(0).iconType, int(UxMessageBox::Warning));
+    QCOMPARE(records.at(0).buttons, int(UxMessageBox::Ok));
+    QVERIFY(!QFileInfo::exists(logFile()));
+    QVERIFY(visibleWindows<QWidget>().isEmpty());
+}
+
+void TstProgramEntry::firstStartRunsThroughLoginAndLogout()
+{
+    writeLanguage(0);
+    openUserMgrDb();
+    QVERIFY(UserMgrOperate::checkUserInfoTable() >= 0);
+    QVERIFY(UserMgrOperate::insertUserInfo(UserMgrTestEnv::user(QStringLiteral("zhangsan"), QStringLiteral("zs-Pw-1"))));
+
+    auto *controller = new EcgUser(this);
+    UxSingleInstance instance(UxSingleInstance::defaultKey());
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
+    QVERIFY(ProgramEntry::start(controller, &instance));
+    QVERIFY(logLines().last().endsWith(QStringLiteral("|INFO|admin|【运行】Meridel Veltrin")));
+    QVERIFY(!qApp->styleSheet().isEmpty());
+
+    // Log in as an ordinary user through the login window.
+    QList<UserLogin *> logins = visibleWindows<UserLogin>();
+    QCOMPARE(logins.size(), 1);
+    QCOMPARE(logins.at(0)->minimumSize(), QSize(1024, 768));
+    part<QLineEdit>(logins.at(0), "pledit_username")->setText(QStringLiteral("zhangsan"));
+    part<QLineEdit>(logins.at(0), "pledit_password")->setText(QStringLiteral("zs-Pw-1"));
+    part<QPushButton>(logins.at(0), "pbtn_login")->click();
+    flushDeletes();
+    QVERIFY(visibleWindows<UserLogin>().isEmpty());
+    QList<UxMainWidget *> frames = visibleWindows<UxMainWidget>();
+    QCOMPARE(frames.size(), 1);
+    UxMainWidget *frame = frames.at(0);
+    QVERIFY(!frame->autoClose());
+    QCOMPARE(frame->minimumSize(), QSize(1024, 768));
+    auto *mainWindow = frame->findChild<Corvane *>();
+    QVERIFY(mainWindow);
+    QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Meridel Veltrin"));
+    QVERIFY(part<QToolButton>(mainWindow->toolBar(), "ptbtn_emergency")->isChecked());
+
+    // The report page.
+    part<QToolButton>(mainWindow->toolBar(), "ptbtn_ecgmgr")->click();
+    QCOMPARE(mainWindow->functionIndex(), int(Corvane::ReportPage));
+
+    // The frame's close button only asks; declining keeps everything.
+    UxHintWindow::instance()->queueTestAnswer(UxMessageBox::Cancel);
+    emit frame->sigClose();
+    flushDeletes();
+    QCOMPARE(visibleWindows<UxMainWidget>().size(), 1);
+
+    // Logout: the frame goes, a new login window comes, the program stays.
+    UxHintWindow::instance()->queueTestAnswer(UxMessageBox::Ok);
+    part<QToolButton>(mainWindow->toolBar(), "ptbtn_exit")->click();
+    flushDeletes();
+    QVERIFY(visibleWindows<UxMainWidget>().isEmpty());
+    logins = visibleWindows<UserLogin>();
+    QCOMPARE(logins.size(), 1);
+    QCOMPARE(m_quits, 0);
+    QVERIFY(logLines().last().endsWith(QStringLiteral("|INFO|zhangsan|【注销】Meridel Veltrin")));
+
+    // The login window closed without a login ends the program.
+    logins.at(0)->close();
+    flushDeletes();
+    QCOMPARE(m_quits, 1);
+}
+
+QTEST_MAIN(TstProgramEntry)
+#include "tst_programentry.moc"

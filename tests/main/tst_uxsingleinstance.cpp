@@ -1,0 +1,137 @@
+#include "uxsingleinstance.h"
+
+#include "tempappdir.h"
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+// One installation runs once; a lock that a crash left behind does not keep
+// the next start out.
+class TstUxSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keyFollowsTheInstallation();
+    void secondInstanceSeesTheFirst();
+    void lockLeftBehind_data();
+    void lockLeftBehind();
+
+private:
+    static QString uniqueKey()
+    {
+        static int serial = 0;
+        return QStringLiteral("veltrin-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial);
+    }
+    // The process id of a process that has ended.
+    static qint64 endedPid()
+    {
+        QProcess process;
+        process.start(QStringLiteral("true"), QStringList());
+        if (!process.waitForStarted())
+            return -1;
+        const qint64 pid = process.processId();
+        process.waitForFinished();
+        return pid;
+    }
+};
+
+void TstUxSingleInstance::keyFollowsTheInstallation()
+{
+    QString first;
+    {
+        TempAppDir dir;
+        first = UxSingleInstance::defaultKey();
+        QCOMPARE(UxSingleInstance::defaultKey(), first);
+    }
+    TempAppDir other;
+    QVERIFY(UxSingleInstance::defaultKey() != first);
+    QVERIFY(first.startsWith(QLatin1String("veltrin-")));
+}
+
+void TstUxSingleInstance::secondInstanceSeesTheFirst()
+{
+    const QString key = uniqueKey();
+    auto *first = new UxSingleInstance(key);
+    QVERIFY(!first->isRunning());
+    QVERIFY(!first->isRunning()); // decided once
+    {
+        UxSingleInstance second(key);
+        QVERIFY(second.isRunning());
+        // Another key is another installation.
+        UxSingleInstance elsewhere(uniqueKey());
+        QVERIFY(!elsewhere.isRunning());
+    }
+    QVERIFY(QFileInfo::exists(first->lockFilePath()));
+    // The first one ends normally: the next start is the first again.
+    delete first;
+    UxSingleInstance next(key);
+    QVERIFY(!next.isRunning());
+}
+
+void TstUxSingleInstance::lockLeftBehind_data()
+{
+    QTest::addColumn<QString>("holder"); // who the lock file names
+    QTest::addColumn<bool>("socketLeft"); // a socket file of the crashed instance remains
+    QTest::addColumn<bool>("running");
+
+    QTest::newRow("ended process of this machine") << "ended" << false << false;
+    QTest::newRow("ended process, socket file left") << "ended" << true << false;
+    QTest::newRow("process of another machine name, nobody answers") << "other host" << false << false;
+    // A living holder that does not listen yet is still starting.
+    QTest::newRow("living process of this machine, starting") << "alive" << false << true;
+}
+
+void TstUxSingleInstance::lockLeftBehind()
+{
+    QFETCH(QString, holder);
+    QFETCH(bool, socketLeft);
+    QFETCH(bool, running);
+
+    const QString key = uniqueKey();
+    UxSingleInstance instance(key);
+    qint64 pid = QCoreApplication::applicationPid();
+    QString host = QSysInfo::machineHostName();
+    QString application = QCoreApplication::applicationName();
+    if (holder == QLatin1String("ended")) {
+        pid = endedPid();
+        QVERIFY(pid > 0);
+    } else if (holder == QLatin1String("other host")) {
+        host = QStringLiteral("workstation-before-rename");
+    }
+    {
+        QFile lock(instance.lockFilePath());
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QString::number(pid).toLatin1() + '\n' + application.toUtf8() + '\n' + host.toUtf8() + '\n');
+    }
+    const QString socketPath = QDir::temp().filePath(instance.serverName());
+    if (socketLeft) {
+        // A socket file nobody listens on, as a killed instance leaves it.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(socketPath).constData(), sizeof address.sun_path);
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(fd);
+        QVERIFY(QFileInfo::exists(socketPath));
+    }
+
+    QCOMPARE(instance.isRunning(), running);
+    if (!running) {
+        // The lock is taken over for real: a further start sees this one.
+        UxSingleInstance later(key);
+        QVERIFY(later.isRunning());
+    }
+    QFile::remove(instance.lockFilePath());
+}
+
+QTEST_MAIN(TstUxSingleInstance)
+#include "tst_uxsingleinstance.moc"
