@@ -1,3 +1,4 @@
+#include "ecgfilelist.h"
 #include "ecgfilethread.h"
 #include "ecgregistration.h"
 #include "ecgreportinfo.h"
@@ -55,25 +56,10 @@ QStringList storedRow(const QString &registerInfo)
              "prevDiag=" + r.prevDiag, "purpose=" + r.examinationPurpose, "clinical=" + r.clinicalDiagnosis };
 }
 
-// A patient text as the report list builds it from a row: numbers for the
-// numeric columns (age, height, weight included), one-letter strings.
+// The patient text the report list hands to an edit, built from a row.
 QString patientText(const EcgReportInfo &r)
 {
-    QJsonObject base{ { "Pid", r.pid }, { "Name", r.name }, { "Gender", QString(QLatin1Char(r.gender)) },
-                      { "ExaminationItem", r.examinationItem }, { "ExaminationCategory", r.examinationCategory },
-                      { "Birthdate", r.birthdate }, { "Age", r.age }, { "AgeUnit", QString(QLatin1Char(r.ageUnit)) },
-                      { "Height", r.height }, { "Weight", r.weight }, { "BloodPressure", r.bloodPressure },
-                      { "HospitalNo", r.hospitalNo }, { "ApplicationNo", r.applicationNo } };
-    QJsonObject details{ { "ExaminationDept", r.examinationDept }, { "ExaminationRoom", r.examinationRoom },
-                         { "PatientSource", r.patientSource }, { "ApplicationTime", r.applicationTime },
-                         { "ApplicationDoctor", r.applicationDoctor }, { "ApplicationDept", r.applicationDept },
-                         { "HospitalSection", r.hospitalSection }, { "Ward", r.ward }, { "BedNo", r.bedNo } };
-    QJsonObject other{ { "Race", QString(QLatin1Char(r.race)) }, { "Drug", r.drug }, { "PrevDiag", r.prevDiag },
-                       { "ExaminationPurpose", r.examinationPurpose },
-                       { "ClinicalDiagnosis", r.clinicalDiagnosis } };
-    return QString::fromUtf8(
-        QJsonDocument(QJsonObject{ { "BaseInfo", base }, { "DetailsInfo", details }, { "OtherInfo", other } })
-            .toJson());
+    return EcgFileList::getPatientInfoJson(r);
 }
 
 QJsonObject section(const QString &registerInfo, const char *name)
