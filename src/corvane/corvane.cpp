@@ -3,6 +3,7 @@
 
 #include "ecgmgr.h"
 #include "ecgpersonalconfig.h"
+#include "ecgregistration.h"
 #include "ecgsession.h"
 #include "ecgtoolbar.h"
 #include "userbrowse.h"
@@ -222,6 +223,9 @@ void Corvane::ecgToolBarFuction(int func)
     case EcgToolBar::ReportPageFunction:
         ecgMgrShow();
         break;
+    case EcgToolBar::RegistrationFunction:
+        registrationShow();
+        break;
     case EcgToolBar::QuickEcgFunction:
         emergencySample();
         break;
@@ -367,17 +371,67 @@ void Corvane::showEvent(QShowEvent *event)
 // Operations of the registration, acquisition, review, comparison, print and
 // export pages. They are carried out by those pages' code, which is not part
 // of this program yet; until then the report page's requests are ignored.
-void Corvane::addPatientInfo(const QString &, int) {}
 void Corvane::ecgFileCompare(const QString &, const QString &, const QString &) {}
 void Corvane::ecgFilePrintPreview(const QString &, const QString &) {}
 void Corvane::ecgFilePrint(const QString &, const QString &, bool) {}
 void Corvane::ecgFileBrowse(const QString &, int, const QString &, const QStringList &) {}
 void Corvane::ecgFileExport(const QString &, const QString &) {}
 void Corvane::ecgFileSample(const QStringList &, int, int, int) {}
-void Corvane::patientInfoEdit(int, int, const QString &) {}
 void Corvane::ecgReportReview(const QString &, const QString &, int) {}
 void Corvane::ecgReportReanalysis(const QString &, int, const QString &, int) {}
 void Corvane::ecgReportSave(const QString &, const QString &, int) {}
 void Corvane::ecgReportPrint(const QString &, const QString &, int, bool) {}
 void Corvane::addEcgFile(int, const QString &) {}
 void Corvane::printTimeout() {}
+
+// ---------------------------------------------------------------- registration
+
+// Opens the registration page in the function area: a new patient, or the
+// patient of report tid (its status and patient text from the report page).
+void Corvane::registrationShow(int tid, int checkStatus, const QString &patientInfo)
+{
+    if (m_functionIndex != NoPage)
+        clearFunctionWidget();
+    auto *page = new EcgRegistration(m_registrationBackIndex);
+    if (!patientInfo.isEmpty())
+        page->setPatientInfo(patientInfo, checkStatus);
+    page->setLead6Enabled(false);
+    page->setMainWidget(m_mainWidget);
+    connect(page, &EcgRegistration::sigRegisterInfo, this, &Corvane::addPatientInfo);
+    ui->verticalLayout_3->addWidget(page);
+    m_registrationTid = tid;
+    m_functionIndex = RegistrationPage;
+    m_ecgToolBar->updateToolBar(EcgToolBar::RegistrationKind, m_ecgType);
+}
+
+void Corvane::patientInfoEdit(int tid, int checkStatus, const QString &patientInfo)
+{
+    registrationShow(tid, checkStatus, patientInfo);
+}
+
+// Stores the registration page's patient through the report page (a new row,
+// or over the edited one) and shows the page the back index names.
+void Corvane::addPatientInfo(const QString &registerInfo, int backIndex)
+{
+    int id = m_registrationTid;
+    QStringList patientInfo;
+    int examinationCategory = 0;
+    int leadCount = 12;
+    if (!m_ecgMgr || !m_ecgMgr->savePatientInfo(id, patientInfo, examinationCategory, leadCount, registerInfo)) {
+        warningMessageBox(tr("患者信息保存失败！"));
+        return;
+    }
+    m_registrationBackIndex = backIndex;
+    // The page is reset for the next patient, which is a new one.
+    m_registrationTid = -1;
+    switch (backIndex) {
+    case EcgRegistration::BackToReportPage:
+        ecgMgrShow();
+        break;
+    case EcgRegistration::BackToAcquisition:
+        ecgFileSample(patientInfo, id, examinationCategory, leadCount);
+        break;
+    default:
+        break;
+    }
+}

@@ -105,6 +105,7 @@ private:
     void ecgToolBarInit();
     void ecgMgrInit();
     void ecgMgrShow();
+    void registrationShow(int tid = -1, int checkStatus = 0, const QString &patientInfo = QString());
     void clearFunctionWidget();
     void emergencySample();
     void userInfoShow();
@@ -129,6 +130,10 @@ private:
     bool m_emergency = false;
     bool m_closing = false;
     int m_functionIndex = NoPage;
+    // The report row the registration page edits; -1 for a new patient.
+    int m_registrationTid = -1;
+    // What follows the last stored registration: 0 stay, 1 report page, 2 acquisition.
+    int m_registrationBackIndex = 0;
 };
 
 #endif // CORVANE_H

@@ -12,6 +12,8 @@
 #include "widgettest.h"
 
 #include <QtTest>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 // The main window against a temporary program directory: the dated report
@@ -150,12 +152,27 @@ void TstCorvane::toolBarDispatch()
 
     // The report page again, and the codes of pages this window does not
     // open: the report page stays and stays marked, nothing is asked.
-    for (const char *name : { "ptbtn_ecgmgr", "ptbtn_checkin", "ptbtn_emergency", "ptbtn_setting" }) {
+    for (const char *name : { "ptbtn_ecgmgr", "ptbtn_emergency", "ptbtn_setting" }) {
         button(w, name)->click();
         QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
         QVERIFY2(button(w, "ptbtn_ecgmgr")->isChecked(), name);
     }
     QVERIFY(UxHintWindow::instance()->testRecords().isEmpty());
+
+    // Registration opens a new patient's page in the function area, and the
+    // report page's edit action the page of an existing patient.
+    button(w, "ptbtn_checkin")->click();
+    QCOMPARE(w->functionIndex(), int(Corvane::RegistrationPage));
+    QVERIFY(button(w, "ptbtn_checkin")->isChecked());
+    auto *page = part<QWidget>(part<QWidget>(w, "pwidget_function"), "EcgRegistration");
+    QCOMPARE(part<QPushButton>(page, "pbtn_register")->text(), QStringLiteral("登记"));
+    QVERIFY(QMetaObject::invokeMethod(w, "patientInfoEdit", Q_ARG(int, 7), Q_ARG(int, 1),
+                                      Q_ARG(QString, QStringLiteral(R"({"BaseInfo": {"Pid": "P7"}})"))));
+    flushDeletes();
+    const QList<QWidget *> pages = part<QWidget>(w, "pwidget_function")->findChildren<QWidget *>("EcgRegistration");
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(part<QPushButton>(pages.first(), "pbtn_register")->text(), QStringLiteral("修改"));
+    QCOMPARE(part<QLineEdit>(pages.first(), "pledit_pid")->text(), QStringLiteral("P7"));
     delete w;
 }
 

@@ -12,6 +12,10 @@
         <translation>心电工作站采集配置未设置</translation>
     </message>
     <message>
+        <source>患者信息保存失败！</source>
+        <translation>患者信息保存失败！</translation>
+    </message>
+    <message>
         <source>用户信息</source>
         <translation>用户信息</translation>
     </message>

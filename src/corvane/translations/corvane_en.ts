@@ -12,6 +12,10 @@
         <translation>The workstation acquisition settings are not set</translation>
     </message>
     <message>
+        <source>患者信息保存失败！</source>
+        <translation>Failed to save the patient information!</translation>
+    </message>
+    <message>
         <source>用户信息</source>
         <translation>User information</translation>
     </message>

@@ -29,8 +29,6 @@ namespace {
 const int kIconWarning = 2;
 const int kButtonsOk = 1;
 const int kPopupRowHeight = 24;
-const int kEditorMinWidth = 560;
-const int kEditorMinHeight = 300;
 const int kBackgroundTopBottom = 6;
 const int kBackgroundStrip = 5;
 const int kBoldWeight = 75;
@@ -348,26 +346,8 @@ void UserInfo::editUserInfo()
 void UserInfo::showEditWidget(const QString &hint, const QString &placeholder, const QString &buttonText,
                               const QStringList &entries)
 {
-    auto *frame = new UxMainWidget;
-    frame->setTitle(tr("编辑"));
-    frame->setWindowType(2);
-    frame->setMinimumSize(kEditorMinWidth, kEditorMinHeight);
-    auto *editor = new UxEditWidget;
-    editor->setWindowTitle(tr("编辑"));
-    editor->setHintText(hint);
-    editor->setPlaceholderText(placeholder);
-    editor->setButtonText(buttonText);
-    editor->setEditWidgetInfo(entries);
+    UxEditWidget *editor = UxEditWidget::showInFrame(tr("编辑"), hint, placeholder, buttonText, entries, m_mainWidget);
     connect(editor, &UxEditWidget::sigEditWidgetInfo, this, &UserInfo::editWidgetInfo);
-    if (m_mainWidget) {
-        auto *mask = new UxMaskWidget;
-        mask->setMaskGeometry(m_mainWidget->frameGeometry(), frame);
-        mask->show();
-        mask->raise();
-    }
-    frame->setCentralWidget(editor);
-    frame->show();
-    connect(frame, &UxMainWidget::sigClose, editor, &QWidget::close);
 }
 
 void UserInfo::editWidgetInfo(const QStringList &entries)

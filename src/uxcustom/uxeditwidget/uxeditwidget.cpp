@@ -4,6 +4,8 @@
 #include "uxdiag.h"
 #include "uxformstyle.h"
 #include "uxhintwindow.h"
+#include "uxmainwidget.h"
+#include "uxmaskwidget.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 
@@ -21,6 +23,10 @@ const int kIconInformation = 1;
 const int kIconWarning = 2;
 const int kButtonsOk = 1;
 const int kButtonsOkCancel = 3;
+
+// Smallest size of the dialog frame that showInFrame opens.
+const int kFrameMinWidth = 560;
+const int kFrameMinHeight = 300;
 
 const char kHintStyle[] = "QLabel {color: #000000;background: transparent;background-color: transparent;}";
 const char kListStyle[] =
@@ -233,4 +239,29 @@ void UxEditWidget::closeEvent(QCloseEvent *event)
         editWidgetInfoProcess();
     }
     event->accept();
+}
+
+UxEditWidget *UxEditWidget::showInFrame(const QString &title, const QString &hint, const QString &placeholder,
+                                        const QString &buttonText, const QStringList &entries, QWidget *maskTarget)
+{
+    auto *frame = new UxMainWidget;
+    frame->setTitle(title);
+    frame->setWindowType(UxMainWidget::DialogFrame);
+    frame->setMinimumSize(kFrameMinWidth, kFrameMinHeight);
+    auto *editor = new UxEditWidget;
+    editor->setWindowTitle(title);
+    editor->setHintText(hint);
+    editor->setPlaceholderText(placeholder);
+    editor->setButtonText(buttonText);
+    editor->setEditWidgetInfo(entries);
+    if (maskTarget) {
+        auto *mask = new UxMaskWidget;
+        mask->setMaskGeometry(maskTarget->frameGeometry(), frame);
+        mask->show();
+        mask->raise();
+    }
+    frame->setCentralWidget(editor);
+    frame->show();
+    connect(frame, &UxMainWidget::sigClose, editor, &QWidget::close);
+    return editor;
 }

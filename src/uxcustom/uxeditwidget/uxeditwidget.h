@@ -33,6 +33,15 @@ public:
     // Appends one row per string, as given: no trimming, no checks.
     void setEditWidgetInfo(const QStringList &entries);
 
+    // Opens an editor of the entries as the body of a modal dialog frame
+    // (at least 560 x 300) titled title, over a mask that covers the frame
+    // rectangle of maskTarget (no mask when it is null), and returns at once.
+    // The frame's close button closes the editor; connect to the returned
+    // editor's sigEditWidgetInfo for the list. Frame, editor and mask delete
+    // themselves when closed.
+    static UxEditWidget *showInFrame(const QString &title, const QString &hint, const QString &placeholder,
+                                     const QString &buttonText, const QStringList &entries, QWidget *maskTarget);
+
 signals:
     void sigEditWidgetInfo(const QStringList &entries);
 
