@@ -2,8 +2,8 @@
 #include "ui_corvane.h"
 
 #include "ecgmgr.h"
-#include "ecgpersonalconfig.h"
 #include "ecgregistration.h"
+#include "ecgsetting.h"
 #include "ecgsession.h"
 #include "ecgtoolbar.h"
 #include "userbrowse.h"
@@ -19,7 +19,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QJsonDocument>
 #include <QLayoutItem>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -34,6 +33,12 @@ const QSize userRecordMinimumSize(400, 200);
 
 // The dated directory below the save path.
 const char datedFolderFormat[] = "yyyyMMdd";
+
+// The program's build number, software version and release date, as the
+// about page shows them.
+const char buildNumber[] = "1";
+const char softwareVersion[] = "1.0.4.23";
+const char releaseDate[] = "2021-09-29";
 
 // The day timer fires this long after midnight, so that a timer that runs a
 // little early still finds the new date.
@@ -95,26 +100,21 @@ void Corvane::startPage()
     emergencySample();
 }
 
-// Reads the save path of the acquisition settings ("ReportSetting" /
-// "SavePath" of the personal configuration); without a stored section it is
-// the folder "ecg" beside the program.
+// Reads the acquisition, resting-ECG and export settings. A reader that fails
+// has filled its defaults and told the user itself; the failure is only noted
+// here.
 void Corvane::ecgConfigRead()
 {
-    const QByteArray section = EcgPersonalConfig::getCorvaneSettingSample();
-    if (section.isEmpty()) {
-        m_savePath = UxAppPath::filePath(QStringLiteral("ecg"));
-        UX_DIAG() << tr("心电工作站采集配置未设置") << QStringLiteral("！");
-        return;
-    }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(section, &error);
-    if (error.error != QJsonParseError::NoError) {
-        m_savePath = UxAppPath::filePath(QStringLiteral("ecg"));
-        UX_DIAG() << error.errorString();
-        return;
-    }
-    m_savePath = document.toVariant().toMap().value(QStringLiteral("ReportSetting")).toMap()
-                     .value(QStringLiteral("SavePath")).toString();
+    QString error;
+    if (!EcgSetting::readSampleConfig(m_sampleSettingInfo, error))
+        UX_DIAG() << error;
+    error.clear();
+    if (!EcgSetting::readStdEcgConfig(m_stdEcgSettingInfo, error))
+        UX_DIAG() << error;
+    error.clear();
+    if (!EcgSetting::readExportConfig(m_exportSettingInfo, error))
+        UX_DIAG() << error;
+    m_savePath = m_sampleSettingInfo.savePath;
 }
 
 void Corvane::updateSavePath()
@@ -229,6 +229,9 @@ void Corvane::ecgToolBarFuction(int func)
     case EcgToolBar::QuickEcgFunction:
         emergencySample();
         break;
+    case EcgToolBar::SettingsFunction:
+        ecgSettingShow();
+        break;
     case EcgToolBar::UserRecordFunction:
         userInfoShow();
         break;
@@ -267,6 +270,15 @@ void Corvane::userInfoShow()
     frame->setCentralWidget(m_userBrowse);
     frame->show();
     connect(frame, &UxMainWidget::sigClose, m_userBrowse.data(), &QWidget::close);
+}
+
+// The system settings in their own frame over a mask; a save refreshes the
+// main window's settings through settingUpdate.
+void Corvane::ecgSettingShow()
+{
+    EcgSetting *setting = EcgSetting::openInFrame(m_mainWidget, QLatin1String(buildNumber),
+                                                  QLatin1String(softwareVersion), QLatin1String(releaseDate));
+    connect(setting, &EcgSetting::sigSettingUpdate, this, &Corvane::settingUpdate);
 }
 
 void Corvane::updateUserInfo(const QMap<QString, QString> &userInfo)

@@ -11,6 +11,10 @@
 
 #include <functional>
 
+#include "exportsettinginfo.h"
+#include "samplesettinginfo.h"
+#include "stdecgsettinginfo.h"
+
 class EcgMgr;
 class EcgToolBar;
 class UserBrowse;
@@ -109,6 +113,7 @@ private:
     void clearFunctionWidget();
     void emergencySample();
     void userInfoShow();
+    void ecgSettingShow();
     void ecgLogout();
     void updateBackground();
     bool confirmMessageBox(const QString &text);
@@ -120,6 +125,10 @@ private:
     EcgMgr *m_ecgMgr = nullptr;
     // The own-record window last opened; it deletes itself when closed.
     QPointer<UserBrowse> m_userBrowse;
+    // The settings as last read: acquisition, resting ECG and export.
+    SampleSettingInfo m_sampleSettingInfo;
+    StdEcgSettingInfo m_stdEcgSettingInfo;
+    ExportSettingInfo m_exportSettingInfo;
     // The save path of the settings, and the dated directory below it that
     // new records and the report page use.
     QString m_savePath;

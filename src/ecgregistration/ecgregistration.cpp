@@ -716,7 +716,9 @@ void EcgRegistration::registerOperate()
         return;
     }
     const QString registerInfo = buildRegisterInfo();
-    UX_DIAG() << registerInfo;
+    // Only the size: the text holds the patient's personal data, which has no
+    // place on a diagnostic stream.
+    UX_DIAG() << QStringLiteral("registration text of %1 characters").arg(registerInfo.size());
     showMessage(isModify ? tr("患者信息修改完成！") : tr("患者信息登记完成！"));
     emit sigRegisterInfo(registerInfo, ui->pcbbox_operate->currentIndex());
     resetOperate();

@@ -1,6 +1,7 @@
 #include "corvane.h"
 
 #include "ecgmgr.h"
+#include "ecgsetting.h"
 #include "ecgtoolbar.h"
 #include "userbrowse.h"
 #include "usermgrlib.h"
@@ -14,6 +15,7 @@
 #include <QtTest>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 
 // The main window against a temporary program directory: the dated report
@@ -30,6 +32,8 @@ private slots:
     void savePath();
     void newDayNewFolder();
     void toolBarDispatch();
+    void registrationAddsReportRow();
+    void settingsWindow();
     void logoutAndExit_data();
     void logoutAndExit();
     void workerDisablesWindow();
@@ -152,7 +156,7 @@ void TstCorvane::toolBarDispatch()
 
     // The report page again, and the codes of pages this window does not
     // open: the report page stays and stays marked, nothing is asked.
-    for (const char *name : { "ptbtn_ecgmgr", "ptbtn_emergency", "ptbtn_setting" }) {
+    for (const char *name : { "ptbtn_ecgmgr", "ptbtn_emergency" }) {
         button(w, name)->click();
         QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
         QVERIFY2(button(w, "ptbtn_ecgmgr")->isChecked(), name);
@@ -164,8 +168,8 @@ void TstCorvane::toolBarDispatch()
     button(w, "ptbtn_checkin")->click();
     QCOMPARE(w->functionIndex(), int(Corvane::RegistrationPage));
     QVERIFY(button(w, "ptbtn_checkin")->isChecked());
-    auto *page = part<QWidget>(part<QWidget>(w, "pwidget_function"), "EcgRegistration");
-    QCOMPARE(part<QPushButton>(page, "pbtn_register")->text(), QStringLiteral("登记"));
+    auto *registration = part<QWidget>(part<QWidget>(w, "pwidget_function"), "EcgRegistration");
+    QCOMPARE(part<QPushButton>(registration, "pbtn_register")->text(), QStringLiteral("登记"));
     QVERIFY(QMetaObject::invokeMethod(w, "patientInfoEdit", Q_ARG(int, 7), Q_ARG(int, 1),
                                       Q_ARG(QString, QStringLiteral(R"({"BaseInfo": {"Pid": "P7"}})"))));
     flushDeletes();
@@ -173,6 +177,65 @@ void TstCorvane::toolBarDispatch()
     QCOMPARE(pages.size(), 1);
     QCOMPARE(part<QPushButton>(pages.first(), "pbtn_register")->text(), QStringLiteral("修改"));
     QCOMPARE(part<QLineEdit>(pages.first(), "pledit_pid")->text(), QStringLiteral("P7"));
+    delete w;
+}
+
+// A patient registered from the tool bar is stored in the report database and
+// listed on the report page as registered.
+void TstCorvane::registrationAddsReportRow()
+{
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    button(w, "ptbtn_checkin")->click();
+    auto *registration = part<QWidget>(part<QWidget>(w, "pwidget_function"), "EcgRegistration");
+    part<QLineEdit>(registration, "pledit_pid")->setText(QStringLiteral("P0042"));
+    part<QLineEdit>(registration, "pledit_name")->setText(QStringLiteral("张三"));
+    part<QPushButton>(registration, "pbtn_register")->click();
+    QVERIFY(!boxTexts().contains(QStringLiteral("患者信息保存失败！")));
+
+    button(w, "ptbtn_ecgmgr")->click();
+    auto *page = w->findChild<EcgMgr *>();
+    page->refreshEcgFileList();
+    auto *table = part<QTableWidget>(page, "tableWidget");
+    const auto rowOf = [table](const QString &text) {
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (table->item(row, column) && table->item(row, column)->text() == text)
+                    return row;
+        return -1;
+    };
+    QTRY_VERIFY(rowOf(QStringLiteral("P0042")) >= 0);
+    const int row = rowOf(QStringLiteral("P0042"));
+    QVERIFY(rowOf(QStringLiteral("张三")) == row);
+    delete w;
+}
+
+// The settings button opens the system settings in a frame of their own over
+// the main window; OK stores them and closes the frame, the main window stays.
+void TstCorvane::settingsWindow()
+{
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    button(w, "ptbtn_setting")->click();
+    EcgSetting *setting = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (!setting && top->isVisible())
+            setting = top->findChild<EcgSetting *>();
+    QVERIFY(setting);
+    QCOMPARE(setting->windowTitle(), QStringLiteral("系统设置"));
+    QPointer<QWidget> frame = setting->window();
+    QVERIFY(frame != w);
+    // OK saves every page into the personal configuration and closes the frame.
+    part<QPushButton>(setting, "pbtn_ok")->click();
+    flushDeletes();
+    QTRY_VERIFY(!frame || !frame->isVisible());
+    QVERIFY(w->isVisible());
+    QFile config(m_dir->filePath(QStringLiteral("config/corvane.json")));
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    QVERIFY(QJsonDocument::fromJson(config.readAll()).object().contains(QStringLiteral("CorvaneSettingSample")));
+    QVERIFY(QFileInfo(w->savePath()).isDir());
     delete w;
 }
 
