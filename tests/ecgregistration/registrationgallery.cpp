@@ -10,18 +10,9 @@
 #include "uxhintwindow.h"
 #include "uxqss.h"
 
-#include <QtWidgets>
+#include "gallery.h"
 
-static void settle(QWidget *w, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-    w->repaint();
-}
+#include <QtWidgets>
 
 static const char kPatient[] = R"({
   "BaseInfo": { "Pid": "ZY20261213017", "Name": "陈静", "Gender": "F", "ExaminationItem": 1,
@@ -37,19 +28,11 @@ static const char kPatient[] = R"({
 int main(int argc, char **argv)
 {
     QTemporaryDir dir;
-    qputenv("VELTRIN_APP_DIR", dir.path().toUtf8());
-    QDir().mkpath(dir.filePath(QStringLiteral("language")));
-    for (const QFileInfo &qm : QDir(QStringLiteral(VELTRIN_BIN_DIR "/language")).entryInfoList({ "*.qm" }))
-        QFile::copy(qm.absoluteFilePath(), dir.filePath(QStringLiteral("language/") + qm.fileName()));
+    galleryProgramDir(dir);
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
-    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
-    f.setPointSize(10);
-    app.setFont(f);
-    UxQss qss;
-    app.setStyleSheet(qss.defaultStyle(UxQss::AllStyles));
-    UxHintWindow::instance()->setTestMode(true);
+    galleryLook(app);
 
     QMap<QString, QStringList> lists;
     lists.insert(EcgSession::checkinExaminationDeptKey(), { "心电图室", "功能检查科" });
@@ -73,11 +56,11 @@ int main(int argc, char **argv)
         const char *names[] = { "basic", "details", "other" };
         for (int i = 0; i < 3; ++i) {
             page->findChild<QToolButton *>(QLatin1String(tabs[i]))->click();
-            settle(page, 150);
+            gallerySettle(page, 150);
             page->grab().save(QStringLiteral("%1/registration_%2_%3.png").arg(out, QLatin1String(names[i]), suffix));
         }
         page->close();
-        settle(page, 50);
+        gallerySettle(page, 50);
     }
     return 0;
 }

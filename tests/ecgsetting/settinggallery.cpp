@@ -13,14 +13,9 @@
 #include "uxapplanguage.h"
 #include "uxqss.h"
 
-#include <QtWidgets>
+#include "gallery.h"
 
-static void settle(QWidget *w)
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    w->repaint();
-}
+#include <QtWidgets>
 
 static void writeSettings(const QString &appDir)
 {
@@ -42,19 +37,12 @@ static void writeSettings(const QString &appDir)
 int main(int argc, char **argv)
 {
     QTemporaryDir dir;
-    qputenv("VELTRIN_APP_DIR", dir.path().toUtf8());
-    QDir().mkpath(dir.filePath(QStringLiteral("language")));
-    for (const QFileInfo &qm : QDir(QStringLiteral(VELTRIN_BIN_DIR "/language")).entryInfoList({ "*.qm" }))
-        QFile::copy(qm.absoluteFilePath(), dir.filePath(QStringLiteral("language/") + qm.fileName()));
+    galleryProgramDir(dir);
     writeSettings(dir.path());
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
-    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
-    f.setPointSize(10);
-    app.setFont(f);
-    UxQss qss;
-    app.setStyleSheet(qss.defaultStyle(UxQss::AllStyles));
+    galleryLook(app);
 
     UxAppLanguage::instance()->addModule(QStringLiteral("corvane"));
     UxAppLanguage::instance()->addModule(QStringLiteral("uxcustom"));
@@ -67,7 +55,7 @@ int main(int argc, char **argv)
         stdEcg->show();
         for (int tab = 0; tab < 5; ++tab) {
             stdEcg->setTabIndex(tab);
-            settle(stdEcg);
+            gallerySettle(stdEcg, 50);
             stdEcg->grab().save(QStringLiteral("%1/stdecgsetting_%2_%3.png").arg(out).arg(tab).arg(suffix));
         }
         stdEcg->close();
@@ -77,16 +65,16 @@ int main(int argc, char **argv)
         exportPage->show();
         for (int tab = 0; tab < 2; ++tab) {
             exportPage->setTabIndex(tab);
-            settle(exportPage);
+            gallerySettle(exportPage, 50);
             exportPage->grab().save(QStringLiteral("%1/exportsetting_%2_%3.png").arg(out).arg(tab).arg(suffix));
         }
         exportPage->close();
-        settle(exportPage);
+        gallerySettle(exportPage, 50);
 
         auto grabPage = [&](QWidget *page, const QString &name, const QSize &size) {
             page->resize(size);
             page->show();
-            settle(page);
+            gallerySettle(page, 50);
             page->grab().save(QStringLiteral("%1/%2_%3.png").arg(out, name, suffix));
         };
         for (int device : { 0, 3, 5 }) {
@@ -108,7 +96,7 @@ int main(int argc, char **argv)
         window->setVersionInfo(QStringLiteral("1"), QStringLiteral("1.0.4.23"), QStringLiteral("2026-12-14"));
         grabPage(window, QStringLiteral("ecgsetting"), QSize(980, 690));
         window->close();
-        settle(window);
+        gallerySettle(window, 50);
     }
     return 0;
 }

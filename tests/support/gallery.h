@@ -12,10 +12,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
 
 // Makes dir the program directory and copies the built translations into it.
 inline void galleryProgramDir(const QTemporaryDir &dir)
@@ -35,6 +38,21 @@ inline void galleryLook(QApplication &app)
     UxQss qss;
     app.setStyleSheet(qss.defaultStyle(UxQss::AllStyles));
     UxHintWindow::instance()->setTestMode(true);
+}
+
+// Lets pending events (animations, deferred layouts) run for about ms
+// milliseconds, at least once, then repaints w.
+inline void gallerySettle(QWidget *w, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        QCoreApplication::processEvents();
+        if (timer.elapsed() >= ms)
+            break;
+        QThread::msleep(10);
+    }
+    w->repaint();
 }
 
 #endif // GALLERY_H

@@ -35,17 +35,6 @@ static void addUser(const char *login, const char *name, const char *hospital, c
     UserMgrThread().addUserInfo(r);
 }
 
-static void settle(QWidget *w, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
-    }
-    w->repaint();
-}
-
 int main(int argc, char **argv)
 {
     QTemporaryDir dir;
@@ -81,10 +70,10 @@ int main(int argc, char **argv)
         UserMgr *window = UserMgr::openWindow();
         QWidget *frame = window->window();
         frame->resize(1024, 768);
-        settle(frame, 600);
+        gallerySettle(frame, 600);
         frame->grab().save(QStringLiteral("%1/usermgr_%2.png").arg(out, suffix));
         window->findChild<QToolButton *>(QStringLiteral("ptbtn_freeze"))->click();
-        settle(frame, 100);
+        gallerySettle(frame, 100);
         frame->grab().save(QStringLiteral("%1/usermgr_frozen_%2.png").arg(out, suffix));
 
         auto *form = new UserInfo;
@@ -107,11 +96,11 @@ int main(int argc, char **argv)
         formFrame->setCentralWidget(form);
         formFrame->show();
         form->findChild<QToolButton *>(QStringLiteral("ptbtn_more"))->click();
-        settle(formFrame, 100);
+        gallerySettle(formFrame, 100);
         formFrame->grab().save(QStringLiteral("%1/userinfo_%2.png").arg(out, suffix));
         formFrame->close();
         frame->close();
-        settle(frame, 50);
+        gallerySettle(frame, 50);
     }
     return 0;
 }
