@@ -7,7 +7,7 @@
 #include "stdecgexportpaint.h"
 #include "uxecgfile.h"
 
-#include "recordbuilder.h"
+#include "testrecord.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,18 +31,15 @@ int main(int argc, char *argv[])
     QTemporaryDir tempDir;
     const QString outDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tempDir.path();
 
-    const QString path = tempDir.filePath(QStringLiteral("bench12.zelecg"));
-    TestRecordOptions options;
-    options.leads = 12;
-    options.seconds = 10;
+    TempAppDir recordDir;
+    PaintRecordOptions options;
     options.layout = "3x4+1";
-    if (!RecordBuilder::build(path, options)) {
+    const std::unique_ptr<UxEcgFile> record = loadPaintRecord(recordDir, options);
+    if (!record) {
         std::fprintf(stderr, "cannot build the record\n");
         return 1;
     }
-    UxEcgFile file;
-    if (!file.load(QFile::encodeName(path).constData()))
-        return 1;
+    UxEcgFile &file = *record;
     file.patientInfo().name = "张三";
     file.patientInfo().id = "P-0042";
     file.patientInfo().gender = 'M';

@@ -10,14 +10,13 @@
 #include "stdecgpreviewitem.h"
 #include "uxecgfile.h"
 
-#include "recordbuilder.h"
+#include "testrecord.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include "benchstats.h"
 
@@ -42,19 +41,17 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench18x300.zelecg"));
-    TestRecordOptions options;
+    TempAppDir dir;
+    PaintRecordOptions options;
     options.leads = 18;
     options.seconds = 300;
     options.layout = "12x1";
-    if (!RecordBuilder::build(path, options)) {
+    const std::unique_ptr<UxEcgFile> record = loadPaintRecord(dir, options);
+    if (!record) {
         std::fprintf(stderr, "cannot build the record\n");
         return 1;
     }
-    UxEcgFile file;
-    if (!file.load(QFile::encodeName(path).constData()))
-        return 1;
+    UxEcgFile &file = *record;
 
     const QSize view(1900, 1000);
     StdEcgPreviewItem item(&file);
