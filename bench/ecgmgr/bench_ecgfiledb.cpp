@@ -1,7 +1,9 @@
 // The report list on a large database: 100,000 reports, most of them with
 // a diagnosis (some with an older, superseded one), queried the way the list
 // queries them: the row count, the first page and the last page of 100 rows,
-// with no filter, a name/patient-id search and a status filter.
+// with no filter, a name/patient-id search and a status filter. Each as
+// the catalogue composes the statements and as the list runs them (the
+// quick count, and the last page read from its end).
 //
 //   bench_ecgfiledb [rounds] [reports] [database file to keep]
 #include "ecgdbsql.h"
@@ -104,8 +106,11 @@ int main(int argc, char *argv[])
                                       + EcgSqlStatement::fill(condition(sql->selectConditionDiagnosticDoctor(0)),
                                                               {QStringLiteral("医生7")})},
     };
+    // The statements as the catalogue composes them, then as the list runs
+    // them: the quick count and the last page read from its end.
+    const bool single = db->hasSingleValidDiagnosis();
     for (const Filter &f : filters) {
-        std::vector<double> ms[3], cpu[3]; // count, first page, last page
+        std::vector<double> ms[6], cpu[6]; // count, first page, last page; catalogue, then as run
         int total = 0;
         for (int r = 0; r < rounds; ++r) {
             int columns = 0;
@@ -113,19 +118,39 @@ int main(int argc, char *argv[])
             if (!timed(EcgReportQuery::count(f.reportWhere, f.diagnosisConditions), columns, values, ms[0], cpu[0]))
                 return 1;
             total = values.value(0).toInt();
-            if (!timed(EcgReportQuery::page(f.reportWhere, f.diagnosisConditions, 0, pageRows), columns, values,
-                       ms[1], cpu[1]))
-                return 1;
             const int last = total > 0 ? (total - 1) / pageRows * pageRows : 0;
-            if (!timed(EcgReportQuery::page(f.reportWhere, f.diagnosisConditions, last, pageRows), columns, values,
-                       ms[2], cpu[2]))
+            if (!timed(EcgReportQuery::page(f.reportWhere, f.diagnosisConditions, 0, pageRows), columns, values,
+                       ms[1], cpu[1])
+                || !timed(EcgReportQuery::page(f.reportWhere, f.diagnosisConditions, last, pageRows), columns,
+                          values, ms[2], cpu[2]))
                 return 1;
-            if (EcgReportInfo::fromPage(columns, values).isEmpty() && total > 0)
+            const int expected = total - last;
+            if (EcgReportInfo::fromPage(columns, values).size() != expected)
                 return 1;
+
+            if (!timed(EcgReportQuery::countQuick(f.reportWhere, f.diagnosisConditions, single), columns, values,
+                       ms[3], cpu[3]))
+                return 1;
+            if (values.value(0).toInt() != total) {
+                std::fprintf(stderr, "%s: the quick count differs\n", f.name);
+                return 1;
+            }
+            const EcgReportQuery::Page first =
+                EcgReportQuery::pageQuick(f.reportWhere, f.diagnosisConditions, 0, pageRows, total);
+            const EcgReportQuery::Page end =
+                EcgReportQuery::pageQuick(f.reportWhere, f.diagnosisConditions, last, pageRows, total);
+            if (!timed(first.statement, columns, values, ms[4], cpu[4])
+                || !timed(end.statement, columns, values, ms[5], cpu[5]))
+                return 1;
+            if (EcgReportInfo::fromPage(columns, values).size() != expected) {
+                std::fprintf(stderr, "%s: the quick last page differs\n", f.name);
+                return 1;
+            }
         }
         std::fprintf(stderr, "%s: %d matching reports\n", f.name, total);
-        const char *names[3] = {"  count", "  first page", "  last page"};
-        for (int i = 0; i < 3; ++i) {
+        const char *names[6] = {"  count",      "  first page",      "  last page",
+                                "  quick count", "  quick first page", "  quick last page"};
+        for (int i = 0; i < 6; ++i) {
             reportMs(names[i], ms[i]);
             reportMs("    processor time", cpu[i]);
         }

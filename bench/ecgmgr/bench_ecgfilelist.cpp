@@ -2,7 +2,8 @@
 // request on the paging bar (next, last and first page) to the filled table,
 // at 20 and at 100 rows per page. The worker's pause before its finished
 // signal (kept so that a wait box can show the completion text) is left out
-// of the main figures and measured once on its own.
+// of the main figures and measured once on its own. Then a refresh of the
+// page (which counts again) and a name search with its page switches.
 //
 //   bench_ecgfilelist [rounds] [reports]
 #include "ecgfilelist.h"
@@ -70,11 +71,13 @@ int main(int argc, char *argv[])
     for (int perPage : {20, 100}) {
         if (rows->currentText().toInt() != perPage)
             timedRequest(list, [rows, perPage] { rows->setCurrentIndex(rows->findText(QString::number(perPage))); });
-        std::vector<double> next, last, first;
+        std::vector<double> next, last, first, refresh;
         for (int r = 0; r < rounds; ++r) {
             next.push_back(timedRequest(list, [&] { button("ptbtn_page_next")->click(); }));
             last.push_back(timedRequest(list, [&] { button("ptbtn_page_end")->click(); }));
             first.push_back(timedRequest(list, [&] { button("ptbtn_page_home")->click(); }));
+            // A refresh counts again (a page switch keeps the count).
+            refresh.push_back(timedRequest(list, [&list] { list.selectEcgInfo(); }));
         }
         if (bar->pageCount() != (reports + perPage - 1) / perPage) {
             std::fprintf(stderr, "the bar shows %d pages\n", bar->pageCount());
@@ -84,6 +87,24 @@ int main(int argc, char *argv[])
         reportMs("  next page", next);
         reportMs("  last page", last);
         reportMs("  first page", first);
+        reportMs("  refresh of the page", refresh);
+    }
+
+    // A name or patient id search: its count reads every name.
+    {
+        const QMap<QString, QString> search{{QStringLiteral("Name"), QStringLiteral("张王")},
+                                            {QStringLiteral("Pid"), QStringLiteral("张王")}};
+        std::vector<double> retrieve, next, last;
+        for (int r = 0; r < rounds; ++r) {
+            retrieve.push_back(timedRequest(list, [&] { list.retrieveEcgInfo(search); }));
+            next.push_back(timedRequest(list, [&] { button("ptbtn_page_next")->click(); }));
+            last.push_back(timedRequest(list, [&] { button("ptbtn_page_end")->click(); }));
+        }
+        std::fprintf(stderr, "name search, 100 rows per page, %d pages\n", bar->pageCount());
+        reportMs("  search (first page)", retrieve);
+        reportMs("  next page", next);
+        reportMs("  last page", last);
+        timedRequest(list, [&] { list.retrieveEcgInfo({}); });
     }
 
     list.fileThread().setFinishPauseMs(100);

@@ -64,6 +64,7 @@ private slots:
     void openFailure();
     void pagingThroughTheBar();
     void rowsPerPageRebuildsAtOnce();
+    void writeBetweenPageSwitches();
     void tableTexts_data();
     void tableTexts();
     void menuByStatus_data();
@@ -287,6 +288,41 @@ void tst_EcgFileList::pagingThroughTheBar()
     QVERIFY(query());
     QCOMPARE(m_bar->page(), 3);
     QCOMPARE(m_bar->pageCount(), 3);
+}
+
+void tst_EcgFileList::writeBetweenPageSwitches()
+{
+    // A page switch keeps the count of the page shown; a write in between
+    // that the list does not refresh after must still give the last page
+    // with every row (it is read from the end of the count).
+    for (int i = 1; i <= 45; ++i)
+        QVERIFY(addReport(report(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), 1)) > 0);
+    QVERIFY(query());
+    auto pageSwitch = [this](const char *button) {
+        QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+        part<QToolButton>(m_bar, button)->click();
+        return waitFinished(finished);
+    };
+    QVERIFY(pageSwitch("ptbtn_page_end"));
+    QCOMPARE(cellText(0, 1), QStringLiteral("P05"));
+    QCOMPARE(cellText(5, 1), QString());
+
+    QVERIFY(addReport(report(QStringLiteral("P46"), 1)) > 0);
+    const int newest = addReport(report(QStringLiteral("P47"), 1));
+    QVERIFY(newest > 0);
+    QVERIFY(pageSwitch("ptbtn_page_previous"));
+    QCOMPARE(cellText(0, 1), QStringLiteral("P27"));
+    QVERIFY(pageSwitch("ptbtn_page_next"));
+    QCOMPARE(cellText(0, 1), QStringLiteral("P07"));
+    QCOMPARE(cellText(6, 1), QStringLiteral("P01"));
+    QCOMPARE(cellText(7, 1), QString());
+
+    QVERIFY(m_list->fileThread().deleteEcgReport(newest));
+    QVERIFY(pageSwitch("ptbtn_page_previous"));
+    QVERIFY(pageSwitch("ptbtn_page_next"));
+    QCOMPARE(cellText(0, 1), QStringLiteral("P06"));
+    QCOMPARE(cellText(5, 1), QStringLiteral("P01"));
+    QCOMPARE(cellText(6, 1), QString());
 }
 
 void tst_EcgFileList::rowsPerPageRebuildsAtOnce()

@@ -14,9 +14,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using ConditionMap = QMap<QString, QString>;
 Q_DECLARE_METATYPE(ConditionMap)
@@ -69,6 +72,8 @@ private slots:
     void filterMap_data();
     void filterMap();
     void queryKeepsTheLastFilter();
+    void countKeptUntilAWrite_data();
+    void countKeptUntilAWrite();
     void signalsInOrder_data();
     void signalsInOrder();
     void runningJobKeepsItsArguments();
@@ -322,6 +327,86 @@ void tst_EcgFileThread::queryKeepsTheLastFilter()
     QVERIFY(runJob());
     QCOMPARE(count, 2);
     QCOMPARE(pidsOf(reports), QStringList{"P002"});
+}
+
+// A page switch takes the count of the page shown unless something was
+// written since: through this process's access object on any thread, or by
+// opening another file. Writes of other processes are seen at the next
+// refresh (a query that counts again).
+void tst_EcgFileThread::countKeptUntilAWrite_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<ConditionMap>("filter");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("kept");     // the count of a page switch after the write
+    QTest::addColumn<int>("recount");  // the count of a refresh after that
+    const ConditionMap none;
+    const ConditionMap sinus = conditions({"DiagnosticResult", "窦性"});
+    QTest::newRow("nothing") << "nothing" << none << 5 << 5 << 5;
+    QTest::newRow("report added") << "insert" << none << 5 << 6 << 6;
+    QTest::newRow("report deleted") << "delete" << none << 5 << 4 << 4;
+    QTest::newRow("diagnosis added, diagnosis filter") << "diagnosis" << sinus << 2 << 3 << 3;
+    QTest::newRow("written on another thread") << "other thread" << none << 5 << 6 << 6;
+    QTest::newRow("another file opened") << "reopen" << none << 5 << 1 << 1;
+    QTest::newRow("written by another process") << "other process" << none << 5 << 5 << 6;
+}
+
+void tst_EcgFileThread::countKeptUntilAWrite()
+{
+    QFETCH(QString, write);
+    QFETCH(ConditionMap, filter);
+    QFETCH(int, before);
+    QFETCH(int, kept);
+    QFETCH(int, recount);
+    seedFilterFixture();
+    int count = -1;
+    QList<EcgReportInfo> reports;
+    QVERIFY(m_thread->setEcgReportsRetrieve(filter, &count, 0, 20, &reports));
+    QVERIFY(runJob());
+    QCOMPARE(count, before);
+
+    EcgReportInfo added;
+    added.pid = QStringLiteral("P900");
+    if (write == QLatin1String("insert")) {
+        QVERIFY(addReport(added) > 0);
+    } else if (write == QLatin1String("delete")) {
+        QVERIFY(m_thread->deleteEcgReport(1));
+    } else if (write == QLatin1String("diagnosis")) {
+        addDiagnosis(2, QStringLiteral("Dr Li"), QStringLiteral("窦性心律"), 1);
+    } else if (write == QLatin1String("other thread")) {
+        std::unique_ptr<QThread> writer(QThread::create([this, added] {
+            int id = 0;
+            m_db->insertRow(EcgSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgReport(),
+                                                  EcgFileDb::insertValues(added)),
+                            id);
+            m_db->releaseConnection();
+        }));
+        writer->start();
+        QVERIFY(writer->wait(60000));
+    } else if (write == QLatin1String("reopen")) {
+        QVERIFY(m_db->open(m_dir.filePath(QStringLiteral("other%1/ecgmgr.db").arg(m_files)), QString()));
+        QVERIFY(m_thread->createTables());
+        QVERIFY(addReport(added) > 0);
+    } else if (write == QLatin1String("other process")) {
+        // A connection of its own, unknown to the access object.
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+            raw.setDatabaseName(m_db->databaseName());
+            QVERIFY(raw.open());
+            QVERIFY(QSqlQuery(raw).exec(QStringLiteral("INSERT INTO ecgreport (pid) VALUES ('P901')")));
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    }
+
+    // A page switch: the page at offset 1 of the same filter.
+    QVERIFY(m_thread->setEcgReportsQuery(&count, 1, 20, &reports, EcgFileThread::ReuseCount));
+    QVERIFY(runJob());
+    QCOMPARE(count, kept);
+    QVERIFY(m_thread->setEcgReportsQuery(&count, 1, 20, &reports));
+    QVERIFY(runJob());
+    QCOMPARE(count, recount);
+    QCOMPARE(reports.size(), recount - 1);
 }
 
 void tst_EcgFileThread::signalsInOrder_data()

@@ -32,6 +32,8 @@ const char notOpenMessage[] = "Sqlite database is not open.";
 //   and filters by status; the update scan and the diagnosis save find a
 //   report by its record file (fileName, filePath). Without these indexes a
 //   page of a 100,000-report database takes some hundred milliseconds.
+// - The name or patient id search reads only those two columns: scanning
+//   their index reads a fraction of the pages of the report table.
 const char *const upkeepStatements[] = {
     "CREATE TRIGGER IF NOT EXISTS \"ecgreport_delete_diagnosis\" AFTER DELETE ON \"ecgreport\" "
     "BEGIN DELETE FROM \"ecgdiagnosis\" WHERE rid = OLD.id; END",
@@ -39,7 +41,18 @@ const char *const upkeepStatements[] = {
     "CREATE INDEX IF NOT EXISTS \"ecgdiagnosis_rid_verify\" ON \"ecgdiagnosis\" (rid, verify)",
     "CREATE INDEX IF NOT EXISTS \"ecgreport_file\" ON \"ecgreport\" (fileName, filePath)",
     "CREATE INDEX IF NOT EXISTS \"ecgreport_status\" ON \"ecgreport\" (checkStatus)",
+    "CREATE INDEX IF NOT EXISTS \"ecgreport_name_pid\" ON \"ecgreport\" (name, pid)",
 };
+
+// A report has at most one valid diagnosis: the diagnosis save retires the
+// older rows in the transaction that adds the new one. Where the file keeps
+// to that, this index holds it, and with it the list may count reports
+// without joining their diagnoses. A file that breaks it (two valid rows of
+// one report, written by other software) cannot take the index; it is
+// left as it is and counted with the join.
+const char singleValidDiagnosisIndex[] = "ecgdiagnosis_single_valid";
+const char singleValidDiagnosisStatement[] =
+    "CREATE UNIQUE INDEX IF NOT EXISTS \"ecgdiagnosis_single_valid\" ON \"ecgdiagnosis\" (rid) WHERE verify = 1";
 
 QString connectionPrefix()
 {
@@ -136,7 +149,22 @@ bool EcgFileDb::open(const QString &fileName, const QString &password)
         m_databaseName = fileName;
         m_password = password;
     }
+    m_writeGeneration.fetchAndAddOrdered(1); // another file: nothing read before counts
     return open();
+}
+
+quint64 EcgFileDb::writeGeneration() const
+{
+    return m_writeGeneration.loadAcquire();
+}
+
+bool EcgFileDb::hasSingleValidDiagnosis()
+{
+    int columns = 0;
+    QStringList values;
+    const QString statement = QStringLiteral("SELECT COUNT(*) FROM \"sqlite_master\" WHERE type = 'index' AND name = '%1'")
+                                  .arg(QLatin1String(singleValidDiagnosisIndex));
+    return selectSql(statement, columns, values) && values.value(0) == QLatin1String("1");
 }
 
 bool EcgFileDb::open()
@@ -182,10 +210,14 @@ void EcgFileDb::upkeep(QSqlDatabase &db, bool again)
         ok = run(db, EcgSqlStatement(QString::fromLatin1(sql)), "upkeep");
     }
     // A read-only file cannot take the upkeep; it is tried again at the next open.
-    if (finish(db, begun, ok, "upkeep")) {
+    if (!finish(db, begun, ok, "upkeep"))
+        return;
+    {
         QMutexLocker lock(&m_mutex);
         m_upkept.insert(file);
     }
+    if (!run(db, EcgSqlStatement(QString::fromLatin1(singleValidDiagnosisStatement)), "upkeep"))
+        ECGFILEDB_LOG("upkeep") << QStringLiteral("Reports with more than one valid diagnosis; counted with the join.");
 }
 
 void EcgFileDb::close()
@@ -231,6 +263,8 @@ bool EcgFileDb::run(QSqlQuery &query, const EcgSqlStatement &statement, const ch
     }
     if (!ok)
         ECGFILEDB_LOG(operation) << query.lastError().text();
+    else if (!query.isSelect())
+        m_writeGeneration.fetchAndAddOrdered(1);
     return ok;
 }
 
@@ -259,6 +293,12 @@ bool EcgFileDb::finish(QSqlDatabase &db, bool begun, bool ok, const char *operat
 {
     if (!begun)
         return false;
+    // Other connections see the transaction's rows from its end on.
+    struct Bump
+    {
+        QAtomicInteger<quint64> &generation;
+        ~Bump() { generation.fetchAndAddOrdered(1); }
+    } bump{m_writeGeneration};
     QSqlQuery query(db);
     if (ok && query.exec(QStringLiteral("COMMIT")))
         return true;

@@ -5,6 +5,7 @@
 #include "ecgreportinfo.h"
 #include "ecgsqlstatement.h"
 
+#include <QAtomicInteger>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -64,6 +65,15 @@ public:
     bool isOpen() const;
     // The stored file name.
     QString databaseName() const;
+    // Grows with every statement that may have changed the data (anything
+    // but a select, on any thread), every transaction's end and every
+    // open() of a file: a result read while it kept its value is still the
+    // file's. Writes of other processes are not seen.
+    quint64 writeGeneration() const;
+    // Whether the file holds that a report has at most one valid diagnosis
+    // (see the .cpp): then joining reports to their valid diagnosis never
+    // changes the number of report rows.
+    bool hasSingleValidDiagnosis();
     // The calling thread's connection name; empty before its first use.
     QString connectionName() const;
     // Closes and removes the calling thread's connection now (a worker at
@@ -155,6 +165,7 @@ private:
     QString m_password;                    // stored, never applied
     QSet<QString> m_upkept;                // files whose upkeep ran in this process
     mutable QThreadStorage<ThreadConnection *> m_connections;
+    QAtomicInteger<quint64> m_writeGeneration;
 };
 
 #endif // ECGFILEDB_H

@@ -12,6 +12,10 @@
 // the diagnosis. With diagnosis conditions only reports whose valid
 // diagnosis matches are counted and listed (inner join); without, every
 // report, with empty diagnosis columns when it has none (left join).
+//
+// count() and page() are the statements as the catalogue composes them.
+// The list runs countQuick() and pageQuick(), which give the same results
+// with less work on a large database (see each).
 struct EcgReportQuery
 {
     static EcgSqlStatement count(const EcgSqlStatement &reportWhere, const EcgSqlStatement &diagnosisConditions);
@@ -20,6 +24,30 @@ struct EcgReportQuery
     // offset to offset + limit - 1.
     static EcgSqlStatement page(const EcgSqlStatement &reportWhere, const EcgSqlStatement &diagnosisConditions,
                                 int offset, int limit);
+
+    // The count of count(). When no condition reads the diagnosis and every
+    // report has at most one valid diagnosis (singleValidDiagnosis, see
+    // EcgFileDb::hasSingleValidDiagnosis), the left join cannot change the
+    // number of rows and the reports are counted alone, which SQLite answers
+    // from the smallest index instead of joining every report.
+    static EcgSqlStatement countQuick(const EcgSqlStatement &reportWhere, const EcgSqlStatement &diagnosisConditions,
+                                      bool singleValidDiagnosis);
+
+    // The rows of page(), in an order made total: a report with more than
+    // one valid diagnosis gives one row per diagnosis, ordered by the
+    // diagnosis row id. With the number of matching rows known (total >= 0)
+    // a page past the middle is read from the other end, newest last, with
+    // a small offset, and reversed is set: the caller reverses the rows.
+    // SQLite steps over every row before the offset, so the last page costs
+    // as little as the first instead of a walk through the whole table.
+    struct Page
+    {
+        EcgSqlStatement statement;
+        bool reversed = false;
+        bool empty = false; // the page lies past the last row: nothing to run
+    };
+    static Page pageQuick(const EcgSqlStatement &reportWhere, const EcgSqlStatement &diagnosisConditions, int offset,
+                          int limit, int total = -1);
 };
 
 #endif // ECGREPORTQUERY_H

@@ -474,6 +474,11 @@ const QStringList &EcgFileList::getAbnormalFileList() const
 
 void EcgFileList::selectEcgInfo()
 {
+    startQuery(EcgFileThread::Recount);
+}
+
+void EcgFileList::startQuery(EcgFileThread::CountUse countUse)
+{
     if (isProcessRunning()) {
         ECGFILELIST_LOG("selectEcgInfo") << QStringLiteral("心电线程正在运行。");
         emit sigEcgRecordProcessFinished();
@@ -483,7 +488,7 @@ void EcgFileList::selectEcgInfo()
     ecgReportList.clear();
     clearEcgFileList();
     processMode = EcgFileThread::QueryJob;
-    ecgFileThread.setEcgReportsQuery(&recordTotal, startNumber, pageShowNumber, &ecgReportList);
+    ecgFileThread.setEcgReportsQuery(&recordTotal, startNumber, pageShowNumber, &ecgReportList, countUse);
     startJob();
 }
 
@@ -583,7 +588,9 @@ void EcgFileList::pageInfoChanged(int start, int end)
     }
     pageChanging = true;
     startNumber = qMax(0, start);
-    selectEcgInfo();
+    // The filter and the data are those of the page shown: its count holds
+    // unless something was written since (the worker checks that).
+    startQuery(EcgFileThread::ReuseCount);
 }
 
 // ---------------------------------------------------------------- writes

@@ -187,6 +187,8 @@ private:
     void updateColumnWidth();
     void startScan(const QString &dirPath);
     void startJob();
+    // selectEcgInfo, counting again or not (a page switch keeps the count).
+    void startQuery(EcgFileThread::CountUse countUse);
     QLabel *statusLabel(int row, int which) const;
     // A copy of the selected element of the page list; false when none.
     bool selectedReport(EcgReportInfo &report) const;

@@ -18,6 +18,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // qDebug puts the blank between the prefix and the text.
 #define ECGFILETHREAD_LOG(operation)                                                                        \
     qDebug().noquote() << QStringLiteral("[ecgmgr/ecgfilethread/ecgfilethread,%1,%2]").arg(__LINE__).arg( \
@@ -195,9 +197,11 @@ EcgFileThread::Job EcgFileThread::pageJob(int mode, int *reportCount, int pageOf
 }
 
 bool EcgFileThread::setEcgReportsQuery(int *reportCount, int pageOffset, int pageLimit,
-                                       QList<EcgReportInfo> *reportList)
+                                       QList<EcgReportInfo> *reportList, CountUse countUse)
 {
-    return prepare(pageJob(QueryJob, reportCount, pageOffset, pageLimit, reportList), false);
+    Job job = pageJob(QueryJob, reportCount, pageOffset, pageLimit, reportList);
+    job.countUse = countUse;
+    return prepare(job, false);
 }
 
 bool EcgFileThread::setEcgReportsRetrieve(const QMap<QString, QString> &conditions, int *reportCount,
@@ -261,18 +265,55 @@ bool EcgFileThread::selectEcgReports(const Job &job)
     if (!job.conditions.isEmpty())
         getSelectCondition(job.conditions, reportWhere, diagnosisConditions);
 
-    EcgFileDb *db = EcgFileDb::instance();
-    int columns = 0;
-    QStringList values;
-    if (!db->selectSql(EcgReportQuery::count(reportWhere, diagnosisConditions), columns, values))
+    int total = 0;
+    if (!countEcgReports(job, reportWhere, diagnosisConditions, total))
         return false;
     if (job.reportCount)
-        *job.reportCount = values.isEmpty() ? 0 : values.first().toInt();
-    if (!db->selectSql(EcgReportQuery::page(reportWhere, diagnosisConditions, job.pageOffset, job.pageLimit),
-                       columns, values))
-        return false;
+        *job.reportCount = total;
+    const EcgReportQuery::Page page =
+        EcgReportQuery::pageQuick(reportWhere, diagnosisConditions, job.pageOffset, job.pageLimit, total);
+    QList<EcgReportInfo> rows;
+    if (!page.empty) {
+        int columns = 0;
+        QStringList values;
+        if (!EcgFileDb::instance()->selectSql(page.statement, columns, values))
+            return false;
+        rows = EcgReportInfo::fromPage(columns, values);
+        if (page.reversed)
+            std::reverse(rows.begin(), rows.end());
+    }
     if (job.reportList)
-        *job.reportList = EcgReportInfo::fromPage(columns, values);
+        *job.reportList = rows;
+    return true;
+}
+
+bool EcgFileThread::countEcgReports(const Job &job, const EcgSqlStatement &reportWhere,
+                                    const EcgSqlStatement &diagnosisConditions, int &count)
+{
+    EcgFileDb *db = EcgFileDb::instance();
+    // Read before the count: a write that ends during it changes the
+    // generation, so that count is not taken again.
+    const quint64 generation = db->writeGeneration();
+    const EcgSqlStatement statement =
+        EcgReportQuery::countQuick(reportWhere, diagnosisConditions, db->hasSingleValidDiagnosis());
+    KeptCount &kept = m_keptCount;
+    if (job.countUse == ReuseCount && kept.valid && kept.generation == generation
+        && kept.database == db->databaseName() && kept.text == statement.text() && kept.values == statement.values()) {
+        count = kept.count;
+        return true;
+    }
+    kept.valid = false;
+    int columns = 0;
+    QStringList values;
+    if (!db->selectSql(statement, columns, values))
+        return false;
+    count = values.isEmpty() ? 0 : values.first().toInt();
+    kept.valid = true;
+    kept.database = db->databaseName();
+    kept.generation = generation;
+    kept.text = statement.text();
+    kept.values = statement.values();
+    kept.count = count;
     return true;
 }
 

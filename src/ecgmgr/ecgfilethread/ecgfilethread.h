@@ -77,9 +77,15 @@ public:
     // Job preparation; false, with nothing changed, while a job runs.
     bool setEcgReportsImport(const QString &dirPath);
     bool setEcgReportsUpdate(const QString &dirPath);
+    // Whether a query counts the matching reports again. A count is kept
+    // with its filter and the database's write generation; ReuseCount takes
+    // it while neither has changed (a page switch), Recount always counts
+    // (a refresh, which also sees what other processes wrote).
+    enum CountUse { Recount, ReuseCount };
     // A page of reports with the filter of the last retrieve (none before
     // the first).
-    bool setEcgReportsQuery(int *reportCount, int pageOffset, int pageLimit, QList<EcgReportInfo> *reportList);
+    bool setEcgReportsQuery(int *reportCount, int pageOffset, int pageLimit, QList<EcgReportInfo> *reportList,
+                            CountUse countUse = Recount);
     // A page of reports with a new filter map (keys in the .cpp).
     bool setEcgReportsRetrieve(const QMap<QString, QString> &conditions, int *reportCount, int pageOffset,
                                int pageLimit, QList<EcgReportInfo> *reportList);
@@ -175,6 +181,17 @@ private:
         int pageLimit = 0;
         QList<EcgReportInfo> *reportList = nullptr;
         QMap<QString, QString> conditions;
+        CountUse countUse = Recount;
+    };
+    // The last count of a query job; read and written by jobs only.
+    struct KeptCount
+    {
+        bool valid = false;
+        QString database;
+        quint64 generation = 0;
+        QString text;
+        QVariantList values;
+        int count = 0;
     };
 
     static Job pageJob(int mode, int *reportCount, int pageOffset, int pageLimit,
@@ -183,10 +200,13 @@ private:
     void scanEcgReportsProcess(const Job &job);
     void selectEcgReportsProcess(const Job &job, const char *startText, const char *doneText);
     bool selectEcgReports(const Job &job);
+    bool countEcgReports(const Job &job, const EcgSqlStatement &reportWhere,
+                         const EcgSqlStatement &diagnosisConditions, int &count);
     SessionUser sessionUser() const;
 
     mutable QMutex m_mutex; // guards m_job against a preparation racing a start
     Job m_job;
+    KeptCount m_keptCount;
     QStringList m_abnormalFiles;
     SessionSource m_sessionSource;
     int m_finishPauseMs = 100;

@@ -75,27 +75,46 @@ static void freeOpt(ecg_opt_t *p){
 }
 
 #define ECG_MAP_MIN   (1<<20)  /* file buffers from this size on are mapped, not malloc'ed */
+#define ECG_HUGE_PAGE (1<<21)  /* transparent huge page size of x86-64 */
 #define ECG_READ_PIECE (1<<18) /* bytes read and digested at a time */
 #define ECG_DATA_ALIGN 8       /* entry data is aligned for every scalar type */
 
 /* A buffer of n bytes for a whole file. Large ones are fresh anonymous
-** mappings populated in one call: the read then takes no page fault per
-** page (which is most of a load's time on a virtual machine) and never
-** writes into pages a fork has made copy-on-write. *pnMap gets the mapped
-** length, 0 for a malloc'ed buffer. */
+** mappings of whole huge pages, aligned to ECG_HUGE_PAGE and advised to use
+** huge pages: the read then takes one page fault per 2 MiB instead of one
+** per 4 KiB, and on a virtual machine each fault (and each first touch of a
+** page, populated or not) costs a trip to the host that took most of a
+** load's time. Pages are only faulted in by the read, never populated
+** ahead: populating 4 KiB pages made a load several times slower there.
+** Where huge pages are not available the advice is ignored and the mapping
+** works with small pages. A mapping also never shares pages that a fork
+** has made copy-on-write. *pnMap gets the mapped length (a multiple of
+** ECG_HUGE_PAGE), 0 for a malloc'ed buffer. */
 static unsigned char *allocFileBuffer(size_t n, size_t *pnMap){
   *pnMap = 0;
   if( n>=ECG_MAP_MIN ){
-    void *p;
+    size_t nMap = (n + ECG_HUGE_PAGE - 1) & ~(size_t)(ECG_HUGE_PAGE - 1);
+    size_t nSpan = nMap + ECG_HUGE_PAGE;   /* room to align the start */
+    unsigned char *pSpan, *p;
+    size_t head;
     if( faultCountdown>0 && --faultCountdown==0 ){
       faultFailures++;
       return 0;
     }
-    p = mmap(0, n, PROT_READ|PROT_WRITE, MAP_PRIVATE|MAP_ANONYMOUS|MAP_POPULATE, -1, 0);
-    if( p!=MAP_FAILED ){
+    pSpan = (unsigned char *)mmap(0, nSpan, PROT_READ|PROT_WRITE, MAP_PRIVATE|MAP_ANONYMOUS, -1, 0);
+    if( pSpan!=(unsigned char *)MAP_FAILED ){
+      /* Keep the aligned nMap bytes and give the rest back, so that the
+      ** buffer is one mapping that freeFileBuffer unmaps at once. */
+      head = (ECG_HUGE_PAGE - ((uintptr_t)pSpan & (ECG_HUGE_PAGE - 1))) & (ECG_HUGE_PAGE - 1);
+      p = pSpan + head;
+      if( head>0 ) munmap(pSpan, head);
+      if( nSpan - head - nMap>0 ) munmap(p + nMap, nSpan - head - nMap);
+#ifdef MADV_HUGEPAGE
+      madvise(p, nMap, MADV_HUGEPAGE);   /* advice only: failure leaves small pages */
+#endif
       allocBytes += (long long)n;
-      *pnMap = n;
-      return (unsigned char *)p;
+      *pnMap = nMap;
+      return p;
     }
   }
   return (unsigned char *)ecgAlloc(n, 0);

@@ -128,6 +128,8 @@ private slots:
     void hostileFilesStayBounded_data();
     void hostileFilesStayBounded();
     void killedSavesLeaveOneTemporary();
+    void largeFilesLoadWhole_data();
+    void largeFilesLoadWhole();
 
 private:
     QByteArray sampleFile(QString *path);
@@ -603,6 +605,54 @@ void TestEcgFile::failedSetIsSticky()
     h = ecg_load(file.constData());
     QVERIFY(!ecg_failed(h));
     ecg_free(h);
+}
+
+// Files from 1 MiB on are read into a mapping of whole 2 MiB pages: sizes
+// around the threshold and the page multiples load every byte, keep the
+// waveform aligned, and still check the last byte's checksum.
+void TestEcgFile::largeFilesLoadWhole_data()
+{
+    QTest::addColumn<int>("waveBytes");
+    QTest::newRow("below the mapping threshold") << (1 << 20) - 4096;
+    QTest::newRow("at the threshold") << (1 << 20);
+    QTest::newRow("one huge page less a little") << (2 << 20) - 300;
+    QTest::newRow("just over one huge page") << (2 << 20) + 1;
+    QTest::newRow("several huge pages, odd size") << (5 << 20) + 12345;
+}
+
+void TestEcgFile::largeFilesLoadWhole()
+{
+    QFETCH(int, waveBytes);
+    const QString path = m_dir.filePath(QStringLiteral("large.zelecg"));
+    QByteArray wave(waveBytes, '\0');
+    for (int i = 0; i < wave.size(); ++i)
+        wave[i] = char((i * 7 + i / 4093) & 0xff);
+    ecg_head_t *h = ecg_init();
+    ecg_set_text(h, ECG_NO_PATIENT_NAME, "abc"); // an odd-sized block before the waveform
+    ecg_setopt(h, ECG_NO_WAVEFORM_DATA, wave.constData(), wave.size());
+    QCOMPARE(ecg_exec(h, QFile::encodeName(path).constData()), 1);
+    ecg_free(h);
+
+    h = ecg_load(QFile::encodeName(path).constData());
+    QVERIFY(h);
+    int size = 0;
+    const char *data = static_cast<const char *>(ecg_getopt_sized(h, ECG_NO_WAVEFORM_DATA, &size));
+    QVERIFY(data);
+    QCOMPARE(reinterpret_cast<quintptr>(data) % 8, quintptr(0));
+    QCOMPARE(size, waveBytes);
+    QVERIFY(memcmp(data, wave.constData(), size_t(size)) == 0);
+    char name[8] = {};
+    QVERIFY(ecg_get_text(h, ECG_NO_PATIENT_NAME, name, sizeof name));
+    QCOMPARE(QByteArray(name), QByteArray("abc"));
+    ecg_free(h);
+
+    // The last byte is read and digested like the first.
+    QByteArray file = readAll(path);
+    file[file.size() - 1] = char(file.at(file.size() - 1) ^ 0x40);
+    QVERIFY(writeAll(path, file));
+    const QByteArray printed = captureStdout([&] { h = ecg_load(QFile::encodeName(path).constData()); });
+    QVERIFY(!h);
+    QVERIFY(printed.contains("MD5验证失败"));
 }
 
 void TestEcgFile::hostileFilesStayBounded_data()
