@@ -22,8 +22,6 @@
 
 namespace {
 
-// Screen scale: 90 dots per inch.
-constexpr double kPixelsPerMm = 3.543307;
 // Traces are drawn at a round 3 px per millimetre of paper and per mm of
 // gain, so that one 5 mm grid square is 15 px; units are microvolts.
 constexpr double kTracePixelsPerMm = 3.0;
@@ -483,7 +481,7 @@ void EcgStdSampleWidget::autoGainUpdate(const EcgSamplePoint *records, int count
     std::memcpy(window + m_gainFill * kValues, records, size_t(space) * sizeof(EcgSamplePoint));
 
     const int rowCount = std::max(1, m_rows + m_rhythmRows);
-    const int rowMm = int(double(height()) / rowCount / kPixelsPerMm);
+    const int rowMm = int(double(height()) / rowCount / StdEcgPaint::kScreenPixelsPerMm);
     QString text;
     if (m_gainSuggester) {
         text = m_gainSuggester(window, GainWindowRecords, rowMm);

@@ -97,6 +97,35 @@ QVector<QPoint> pointsAtX(const QVector<QPoint> &points, int x)
     return out;
 }
 
+// The widget is never shown (showing waits for the window system); its
+// resize arrives as it would on screen.
+void sizeTo(EcgStdSampleWidget &w, int width, int height)
+{
+    const QSize old = w.size();
+    w.resize(width, height);
+    QResizeEvent event(QSize(width, height), old);
+    QCoreApplication::sendEvent(&w, &event);
+}
+
+// A sized widget in device mode with its timers stopped, reading from the
+// fake device, handing over to the fake writer, with a suggester that never
+// suggests.
+struct Sweep
+{
+    FakeDevice device;
+    FakeWriter writer;
+    EcgStdSampleWidget w;
+
+    explicit Sweep(int width = 1200, int height = 600)
+    {
+        w.setDeviceReader([this](QByteArray *out) { return device.read(out); });
+        w.setRecordSink([this](const char *data, int length) { writer.save(data, length); });
+        w.setGainSuggester([](const qint16 *, int, int) { return QString(); });
+        sizeTo(w, width, height);
+        w.stopTimers();
+    }
+};
+
 } // namespace
 
 class TstEcgStdSampleWidget : public QObject
@@ -104,28 +133,6 @@ class TstEcgStdSampleWidget : public QObject
     Q_OBJECT
 
 private:
-    // A shown widget of a fixed size, device mode, timers stopped; the
-    // device and the writer are the fakes.
-    void prepare(EcgStdSampleWidget &w, FakeDevice &device, FakeWriter &writer, int width = 1200,
-                 int height = 600)
-    {
-        w.setDeviceReader([&device](QByteArray *out) { return device.read(out); });
-        w.setRecordSink([&writer](const char *data, int length) { writer.save(data, length); });
-        w.setGainSuggester([](const qint16 *, int, int) { return QString(); });
-        sizeTo(w, width, height);
-        w.stopTimers();
-    }
-
-    // The widget is never shown (showing waits for the window system); its
-    // resize arrives as it would on screen.
-    static void sizeTo(EcgStdSampleWidget &w, int width, int height)
-    {
-        const QSize old = w.size();
-        w.resize(width, height);
-        QResizeEvent event(QSize(width, height), old);
-        QCoreApplication::sendEvent(&w, &event);
-    }
-
     void tick(EcgStdSampleWidget &w) { QMetaObject::invokeMethod(&w, "readEcgData", Qt::DirectConnection); }
     void draw(EcgStdSampleWidget &w) { QMetaObject::invokeMethod(&w, "updateEcgDraw", Qt::DirectConnection); }
 
@@ -183,21 +190,19 @@ void TstEcgStdSampleWidget::handOverPacking()
     QFETCH(int, leadCount);
     QFETCH(int, bytesPerRecord);
     QFETCH(QVector<int>, keptValues);
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer);
+    Sweep s;
+    EcgStdSampleWidget &w = s.w;
     w.setLeadMode(leadCount);
 
     const int count = 5;
-    device.queued = numberedBytes(count);
+    s.device.queued = numberedBytes(count);
     tick(w);
     QCOMPARE(w.pendingColumns(), 0);   // 5 of 40 records: nothing drawn
     QCOMPARE(w.pendingRecordCount(), count);
-    QCOMPARE(writer.received.size(), count * bytesPerRecord);
+    QCOMPARE(s.writer.received.size(), count * bytesPerRecord);
 
-    QVector<qint16> got(writer.received.size() / 2);
-    std::memcpy(got.data(), writer.received.constData(), size_t(writer.received.size()));
+    QVector<qint16> got(s.writer.received.size() / 2);
+    std::memcpy(got.data(), s.writer.received.constData(), size_t(s.writer.received.size()));
     QVector<qint16> expected;
     for (int k = 0; k < count; ++k) {
         for (int i : keptValues)
@@ -251,10 +256,8 @@ void TstEcgStdSampleWidget::speedTable()
     const double pxPerMm = steps * 1000.0 / records / row->mmPerSecond;
     QVERIFY2(pxPerMm > 2.9 && pxPerMm < 3.1, qPrintable(QString::number(pxPerMm)));
 
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer);
+    Sweep s;
+    EcgStdSampleWidget &w = s.w;
     w.setSpeed(index, false);
     QCOMPARE(w.readInterval(), deviceRead);
     QCOMPARE(w.drawInterval(), drawPeriod);
@@ -264,7 +267,7 @@ void TstEcgStdSampleWidget::speedTable()
     w.stopTimers();
     QVERIFY(!w.timersActive());
 
-    device.queued = bytesOf(::records(records));
+    s.device.queued = bytesOf(::records(records));
     w.init(12, EcgStdSampleWidget::DeviceMode, true);
     tick(w);
     QCOMPARE(w.pendingColumns(), columns);
@@ -275,49 +278,45 @@ void TstEcgStdSampleWidget::speedTable()
 // once and drawn over ten ticks without asking the device again.
 void TstEcgStdSampleWidget::deviceBacklog()
 {
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer);
+    Sweep s;
+    EcgStdSampleWidget &w = s.w;
     w.setSpeed(4, false);
     w.stopTimers();
 
-    device.queued = bytesOf(records(39));
+    s.device.queued = bytesOf(records(39));
     tick(w);
     QCOMPARE(w.pendingColumns(), 0);
     QCOMPARE(w.pendingRecordCount(), 39);
-    device.queued = bytesOf(records(1));
+    s.device.queued = bytesOf(records(1));
     tick(w);
     QCOMPARE(w.pendingColumns(), 3);
     QCOMPARE(w.pendingRecordCount(), 0);
-    QCOMPARE(writer.received.size(), 40 * 26);
+    QCOMPARE(s.writer.received.size(), 40 * 26);
 
-    writer.received.clear();
-    device.calls = 0;
-    device.queued = bytesOf(records(400));
+    s.writer.received.clear();
+    s.device.calls = 0;
+    s.device.queued = bytesOf(records(400));
     tick(w);
-    QCOMPARE(writer.received.size(), 400 * 26);
+    QCOMPARE(s.writer.received.size(), 400 * 26);
     QCOMPARE(w.pendingRecordCount(), 360);
     for (int i = 0; i < 9; ++i)
         tick(w);
-    QCOMPARE(device.calls, 1);
+    QCOMPARE(s.device.calls, 1);
     QCOMPARE(w.pendingRecordCount(), 0);
     QCOMPARE(w.pendingColumns(), 3 + 30);
     tick(w);   // nothing left: asks the device, draws nothing
-    QCOMPARE(device.calls, 2);
+    QCOMPARE(s.device.calls, 2);
     QCOMPARE(w.pendingColumns(), 33);
 }
 
 void TstEcgStdSampleWidget::deviceFailureDrawsNothing()
 {
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer);
-    device.fail = true;
+    Sweep s;
+    EcgStdSampleWidget &w = s.w;
+    s.device.fail = true;
     tick(w);
     QCOMPARE(w.pendingColumns(), 0);
-    QVERIFY(writer.lengths.isEmpty());
+    QVERIFY(s.writer.lengths.isEmpty());
     QVERIFY(w.cellPoints().isEmpty());
 }
 
@@ -328,10 +327,8 @@ void TstEcgStdSampleWidget::demonstrationSource()
     TempAppDir app;
     QVERIFY(QFile::copy(QStringLiteral(VELTRIN_DEMODATA_DIR "/demo_12.zelecg"),
                         app.filePath(QStringLiteral("demodata/demo_12.zelecg"))));
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer);
+    Sweep s;
+    EcgStdSampleWidget &w = s.w;
     w.init(12, EcgStdSampleWidget::DemoMode, true);
     QCOMPARE(w.workMode(), int(EcgStdSampleWidget::DemoMode));
     QVERIFY(w.demoSource());
@@ -340,8 +337,8 @@ void TstEcgStdSampleWidget::demonstrationSource()
         tick(w);
     QCOMPARE(w.pendingColumns(), 15);
     QVERIFY(!w.cellPoints().isEmpty());
-    QVERIFY(writer.lengths.isEmpty());
-    QCOMPARE(device.calls, 0);
+    QVERIFY(s.writer.lengths.isEmpty());
+    QCOMPARE(s.device.calls, 0);
     QCOMPARE(w.demoHeartRate(), w.demoSource()->getHeartRate());
 
     w.init(12, EcgStdSampleWidget::DeviceMode, true);
@@ -360,10 +357,8 @@ void TstEcgStdSampleWidget::demonstrationSource()
 // its last 14 records start the next; recording suspends the filling.
 void TstEcgStdSampleWidget::autoGainWindow()
 {
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer, 1200, 900);
+    Sweep s(1200, 900);
+    EcgStdSampleWidget &w = s.w;
     int calls = 0;
     int frames = -1;
     int rowMm = -1;
@@ -383,14 +378,14 @@ void TstEcgStdSampleWidget::autoGainWindow()
     QSignalSpy changed(&w, &EcgStdSampleWidget::sigGainChanged);
 
     w.setSampleState(EcgStdSampleWidget::SampleRecording);
-    device.queued = bytesOf(records(53));
+    s.device.queued = bytesOf(records(53));
     tick(w);
     QCOMPARE(w.gainWindowFill(), 0);
     w.setSampleState(EcgStdSampleWidget::SampleStopped);
 
     QVector<EcgSamplePoint> all = records(53 * 38);
     all[0].value[EcgSamplePoint::II] = 1234;
-    device.queued = bytesOf(all);
+    s.device.queued = bytesOf(all);
     for (int i = 0; i < 37; ++i)
         tick(w);
     QCOMPARE(calls, 0);
@@ -412,10 +407,8 @@ void TstEcgStdSampleWidget::autoGainWindow()
 // after a fixed gain reset the gains; malformed texts change nothing.
 void TstEcgStdSampleWidget::autoGainChangesOnly()
 {
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer);
+    Sweep s;
+    EcgStdSampleWidget &w = s.w;
     QStringList answers{QStringLiteral("20,20"), QStringLiteral("20,20"), QStringLiteral("5"), QString(),
                         QStringLiteral(",,2.5,,40"), QStringLiteral("2.5,40")};
     w.setGainSuggester([&answers](const qint16 *, int, int) { return answers.takeFirst(); });
@@ -423,7 +416,7 @@ void TstEcgStdSampleWidget::autoGainChangesOnly()
     QSignalSpy changed(&w, &EcgStdSampleWidget::sigGainChanged);
     const auto window = [&] {
         for (int i = 0; i < 50; ++i) {
-            device.queued = bytesOf(records(40));
+            s.device.queued = bytesOf(records(40));
             tick(w);
         }
     };
@@ -454,10 +447,8 @@ void TstEcgStdSampleWidget::autoGainChangesOnly()
 // Through the core library: a large signal gets a gain below 10 mm/mV.
 void TstEcgStdSampleWidget::autoGainLibrary()
 {
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer);
+    Sweep s;
+    EcgStdSampleWidget &w = s.w;
     w.setGainSuggester({});
     w.setGain(EcgStdSampleWidget::AutoGainIndex, false);
     QSignalSpy changed(&w, &EcgStdSampleWidget::sigGainChanged);
@@ -468,7 +459,7 @@ void TstEcgStdSampleWidget::autoGainLibrary()
         for (int i = 0; i < EcgSamplePoint::LeadCount; ++i)
             big[k].value[i] = v;
     }
-    device.queued = bytesOf(big);
+    s.device.queued = bytesOf(big);
     for (int i = 0; i < 50; ++i)
         tick(w);
     QCOMPARE(changed.count(), 1);
@@ -491,10 +482,8 @@ void TstEcgStdSampleWidget::outOfRange()
 {
     QFETCH(QVector<int>, statuses);
     QFETCH(QVector<bool>, emitted);
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer);
+    Sweep s;
+    EcgStdSampleWidget &w = s.w;
     w.setSpeed(0, false);   // one 67-record step per tick
     w.stopTimers();
     QSignalSpy spy(&w, &EcgStdSampleWidget::sigEcgOutRange);
@@ -556,10 +545,8 @@ void TstEcgStdSampleWidget::amplitude()
     QFETCH(int, lead);
     QFETCH(int, value);
     QFETCH(int, rise);
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer, 1200, 1200);   // 200 px rows
+    Sweep s(1200, 1200);   // 200 px rows
+    EcgStdSampleWidget &w = s.w;
     w.setGain(gainIndex, true);
     w.processTick(records(40, lead, qint16(value)).constData());
     // The first column of a cleared sweep: one point per cell, the lead's
@@ -574,10 +561,8 @@ void TstEcgStdSampleWidget::amplitude()
 // plain layouts draw it where it falls.
 void TstEcgStdSampleWidget::clampInRhythmLayoutsOnly()
 {
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer, 1200, 700);
+    Sweep s(1200, 700);
+    EcgStdSampleWidget &w = s.w;
     const QVector<EcgSamplePoint> huge = records(40, EcgSamplePoint::V2, 30000);
     const QVector<EcgSamplePoint> deep = records(40, EcgSamplePoint::V2, -30000);
 
@@ -602,10 +587,8 @@ void TstEcgStdSampleWidget::clampInRhythmLayoutsOnly()
 // previous column's level to the new one; a jump of more than a row is cut.
 void TstEcgStdSampleWidget::columnsJoin()
 {
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer);
+    Sweep s;
+    EcgStdSampleWidget &w = s.w;
     const int x0 = w.cellX(EcgSamplePoint::V1);
     const int y0 = w.cellY(EcgSamplePoint::V1);
     // Column x of the right-hand cells: V1's points, then V2..V6 flat.
@@ -640,10 +623,8 @@ void TstEcgStdSampleWidget::columnsJoin()
 // one column, reaches the cell width and drops the rest of the tick.
 void TstEcgStdSampleWidget::cellColumnWraps()
 {
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer, 160, 300);
+    Sweep s(160, 300);
+    EcgStdSampleWidget &w = s.w;
     w.setLayout(Layout3x4, true);
     QCOMPARE(w.cellWidth(), 40);
     const QVector<EcgSamplePoint> flat = records(40);
@@ -663,10 +644,8 @@ void TstEcgStdSampleWidget::cellColumnWraps()
 // drawn, the 15 columns ahead cleared and the old trace beyond.
 void TstEcgStdSampleWidget::eraseBar()
 {
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer, 160, 300);
+    Sweep s(160, 300);
+    EcgStdSampleWidget &w = s.w;
     w.setLayout(Layout3x4, true);
     const QVector<EcgSamplePoint> flat = records(40);
     for (int i = 0; i < 14; ++i)
@@ -698,10 +677,8 @@ void TstEcgStdSampleWidget::eraseBar()
 // line, at the rhythm column, which runs over the used width.
 void TstEcgStdSampleWidget::rhythmRowFollowsItsLead()
 {
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer, 1200, 700);
+    Sweep s(1200, 700);
+    EcgStdSampleWidget &w = s.w;
     w.setLeadSystem(0, 1, 0, 1, 2, false);
     w.setLayout(Layout6x2p1, true);
     QCOMPARE(w.cellCount(), 13);
@@ -731,10 +708,8 @@ void TstEcgStdSampleWidget::rhythmRowFollowsItsLead()
 // top of its row, at the first of the three columns.
 void TstEcgStdSampleWidget::paceMarks()
 {
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer, 1200, 700);
+    Sweep s(1200, 700);
+    EcgStdSampleWidget &w = s.w;
     w.setLayout(Layout6x2p1, true);
     w.setSpeed(5, false);   // 6 steps: (0,6) (6,7) (13,7) (20,6) (26,7) (33,7)
     w.stopTimers();
@@ -824,10 +799,8 @@ void TstEcgStdSampleWidget::cellSources()
     QFETCH(int, workMode);
     QFETCH(int, layout);
     QFETCH(QVector<int>, sources);
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer, 1200, 900);
+    Sweep s(1200, 900);
+    EcgStdSampleWidget &w = s.w;
     w.setLeadMode(leadCount);
     w.setLeadSystem(leadSystem, 0, 0, 1, 2, false);
     w.setLayout(layout, false);
@@ -933,10 +906,8 @@ void TstEcgStdSampleWidget::gridLines()
 
 void TstEcgStdSampleWidget::resizeRestartsSweep()
 {
-    EcgStdSampleWidget w;
-    FakeDevice device;
-    FakeWriter writer;
-    prepare(w, device, writer, 1200, 600);
+    Sweep s(1200, 600);
+    EcgStdSampleWidget &w = s.w;
     for (int i = 0; i < 5; ++i)
         w.processTick(records(40, 0, 300).constData());
     draw(w);
