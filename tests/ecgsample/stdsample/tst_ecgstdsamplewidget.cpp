@@ -105,6 +105,7 @@ void sizeTo(EcgStdSampleWidget &w, int width, int height)
     w.resize(width, height);
     QResizeEvent event(QSize(width, height), old);
     QCoreApplication::sendEvent(&w, &event);
+    w.setAttribute(Qt::WA_PendingResizeEvent, false);   // delivered
 }
 
 // A sized widget in device mode with its timers stopped, reading from the
@@ -163,6 +164,7 @@ private slots:
     void cellSources_data();
     void cellSources();
     void leadOffFollowsShownLead();
+    void leadOffLabelsRedForDeviceOnly();
     void gridLines_data();
     void gridLines();
     void resizeRestartsSweep();
@@ -856,6 +858,41 @@ void TstEcgStdSampleWidget::leadOffFollowsShownLead()
     w.setLeadOffStatus(flags);
     QCOMPARE(w.leadOffFlag(13), 1);   // cell 13 shows V4R, not V8
     QCOMPARE(w.leadOffFlag(15), 0);   // rhythm row: I
+}
+
+// Red label pixels of a cell in the painted widget.
+static int redLabelPixels(const QImage &picture, const EcgStdSampleWidget &w, int cell)
+{
+    const int baseline = w.cellY(cell) - w.rowHeight() / 3 + 10;
+    int red = 0;
+    for (int y = baseline - 16; y <= baseline + 2; ++y) {
+        for (int x = w.cellX(cell); x < w.cellX(cell) + 40; ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (qRed(p) > 120 && qGreen(p) < 60 && qBlue(p) < 60)
+                ++red;
+        }
+    }
+    return red;
+}
+
+void TstEcgStdSampleWidget::leadOffLabelsRedForDeviceOnly()
+{
+    Sweep s;
+    EcgStdSampleWidget &w = s.w;
+    // Visible (off screen): grabbing a hidden widget resizes, and so clears, it.
+    w.setAttribute(Qt::WA_DontShowOnScreen);
+    w.show();
+    std::array<int, EcgStdSampleWidget::LeadOffFlagCount> flags{};
+    flags[EcgSamplePoint::II] = 1;
+    w.setLeadOffStatus(flags);
+    QImage picture = w.grab().toImage();
+    QCOMPARE(redLabelPixels(picture, w, 0), 0);
+    QVERIFY(redLabelPixels(picture, w, 1) > 10);
+
+    w.init(12, EcgStdSampleWidget::DemoMode, false);
+    w.setLeadOffStatus(flags);
+    picture = w.grab().toImage();
+    QCOMPARE(redLabelPixels(picture, w, 1), 0);
 }
 
 void TstEcgStdSampleWidget::gridLines_data()
