@@ -21,6 +21,7 @@ struct Shot
     int layout;
     int speed;
     int rhythmLead;
+    int leadSystem;
 };
 
 } // namespace
@@ -40,11 +41,12 @@ int main(int argc, char **argv)
     galleryLook(app);
 
     const Shot shots[] = {
-        {"3x4+1", 12, Layout3x4p1, 4, 1},
-        {"6x2", 12, Layout6x2, 4, 1},
-        {"12x1", 12, Layout12x1, 4, 1},
-        {"6x3+1", 18, Layout6x3p1, 5, 1},
-        {"5x3+1", 15, Layout5x3p1, 4, 1},
+        {"3x4+1", 12, Layout3x4p1, 4, 1, 0},
+        {"6x2", 12, Layout6x2, 4, 1, 0},
+        {"12x1", 12, Layout12x1, 4, 1, 0},
+        {"6x3+1", 18, Layout6x3p1, 5, 1, 0},
+        {"5x3+1", 15, Layout5x3p1, 4, 1, 0},
+        {"6x2_cabrera", 12, Layout6x2, 4, 1, 7},
     };
     for (const Shot &shot : shots) {
         EcgStdSampleWidget w;
@@ -52,7 +54,7 @@ int main(int argc, char **argv)
         w.show();
         gallerySettle(&w, 100);
         w.setLeadMode(shot.leadCount);
-        w.setLeadSystem(0, shot.rhythmLead, 0, 1, 2, false);
+        w.setLeadSystem(shot.leadSystem, shot.rhythmLead, 0, 1, 2, false);
         w.setSpeed(shot.speed, false);
         w.setGain(3, false);
         w.setLayout(shot.layout, false);
