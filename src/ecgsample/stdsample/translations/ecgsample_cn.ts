@@ -75,4 +75,11 @@
         <translation>打开失败！</translation>
     </message>
 </context>
+<context>
+    <name>EcgStdSampleWidget</name>
+    <message>
+        <source>DEMO</source>
+        <translation>演示</translation>
+    </message>
+</context>
 </TS>

@@ -75,4 +75,11 @@
         <translation> could not be opened!</translation>
     </message>
 </context>
+<context>
+    <name>EcgStdSampleWidget</name>
+    <message>
+        <source>DEMO</source>
+        <translation>DEMO</translation>
+    </message>
+</context>
 </TS>
