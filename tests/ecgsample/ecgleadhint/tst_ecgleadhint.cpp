@@ -19,6 +19,7 @@ private slots:
     void init();
     void checksLeadInfo_data();
     void checksLeadInfo();
+    void everyLeadSystemHasPictures();
     void showsPictureInArea_data();
     void showsPictureInArea();
     void closesOnlyByButton();
@@ -84,6 +85,34 @@ void TstEcgLeadHint::checksLeadInfo()
     QCOMPARE(hint.leadCount(), 12);
     QCOMPARE(hint.leadSystem(), 0);
     QVERIFY(hint.area().isNull());
+}
+
+void TstEcgLeadHint::everyLeadSystemHasPictures()
+{
+    QList<QPair<int, int>> pairs = { { 6, 0 }, { 15, 0 }, { 18, 0 } };
+    for (int system = 0; system < 8; ++system)
+        pairs.append({ 12, system });
+    QSet<uint> distinct;
+    for (const auto &pair : pairs) {
+        const QString path = EcgLeadHint::pictureResource(pair.first, pair.second);
+        QCOMPARE(path, QStringLiteral(":/uxcustom/images/leadhint/lead%1_%2.png").arg(pair.first).arg(pair.second));
+        const QImage large(path);
+        const QImage small(EcgLeadHint::pictureResource(pair.first, pair.second, true));
+        QVERIFY2(!large.isNull() && !small.isNull(), qPrintable(path));
+        // The small picture is shown unscaled in the side bar (at least 260
+        // pixels wide, its picture box at least 150 high); the large one is
+        // scaled down to the window, never up.
+        QVERIFY2(small.width() <= 240 && small.height() <= 160, qPrintable(path));
+        QVERIFY2(large.width() >= 620, qPrintable(path));
+        QVERIFY(qAbs(double(large.width()) / large.height() - double(small.width()) / small.height()) < 0.02);
+        distinct.insert(qHash(QByteArray(reinterpret_cast<const char *>(large.constBits()),
+                                         int(large.sizeInBytes()))));
+    }
+    // Cabrera (7) places the electrodes like the standard system; every
+    // other lead system has a picture of its own.
+    QCOMPARE(distinct.size(), pairs.size() - 1);
+    QCOMPARE(EcgLeadHint::pictureResource(12, 8), QString());
+    QCOMPARE(EcgLeadHint::pictureResource(15, 1, true), QString());
 }
 
 void TstEcgLeadHint::showsPictureInArea_data()
