@@ -415,6 +415,12 @@ void drawBody(QPainter &p, const QTransform &t, bool frank, bool chestFrame, con
         { frank ? "LL/F" : "LL", { 7, 166 }, Green, Side::Right },
     };
     const QFont font = labelFont(s.font);
+    if (s.labels) {
+        // the patient's sides: this is the anterior view
+        const QFont small = labelFont(s.font * 0.7);
+        haloText(p, t.map(QPointF(-30, 2)), Side::Right, 0, QStringLiteral("R"), small, GuideText);
+        haloText(p, t.map(QPointF(30, 2)), Side::Left, 0, QStringLiteral("L"), small, GuideText);
+    }
     for (const Limb &limb : limbs) {
         const QPointF at = t.map(limb.at);
         drawDot(p, at, s.dot, limb.color);
