@@ -429,6 +429,48 @@ void drawBody(QPainter &p, const QTransform &t, bool frank, bool chestFrame, con
     }
 }
 
+// The chest cut across at the level of I, E, C, A and M, seen from the feet
+// (front at the top, the patient's right on the viewer's left): C lies where
+// the ray at 45 degrees between E and A meets the chest wall.
+void drawFrankSection(QPainter &p, const QRectF &box, const Style &s)
+{
+    const qreal halfWidth = box.width() * 0.36;
+    const qreal halfDepth = halfWidth * 25 / MidAxillary;
+    const QPointF c = box.center();
+    p.setPen(QPen(SkinEdge, s.line));
+    p.setBrush(Skin);
+    p.drawEllipse(c, halfWidth, halfDepth);
+    p.setPen(QPen(Bone.darker(110), s.line * 0.8));
+    p.setBrush(Skin.darker(103));
+    p.drawRect(QRectF(c.x() - halfWidth * 0.12, c.y() - halfDepth, halfWidth * 0.24, halfDepth * 0.14));  // sternum
+    p.drawEllipse(QPointF(c.x(), c.y() + halfDepth * 0.72), halfWidth * 0.11, halfDepth * 0.2);        // vertebra
+    const qreal diagonal = 1 / qSqrt(1 / (halfWidth * halfWidth) + 1 / (halfDepth * halfDepth));
+    p.setPen(QPen(Guide.darker(115), s.line * 0.8, Qt::DashLine));
+    p.drawLine(c, QPointF(c.x(), c.y() - halfDepth));
+    p.drawLine(c, QPointF(c.x() + diagonal, c.y() - diagonal));
+    p.drawLine(c, QPointF(c.x() + halfWidth, c.y()));
+    if (s.labels) {
+        const QFont small = labelFont(s.font * 0.6, false);
+        haloText(p, c + QPointF(diagonal * 0.45, -diagonal * 0.15), Side::Right, 0, QStringLiteral("45°"), small,
+                 GuideText);
+    }
+    struct Site { QString label; QPointF at; Side side; };
+    const QList<Site> sites = {
+        { "I", { c.x() - halfWidth, c.y() }, Side::Below },
+        { "E", { c.x(), c.y() - halfDepth }, Side::Above },
+        { "C", { c.x() + diagonal, c.y() - diagonal }, Side::Above },
+        { "A", { c.x() + halfWidth, c.y() }, Side::Below },
+        { "M", { c.x(), c.y() + halfDepth }, Side::Below },
+    };
+    const QFont font = labelFont(s.font * 0.8);
+    const qreal dot = s.dot * 0.75;
+    for (const Site &site : sites) {
+        drawDot(p, site.at, dot, Extra);
+        if (s.labels)
+            haloText(p, site.at, site.side, dot * 1.3, site.label, font, LabelInk);
+    }
+}
+
 // ---- pictures ----------------------------------------------------------------
 
 struct Placement
@@ -458,7 +500,12 @@ QImage drawPicture(const Placement &pl, const QSize &size, const Style &s)
     for (const Electrode &e : pl.electrodes)
         back = back || e.view == View::Back;
     const qreal bodyWidth = area.width() * (back ? 0.16 : 0.3);
-    const QRectF bodyBox(area.left(), area.top(), bodyWidth, area.height());
+    QRectF bodyBox(area.left(), area.top(), bodyWidth, area.height());
+    if (pl.frank) {
+        // The transverse plane of I, E, C, A and M below the figure.
+        bodyBox.setHeight(area.height() * 0.66);
+        drawFrankSection(p, QRectF(area.left(), bodyBox.bottom(), bodyWidth, area.height() - bodyBox.height()), s);
+    }
     drawBody(p, fit(BodyModel, bodyBox), pl.frank, true, s);
     const qreal gap = area.width() * 0.02;
     const qreal trunkWidth = (area.width() - bodyWidth - gap * (back ? 2 : 1)) / (back ? 2 : 1);
