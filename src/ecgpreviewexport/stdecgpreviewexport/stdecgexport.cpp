@@ -146,8 +146,7 @@ bool StdEcgExport::print(QPrinter *printer, const StdEcgPrintArg &arg)
     StdEcgPrintArg pageArg = arg;
     pageArg.signPath = signatureFile(arg.signPath);
     StdEcgExportPaint painter;
-    painter.setEcgFile(ecgFile());
-    painter.setPageTime(m_pageTime);
+    preparePainter(painter);
     connect(&painter, &StdEcgExportPaint::sigEcgExportProgress, this, &StdEcgExport::sigPrintProgress);
     painter.printPaint(printer, pageArg);
 
@@ -171,16 +170,8 @@ bool StdEcgExport::exportReport(const QString &format, const QString &fileName, 
 
     const bool withInfo = !format.endsWith(QLatin1String("_wave"));
     const QImage page = renderImage(arg, withInfo);
-    if (page.isNull())
-        return false;
     // Scaled in memory: a JPG page is compressed once, not twice.
-    const QSize target = scaledSize(page.size(), arg.scaling);
-    if (target.isEmpty())
-        return fail(tr("报告图片生成失败！"));
-    const QImage image = target == page.size()
-        ? page
-        : page.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return saveImage(image, fileName, format.left(3));
+    return !page.isNull() && saveScaled(page, fileName, arg, format.left(3));
 }
 
 QPageLayout StdEcgExport::exportLayout(const StdEcgExportArg &arg) const
@@ -207,12 +198,7 @@ bool StdEcgExport::exportPdf(const QString &fileName, const StdEcgExportArg &arg
         writer.setPageLayout(exportLayout(arg));
         writer.setResolution(arg.dpi);
         writer.setCreator(QStringLiteral("Veltrin"));
-        StdEcgExportArg pageArg = arg;
-        pageArg.signPath = signatureFile(arg.signPath);
-        StdEcgExportPaint painter;
-        painter.setEcgFile(ecgFile());
-    painter.setPageTime(m_pageTime);
-        painter.exportPaint(&writer, pageArg, true);
+        paintExport(&writer, arg, true);
     }
     if (buffer.data().isEmpty())
         return fail(tr("报告文件“%1”写入失败！").arg(QFileInfo(fileName).fileName()));
@@ -236,13 +222,23 @@ QImage StdEcgExport::renderImage(const StdEcgExportArg &arg, bool withInfo)
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
 
+    paintExport(&image, arg, withInfo);
+    return image;
+}
+
+void StdEcgExport::preparePainter(StdEcgExportPaint &painter) const
+{
+    painter.setEcgFile(ecgFile());
+    painter.setPageTime(m_pageTime);
+}
+
+void StdEcgExport::paintExport(QPaintDevice *device, const StdEcgExportArg &arg, bool withInfo) const
+{
     StdEcgExportArg pageArg = arg;
     pageArg.signPath = signatureFile(arg.signPath);
     StdEcgExportPaint painter;
-    painter.setEcgFile(ecgFile());
-    painter.setPageTime(m_pageTime);
-    painter.exportPaint(&image, pageArg, withInfo);
-    return image;
+    preparePainter(painter);
+    painter.exportPaint(device, pageArg, withInfo);
 }
 
 bool StdEcgExport::exportImage(const QString &fileName, const StdEcgExportArg &arg, bool withInfo)
@@ -261,11 +257,18 @@ bool StdEcgExport::scaleImage(const QString &fileName, const StdEcgExportArg &ar
     const QImage page = reader.read();
     if (page.isNull())
         return fail(tr("报告图片“%1”读取失败！").arg(QFileInfo(fileName).fileName()));
+    return saveScaled(page, fileName, arg, QString::fromLatin1(reader.format()));
+}
+
+bool StdEcgExport::saveScaled(const QImage &page, const QString &fileName, const StdEcgExportArg &arg,
+                              const QString &fallbackFormat)
+{
     const QSize target = scaledSize(page.size(), arg.scaling);
     if (target.isEmpty())
         return fail(tr("报告图片生成失败！"));
-    const QImage image = page.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return saveImage(image, fileName, QString::fromLatin1(reader.format()));
+    if (target == page.size())
+        return saveImage(page, fileName, fallbackFormat);
+    return saveImage(page.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), fileName, fallbackFormat);
 }
 
 bool StdEcgExport::saveImage(const QImage &image, const QString &fileName, const QString &fallbackFormat)

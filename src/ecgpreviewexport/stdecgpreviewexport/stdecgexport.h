@@ -12,7 +12,9 @@
 #include "stdecgexportarg.h"
 #include "stdecgprintarg.h"
 
+class QPaintDevice;
 class QPrinter;
+class StdEcgExportPaint;
 class UxEcgFile;
 
 // The entry through which the export driver and the print program get one
@@ -106,6 +108,13 @@ private:
     bool hasRecord();
     QPageLayout exportLayout(const StdEcgExportArg &arg) const;
     QImage renderImage(const StdEcgExportArg &arg, bool withInfo);
+    // The painter reads this object's facade and page time.
+    void preparePainter(StdEcgExportPaint &painter) const;
+    // One export page on device, the signature taken from its folder only.
+    void paintExport(QPaintDevice *device, const StdEcgExportArg &arg, bool withInfo) const;
+    // page scaled by arg.scaling (unchanged at 100 per cent), then saved.
+    bool saveScaled(const QImage &page, const QString &fileName, const StdEcgExportArg &arg,
+                    const QString &fallbackFormat);
     // Image format by the file name's suffix, fallbackFormat without one.
     bool saveImage(const QImage &image, const QString &fileName, const QString &fallbackFormat);
     bool saveBytes(const QByteArray &bytes, const QString &fileName);
