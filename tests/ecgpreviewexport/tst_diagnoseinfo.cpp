@@ -320,6 +320,8 @@ void TestDiagnoseInfo::reportListText()
     QCOMPARE(root.keys(), QStringList({"DiagnosisInfo", "PatientInfo"}));
     QVERIFY(!root.value("PatientInfo").toObject().contains("Race"));
     QVERIFY(!root.value("DiagnosisInfo").toObject().contains("Verify"));
+    // The list's weight is a number, where the review's writer gives a text.
+    QVERIFY(root.value("PatientInfo").toObject().value("Weight").isDouble());
 
     // Apart from those keys it is the report text itself.
     diagnoseInfo_t back;

@@ -77,6 +77,9 @@ const CodeField kCodeFields[] = {
 };
 
 const char kRaceKey[] = "Race";
+// The report list writes the weight as it stands in its database row, a JSON
+// number; every reader takes a number or a text.
+const char kWeightKey[] = "Weight";
 
 // ------------------------------------------------------------- value readers
 
@@ -146,8 +149,12 @@ QString toJson(const diagnoseInfo_t &info, Shape shape)
         blocks[f.block].insert(QLatin1String(f.key), info.*f.member);
     for (const IntField &f : kIntFields)
         blocks[f.block].insert(QLatin1String(f.key), info.*f.member);
-    for (const RealField &f : kRealFields)
-        blocks[f.block].insert(QLatin1String(f.key), fixed(info.*f.member, f.decimals));
+    for (const RealField &f : kRealFields) {
+        if (shape == ReportListText && qstrcmp(f.key, kWeightKey) == 0)
+            blocks[f.block].insert(QLatin1String(f.key), info.*f.member);
+        else
+            blocks[f.block].insert(QLatin1String(f.key), fixed(info.*f.member, f.decimals));
+    }
     for (const CodeField &f : kCodeFields) {
         if (shape == ReportListText && qstrcmp(f.key, kRaceKey) == 0)
             continue;
