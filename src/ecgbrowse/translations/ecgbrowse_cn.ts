@@ -1,0 +1,62 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>EcgBrowse</name>
+    <message>
+        <source>EcgBrowse</source>
+        <translation>EcgBrowse</translation>
+    </message>
+    <message>
+        <source>只支持常规心电图预览！</source>
+        <translation>只支持常规心电图预览！</translation>
+    </message>
+</context>
+<context>
+    <name>StdBrowse</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>审核</source>
+        <translation>审核</translation>
+    </message>
+    <message>
+        <source>平均模板</source>
+        <translation>平均模板</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>重分析</source>
+        <translation>重分析</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>您确定审核心电报告？</source>
+        <translation>您确定审核心电报告？</translation>
+    </message>
+    <message>
+        <source>您确定重新分析心电报告？</source>
+        <translation>您确定重新分析心电报告？</translation>
+    </message>
+</context>
+</TS>
