@@ -480,8 +480,7 @@ void tst_EcgFileList::selectedFileReaders()
     const QJsonObject diagnosis = member(info, "DiagnosisInfo");
     QCOMPARE(patient.value("Gender").toString(), QStringLiteral("F"));
     QCOMPARE(patient.value("Age").toInt(), 45);
-    QVERIFY(patient.value("Weight").isDouble());
-    QCOMPARE(patient.value("Weight").toDouble(), 60.5);
+    QCOMPARE(patient.value("Weight").toString(), QStringLiteral("60.50"));
     QCOMPARE(patient.value("Dept").toString(), QStringLiteral("3病区"));
     QVERIFY(!patient.contains("Race"));
     QCOMPARE(diagnosis.value("HR").toInt(), 72);

@@ -1,6 +1,7 @@
 #include "ecgfilelist.h"
 #include "ui_ecgfilelist.h"
 
+#include "diagnoseinfo.h"
 #include "ecgfiledb.h"
 #include "ecgsession.h"
 #include "uxpagewidget.h"
@@ -93,11 +94,6 @@ bool isKnownStatus(int status)
 QString letter(char c)
 {
     return EcgSqlStatement::characterText(c);
-}
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
 }
 
 QString indented(const QJsonObject &object)
@@ -795,51 +791,46 @@ int EcgFileList::leadCountOf(int examinationItem)
 
 QString EcgFileList::getDiagnoseInfo(const EcgReportInfo &r, const EcgDiagnosisInfo &d, const QString &sign)
 {
-    QJsonObject patient;
-    patient.insert(QStringLiteral("Pid"), r.pid);
-    patient.insert(QStringLiteral("Name"), r.name);
-    patient.insert(QStringLiteral("Gender"), letter(r.gender));
-    patient.insert(QStringLiteral("Age"), r.age);
-    patient.insert(QStringLiteral("AgeUnit"), letter(r.ageUnit));
-    patient.insert(QStringLiteral("Height"), r.height);
-    patient.insert(QStringLiteral("Weight"), r.weight);
-    patient.insert(QStringLiteral("Dept"), r.ward);
-    patient.insert(QStringLiteral("BedNo"), r.bedNo);
+    diagnoseInfo_t info;
+    info.Pid = r.pid;
+    info.Name = r.name;
+    info.Gender = r.gender;
+    info.Age = r.age;
+    info.AgeUnit = r.ageUnit;
+    info.Height = r.height;
+    info.Weight = r.weight;
+    info.Dept = r.ward;
+    info.BedNo = r.bedNo;
 
-    QJsonObject diagnosis;
-    diagnosis.insert(QStringLiteral("HR"), d.hr);
-    diagnosis.insert(QStringLiteral("P"), d.p);
-    diagnosis.insert(QStringLiteral("RR"), d.rr);
-    diagnosis.insert(QStringLiteral("PR"), d.pr);
-    diagnosis.insert(QStringLiteral("QRS"), d.qrs);
-    diagnosis.insert(QStringLiteral("QT"), d.qt);
-    diagnosis.insert(QStringLiteral("QTc"), d.qtc);
-    diagnosis.insert(QStringLiteral("PAxis"), d.pAxis);
-    diagnosis.insert(QStringLiteral("QRSAxis"), d.qrsAxis);
-    diagnosis.insert(QStringLiteral("TAxis"), d.tAxis);
-    diagnosis.insert(QStringLiteral("RV5"), fixed(d.rv5, 3));
-    diagnosis.insert(QStringLiteral("SV1"), fixed(d.sv1, 3));
-    diagnosis.insert(QStringLiteral("MinnesotaCode"), d.minnesotaCode);
-    diagnosis.insert(QStringLiteral("DiagnosticResult"), d.diagnosticResult);
-    diagnosis.insert(QStringLiteral("DiagnosticDoctor"), d.diagnosticDoctor);
-    diagnosis.insert(QStringLiteral("DiagnosticTime"), d.diagnosticTime);
-    diagnosis.insert(QStringLiteral("Sign"), sign);
-    diagnosis.insert(QStringLiteral("StartMs"), d.startMs);
-    diagnosis.insert(QStringLiteral("Lead"), d.lead);
-    diagnosis.insert(QStringLiteral("Speed"), fixed(d.speed, 2));
-    diagnosis.insert(QStringLiteral("LimbGain"), fixed(d.limbGain, 2));
-    diagnosis.insert(QStringLiteral("ChestGain"), fixed(d.chestGain, 2));
-    diagnosis.insert(QStringLiteral("AutoGainFlag"), d.autoGainFlag);
-    diagnosis.insert(QStringLiteral("Layout"), d.layout);
-    diagnosis.insert(QStringLiteral("TemplateSpeed"), fixed(d.templateSpeed, 2));
-    diagnosis.insert(QStringLiteral("TemplateGain"), fixed(d.templateGain, 2));
-    diagnosis.insert(QStringLiteral("TemplateIndex"), d.templateIndex);
-    diagnosis.insert(QStringLiteral("TemplatePos"), d.templatePos);
-
-    QJsonObject root;
-    root.insert(QStringLiteral("PatientInfo"), patient);
-    root.insert(QStringLiteral("DiagnosisInfo"), diagnosis);
-    return indented(root);
+    info.HR = d.hr;
+    info.P = d.p;
+    info.RR = d.rr;
+    info.PR = d.pr;
+    info.QRS = d.qrs;
+    info.QT = d.qt;
+    info.QTc = d.qtc;
+    info.PAxis = d.pAxis;
+    info.QRSAxis = d.qrsAxis;
+    info.TAxis = d.tAxis;
+    info.RV5 = d.rv5;
+    info.SV1 = d.sv1;
+    info.MinnesotaCode = d.minnesotaCode;
+    info.DiagnosticResult = d.diagnosticResult;
+    info.DiagnosticDoctor = d.diagnosticDoctor;
+    info.DiagnosticTime = d.diagnosticTime;
+    info.Sign = sign;
+    info.StartMs = d.startMs;
+    info.Lead = d.lead;
+    info.Speed = d.speed;
+    info.LimbGain = d.limbGain;
+    info.ChestGain = d.chestGain;
+    info.AutoGainFlag = d.autoGainFlag;
+    info.Layout = d.layout;
+    info.TemplateSpeed = d.templateSpeed;
+    info.TemplateGain = d.templateGain;
+    info.TemplateIndex = d.templateIndex;
+    info.TemplatePos = d.templatePos;
+    return DiagnoseInfo::reportListJson(info);
 }
 
 QString EcgFileList::getPatientInfoJson(const EcgReportInfo &r)

@@ -1,0 +1,98 @@
+#ifndef DIAGNOSEINFO_H
+#define DIAGNOSEINFO_H
+
+#include <QString>
+#include <QtGlobal>
+
+// One report's additions to its record file: the patient block, the global
+// measurements, the diagnosis with doctor, time and signature, and the display
+// state of the review. A plain value: every owner keeps its own copy.
+//
+// Codes (gender, age unit, race) are 8-bit character codes, 0 = not given.
+// Gender: 'M', 'F'; age unit: 'Y', 'M', 'D'.
+struct diagnoseInfo_t
+{
+    // "PatientInfo"
+    QString Pid;
+    QString Name;
+    char Gender = 0;
+    qint32 Age = 0;
+    char AgeUnit = 0;
+    char Race = 0;
+    qint32 Height = 0;
+    double Weight = 0.0;
+    QString Dept;
+    QString BedNo;
+
+    // "DiagnosisInfo"
+    qint32 HR = 0;          // beats per minute
+    qint32 P = 0;           // ms
+    qint32 RR = 0;          // ms
+    qint32 PR = 0;          // ms
+    qint32 QRS = 0;         // ms
+    qint32 QT = 0;          // ms
+    qint32 QTc = 0;         // ms
+    qint32 PAxis = 0;       // degrees
+    qint32 QRSAxis = 0;     // degrees
+    qint32 TAxis = 0;       // degrees
+    double RV5 = 0.0;       // mV
+    double SV1 = 0.0;       // mV
+    QString MinnesotaCode;
+    QString DiagnosticResult;   // one statement per line
+    QString DiagnosticDoctor;   // display name
+    QString DiagnosticTime;     // "yyyy-MM-dd HH:mm:ss"
+    QString Sign;               // signature image file name
+    qint32 StartMs = 0;     // start of the shown waveform, ms from the recording's start
+    qint32 Lead = 0;        // 6, 12, 15 or 18
+    double Speed = 0.0;     // mm/s
+    double LimbGain = 0.0;  // mm/mV
+    double ChestGain = 0.0; // mm/mV
+    qint32 AutoGainFlag = 0;
+    QString Layout;         // layout name
+    double TemplateSpeed = 0.0; // mm/s
+    double TemplateGain = 0.0;  // mm/mV
+    QString TemplateIndex;
+    QString TemplatePos;
+
+    bool operator==(const diagnoseInfo_t &other) const;
+    bool operator!=(const diagnoseInfo_t &other) const { return !(*this == other); }
+};
+
+// The JSON text of a diagnoseInfo_t ("diagnoseInfo") and its readers. The text
+// is an indented object {"CreateTime", "PatientInfo", "DiagnosisInfo"}; the
+// diagnosis block also carries "Verify" = 1, which no reader takes. Reals
+// travel as fixed-point texts ("Weight", "Speed", the gains and the template
+// speed and gain with 2 decimals, "RV5" and "SV1" with 3), codes as texts of
+// one character (code 0 as U+0000), integers as JSON numbers.
+//
+// Readers look keys up by name and accept a JSON number or a numeric text for
+// every number; a missing key or a value of another kind gives 0, an empty
+// text or code 0. Only text that is not JSON at all is refused, and then the
+// record is left as it was.
+//
+// Stateless; any thread.
+class DiagnoseInfo
+{
+public:
+    // The full report text, "CreateTime" the current local time.
+    static QString diagnoseInfoToJson(const diagnoseInfo_t &info);
+    // The text the report list makes of a stored report: the same shape
+    // without "CreateTime", "Race" and "Verify".
+    static QString reportListJson(const diagnoseInfo_t &info);
+
+    // Parses text into every member of info; false, with a diagnostic line
+    // and info untouched, only when text is not valid JSON.
+    static bool getDiagnoseInfoJson(diagnoseInfo_t &info, const QString &text);
+
+    // Takes the fifteen results of a re-analysis text ({"ReanalysisInfo":
+    // {...}}): the ten intervals and axes, RV5, SV1, the Minnesota code, the
+    // diagnosis text and its time. A key missing from the object clears its
+    // member; every other member keeps its value. False, with a diagnostic
+    // line and info untouched, only when text is not valid JSON.
+    static bool updateDiagnoseInfoJson(diagnoseInfo_t &info, const QString &text);
+
+    // The "CreateTime" format, also that of "DiagnosticTime".
+    static const char *timeFormat() { return "yyyy-MM-dd HH:mm:ss"; }
+};
+
+#endif // DIAGNOSEINFO_H
