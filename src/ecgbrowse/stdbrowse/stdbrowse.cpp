@@ -401,9 +401,7 @@ QString StdBrowse::waveText(Signing signing)
 {
     if (!m_waveView)
         return QString();
-    if (signing == SignReport)
-        m_waveView->signDiagnoseInfo();
-    return m_waveView->getDiagnoseInfo();
+    return signing == SignReport ? m_waveView->signDiagnoseInfo() : m_waveView->getDiagnoseInfo();
 }
 
 void StdBrowse::updateBackground()
