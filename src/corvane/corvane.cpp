@@ -84,6 +84,11 @@ Corvane::~Corvane()
     UX_DIAG() << QStringLiteral("~Corvane");
 }
 
+EcgBrowse *Corvane::reviewPage() const
+{
+    return m_ecgBrowse;
+}
+
 void Corvane::setClock(const Clock &clock)
 {
     s_clock = clock;

@@ -67,7 +67,7 @@ public:
     int functionIndex() const { return m_functionIndex; }
     EcgToolBar *toolBar() const { return m_ecgToolBar; }
     // The review page while it is shown.
-    EcgBrowse *reviewPage() const { return m_ecgBrowse; }
+    EcgBrowse *reviewPage() const;
     EcgMgr *reportPage() const { return m_ecgMgr; }
     // The dated report directory: the save path of the settings and today's
     // date as "yyyyMMdd".

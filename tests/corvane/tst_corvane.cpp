@@ -545,6 +545,7 @@ void TstCorvane::diagnoseWithoutExamination()
         int leads = 0;
         QVERIFY(w->reportPage()->savePatientInfo(id, info, category, leads,
                                                  QStringLiteral(R"({"BaseInfo": {"Pid": "R-77", "Name": "李四", "Gender": "M", "ExaminationItem": 1, "ExaminationCategory": 0, "Age": 40, "AgeUnit": "Y"}})")));
+        w->reportPage()->refreshEcgFileList();
         QTRY_VERIFY(reportRow(w, QStringLiteral("R-77")) >= 0);
         part<QTableWidget>(w->reportPage(), "tableWidget")->selectRow(reportRow(w, QStringLiteral("R-77")));
     }

@@ -120,7 +120,7 @@ void TstEcgBrowse::refusedRecords()
     }
     QCOMPARE(shown, boxes);
     view.updateDiagnoseInfo(QStringLiteral("{}"));
-    view.updatePatientInfo(QStringList(9, QStringLiteral("x")));
+    view.updatePatientInfo(QVector<QString>(9, QStringLiteral("x")).toList());
     QVERIFY(!view.page());
 }
 

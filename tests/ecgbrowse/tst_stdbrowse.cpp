@@ -1,6 +1,7 @@
 #include "stdbrowse.h"
 
 #include "ecgbrowse.h"
+#include "ecgsession.h"
 #include "reviewrecord.h"
 #include "stdecgbrowse.h"
 #include "tempappdir.h"
@@ -33,6 +34,8 @@ private slots:
     void reanalysisAsks();
     void zoomHoldsToolRow_data();
     void zoomHoldsToolRow();
+    void onlyDiagnosisAndReviewSign_data();
+    void onlyDiagnosisAndReviewSign();
 
 private:
     // A review view on a record of the PTB excerpt; the page is view->page().
@@ -255,7 +258,7 @@ void TstStdBrowse::reviewLocksPage()
 void TstStdBrowse::reanalysisAsks_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("signals");
+    QTest::addColumn<int>("emitted");
 
     QTest::newRow("confirmed") << int(UxMessageBox::Ok) << 1;
     QTest::newRow("declined") << int(UxMessageBox::Cancel) << 0;
@@ -264,7 +267,7 @@ void TstStdBrowse::reanalysisAsks_data()
 void TstStdBrowse::reanalysisAsks()
 {
     QFETCH(int, answer);
-    QFETCH(int, signals);
+    QFETCH(int, emitted);
     EcgBrowse *view = open();
     QVERIFY(view);
     QSignalSpy spy(view->page(), &StdBrowse::sigEcgReportReanalysis);
@@ -272,7 +275,7 @@ void TstStdBrowse::reanalysisAsks()
     part<QToolButton>(view->page(), "ptbtn_reanalysis")->click();
     QCOMPARE(UxHintWindow::instance()->testRecords().value(0).text,
              QStringLiteral("\n   您确定重新分析心电报告？\n\n"));
-    QCOMPARE(spy.size(), signals);
+    QCOMPARE(spy.size(), emitted);
     QVERIFY(!view->page()->isReadOnly());
 }
 
@@ -302,6 +305,42 @@ void TstStdBrowse::zoomHoldsToolRow()
         const bool enabled = mode != 3 || qstrcmp(name, "ptbtn_print") == 0;
         QVERIFY2(part<QWidget>(page, name)->isEnabled() == enabled, name);
     }
+}
+
+void TstStdBrowse::onlyDiagnosisAndReviewSign_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("doctor"); // "DiagnosticDoctor" of the text sent
+
+    QTest::newRow("print") << QByteArray("ptbtn_print") << QString();
+    QTest::newRow("re-analysis") << QByteArray("ptbtn_reanalysis") << QString();
+    QTest::newRow("save") << QByteArray("ptbtn_save") << QStringLiteral("Dr One");
+    QTest::newRow("review") << QByteArray("ptbtn_review") << QStringLiteral("Dr One");
+}
+
+// Saving a diagnosis and reviewing sign the report as the logged-in doctor;
+// printing or re-analysing an unsigned report leaves it unsigned.
+void TstStdBrowse::onlyDiagnosisAndReviewSign()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, doctor);
+    EcgSession *session = EcgSession::instance();
+    session->setLoginUser(QStringLiteral("doc1"));
+    session->setUserInfo(QStringLiteral(R"({"UserInfo": [{"user": "doc1", "name": "Dr One", "sign": "s/doc1.png"}]})"));
+    EcgBrowse *view = open();
+    QVERIFY(view);
+    QStringList texts;
+    const auto keep = [&texts](const QString &text) { texts << text; };
+    StdBrowse *page = view->page();
+    connect(page, &StdBrowse::sigEcgReportPrint, this, keep);
+    connect(page, &StdBrowse::sigEcgReportSave, this, keep);
+    connect(page, &StdBrowse::sigEcgReportReview, this, keep);
+    connect(page, &StdBrowse::sigEcgReportReanalysis, this, [&texts](int, const QString &text) { texts << text; });
+    part<QToolButton>(page, button.constData())->click();
+    QCOMPARE(texts.size(), 1);
+    const QJsonObject d = QJsonDocument::fromJson(texts.first().toUtf8()).object().value(QStringLiteral("DiagnosisInfo")).toObject();
+    QCOMPARE(d.value(QStringLiteral("DiagnosticDoctor")).toString(), doctor);
+    QCOMPARE(d.value(QStringLiteral("Sign")).toString().isEmpty(), doctor.isEmpty());
 }
 
 QTEST_MAIN(TstStdBrowse)

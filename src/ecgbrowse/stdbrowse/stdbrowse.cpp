@@ -57,6 +57,11 @@ StdBrowse::~StdBrowse()
     UX_DIAG() << QStringLiteral("~StdBrowse");
 }
 
+StdEcgBrowse *StdBrowse::waveView() const
+{
+    return m_waveView;
+}
+
 const QStringList &StdBrowse::speedItems()
 {
     static const QStringList items =

@@ -53,7 +53,8 @@ public:
 
     int view() const { return m_view; }
     bool isReadOnly() const { return m_readOnly; }
-    StdEcgBrowse *waveView() const { return m_waveView; }
+    // The wave view while it is shown, else null.
+    StdEcgBrowse *waveView() const;
 
     // The index tables of the tool row.
     static const QStringList &speedItems();
