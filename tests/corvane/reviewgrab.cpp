@@ -17,52 +17,17 @@
 #include "ecgtoolbar.h"
 #include "ecguser.h"
 #include "programentry.h"
+#include "programgrab.h"
 #include "recordbuilder.h"
-#include "usermgrlib.h"
-#include "usermgroperate.h"
-#include "userlogin.h"
-#include "userpassword.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxsingleinstance.h"
 
 #include <QtWidgets>
 
+using namespace programgrab;
+
 namespace {
-
-void settle(int rounds = 20)
-{
-    for (int i = 0; i < rounds; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(50);
-    }
-}
-
-bool grabScreen(const QString &png)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).save(png);
-}
-
-template <typename T>
-T *visibleWindow()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-bool copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
-        const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
 
 int fail(const char *what)
 {
@@ -84,8 +49,7 @@ int main(int argc, char **argv)
     const QString outDir = args.at(2);
     const QString language = args.size() == 4 ? args.at(3) : QStringLiteral("cn");
     QTemporaryDir appDir;
-    for (const char *part : { "language", "logconfig", "config" })
-        copyTree(binDir + QLatin1Char('/') + QLatin1String(part), appDir.filePath(QLatin1String(part)));
+    copyProgramDir(binDir, appDir.path());
     {
         QFile file(appDir.filePath(QStringLiteral("config/language.json")));
         if (!file.open(QIODevice::WriteOnly))
@@ -97,30 +61,16 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     ProgramEntry::setApplicationFont();
 
-    openUserMgrDb();
-    UserMgrOperate::checkUserInfoTable();
-    uxuserst::userInfo_t user;
-    user.username = QStringLiteral("zhangsan");
-    user.password = UserPassword::hash(QStringLiteral("grab-Pw-1"));
-    user.name = QStringLiteral("张三");
-    user.gender = 'M';
-    user.createTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    user.enabled = 1;
-    UserMgrOperate::insertUserInfo(user);
+    createUser();
 
     auto *controller = new EcgUser;
     UxSingleInstance instance(UxSingleInstance::defaultKey());
     if (!ProgramEntry::start(controller, &instance))
         return fail("start");
     settle(40);
-    UserLogin *login = visibleWindow<UserLogin>();
-    if (!login)
+    if (!logIn())
         return fail("login window");
-    login->findChild<QLineEdit *>(QStringLiteral("pledit_username"))->setText(QStringLiteral("zhangsan"));
-    login->findChild<QLineEdit *>(QStringLiteral("pledit_password"))->setText(QStringLiteral("grab-Pw-1"));
-    login->findChild<QPushButton *>(QStringLiteral("pbtn_login"))->click();
-    settle();
-    UxMainWidget *frame = visibleWindow<UxMainWidget>();
+    UxMainWidget *frame = visibleWindows<UxMainWidget>().value(0);
     if (!frame)
         return fail("main window");
     frame->showMaximized();
