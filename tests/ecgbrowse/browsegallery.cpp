@@ -54,40 +54,42 @@ int main(int argc, char **argv)
         return 1;
     UxEcgFile::instance()->readAll();
 
+    // One view for both languages: the English pictures show what a
+    // language switch at run time retranslates.
+    UxAppLanguage::instance()->addModule(QStringLiteral("ecgbrowse"));
+    UxAppLanguage::instance()->addModule(QStringLiteral("ecgpreviewexport"));
+    UxAppLanguage::instance()->setLanguage(0);
+    auto *view = new StdEcgBrowse;
+    view->exec(QString(), 0);
+    view->signDiagnoseInfo();
+    view->resize(1366, 720);
+    view->show();
+    StdBrowseInfoTop top;
+    StdBrowseInfoRight right;
+    diagnoseInfo_t info;
+    DiagnoseInfo::getDiagnoseInfoJson(info, view->getDiagnoseInfo());
+    top.updateDiagnoseInfo(info);
+    right.updateDiagnoseInfo(info);
+    top.resize(1100, 172);
+    right.resize(260, 640);
+    top.show();
+    right.show();
+
     for (int language : {0, 1}) {
-        UxAppLanguage::instance()->addModule(QStringLiteral("ecgbrowse"));
-        UxAppLanguage::instance()->addModule(QStringLiteral("ecgpreviewexport"));
         UxAppLanguage::instance()->setLanguage(language);
         const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
-
-        auto *view = new StdEcgBrowse;
-        view->exec(QString(), language);
-        view->signDiagnoseInfo();
-        view->resize(1366, 720);
-        view->show();
+        view->updateLayout(1);
         gallerySettle(view, 300);
         view->grab().save(QStringLiteral("%1/wave_top_%2.png").arg(out, suffix));
         view->updateLayout(StdEcgBrowse::Layout12x1Index);
-        view->resize(1366, 721);
         gallerySettle(view, 300);
         view->grab().save(QStringLiteral("%1/wave_right_%2.png").arg(out, suffix));
-
-        diagnoseInfo_t info;
-        DiagnoseInfo::getDiagnoseInfoJson(info, view->getDiagnoseInfo());
-        StdBrowseInfoTop top;
-        top.updateDiagnoseInfo(info);
-        top.resize(1100, 172);
-        top.show();
         gallerySettle(&top, 100);
         top.grab().save(QStringLiteral("%1/info_top_%2.png").arg(out, suffix));
-        StdBrowseInfoRight right;
-        right.updateDiagnoseInfo(info);
-        right.resize(260, 640);
-        right.show();
         gallerySettle(&right, 100);
         right.grab().save(QStringLiteral("%1/info_right_%2.png").arg(out, suffix));
-        view->close();
-        gallerySettle(&right, 50);
     }
+    view->close();
+    gallerySettle(&right, 50);
     return 0;
 }

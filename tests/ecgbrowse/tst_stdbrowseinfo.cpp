@@ -97,6 +97,8 @@ private slots:
     void signatureImageIsScaledAndClear();
     void patientListFillsThePatientBlock_data() { addTwins(); }
     void patientListFillsThePatientBlock();
+    void languageSwitchKeepsTheReport_data() { addTwins(); }
+    void languageSwitchKeepsTheReport();
 };
 
 void TstStdBrowseInfo::formsShareTheEditors()
@@ -376,6 +378,32 @@ void TstStdBrowseInfo::patientListFillsThePatientBlock()
     panel->getDiagnoseInfo(read);
     QCOMPARE(read.Gender, 'F');
     QCOMPARE(read.AgeUnit, 'U');
+}
+
+void TstStdBrowseInfo::languageSwitchKeepsTheReport()
+{
+    QFETCH(int, twin);
+    TempAppDir dir;
+    QImage scan(120, 40, QImage::Format_RGB32);
+    scan.fill(Qt::darkBlue);
+    diagnoseInfo_t report = sampleReport();
+    report.Sign = dir.filePath(QStringLiteral("sign.png"));
+    QVERIFY(scan.save(report.Sign));
+    auto panel = makePanel(twin);
+    panel->updateDiagnoseInfo(report);
+    part<QLineEdit>(panel.get(), "pledit_name")->setText(QStringLiteral("edited"));
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(panel.get(), &change);
+
+    QCOMPARE(text(panel.get(), "pledit_pid"), report.Pid);
+    QCOMPARE(text(panel.get(), "pledit_name"), QStringLiteral("edited"));
+    QCOMPARE(part<QLabel>(panel.get(), "plabel_diagnosis_time")->text(), report.DiagnosticTime);
+    QVERIFY(!part<QLabel>(panel.get(), "plabel_sign")->pixmap(Qt::ReturnByValue).isNull());
+    auto *gender = part<UxComboBox>(panel.get(), "pcbbox_gender");
+    QCOMPARE(gender->count(), 3);
+    QCOMPARE(gender->currentText(), QStringLiteral("女"));
+    QCOMPARE(part<QLabel>(panel.get(), "plabel_diagnosis_time_1")->text(), QStringLiteral("诊断时间"));
 }
 
 QTEST_MAIN(TstStdBrowseInfo)

@@ -155,6 +155,25 @@ void StdBrowseInfo::fillCombo(UxComboBox *combo, const QStringList &items, int i
     UxQtCommon::setComboboxHeight(combo, kComboRowHeight);
 }
 
+void StdBrowseInfo::retranslate(const std::function<void()> &retranslateForm)
+{
+    const QString pid = m_fields.pid->text();
+    const QString time = m_fields.time->text();
+    const QPixmap sign = m_fields.sign->pixmap(Qt::ReturnByValue);
+    retranslateForm();
+    m_fields.pid->setText(pid);
+    m_fields.time->setText(time);
+    if (!sign.isNull())
+        m_fields.sign->setPixmap(sign);
+
+    const QStringList genders = genderItems();
+    const QStringList units = ageUnitItems();
+    for (int i = 0; i < m_fields.gender->count() && i < genders.size(); ++i)
+        m_fields.gender->setItemText(i, genders.at(i));
+    for (int i = 0; i < m_fields.ageUnit->count() && i < units.size(); ++i)
+        m_fields.ageUnit->setItemText(i, units.at(i));
+}
+
 void StdBrowseInfo::updateDiagnoseInfo(const diagnoseInfo_t &info)
 {
     m_fields.pid->setText(info.Pid);

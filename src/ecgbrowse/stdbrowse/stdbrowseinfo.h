@@ -145,6 +145,10 @@ protected:
     void init(const Fields &fields);
     const Fields &fields() const { return m_fields; }
 
+    // Puts the panel into the current language: the twin's form texts
+    // (retranslateForm) and the combo items. The report shown survives: the
+    // form's text step would blank the patient id and the diagnosis time.
+    void retranslate(const std::function<void()> &retranslateForm);
     // The combo items and the dictionary title, translated in the twin's own
     // context.
     virtual QStringList genderItems() const = 0;

@@ -19,16 +19,8 @@ StdBrowseInfoTop::~StdBrowseInfoTop()
 
 void StdBrowseInfoTop::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        // The combo items are the panel's own texts, not the form's.
-        const QStringList genders = genderItems();
-        const QStringList units = ageUnitItems();
-        for (int i = 0; i < ui->pcbbox_gender->count() && i < genders.size(); ++i)
-            ui->pcbbox_gender->setItemText(i, genders.at(i));
-        for (int i = 0; i < ui->pcbbox_age_unit->count() && i < units.size(); ++i)
-            ui->pcbbox_age_unit->setItemText(i, units.at(i));
-    }
+    if (event->type() == QEvent::LanguageChange)
+        retranslate([this] { ui->retranslateUi(this); });
     StdBrowseInfo::changeEvent(event);
 }
 
