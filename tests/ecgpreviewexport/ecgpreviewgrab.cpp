@@ -5,10 +5,12 @@
 //   ecgpreviewgrab <output directory> [pixels per mm]
 //
 // The default scale is the screen's 3.543307 pixels per mm; pass e.g. 10 to
-// measure the paper on a larger picture. For each picture the program
+// measure the paper on a larger picture. The report page goes out through the
+// export entry as report.pdf, report.png and report_wave.jpg. For each picture the program
 // measures on the image itself, from its black pixels: the height and the
 // top width of the first calibration pulse (1 mV and 0.2 s) and the distance
 // of the time ruler's whole-second ticks, in pixels and millimetres.
+#include "stdecgexport.h"
 #include "stdecgpaint.h"
 #include "stdecgzoomitem.h"
 #include "testrecord.h"
@@ -138,5 +140,29 @@ int main(int argc, char *argv[])
     painter.end();
     image.save(out.filePath(QStringLiteral("zoom_II.png")));
     std::printf("%s\n", qPrintable(out.filePath(QStringLiteral("zoom_II.png"))));
+
+    // The report page as the export driver writes it: an A4 landscape PDF
+    // (turn it into a picture with pdftoppm), the page image and the
+    // waveform-only image at half size.
+    StdEcgExport exporter;
+    if (!exporter.openRecord(path))
+        return 1;
+    StdEcgExportArg arg;
+    arg.institutionName = QStringLiteral("Veltrin");
+    const struct
+    {
+        const char *format;
+        const char *name;
+        double scaling;
+    } reports[] = {{"pdf", "report.pdf", 100}, {"png", "report.png", 100}, {"jpg_wave", "report_wave.jpg", 50}};
+    for (const auto &report : reports) {
+        arg.scaling = report.scaling;
+        const QString name = out.filePath(QLatin1String(report.name));
+        if (!exporter.exportReport(QLatin1String(report.format), name, arg)) {
+            std::fprintf(stderr, "%s\n", qPrintable(exporter.errorString()));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(name));
+    }
     return 0;
 }

@@ -12,10 +12,10 @@ struct StdEcgPrintArg
     QString institutionName;    // put before the report title; empty = none
     int grid = 1;               // 0 no grid, 1 grid
     int dpi = 300;              // dots per inch; the page's millimetre scale is dpi / 25.4
-    int pageSize = 0;           // 0 A4, 1 A5
+    int pageSize = 0;           // 0 A4, 1 A5, other values the printer's default
     QString signPath;           // signature image; blank = none
-    bool preview = false;       // print preview instead of printing
-    int direction = 0;          // 0 portrait, 1 landscape
+    bool preview = false;       // print preview instead of printing: 300 dpi
+    int direction = 0;          // 0 landscape, any other value portrait
 };
 
 #endif // STDECGPRINTARG_H

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>StdEcgExport</name>
+    <message>
+        <source>心电数据文件“%1”读取失败！</source>
+        <translation>心电数据文件“%1”读取失败！</translation>
+    </message>
+    <message>
+        <source>没有可输出的心电数据！</source>
+        <translation>没有可输出的心电数据！</translation>
+    </message>
+    <message>
+        <source>打印机不可用！</source>
+        <translation>打印机不可用！</translation>
+    </message>
+    <message>
+        <source>报告打印失败！</source>
+        <translation>报告打印失败！</translation>
+    </message>
+    <message>
+        <source>不支持的导出格式“%1”！</source>
+        <translation>不支持的导出格式“%1”！</translation>
+    </message>
+    <message>
+        <source>报告文件“%1”写入失败！</source>
+        <translation>报告文件“%1”写入失败！</translation>
+    </message>
+    <message>
+        <source>报告图片生成失败！</source>
+        <translation>报告图片生成失败！</translation>
+    </message>
+    <message>
+        <source>报告图片“%1”读取失败！</source>
+        <translation>报告图片“%1”读取失败！</translation>
+    </message>
+</context>
+<context>
     <name>StdEcgExportPaint</name>
     <message>
         <source>生成时间</source>

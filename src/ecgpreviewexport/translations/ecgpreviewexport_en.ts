@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>StdEcgExport</name>
+    <message>
+        <source>心电数据文件“%1”读取失败！</source>
+        <translation>Could not read the ECG record file &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>没有可输出的心电数据！</source>
+        <translation>There is no ECG record to output!</translation>
+    </message>
+    <message>
+        <source>打印机不可用！</source>
+        <translation>The printer is not available!</translation>
+    </message>
+    <message>
+        <source>报告打印失败！</source>
+        <translation>Printing the report failed!</translation>
+    </message>
+    <message>
+        <source>不支持的导出格式“%1”！</source>
+        <translation>Unsupported export format &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>报告文件“%1”写入失败！</source>
+        <translation>Could not write the report file &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>报告图片生成失败！</source>
+        <translation>Could not create the report image!</translation>
+    </message>
+    <message>
+        <source>报告图片“%1”读取失败！</source>
+        <translation>Could not read the report image &quot;%1&quot;!</translation>
+    </message>
+</context>
+<context>
     <name>StdEcgExportPaint</name>
     <message>
         <source>生成时间</source>
