@@ -1,10 +1,14 @@
 #include "corvane.h"
 #include "ui_corvane.h"
 
+#include "ecgbrowse.h"
 #include "ecgmgr.h"
+#include "ecgprintapi.h"
 #include "ecgregistration.h"
 #include "ecgsetting.h"
 #include "ecgsession.h"
+#include "ecgstdfile.h"
+#include "exportsettingtext.h"
 #include "ecgtoolbar.h"
 #include "userbrowse.h"
 #include "usermgrlib.h"
@@ -78,6 +82,11 @@ Corvane::~Corvane()
     delete m_ecgMgr;
     delete ui;
     UX_DIAG() << QStringLiteral("~Corvane");
+}
+
+EcgBrowse *Corvane::reviewPage() const
+{
+    return m_ecgBrowse;
 }
 
 void Corvane::setClock(const Clock &clock)
@@ -225,6 +234,9 @@ void Corvane::ecgToolBarFuction(int func)
         break;
     case EcgToolBar::RegistrationFunction:
         registrationShow();
+        break;
+    case EcgToolBar::ReviewFunction:
+        ecgReportDiagnose();
         break;
     case EcgToolBar::QuickEcgFunction:
         emergencySample();
@@ -380,21 +392,170 @@ void Corvane::showEvent(QShowEvent *event)
     event->accept();
 }
 
-// Operations of the registration, acquisition, review, comparison, print and
-// export pages. They are carried out by those pages' code, which is not part
-// of this program yet; until then the report page's requests are ignored.
+// Operations of the acquisition and comparison pages. They are carried out
+// by those pages' code, which is not part of this program yet; until then
+// the requests are ignored.
 void Corvane::ecgFileCompare(const QString &, const QString &, const QString &) {}
-void Corvane::ecgFilePrintPreview(const QString &, const QString &) {}
-void Corvane::ecgFilePrint(const QString &, const QString &, bool) {}
-void Corvane::ecgFileBrowse(const QString &, int, const QString &, const QStringList &) {}
-void Corvane::ecgFileExport(const QString &, const QString &) {}
 void Corvane::ecgFileSample(const QStringList &, int, int, int) {}
-void Corvane::ecgReportReview(const QString &, const QString &, int) {}
-void Corvane::ecgReportReanalysis(const QString &, int, const QString &, int) {}
-void Corvane::ecgReportSave(const QString &, const QString &, int) {}
-void Corvane::ecgReportPrint(const QString &, const QString &, int, bool) {}
 void Corvane::addEcgFile(int, const QString &) {}
-void Corvane::printTimeout() {}
+
+// ---------------------------------------------------------------- stored reports
+
+// Opens the review page for the record in the function area. mode is the
+// report's examination status (3 gives the read-only page). False, and the
+// current page stays, when the review page cannot show the record.
+bool Corvane::ecgDiagnose(const QString &path, int mode, const QString &diagnoseInfo)
+{
+    UX_DIAG() << QStringLiteral("ecgDiagnose ") << path << ' ' << mode << ' ' << diagnoseInfo;
+    auto *browse = new EcgBrowse;
+    connect(browse, &EcgBrowse::sigEcgReportReview, this, &Corvane::ecgReportReview);
+    connect(browse, &EcgBrowse::sigEcgReportReanalysis, this, &Corvane::ecgReportReanalysis);
+    connect(browse, &EcgBrowse::sigEcgReportSave, this, &Corvane::ecgReportSave);
+    connect(browse, &EcgBrowse::sigEcgReportPrint, this, &Corvane::ecgReportPrint);
+    if (!browse->exec(path, mode, diagnoseInfo)) {
+        browse->deleteLater();
+        return false;
+    }
+    browse->setMainWidget(m_mainWidget);
+    if (m_functionIndex != NoPage)
+        clearFunctionWidget();
+    ui->verticalLayout_3->addWidget(browse);
+    m_ecgBrowse = browse;
+    m_functionIndex = ReviewPage;
+    return true;
+}
+
+// Tool-bar code 4: the report selected on the report page.
+void Corvane::ecgReportDiagnose()
+{
+    if (m_functionIndex == ReviewPage || !m_ecgMgr)
+        return;
+    QString pid;
+    QString path;
+    QString diagnoseInfo;
+    int checkStatus = 0;
+    const int selected = m_ecgMgr->getSelectedEcgFile(pid, path, diagnoseInfo, checkStatus);
+    if (selected < 0) {
+        warningMessageBox(tr("请选择要做心电图的患者信息！"));
+        return;
+    }
+    if (checkStatus == 0) {
+        warningMessageBox(tr("“") + pid + tr("”") + tr("患者未做检查！"));
+        return;
+    }
+    if (ecgDiagnose(path, checkStatus, selected == 0 ? diagnoseInfo : QString()))
+        m_ecgToolBar->updateToolBar(EcgToolBar::ReviewKind, m_ecgType);
+}
+
+void Corvane::ecgFileBrowse(const QString &fileName, int checkStatus, const QString &diagnoseInfo,
+                            const QStringList &patientInfo)
+{
+    UX_DIAG() << QStringLiteral("ecgFileBrowse ") << diagnoseInfo << ' ' << patientInfo.join(QLatin1Char(','));
+    if (!ecgDiagnose(fileName, checkStatus, diagnoseInfo))
+        return;
+    // A report without a diagnosis yet shows the patient as the list has it now.
+    if (checkStatus == 1 && m_ecgBrowse)
+        m_ecgBrowse->updatePatientInfo(patientInfo);
+    m_ecgToolBar->updateToolBar(EcgToolBar::ReviewKind, m_ecgType);
+}
+
+void Corvane::ecgReportReview(const QString &fileName, const QString &diagnoseInfo, int)
+{
+    ecgDiagnosisSave(fileName, ReviewSaved, diagnoseInfo);
+}
+
+void Corvane::ecgReportSave(const QString &fileName, const QString &diagnoseInfo, int)
+{
+    ecgDiagnosisSave(fileName, DiagnosisSaved, diagnoseInfo);
+}
+
+// Stores a diagnosis (status 2) or a review (status 3) as the report's new
+// diagnosis row and tells the user and the operation log how it went.
+void Corvane::ecgDiagnosisSave(const QString &fileName, int checkStatus, const QString &diagnoseInfo)
+{
+    if (!m_ecgMgr)
+        return;
+    const bool review = checkStatus == ReviewSaved;
+    const bool ok = m_ecgMgr->updateEcgDiagnosis(fileName, checkStatus, diagnoseInfo);
+    warningMessageBox((review ? tr("心电报告审核") : tr("心电报告诊断")) + (ok ? tr("完成") : tr("失败")) + tr("！"));
+    if (ok && m_ecgBrowse)
+        m_ecgBrowse->updateDiagnoseInfo(diagnoseInfo);
+    QString pid;
+    m_ecgMgr->getEcgFilePid(fileName, pid);
+    UxLog4Qt::instance()->info(bracketed(review ? tr("报告审核") : tr("报告诊断"), tr("心电报告")) + tr("“") + pid
+                               + tr("”") + (review ? tr("审核") : tr("诊断")) + (ok ? tr("完成") : tr("失败")));
+}
+
+// Analyses 10 s of the stored record from startMs again. The review page
+// shows the new values; nothing is stored until the user saves. A record
+// that cannot be read or is too short is reported as a failure and the page
+// keeps what it shows.
+void Corvane::ecgReportReanalysis(const QString &fileName, int startMs, const QString &diagnoseInfo, int ecgType)
+{
+    QString reanalysisInfo;
+    const bool ok = ecgType == 0 && EcgStdFile::instance()->ecgAgainDiagnosis(fileName, startMs, &reanalysisInfo);
+    UX_DIAG() << QStringLiteral("ecgReportReanalysis ") << reanalysisInfo;
+    if (!m_ecgBrowse)
+        return;
+    warningMessageBox(ok ? tr("心电报告重新分析完成！") : tr("心电报告重新分析失败！"));
+    if (ok)
+        m_ecgBrowse->updateReanalysisInfo(reanalysisInfo, diagnoseInfo);
+    QString pid;
+    if (m_ecgMgr)
+        m_ecgMgr->getEcgFilePid(fileName, pid);
+    UxLog4Qt::instance()->info(bracketed(tr("报告重新分析"), tr("心电报告")) + tr("“") + pid + tr("”")
+                               + (ok ? tr("重新分析完成") : tr("重新分析失败")));
+}
+
+// Printing from the review page never shows a preview.
+void Corvane::ecgReportPrint(const QString &fileName, const QString &diagnoseInfo, int, bool)
+{
+    ecgFilePrint(fileName, diagnoseInfo, true);
+}
+
+void Corvane::ecgFilePrintPreview(const QString &fileName, const QString &diagnoseInfo)
+{
+    ecgPrintRequest(fileName, diagnoseInfo, true);
+}
+
+void Corvane::ecgFilePrint(const QString &fileName, const QString &diagnoseInfo, bool)
+{
+    ecgPrintRequest(fileName, diagnoseInfo, false);
+}
+
+// Hands the request to the print program behind the print overlay; the
+// overlay deletes itself when the print program reports or times out.
+void Corvane::ecgPrintRequest(const QString &fileName, const QString &diagnoseInfo, bool preview)
+{
+    const QString printInfo = ExportSettingText::getPrintInfo(m_exportSettingInfo, preview);
+    auto *api = new EcgPrintApi;
+    api->setMainWidget(m_mainWidget);
+    connect(api, &EcgPrintApi::sigPrintTimeout, this, &Corvane::printTimeout, Qt::UniqueConnection);
+    if (!api->print(fileName, printInfo, diagnoseInfo, preview, !preview)) {
+        warningMessageBox(tr("打印异常，请检查打印机！"));
+        return;
+    }
+    api->maskShow();
+}
+
+void Corvane::printTimeout()
+{
+    warningMessageBox(tr("打印异常，请检查打印机！"));
+}
+
+// The export dialog that runs the export on its worker thread is not part of
+// this program yet: the request is refused with the export failure text.
+void Corvane::ecgFileExport(const QString &, const QString &)
+{
+    warningMessageBox(exportFailureText());
+}
+
+QString Corvane::exportFailureText()
+{
+    const QString indent = QStringLiteral("    ");
+    return tr("心电报告导出失败，可能原因：") + QLatin1Char('\n') + indent + tr("1、心电报告格式异常；") + QLatin1Char('\n')
+           + indent + tr("2、心电报告不是常规心电；") + QLatin1Char('\n');
+}
 
 // ---------------------------------------------------------------- registration
 

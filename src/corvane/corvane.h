@@ -15,6 +15,7 @@
 #include "samplesettinginfo.h"
 #include "stdecgsettinginfo.h"
 
+class EcgBrowse;
 class EcgMgr;
 class EcgToolBar;
 class UserBrowse;
@@ -48,6 +49,9 @@ public:
         QuickEcgFinished = 5
     };
 
+    // Statuses a stored diagnosis gives its report.
+    enum DiagnosisStatus { DiagnosisSaved = 2, ReviewSaved = 3 };
+
     // The clock the dated report directory is taken from; tests set one.
     using Clock = std::function<QDateTime()>;
 
@@ -62,6 +66,9 @@ public:
 
     int functionIndex() const { return m_functionIndex; }
     EcgToolBar *toolBar() const { return m_ecgToolBar; }
+    // The review page while it is shown.
+    EcgBrowse *reviewPage() const;
+    EcgMgr *reportPage() const { return m_ecgMgr; }
     // The dated report directory: the save path of the settings and today's
     // date as "yyyyMMdd".
     QString savePath() const { return m_datedSavePath; }
@@ -118,6 +125,11 @@ private:
     void updateBackground();
     bool confirmMessageBox(const QString &text);
     void warningMessageBox(const QString &text);
+    bool ecgDiagnose(const QString &path, int mode, const QString &diagnoseInfo);
+    void ecgReportDiagnose();
+    void ecgDiagnosisSave(const QString &fileName, int checkStatus, const QString &diagnoseInfo);
+    void ecgPrintRequest(const QString &fileName, const QString &diagnoseInfo, bool preview);
+    static QString exportFailureText();
 
     Ui::Corvane *ui;
     QWidget *m_mainWidget;
@@ -125,6 +137,9 @@ private:
     EcgMgr *m_ecgMgr = nullptr;
     // The own-record window last opened; it deletes itself when closed.
     QPointer<UserBrowse> m_userBrowse;
+    // The review page while it is shown; it is deleted when another page
+    // replaces it.
+    QPointer<EcgBrowse> m_ecgBrowse;
     // The settings as last read: acquisition, resting ECG and export.
     SampleSettingInfo m_sampleSettingInfo;
     StdEcgSettingInfo m_stdEcgSettingInfo;

@@ -1,6 +1,12 @@
 #include "corvane.h"
 
+#include "ecgbrowse.h"
+#include "ecgfilelist.h"
 #include "ecgmgr.h"
+#include "ecgprintapi.h"
+#include "operationlog.h"
+#include "recordbuilder.h"
+#include "stdbrowse.h"
 #include "ecgsetting.h"
 #include "ecgtoolbar.h"
 #include "userbrowse.h"
@@ -9,13 +15,16 @@
 #include "usermgrtestenv.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
+#include "uxlog4qt.h"
 #include "uxmessagebox.h"
 #include "widgettest.h"
 
 #include <QtTest>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QToolButton>
 
 // The main window against a temporary program directory: the dated report
@@ -39,6 +48,12 @@ private slots:
     void workerDisablesWindow();
     void ownRecordUpdate_data();
     void ownRecordUpdate();
+    void reviewFromReportList();
+    void diagnoseWithoutExamination_data();
+    void diagnoseWithoutExamination();
+    void reanalysis_data();
+    void reanalysis();
+    void printWithoutPrintProgram();
 
 private:
     static QDateTime at(const QString &text) { return QDateTime::fromString(text, Qt::ISODateWithMs); }
@@ -51,6 +66,18 @@ private:
         return texts;
     }
     static QToolButton *button(Corvane *w, const char *name) { return part<QToolButton>(w->toolBar(), name); }
+
+    // A main window over a report list that holds one record of the PTB
+    // excerpt (imported from the dated directory); null on failure.
+    Corvane *windowWithRecord(const TestRecordOptions &options = TestRecordOptions());
+    // The table row of the record's patient id, -1 when it is not listed.
+    static int reportRow(Corvane *w, const QString &pid);
+    static QString rowStatus(Corvane *w, int row);
+    // Opens the report of that row for review as a double-click does.
+    static void openRow(Corvane *w, int row);
+    // The diagnosis box of the review page's shown panel.
+    static QTextEdit *diagnosisBox(Corvane *w);
+    static QString recordPath(Corvane *w) { return w->savePath() + QStringLiteral("/20261213100000.zelecg"); }
 
     UserMgrTestEnv *m_dir = nullptr;
 };
@@ -374,6 +401,222 @@ void TstCorvane::ownRecordUpdate()
                  QStringList{ QStringLiteral("123") });
     delete w;
     delete browse;
+}
+
+// ---------------------------------------------------------------- stored reports
+
+Corvane *TstCorvane::windowWithRecord(const TestRecordOptions &options)
+{
+    UxLog4Qt::instance()->init(QStringLiteral(VELTRIN_BIN_DIR "/logconfig/log4qt.conf"));
+    UxLog4Qt::instance()->reopen();
+    auto *w = new Corvane;
+    w->setWindowTitle(QStringLiteral("Meridel Veltrin"));
+    w->resize(1280, 900);
+    w->show();
+    if (!QTest::qWaitFor([w] { return w->isEnabled(); }) || !RecordBuilder::build(recordPath(w), options)) {
+        delete w;
+        return nullptr;
+    }
+    EcgFileList *list = w->reportPage()->fileList();
+    list->setRefreshDelayMs(0);
+    QSignalSpy finished(list, &EcgFileList::sigEcgRecordProcessFinished);
+    button(w, "ptbtn_ecgmgr")->click();
+    w->reportPage()->refreshEcgFileList();
+    if (!QTest::qWaitFor([&] { return !finished.isEmpty() && w->isEnabled(); }, 60000)
+        || !QTest::qWaitFor([&] { return reportRow(w, QString::fromLatin1(options.patientId)) >= 0; })) {
+        delete w;
+        return nullptr;
+    }
+    return w;
+}
+
+int TstCorvane::reportRow(Corvane *w, const QString &pid)
+{
+    auto *table = part<QTableWidget>(w->reportPage(), "tableWidget");
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+            if (table->item(row, column) && table->item(row, column)->text() == pid)
+                return row;
+    return -1;
+}
+
+QString TstCorvane::rowStatus(Corvane *w, int row)
+{
+    auto *table = part<QTableWidget>(w->reportPage(), "tableWidget");
+    for (int column = 0; column < table->columnCount(); ++column)
+        if (QWidget *cell = table->cellWidget(row, column))
+            if (auto *label = cell->findChild<QLabel *>(QStringLiteral("label_status_text")))
+                return label->text();
+    return QString();
+}
+
+void TstCorvane::openRow(Corvane *w, int row)
+{
+    auto *table = part<QTableWidget>(w->reportPage(), "tableWidget");
+    table->selectRow(row);
+    emit table->doubleClicked(table->model()->index(row, 0));
+    flushDeletes();
+}
+
+QTextEdit *TstCorvane::diagnosisBox(Corvane *w)
+{
+    if (!w->reviewPage())
+        return nullptr;
+    for (QTextEdit *box : w->reviewPage()->findChildren<QTextEdit *>(QStringLiteral("ptedit_diagnosis")))
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// The whole road of a report: opened from the list, diagnosed and saved, the
+// list shows it diagnosed, reopened it shows the diagnosis; then reviewed,
+// after which it opens read-only.
+void TstCorvane::reviewFromReportList()
+{
+    QPointer<Corvane> w = windowWithRecord();
+    QVERIFY(w);
+    const QString pid = QStringLiteral("PTB-S0010");
+    QCOMPARE(rowStatus(w, reportRow(w, pid)), QStringLiteral("已检查"));
+
+    openRow(w, reportRow(w, pid));
+    QCOMPARE(w->functionIndex(), int(Corvane::ReviewPage));
+    QVERIFY(w->reviewPage() && w->reviewPage()->isVisible());
+    QCOMPARE(w->reviewPage()->mode(), 1);
+    QVERIFY(button(w, "ptbtn_diagnose")->isChecked());
+    QTextEdit *box = diagnosisBox(w);
+    QVERIFY(box);
+    const QString diagnosis = QStringLiteral("窦性心律\n左心室高电压");
+    box->setPlainText(diagnosis);
+    UxHintWindow::instance()->clearTestRecords();
+    part<QToolButton>(w->reviewPage(), "ptbtn_save")->click();
+    QCOMPARE(boxTexts(), QStringList(QStringLiteral("心电报告诊断完成！")));
+    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【报告诊断】心电报告“PTB-S0010”诊断完成")));
+
+    button(w, "ptbtn_ecgmgr")->click();
+    flushDeletes();
+    QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
+    QVERIFY(!w->reviewPage());
+    QTRY_COMPARE(rowStatus(w, reportRow(w, pid)), QStringLiteral("已诊断"));
+
+    openRow(w, reportRow(w, pid));
+    QVERIFY(w->reviewPage());
+    QCOMPARE(w->reviewPage()->mode(), 2);
+    QVERIFY(diagnosisBox(w));
+    QCOMPARE(diagnosisBox(w)->toPlainText(), diagnosis);
+
+    UxHintWindow::instance()->clearTestRecords();
+    part<QToolButton>(w->reviewPage(), "ptbtn_review")->click();
+    QCOMPARE(boxTexts(), QStringList({ QStringLiteral("\n   您确定审核心电报告？\n\n"), QStringLiteral("心电报告审核完成！") }));
+    QVERIFY(w->reviewPage()->page()->isReadOnly());
+    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【报告审核】心电报告“PTB-S0010”审核完成")));
+    button(w, "ptbtn_ecgmgr")->click();
+    flushDeletes();
+    QTRY_COMPARE(rowStatus(w, reportRow(w, pid)), QStringLiteral("已审核"));
+    openRow(w, reportRow(w, pid));
+    QVERIFY(w->reviewPage());
+    QCOMPARE(w->reviewPage()->mode(), 3);
+    QVERIFY(w->reviewPage()->page()->isReadOnly());
+    QCOMPARE(diagnosisBox(w)->toPlainText(), diagnosis);
+    delete w;
+}
+
+void TstCorvane::diagnoseWithoutExamination_data()
+{
+    QTest::addColumn<bool>("registerPatient");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no row selected") << false << "请选择要做心电图的患者信息！";
+    QTest::newRow("registered only") << true << "“R-77”患者未做检查！";
+}
+
+// The tool bar's diagnose code opens only an examined report.
+void TstCorvane::diagnoseWithoutExamination()
+{
+    QFETCH(bool, registerPatient);
+    QFETCH(QString, message);
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    button(w, "ptbtn_ecgmgr")->click();
+    if (registerPatient) {
+        int id = -1;
+        QStringList info;
+        int category = 0;
+        int leads = 0;
+        QVERIFY(w->reportPage()->savePatientInfo(id, info, category, leads,
+                                                 QStringLiteral(R"({"BaseInfo": {"Pid": "R-77", "Name": "李四", "Gender": "M", "ExaminationItem": 1, "ExaminationCategory": 0, "Age": 40, "AgeUnit": "Y"}})")));
+        w->reportPage()->refreshEcgFileList();
+        QTRY_VERIFY(reportRow(w, QStringLiteral("R-77")) >= 0);
+        part<QTableWidget>(w->reportPage(), "tableWidget")->selectRow(reportRow(w, QStringLiteral("R-77")));
+    }
+    UxHintWindow::instance()->clearTestRecords();
+    QVERIFY(QMetaObject::invokeMethod(w->toolBar(), "sigEcgToolBarFunction", Q_ARG(int, EcgToolBar::ReviewFunction)));
+    QCOMPARE(boxTexts(), QStringList(message));
+    QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
+    delete w;
+}
+
+void TstCorvane::reanalysis_data()
+{
+    QTest::addColumn<int>("seconds"); // length of the record
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("logLine");
+
+    QTest::newRow("10 s analysed") << 10 << "心电报告重新分析完成！" << "【报告重新分析】心电报告“PTB-S0010”重新分析完成";
+    QTest::newRow("too short") << 5 << "心电报告重新分析失败！" << "【报告重新分析】心电报告“PTB-S0010”重新分析失败";
+}
+
+// A re-analysis shows its results on the review page without storing them;
+// one that cannot run says so and the page keeps its values.
+void TstCorvane::reanalysis()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, message);
+    QFETCH(QString, logLine);
+    TestRecordOptions options;
+    options.seconds = seconds;
+    options.hr = 1; // a stored heart rate no analysis of this record gives
+    QPointer<Corvane> w = windowWithRecord(options);
+    QVERIFY(w);
+    const int row = reportRow(w, QString::fromLatin1(options.patientId));
+    openRow(w, row);
+    QVERIFY(w->reviewPage());
+    QLineEdit *hr = nullptr;
+    for (QLineEdit *edit : w->reviewPage()->findChildren<QLineEdit *>(QStringLiteral("pledit_hr")))
+        if (edit->isVisible())
+            hr = edit;
+    QVERIFY(hr);
+    QCOMPARE(hr->text(), QStringLiteral("1"));
+
+    UxHintWindow::instance()->clearTestRecords();
+    part<QToolButton>(w->reviewPage(), "ptbtn_reanalysis")->click();
+    QCOMPARE(boxTexts().value(1), message);
+    QVERIFY(operationLogLines(m_dir->path()).contains(logLine));
+    const bool analysed = seconds >= 10;
+    QCOMPARE(hr->text() != QStringLiteral("1"), analysed);
+    if (analysed)
+        QVERIFY2(hr->text().toInt() > 30 && hr->text().toInt() < 200, qPrintable(hr->text()));
+    // Nothing was stored: the row is still only examined.
+    button(w, "ptbtn_ecgmgr")->click();
+    flushDeletes();
+    QCOMPARE(rowStatus(w, reportRow(w, QString::fromLatin1(options.patientId))), QStringLiteral("已检查"));
+    delete w;
+}
+
+// Without a print program the request fails at once and the user is told.
+void TstCorvane::printWithoutPrintProgram()
+{
+    QPointer<Corvane> w = windowWithRecord();
+    QVERIFY(w);
+    EcgPrintApi::setPrintProgram(m_dir->filePath(QStringLiteral("no-such-program")));
+    openRow(w, reportRow(w, QStringLiteral("PTB-S0010")));
+    QVERIFY(w->reviewPage());
+    UxHintWindow::instance()->clearTestRecords();
+    part<QToolButton>(w->reviewPage(), "ptbtn_print")->click();
+    flushDeletes();
+    QCOMPARE(boxTexts(), QStringList(QStringLiteral("打印异常，请检查打印机！")));
+    EcgPrintApi::setPrintProgram(QString());
+    delete w;
 }
 
 QTEST_MAIN(TstCorvane)

@@ -12,53 +12,14 @@
 #include "ecgtoolbar.h"
 #include "ecguser.h"
 #include "programentry.h"
-#include "usermgrlib.h"
-#include "usermgroperate.h"
-#include "userlogin.h"
-#include "userpassword.h"
+#include "programgrab.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxsingleinstance.h"
 
 #include <QtWidgets>
 
-namespace {
-
-void settle(int rounds = 20)
-{
-    for (int i = 0; i < rounds; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(50);
-    }
-}
-
-bool grabScreen(const QString &png)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).save(png);
-}
-
-template <typename T>
-T *visibleWindow()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-bool copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
-        const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
+using namespace programgrab;
 
 int main(int argc, char **argv)
 {
@@ -75,23 +36,12 @@ int main(int argc, char **argv)
     QTemporaryDir appDir;
     const QString outDir = args.at(3);
     const QString binDir = args.at(2);
-    for (const char *part : { "language", "logconfig", "config" })
-        copyTree(binDir + QLatin1Char('/') + QLatin1String(part), appDir.filePath(QLatin1String(part)));
+    copyProgramDir(binDir, appDir.path());
     qputenv("VELTRIN_APP_DIR", appDir.path().toLocal8Bit());
     app.setQuitOnLastWindowClosed(false);
     ProgramEntry::setApplicationFont();
 
-    // A clinician's account for the grab.
-    openUserMgrDb();
-    UserMgrOperate::checkUserInfoTable();
-    uxuserst::userInfo_t user;
-    user.username = QStringLiteral("zhangsan");
-    user.password = UserPassword::hash(QStringLiteral("grab-Pw-1"));
-    user.name = QStringLiteral("张三");
-    user.gender = 'M';
-    user.createTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    user.enabled = 1;
-    UserMgrOperate::insertUserInfo(user);
+    createUser(); // a clinician's account for the grab
 
     auto *controller = new EcgUser;
     UxSingleInstance instance(UxSingleInstance::defaultKey());
@@ -100,12 +50,9 @@ int main(int argc, char **argv)
     settle(40); // the login window fades in
     grabScreen(outDir + QStringLiteral("/login.png"));
 
-    UserLogin *login = visibleWindow<UserLogin>();
-    login->findChild<QLineEdit *>(QStringLiteral("pledit_username"))->setText(QStringLiteral("zhangsan"));
-    login->findChild<QLineEdit *>(QStringLiteral("pledit_password"))->setText(QStringLiteral("grab-Pw-1"));
-    login->findChild<QPushButton *>(QStringLiteral("pbtn_login"))->click();
-    settle();
-    UxMainWidget *frame = visibleWindow<UxMainWidget>();
+    if (!logIn())
+        return 1;
+    UxMainWidget *frame = visibleWindows<UxMainWidget>().value(0);
     if (!frame)
         return 1;
     frame->showMaximized();

@@ -55,6 +55,86 @@
         <source>【退出】Meridel Veltrin</source>
         <translation>[Exit] Meridel Veltrin</translation>
     </message>
+    <message>
+        <source>请选择要做心电图的患者信息！</source>
+        <translation>Please select the patient to examine!</translation>
+    </message>
+    <message>
+        <source>“</source>
+        <translation>“</translation>
+    </message>
+    <message>
+        <source>”</source>
+        <translation>”</translation>
+    </message>
+    <message>
+        <source>患者未做检查！</source>
+        <translation> has not been examined!</translation>
+    </message>
+    <message>
+        <source>心电报告审核</source>
+        <translation>ECG report review</translation>
+    </message>
+    <message>
+        <source>心电报告诊断</source>
+        <translation>ECG report diagnosis</translation>
+    </message>
+    <message>
+        <source>报告审核</source>
+        <translation>Report review</translation>
+    </message>
+    <message>
+        <source>报告诊断</source>
+        <translation>Report diagnosis</translation>
+    </message>
+    <message>
+        <source>心电报告</source>
+        <translation>ECG report </translation>
+    </message>
+    <message>
+        <source>审核</source>
+        <translation> review</translation>
+    </message>
+    <message>
+        <source>诊断</source>
+        <translation> diagnosis</translation>
+    </message>
+    <message>
+        <source>心电报告重新分析完成！</source>
+        <translation>ECG report re-analysis completed!</translation>
+    </message>
+    <message>
+        <source>心电报告重新分析失败！</source>
+        <translation>ECG report re-analysis failed!</translation>
+    </message>
+    <message>
+        <source>报告重新分析</source>
+        <translation>Report re-analysis</translation>
+    </message>
+    <message>
+        <source>重新分析完成</source>
+        <translation> re-analysis completed</translation>
+    </message>
+    <message>
+        <source>重新分析失败</source>
+        <translation> re-analysis failed</translation>
+    </message>
+    <message>
+        <source>打印异常，请检查打印机！</source>
+        <translation>Print error. Please check the printer!</translation>
+    </message>
+    <message>
+        <source>心电报告导出失败，可能原因：</source>
+        <translation>ECG report export failed. Possible causes:</translation>
+    </message>
+    <message>
+        <source>1、心电报告格式异常；</source>
+        <translation>1. The ECG report format is invalid;</translation>
+    </message>
+    <message>
+        <source>2、心电报告不是常规心电；</source>
+        <translation>2. The ECG report is not a resting ECG;</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

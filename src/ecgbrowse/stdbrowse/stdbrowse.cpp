@@ -1,0 +1,429 @@
+#include "stdbrowse.h"
+#include "ui_stdbrowse.h"
+
+#include "stdecgbrowse.h"
+#include "uxcombobox.h"
+#include "uxdiag.h"
+#include "uxhintwindow.h"
+#include "uxmessagebox.h"
+#include "uxplot.h"
+#include "uxqtcommon.h"
+
+#include <QLayoutItem>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QStackedLayout>
+
+namespace {
+
+// Screen drawing scale of the review and comparison views.
+const double screenPixelsPerMm = 3.543307;
+
+// Popup rows of the tool row's combo boxes, in pixels.
+const int comboRowHeight = 24;
+
+// Gain index of the automatic gain.
+const int autoGainIndex = 6;
+
+// The 12-lead layout list and the speed and gain tables; the wave view keeps
+// the same order.
+const double speedTable[] = { 5, 6.25, 10, 12.5, 25, 50 };
+const double gainTable[] = { 1.25, 2.5, 5, 10, 20, 40 };
+const int speedCount = int(sizeof speedTable / sizeof speedTable[0]);
+const int gainCount = int(sizeof gainTable / sizeof gainTable[0]);
+
+// Initial template speed and gain: 100 mm/s, 40 mm/mV.
+const int templateSpeedIndex = 1;
+const int templateGainIndex = 1;
+
+// Page background: top and bottom strips graded into the fill.
+const int backgroundStrip = 5;
+
+} // namespace
+
+StdBrowse::StdBrowse(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::StdBrowse)
+    , m_pixelsPerMm(screenPixelsPerMm)
+{
+    ui->setupUi(this);
+    init();
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+StdBrowse::~StdBrowse()
+{
+    delete ui;
+    UX_DIAG() << QStringLiteral("~StdBrowse");
+}
+
+StdEcgBrowse *StdBrowse::waveView() const
+{
+    return m_waveView;
+}
+
+const QStringList &StdBrowse::speedItems()
+{
+    static const QStringList items =
+        QStringLiteral("5mm/s,6.25mm/s,10mm/s,12.5mm/s,25mm/s,50mm/s").split(QLatin1Char(','));
+    return items;
+}
+
+const QStringList &StdBrowse::gainItems()
+{
+    static const QStringList items =
+        QStringLiteral("1.25mm/mv,2.5mm/mv,5mm/mv,10mm/mv,20mm/mv,40mm/mv").split(QLatin1Char(','));
+    return items;
+}
+
+QStringList StdBrowse::layoutItems(int leadCount)
+{
+    QString list;
+    switch (leadCount) {
+    case 6:
+        list = QStringLiteral("6x1");
+        break;
+    case 12:
+        list = QStringLiteral("3x4,3x4+1,3x4+3,6x2,6x2+1,12x1");
+        break;
+    case 15:
+        list = QStringLiteral("5x3,5x3+1");
+        break;
+    case 18:
+        list = QStringLiteral("6x3,6x3+1,9x2,9x2+1");
+        break;
+    default:
+        return QStringList();
+    }
+    return list.split(QLatin1Char(','));
+}
+
+double StdBrowse::speedValue(int index)
+{
+    return index >= 0 && index < speedCount ? speedTable[index] : 25.0;
+}
+
+double StdBrowse::gainValue(int index)
+{
+    return index >= 0 && index < gainCount ? gainTable[index] : 10.0;
+}
+
+void StdBrowse::init()
+{
+    const char *previewStyle = "ecg_preview";
+    for (QWidget *combo : { static_cast<QWidget *>(ui->pcbbox_speed), static_cast<QWidget *>(ui->pcbbox_gain),
+                            static_cast<QWidget *>(ui->pcbbox_layout), static_cast<QWidget *>(ui->pcbbox_aspeed),
+                            static_cast<QWidget *>(ui->pcbbox_again) })
+        combo->setProperty("custom", QLatin1String(previewStyle));
+    ui->ptbtn_review->setProperty("custom", QStringLiteral("review"));
+    ui->ptbtn_average_template->setProperty("custom", QStringLiteral("template"));
+    ui->ptbtn_measure->setProperty("custom", QStringLiteral("measure"));
+    ui->ptbtn_reanalysis->setProperty("custom", QStringLiteral("reanalysis"));
+    ui->ptbtn_save->setProperty("custom", QStringLiteral("save"));
+    ui->ptbtn_print->setProperty("custom", QStringLiteral("print"));
+    ui->ptbtn_measure->setChecked(false);
+
+    initCombo(ui->pcbbox_speed, speedItems(), m_speedIndex, &StdBrowse::speedChanged);
+    initCombo(ui->pcbbox_gain, gainItems() + QStringList(tr("自动")), m_gainIndex, &StdBrowse::gainChanged);
+    initCombo(ui->pcbbox_aspeed, QStringLiteral("50mm/s,100mm/s,200mm/s").split(QLatin1Char(',')),
+              templateSpeedIndex, &StdBrowse::speedChanged);
+    initCombo(ui->pcbbox_again, QStringLiteral("20mm/mv,40mm/mv,80mm/mv").split(QLatin1Char(',')),
+              templateGainIndex, &StdBrowse::gainChanged);
+
+    // The measuring rulers and the average template are tools of their own;
+    // their buttons are wired where those tools are added to the page.
+    connect(ui->ptbtn_review, &QAbstractButton::clicked, this, &StdBrowse::ecgReview);
+    connect(ui->ptbtn_browse, &QAbstractButton::clicked, this, &StdBrowse::ecgBrowse);
+    connect(ui->ptbtn_reanalysis, &QAbstractButton::clicked, this, &StdBrowse::ecgReanalysis);
+    connect(ui->ptbtn_save, &QAbstractButton::clicked, this, &StdBrowse::ecgSave);
+    connect(ui->ptbtn_print, &QAbstractButton::clicked, this, &StdBrowse::ecgPrint);
+}
+
+void StdBrowse::initCombo(QComboBox *combo, const QStringList &items, int index, void (StdBrowse::*slot)())
+{
+    // Filling fires currentIndexChanged; the slot is connected afterwards.
+    disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, nullptr);
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(index);
+    if (auto *uxCombo = qobject_cast<UxComboBox *>(combo)) {
+        uxCombo->setReadOnly(true);
+        uxCombo->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        uxCombo->setItemAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    UxQtCommon::setComboboxHeight(combo, comboRowHeight);
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, slot, Qt::UniqueConnection);
+}
+
+void StdBrowse::exec(int mode, const QString &diagnoseInfo, int caseDictLanguage)
+{
+    m_diagnoseInfo = diagnoseInfo;
+    m_caseDictLanguage = caseDictLanguage;
+    ecgBrowse();
+    if (mode == Reviewed)
+        setReadOnly();
+}
+
+void StdBrowse::updatePatientInfo(const QStringList &patientInfo)
+{
+    if (m_view == WaveView && m_waveView)
+        m_waveView->updatePatientInfo(patientInfo);
+}
+
+void StdBrowse::updateReanalysisInfo(const QString &reanalysisInfo, const QString &diagnoseInfo)
+{
+    if (m_view == WaveView && m_waveView)
+        m_waveView->updateDiagnoseInfo(reanalysisInfo, diagnoseInfo);
+}
+
+void StdBrowse::updateDiagnoseInfo(const QString &diagnoseInfo)
+{
+    if (m_view == WaveView && m_waveView)
+        m_waveView->updateDiagnoseInfo(diagnoseInfo);
+}
+
+void StdBrowse::setMainWidget(QWidget *mainWidget)
+{
+    m_mainWidget = mainWidget;
+    if (m_waveView)
+        m_waveView->setMainWidget(mainWidget);
+}
+
+// Only printing stays possible; the body takes no input, so the panels
+// cannot be edited either.
+void StdBrowse::setReadOnly()
+{
+    m_readOnly = true;
+    for (QWidget *w : { static_cast<QWidget *>(ui->pcbbox_speed), static_cast<QWidget *>(ui->pcbbox_gain),
+                        static_cast<QWidget *>(ui->pcbbox_layout), static_cast<QWidget *>(ui->ptbtn_review),
+                        static_cast<QWidget *>(ui->ptbtn_average_template),
+                        static_cast<QWidget *>(ui->ptbtn_measure), static_cast<QWidget *>(ui->ptbtn_reanalysis),
+                        static_cast<QWidget *>(ui->ptbtn_browse), static_cast<QWidget *>(ui->ptbtn_save),
+                        ui->widget_body })
+        w->setEnabled(false);
+    ui->ptbtn_print->setEnabled(true);
+}
+
+// Shows the wave view, built afresh from the page's text.
+void StdBrowse::ecgBrowse()
+{
+    if (m_view == WaveView)
+        return;
+
+    auto *host = new QWidget;
+    host->setObjectName(QStringLiteral("widget_wave_host"));
+    m_waveView = new StdEcgBrowse(host);
+    connect(m_waveView.data(), &StdEcgBrowse::sigEcgWaveZoom, this, &StdBrowse::ecgWaveZoom);
+    m_waveView->exec(m_diagnoseInfo, m_caseDictLanguage);
+    m_waveView->getDrawIndex(m_leadCount, m_speedIndex, m_gainIndex, m_layoutIndex);
+    if (!m_layoutFilled) {
+        m_layoutFilled = true;
+        initCombo(ui->pcbbox_layout, layoutItems(m_leadCount), m_leadCount == 6 ? 0 : m_layoutIndex,
+                  &StdBrowse::layoutChanged);
+    }
+    if (m_mainWidget)
+        m_waveView->setMainWidget(m_mainWidget);
+
+    // The measuring overlay joins this stack above the wave view; the stack
+    // shows all its widgets at once.
+    auto *stack = new QStackedLayout(host);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->addWidget(m_waveView);
+
+    m_view = WaveView;
+    clearBody();
+    ui->verticalLayout_2->addWidget(host);
+    updateToolBar();
+}
+
+// Takes every widget out of the body; they are deleted once control returns
+// to the event loop, so a slot of one of them may still be running.
+void StdBrowse::clearBody()
+{
+    while (QLayoutItem *item = ui->verticalLayout_2->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
+void StdBrowse::updateToolBar()
+{
+    const bool wave = m_view == WaveView;
+    const bool plate = m_view == TemplateView;
+    if (wave || plate) {
+        ui->pcbbox_speed->setVisible(wave);
+        ui->pcbbox_gain->setVisible(wave);
+        ui->pcbbox_layout->setVisible(wave);
+        ui->pcbbox_aspeed->setVisible(plate);
+        ui->pcbbox_again->setVisible(plate);
+        ui->ptbtn_review->setVisible(wave);
+        ui->ptbtn_average_template->setVisible(wave);
+        ui->ptbtn_measure->setVisible(wave);
+        ui->ptbtn_reanalysis->setVisible(wave);
+        ui->ptbtn_browse->setVisible(plate);
+        ui->ptbtn_save->setVisible(true);
+        ui->ptbtn_print->setVisible(wave);
+    }
+    updateComboIndex();
+}
+
+// Sets the wave view's combo boxes to its indexes without re-entering the
+// change slots, then hands the indexes to the wave view once.
+void StdBrowse::updateComboIndex()
+{
+    if (m_view != WaveView)
+        return;
+    const QSignalBlocker speedBlocker(ui->pcbbox_speed);
+    const QSignalBlocker gainBlocker(ui->pcbbox_gain);
+    const QSignalBlocker layoutBlocker(ui->pcbbox_layout);
+    ui->pcbbox_speed->setCurrentIndex(m_speedIndex);
+    setWaveSpeed(m_speedIndex);
+    ui->pcbbox_gain->setCurrentIndex(m_gainIndex);
+    setWaveGain(m_gainIndex);
+    ui->pcbbox_layout->setCurrentIndex(m_leadCount == 6 ? 0 : m_layoutIndex);
+    if (m_waveView)
+        m_waveView->updateLayout(m_layoutIndex);
+}
+
+void StdBrowse::speedChanged()
+{
+    if (m_view == WaveView)
+        setWaveSpeed(ui->pcbbox_speed->currentIndex());
+}
+
+void StdBrowse::gainChanged()
+{
+    if (m_view == WaveView)
+        setWaveGain(ui->pcbbox_gain->currentIndex());
+}
+
+void StdBrowse::layoutChanged()
+{
+    if (m_view != WaveView || !m_waveView)
+        return;
+    m_layoutIndex = ui->pcbbox_layout->currentIndex();
+    m_waveView->updateLayout(m_layoutIndex);
+}
+
+void StdBrowse::setWaveSpeed(int index)
+{
+    if (!m_waveView || index < 0)
+        return;
+    m_speedIndex = index;
+    m_waveView->setSpeed(index);
+}
+
+void StdBrowse::setWaveGain(int index)
+{
+    if (!m_waveView || index < 0)
+        return;
+    m_gainIndex = index;
+    m_waveView->setGain(index);
+}
+
+// The enlarged single lead has no speed, gain or layout of its own and
+// nothing to review, save or print: the tool row waits until it ends.
+void StdBrowse::ecgWaveZoom(double pixelsPerMm, bool zoomed)
+{
+    m_pixelsPerMm = pixelsPerMm;
+    m_zoomed = zoomed;
+    setToolsEnabled(!zoomed);
+}
+
+void StdBrowse::setToolsEnabled(bool enabled)
+{
+    // A read-only page keeps everything but printing off.
+    if (m_readOnly) {
+        ui->ptbtn_print->setEnabled(enabled);
+        return;
+    }
+    for (QWidget *w : { static_cast<QWidget *>(ui->pcbbox_speed), static_cast<QWidget *>(ui->pcbbox_gain),
+                        static_cast<QWidget *>(ui->pcbbox_layout), static_cast<QWidget *>(ui->ptbtn_review),
+                        static_cast<QWidget *>(ui->ptbtn_browse), static_cast<QWidget *>(ui->ptbtn_average_template),
+                        static_cast<QWidget *>(ui->ptbtn_reanalysis), static_cast<QWidget *>(ui->ptbtn_save),
+                        static_cast<QWidget *>(ui->ptbtn_print) })
+        w->setEnabled(enabled);
+}
+
+bool StdBrowse::confirm(const QString &question)
+{
+    const QString text = QStringLiteral("\n   ") + question + QStringLiteral("\n\n");
+    return UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Information,
+                                                UxMessageBox::Ok | UxMessageBox::Cancel) == 1;
+}
+
+// A confirmed review signs the report with the reviewing doctor and locks the
+// page before the main window stores it.
+void StdBrowse::ecgReview()
+{
+    if (m_view != WaveView || m_readOnly)
+        return;
+    if (!confirm(tr("您确定审核心电报告？")) || !m_waveView)
+        return;
+    const QString text = waveText(SignReport);
+    if (text.isEmpty())
+        return;
+    setReadOnly();
+    emit sigEcgReportReview(text);
+}
+
+void StdBrowse::ecgReanalysis()
+{
+    if (m_view != WaveView || m_readOnly)
+        return;
+    if (!confirm(tr("您确定重新分析心电报告？")) || !m_waveView)
+        return;
+    emit sigEcgReportReanalysis(m_waveView->getStartMs(), waveText(KeepSigner));
+}
+
+// Saving is the diagnosing doctor's action: it signs the report.
+void StdBrowse::ecgSave()
+{
+    if (m_view != WaveView || !m_waveView || m_readOnly)
+        return;
+    const QString text = waveText(SignReport);
+    if (!text.isEmpty())
+        emit sigEcgReportSave(text);
+}
+
+// A printed report shows the doctor who signed it, not whoever prints it.
+void StdBrowse::ecgPrint()
+{
+    if (m_view != WaveView || !m_waveView)
+        return;
+    const QString text = waveText(KeepSigner);
+    if (!text.isEmpty())
+        emit sigEcgReportPrint(text, false);
+}
+
+// The wave view's diagnoseInfo text. Only a diagnosis or a review signs the
+// report with the logged-in doctor and the current time; every other reader
+// keeps the doctor who signed it.
+QString StdBrowse::waveText(Signing signing)
+{
+    if (!m_waveView)
+        return QString();
+    return signing == SignReport ? m_waveView->signDiagnoseInfo() : m_waveView->getDiagnoseInfo();
+}
+
+void StdBrowse::updateBackground()
+{
+    UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, backgroundStrip, QColor("#e7ebee"), QColor("#d6d9dc"),
+                               QColor("#e7ebee"));
+    UxPlot::setDropShadow(ui->widget_body, QPointF(0, 0), QColor("#c2c3c3"), 10);
+}
+
+void StdBrowse::showEvent(QShowEvent *event)
+{
+    updateBackground();
+    event->accept();
+}
+
+void StdBrowse::resizeEvent(QResizeEvent *event)
+{
+    updateBackground();
+    event->accept();
+}

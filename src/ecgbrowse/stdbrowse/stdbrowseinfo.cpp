@@ -1,0 +1,314 @@
+#include "stdbrowseinfo.h"
+
+#include "diagnoseinfo.h"
+#include "uxcombobox.h"
+#include "uxdiag.h"
+#include "uxintvalidator.h"
+#include "uxplot.h"
+#include "uxqtcommon.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+// Longest patient name the panel accepts, in characters.
+const int kNameMaxLength = 16;
+// Row height of the combo boxes' pop-ups, in pixels.
+const int kComboRowHeight = 24;
+// The signature is shown this many font lines high.
+const double kSignLines = 2.5;
+
+StdBrowseInfo::CaseDictOpener &caseDictOpener()
+{
+    static StdBrowseInfo::CaseDictOpener opener;
+    return opener;
+}
+
+int toInt(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+double toReal(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+} // namespace
+
+void StdBrowseInfo::setCaseDictOpener(CaseDictOpener opener)
+{
+    caseDictOpener() = std::move(opener);
+}
+
+StdBrowseInfo::StdBrowseInfo(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+StdBrowseInfo::~StdBrowseInfo() = default;
+
+void StdBrowseInfo::init(const Fields &fields)
+{
+    m_fields = fields;
+    m_fields.name->setMaxLength(kNameMaxLength);
+    m_fields.age->setValidator(new UxIntValidator(0, maximumAge(AgeYears), m_fields.age));
+    connect(m_fields.ageUnit, QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this, &StdBrowseInfo::updateAgeWidgetValidator);
+
+    const int lineHeight = QFontMetrics(font()).height();
+    m_fields.sign->setContentsMargins(2 * lineHeight, 0, 0, 0);
+
+    QFont small = font();
+    if (small.pointSizeF() > 1)
+        small.setPointSizeF(small.pointSizeF() - 1);
+    for (QLabel *label : {m_fields.time, m_fields.timeCaption, m_fields.timeSeparator})
+        label->setFont(small);
+
+    connect(m_fields.diagnosisButton, &QToolButton::clicked, this, &StdBrowseInfo::ecgCaseDict);
+    m_fields.diagnosisButton->setEnabled(bool(caseDictOpener()));
+}
+
+void StdBrowseInfo::setMainWidget(QWidget *mainWidget)
+{
+    m_mainWidget = mainWidget;
+}
+
+void StdBrowseInfo::setCaseDictLanguage(int language)
+{
+    m_caseDictLanguage = language;
+}
+
+int StdBrowseInfo::maximumAge(int ageUnitIndex)
+{
+    switch (ageUnitIndex) {
+    case AgeYears: return 150;
+    case AgeMonths: return 1800;
+    case AgeDays: return 54000;
+    default: return 0;
+    }
+}
+
+int StdBrowseInfo::genderIndex(char code)
+{
+    return code == 'M' ? GenderMale : code == 'F' ? GenderFemale : GenderUnknown;
+}
+
+char StdBrowseInfo::genderCode(int index)
+{
+    return index == GenderMale ? 'M' : index == GenderFemale ? 'F' : 'U';
+}
+
+int StdBrowseInfo::ageUnitIndex(char code)
+{
+    switch (code) {
+    case 'Y': return AgeYears;
+    case 'M': return AgeMonths;
+    case 'D': return AgeDays;
+    default: return AgeUnknown;
+    }
+}
+
+char StdBrowseInfo::ageUnitCode(int index)
+{
+    switch (index) {
+    case AgeYears: return 'Y';
+    case AgeMonths: return 'M';
+    case AgeDays: return 'D';
+    default: return 'U';
+    }
+}
+
+void StdBrowseInfo::updateAgeWidgetValidator()
+{
+    const int top = maximumAge(m_fields.ageUnit->currentIndex());
+    if (top <= 0)
+        return;
+    // The old validator belongs to the line edit and goes with it.
+    const QValidator *old = m_fields.age->validator();
+    m_fields.age->setValidator(new UxIntValidator(0, top, m_fields.age));
+    delete old;
+}
+
+void StdBrowseInfo::fillCombo(UxComboBox *combo, const QStringList &items, int index)
+{
+    // Filling must not retune the age validator half-way (the unit box's
+    // index passes through 0 while it is refilled).
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(index);
+    combo->setReadOnly(true);
+    combo->setTextAlignment(Qt::AlignCenter);
+    combo->setItemAlignment(int(Qt::AlignLeft | Qt::AlignVCenter));
+    UxQtCommon::setComboboxHeight(combo, kComboRowHeight);
+}
+
+void StdBrowseInfo::retranslate(const std::function<void()> &retranslateForm)
+{
+    const QString pid = m_fields.pid->text();
+    const QString time = m_fields.time->text();
+    const QPixmap sign = m_fields.sign->pixmap(Qt::ReturnByValue);
+    retranslateForm();
+    m_fields.pid->setText(pid);
+    m_fields.time->setText(time);
+    if (!sign.isNull())
+        m_fields.sign->setPixmap(sign);
+
+    const QStringList genders = genderItems();
+    const QStringList units = ageUnitItems();
+    for (int i = 0; i < m_fields.gender->count() && i < genders.size(); ++i)
+        m_fields.gender->setItemText(i, genders.at(i));
+    for (int i = 0; i < m_fields.ageUnit->count() && i < units.size(); ++i)
+        m_fields.ageUnit->setItemText(i, units.at(i));
+}
+
+void StdBrowseInfo::updateDiagnoseInfo(const diagnoseInfo_t &info)
+{
+    m_fields.pid->setText(info.Pid);
+    m_fields.name->setText(info.Name);
+    fillCombo(m_fields.gender, genderItems(), genderIndex(info.Gender));
+
+    // Filling shows the stored age as it is, even above the unit's limit;
+    // the validator only limits what is typed afterwards.
+    m_fields.age->setText(QString::number(info.Age));
+    const int unit = ageUnitIndex(info.AgeUnit);
+    fillCombo(m_fields.ageUnit, ageUnitItems(), unit);
+    if (unit == AgeUnknown)
+        m_fields.age->clear();
+    updateAgeWidgetValidator();
+
+    m_fields.dept->setText(info.Dept);
+    m_fields.bedNo->setText(info.BedNo);
+    m_fields.hr->setText(QString::number(info.HR));
+    m_fields.pr->setText(QString::number(info.PR));
+    m_fields.qrs->setText(QString::number(info.QRS));
+    m_fields.qt->setText(QString::number(info.QT));
+    m_fields.qtc->setText(QString::number(info.QTc));
+    m_fields.pAxis->setText(QString::number(info.PAxis));
+    m_fields.qrsAxis->setText(QString::number(info.QRSAxis));
+    m_fields.tAxis->setText(QString::number(info.TAxis));
+    m_fields.rv5->setText(QString::asprintf("%.3f", info.RV5));
+    m_fields.sv1->setText(QString::asprintf("%.3f", info.SV1));
+    m_fields.rv5Sv1->setText(QString::asprintf("%.3f", info.RV5 + info.SV1));
+    m_fields.diagnosis->setPlainText(info.DiagnosticResult);
+
+    showSigningLine(info.DiagnosticDoctor, info.Sign, info.DiagnosticTime);
+}
+
+void StdBrowseInfo::setSignature(const QString &doctor, const QString &signPath, const QString &time)
+{
+    showSigningLine(doctor, signPath, time);
+}
+
+void StdBrowseInfo::showSigningLine(const QString &doctor, const QString &signPath, const QString &time)
+{
+    showSign(signPath);
+    m_doctor = doctor;
+    m_sign = signPath;
+    m_diagnosisTime = time;
+    // The time belongs to a diagnosis: shown once a doctor signed, hidden
+    // before (and shown again when a later fill brings a signed report).
+    const bool isSigned = !doctor.isEmpty();
+    if (isSigned)
+        m_fields.time->setText(time);
+    for (QLabel *label : {m_fields.timeCaption, m_fields.timeSeparator, m_fields.time})
+        label->setVisible(isSigned);
+}
+
+void StdBrowseInfo::showSign(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    QImage image(path);
+    if (image.isNull() || image.height() <= 0) {
+        UX_DIAG() << "signature image unreadable: " << path;
+        return;
+    }
+    UxPlot::whiteToTransparent(image);
+    const int h = int(kSignLines * QFontMetrics(font()).lineSpacing());
+    const int w = image.width() * h / image.height();
+    image = image.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_fields.sign->setPixmap(QPixmap::fromImage(image));
+}
+
+void StdBrowseInfo::getDiagnoseInfo(diagnoseInfo_t &info) const
+{
+    info.Pid = m_fields.pid->text().trimmed();
+    info.Name = m_fields.name->text().trimmed();
+    info.Gender = genderCode(m_fields.gender->currentIndex());
+    info.Age = toInt(m_fields.age->text());
+    info.AgeUnit = ageUnitCode(m_fields.ageUnit->currentIndex());
+    info.Dept = m_fields.dept->text();
+    info.BedNo = m_fields.bedNo->text();
+    info.HR = toInt(m_fields.hr->text());
+    info.PR = toInt(m_fields.pr->text());
+    info.QRS = toInt(m_fields.qrs->text());
+    info.QT = toInt(m_fields.qt->text());
+    info.QTc = toInt(m_fields.qtc->text());
+    info.PAxis = toInt(m_fields.pAxis->text());
+    info.QRSAxis = toInt(m_fields.qrsAxis->text());
+    info.TAxis = toInt(m_fields.tAxis->text());
+    info.RV5 = toReal(m_fields.rv5->text());
+    info.SV1 = toReal(m_fields.sv1->text());
+    info.DiagnosticResult = m_fields.diagnosis->toPlainText();
+    info.DiagnosticDoctor = m_doctor;
+    info.Sign = m_sign;
+    info.DiagnosticTime = m_diagnosisTime;
+}
+
+void StdBrowseInfo::updatePatientInfo(const QStringList &list)
+{
+    if (list.size() < 9)
+        return;
+    m_fields.name->setText(list.at(1));
+    const QString gender = list.at(2);
+    m_fields.gender->setCurrentIndex(gender.startsWith(QLatin1Char('F')) ? GenderFemale
+                                     : gender.startsWith(QLatin1Char('M')) ? GenderMale
+                                                                           : GenderUnknown);
+    m_fields.age->setText(list.at(3));
+    const QString unit = list.at(4);
+    const int unitIndex = unit.isEmpty() ? AgeUnknown : ageUnitIndex(unit.at(0).toLatin1());
+    m_fields.ageUnit->setCurrentIndex(unitIndex);
+    if (unitIndex == AgeUnknown)
+        m_fields.age->clear();
+    m_fields.dept->setText(list.at(6));
+    m_fields.bedNo->setText(list.at(7));
+    updateAgeWidgetValidator();
+}
+
+void StdBrowseInfo::updateTemplateInfo(int pr, int qrs, int qt, int qtc)
+{
+    m_fields.pr->setText(QString::number(pr));
+    m_fields.qrs->setText(QString::number(qrs));
+    m_fields.qt->setText(QString::number(qt));
+    m_fields.qtc->setText(QString::number(qtc));
+}
+
+void StdBrowseInfo::ecgCaseDict()
+{
+    const CaseDictOpener &opener = caseDictOpener();
+    if (!opener) {
+        UX_DIAG() << "statement dictionary not available";
+        return;
+    }
+    // The dictionary window may outlive the panel; a text it sends after
+    // the panel is gone goes nowhere.
+    QPointer<QTextEdit> diagnosis = m_fields.diagnosis;
+    opener(m_caseDictLanguage, diagnosis->toPlainText(), m_mainWidget, caseDictTitle(),
+           [diagnosis](const QString &text) {
+               if (diagnosis)
+                   diagnosis->setPlainText(text);
+           });
+}

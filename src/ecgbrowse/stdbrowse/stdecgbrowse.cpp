@@ -1,0 +1,597 @@
+#include "stdecgbrowse.h"
+
+#include "ecgsession.h"
+#include "stdbrowseinforight.h"
+#include "stdbrowseinfotop.h"
+#include "stdecgpreviewscene.h"
+#include "uxdiag.h"
+#include "uxecgfile.h"
+#include "uxplot.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// Screen drawing scale of the preview, pixels per millimetre (90 dpi).
+const double kPixelsPerMm = StdEcgPreviewScene::kDefaultPixelsPerMm;
+// A display value matches a table entry within this much (the record keeps
+// 32-bit floats).
+const double kTableTolerance = 0.00001;
+// Room of the record's zero-terminated text fields, terminator excluded.
+const int kDrawTextBytes = 127;
+// Values of a record that is opened without a diagnoseInfo text.
+const double kTemplateSpeed = 100.0;   // mm/s
+const double kTemplateGain = 40.0;     // mm/mV
+
+const float kSpeeds[] = {5.f, 6.25f, 10.f, 12.5f, 25.f, 50.f};
+const float kGains[] = {1.25f, 2.5f, 5.f, 10.f, 20.f, 40.f};
+const int kSpeedCount = int(sizeof(kSpeeds) / sizeof(kSpeeds[0]));
+const int kGainCount = int(sizeof(kGains) / sizeof(kGains[0]));
+const int kDefaultSpeedIndex = 4;      // 25 mm/s
+const int kDefaultGainIndex = 3;       // 10 mm/mV
+
+// The layouts a lead count offers, by layout index.
+QStringList layoutList(int leadCount)
+{
+    switch (leadCount) {
+    case 6: return {QStringLiteral("6x1")};
+    case 12:
+        return {QStringLiteral("3x4"), QStringLiteral("3x4+1"), QStringLiteral("3x4+3"),
+                QStringLiteral("6x2"), QStringLiteral("6x2+1"), QStringLiteral("12x1")};
+    case 15: return {QStringLiteral("5x3"), QStringLiteral("5x3+1")};
+    case 18:
+        return {QStringLiteral("6x3"), QStringLiteral("6x3+1"), QStringLiteral("9x2"),
+                QStringLiteral("9x2+1")};
+    default: return {};
+    }
+}
+
+int tableIndex(const float *table, int count, double value, int fallback)
+{
+    for (int i = 0; i < count; ++i) {
+        if (std::fabs(table[i] - value) < kTableTolerance)
+            return i;
+    }
+    return fallback;
+}
+
+// UTF-8 of text cut to the room of a record field, never inside a character.
+QByteArray fieldText(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= kDrawTextBytes)
+        return bytes;
+    int end = kDrawTextBytes;
+    while (end > 0 && (uchar(bytes.at(end)) & 0xC0) == 0x80)
+        --end;
+    bytes.truncate(end);
+    return bytes;
+}
+
+} // namespace
+
+StdEcgBrowse::StdEcgBrowse(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildForm();
+    initScene();
+}
+
+StdEcgBrowse::~StdEcgBrowse()
+{
+    // The view is deleted first so that it never paints a deleted scene.
+    delete m_graphicsView;
+    m_graphicsView = nullptr;
+    delete m_scene;
+    UX_DIAG() << "wave view closed";
+}
+
+void StdEcgBrowse::buildForm()
+{
+    setObjectName(QStringLiteral("StdEcgBrowse"));
+    resize(600, 450);
+    m_verticalLayout = new QVBoxLayout(this);
+    m_verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    m_verticalLayout->setSpacing(0);
+    m_verticalLayout->setContentsMargins(10, 10, 10, 10);
+
+    m_body = new QWidget(this);
+    m_body->setObjectName(QStringLiteral("widget_body"));
+    m_verticalLayout->addWidget(m_body);
+
+    m_gridLayout = new QGridLayout(m_body);
+    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    m_gridLayout->setSpacing(0);
+    m_gridLayout->setContentsMargins(0, 0, 0, 0);
+
+    m_infoTop = new StdBrowseInfoTop(m_body);
+    m_infoTop->setObjectName(QStringLiteral("widget_info_top"));
+    m_gridLayout->addWidget(m_infoTop, 0, 0);
+
+    m_infoRight = new StdBrowseInfoRight(m_body);
+    m_infoRight->setObjectName(QStringLiteral("widget_info_right"));
+    m_infoRight->setMinimumSize(0, 0);
+    m_gridLayout->addWidget(m_infoRight, 0, 1, 2, 1);
+
+    m_graphicsView = new QGraphicsView(m_body);
+    m_graphicsView->setObjectName(QStringLiteral("graphicsView"));
+    m_gridLayout->addWidget(m_graphicsView, 1, 0);
+    m_gridLayout->setRowStretch(1, 1);
+    m_gridLayout->setColumnStretch(0, 1);
+
+    setWindowTitle(tr("Form"));
+}
+
+void StdEcgBrowse::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr("Form"));
+    QWidget::changeEvent(event);
+}
+
+void StdEcgBrowse::initScene()
+{
+    m_graphicsView->setOptimizationFlag(QGraphicsView::DontSavePainterState);
+    m_graphicsView->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    m_graphicsView->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    m_graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_graphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_graphicsView->setRenderHint(QPainter::Antialiasing);
+    // The body's ECG paper shows through the view.
+    m_graphicsView->setStyleSheet(QStringLiteral("background: transparent;padding:0px;border:0px"));
+    m_graphicsView->viewport()->setMouseTracking(true);
+    // The panels settle their heights after the view is shown (their show
+    // events size the diagnosis box), which resizes the wave area without
+    // resizing the view: the scene follows the wave area itself too.
+    m_graphicsView->installEventFilter(this);
+
+    m_scene = new StdEcgPreviewScene();
+    connect(m_scene, &StdEcgPreviewScene::sigEcgWaveZoom, this, &StdEcgBrowse::ecgWaveZoom);
+    m_graphicsView->setScene(m_scene);
+}
+
+bool StdEcgBrowse::exec(const QString &diagnoseInfo, int language)
+{
+    readFileInfo();
+    if (diagnoseInfo.isEmpty()) {
+        loadDiagnoseInfo(m_info);
+    } else if (!updateDiagnoseInfo(m_info, diagnoseInfo)) {
+        UX_DIAG() << "更新诊断异常";
+        return false;
+    }
+    updateWindow(m_info);
+    m_infoTop->setCaseDictLanguage(language);
+    m_infoRight->setCaseDictLanguage(language);
+    return true;
+}
+
+void StdEcgBrowse::readFileInfo()
+{
+    UxEcgFile *file = UxEcgFile::instance();
+    UxEcgFile::Locker lock(file);
+    m_leadCount = file->fileInfo().leadCount;
+    m_speed = file->drawInfo().speed;
+    m_limbGain = file->drawInfo().limbGain;
+    m_layoutIndex = fileLayoutIndex();
+}
+
+void StdEcgBrowse::loadDiagnoseInfo(diagnoseInfo_t &info) const
+{
+    UxEcgFile *file = UxEcgFile::instance();
+    UxEcgFile::Locker lock(file);
+    const uxecgst::patientInfo_t &p = file->patientInfo();
+    const uxecgst::measureInfo_t &m = file->measureInfo();
+    const uxecgst::drawInfo_t &d = file->drawInfo();
+
+    info.Pid = QString::fromUtf8(p.id);
+    info.Name = QString::fromUtf8(p.name);
+    info.Gender = p.gender;
+    info.Age = p.age;
+    info.AgeUnit = p.ageUnit;
+    info.Race = p.race;
+    info.Height = p.height;
+    info.Weight = p.weight;
+    info.Dept = QString::fromUtf8(p.department);
+    info.BedNo = QString::fromUtf8(p.bedNumber);
+
+    info.HR = m.hr;
+    info.P = m.pDuration;
+    info.RR = m.rr;
+    info.PR = m.pr;
+    info.QRS = m.qrs;
+    info.QT = m.qt;
+    info.QTc = m.qtc;
+    info.PAxis = m.pAxis;
+    info.QRSAxis = m.qrsAxis;
+    info.TAxis = m.tAxis;
+    info.RV5 = m.rv5;
+    info.SV1 = m.sv1;
+    info.MinnesotaCode = QString::fromUtf8(m.minnesota);
+    info.DiagnosticResult = QString::fromUtf8(m.diagnosis);
+    // A record file holds no signing line: the time shown is the recording's.
+    info.DiagnosticDoctor.clear();
+    info.DiagnosticTime = QString::fromUtf8(file->createTime());
+    info.Sign.clear();
+
+    info.StartMs = m.startMs;
+    info.Lead = file->fileInfo().leadCount;
+    info.Speed = d.speed;
+    info.LimbGain = d.limbGain;
+    info.ChestGain = d.chestGain;
+    info.AutoGainFlag = d.autoGain;
+    info.Layout = QString::fromUtf8(d.layout);
+    info.TemplateSpeed = kTemplateSpeed;
+    info.TemplateGain = kTemplateGain;
+    info.TemplateIndex.clear();
+    info.TemplatePos = QString::fromUtf8(d.templatePos);
+}
+
+bool StdEcgBrowse::updateDiagnoseInfo(diagnoseInfo_t &info, const QString &text)
+{
+    if (!DiagnoseInfo::getDiagnoseInfoJson(info, text)) {
+        UX_DIAG() << "诊断数据格式异常";
+        return false;
+    }
+    saveDiagnoseInfo(info);
+    return true;
+}
+
+void StdEcgBrowse::saveDiagnoseInfo(const diagnoseInfo_t &info)
+{
+    UxEcgFile *file = UxEcgFile::instance();
+    UxEcgFile::Locker lock(file);
+
+    uxecgst::patientInfo_t p = file->patientInfo();
+    p.id = info.Pid.toUtf8();
+    p.name = info.Name.toUtf8();
+    p.gender = info.Gender;
+    p.age = info.Age;
+    p.ageUnit = info.AgeUnit;
+    p.race = info.Race;
+    p.height = info.Height;
+    // The record file keeps whole kilograms.
+    p.weight = qRound(info.Weight);
+    p.department = info.Dept.toUtf8();
+    p.bedNumber = info.BedNo.toUtf8();
+    bool ok = file->updatePatientInfo(p);
+
+    uxecgst::measureInfo_t m = file->measureInfo();
+    m.startMs = info.StartMs;
+    m.hr = info.HR;
+    m.pDuration = info.P;
+    m.pr = info.PR;
+    m.qrs = info.QRS;
+    m.qt = info.QT;
+    m.qtc = info.QTc;
+    m.pAxis = info.PAxis;
+    m.qrsAxis = info.QRSAxis;
+    m.tAxis = info.TAxis;
+    m.rv5 = float(info.RV5);
+    m.sv1 = float(info.SV1);
+    m.minnesota = info.MinnesotaCode.toUtf8();
+    m.diagnosis = info.DiagnosticResult.toUtf8();
+    ok = file->updateMeasureInfo(m) && ok;
+
+    const QByteArray layout = fieldText(info.Layout);
+    const QByteArray templatePos = fieldText(info.TemplatePos);
+    ok = file->updateDrawInfo(float(info.Speed), float(info.LimbGain), float(info.ChestGain),
+                              info.AutoGainFlag, layout.constData(), templatePos.constData())
+        && ok;
+    if (!ok)
+        UX_DIAG() << "diagnosis not stored in the loaded record";
+
+    file->readAll();
+    const uxecgst::drawInfo_t &d = file->drawInfo();
+    m_speed = d.speed;
+    m_limbGain = d.limbGain;
+    m_chestGain = d.chestGain;
+    m_autoGain = d.autoGain;
+    if (m_scene)
+        m_layoutIndex = fileLayoutIndex();
+}
+
+int StdEcgBrowse::fileLayoutIndex() const
+{
+    const UxEcgFile *file = UxEcgFile::instance();
+    const int n = UxEcgFile::layoutIndex(file->drawInfo().layout);
+    const int leads = file->fileInfo().leadCount;
+    // Without a known layout name a 12-lead record opens as "6x2".
+    const int fallback = leads == 12 ? int(Layout6x2) : 0;
+    if (n < 0)
+        return fallback;
+    int index = 0;
+    switch (leads) {
+    case 6: index = n - Layout6x1; break;
+    case 12: index = n; break;
+    case 15: index = n - Layout5x3; break;
+    case 18: index = n - Layout6x3; break;
+    default: return 0;
+    }
+    // A layout of another lead count names no entry of this one's list; the
+    // page's choices could not show it.
+    return index >= 0 && index < layoutList(leads).size() ? index : fallback;
+}
+
+bool StdEcgBrowse::rightPanelLayout(int layoutIndex) const
+{
+    return m_leadCount == 12 && layoutIndex == Layout12x1Index;
+}
+
+void StdEcgBrowse::fillPanels(const diagnoseInfo_t &info)
+{
+    m_infoRight->updateDiagnoseInfo(info);
+    m_infoTop->updateDiagnoseInfo(info);
+}
+
+void StdEcgBrowse::updateWindow(const diagnoseInfo_t &info)
+{
+    const bool right = rightPanelLayout(m_layoutIndex);
+    m_infoTop->setHidden(right);
+    m_infoRight->setHidden(!right);
+    fillPanels(info);
+
+    const int layout = UxEcgFile::layoutIndexByLead(m_leadCount, m_layoutIndex);
+    UX_DIAG() << "speed " << m_speed << " limb gain " << m_limbGain << " chest gain " << m_chestGain
+              << " layout index " << m_layoutIndex << " layout " << layout;
+    m_scene->createPreviewItem(kPixelsPerMm, nullptr);
+    m_scene->setSpeed(m_speed, false);
+    m_scene->setGain(m_limbGain, m_autoGain == 1, false);
+    m_scene->setLayout(layout, false);
+    m_scene->itemShow();
+}
+
+void StdEcgBrowse::getDrawIndex(int &leadCount, int &speedIndex, int &gainIndex, int &layoutIndex) const
+{
+    leadCount = m_leadCount;
+    speedIndex = tableIndex(kSpeeds, kSpeedCount, m_speed, kDefaultSpeedIndex);
+    gainIndex = m_autoGain == 1 ? int(AutoGainIndex)
+                                : tableIndex(kGains, kGainCount, m_limbGain, kDefaultGainIndex);
+    layoutIndex = m_layoutIndex;
+}
+
+void StdEcgBrowse::updateTemplateInfo(int pr, int qrs, int qt, int qtc)
+{
+    m_infoTop->updateTemplateInfo(pr, qrs, qt, qtc);
+    m_infoRight->updateTemplateInfo(pr, qrs, qt, qtc);
+}
+
+void StdEcgBrowse::setMainWidget(QWidget *mainWidget)
+{
+    m_infoTop->setMainWidget(mainWidget);
+    m_infoRight->setMainWidget(mainWidget);
+}
+
+void StdEcgBrowse::setSpeed(int index)
+{
+    if (index < 0 || index >= kSpeedCount)
+        return;
+    m_speed = kSpeeds[index];
+    m_scene->setSpeed(m_speed, true);
+}
+
+void StdEcgBrowse::setGain(int index)
+{
+    if (index == AutoGainIndex) {
+        m_autoGain = 1;
+        m_scene->setGain(0, true, true);
+        // The gains the painter now computes are the ones the report keeps.
+        updateGain();
+    } else if (index >= 0 && index < kGainCount) {
+        m_autoGain = 0;
+        m_limbGain = m_chestGain = kGains[index];
+        m_scene->setGain(m_limbGain, false, true);
+    }
+}
+
+void StdEcgBrowse::updateGain()
+{
+    m_scene->getGain(&m_limbGain, &m_chestGain);
+}
+
+void StdEcgBrowse::updateLayout(int index)
+{
+    if (m_leadCount != 12) {
+        m_infoTop->show();
+        m_infoRight->hide();
+    } else if (index == Layout12x1Index) {
+        // The edits move with the panel; a repeated "12x1" has nothing to move.
+        if (m_layoutIndex != Layout12x1Index) {
+            diagnoseInfo_t info;
+            m_infoTop->getDiagnoseInfo(info);
+            m_infoRight->updateDiagnoseInfo(info);
+        }
+        m_infoTop->hide();
+        m_infoRight->show();
+    } else {
+        if (m_layoutIndex == Layout12x1Index) {
+            diagnoseInfo_t info;
+            m_infoRight->getDiagnoseInfo(info);
+            m_infoTop->updateDiagnoseInfo(info);
+        }
+        m_infoTop->show();
+        m_infoRight->hide();
+    }
+    UX_DIAG() << "layout of " << m_leadCount << " leads: " << index;
+    m_layoutIndex = index;
+    m_scene->setLayout(UxEcgFile::layoutIndexByLead(m_leadCount, index), true);
+    updateSceneRect();
+}
+
+int StdEcgBrowse::getStartMs() const
+{
+    return m_scene ? m_scene->getStartMs() : 0;
+}
+
+void StdEcgBrowse::getGain(float *limbGain, float *chestGain) const
+{
+    m_scene->getGain(limbGain, chestGain);
+}
+
+void StdEcgBrowse::getWaveGeometry(QSize &size, QRect &rect) const
+{
+    size = this->size();
+    rect = m_graphicsView->geometry();
+}
+
+void StdEcgBrowse::setInfoEnabled(bool enabled)
+{
+    m_infoTop->setEnabled(enabled);
+    m_infoRight->setEnabled(enabled);
+}
+
+void StdEcgBrowse::updatePatientInfo(const QStringList &list)
+{
+    m_infoTop->updatePatientInfo(list);
+    m_infoRight->updatePatientInfo(list);
+}
+
+bool StdEcgBrowse::updateDiagnoseInfo(const QString &reanalysis, const QString &diagnoseInfo)
+{
+    diagnoseInfo_t info;
+    if (!DiagnoseInfo::getDiagnoseInfoJson(info, diagnoseInfo)) {
+        UX_DIAG() << "诊断数据格式异常";
+        return false;
+    }
+    if (!DiagnoseInfo::updateDiagnoseInfoJson(info, reanalysis)) {
+        UX_DIAG() << "重分析报告诊断数据格式异常";
+        return false;
+    }
+    fillPanels(info);
+    // The results no panel shows go with the ones it does, so that a saved
+    // re-analysis never pairs new statements with the old Minnesota code.
+    m_info.P = info.P;
+    m_info.RR = info.RR;
+    m_info.MinnesotaCode = info.MinnesotaCode;
+    return true;
+}
+
+bool StdEcgBrowse::updateDiagnoseInfo(const QString &diagnoseInfo)
+{
+    diagnoseInfo_t info;
+    if (!DiagnoseInfo::getDiagnoseInfoJson(info, diagnoseInfo)) {
+        UX_DIAG() << "诊断数据格式异常";
+        return false;
+    }
+    fillPanels(info);
+    return true;
+}
+
+void StdEcgBrowse::readVisiblePanel(diagnoseInfo_t &info) const
+{
+    if (!m_infoTop->isHidden())
+        m_infoTop->getDiagnoseInfo(info);
+    else if (!m_infoRight->isHidden())
+        m_infoRight->getDiagnoseInfo(info);
+}
+
+QString StdEcgBrowse::getDiagnoseInfo()
+{
+    const int start = getStartMs();
+    diagnoseInfo_t shown;
+    readVisiblePanel(shown);
+    updateGain();
+
+    m_info.Name = shown.Name;
+    m_info.Gender = shown.Gender;
+    m_info.Age = shown.Age;
+    m_info.AgeUnit = shown.AgeUnit;
+    m_info.Dept = shown.Dept;
+    m_info.BedNo = shown.BedNo;
+    m_info.HR = shown.HR;
+    m_info.PR = shown.PR;
+    m_info.QRS = shown.QRS;
+    m_info.QT = shown.QT;
+    m_info.QTc = shown.QTc;
+    m_info.PAxis = shown.PAxis;
+    m_info.QRSAxis = shown.QRSAxis;
+    m_info.TAxis = shown.TAxis;
+    m_info.RV5 = shown.RV5;
+    m_info.SV1 = shown.SV1;
+    m_info.DiagnosticResult = shown.DiagnosticResult;
+    m_info.DiagnosticTime = shown.DiagnosticTime;
+    m_info.DiagnosticDoctor = shown.DiagnosticDoctor;
+    m_info.Sign = shown.Sign;
+
+    m_info.StartMs = start;
+    m_info.Lead = m_leadCount;
+    m_info.Speed = m_speed;
+    m_info.LimbGain = m_limbGain;
+    m_info.ChestGain = m_chestGain;
+    m_info.AutoGainFlag = m_autoGain;
+    m_info.Layout = layoutName(m_leadCount, m_layoutIndex);
+    return DiagnoseInfo::diagnoseInfoToJson(m_info);
+}
+
+QString StdEcgBrowse::signDiagnoseInfo()
+{
+    const EcgSession *session = EcgSession::instance();
+    const QString doctor = session->getUserName();
+    const QString sign = session->getUserSign();
+    const QString time = QDateTime::currentDateTime().toString(QString::fromLatin1(DiagnoseInfo::timeFormat()));
+    m_infoTop->setSignature(doctor, sign, time);
+    m_infoRight->setSignature(doctor, sign, time);
+    return getDiagnoseInfo();
+}
+
+QString StdEcgBrowse::layoutName(int leadCount, int layoutIndex)
+{
+    const QStringList names = layoutList(leadCount);
+    if (leadCount == 6)
+        return names.first();
+    return layoutIndex >= 0 && layoutIndex < names.size() ? names.at(layoutIndex) : QString();
+}
+
+void StdEcgBrowse::ecgWaveZoom(double pixelsPerMm, bool zoomed)
+{
+    setInfoEnabled(!zoomed);
+    emit sigEcgWaveZoom(pixelsPerMm, zoomed);
+}
+
+QSize StdEcgBrowse::sceneSize() const
+{
+    // The wave area is the body less the shown panel: narrower by the right
+    // panel for "12x1", lower by the top panel otherwise. The grid has no
+    // gaps, so that is the graphics view's own size once the layout has
+    // settled, and the view's size never lags behind a panel that is still
+    // settling its height.
+    return m_graphicsView->size();
+}
+
+void StdEcgBrowse::updateSceneRect()
+{
+    if (m_scene)
+        m_scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(sceneSize())));
+}
+
+void StdEcgBrowse::updateBackground()
+{
+    UxPlot::setBackgroundColor(this, QColor(QStringLiteral("#ffffff")));
+    UxPlot::setEcgGridBackground(m_body);
+}
+
+bool StdEcgBrowse::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_graphicsView && event->type() == QEvent::Resize)
+        updateSceneRect();
+    return QWidget::eventFilter(watched, event);
+}
+
+void StdEcgBrowse::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateSceneRect();
+}
+
+void StdEcgBrowse::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateBackground();
+    updateSceneRect();
+}

@@ -1,0 +1,109 @@
+// Grabs the review page of the running workstation on a real record, to look
+// at it:
+//
+//   reviewgrab <program directory> <output directory> [cn|en]
+//
+// Starts the workstation in this process on a copy of the program directory
+// in the chosen language, logs in as a user made for the grab, imports a
+// record of the PTB excerpt into the report list, opens it from the list as a
+// double-click does and grabs the screen: review-<language>.png, then the same
+// page in the "12x1" layout (review-12x1-<language>.png). Run under xvfb-run;
+// the screen grabs need a real X server.
+
+#include "corvane.h"
+#include "ecgbrowse.h"
+#include "ecgfilelist.h"
+#include "ecgmgr.h"
+#include "ecgtoolbar.h"
+#include "ecguser.h"
+#include "programentry.h"
+#include "programgrab.h"
+#include "recordbuilder.h"
+#include "uxhintwindow.h"
+#include "uxmainwidget.h"
+#include "uxsingleinstance.h"
+
+#include <QtWidgets>
+
+using namespace programgrab;
+
+namespace {
+
+int fail(const char *what)
+{
+    fprintf(stderr, "reviewgrab: %s\n", what);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3 || args.size() > 4) {
+        fprintf(stderr, "usage: reviewgrab <program directory> <output directory> [cn|en]\n");
+        return 2;
+    }
+    const QString binDir = args.at(1);
+    const QString outDir = args.at(2);
+    const QString language = args.size() == 4 ? args.at(3) : QStringLiteral("cn");
+    QTemporaryDir appDir;
+    copyProgramDir(binDir, appDir.path());
+    {
+        QFile file(appDir.filePath(QStringLiteral("config/language.json")));
+        if (!file.open(QIODevice::WriteOnly))
+            return fail("language.json");
+        file.write(language == QLatin1String("en") ? R"({"LanguageSetting": {"Language": 1}})"
+                                                   : R"({"LanguageSetting": {"Language": 0}})");
+    }
+    qputenv("VELTRIN_APP_DIR", appDir.path().toLocal8Bit());
+    app.setQuitOnLastWindowClosed(false);
+    ProgramEntry::setApplicationFont();
+
+    createUser();
+
+    auto *controller = new EcgUser;
+    UxSingleInstance instance(UxSingleInstance::defaultKey());
+    if (!ProgramEntry::start(controller, &instance))
+        return fail("start");
+    settle(40);
+    if (!logIn())
+        return fail("login window");
+    UxMainWidget *frame = visibleWindows<UxMainWidget>().value(0);
+    if (!frame)
+        return fail("main window");
+    frame->showMaximized();
+    settle();
+    auto *mainWindow = frame->findChild<Corvane *>();
+    UxHintWindow::instance()->setTestMode(true); // answers the boxes that follow
+
+    // One examination of the PTB excerpt in today's folder, imported into the list.
+    TestRecordOptions options;
+    options.name = "Patient 001";
+    options.results = "窦性心律\n正常心电图";
+    if (!RecordBuilder::build(mainWindow->savePath() + QStringLiteral("/20261214083000.zelecg"), options))
+        return fail("record");
+    mainWindow->toolBar()->findChild<QToolButton *>(QStringLiteral("ptbtn_ecgmgr"))->click();
+    EcgMgr *reports = mainWindow->reportPage();
+    reports->fileList()->setRefreshDelayMs(0);
+    reports->refreshEcgFileList();
+    auto *table = reports->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    for (int i = 0; i < 200 && table->rowCount() == 0; ++i)
+        settle(1);
+    settle();
+    if (table->rowCount() == 0)
+        return fail("report list");
+    table->selectRow(0);
+    emit table->doubleClicked(table->model()->index(0, 0));
+    settle(40);
+    if (!mainWindow->reviewPage())
+        return fail("review page");
+    grabScreen(outDir + QStringLiteral("/review-%1.png").arg(language));
+
+    auto *layout = mainWindow->reviewPage()->findChild<QComboBox *>(QStringLiteral("pcbbox_layout"));
+    layout->setCurrentIndex(layout->count() - 1);
+    settle(40);
+    grabScreen(outDir + QStringLiteral("/review-12x1-%1.png").arg(language));
+    return 0;
+}

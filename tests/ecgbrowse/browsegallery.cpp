@@ -1,0 +1,95 @@
+// Renders the wave view of the review page on a real record, with the top
+// panel ("3x4+1") and with the right-hand panel ("12x1"), and both panels on
+// their own, in Chinese and in English, to look at them.
+// Usage: browsegallery <output directory> (run with QT_QPA_PLATFORM=offscreen;
+// it works in a temporary program directory of its own).
+
+#include "diagnoseinfo.h"
+#include "ecgsession.h"
+#include "gallery.h"
+#include "recordbuilder.h"
+#include "stdbrowseinforight.h"
+#include "stdbrowseinfotop.h"
+#include "stdecgbrowse.h"
+#include "uxapplanguage.h"
+#include "uxecgfile.h"
+
+#include <QtWidgets>
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    galleryProgramDir(dir);
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(out);
+    galleryLook(app);
+
+    // A signature as a doctor would scan it: dark ink on white paper.
+    QImage sign(360, 120, QImage::Format_RGB32);
+    sign.fill(Qt::white);
+    {
+        QPainter p(&sign);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(20, 30, 90), 5));
+        QPainterPath path(QPointF(20, 80));
+        path.cubicTo(60, 10, 90, 110, 140, 50);
+        path.cubicTo(170, 20, 200, 100, 250, 60);
+        path.cubicTo(280, 40, 310, 70, 340, 45);
+        p.drawPath(path);
+    }
+    const QString signPath = dir.filePath(QStringLiteral("sign.png"));
+    sign.save(signPath);
+    EcgSession::instance()->setLoginUser(QStringLiteral("wangli"));
+    EcgSession::instance()->setUserInfo(
+        QStringLiteral(R"({"UserInfo": [{"user": "wangli", "name": "王丽", "sign": "%1"}]})").arg(signPath));
+
+    TestRecordOptions options;
+    options.name = "张秀兰";
+    options.department = "心内科";
+    options.layout = "3x4+1";
+    const QString record = dir.filePath(QStringLiteral("gallery.zelecg"));
+    if (!RecordBuilder::build(record, options)
+        || UxEcgFile::instance()->open(QFile::encodeName(record).constData()) != 1)
+        return 1;
+    UxEcgFile::instance()->readAll();
+
+    // One view for both languages: the English pictures show what a
+    // language switch at run time retranslates.
+    UxAppLanguage::instance()->addModule(QStringLiteral("ecgbrowse"));
+    UxAppLanguage::instance()->addModule(QStringLiteral("ecgpreviewexport"));
+    UxAppLanguage::instance()->setLanguage(0);
+    auto *view = new StdEcgBrowse;
+    view->exec(QString(), 0);
+    view->signDiagnoseInfo();
+    view->resize(1366, 720);
+    view->show();
+    StdBrowseInfoTop top;
+    StdBrowseInfoRight right;
+    diagnoseInfo_t info;
+    DiagnoseInfo::getDiagnoseInfoJson(info, view->getDiagnoseInfo());
+    top.updateDiagnoseInfo(info);
+    right.updateDiagnoseInfo(info);
+    top.resize(1100, 172);
+    right.resize(260, 640);
+    top.show();
+    right.show();
+
+    for (int language : {0, 1}) {
+        UxAppLanguage::instance()->setLanguage(language);
+        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        view->updateLayout(1);
+        gallerySettle(view, 300);
+        view->grab().save(QStringLiteral("%1/wave_top_%2.png").arg(out, suffix));
+        view->updateLayout(StdEcgBrowse::Layout12x1Index);
+        gallerySettle(view, 300);
+        view->grab().save(QStringLiteral("%1/wave_right_%2.png").arg(out, suffix));
+        gallerySettle(&top, 100);
+        top.grab().save(QStringLiteral("%1/info_top_%2.png").arg(out, suffix));
+        gallerySettle(&right, 100);
+        right.grab().save(QStringLiteral("%1/info_right_%2.png").arg(out, suffix));
+    }
+    view->close();
+    gallerySettle(&right, 50);
+    return 0;
+}
