@@ -6,6 +6,7 @@
 #include "ecgfilter.h"
 #include "ecgpersonalconfig.h"
 #include "ecgstdfile.h"
+#include "ecgstdsamplewidget.h"
 #include "uxapppath.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
@@ -25,6 +26,9 @@
 #include <QStorageInfo>
 #include <QToolButton>
 #include <QVariantMap>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -1008,6 +1012,7 @@ void EcgStdSample::initUi()
     ui->ptbtn_lead_hint->setToolButtonStyle(Qt::ToolButtonIconOnly);
     connect(ui->ptbtn_lead_hint, &QToolButton::clicked, this, &EcgStdSample::toolButtonProcess);
     ui->plabel_lead_hint->setPixmap(QPixmap());
+    ui->plabel_lead_hint->installEventFilter(this);
 
     ui->plabel_status_icon->setPixmap(QPixmap());
     QFont statusFont = ui->plabel_status_hint->font();
@@ -1023,6 +1028,9 @@ void EcgStdSample::initUi()
     ui->plabel_gain_hint->setProperty("custom", QStringLiteral("title"));
     ui->plabel_warning->clear();
     ui->plabel_gain_hint->clear();
+
+    connect(ui->page_wave, &EcgStdSampleWidget::sigEcgOutRange, this, &EcgStdSample::ecgOutRange);
+    connect(ui->page_wave, &EcgStdSampleWidget::sigGainChanged, this, &EcgStdSample::updateAutoGainInfo);
 
     updateTotalTimeLabel();
     updatePatientLabel();
@@ -1050,7 +1058,13 @@ void EcgStdSample::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     updateBackground();
-    updateLeadHintImage();
+}
+
+bool EcgStdSample::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->plabel_lead_hint && event->type() == QEvent::Resize)
+        updateLeadHintImage();
+    return QWidget::eventFilter(watched, event);
 }
 
 void EcgStdSample::updatePreSampleButton()
@@ -1205,39 +1219,65 @@ void EcgStdSample::logAction(const QString &text)
 
 void EcgStdSample::sweepSetup()
 {
+    EcgStdSampleWidget *sweep = ui->page_wave;
+    const LeadSettingInfo *lead = leadSetting();
+    const LeadSettingInfo defaults;
+    if (!lead)
+        lead = &defaults;
+    sweep->setPaceMark(m_stdEcgSetting.paceSwitch != 0, false);
+    sweep->setLeadMode(m_leadMode);
+    // The settings offer the Cabrera placement as entry 6; the sweep and the
+    // record number it 7.
+    const int leadSystem = lead->leadSystem == 6 ? 7 : lead->leadSystem;
+    sweep->setLeadSystem(leadSystem, lead->singleRhythm, lead->threeRhythm[0], lead->threeRhythm[1],
+                         lead->threeRhythm[2], false);
+    applyDisplaySetting();
+    sweep->setWaveColor(Qt::yellow, false);
+    sweep->init(m_leadMode, kSweepDeviceMode, true);
 }
 
-void EcgStdSample::sweepSetWaveColor(const QColor &)
+void EcgStdSample::sweepSetWaveColor(const QColor &colour)
 {
+    ui->page_wave->setWaveColor(colour, false);
 }
 
-void EcgStdSample::sweepSetSampleState(int)
+void EcgStdSample::sweepSetSampleState(int state)
 {
+    ui->page_wave->setSampleState(state);
 }
 
 void EcgStdSample::sweepStopTimers()
 {
+    ui->page_wave->stopTimers();
 }
 
-void EcgStdSample::sweepSetLeadOffStatus(const int *)
+void EcgStdSample::sweepSetLeadOffStatus(const int *flags)
 {
+    std::array<int, EcgStdSampleWidget::LeadOffFlagCount> sweepFlags{};
+    std::copy(flags, flags + kLeadOffFlagCount, sweepFlags.begin());
+    ui->page_wave->setLeadOffStatus(sweepFlags);
 }
 
-void EcgStdSample::sweepSetSpeed(bool)
+void EcgStdSample::sweepSetSpeed(bool clear)
 {
+    ui->page_wave->setSpeed(m_speedIndex, clear);
 }
 
-void EcgStdSample::sweepSetGain(bool)
+void EcgStdSample::sweepSetGain(bool clear)
 {
+    ui->page_wave->setGain(m_gainIndex, clear);
 }
 
-void EcgStdSample::sweepSetLayout(bool)
+void EcgStdSample::sweepSetLayout(bool clear)
 {
+    ui->page_wave->setLayout(sweepLayoutIndex(m_leadMode, m_layoutIndex), clear);
 }
 
 int EcgStdSample::sweepHeartRate() const
 {
-    return EcgDataCollect::instance()->getHeartRate();
+    if (ui->page_wave->workMode() == kSweepDeviceMode)
+        return EcgDataCollect::instance()->getHeartRate();
+    return ui->page_wave->demoHeartRate();
 }
 
 // ---------------------------------------------------------------------------

@@ -342,4 +342,11 @@
         <translation>] </translation>
     </message>
 </context>
+<context>
+    <name>EcgStdSampleWidget</name>
+    <message>
+        <source>DEMO</source>
+        <translation>DEMO</translation>
+    </message>
+</context>
 </TS>
