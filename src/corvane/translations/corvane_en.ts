@@ -55,6 +55,54 @@
         <source>【退出】Meridel Veltrin</source>
         <translation>[Exit] Meridel Veltrin</translation>
     </message>
+    <message>
+        <source>快速心电图</source>
+        <translation>Quick ECG</translation>
+    </message>
+    <message>
+        <source>病人号</source>
+        <translation>Patient ID </translation>
+    </message>
+    <message>
+        <source>“</source>
+        <translation>"</translation>
+    </message>
+    <message>
+        <source>”</source>
+        <translation>"</translation>
+    </message>
+    <message>
+        <source>已做过检查！</source>
+        <translation>has already been examined!</translation>
+    </message>
+    <message>
+        <source>报告管理</source>
+        <translation>Report management</translation>
+    </message>
+    <message>
+        <source>心电检查</source>
+        <translation> ECG examination</translation>
+    </message>
+    <message>
+        <source>心电采集</source>
+        <translation>ECG acquisition</translation>
+    </message>
+    <message>
+        <source>设备类型异常！</source>
+        <translation>Invalid device type!</translation>
+    </message>
+    <message>
+        <source>新增急诊患者信息失败！</source>
+        <translation>Could not add the emergency patient!</translation>
+    </message>
+    <message>
+        <source>心电报告失败！</source>
+        <translation>ECG report failed!</translation>
+    </message>
+    <message>
+        <source>新增心电报告失败！</source>
+        <translation>Could not add the ECG report!</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>
