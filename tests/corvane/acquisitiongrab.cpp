@@ -24,45 +24,11 @@
 #include "uxmainwidget.h"
 #include "uxsingleinstance.h"
 
+#include "screengrab.h"
+
 #include <QtWidgets>
 
 namespace {
-
-// Processes events for rounds x 50 ms, so that windows fade in and the sweep
-// draws.
-void settle(int rounds = 20)
-{
-    for (int i = 0; i < rounds; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(50);
-    }
-}
-
-bool grabScreen(const QString &png)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).save(png);
-}
-
-template <typename T>
-T *visibleWindow()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-bool copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
-        const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
 
 int fail(const char *what)
 {
@@ -152,6 +118,8 @@ int main(int argc, char **argv)
     registration->findChild<QComboBox *>(QStringLiteral("pcbbox_operate"))->setCurrentIndex(2);
     settle();
     grabScreen(outDir + QStringLiteral("/registration.png"));
+    // Answers the registration's confirmation, which would wait for a click.
+    UxHintWindow::instance()->setTestMode(true);
     registration->findChild<QPushButton *>(QStringLiteral("pbtn_register"))->click();
     settle(80); // the device starts and the sweep fills
     grabScreen(outDir + QStringLiteral("/acquisition.png"));
@@ -169,7 +137,6 @@ int main(int argc, char **argv)
     settle(40);
     grabScreen(outDir + QStringLiteral("/reportlist.png"));
 
-    UxHintWindow::instance()->setTestMode(true); // answers the logout question
     mainWindow->toolBar()->findChild<QToolButton *>(QStringLiteral("ptbtn_exit"))->click();
     settle();
     return 0;

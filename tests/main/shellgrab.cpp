@@ -20,45 +20,9 @@
 #include "uxmainwidget.h"
 #include "uxsingleinstance.h"
 
+#include "screengrab.h"
+
 #include <QtWidgets>
-
-namespace {
-
-void settle(int rounds = 20)
-{
-    for (int i = 0; i < rounds; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(50);
-    }
-}
-
-bool grabScreen(const QString &png)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).save(png);
-}
-
-template <typename T>
-T *visibleWindow()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-bool copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
-        const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
