@@ -169,9 +169,10 @@ void TstCorvaneExamination::recordOnce(Corvane *w)
     EcgSample *page = w->samplePage();
     QVERIFY(page && page->stdSample());
     // The device is set up 150 ms after the page opens, and streams then.
-    QTRY_VERIFY(EcgDataCollect::instance()->driver(EcgDataCollect::instance()->kind())
-                && EcgDataCollect::instance()->driver(EcgDataCollect::instance()->kind())->isOpened());
-    QTRY_VERIFY(m_device->isStreaming());
+    QTRY_VERIFY_WITH_TIMEOUT(EcgDataCollect::instance()->driver(EcgDataCollect::instance()->kind())
+                                 && EcgDataCollect::instance()->driver(EcgDataCollect::instance()->kind())->isOpened(),
+                             recordingTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->isStreaming(), recordingTimeoutMs);
     auto *sample = part<QAbstractButton>(page->stdSample(), "ptbtn_sample");
     sample->click();
     QCOMPARE(sample->text(), QStringLiteral("停止"));
@@ -260,6 +261,12 @@ void TstCorvaneExamination::quickEcgLoop()
     QVERIFY(firstRow >= 0);
     QCOMPARE(reportRows(dbPath(w)).size(), 1);
 
+    // Records are named by their start second, and the simulated device runs
+    // faster than real time: the second recording starts in a later second,
+    // as any real one does.
+    const QStringList first = QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files);
+    QCOMPARE(first.size(), 1);
+    QTRY_VERIFY(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss'.zelecg'")) > first.first());
     recordOnce(w);
     QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
     QVERIFY(w->reportId() != firstRow);
