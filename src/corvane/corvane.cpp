@@ -5,6 +5,8 @@
 #include "ecgmgr.h"
 #include "ecgprintapi.h"
 #include "ecgregistration.h"
+#include "ecgsample.h"
+#include "samplesetting.h"
 #include "ecgsetting.h"
 #include "ecgsession.h"
 #include "ecgstdfile.h"
@@ -26,6 +28,7 @@
 #include <QLayoutItem>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QUuid>
 #include <QVariantMap>
 
 namespace {
@@ -47,6 +50,37 @@ const char releaseDate[] = "2021-09-29";
 // The day timer fires this long after midnight, so that a timer that runs a
 // little early still finds the new date.
 const int dayChangeMarginMs = 1000;
+
+// The quick ECG: its patient id is the start time, its patient list has no
+// registered data, and its report row is a 12-lead resting ECG.
+const char quickEcgIdFormat[] = "yyyyMMddHHmmss";
+const char applicationTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
+const int quickEcgLeadCount = 12;
+const char quickEcgCategory[] = "0";   // resting ECG
+const char quickEcgItem[] = "1";       // 12 leads
+const char notGiven[] = "U";
+
+// Serial link values every serial device gets besides its port and rate:
+// 8 data bits, one stop bit, no parity, no flow control.
+const int serialDataBits = 8;
+const int serialStopBits = 0;
+const int serialParity = 0;
+const int serialFlowControl = 0;
+const int defaultBaudRate = 921600;
+
+// Link types of the network devices: TCP client to the Orvo machine, UDP
+// server for the Wi-Fi box.
+const int orvoLinkType = 1;
+const int wifiLinkType = 4;
+const int lastDeviceType = SampleSettingInfo::DeviceBluetoothBox;
+
+// The baud rate of "SerialPortConf": its first field when the text has at
+// least two non-empty fields, else the default rate.
+int baudRateOf(const QString &serialPortConf)
+{
+    const QStringList fields = serialPortConf.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return fields.size() >= 2 ? fields.first().toInt(nullptr, 10) : defaultBaudRate;
+}
 
 // Background: strips of 5 pixels along the top and bottom edges.
 const int backgroundStrip = 5;
@@ -216,14 +250,200 @@ void Corvane::ecgMgrShow()
     m_emergency = false;
 }
 
-// The quick ECG: the first page after login and tool-bar code 5. The
-// acquisition page is opened here once it is part of the program; until then
-// the quick-ECG indicator stays on.
+// The quick ECG: the first page after login and tool-bar code 5. An
+// examination without registration: the patient row is inserted only when
+// its first record is saved (addEcgFile), which then opens the next quick-ECG
+// page, until the user leaves through the tool bar.
 void Corvane::emergencySample()
 {
-    if (m_functionIndex != NoPage)
+    m_emergency = true;
+    if (m_functionIndex == AcquisitionPage)
         return;
+    const QString id = currentDateTime().toString(QLatin1String(quickEcgIdFormat));
+    const QString name = tr("快速心电图");
+    const QStringList patientInfo = { id, name, QLatin1String(notGiven), QStringLiteral("-1"),
+                                      QLatin1String(notGiven), QString(), QString(), QString(),
+                                      QLatin1String(notGiven) };
+    if (!m_ecgMgr)
+        return;
+    m_emergencyInfo = QStringList{ id,
+                                   name,
+                                   QLatin1String(quickEcgCategory),
+                                   QLatin1String(quickEcgItem),
+                                   getApplicationNo(),
+                                   currentDateTime().toString(QLatin1String(applicationTimeFormat)) };
+    ecgSampleShow(patientInfo, EcgSample::StdMode, quickEcgLeadCount);
+    if (m_ecgSample)
+        m_ecgSample->setEmergency(true);
     m_ecgToolBar->updateToolBar(EcgToolBar::QuickEcgKind, m_ecgType);
+}
+
+// The application number of a quick ECG: a random UUID as 32 hexadecimal
+// digits.
+QString Corvane::getApplicationNo()
+{
+    const QString uuid = QUuid::createUuid().toString();
+    UX_DIAG() << QStringLiteral("application uuid:") << uuid;
+    QString number = uuid;
+    number.remove(QLatin1Char('{')).remove(QLatin1Char('}')).remove(QLatin1Char('-'));
+    UX_DIAG() << QStringLiteral("application number:") << number;
+    return number;
+}
+
+EcgSample *Corvane::samplePage() const
+{
+    return m_functionIndex == AcquisitionPage ? m_ecgSample.data() : nullptr;
+}
+
+// An examination started from the report list.
+void Corvane::ecgFileSample(const QStringList &patientInfo, int tid, int ecgType, int ecgLead)
+{
+    m_reportId = tid;
+    if (ecgSampleShow(patientInfo, ecgType, ecgLead))
+        m_ecgToolBar->updateToolBar(EcgToolBar::AcquisitionKind, m_ecgType);
+}
+
+// "回到采集界面" after a stored registration: the patient is examined at once,
+// unless the edited row has been examined already.
+void Corvane::registerSample(const QStringList &patientInfo, const QString &pid, int ecgType, int leadCount,
+                             int checkStatus)
+{
+    if (checkStatus != 0) {
+        warningMessageBox(tr("病人号") + tr("“") + pid + tr("”") + tr("已做过检查！") + QLatin1Char('\n'));
+        return;
+    }
+    if (!ecgSampleShow(patientInfo, ecgType, leadCount))
+        return;
+    m_ecgToolBar->updateToolBar(EcgToolBar::AcquisitionKind, ecgType);
+    UxLog4Qt::instance()->info(bracketed(tr("报告管理"), tr("病人号") + tr("“") + pid + tr("”") + tr("心电检查")));
+}
+
+// Opens the acquisition page for a patient. False, and no page, for an
+// examination type without an acquisition page, a lead count the settings
+// have no layout for, or a device type the settings do not know.
+bool Corvane::ecgSampleShow(const QStringList &patientInfo, int ecgType, int leadCount)
+{
+    auto *page = new EcgSample;
+    page->setWindowTitle(tr("心电采集"));
+    page->setMainWidget(m_mainWidget);
+    connect(page, &EcgSample::sigAddEcgFile, this, &Corvane::addEcgFile);
+    connect(page, &EcgSample::sigEcgSampleStart, this, &Corvane::ecgSampleStart);
+    connect(page, &EcgSample::sigEcgSampleStop, this, &Corvane::ecgSampleStop);
+    QPointer<EcgSample> previous = m_ecgSample;
+    m_ecgSample = page;
+    bool ok = page->setSampleMode(ecgType);
+    if (ok) {
+        page->updateDbEcgDiagnosis();
+        page->setEmergency(false);
+        page->setPatientInfo(patientInfo);
+        ok = ecgSampleConfig(leadCount, false);
+    }
+    if (!ok) {
+        m_ecgSample = previous;
+        delete page;
+        return false;
+    }
+    m_ecgType = ecgType;
+    if (m_functionIndex != NoPage)
+        clearFunctionWidget();
+    ui->verticalLayout_3->addWidget(page);
+    m_functionIndex = AcquisitionPage;
+    return true;
+}
+
+// Hands the settings to the acquisition page and (re)starts it. fromPage
+// takes the lead count of the page that is shown (a settings change).
+bool Corvane::ecgSampleConfig(int leadCount, bool fromPage)
+{
+    EcgSample *page = m_ecgSample.data();
+    if (!page)
+        return false;
+    if (fromPage)
+        leadCount = page->leadCount();
+    const StdEcgExportSettingInfo &display = m_exportSettingInfo.stdEcgExport;
+    int layout = 0;
+    switch (leadCount) {
+    case 6:
+        layout = display.layout6;
+        break;
+    case 12:
+        layout = display.layout12;
+        break;
+    case 15:
+        layout = display.layout15;
+        break;
+    case 18:
+        layout = display.layout18;
+        break;
+    default:
+        return false;
+    }
+    page->setSoftwareInfo(QLatin1String(softwareVersion), QLatin1String(releaseDate));
+    page->setReportText(m_exportSettingInfo.baseExport.institutionName);
+    page->setSavePath(m_datedSavePath);
+    page->setDisplayInfo(leadCount, display.speed, display.gain, layout);
+    page->setStdEcgSettingInfo(leadCount, m_stdEcgSettingInfo);
+
+    const SampleSettingInfo &device = m_sampleSettingInfo;
+    if (device.deviceType < 0 || device.deviceType > lastDeviceType) {
+        warningMessageBox(tr("设备类型异常！") + QStringLiteral(" -- ") + QString::number(device.deviceType));
+        return false;
+    }
+    const int baud = baudRateOf(device.serialPortConf);
+    switch (device.deviceType) {
+    case SampleSettingInfo::DeviceOrvo:
+        page->setOrvoNetDevice(device.netIp, device.netPort, orvoLinkType);
+        break;
+    case SampleSettingInfo::DeviceBox:
+        page->setEcgDaqDevice(device.serialPort, baud, serialDataBits, serialStopBits, serialParity, serialFlowControl);
+        break;
+    case SampleSettingInfo::DeviceZel:
+        page->setZelSeriesDevice(device.serialPort, baud, serialDataBits, serialStopBits, serialParity,
+                                 serialFlowControl);
+        break;
+    case SampleSettingInfo::DeviceWifiBox:
+        page->setWifiDaqDevice(device.netIp, device.netPort, wifiLinkType);
+        break;
+    case SampleSettingInfo::DeviceZelBox:
+        page->setZelDaqDevice(device.serialPort, baud, serialDataBits, serialStopBits, serialParity, serialFlowControl);
+        break;
+    case SampleSettingInfo::DeviceBluetoothBox:
+        page->setBluetoothDaqDevice(device.serialPort, baud, serialDataBits, serialStopBits, serialParity,
+                                    serialFlowControl);
+        break;
+    }
+    page->sampleInit();
+    return true;
+}
+
+// The acquisition page saved a record (its full path): the record is
+// attached to its report row, a quick ECG's row being inserted first.
+void Corvane::addEcgFile(int ecgType, const QString &fileName)
+{
+    Q_UNUSED(ecgType)
+    if (!m_ecgMgr)
+        return;
+    if (m_ecgToolBar)
+        m_ecgToolBar->setEnabled(true);
+    if (m_emergency && !m_ecgMgr->addEmergencyPatient(m_reportId, m_emergencyInfo)) {
+        // The record stays on disk without a row.
+        warningMessageBox(tr("新增急诊患者信息失败！"));
+        return;
+    }
+    if (!m_ecgMgr->updateEcgFile(fileName, m_reportId, m_emergency)) {
+        UxLog4Qt::instance()->info(bracketed(tr("更新"), tr("心电报告失败！")));
+        warningMessageBox(tr("新增心电报告失败！"));
+        return;
+    }
+    if (m_exportSettingInfo.baseExport.exportMode == BaseExportSettingInfo::ExportAuto)
+        ecgFileExport(fileName, QString());
+    if (m_emergency) {
+        m_emergency = false;
+        m_functionIndex = QuickEcgFinished;
+        emergencySample();
+    } else {
+        ecgMgrShow();
+    }
 }
 
 void Corvane::ecgToolBarFuction(int func)
@@ -288,6 +508,12 @@ void Corvane::userInfoShow()
 // main window's settings through settingUpdate.
 void Corvane::ecgSettingShow()
 {
+    // The acquisition settings ask the Bluetooth card's version through the
+    // acquisition page's query.
+    SampleSetting::setVersionQuery([](QString &version, const QString &portName, int baudRate) {
+        return EcgSample::getDaqVersion(version, portName, baudRate, serialDataBits, serialStopBits, serialParity,
+                                        serialFlowControl);
+    });
     EcgSetting *setting = EcgSetting::openInFrame(m_mainWidget, QLatin1String(buildNumber),
                                                   QLatin1String(softwareVersion), QLatin1String(releaseDate));
     connect(setting, &EcgSetting::sigSettingUpdate, this, &Corvane::settingUpdate);
@@ -313,6 +539,9 @@ void Corvane::settingUpdate()
     updateSavePath();
     if (m_datedSavePath != previous && m_ecgMgr)
         m_ecgMgr->refreshEcgFileList();
+    // A shown acquisition page restarts with the new settings.
+    if (samplePage())
+        ecgSampleConfig(0, true);
     UxLog4Qt::instance()->info(bracketed(tr("更新"), tr("系统设置")));
 }
 
@@ -396,9 +625,6 @@ void Corvane::showEvent(QShowEvent *event)
 // by those pages' code, which is not part of this program yet; until then
 // the requests are ignored.
 void Corvane::ecgFileCompare(const QString &, const QString &, const QString &) {}
-void Corvane::ecgFileSample(const QStringList &, int, int, int) {}
-void Corvane::addEcgFile(int, const QString &) {}
-
 // ---------------------------------------------------------------- stored reports
 
 // Opens the review page for the record in the function area. mode is the
@@ -573,7 +799,9 @@ void Corvane::registrationShow(int tid, int checkStatus, const QString &patientI
     connect(page, &EcgRegistration::sigRegisterInfo, this, &Corvane::addPatientInfo);
     ui->verticalLayout_3->addWidget(page);
     m_registrationTid = tid;
+    m_registrationCheckStatus = checkStatus;
     m_functionIndex = RegistrationPage;
+    m_emergency = false;
     m_ecgToolBar->updateToolBar(EcgToolBar::RegistrationKind, m_ecgType);
 }
 
@@ -595,14 +823,20 @@ void Corvane::addPatientInfo(const QString &registerInfo, int backIndex)
         return;
     }
     m_registrationBackIndex = backIndex;
+    m_reportId = id;
+    const int checkStatus = m_registrationCheckStatus;
+    // An examined record carries the patient data: it follows the edit.
+    if (checkStatus == 1 && !m_ecgMgr->updatePatientInfo(id))
+        UX_DIAG() << QStringLiteral("patient data not written into the record of report") << id;
     // The page is reset for the next patient, which is a new one.
     m_registrationTid = -1;
+    m_registrationCheckStatus = 0;
     switch (backIndex) {
     case EcgRegistration::BackToReportPage:
         ecgMgrShow();
         break;
     case EcgRegistration::BackToAcquisition:
-        ecgFileSample(patientInfo, id, examinationCategory, leadCount);
+        registerSample(patientInfo, patientInfo.value(0), examinationCategory, leadCount, checkStatus);
         break;
     default:
         break;

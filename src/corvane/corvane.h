@@ -17,6 +17,7 @@
 
 class EcgBrowse;
 class EcgMgr;
+class EcgSample;
 class EcgToolBar;
 class UserBrowse;
 
@@ -69,6 +70,11 @@ public:
     // The review page while it is shown.
     EcgBrowse *reviewPage() const;
     EcgMgr *reportPage() const { return m_ecgMgr; }
+    // The acquisition page while one is shown, else null.
+    EcgSample *samplePage() const;
+    // The report row the next saved record belongs to; -1 before a quick
+    // ECG's first record has inserted its row.
+    int reportId() const { return m_reportId; }
     // The dated report directory: the save path of the settings and today's
     // date as "yyyyMMdd".
     QString savePath() const { return m_datedSavePath; }
@@ -119,6 +125,12 @@ private:
     void registrationShow(int tid = -1, int checkStatus = 0, const QString &patientInfo = QString());
     void clearFunctionWidget();
     void emergencySample();
+    // checkStatus: the status of the registered row (0 not yet examined).
+    void registerSample(const QStringList &patientInfo, const QString &pid, int ecgType, int leadCount,
+                        int checkStatus);
+    bool ecgSampleShow(const QStringList &patientInfo, int ecgType, int leadCount);
+    bool ecgSampleConfig(int leadCount, bool fromPage);
+    static QString getApplicationNo();
     void userInfoShow();
     void ecgSettingShow();
     void ecgLogout();
@@ -150,12 +162,23 @@ private:
     QString m_datedSavePath;
     // Renews the dated directory when the day changes.
     QTimer *m_dayTimer;
+    // The acquisition page while it is shown; it deletes itself when closed.
+    QPointer<EcgSample> m_ecgSample;
+    // The report row of the examination in progress (see reportId()).
+    int m_reportId = -1;
+    // The quick ECG's patient row, inserted when its first record is saved:
+    // id, name, examination category, examination item, application number
+    // and application time.
+    QStringList m_emergencyInfo;
     int m_ecgType = 0;
     bool m_emergency = false;
     bool m_closing = false;
     int m_functionIndex = NoPage;
     // The report row the registration page edits; -1 for a new patient.
     int m_registrationTid = -1;
+    // The status of the edited report row: 0 registered, 1 examined, 2 and 3
+    // diagnosed.
+    int m_registrationCheckStatus = 0;
     // What follows the last stored registration: 0 stay, 1 report page, 2 acquisition.
     int m_registrationBackIndex = 0;
 };

@@ -7,6 +7,7 @@
 #include "operationlog.h"
 #include "recordbuilder.h"
 #include "stdbrowse.h"
+#include "ecgsample.h"
 #include "ecgsetting.h"
 #include "ecgtoolbar.h"
 #include "userbrowse.h"
@@ -167,8 +168,11 @@ void TstCorvane::toolBarDispatch()
 {
     QPointer<Corvane> w = new Corvane;
     w->show();
+    // The first page is the quick ECG's acquisition page.
     w->startPage();
     QVERIFY(button(w, "ptbtn_emergency")->isChecked());
+    QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
+    QVERIFY(w->samplePage());
 
     QTRY_VERIFY(w->isEnabled()); // the first query of the report list has ended
     auto *page = w->findChild<EcgMgr *>();
@@ -181,14 +185,20 @@ void TstCorvane::toolBarDispatch()
     QCOMPARE(page->parentWidget(), part<QWidget>(w, "pwidget_function"));
     QVERIFY(!button(w, "ptbtn_diagnose")->isVisible());
 
-    // The report page again, and the codes of pages this window does not
-    // open: the report page stays and stays marked, nothing is asked.
-    for (const char *name : { "ptbtn_ecgmgr", "ptbtn_emergency" }) {
-        button(w, name)->click();
-        QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
-        QVERIFY2(button(w, "ptbtn_ecgmgr")->isChecked(), name);
-    }
+    // The report page again: it stays and stays marked, nothing is asked.
+    // The acquisition page is gone with its device link.
+    flushDeletes();
+    QVERIFY(!w->findChild<EcgSample *>());
+    UxHintWindow::instance()->clearTestRecords();
+    button(w, "ptbtn_ecgmgr")->click();
+    QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
+    QVERIFY(button(w, "ptbtn_ecgmgr")->isChecked());
     QVERIFY(UxHintWindow::instance()->testRecords().isEmpty());
+    // The quick ECG from the tool bar opens a fresh acquisition page.
+    button(w, "ptbtn_emergency")->click();
+    QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
+    QVERIFY(button(w, "ptbtn_emergency")->isChecked());
+    button(w, "ptbtn_ecgmgr")->click();
 
     // Registration opens a new patient's page in the function area, and the
     // report page's edit action the page of an existing patient.

@@ -58,6 +58,12 @@
     <message>
         <source>请选择要做心电图的患者信息！</source>
         <translation>请选择要做心电图的患者信息！</translation>
+        <source>快速心电图</source>
+        <translation>快速心电图</translation>
+    </message>
+    <message>
+        <source>病人号</source>
+        <translation>病人号</translation>
     </message>
     <message>
         <source>“</source>
@@ -134,6 +140,36 @@
     <message>
         <source>2、心电报告不是常规心电；</source>
         <translation>2、心电报告不是常规心电；</translation>
+        <source>已做过检查！</source>
+        <translation>已做过检查！</translation>
+    </message>
+    <message>
+        <source>报告管理</source>
+        <translation>报告管理</translation>
+    </message>
+    <message>
+        <source>心电检查</source>
+        <translation>心电检查</translation>
+    </message>
+    <message>
+        <source>心电采集</source>
+        <translation>心电采集</translation>
+    </message>
+    <message>
+        <source>设备类型异常！</source>
+        <translation>设备类型异常！</translation>
+    </message>
+    <message>
+        <source>新增急诊患者信息失败！</source>
+        <translation>新增急诊患者信息失败！</translation>
+    </message>
+    <message>
+        <source>心电报告失败！</source>
+        <translation>心电报告失败！</translation>
+    </message>
+    <message>
+        <source>新增心电报告失败！</source>
+        <translation>新增心电报告失败！</translation>
     </message>
 </context>
 <context>

@@ -18,8 +18,10 @@ EcgDataCollect::EcgDataCollect(QObject *parent)
     m_drivers[KindZelSeries] = new ZelSeries(this);
     m_drivers[KindZelDaq] = new ZelDaq(this);
     for (EcgDeviceDriver *driver : m_drivers) {
-        if (driver)
-            connect(driver, &EcgDeviceDriver::sigReadDataTimeout, this, &EcgDataCollect::sigReadDataTimeout);
+        if (!driver)
+            continue;
+        connect(driver, &EcgDeviceDriver::sigReadDataTimeout, this, &EcgDataCollect::sigReadDataTimeout);
+        connect(driver, &EcgDeviceDriver::sigReadDataError, this, &EcgDataCollect::sigReadDataError);
     }
 }
 

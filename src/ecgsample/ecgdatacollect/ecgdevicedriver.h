@@ -44,6 +44,8 @@ public:
 
 signals:
     void sigReadDataTimeout();
+    // The link broke (the device vanished); reported once per open.
+    void sigReadDataError();
 };
 
 #endif // ECGDEVICEDRIVER_H

@@ -107,6 +107,9 @@ void EcgSerialDriver::readSerialPortData(const QByteArray &data)
 void EcgSerialDriver::serialPortError(const QString &text)
 {
     UX_DIAG() << text;
+    // A broken link (unplugged cable, device switched off) would otherwise
+    // only show as silence: the screen must say so and end a recording.
+    emit sigReadDataError();
 }
 
 void EcgSerialDriver::readDataTimeoutShort()

@@ -76,6 +76,273 @@
     </message>
 </context>
 <context>
+    <name>EcgStdSample</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Recording time</translation>
+    </message>
+    <message>
+        <source>预采集</source>
+        <translation>Pre-sample</translation>
+    </message>
+    <message>
+        <source>采集</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>滤波</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>连接Orvo设备失败！</source>
+        <translation>Could not connect to the Orvo device!</translation>
+    </message>
+    <message>
+        <source>接收Orvo设备心电数据异常！</source>
+        <translation>ECG data from the Orvo device are faulty!</translation>
+    </message>
+    <message>
+        <source>接收Orvo设备心电数据异常，常见原因: </source>
+        <translation>ECG data from the Orvo device are faulty. Common causes: </translation>
+    </message>
+    <message>
+        <source>Orvo设备发送心电数据服务异常</source>
+        <translation>The Orvo device&apos;s ECG data service is not working</translation>
+    </message>
+    <message>
+        <source>网络异常</source>
+        <translation>Network fault</translation>
+    </message>
+    <message>
+        <source>连接Brantal心电采集卡失败！</source>
+        <translation>Could not connect to the Brantal ECG acquisition card!</translation>
+    </message>
+    <message>
+        <source>接收Brantal心电采集卡数据异常！</source>
+        <translation>Data from the Brantal ECG acquisition card are faulty!</translation>
+    </message>
+    <message>
+        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
+        <translation>Data from the Brantal ECG acquisition card are faulty. Common causes: </translation>
+    </message>
+    <message>
+        <source>Brantal心电采集卡工作异常</source>
+        <translation>The Brantal ECG acquisition card is not working properly</translation>
+    </message>
+    <message>
+        <source>通信异常</source>
+        <translation>Communication fault</translation>
+    </message>
+    <message>
+        <source>连接ZEL系列设备失败！</source>
+        <translation>Could not connect to the ZEL series device!</translation>
+    </message>
+    <message>
+        <source>接收ZEL系列设备数据异常！</source>
+        <translation>Data from the ZEL series device are faulty!</translation>
+    </message>
+    <message>
+        <source>接收ZEL系列设备数据异常，常见原因: </source>
+        <translation>Data from the ZEL series device are faulty. Common causes: </translation>
+    </message>
+    <message>
+        <source>ZEL系列设备工作异常</source>
+        <translation>The ZEL series device is not working properly</translation>
+    </message>
+    <message>
+        <source>连接WIFI采集卡失败！</source>
+        <translation>Could not connect to the Wi-Fi acquisition card!</translation>
+    </message>
+    <message>
+        <source>接收WIFI采集盒数据异常！</source>
+        <translation>Data from the Wi-Fi acquisition box are faulty!</translation>
+    </message>
+    <message>
+        <source>接收WIFI采集卡数据异常，常见原因: </source>
+        <translation>Data from the Wi-Fi acquisition card are faulty. Common causes: </translation>
+    </message>
+    <message>
+        <source>WIFI采集卡工作异常</source>
+        <translation>The Wi-Fi acquisition card is not working properly</translation>
+    </message>
+    <message>
+        <source>连接ZEL采集盒失败！</source>
+        <translation>Could not connect to the ZEL acquisition box!</translation>
+    </message>
+    <message>
+        <source>接收ZEL采集盒数据异常！</source>
+        <translation>Data from the ZEL acquisition box are faulty!</translation>
+    </message>
+    <message>
+        <source>接收ZEL采集盒数据异常，常见原因: </source>
+        <translation>Data from the ZEL acquisition box are faulty. Common causes: </translation>
+    </message>
+    <message>
+        <source>ZEL采集盒工作异常</source>
+        <translation>The ZEL acquisition box is not working properly</translation>
+    </message>
+    <message>
+        <source>连接蓝牙采集卡失败！</source>
+        <translation>Could not connect to the Bluetooth acquisition card!</translation>
+    </message>
+    <message>
+        <source>接收蓝牙采集卡数据异常！</source>
+        <translation>Data from the Bluetooth acquisition card are faulty!</translation>
+    </message>
+    <message>
+        <source>接收蓝牙采集卡数据异常，常见原因: </source>
+        <translation>Data from the Bluetooth acquisition card are faulty. Common causes: </translation>
+    </message>
+    <message>
+        <source>蓝牙采集卡工作异常</source>
+        <translation>The Bluetooth acquisition card is not working properly</translation>
+    </message>
+    <message>
+        <source>未选择采集设备！</source>
+        <translation>No acquisition device is chosen!</translation>
+    </message>
+    <message>
+        <source>此设备在当前版本中不可用。</source>
+        <translation>This device is not available in this version.</translation>
+    </message>
+    <message>
+        <source>采集界面设置保存失败！</source>
+        <translation>The acquisition screen settings could not be saved!</translation>
+    </message>
+    <message>
+        <source>BrantalZEL系列心电图机预采样完成</source>
+        <translation>Pre-sample of the Brantal ZEL series electrocardiograph finished</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒连接完成</source>
+        <translation>Wi-Fi acquisition box connected</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>导联线不在位或脱落</source>
+        <translation>Lead wires are not attached or have come off</translation>
+    </message>
+    <message>
+        <source>开始采集心电图数据</source>
+        <translation>Started recording ECG data</translation>
+    </message>
+    <message>
+        <source>停止采集心电图数据</source>
+        <translation>Stopped recording ECG data</translation>
+    </message>
+    <message>
+        <source>采集心电图数据完成</source>
+        <translation>Finished recording ECG data</translation>
+    </message>
+    <message>
+        <source>连接类型</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>波特率</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>数据位</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>停止位</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>校验位</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>主机</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>获取存储介质容量失败！</source>
+        <translation>Could not read the capacity of the storage medium!</translation>
+    </message>
+    <message>
+        <source>存储数据媒介达</source>
+        <translation>Storage medium used:</translation>
+    </message>
+    <message>
+        <source>请删除或者转移数据！</source>
+        <translation>please delete or move data!</translation>
+    </message>
+    <message>
+        <source>输入信号过大！</source>
+        <translation>Input signal too large!</translation>
+    </message>
+    <message>
+        <source>修改采集界面纸速</source>
+        <translation>Changed the acquisition screen paper speed</translation>
+    </message>
+    <message>
+        <source>修改采集界面增益</source>
+        <translation>Changed the acquisition screen gain</translation>
+    </message>
+    <message>
+        <source>修改采集界面布局</source>
+        <translation>Changed the acquisition screen layout</translation>
+    </message>
+    <message>
+        <source>肢导：</source>
+        <translation>Limb leads: </translation>
+    </message>
+    <message>
+        <source>胸导：</source>
+        <translation>Chest leads: </translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Enlarge</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>心动过缓</source>
+        <translation>Bradycardia</translation>
+    </message>
+    <message>
+        <source>心动过速</source>
+        <translation>Tachycardia</translation>
+    </message>
+    <message>
+        <source>心动正常</source>
+        <translation>Normal rate</translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>常规心电采集</source>
+        <translation>Resting ECG acquisition</translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation>] </translation>
+    </message>
+</context>
+<context>
     <name>EcgStdSampleWidget</name>
     <message>
         <source>DEMO</source>

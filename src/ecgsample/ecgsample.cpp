@@ -1,0 +1,330 @@
+#include "ecgsample.h"
+#include "ui_ecgsample.h"
+
+#include "ecgdatacollect.h"
+#include "ecgdevicekind.h"
+#include "ecgstdfile.h"
+#include "ecgstdsample.h"
+#include "serialapiconfig.h"
+#include "uxdiag.h"
+
+namespace {
+
+// Record display speeds (mm/s) and gains (mm/mV) by export-settings index,
+// with the value an index outside the table gets.
+const float paperSpeeds[] = { 5.0f, 6.25f, 10.0f, 12.5f, 25.0f, 50.0f };
+const float paperSpeedFallback = 25.0f;
+const float gains[] = { 1.25f, 2.5f, 5.0f, 10.0f, 20.0f, 40.0f };
+const float gainFallback = 20.0f;
+
+// Layout names by lead count and export-settings index; the first entry of
+// each row is the name an index outside the row gets.
+struct LayoutRow
+{
+    int leadCount;
+    const char *fallback;
+    QVector<const char *> names;
+};
+
+const LayoutRow &layoutRow(int leadCount, bool *found)
+{
+    static const LayoutRow rows[] = {
+        { 6, "6x1", { "6x1" } },
+        { 12, "6x2", { "3x4", "3x4+1", "3x4+3", "6x2", "6x2+1", "12x1" } },
+        { 15, "5x3", { "5x3", "5x3+1" } },
+        { 18, "6x3", { "6x3", "6x3+1", "9x2", "9x2+1" } },
+    };
+    for (const LayoutRow &row : rows) {
+        if (row.leadCount == leadCount) {
+            *found = true;
+            return row;
+        }
+    }
+    *found = false;
+    return rows[0];
+}
+
+// The patient list entries the record takes.
+const int patientInfoEntries = 9;
+
+SerialApiConfig serialConfigOf(const QString &portName, int baudRate, int dataBits, int stopBits, int parity,
+                               int flowControl)
+{
+    SerialApiConfig config;
+    config.portName = portName;
+    config.baudRate = baudRate;
+    config.dataBits = dataBits;
+    config.stopBits = stopBits;
+    config.parity = parity;
+    config.flowControl = flowControl;
+    return config;
+}
+
+} // namespace
+
+EcgSample::EcgSample(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::EcgSample)
+    , m_mainWidget(this)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+EcgSample::~EcgSample()
+{
+    // Whatever the mode: the device link must not outlive the page.
+    EcgDataCollect::instance()->release();
+    delete ui;
+    UX_DIAG() << QStringLiteral("~EcgSample");
+}
+
+void EcgSample::setMainWidget(QWidget *widget)
+{
+    m_mainWidget = widget;
+}
+
+bool EcgSample::setSampleMode(int mode)
+{
+    bool ok = false;
+    switch (mode) {
+    case StdMode:
+        ok = ecgStdSample();
+        break;
+    case VcgMode:
+        ok = unsupportedMode("ecgVcgSample");
+        break;
+    case TvcgMode:
+        ok = unsupportedMode("ecgTvcgSample");
+        break;
+    case VlpMode:
+        ok = unsupportedMode("ecgVlpSample");
+        break;
+    case FcgMode:
+        ok = unsupportedMode("ecgFcgSample");
+        break;
+    case QtdMode:
+        ok = unsupportedMode("ecgQtdSample");
+        break;
+    case HrvMode:
+        ok = unsupportedMode("ecgHrvSample");
+        break;
+    case RhyMode:
+        ok = unsupportedMode("ecgRhySample");
+        break;
+    default:
+        return false;
+    }
+    if (ok)
+        m_sampleMode = mode;
+    return ok;
+}
+
+// The standard resting-ECG page. Opening it again (a second setSampleMode(0))
+// keeps the page that exists.
+bool EcgSample::ecgStdSample()
+{
+    if (m_stdSample)
+        return true;
+    m_stdSample = new EcgStdSample;
+    m_stdSample->setWindowTitle(tr("常规心电采集"));
+    m_stdSample->setMainWidget(m_mainWidget);
+    UX_DIAG() << QStringLiteral("ecgStdSample: main frame") << m_mainWidget->geometry();
+    connect(m_stdSample, &EcgStdSample::sigAddEcgFile, this, &EcgSample::addStdEcgFile);
+    connect(m_stdSample, &EcgStdSample::sigEcgSampleStart, this, &EcgSample::sigEcgSampleStart);
+    connect(m_stdSample, &EcgStdSample::sigEcgSampleStop, this, &EcgSample::sigEcgSampleStop);
+    ui->verticalLayout->addWidget(m_stdSample);
+    return true;
+}
+
+bool EcgSample::unsupportedMode(const char *function)
+{
+    UX_DIAG() << QLatin1String(function);
+    return false;
+}
+
+EcgStdSample *EcgSample::page() const
+{
+    return m_sampleMode == StdMode ? m_stdSample : nullptr;
+}
+
+void EcgSample::updateDbEcgDiagnosis()
+{
+    if (page())
+        EcgStdFile::instance()->updateDbEcgDiagnosis();
+}
+
+void EcgSample::setEmergency(bool emergency)
+{
+    if (EcgStdSample *p = page())
+        p->setEmergency(emergency);
+}
+
+void EcgSample::setPatientInfo(const QStringList &patientInfo)
+{
+    if (EcgStdSample *p = page())
+        p->setPatientInfo(patientInfoFromList(patientInfo));
+}
+
+int EcgSample::leadCount() const
+{
+    const EcgStdSample *p = page();
+    return p ? p->leadCount() : 12;
+}
+
+void EcgSample::setSoftwareInfo(const QString &version, const QString &date)
+{
+    if (page())
+        EcgStdFile::instance()->setSoftwareInfo(version, date);
+}
+
+void EcgSample::setReportText(const QString &text)
+{
+    if (EcgStdSample *p = page())
+        p->setReportText(text);
+}
+
+void EcgSample::setSavePath(const QString &path)
+{
+    if (EcgStdSample *p = page())
+        p->setSavePath(path);
+}
+
+void EcgSample::setDisplayInfo(int leadCount, int speedIndex, int gainIndex, int layoutIndex)
+{
+    if (EcgStdSample *p = page())
+        p->setDisplayInfo(paperSpeedOf(speedIndex), gainOf(gainIndex), layoutNameOf(leadCount, layoutIndex));
+}
+
+void EcgSample::setStdEcgSettingInfo(int leadCount, const StdEcgSettingInfo &info)
+{
+    if (EcgStdSample *p = page())
+        p->setStdEcgSettingInfo(leadCount, info);
+}
+
+void EcgSample::setOrvoNetDevice(const QString &ip, int port, int linkType)
+{
+    if (EcgStdSample *p = page()) {
+        p->setDeviceName(tr("Orvo系列心电图机"));
+        p->setOrvoNetDevice(ip, port, linkType);
+    }
+}
+
+void EcgSample::setEcgDaqDevice(const QString &portName, int baudRate, int dataBits, int stopBits, int parity,
+                                int flowControl)
+{
+    if (EcgStdSample *p = page()) {
+        p->setDeviceName(tr("Brantal采集卡"));
+        p->setEcgDaqDevice(portName, baudRate, dataBits, stopBits, parity, flowControl);
+    }
+}
+
+void EcgSample::setZelSeriesDevice(const QString &portName, int baudRate, int dataBits, int stopBits, int parity,
+                                   int flowControl)
+{
+    if (EcgStdSample *p = page()) {
+        p->setDeviceName(tr("BrantalZEL系列"));
+        p->setZelSeriesDevice(portName, baudRate, dataBits, stopBits, parity, flowControl);
+    }
+}
+
+void EcgSample::setWifiDaqDevice(const QString &ip, int port, int linkType)
+{
+    if (EcgStdSample *p = page()) {
+        p->setDeviceName(tr("WIFI采集卡"));
+        p->setWifiDaqDevice(ip, port, linkType);
+    }
+}
+
+void EcgSample::setZelDaqDevice(const QString &portName, int baudRate, int dataBits, int stopBits, int parity,
+                                int flowControl)
+{
+    if (EcgStdSample *p = page()) {
+        p->setDeviceName(tr("ZEL采集盒"));
+        p->setZelDaqDevice(portName, baudRate, dataBits, stopBits, parity, flowControl);
+    }
+}
+
+void EcgSample::setBluetoothDaqDevice(const QString &portName, int baudRate, int dataBits, int stopBits,
+                                      int parity, int flowControl)
+{
+    if (EcgStdSample *p = page()) {
+        p->setDeviceName(tr("蓝牙采集卡"));
+        p->setBluetoothDaqDevice(portName, baudRate, dataBits, stopBits, parity, flowControl);
+    }
+}
+
+void EcgSample::sampleInit()
+{
+    if (EcgStdSample *p = page())
+        p->sampleInit();
+}
+
+void EcgSample::addStdEcgFile(const QString &fileName)
+{
+    emit sigAddEcgFile(StdMode, fileName);
+}
+
+bool EcgSample::ecgAgainDiagnosis(const QString &path, int startMs, int ecgType, QString &result)
+{
+    if (ecgType != StdMode)
+        return false;
+    return EcgStdFile::instance()->ecgAgainDiagnosis(path, startMs, &result);
+}
+
+QStringList EcgSample::serialPortNames()
+{
+    return EcgDataCollect::serialPortNames();
+}
+
+// The version is asked of the Bluetooth card on a port of its own; the
+// card's driver is not part of this build yet, so the query reports that the
+// card could not be reached and never touches the current device.
+int EcgSample::getDaqVersion(QString &version, const QString &portName, int baudRate, int dataBits, int stopBits,
+                             int parity, int flowControl)
+{
+    Q_UNUSED(version)
+    const SerialApiConfig config = serialConfigOf(portName, baudRate, dataBits, stopBits, parity, flowControl);
+    UX_DIAG() << QStringLiteral("getDaqVersion: no Bluetooth card driver for") << config.portName << config.baudRate;
+    return VersionPortFailed;
+}
+
+float EcgSample::paperSpeedOf(int speedIndex)
+{
+    const unsigned index = unsigned(speedIndex);
+    return index < sizeof paperSpeeds / sizeof paperSpeeds[0] ? paperSpeeds[index] : paperSpeedFallback;
+}
+
+float EcgSample::gainOf(int gainIndex)
+{
+    const unsigned index = unsigned(gainIndex);
+    return index < sizeof gains / sizeof gains[0] ? gains[index] : gainFallback;
+}
+
+QString EcgSample::layoutNameOf(int leadCount, int layoutIndex)
+{
+    bool found = false;
+    const LayoutRow &row = layoutRow(leadCount, &found);
+    if (!found)
+        return QString();
+    if (layoutIndex < 0 || layoutIndex >= row.names.size())
+        return QLatin1String(row.fallback);
+    return QLatin1String(row.names.at(layoutIndex));
+}
+
+EcgSamplePatientInfo EcgSample::patientInfoFromList(const QStringList &list)
+{
+    EcgSamplePatientInfo info;
+    if (list.size() < patientInfoEntries)
+        return info;
+    info.id = list.at(0);
+    info.name = list.at(1);
+    info.gender = list.at(2);
+    info.age = list.at(3).toInt(nullptr, 10);
+    info.ageUnit = list.at(4);
+    info.birthday = list.at(5);
+    info.department = list.at(6);
+    info.bedNumber = list.at(7);
+    info.race = list.at(8);
+    return info;
+}

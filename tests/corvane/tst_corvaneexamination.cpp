@@ -1,0 +1,393 @@
+#include "corvane.h"
+
+#include "devicesimulator.h"
+#include "ecgdatacollect.h"
+#include "ecgdevicedriver.h"
+#include "ecgdevicekind.h"
+#include "ecgfile.h"
+#include "ecgmgr.h"
+#include "ecgsample.h"
+#include "ecgstdsample.h"
+#include "ecgstdsamplewidget.h"
+#include "ecgtags.h"
+#include "ecgtoolbar.h"
+#include "operationlog.h"
+#include "testdata.h"
+#include "usermgrtestenv.h"
+#include "uxhintwindow.h"
+#include "uxlog4qt.h"
+#include "uxmessagebox.h"
+#include "widgettest.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A saved examination takes 10 s of samples; the sweep drains a fast device
+// at several times real time, so this bounds one recording generously.
+const int recordingTimeoutMs = 60000;
+
+// The rows of ecgmgr.db, one map per row, read on a connection of the test's
+// own.
+QList<QVariantMap> reportRows(const QString &dbPath)
+{
+    QList<QVariantMap> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_examination"));
+        db.setDatabaseName(dbPath);
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("SELECT id, pid, name, checkStatus, fileName, filePath, applicationNo "
+                                           "FROM ecgreport ORDER BY id"),
+                            db);
+            while (query.next()) {
+                QVariantMap row;
+                for (const char *column :
+                     { "id", "pid", "name", "checkStatus", "fileName", "filePath", "applicationNo" })
+                    row.insert(QLatin1String(column), query.value(QLatin1String(column)));
+                rows << row;
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tst_examination"));
+    return rows;
+}
+
+// The statements' texts the analysis stored in a record.
+QString adviceText(const QString &path)
+{
+    std::unique_ptr<ecg_head_t, void (*)(ecg_head_t *)> record(ecg_load(QFile::encodeName(path).constData()),
+                                                               ecg_free);
+    char text[4096];
+    if (!record || !ecg_get_text(record.get(), ECG_NO_RESULT_ADVICE, text, sizeof text))
+        return QStringLiteral("<absent>");
+    return QString::fromUtf8(text);
+}
+
+QStringList boxTexts()
+{
+    QStringList texts;
+    for (const UxHintRecord &record : UxHintWindow::instance()->testRecords())
+        texts << record.text;
+    return texts;
+}
+
+} // namespace
+
+// The main window's examination operations end to end: a registered patient
+// and the quick ECG acquired from simulated serial devices on pseudo-terminal
+// pairs, recorded, analysed, stored in the day folder and attached to their
+// report rows; and the refusals and failures on the way.
+class TstCorvaneExamination : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void registeredPatientFromSimulator();
+    void quickEcgLoop();
+    void openRules_data();
+    void openRules();
+    void examinedPatientIsNotExaminedAgain();
+    void failedAttachmentKeepsPage();
+
+private:
+    // Starts a simulated device of a kind and points the acquisition settings
+    // at its port.
+    void startDevice(DeviceSimulator::Kind kind, int deviceType);
+    // Records one examination on the shown acquisition page and waits until
+    // the main window has taken it over.
+    void recordOnce(Corvane *w);
+    QString dbPath(Corvane *w) const { return QFileInfo(w->savePath()).path() + QStringLiteral("/ecgmgr.db"); }
+
+    EcgSourceSignal m_source;
+    std::unique_ptr<UserMgrTestEnv> m_env;
+    std::unique_ptr<DeviceSimulator> m_device;
+};
+
+void TstCorvaneExamination::initTestCase()
+{
+    QVERIFY(m_source.load(testDataPath(QStringLiteral("ptbdb/s0010_re.hea")), EcgSourceSignal::standardLeads()));
+}
+
+void TstCorvaneExamination::init()
+{
+    m_env.reset(new UserMgrTestEnv);
+    QVERIFY(QFile::copy(QStringLiteral(VELTRIN_CASEDICT_DB), m_env->filePath(QStringLiteral("data/casedict.db"))));
+    // The configuration writes to ${VELTRIN_APP_DIR}/log/ecg-log.txt.
+    UxLog4Qt::instance()->init(QStringLiteral(VELTRIN_BIN_DIR "/logconfig/log4qt.conf"));
+    UxLog4Qt::instance()->reopen();
+    UxHintWindow::instance()->setTestMode(true);
+    UxHintWindow::instance()->clearTestRecords();
+    // Free space is plenty: the guard's message is not part of these cases.
+    EcgStdSample::setStorageQuery([](const QString &, qint64 *available, qint64 *total) {
+        *available = 50;
+        *total = 100;
+        return true;
+    });
+}
+
+void TstCorvaneExamination::cleanup()
+{
+    flushDeletes();
+    EcgDataCollect::instance()->release();
+    m_device.reset();
+    EcgStdSample::setStorageQuery(EcgStdSample::StorageQuery());
+    m_env.reset();
+}
+
+void TstCorvaneExamination::startDevice(DeviceSimulator::Kind kind, int deviceType)
+{
+    SimulatorOptions options;
+    options.fast = true;
+    options.passes = 0;
+    m_device.reset(new DeviceSimulator(kind, &m_source, options));
+    QVERIFY(m_device->start());
+    const QJsonObject sample{ { "DeviceType", deviceType },
+                              { "SerialPort", m_device->portPath() },
+                              { "SerialPortConf", "921600,8,1,None,None" } };
+    const QJsonObject report{ { "SavePath", m_env->filePath(QStringLiteral("records")) } };
+    const QJsonObject root{ { "CorvaneSettingSample", QJsonObject{ { "ReportSetting", report },
+                                                                   { "SampleSetting", sample } } } };
+    QFile file(m_env->filePath(QStringLiteral("config/corvane.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+}
+
+void TstCorvaneExamination::recordOnce(Corvane *w)
+{
+    EcgSample *page = w->samplePage();
+    QVERIFY(page && page->stdSample());
+    // The device is set up 150 ms after the page opens, and streams then.
+    QTRY_VERIFY_WITH_TIMEOUT(EcgDataCollect::instance()->driver(EcgDataCollect::instance()->kind())
+                                 && EcgDataCollect::instance()->driver(EcgDataCollect::instance()->kind())->isOpened(),
+                             recordingTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->isStreaming(), recordingTimeoutMs);
+    auto *sample = part<QAbstractButton>(page->stdSample(), "ptbtn_sample");
+    sample->click();
+    QCOMPARE(sample->text(), QStringLiteral("停止"));
+    // The tool bar is locked while the recording runs.
+    QVERIFY(!w->toolBar()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(w->samplePage() != page, recordingTimeoutMs);
+    QVERIFY(w->toolBar()->isEnabled());
+}
+
+// A patient registered with "回到采集界面" is examined at once: 10 s from the
+// Zel series machine become an analysed record in the day folder, the
+// patient's row is examined, the sweep stops and the report page returns.
+void TstCorvaneExamination::registeredPatientFromSimulator()
+{
+    startDevice(DeviceSimulator::ZelSeriesDevice, 2);
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+
+    part<QToolButton>(w->toolBar(), "ptbtn_checkin")->click();
+    QWidget *registration = part<QWidget>(part<QWidget>(w, "pwidget_function"), "EcgRegistration");
+    part<QLineEdit>(registration, "pledit_pid")->setText(QStringLiteral("P0042"));
+    part<QLineEdit>(registration, "pledit_name")->setText(QStringLiteral("张三"));
+    part<QComboBox>(registration, "pcbbox_operate")->setCurrentIndex(2);
+    part<QPushButton>(registration, "pbtn_register")->click();
+
+    QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
+    QVERIFY(part<QToolButton>(w->toolBar(), "ptbtn_examine")->isChecked());
+    EcgSample *page = w->samplePage();
+    QVERIFY(page);
+    QCOMPARE(page->windowTitle(), QStringLiteral("心电采集"));
+    QCOMPARE(page->stdSample()->patientId(), QStringLiteral("P0042"));
+    QTRY_COMPARE(EcgDataCollect::instance()->kind(), int(KindZelSeries));
+    QCOMPARE(EcgDataCollect::instance()->serialConfig().portName, m_device->portPath());
+    QCOMPARE(EcgDataCollect::instance()->serialConfig().baudRate, 921600);
+    QPointer<EcgStdSampleWidget> sweep = page->stdSample()->findChild<EcgStdSampleWidget *>();
+    QVERIFY(sweep);
+    // When the saved record is handed over, the sweep stands still.
+    int sweepRunningAtSave = -1;
+    connect(page, &EcgSample::sigAddEcgFile, this, [&] { sweepRunningAtSave = sweep && sweep->timersActive(); });
+
+    recordOnce(w);
+    QCOMPARE(sweepRunningAtSave, 0);
+    flushDeletes();
+
+    // The sweep is gone with its page and the device no longer read; the
+    // report page is back.
+    QVERIFY(sweep.isNull());
+    QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
+    const QStringList records = QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files);
+    QCOMPARE(records.size(), 1);
+    const QString recordPath = w->savePath() + QLatin1Char('/') + records.first();
+    QVERIFY2(!adviceText(recordPath).isEmpty() && adviceText(recordPath) != QStringLiteral("<absent>"),
+             qPrintable(adviceText(recordPath)));
+
+    const QList<QVariantMap> rows = reportRows(dbPath(w));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).value("pid").toString(), QStringLiteral("P0042"));
+    QCOMPARE(rows.at(0).value("checkStatus").toInt(), 1);
+    QCOMPARE(rows.at(0).value("fileName").toString(), records.first());
+    QCOMPARE(QDir(rows.at(0).value("filePath").toString()).absolutePath(), QDir(w->savePath()).absolutePath());
+    QVERIFY(operationLogLines(m_env->path()).join('\n').contains(QStringLiteral("【报告管理】病人号“P0042”心电检查")));
+    // Only the registration's own confirmation was shown.
+    QCOMPARE(boxTexts(), QStringList{ QStringLiteral("患者信息登记完成！") });
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+}
+
+// The quick ECG opens as the first page; every saved record inserts one
+// emergency row of its own and the next quick-ECG page opens at once.
+void TstCorvaneExamination::quickEcgLoop()
+{
+    startDevice(DeviceSimulator::ZelDaqDevice, 4);
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    w->startPage();
+    QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
+    QVERIFY(part<QToolButton>(w->toolBar(), "ptbtn_emergency")->isChecked());
+    QCOMPARE(w->reportId(), -1);
+
+    recordOnce(w);
+    QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
+    QVERIFY(part<QToolButton>(w->toolBar(), "ptbtn_emergency")->isChecked());
+    const int firstRow = w->reportId();
+    QVERIFY(firstRow >= 0);
+    QCOMPARE(reportRows(dbPath(w)).size(), 1);
+
+    // Records are named by their start second, and the simulated device runs
+    // faster than real time: the second recording starts in a later second,
+    // as any real one does.
+    const QStringList first = QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files);
+    QCOMPARE(first.size(), 1);
+    QTRY_VERIFY(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss'.zelecg'")) > first.first());
+    recordOnce(w);
+    QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
+    QVERIFY(w->reportId() != firstRow);
+
+    const QList<QVariantMap> rows = reportRows(dbPath(w));
+    QCOMPARE(rows.size(), 2);
+    const QStringList records = QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files, QDir::Name);
+    QCOMPARE(records.size(), 2);
+    for (int i = 0; i < rows.size(); ++i) {
+        const QVariantMap &row = rows.at(i);
+        QCOMPARE(row.value("name").toString(), QStringLiteral("快速心电图"));
+        QCOMPARE(row.value("checkStatus").toInt(), 1);
+        QCOMPARE(row.value("fileName").toString(), records.at(i));
+        // The patient id is the recording's start time, the file's name.
+        QCOMPARE(row.value("pid").toString() + QStringLiteral(".zelecg"), records.at(i));
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$"))
+                    .match(row.value("applicationNo").toString())
+                    .hasMatch());
+    }
+    QVERIFY(rows.at(0).value("applicationNo") != rows.at(1).value("applicationNo"));
+    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+}
+
+void TstCorvaneExamination::openRules_data()
+{
+    QTest::addColumn<int>("ecgType");
+    QTest::addColumn<int>("leads");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("resting ECG, 12 leads") << 0 << 12 << true;
+    QTest::newRow("resting ECG, 6 leads") << 0 << 6 << true;
+    QTest::newRow("resting ECG, 18 leads") << 0 << 18 << true;
+    QTest::newRow("vector ECG has no page") << 1 << 12 << false;
+    QTest::newRow("rhythm has no page") << 7 << 12 << false;
+    QTest::newRow("9 leads have no layout") << 0 << 9 << false;
+}
+
+// The report list's examination request: the page opens only for the
+// standard resting ECG with a lead count the layouts know; otherwise the
+// report page stays.
+void TstCorvaneExamination::openRules()
+{
+    QFETCH(int, ecgType);
+    QFETCH(int, leads);
+    QFETCH(bool, opened);
+
+    startDevice(DeviceSimulator::ZelDaqDevice, 4);
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    part<QToolButton>(w->toolBar(), "ptbtn_ecgmgr")->click();
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
+    const QStringList patient = { "P9", "王五", "男", "40", "岁", "", "", "", "U" };
+    emit w->findChild<EcgMgr *>()->sigEcgFileSample(patient, 7, ecgType, leads);
+    flushDeletes();
+
+    QCOMPARE(w->functionIndex(), int(opened ? Corvane::AcquisitionPage : Corvane::ReportPage));
+    QCOMPARE(w->samplePage() != nullptr, opened);
+    QCOMPARE(w->findChildren<EcgSample *>().size(), opened ? 1 : 0);
+    QCOMPARE(w->reportId(), 7);
+    if (opened) {
+        QCOMPARE(w->samplePage()->leadCount(), leads);
+        QVERIFY(part<QToolButton>(w->toolBar(), "ptbtn_examine")->isChecked());
+    }
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+}
+
+// "回到采集界面" after editing a row that has been examined already: the
+// warning, and no acquisition page.
+void TstCorvaneExamination::examinedPatientIsNotExaminedAgain()
+{
+    startDevice(DeviceSimulator::ZelDaqDevice, 4);
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
+    QVERIFY(QMetaObject::invokeMethod(w, "patientInfoEdit", Q_ARG(int, 7), Q_ARG(int, 1),
+                                      Q_ARG(QString, QStringLiteral(R"({"BaseInfo": {"Pid": "P7"}})"))));
+    QWidget *registration = part<QWidget>(part<QWidget>(w, "pwidget_function"), "EcgRegistration");
+    part<QLineEdit>(registration, "pledit_name")->setText(QStringLiteral("赵六"));
+    part<QComboBox>(registration, "pcbbox_operate")->setCurrentIndex(2);
+    part<QPushButton>(registration, "pbtn_register")->click();
+    flushDeletes();
+
+    QVERIFY2(boxTexts().contains(QStringLiteral("病人号“P7”已做过检查！\n")), qPrintable(boxTexts().join('|')));
+    QCOMPARE(w->functionIndex(), int(Corvane::RegistrationPage));
+    QVERIFY(!w->findChild<EcgSample *>());
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+}
+
+// A saved record that cannot be attached to its row: the message and the log
+// line, and the acquisition page stays with the tool bar usable.
+void TstCorvaneExamination::failedAttachmentKeepsPage()
+{
+    startDevice(DeviceSimulator::ZelDaqDevice, 4);
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
+    const QStringList patient = { "P9", "王五", "男", "40", "岁", "", "", "", "U" };
+    emit w->findChild<EcgMgr *>()->sigEcgFileSample(patient, 7, 0, 12);
+    EcgSample *page = w->samplePage();
+    QVERIFY(page);
+    emit page->sigEcgSampleStart();
+    QVERIFY(!w->toolBar()->isEnabled());
+    // Not a record: its time and patient cannot be read.
+    emit page->sigAddEcgFile(0, m_env->filePath(QStringLiteral("records/missing.zelecg")));
+    flushDeletes();
+
+    QCOMPARE(boxTexts(), QStringList{ QStringLiteral("新增心电报告失败！") });
+    QVERIFY(operationLogLines(m_env->path()).join('\n').contains(QStringLiteral("【更新】心电报告失败！")));
+    QCOMPARE(w->samplePage(), page);
+    QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
+    QVERIFY(w->toolBar()->isEnabled());
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+}
+
+QTEST_MAIN(TstCorvaneExamination)
+#include "tst_corvaneexamination.moc"

@@ -1,0 +1,871 @@
+#include "ecgstdsample.h"
+
+#include "devicesimulator.h"
+#include "ecgdatacollect.h"
+#include "ecgdevicedriver.h"
+#include "ecgdevicekind.h"
+#include "ecgpersonalconfig.h"
+#include "ecgstdfile.h"
+#include "operationlog.h"
+#include "serialapi.h"
+#include "tempappdir.h"
+#include "testdata.h"
+#include "uxcombobox.h"
+#include "uxhintwindow.h"
+#include "uxlog4qt.h"
+#include "widgettest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char *const kRecord = "ptbdb/s0010_re.hea";
+
+QJsonObject section()
+{
+    return QJsonDocument::fromJson(EcgPersonalConfig::getCorvaneSampleStdUi()).object();
+}
+
+QStringList items(QComboBox *box)
+{
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i)
+        list << box->itemText(i);
+    return list;
+}
+
+const QList<UxHintRecord> &boxes()
+{
+    return UxHintWindow::instance()->testRecords();
+}
+
+} // namespace
+
+class TstEcgStdSample : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void comboContentsAndIndexConventions_data();
+    void comboContentsAndIndexConventions();
+    void settingsSectionIsReadAndClamped_data();
+    void settingsSectionIsReadAndClamped();
+    void controlChangesRoundTrip();
+    void gainChoiceDrivesMarkerFile_data();
+    void gainChoiceDrivesMarkerFile();
+    void leadCountChangeRefillsLayoutsQuietly();
+    void filterSettingsMapping_data();
+    void filterSettingsMapping();
+
+    void heartRateStates_data();
+    void heartRateStates();
+    void heartIconBlinksOnlyWithRate();
+    void remainingTimeText_data();
+    void remainingTimeText();
+    void patientLabelIsPlainAndShortened_data();
+    void patientLabelIsPlainAndShortened();
+    void leadPicture_data();
+    void leadPicture();
+
+    void leadOffRule_data();
+    void leadOffRule();
+    void deviceErrorTextsPerKind_data();
+    void deviceErrorTextsPerKind();
+    void connectionDescription_data();
+    void connectionDescription();
+    void devicesWithoutDriverReportNotAvailable_data();
+    void devicesWithoutDriverReportNotAvailable();
+    void storageGuard_data();
+    void storageGuard();
+
+    void leadOffRefusesRecording_data();
+    void leadOffRefusesRecording();
+    void startAndStopRecording();
+    void deviceLostMidRecordingLeavesNoRecord();
+
+private:
+    // A page on the given device, started up (module set-up included).
+    std::unique_ptr<EcgStdSample> startedPage(int kind, const QString &port, int leadCount = 12);
+    QString saveDir() const { return m_app->path() + QStringLiteral("/ecg/20261214"); }
+
+    std::unique_ptr<TempAppDir> m_app;
+    EcgSourceSignal m_source;
+};
+
+void TstEcgStdSample::initTestCase()
+{
+    // One program directory for the whole run: the record writer is a
+    // process-wide object that keeps the directory it first saw.
+    m_app = std::make_unique<TempAppDir>();
+    QVERIFY(m_app->isValid());
+    UxLog4Qt::instance()->init(QStringLiteral(VELTRIN_BIN_DIR "/logconfig/log4qt.conf"));
+    UxLog4Qt::instance()->reopen();
+    UxHintWindow::instance()->setTestMode(true);
+    QString error;
+    QVERIFY2(m_source.load(testDataPath(kRecord), EcgSourceSignal::standardLeads(), &error), qPrintable(error));
+    // Silence ticks of 5 ms keep the device tests short.
+    SerialApi::setDefaultCheckInterval(5);
+}
+
+void TstEcgStdSample::init()
+{
+    QFile::remove(EcgPersonalConfig::configFile());
+    QFile::remove(m_app->filePath(QStringLiteral("gain_2.5mv")));
+    QDir(saveDir()).removeRecursively();
+    UxHintWindow::instance()->clearTestRecords();
+    EcgStdSample::setStorageQuery([](const QString &, qint64 *available, qint64 *total) {
+        *available = 50;
+        *total = 100;
+        return true;
+    });
+}
+
+void TstEcgStdSample::cleanup()
+{
+    EcgDataCollect::instance()->release();
+    EcgStdSample::setStorageQuery(nullptr);
+}
+
+std::unique_ptr<EcgStdSample> TstEcgStdSample::startedPage(int kind, const QString &port, int leadCount)
+{
+    auto page = std::make_unique<EcgStdSample>();
+    page->setWindowTitle(QStringLiteral("常规心电采集"));
+    page->setSavePath(saveDir());
+    page->setDeviceName(QStringLiteral("ZEL采集盒"));
+    page->setStdEcgSettingInfo(leadCount, StdEcgSettingInfo());
+    if (kind == KindZelSeries)
+        page->setZelSeriesDevice(port, 115200, 8, 0, 0, 0);
+    else
+        page->setZelDaqDevice(port, 115200, 8, 0, 0, 0);
+    page->sampleInit();
+    // Module set-up follows 50 + 100 ms after the first start-up; null when
+    // the device never opens.
+    EcgDeviceDriver *driver = EcgDataCollect::instance()->driver(kind);
+    if (!QTest::qWaitFor([driver] { return driver->isOpened(); }, 5000))
+        return nullptr;
+    return page;
+}
+
+// ---------------------------------------------------------------------------
+// Display controls and settings section
+
+void TstEcgStdSample::comboContentsAndIndexConventions_data()
+{
+    QTest::addColumn<int>("leadCount");
+    QTest::addColumn<QStringList>("layouts");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QList<int>>("sweepIndexes");
+
+    QTest::newRow("6") << 6 << QStringList{ "6x1" } << 0 << QList<int>{ 12 };
+    QTest::newRow("12") << 12 << QStringList{ "3x4", "3x4+1", "3x4+3", "6x2", "6x2+1", "12x1" } << 3
+                        << QList<int>{ 0, 1, 2, 3, 4, 5 };
+    QTest::newRow("15") << 15 << QStringList{ "5x3", "5x3+1" } << 0 << QList<int>{ 10, 11 };
+    QTest::newRow("18") << 18 << QStringList{ "6x3", "6x3+1", "9x2", "9x2+1" } << 0 << QList<int>{ 6, 7, 8, 9 };
+    QTest::newRow("9") << 9 << QStringList() << -1 << QList<int>();
+}
+
+void TstEcgStdSample::comboContentsAndIndexConventions()
+{
+    QFETCH(int, leadCount);
+    QFETCH(QStringList, layouts);
+    QFETCH(int, selected);
+    QFETCH(QList<int>, sweepIndexes);
+
+    EcgStdSample page;
+    page.setStdEcgSettingInfo(leadCount, StdEcgSettingInfo());
+    auto *speed = part<UxComboBox>(&page, "pcbbox_speed");
+    auto *gain = part<UxComboBox>(&page, "pcbbox_gain");
+    auto *layout = part<UxComboBox>(&page, "pcbbox_layout");
+
+    QCOMPARE(items(speed), (QStringList{ "5mm/s", "6.25mm/s", "10mm/s", "12.5mm/s", "25mm/s", "50mm/s" }));
+    // 1.25 mm/mV is never offered: box position p is gain index p + 1.
+    QCOMPARE(items(gain), (QStringList{ "2.5mm/mv", "5mm/mv", "10mm/mv", "20mm/mv", "40mm/mv", "自动" }));
+    QCOMPARE(speed->currentIndex(), 4);
+    QCOMPARE(page.speedIndex(), 4);
+    QCOMPARE(gain->currentIndex(), 3);
+    QCOMPARE(page.gainIndex(), 4);
+
+    QCOMPARE(items(layout), layouts);
+    QCOMPARE(layout->currentIndex(), selected);
+    QCOMPARE(EcgStdSample::defaultLayoutIndex(leadCount), qMax(0, selected));
+    for (int i = 0; i < sweepIndexes.size(); ++i)
+        QCOMPARE(EcgStdSample::sweepLayoutIndex(leadCount, i), sweepIndexes.at(i));
+    QCOMPARE(page.leadCount(), leadCount);
+}
+
+void TstEcgStdSample::settingsSectionIsReadAndClamped_data()
+{
+    QTest::addColumn<QByteArray>("stored");     // empty: no section
+    QTest::addColumn<QList<int>>("expected");   // speed, gain, layout 6/12/15/18, filters
+    QTest::addColumn<int>("gainPosition");
+    QTest::addColumn<int>("layout12Position");
+
+    QTest::newRow("no section") << QByteArray() << QList<int>{ 4, 4, 0, 3, 0, 0, 50, 30, 35 } << 3 << 3;
+    QTest::newRow("stored choices")
+        << QByteArray(R"({"SampleStdUi":{"SpeedIndex":2,"GainIndex":6,"LayoutIndex_6":0,"LayoutIndex_12":5,)"
+                      R"("LayoutIndex_15":1,"LayoutIndex_18":3},)"
+                      R"("FilterSetting":{"Frequency":60,"Baseline":5,"Myoelectricity":150}})")
+        << QList<int>{ 2, 6, 0, 5, 1, 3, 60, 5, 150 } << 5 << 5;
+    QTest::newRow("out of range indexes fall back")
+        << QByteArray(R"({"SampleStdUi":{"SpeedIndex":9,"GainIndex":-1,"LayoutIndex_12":7}})")
+        << QList<int>{ 4, 3, 0, 7, 0, 0, 0, 0, 0 } << 2 << -1;
+    // Every missing key reads as 0: 5 mm/s and 1.25 mm/mV, which the gain box does not offer.
+    QTest::newRow("empty object") << QByteArray("{}") << QList<int>{ 0, 0, 0, 0, 0, 0, 0, 0, 0 } << -1 << 0;
+}
+
+void TstEcgStdSample::settingsSectionIsReadAndClamped()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QList<int>, expected);
+    QFETCH(int, gainPosition);
+    QFETCH(int, layout12Position);
+
+    if (!stored.isEmpty())
+        QVERIFY(EcgPersonalConfig::setCorvaneSampleStdUi(stored));
+    EcgStdSample page;
+    page.setStdEcgSettingInfo(12, StdEcgSettingInfo());
+    int frequency = -1, baseline = -1, myoelectricity = -1;
+    page.filterSettings(&frequency, &baseline, &myoelectricity);
+    QCOMPARE(page.speedIndex(), expected.at(0));
+    QCOMPARE(page.gainIndex(), expected.at(1));
+    QCOMPARE((QList<int>{ frequency, baseline, myoelectricity }), expected.mid(6));
+    QCOMPARE(part<UxComboBox>(&page, "pcbbox_speed")->currentIndex(), expected.at(0));
+    QCOMPARE(part<UxComboBox>(&page, "pcbbox_gain")->currentIndex(), gainPosition);
+    // A stored layout beyond the list selects nothing; the sweep takes the default.
+    QCOMPARE(part<UxComboBox>(&page, "pcbbox_layout")->currentIndex(), layout12Position);
+    QCOMPARE(page.layoutIndex(), layout12Position < 0 ? 3 : layout12Position);
+
+    // Stored layout indexes are kept as they were, not corrected.
+    page.saveSetting();
+    const QJsonObject ui = section().value("SampleStdUi").toObject();
+    QCOMPARE(ui.value("LayoutIndex_6").toInt(), expected.at(2));
+    QCOMPARE(ui.value("LayoutIndex_15").toInt(), expected.at(4));
+    QCOMPARE(ui.value("LayoutIndex_18").toInt(), expected.at(5));
+}
+
+void TstEcgStdSample::controlChangesRoundTrip()
+{
+    {
+        EcgStdSample page;
+        page.setStdEcgSettingInfo(12, StdEcgSettingInfo());
+        part<UxComboBox>(&page, "pcbbox_speed")->setCurrentIndex(5);
+        part<UxComboBox>(&page, "pcbbox_layout")->setCurrentIndex(5);
+        QMetaObject::invokeMethod(&page, "updateFilterInfo", Q_ARG(int, 60), Q_ARG(int, 1), Q_ARG(int, 100));
+    }
+    const QJsonObject stored = section();
+    const QJsonObject ui = stored.value("SampleStdUi").toObject();
+    const QJsonObject filter = stored.value("FilterSetting").toObject();
+    QCOMPARE(ui.value("SpeedIndex").toInt(), 5);
+    QCOMPARE(ui.value("LayoutIndex_12").toInt(), 5);
+    QCOMPARE(ui.value("LayoutIndex_6").toInt(), 0);
+    QCOMPARE(ui.value("LayoutIndex_15").toInt(), 0);
+    QCOMPARE(filter.value("Frequency").toInt(), 60);
+    QCOMPARE(filter.value("Baseline").toInt(), 1);
+    QCOMPARE(filter.value("Myoelectricity").toInt(), 100);
+
+    EcgStdSample next;
+    next.setStdEcgSettingInfo(12, StdEcgSettingInfo());
+    QCOMPARE(part<UxComboBox>(&next, "pcbbox_speed")->currentText(), QStringLiteral("50mm/s"));
+    QCOMPARE(part<UxComboBox>(&next, "pcbbox_layout")->currentText(), QStringLiteral("12x1"));
+
+    const QStringList log = operationLogLines(m_app->path());
+    QVERIFY(log.contains(QStringLiteral("【常规心电采集】修改采集界面纸速")));
+    QVERIFY(log.contains(QStringLiteral("【常规心电采集】修改采集界面布局")));
+}
+
+void TstEcgStdSample::gainChoiceDrivesMarkerFile_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("gainIndex");
+    QTest::addColumn<bool>("marker");
+
+    QTest::newRow("2.5mm/mv") << 0 << 1 << true;
+    QTest::newRow("10mm/mv") << 2 << 3 << false;
+    QTest::newRow("auto") << 5 << 6 << false;
+}
+
+void TstEcgStdSample::gainChoiceDrivesMarkerFile()
+{
+    QFETCH(int, position);
+    QFETCH(int, gainIndex);
+    QFETCH(bool, marker);
+
+    const QString markerPath = m_app->filePath(QStringLiteral("gain_2.5mv"));
+    EcgStdSample page;
+    auto *gain = part<UxComboBox>(&page, "pcbbox_gain");
+    // Start from the other state of the marker, so that each row must change it.
+    if (marker) {
+        QVERIFY(!QFile::exists(markerPath));
+    } else {
+        gain->setCurrentIndex(0);
+        QVERIFY(QFile::exists(markerPath));
+    }
+    QMetaObject::invokeMethod(&page, "updateAutoGainInfo", Q_ARG(QString, "10"), Q_ARG(QString, "5"));
+    QCOMPARE(part<QLabel>(&page, "plabel_gain_hint")->text(),
+             QStringLiteral("肢导：10 mm/mv        胸导：5 mm/mv"));
+
+    gain->setCurrentIndex(position);
+    QCOMPARE(page.gainIndex(), gainIndex);
+    QCOMPARE(section().value("SampleStdUi").toObject().value("GainIndex").toInt(), gainIndex);
+    QCOMPARE(QFile::exists(markerPath), marker);
+    if (marker)
+        QCOMPARE(QFileInfo(markerPath).size(), qint64(0));
+    QVERIFY(part<QLabel>(&page, "plabel_gain_hint")->text().isEmpty());
+}
+
+void TstEcgStdSample::leadCountChangeRefillsLayoutsQuietly()
+{
+    EcgStdSample page;
+    page.setStdEcgSettingInfo(12, StdEcgSettingInfo());
+    const int logBefore = operationLogLines(m_app->path()).size();
+    page.setStdEcgSettingInfo(15, StdEcgSettingInfo());
+    QCOMPARE(items(part<UxComboBox>(&page, "pcbbox_layout")), (QStringList{ "5x3", "5x3+1" }));
+    QCOMPARE(page.layoutIndex(), 0);
+    QCOMPARE(operationLogLines(m_app->path()).size(), logBefore);
+    QVERIFY(!QFile::exists(EcgPersonalConfig::configFile()));
+}
+
+void TstEcgStdSample::filterSettingsMapping_data()
+{
+    QTest::addColumn<QList<int>>("settings");
+    QTest::addColumn<QList<int>>("values");
+
+    QTest::newRow("defaults") << QList<int>{ 50, 30, 35 } << QList<int>{ 50, 300, 35 };
+    QTest::newRow("all off") << QList<int>{ 0, 0, 0 } << QList<int>{ 0, 0, 0 };
+    QTest::newRow("60 Hz, 0.01, 350") << QList<int>{ 60, 1, 350 } << QList<int>{ 60, 10, 350 };
+    QTest::newRow("0.05, 0.6 Hz") << QList<int>{ 50, 5, 25 } << QList<int>{ 50, 50, 25 };
+    QTest::newRow("baseline 60") << QList<int>{ 50, 60, 45 } << QList<int>{ 50, 600, 45 };
+    QTest::newRow("unlisted keep start values") << QList<int>{ 55, 31, 40 } << QList<int>{ 50, 600, 25 };
+}
+
+void TstEcgStdSample::filterSettingsMapping()
+{
+    QFETCH(QList<int>, settings);
+    QFETCH(QList<int>, values);
+    int mains = -1, baseline = -1, myoelectric = -1;
+    EcgStdSample::mapFilterSettings(settings[0], settings[1], settings[2], &mains, &baseline, &myoelectric);
+    QCOMPARE((QList<int>{ mains, baseline, myoelectric }), values);
+}
+
+// ---------------------------------------------------------------------------
+// Side bar
+
+void TstEcgStdSample::heartRateStates_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("state");
+
+    QTest::newRow("unknown") << 0 << "--" << "#8c8c8c" << QString();
+    QTest::newRow("negative") << -3 << "--" << "#8c8c8c" << QString();
+    QTest::newRow("59") << 59 << "59" << "#24bbc5" << "心动过缓";
+    QTest::newRow("60") << 60 << "60" << "#24c58a" << "心动正常";
+    QTest::newRow("100") << 100 << "100" << "#24c58a" << "心动正常";
+    QTest::newRow("101") << 101 << "101" << "#ea3b3b" << "心动过速";
+}
+
+void TstEcgStdSample::heartRateStates()
+{
+    QFETCH(int, rate);
+    QFETCH(QString, value);
+    QFETCH(QString, colour);
+    QFETCH(QString, state);
+
+    EcgStdSample page;
+    page.showHeartRate(rate);
+    const QString frame = QStringLiteral("<html><b><font color='%1'>%2</font></b></html>");
+    QCOMPARE(part<QLabel>(&page, "plabel_heartrate_value")->text(), frame.arg(colour, value));
+    QCOMPARE(part<QLabel>(&page, "plabel_heartrate_hint")->text(),
+             state.isEmpty() ? QStringLiteral("   ") : frame.arg(colour, state));
+}
+
+void TstEcgStdSample::heartIconBlinksOnlyWithRate()
+{
+    EcgStdSample page;
+    auto *icon = part<QLabel>(&page, "plabel_heartrate_icon");
+    const QImage heart = QPixmap(":/uxcustom/images/stdecg/heart.png").toImage();
+    const QImage none = QPixmap(":/uxcustom/images/stdecg/heart_none.png").toImage();
+    QVERIFY(heart != none);
+
+    QList<bool> beats;
+    for (int i = 0; i < 4; ++i) {
+        page.showHeartRate(72);
+        beats << (icon->pixmap()->toImage() == heart);
+    }
+    QCOMPARE(beats.count(true), 2);
+    QVERIFY(beats[0] != beats[1] && beats[1] != beats[2] && beats[2] != beats[3]);
+    for (int i = 0; i < 2; ++i) {
+        page.showHeartRate(0);
+        QCOMPARE(icon->pixmap()->toImage(), none);
+    }
+}
+
+void TstEcgStdSample::remainingTimeText_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("75 s") << 75 << "01:15";
+    QTest::newRow("0 s") << 0 << "00:00";
+    QTest::newRow("300 s") << 300 << "05:00";
+    QTest::newRow("9 s") << 9 << "00:09";
+}
+
+void TstEcgStdSample::remainingTimeText()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, shown);
+    EcgStdSample page;
+    page.updateSampleTime(seconds);
+    QCOMPARE(part<QLabel>(&page, "plabel_sample_time")->text(),
+             QStringLiteral("<html><font color='#000000'>%1</font></html>").arg(shown));
+
+    StdEcgSettingInfo setting;
+    setting.sampleTime = 30;
+    page.setStdEcgSettingInfo(12, setting);
+    QCOMPARE(part<QLabel>(&page, "plabel_total_time")->text(), QStringLiteral("采集时间 (30 s)"));
+}
+
+void TstEcgStdSample::patientLabelIsPlainAndShortened_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    const QString id30 = QStringLiteral("ABCDEFGHIJ0123456789abcdefghij");
+    const QString name32 = QStringLiteral("张三李四王五赵六钱七孙八周九吴十郑一冯二陈三褚四卫五蒋六沈七韩八");
+    Q_ASSERT(name32.size() == 32);
+    QTest::newRow("short") << "P001" << "张三" << "P001  张三  ";
+    QTest::newRow("no name") << "P001" << QString() << "P001  ";
+    QTest::newRow("id of 24 whole") << id30.left(24) << QString() << id30.left(24) + "  ";
+    QTest::newRow("id of 30 shortened") << id30 << QString() << "ABCDEFGHIJ…abcdefghij  ";
+    QTest::newRow("name of 32 whole") << "1" << name32 << "1  " + name32 + "  ";
+    QTest::newRow("name of 33 shortened") << "1" << name32 + "沈"
+                                          << "1  " + name32.left(14) + "…" + (name32 + "沈").right(14) + "  ";
+    QTest::newRow("markup shows as typed") << "<i>7</i>" << "<b>Bold</b>" << "<i>7</i>  <b>Bold</b>  ";
+}
+
+void TstEcgStdSample::patientLabelIsPlainAndShortened()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    EcgStdSample page;
+    EcgSamplePatientInfo info;
+    info.id = id;
+    info.name = name;
+    page.setPatientInfo(info);
+    auto *label = part<QLabel>(&page, "plabel_patient_info");
+    QCOMPARE(label->text(), shown);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+}
+
+void TstEcgStdSample::leadPicture_data()
+{
+    QTest::addColumn<int>("leadCount");
+    QTest::addColumn<int>("leadSystem");
+    QTest::addColumn<QString>("picture");
+
+    QTest::newRow("6") << 6 << 0 << ":/uxcustom/images/leadhint/zoom_lead6_0.png";
+    QTest::newRow("12, system 5") << 12 << 5 << ":/uxcustom/images/leadhint/zoom_lead12_5.png";
+    QTest::newRow("12, system 7") << 12 << 7 << ":/uxcustom/images/leadhint/zoom_lead12_7.png";
+    QTest::newRow("18") << 18 << 0 << ":/uxcustom/images/leadhint/zoom_lead18_0.png";
+    QTest::newRow("15, system 2: none") << 15 << 2 << QString();
+}
+
+void TstEcgStdSample::leadPicture()
+{
+    QFETCH(int, leadCount);
+    QFETCH(int, leadSystem);
+    QFETCH(QString, picture);
+    StdEcgSettingInfo setting;
+    for (LeadSettingInfo &lead : setting.leadSetting)
+        lead.leadSystem = leadSystem;
+    EcgStdSample page;
+    page.resize(894, 684);
+    page.setStdEcgSettingInfo(leadCount, setting);
+    QCOMPARE(page.leadHintImage(), picture);
+    const QPixmap *shown = part<QLabel>(&page, "plabel_lead_hint")->pixmap();
+    QCOMPARE(shown && !shown->isNull(), !picture.isEmpty());
+    if (!picture.isEmpty())
+        QVERIFY(!QPixmap(picture).isNull());
+}
+
+// ---------------------------------------------------------------------------
+// Device status and errors
+
+void TstEcgStdSample::leadOffRule_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("leadCount");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QList<int>>("flagged");
+
+    QTest::newRow("all on") << 0 << 12 << false << QList<int>{};
+    QTest::newRow("I electrode") << 0x1 << 12 << true << QList<int>{ 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17 };
+    QTest::newRow("II electrode") << 0x2 << 6 << true << QList<int>{ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17 };
+    QTest::newRow("V1 only") << 0x4 << 12 << false << QList<int>{ 6 };
+    QTest::newRow("V6 and V9") << ((1 << 7) | (1 << 10)) << 18 << false << QList<int>{ 11, 14 };
+}
+
+void TstEcgStdSample::leadOffRule()
+{
+    QFETCH(int, status);
+    QFETCH(int, leadCount);
+    QFETCH(bool, refused);
+    QFETCH(QList<int>, flagged);
+
+    int flags[EcgStdSample::kLeadOffFlagCount];
+    EcgStdSample::leadOffFlags(status, flags);
+    QList<int> on;
+    for (int i = 0; i < EcgStdSample::kLeadOffFlagCount; ++i) {
+        if (flags[i])
+            on << i;
+    }
+    QCOMPARE(on, flagged);
+    QCOMPARE(EcgStdSample::limbLeadsOff(flags, leadCount), refused);
+}
+
+void TstEcgStdSample::deviceErrorTextsPerKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("causes");
+    QTest::addColumn<QString>("shortText");
+
+    QTest::newRow("Orvo") << 1 << "接收Orvo设备心电数据异常，常见原因: " << "1. Orvo设备发送心电数据服务异常<br>2. 网络异常"
+                          << "接收Orvo设备心电数据异常！";
+    QTest::newRow("Brantal card") << 2 << "接收Brantal心电采集卡数据异常，常见原因: "
+                                  << "1. Brantal心电采集卡工作异常<br>2. 通信异常" << "接收Brantal心电采集卡数据异常！";
+    QTest::newRow("Zel series") << 3 << "接收ZEL系列设备数据异常，常见原因: " << "1. ZEL系列设备工作异常<br>2. 通信异常"
+                                << "接收ZEL系列设备数据异常！";
+    // The Wi-Fi box's message and status text name it differently.
+    QTest::newRow("Wi-Fi box") << 4 << "接收WIFI采集卡数据异常，常见原因: " << "1. WIFI采集卡工作异常<br>2. 网络异常"
+                               << "接收WIFI采集盒数据异常！";
+    QTest::newRow("Zel box") << 5 << "接收ZEL采集盒数据异常，常见原因: " << "1. ZEL采集盒工作异常<br>2. 通信异常"
+                             << "接收ZEL采集盒数据异常！";
+    QTest::newRow("Bluetooth") << 6 << "接收蓝牙采集卡数据异常，常见原因: " << "1. 蓝牙采集卡工作异常<br>2. 通信异常"
+                               << "接收蓝牙采集卡数据异常！";
+    QTest::newRow("no device") << 0 << QString() << QString() << QString();
+}
+
+void TstEcgStdSample::deviceErrorTextsPerKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, header);
+    QFETCH(QString, causes);
+    QFETCH(QString, shortText);
+
+    EcgStdSample page;
+    page.setWindowTitle(QStringLiteral("常规心电采集"));
+    page.setDeviceName(QStringLiteral("设备"));
+    if (kind == 1)
+        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), 9998, 1);
+    else if (kind == 4)
+        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9998, 4);
+    else if (kind == 2)
+        page.setEcgDaqDevice(QStringLiteral("/dev/null"), 9600, 8, 0, 0, 0);
+    else if (kind == 3)
+        page.setZelSeriesDevice(QStringLiteral("/dev/null"), 9600, 8, 0, 0, 0);
+    else if (kind == 5)
+        page.setZelDaqDevice(QStringLiteral("/dev/null"), 9600, 8, 0, 0, 0);
+    else if (kind == 6)
+        page.setBluetoothDaqDevice(QStringLiteral("/dev/null"), 9600, 8, 0, 0, 0);
+    page.updateConnectStatus(QString());
+    auto *status = part<QLabel>(&page, "plabel_status_hint");
+    QCOMPARE(status->text(), QStringLiteral("<html><b><font color='#24c58a'>设备</font></b></html>"));
+    QCOMPARE(status->toolTip(), kind == 1 ? QStringLiteral("IP: 127.0.0.1") : QString());
+
+    // Time-outs and data errors take the same road; both repeat their box.
+    QMetaObject::invokeMethod(&page, "ecgSampleReadDataTimeout");
+    QMetaObject::invokeMethod(&page, "ecgSampleReadDataError");
+    if (kind == 0) {
+        QVERIFY(boxes().isEmpty());
+        QVERIFY(!page.dataErrorPending());
+        return;
+    }
+    QCOMPARE(boxes().size(), 2);
+    const QString message = "<html>" + header + "<br>" + causes + "<br><br></html>";
+    for (const UxHintRecord &box : boxes()) {
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.title, QStringLiteral("常规心电采集"));
+        QCOMPARE(box.iconType, 2);
+        QCOMPARE(box.buttons, 1);
+    }
+    QCOMPARE(status->text(), QStringLiteral("<html><b><font color='#ff0000'>设备</font></b></html>"));
+    QCOMPARE(status->toolTip(), shortText);
+
+    // Recovery: a rate of 20 is no sign of data, 21 is; no box either way.
+    page.showHeartRate(20);
+    QVERIFY(page.dataErrorPending());
+    page.showHeartRate(21);
+    QVERIFY(!page.dataErrorPending());
+    QVERIFY(status->text().contains("#24c58a"));
+    QCOMPARE(boxes().size(), 2);
+}
+
+void TstEcgStdSample::connectionDescription_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("stopBits");
+    QTest::addColumn<int>("parity");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("serial, parity 2, stop 1")
+        << 5 << 1 << 2
+        << "    连接类型: /dev/ttyS3<br>    波特率: 115200<br>    数据位: 8<br>    停止位: 1.5<br>    校验位: EVEN<br>";
+    QTest::newRow("serial, defaults") << 2 << 0 << 0
+                                      << "    连接类型: /dev/ttyS3<br>    波特率: 115200<br>    数据位: 8<br>"
+                                         "    停止位: 1<br>    校验位: NONE<br>";
+    QTest::newRow("Orvo") << 1 << 0 << 0 << "    连接类型: TCP<br>    主机: 127.0.0.1<br>    端口: 9100<br>";
+    QTest::newRow("Wi-Fi box") << 4 << 0 << 0 << "    连接类型: UDP<br>    主机: 127.0.0.1<br>    端口: 9100<br>";
+    QTest::newRow("none") << 0 << 0 << 0 << "unchanged";
+}
+
+void TstEcgStdSample::connectionDescription()
+{
+    QFETCH(int, kind);
+    QFETCH(int, stopBits);
+    QFETCH(int, parity);
+    QFETCH(QString, description);
+
+    EcgStdSample page;
+    // The link type stored with a network device does not decide the text.
+    if (kind == 1)
+        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), 9100, 4);
+    else if (kind == 4)
+        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9100, 1);
+    else if (kind == 2)
+        page.setEcgDaqDevice(QStringLiteral("/dev/ttyS3"), 115200, 8, stopBits, parity, 0);
+    else if (kind == 5)
+        page.setZelDaqDevice(QStringLiteral("/dev/ttyS3"), 115200, 8, stopBits, parity, 0);
+    QString text = QStringLiteral("unchanged");
+    page.connectionInfo(text);
+    QCOMPARE(text, description);
+}
+
+void TstEcgStdSample::devicesWithoutDriverReportNotAvailable_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("Orvo") << 1 << "连接Orvo设备失败！";
+    QTest::newRow("Brantal card") << 2 << "连接Brantal心电采集卡失败！";
+    QTest::newRow("Wi-Fi box") << 4 << "连接WIFI采集卡失败！";
+    QTest::newRow("Bluetooth") << 6 << "连接蓝牙采集卡失败！";
+    QTest::newRow("Zel box, no port") << 5 << "连接ZEL采集盒失败！";
+}
+
+void TstEcgStdSample::devicesWithoutDriverReportNotAvailable()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, failure);
+
+    EcgStdSample page;
+    page.setWindowTitle(QStringLiteral("常规心电采集"));
+    page.setDeviceName(QStringLiteral("设备"));
+    const QString port = m_app->filePath(QStringLiteral("no-such-port"));
+    if (kind == 1)
+        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), 9100, 1);
+    else if (kind == 4)
+        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9100, 4);
+    else if (kind == 2)
+        page.setEcgDaqDevice(port, 9600, 8, 0, 0, 0);
+    else if (kind == 5)
+        page.setZelDaqDevice(port, 9600, 8, 0, 0, 0);
+    else
+        page.setBluetoothDaqDevice(port, 9600, 8, 0, 0, 0);
+    page.sampleInit();
+    QTRY_COMPARE(boxes().size(), 1);
+
+    QString description;
+    page.connectionInfo(description);
+    const QString text = boxes().first().text;
+    QVERIFY2(text.startsWith("<html>" + failure + "<br><br>" + description), qPrintable(text));
+    // Only kinds without a driver say that the device is not available.
+    QCOMPARE(text.contains("此设备在当前版本中不可用。"), kind != 5);
+    QCOMPARE(part<QLabel>(&page, "plabel_status_hint")->toolTip(), failure);
+    QVERIFY(part<QLabel>(&page, "plabel_status_hint")->text().contains("#ff0000"));
+}
+
+void TstEcgStdSample::storageGuard_data()
+{
+    QTest::addColumn<qint64>("available");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<QString>("logged");
+
+    const qint64 gb = 1024LL * 1024 * 1024;
+    QTest::newRow("90.00 %") << 10 * gb << 100 * gb << false << " 90.00%(100.000GB/10.000GB)";
+    QTest::newRow("90.01 %") << qint64(9.99 * gb) << 100 * gb << true << " 90.01%(100.000GB/9.990GB)";
+    // The unit changes only above a whole unit of the next size.
+    QTest::newRow("1 GB total") << 512LL * 1024 * 1024 << gb << false << " 50.00%(1024.000MB/512.000MB)";
+    QTest::newRow("1 MB total") << 1024LL * 1024 << 1024LL * 1024 << false << " 0.00%(1024.000KB/1024.000KB)";
+    QTest::newRow("query fails") << qint64(-1) << qint64(-1) << true << QString();
+}
+
+void TstEcgStdSample::storageGuard()
+{
+    QFETCH(qint64, available);
+    QFETCH(qint64, total);
+    QFETCH(bool, warned);
+    QFETCH(QString, logged);
+
+    EcgStdSample::setStorageQuery([=](const QString &dir, qint64 *a, qint64 *t) {
+        if (dir != QLatin1String("/save/dir") || total < 0)
+            return false;
+        *a = available;
+        *t = total;
+        return true;
+    });
+    EcgStdSample page;
+    page.setWindowTitle(QStringLiteral("常规心电采集"));
+    const int logBefore = operationLogLines(m_app->path()).size();
+    QCOMPARE(page.checkStorage(QStringLiteral("/save/dir")), !logged.isEmpty());
+    QCOMPARE(boxes().size(), warned ? 1 : 0);
+    const QStringList log = operationLogLines(m_app->path()).mid(logBefore);
+    if (logged.isEmpty()) {
+        QCOMPARE(boxes().first().text, QStringLiteral("获取存储介质容量失败！"));
+        QVERIFY(log.isEmpty());
+        return;
+    }
+    QCOMPARE(log, QStringList{ QStringLiteral("【常规心电采集】存储数据媒介达") + logged });
+    if (warned) {
+        QVERIFY2(boxes().first().text.contains("<b><font color='red'> 90.01%</font></b>，  请删除或者转移数据！"),
+                 qPrintable(boxes().first().text));
+    }
+}
+
+void TstEcgStdSample::leadOffRefusesRecording_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("leadCount");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("left arm off") << 0x1 << 12 << true;
+    QTest::newRow("left leg off, 6 leads") << 0x2 << 6 << true;
+    QTest::newRow("V1 off") << 0x4 << 12 << false;
+    // The Zel devices report no lead-off state: bits 12 and up are set.
+    QTest::newRow("Zel device word, 18 leads") << -4096 << 18 << false;
+}
+
+void TstEcgStdSample::leadOffRefusesRecording()
+{
+    QFETCH(int, status);
+    QFETCH(int, leadCount);
+    QFETCH(bool, refused);
+
+    EcgStdSample page;
+    page.setWindowTitle(QStringLiteral("常规心电采集"));
+    page.setSavePath(saveDir());
+    page.setStdEcgSettingInfo(leadCount, StdEcgSettingInfo());
+    QSignalSpy started(&page, &EcgStdSample::sigEcgSampleStart);
+    page.applyLeadStatus(status);
+    QCOMPARE(page.leadsOff(), refused);
+
+    auto *sample = part<QToolButton>(&page, "ptbtn_sample");
+    sample->click();
+    if (refused) {
+        QCOMPARE(boxes().size(), 1);
+        QCOMPARE(boxes().first().text, QStringLiteral("导联线不在位或脱落"));
+        QCOMPARE(boxes().first().title, QStringLiteral("常规心电采集"));
+        QCOMPARE(sample->text(), QStringLiteral("采集"));
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!EcgStdFile::instance()->isSaving());
+        QVERIFY(part<QWidget>(&page, "pcbbox_speed")->isEnabled());
+        // Electrodes back on: the next press records.
+        page.applyLeadStatus(0);
+        sample->click();
+    }
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(sample->text(), QStringLiteral("停止"));
+    sample->click();
+    QVERIFY(!EcgStdFile::instance()->isSaving());
+}
+
+// ---------------------------------------------------------------------------
+// Recording from a simulated device
+
+void TstEcgStdSample::startAndStopRecording()
+{
+    DeviceSimulator device(DeviceSimulator::ZelDaqDevice, &m_source, SimulatorOptions());
+    QVERIFY(device.start());
+    auto page = startedPage(KindZelDaq, device.portPath());
+    QVERIFY(page);
+    QSignalSpy started(page.get(), &EcgStdSample::sigEcgSampleStart);
+    QSignalSpy stopped(page.get(), &EcgStdSample::sigEcgSampleStop);
+    auto *sample = part<QToolButton>(page.get(), "ptbtn_sample");
+    const QList<QWidget *> controls = { part<QWidget>(page.get(), "pcbbox_speed"),
+                                        part<QWidget>(page.get(), "pcbbox_gain"),
+                                        part<QWidget>(page.get(), "pcbbox_layout"),
+                                        part<QWidget>(page.get(), "ptbtn_filter"),
+                                        part<QWidget>(page.get(), "ptbtn_lead_hint"),
+                                        part<QWidget>(page.get(), "ptbtn_pre_sample") };
+
+    sample->click();
+    QCOMPARE(started.count(), 1);
+    QVERIFY(EcgStdFile::instance()->isSaving());
+    QVERIFY(QFile::exists(EcgStdFile::instance()->tempPath()));
+    QCOMPARE(sample->text(), QStringLiteral("停止"));
+    QVERIFY(sample->isEnabled());
+    for (QWidget *w : controls)
+        QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    QVERIFY(part<QLabel>(page.get(), "plabel_sample_time")->text().contains("00:10"));
+    // The storage figure is logged at every start, here from the seam.
+    QVERIFY(operationLogLines(m_app->path()).contains("【常规心电采集】存储数据媒介达 50.00%(0.098KB/0.049KB)"));
+
+    sample->click();
+    QCOMPARE(stopped.count(), 1);
+    QVERIFY(!EcgStdFile::instance()->isSaving());
+    QVERIFY(!QFile::exists(EcgStdFile::instance()->tempPath()));
+    QCOMPARE(sample->text(), QStringLiteral("采集"));
+    for (QWidget *w : controls)
+        QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+    QVERIFY(part<QLabel>(page.get(), "plabel_sample_time")->text().contains("00:00"));
+    QVERIFY(!QDir(saveDir()).exists() || QDir(saveDir()).isEmpty());
+
+    const QStringList log = operationLogLines(m_app->path());
+    QVERIFY(log.contains("【常规心电采集】开始采集心电图数据"));
+    QVERIFY(log.contains("【常规心电采集】停止采集心电图数据"));
+}
+
+void TstEcgStdSample::deviceLostMidRecordingLeavesNoRecord()
+{
+    auto device = std::make_unique<DeviceSimulator>(DeviceSimulator::ZelDaqDevice, &m_source, SimulatorOptions());
+    QVERIFY(device->start());
+    auto page = startedPage(KindZelDaq, device->portPath());
+    QVERIFY(page);
+    page->setWindowTitle(QStringLiteral("常规心电采集"));
+    QSignalSpy stopped(page.get(), &EcgStdSample::sigEcgSampleStop);
+    QSignalSpy added(page.get(), &EcgStdSample::sigAddEcgFile);
+    auto *sample = part<QToolButton>(page.get(), "ptbtn_sample");
+    sample->click();
+    QVERIFY(EcgStdFile::instance()->isSaving());
+    const QString temp = EcgStdFile::instance()->tempPath();
+    QVERIFY(QFile::exists(temp));
+
+    device->unplug();
+    QTRY_COMPARE(boxes().size(), 1);
+    QCOMPARE(boxes().first().text, EcgStdSample::dataErrorMessage(KindZelDaq));
+    QCOMPARE(part<QLabel>(page.get(), "plabel_status_hint")->toolTip(), QStringLiteral("接收ZEL采集盒数据异常！"));
+    QVERIFY(!EcgStdFile::instance()->isSaving());
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(sample->text(), QStringLiteral("采集"));
+    QVERIFY(!QFile::exists(temp));
+    QVERIFY(!QDir(saveDir()).exists() || QDir(saveDir()).isEmpty());
+}
+
+QTEST_MAIN(TstEcgStdSample)
+#include "tst_ecgstdsample.moc"
