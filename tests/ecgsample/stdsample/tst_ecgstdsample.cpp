@@ -6,6 +6,7 @@
 #include "ecgdevicekind.h"
 #include "ecgpersonalconfig.h"
 #include "ecgstdfile.h"
+#include "ecgstdsamplewidget.h"
 #include "operationlog.h"
 #include "serialapi.h"
 #include "tempappdir.h"
@@ -95,6 +96,7 @@ private slots:
     void leadOffRefusesRecording();
     void startAndStopRecording();
     void deviceLostMidRecordingLeavesNoRecord();
+    void recordingFromDeviceIsSavedAndStopsTheScreen();
 
 private:
     // A page on the given device, started up (module set-up included).
@@ -111,6 +113,7 @@ void TstEcgStdSample::initTestCase()
     // process-wide object that keeps the directory it first saw.
     m_app = std::make_unique<TempAppDir>();
     QVERIFY(m_app->isValid());
+    QVERIFY(QFile::copy(VELTRIN_CASEDICT_DB, m_app->filePath("data/casedict.db")));
     UxLog4Qt::instance()->init(QStringLiteral(VELTRIN_BIN_DIR "/logconfig/log4qt.conf"));
     UxLog4Qt::instance()->reopen();
     UxHintWindow::instance()->setTestMode(true);
@@ -865,6 +868,40 @@ void TstEcgStdSample::deviceLostMidRecordingLeavesNoRecord()
     QCOMPARE(sample->text(), QStringLiteral("采集"));
     QVERIFY(!QFile::exists(temp));
     QVERIFY(!QDir(saveDir()).exists() || QDir(saveDir()).isEmpty());
+}
+
+void TstEcgStdSample::recordingFromDeviceIsSavedAndStopsTheScreen()
+{
+    SimulatorOptions options;
+    options.fast = true;
+    options.passes = 0;
+    DeviceSimulator device(DeviceSimulator::ZelDaqDevice, &m_source, options);
+    QVERIFY(device.start());
+    auto page = startedPage(KindZelDaq, device.portPath());
+    QVERIFY(page);
+    QSignalSpy added(page.get(), &EcgStdSample::sigAddEcgFile);
+    QSignalSpy stopped(page.get(), &EcgStdSample::sigEcgSampleStop);
+    auto *sample = part<QToolButton>(page.get(), "ptbtn_sample");
+    auto *sweep = part<EcgStdSampleWidget>(page.get(), "page_wave");
+    QTRY_VERIFY(sweep->timersActive());
+
+    sample->click();
+    QCOMPARE(sweep->sampleState(), int(EcgStdSampleWidget::SampleRecording));
+    // The sweep hands the device's records to the writer until 10 s are in.
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 60000);
+    const QString path = added.first().first().toString();
+    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(saveDir()).absoluteFilePath());
+    QVERIFY(QFileInfo(path).size() > 0);
+    QVERIFY(!QFile::exists(EcgStdFile::instance()->tempPath()));
+    QCOMPARE(stopped.count(), 0);
+
+    // A saved examination leaves the screen still: no sweep, no heart rate, no reading.
+    QCOMPARE(sweep->sampleState(), int(EcgStdSampleWidget::SampleStopped));
+    QVERIFY(!sweep->timersActive());
+    QCOMPARE(sample->text(), QStringLiteral("采集"));
+    QVERIFY(part<QWidget>(page.get(), "pcbbox_speed")->isEnabled());
+    QVERIFY(part<QLabel>(page.get(), "plabel_sample_time")->text().contains("00:00"));
+    QVERIFY(operationLogLines(m_app->path()).contains("【常规心电采集】采集心电图数据完成"));
 }
 
 QTEST_MAIN(TstEcgStdSample)
