@@ -67,6 +67,10 @@ const int kGainPosition2p5 = 0;      // 2.5 mm/mV in the gain box
 const char *const kGainMarkerFile = "gain_2.5mv";
 
 const int kComboRowHeight = 24;
+
+// The heart-rate digits fill the 120-pixel box, whose grid keeps no margins
+// above and below for them.
+const int kHeartRatePointSize = 52;
 const int kComboMinWidth = 100;
 
 // Patient label limits, characters.
@@ -979,11 +983,13 @@ void EcgStdSample::initUi()
     ui->plabel_patient_info->setFont(bold);
 
     const int pointSize = font().pointSize();
+    ui->gridLayout->setContentsMargins(9, 0, 9, 0);
+    ui->gridLayout->setVerticalSpacing(0);
     ui->plabel_heartrate_icon->setPixmap(QPixmap(QLatin1String(kHeartIcon)));
     ui->plabel_heartrate_icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui->plabel_space1->setPixmap(QPixmap(QLatin1String(kHeartNoneIcon)));
     QFont valueFont = ui->plabel_heartrate_value->font();
-    valueFont.setPointSize(68);
+    valueFont.setPointSize(kHeartRatePointSize);
     ui->plabel_heartrate_value->setFont(valueFont);
     ui->plabel_heartrate_value->clear();
     QFont hintFont = ui->plabel_heartrate_hint->font();
