@@ -314,6 +314,12 @@ function(veltrin_add_test name)
     target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${module},VELTRIN_INTERNAL_INCLUDE_DIRS>)
   endforeach()
   target_precompile_headers(${name} REUSE_FROM veltrin_testpch)
+  # A test's moc output is usually included by its own source, leaving the
+  # AUTOMOC collection file empty; loading the large Qt header image for it
+  # costs more than compiling it plainly.
+  set_source_files_properties(
+    ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"

@@ -24,6 +24,8 @@ set(VELTRIN_MODULES
   main
   ecgsample/stdsample
   ecgsample/ecgdemo
+  ecgsample/ecgleadhint
+  ecgsample/ecgfiltersetting
   # Modules with texts, in translation registration order.
   ecgaveragetemplate:ecgaveragetemplate
   ecgbrowse:ecgbrowse

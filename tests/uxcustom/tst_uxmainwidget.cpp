@@ -349,9 +349,20 @@ void TestUxMainWidget::closeButton()
     QVERIFY(m_frame);
     QVERIFY(m_frame->isVisible());
 
-    // Closing by other means does not ask the owner.
+    // The window system's close asks the owner as the button does, and
+    // leaves the frame open.
+    // (The window system's close arrives at the frame's window, which hands
+    // it on as a spontaneous close.)
+    QCloseEvent systemClose;
+    QCoreApplication::sendEvent(m_frame->windowHandle(), &systemClose);
+    QVERIFY(!systemClose.isAccepted());
+    QTRY_COMPARE(spy.count(), 2);
+    QVERIFY(m_frame->isVisible());
+
+    // The owner's own close goes through without asking again.
     m_frame->close();
-    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.count(), 2);
+    QVERIFY(!m_frame->isVisible());
 }
 
 void TestUxMainWidget::centredOnEveryShow()

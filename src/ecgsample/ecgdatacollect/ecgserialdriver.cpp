@@ -72,6 +72,7 @@ int EcgSerialDriver::getData(QByteArray *out)
         return -1;
     m_link->setReadEnabled(false);
     decode(&m_receiveBuffer, out);
+    m_overflowReported = false;
     m_link->setReadEnabled(true);
     return out->size();
 }
@@ -93,6 +94,14 @@ void EcgSerialDriver::readSerialPortData(const QByteArray &data)
         return;
     received(data);
     m_receiveBuffer.append(data);
+    if (m_receiveBuffer.size() > m_receiveLimit) {
+        // Nobody has read for a long time (a stalled screen): keep the newest
+        // bytes rather than grow without bound.
+        m_receiveBuffer.remove(0, m_receiveBuffer.size() - m_receiveLimit);
+        if (!m_overflowReported)
+            UX_DIAG() << "receive buffer full, oldest bytes dropped";
+        m_overflowReported = true;
+    }
 }
 
 void EcgSerialDriver::serialPortError(const QString &text)

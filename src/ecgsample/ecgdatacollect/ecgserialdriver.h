@@ -38,6 +38,13 @@ public:
     // Bytes received and not yet consumed (for tests and diagnostics).
     const QByteArray &receiveBuffer() const { return m_receiveBuffer; }
 
+    // Most bytes the receive buffer keeps while nobody calls getData: past it
+    // the oldest bytes go, and the frame scanner finds the next frame start.
+    // The default holds minutes of any device's stream.
+    static constexpr int kDefaultReceiveLimit = 8 * 1024 * 1024;
+    void setReceiveLimit(int bytes) { m_receiveLimit = qMax(1, bytes); }
+    int receiveLimit() const { return m_receiveLimit; }
+
 protected:
     // Decodes the complete frames of *buffer into records appended to *out and
     // removes the consumed bytes from *buffer.
@@ -63,6 +70,8 @@ private:
     bool m_opened = false;
     bool m_readEnabled = true;
     QByteArray m_receiveBuffer;
+    int m_receiveLimit = kDefaultReceiveLimit;
+    bool m_overflowReported = false;
     SerialApi *m_link = nullptr;
 };
 

@@ -6,11 +6,13 @@
 #include "uxqtcommon.h"
 #include "uxwindowchrome.h"
 
+#include <QCloseEvent>
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -251,6 +253,18 @@ void UxMainWidget::windowClose()
     emit sigClose();
     if (m_autoClose)
         close();
+}
+
+void UxMainWidget::closeEvent(QCloseEvent *event)
+{
+    // A spontaneous close comes from the window system; the owner's own
+    // close() after it agreed is not spontaneous and goes through.
+    if (!m_autoClose && event->spontaneous()) {
+        event->ignore();
+        QTimer::singleShot(0, this, &UxMainWidget::windowClose);
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void UxMainWidget::mouseDoubleClickEvent(QMouseEvent *event)

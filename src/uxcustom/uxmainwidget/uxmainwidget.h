@@ -46,7 +46,9 @@ public:
     void setMinimizeEnabled(bool enabled);
     void setMaximizeEnabled(bool enabled);
     void setTitleBarEnabled(bool enabled);
-    // Whether the close button also closes the frame after sigClose (default on).
+    // Whether the close button also closes the frame after sigClose (default
+    // on). When off, a close asked for by the window system (Alt+F4, the task
+    // bar) goes the way of the close button: the owner decides.
     void setAutoClose(bool autoClose);
     bool autoClose() const { return m_autoClose; }
     // Replaces the body's content; the frame owns the widget from now on.
@@ -65,6 +67,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void windowMinimized();

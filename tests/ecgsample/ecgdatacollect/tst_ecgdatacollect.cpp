@@ -3,6 +3,7 @@
 #include "ecg_anasys.h"
 #include "ecgdatacollect.h"
 #include "ecgsamplebuilder.h"
+#include "ecgserialdriver.h"
 #include "realtime_hr.h"
 #include "serialapi.h"
 #include "tempappdir.h"
@@ -92,6 +93,7 @@ private slots:
     void closedReadGateDropsBytes();
     void unplugClearsHeartRateAndReconnectWorks();
     void boxRawCopyIsOffByDefaultAndCapped();
+    void unreadStreamStaysWithinTheReceiveLimit();
 
 private:
     EcgSourceSignal m_source;
@@ -356,6 +358,31 @@ void TestEcgDataCollect::boxRawCopyIsOffByDefaultAndCapped()
     QTRY_COMPARE(QFileInfo(ZelDaq::rawCopyPath()).size(), limit);
     QVERIFY(collect(&dispatcher, 4000, &out));
     QCOMPARE(QFileInfo(ZelDaq::rawCopyPath()).size(), limit);
+}
+
+void TestEcgDataCollect::unreadStreamStaysWithinTheReceiveLimit()
+{
+    Device device(KindZelSeries, m_source);
+    QVERIFY(device.started);
+    EcgDataCollect dispatcher;
+    auto *serial = qobject_cast<EcgSerialDriver *>(dispatcher.driver(KindZelSeries));
+    QVERIFY(serial);
+    QCOMPARE(serial->receiveLimit(), int(EcgSerialDriver::kDefaultReceiveLimit));
+    // An odd limit, so the kept bytes start inside a frame.
+    const int limit = 4099;
+    serial->setReceiveLimit(limit);
+    QVERIFY(openDevice(&dispatcher, KindZelSeries, device));
+
+    // Nobody reads while the device sends many times the limit.
+    const qint64 sentBefore = device.simulator.samplesSent();
+    QTRY_VERIFY(device.simulator.samplesSent() > sentBefore + 5000);
+    QCoreApplication::processEvents();
+    QVERIFY(serial->receiveBuffer().size() <= limit);
+    QVERIFY(serial->receiveBuffer().size() > limit / 2);
+
+    // The decoder finds the next frame start in what was kept.
+    QByteArray out;
+    QVERIFY(collect(&dispatcher, 50, &out));
 }
 
 QTEST_GUILESS_MAIN(TestEcgDataCollect)

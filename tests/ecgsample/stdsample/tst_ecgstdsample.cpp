@@ -2,6 +2,8 @@
 
 #include "devicesimulator.h"
 #include "ecgdatacollect.h"
+#include "ecgfiltersetting.h"
+#include "ecgleadhint.h"
 #include "ecgdevicedriver.h"
 #include "ecgdevicekind.h"
 #include "ecgpersonalconfig.h"
@@ -14,6 +16,7 @@
 #include "uxcombobox.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
+#include "uxmainwidget.h"
 #include "widgettest.h"
 
 #include <QDir>
@@ -80,6 +83,9 @@ private slots:
     void patientLabelIsPlainAndShortened();
     void leadPicture_data();
     void leadPicture();
+    void filterDialogAppliesAndStores();
+    void leadHintOpensForTheLeadSystem_data();
+    void leadHintOpensForTheLeadSystem();
 
     void leadOffRule_data();
     void leadOffRule();
@@ -505,6 +511,74 @@ void TstEcgStdSample::leadPicture()
     QCOMPARE(shown && !shown->isNull(), !picture.isEmpty());
     if (!picture.isEmpty())
         QVERIFY(!QPixmap(picture).isNull());
+}
+
+void TstEcgStdSample::filterDialogAppliesAndStores()
+{
+    EcgStdSample page;
+    part<QToolButton>(&page, "ptbtn_filter")->click();
+    const QList<UxMainWidget *> frames = visibleWindows<UxMainWidget>();
+    QCOMPARE(frames.size(), 1);
+    auto *dialog = frames.first()->findChild<EcgFilterSetting *>();
+    QVERIFY(dialog);
+    QCOMPARE(frames.first()->windowTitle(), QStringLiteral("滤波设置"));
+    QCOMPARE((QList<int>{ dialog->mains(), dialog->baseline(), dialog->myoelectric() }), (QList<int>{ 50, 30, 35 }));
+    QVERIFY(operationLogLines(m_app->path()).contains("【常规心电采集】修改滤波设置"));
+
+    emit dialog->sigUpdateFilterInfo(60, 5, 150);
+    int frequency = 0, baseline = 0, myoelectricity = 0;
+    page.filterSettings(&frequency, &baseline, &myoelectricity);
+    QCOMPARE((QList<int>{ frequency, baseline, myoelectricity }), (QList<int>{ 60, 5, 150 }));
+    const QJsonObject filter = section().value("FilterSetting").toObject();
+    QCOMPARE(filter.value("Frequency").toInt(), 60);
+    QCOMPARE(filter.value("Baseline").toInt(), 5);
+    QCOMPARE(filter.value("Myoelectricity").toInt(), 150);
+
+    // The dialog's close takes the frame (and its mask) with it.
+    emit dialog->sigClose();
+    flushDeletes();
+    QVERIFY(visibleWindows<UxMainWidget>().isEmpty());
+}
+
+void TstEcgStdSample::leadHintOpensForTheLeadSystem_data()
+{
+    QTest::addColumn<int>("leadCount");
+    QTest::addColumn<int>("leadSystem");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("12, right chest") << 12 << 2 << true;
+    QTest::newRow("18") << 18 << 0 << true;
+    QTest::newRow("15, no such system") << 15 << 2 << false;
+}
+
+void TstEcgStdSample::leadHintOpensForTheLeadSystem()
+{
+    QFETCH(int, leadCount);
+    QFETCH(int, leadSystem);
+    QFETCH(bool, shown);
+
+    StdEcgSettingInfo setting;
+    for (LeadSettingInfo &lead : setting.leadSetting)
+        lead.leadSystem = leadSystem;
+    EcgStdSample page;
+    page.resize(894, 684);
+    page.setStdEcgSettingInfo(leadCount, setting);
+    const int logBefore = operationLogLines(m_app->path()).size();
+    part<QToolButton>(&page, "ptbtn_lead_hint")->click();
+    const QList<EcgLeadHint *> hints = page.findChildren<EcgLeadHint *>();
+    QCOMPARE(hints.size(), shown ? 1 : 0);
+    QCOMPARE(operationLogLines(m_app->path()).mid(logBefore),
+             shown ? QStringList{ "【常规心电采集】查看导联提示" } : QStringList());
+    if (!shown) {
+        QCOMPARE(boxes().size(), 1);
+        return;
+    }
+    EcgLeadHint *hint = hints.first();
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->leadCount(), leadCount);
+    QCOMPARE(hint->leadSystem(), leadSystem);
+    QCOMPARE(hint->area().size(), part<QWidget>(&page, "page_wave")->frameGeometry().size());
+    QCOMPARE(hint->windowTitle(), QStringLiteral("导联提示"));
+    hint->close();
 }
 
 // ---------------------------------------------------------------------------
