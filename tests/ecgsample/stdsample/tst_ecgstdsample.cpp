@@ -103,6 +103,10 @@ private slots:
     void startAndStopRecording();
     void deviceLostMidRecordingLeavesNoRecord();
     void recordingFromDeviceIsSavedAndStopsTheScreen();
+    void restartHandlesEachDeviceSignalOnce();
+    void preSampleButtonByDevice_data();
+    void preSampleButtonByDevice();
+    void emergencyRecordingGetsNewPatientId();
 
 private:
     // A page on the given device, started up (module set-up included).
@@ -976,6 +980,81 @@ void TstEcgStdSample::recordingFromDeviceIsSavedAndStopsTheScreen()
     QVERIFY(part<QWidget>(page.get(), "pcbbox_speed")->isEnabled());
     QVERIFY(part<QLabel>(page.get(), "plabel_sample_time")->text().contains("00:00"));
     QVERIFY(operationLogLines(m_app->path()).contains("【常规心电采集】采集心电图数据完成"));
+}
+
+void TstEcgStdSample::restartHandlesEachDeviceSignalOnce()
+{
+    DeviceSimulator device(DeviceSimulator::ZelDaqDevice, &m_source, SimulatorOptions());
+    QVERIFY(device.start());
+    auto page = startedPage(KindZelDaq, device.portPath());
+    QVERIFY(page);
+    auto *sweep = part<EcgStdSampleWidget>(page.get(), "page_wave");
+
+    // A settings change: the sweep restarts at once, the device 100 ms later.
+    page->setStdEcgSettingInfo(18, StdEcgSettingInfo());
+    EcgDeviceDriver *driver = EcgDataCollect::instance()->driver(KindZelDaq);
+    // Closed here, so that only the repeated module set-up can open it again.
+    EcgDataCollect::instance()->release();
+    page->sampleInit();
+    QCOMPARE(sweep->leadCount(), 18);
+    QTRY_VERIFY(driver->isOpened());
+
+    emit EcgDataCollect::instance()->sigReadDataError();
+    QCOMPARE(boxes().size(), 1);
+}
+
+void TstEcgStdSample::preSampleButtonByDevice_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");     // empty: hidden
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("Zel series") << 3 << "预采集" << "【常规心电采集】BrantalZEL系列心电图机预采样完成";
+    QTest::newRow("Wi-Fi box") << 4 << "连接" << "【常规心电采集】WIFI采集盒连接完成";
+    QTest::newRow("Zel box") << 5 << QString() << QString();
+}
+
+void TstEcgStdSample::preSampleButtonByDevice()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, logged);
+
+    EcgStdSample::setPreSampleWaits(30, 30);
+    EcgStdSample page;
+    if (kind == 4)
+        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9100, 4);
+    else if (kind == 3)
+        page.setZelSeriesDevice(m_app->filePath(QStringLiteral("no-port")), 9600, 8, 0, 0, 0);
+    else
+        page.setZelDaqDevice(m_app->filePath(QStringLiteral("no-port")), 9600, 8, 0, 0, 0);
+    page.show();
+    auto *button = part<QToolButton>(&page, "ptbtn_pre_sample");
+    QCOMPARE(button->isVisible(), !text.isEmpty());
+    if (text.isEmpty())
+        return;
+    QCOMPARE(button->text(), text);
+
+    button->click();
+    QVERIFY(!button->isEnabled());
+    QTRY_VERIFY(button->isEnabled());
+    QVERIFY(operationLogLines(m_app->path()).contains(logged));
+    EcgStdSample::setPreSampleWaits(3000, 1000);
+}
+
+void TstEcgStdSample::emergencyRecordingGetsNewPatientId()
+{
+    EcgStdSample page;
+    page.setSavePath(saveDir());
+    EcgSamplePatientInfo info;
+    info.id = QStringLiteral("P1");
+    page.setPatientInfo(info);
+    page.setEmergency(true);
+    const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    part<QToolButton>(&page, "ptbtn_sample")->click();
+    const QString after = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    QVERIFY(page.patientId() >= before && page.patientId() <= after);
+    QCOMPARE(part<QLabel>(&page, "plabel_patient_info")->text(), page.patientId() + QStringLiteral("  "));
+    part<QToolButton>(&page, "ptbtn_sample")->click();
 }
 
 QTEST_MAIN(TstEcgStdSample)
