@@ -52,6 +52,37 @@ const QList<UxHintRecord> &boxes()
     return UxHintWindow::instance()->testRecords();
 }
 
+// Chooses a device of the kind on the page: network kinds at 127.0.0.1:9100
+// with their own link type unless netType says otherwise, serial kinds on
+// port at 115200 baud.
+void selectDevice(EcgStdSample &page, int kind, const QString &port, int stopBits = 0, int parity = 0,
+                  int netType = -1)
+{
+    const int type = netType < 0 ? kind : netType;
+    switch (kind) {
+    case KindOrvoNet:
+        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), 9100, type);
+        break;
+    case KindWifiDaq:
+        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9100, type);
+        break;
+    case KindEcgDaq:
+        page.setEcgDaqDevice(port, 115200, 8, stopBits, parity, 0);
+        break;
+    case KindZelSeries:
+        page.setZelSeriesDevice(port, 115200, 8, stopBits, parity, 0);
+        break;
+    case KindZelDaq:
+        page.setZelDaqDevice(port, 115200, 8, stopBits, parity, 0);
+        break;
+    case KindBluetoothDaq:
+        page.setBluetoothDaqDevice(port, 115200, 8, stopBits, parity, 0);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 class TstEcgStdSample : public QObject
@@ -159,10 +190,7 @@ std::unique_ptr<EcgStdSample> TstEcgStdSample::startedPage(int kind, const QStri
     page->setSavePath(saveDir());
     page->setDeviceName(QStringLiteral("ZEL采集盒"));
     page->setStdEcgSettingInfo(leadCount, StdEcgSettingInfo());
-    if (kind == KindZelSeries)
-        page->setZelSeriesDevice(port, 115200, 8, 0, 0, 0);
-    else
-        page->setZelDaqDevice(port, 115200, 8, 0, 0, 0);
+    selectDevice(*page, kind, port);
     page->sampleInit();
     // Module set-up follows 50 + 100 ms after the first start-up; null when
     // the device never opens.
@@ -653,18 +681,7 @@ void TstEcgStdSample::deviceErrorTextsPerKind()
     EcgStdSample page;
     page.setWindowTitle(QStringLiteral("常规心电采集"));
     page.setDeviceName(QStringLiteral("设备"));
-    if (kind == 1)
-        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), 9998, 1);
-    else if (kind == 4)
-        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9998, 4);
-    else if (kind == 2)
-        page.setEcgDaqDevice(QStringLiteral("/dev/null"), 9600, 8, 0, 0, 0);
-    else if (kind == 3)
-        page.setZelSeriesDevice(QStringLiteral("/dev/null"), 9600, 8, 0, 0, 0);
-    else if (kind == 5)
-        page.setZelDaqDevice(QStringLiteral("/dev/null"), 9600, 8, 0, 0, 0);
-    else if (kind == 6)
-        page.setBluetoothDaqDevice(QStringLiteral("/dev/null"), 9600, 8, 0, 0, 0);
+    selectDevice(page, kind, QStringLiteral("/dev/null"));
     page.updateConnectStatus(QString());
     auto *status = part<QLabel>(&page, "plabel_status_hint");
     QCOMPARE(status->text(), QStringLiteral("<html><b><font color='#24c58a'>设备</font></b></html>"));
@@ -725,14 +742,7 @@ void TstEcgStdSample::connectionDescription()
 
     EcgStdSample page;
     // The link type stored with a network device does not decide the text.
-    if (kind == 1)
-        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), 9100, 4);
-    else if (kind == 4)
-        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9100, 1);
-    else if (kind == 2)
-        page.setEcgDaqDevice(QStringLiteral("/dev/ttyS3"), 115200, 8, stopBits, parity, 0);
-    else if (kind == 5)
-        page.setZelDaqDevice(QStringLiteral("/dev/ttyS3"), 115200, 8, stopBits, parity, 0);
+    selectDevice(page, kind, QStringLiteral("/dev/ttyS3"), stopBits, parity, kind == KindOrvoNet ? 4 : 1);
     QString text = QStringLiteral("unchanged");
     page.connectionInfo(text);
     QCOMPARE(text, description);
@@ -758,16 +768,7 @@ void TstEcgStdSample::devicesWithoutDriverReportNotAvailable()
     page.setWindowTitle(QStringLiteral("常规心电采集"));
     page.setDeviceName(QStringLiteral("设备"));
     const QString port = m_app->filePath(QStringLiteral("no-such-port"));
-    if (kind == 1)
-        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), 9100, 1);
-    else if (kind == 4)
-        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9100, 4);
-    else if (kind == 2)
-        page.setEcgDaqDevice(port, 9600, 8, 0, 0, 0);
-    else if (kind == 5)
-        page.setZelDaqDevice(port, 9600, 8, 0, 0, 0);
-    else
-        page.setBluetoothDaqDevice(port, 9600, 8, 0, 0, 0);
+    selectDevice(page, kind, port);
     page.sampleInit();
     QTRY_COMPARE(boxes().size(), 1);
 
@@ -1021,12 +1022,7 @@ void TstEcgStdSample::preSampleButtonByDevice()
 
     EcgStdSample::setPreSampleWaits(30, 30);
     EcgStdSample page;
-    if (kind == 4)
-        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9100, 4);
-    else if (kind == 3)
-        page.setZelSeriesDevice(m_app->filePath(QStringLiteral("no-port")), 9600, 8, 0, 0, 0);
-    else
-        page.setZelDaqDevice(m_app->filePath(QStringLiteral("no-port")), 9600, 8, 0, 0, 0);
+    selectDevice(page, kind, m_app->filePath(QStringLiteral("no-port")));
     page.show();
     auto *button = part<QToolButton>(&page, "ptbtn_pre_sample");
     QCOMPARE(button->isVisible(), !text.isEmpty());
