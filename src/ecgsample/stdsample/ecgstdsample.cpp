@@ -4,6 +4,8 @@
 #include "ecgdatacollect.h"
 #include "ecgdevicekind.h"
 #include "ecgfilter.h"
+#include "ecgfiltersetting.h"
+#include "ecgleadhint.h"
 #include "ecgpersonalconfig.h"
 #include "ecgstdfile.h"
 #include "ecgstdsamplewidget.h"
@@ -12,6 +14,8 @@
 #include "uxdiag.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
+#include "uxmainwidget.h"
+#include "uxmaskwidget.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 
@@ -67,6 +71,10 @@ const int kGainPosition2p5 = 0;      // 2.5 mm/mV in the gain box
 const char *const kGainMarkerFile = "gain_2.5mv";
 
 const int kComboRowHeight = 24;
+
+// The heart-rate digits fill the 120-pixel box, whose grid keeps no margins
+// above and below for them.
+const int kHeartRatePointSize = 52;
 const int kComboMinWidth = 100;
 
 // Patient label limits, characters.
@@ -979,11 +987,13 @@ void EcgStdSample::initUi()
     ui->plabel_patient_info->setFont(bold);
 
     const int pointSize = font().pointSize();
+    ui->gridLayout->setContentsMargins(9, 0, 9, 0);
+    ui->gridLayout->setVerticalSpacing(0);
     ui->plabel_heartrate_icon->setPixmap(QPixmap(QLatin1String(kHeartIcon)));
     ui->plabel_heartrate_icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui->plabel_space1->setPixmap(QPixmap(QLatin1String(kHeartNoneIcon)));
     QFont valueFont = ui->plabel_heartrate_value->font();
-    valueFont.setPointSize(68);
+    valueFont.setPointSize(kHeartRatePointSize);
     ui->plabel_heartrate_value->setFont(valueFont);
     ui->plabel_heartrate_value->clear();
     QFont hintFont = ui->plabel_heartrate_hint->font();
@@ -1174,14 +1184,11 @@ void EcgStdSample::updateLeadHintImage()
     const LeadSettingInfo *lead = leadSetting();
     if (!lead)
         return;
-    const int pictures = m_leadMode == 12 ? 8 : 1;
-    const int system = lead->leadSystem;
-    if (system < 0 || system >= pictures) {
-        m_leadHintImage.clear();
+    m_leadHintImage = EcgLeadHint::pictureResource(m_leadMode, lead->leadSystem, true);
+    if (m_leadHintImage.isEmpty()) {
         ui->plabel_lead_hint->setPixmap(QPixmap());
         return;
     }
-    m_leadHintImage = QStringLiteral(":/uxcustom/images/leadhint/zoom_lead%1_%2.png").arg(m_leadMode).arg(system);
     // The picture is drawn for the enlarged view; the side bar shows it
     // scaled down to the box, never widening the side bar.
     const QPixmap picture(m_leadHintImage);
@@ -1194,14 +1201,44 @@ void EcgStdSample::updateLeadHintImage()
 
 void EcgStdSample::showFilterSetting()
 {
-    // The filter choice dialog is not part of this build yet.
-    UX_DIAG() << "filter dialog not available";
+    const QString title = tr("滤波设置");
+    auto *frame = new UxMainWidget;
+    frame->setTitle(title);
+    frame->setWindowType(UxMainWidget::DialogFrame);
+    frame->setMinimumSize(480, 320);
+
+    auto *dialog = new EcgFilterSetting;
+    dialog->setWindowTitle(title);
+    dialog->setFilterInfo(m_frequency, m_baseline, m_myoelectricity);
+    connect(dialog, &EcgFilterSetting::sigUpdateFilterInfo, this, &EcgStdSample::updateFilterInfo);
+    connect(dialog, &EcgFilterSetting::sigClose, frame, &UxMainWidget::close);
+
+    auto *mask = new UxMaskWidget;
+    mask->setMaskGeometry(m_mainWidget->frameGeometry(), frame);
+    mask->show();
+    mask->raise();
+
+    frame->setCentralWidget(dialog);
+    frame->show();
+    connect(frame, &UxMainWidget::sigClose, dialog, &QWidget::close);
+    logAction(tr("修改滤波设置"));
 }
 
 void EcgStdSample::showLeadHint()
 {
-    // The lead-placement hint window is not part of this build yet.
-    UX_DIAG() << "lead hint window not available";
+    auto *hint = new EcgLeadHint(this);
+    QRect area = ui->page_wave->frameGeometry();
+    area.translate(m_mainWidget->frameGeometry().topLeft());
+    const LeadSettingInfo *lead = leadSetting();
+    hint->setWindowTitle(tr("导联提示"));
+    if (!hint->setLeadInfo(m_leadMode, lead ? lead->leadSystem : -1, area)) {
+        // The window has warned; it is never shown, so it goes now.
+        delete hint;
+        return;
+    }
+    hint->setMinimumSize(640, 480);
+    hint->show();
+    logAction(tr("查看导联提示"));
 }
 
 void EcgStdSample::warning(const QString &text)

@@ -2,10 +2,13 @@
 
 #include "devicesimulator.h"
 #include "ecgdatacollect.h"
+#include "ecgfiltersetting.h"
+#include "ecgleadhint.h"
 #include "ecgdevicedriver.h"
 #include "ecgdevicekind.h"
 #include "ecgpersonalconfig.h"
 #include "ecgstdfile.h"
+#include "ecgstdsamplewidget.h"
 #include "operationlog.h"
 #include "serialapi.h"
 #include "tempappdir.h"
@@ -13,6 +16,7 @@
 #include "uxcombobox.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
+#include "uxmainwidget.h"
 #include "widgettest.h"
 
 #include <QDir>
@@ -48,6 +52,37 @@ const QList<UxHintRecord> &boxes()
     return UxHintWindow::instance()->testRecords();
 }
 
+// Chooses a device of the kind on the page: network kinds at 127.0.0.1:9100
+// with their own link type unless netType says otherwise, serial kinds on
+// port at 115200 baud.
+void selectDevice(EcgStdSample &page, int kind, const QString &port, int stopBits = 0, int parity = 0,
+                  int netType = -1)
+{
+    const int type = netType < 0 ? kind : netType;
+    switch (kind) {
+    case KindOrvoNet:
+        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), 9100, type);
+        break;
+    case KindWifiDaq:
+        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9100, type);
+        break;
+    case KindEcgDaq:
+        page.setEcgDaqDevice(port, 115200, 8, stopBits, parity, 0);
+        break;
+    case KindZelSeries:
+        page.setZelSeriesDevice(port, 115200, 8, stopBits, parity, 0);
+        break;
+    case KindZelDaq:
+        page.setZelDaqDevice(port, 115200, 8, stopBits, parity, 0);
+        break;
+    case KindBluetoothDaq:
+        page.setBluetoothDaqDevice(port, 115200, 8, stopBits, parity, 0);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 class TstEcgStdSample : public QObject
@@ -79,6 +114,9 @@ private slots:
     void patientLabelIsPlainAndShortened();
     void leadPicture_data();
     void leadPicture();
+    void filterDialogAppliesAndStores();
+    void leadHintOpensForTheLeadSystem_data();
+    void leadHintOpensForTheLeadSystem();
 
     void leadOffRule_data();
     void leadOffRule();
@@ -95,6 +133,11 @@ private slots:
     void leadOffRefusesRecording();
     void startAndStopRecording();
     void deviceLostMidRecordingLeavesNoRecord();
+    void recordingFromDeviceIsSavedAndStopsTheScreen();
+    void restartHandlesEachDeviceSignalOnce();
+    void preSampleButtonByDevice_data();
+    void preSampleButtonByDevice();
+    void emergencyRecordingGetsNewPatientId();
 
 private:
     // A page on the given device, started up (module set-up included).
@@ -111,6 +154,7 @@ void TstEcgStdSample::initTestCase()
     // process-wide object that keeps the directory it first saw.
     m_app = std::make_unique<TempAppDir>();
     QVERIFY(m_app->isValid());
+    QVERIFY(QFile::copy(VELTRIN_CASEDICT_DB, m_app->filePath("data/casedict.db")));
     UxLog4Qt::instance()->init(QStringLiteral(VELTRIN_BIN_DIR "/logconfig/log4qt.conf"));
     UxLog4Qt::instance()->reopen();
     UxHintWindow::instance()->setTestMode(true);
@@ -146,10 +190,7 @@ std::unique_ptr<EcgStdSample> TstEcgStdSample::startedPage(int kind, const QStri
     page->setSavePath(saveDir());
     page->setDeviceName(QStringLiteral("ZEL采集盒"));
     page->setStdEcgSettingInfo(leadCount, StdEcgSettingInfo());
-    if (kind == KindZelSeries)
-        page->setZelSeriesDevice(port, 115200, 8, 0, 0, 0);
-    else
-        page->setZelDaqDevice(port, 115200, 8, 0, 0, 0);
+    selectDevice(*page, kind, port);
     page->sampleInit();
     // Module set-up follows 50 + 100 ms after the first start-up; null when
     // the device never opens.
@@ -504,6 +545,74 @@ void TstEcgStdSample::leadPicture()
         QVERIFY(!QPixmap(picture).isNull());
 }
 
+void TstEcgStdSample::filterDialogAppliesAndStores()
+{
+    EcgStdSample page;
+    part<QToolButton>(&page, "ptbtn_filter")->click();
+    const QList<UxMainWidget *> frames = visibleWindows<UxMainWidget>();
+    QCOMPARE(frames.size(), 1);
+    auto *dialog = frames.first()->findChild<EcgFilterSetting *>();
+    QVERIFY(dialog);
+    QCOMPARE(frames.first()->windowTitle(), QStringLiteral("滤波设置"));
+    QCOMPARE((QList<int>{ dialog->mains(), dialog->baseline(), dialog->myoelectric() }), (QList<int>{ 50, 30, 35 }));
+    QVERIFY(operationLogLines(m_app->path()).contains("【常规心电采集】修改滤波设置"));
+
+    emit dialog->sigUpdateFilterInfo(60, 5, 150);
+    int frequency = 0, baseline = 0, myoelectricity = 0;
+    page.filterSettings(&frequency, &baseline, &myoelectricity);
+    QCOMPARE((QList<int>{ frequency, baseline, myoelectricity }), (QList<int>{ 60, 5, 150 }));
+    const QJsonObject filter = section().value("FilterSetting").toObject();
+    QCOMPARE(filter.value("Frequency").toInt(), 60);
+    QCOMPARE(filter.value("Baseline").toInt(), 5);
+    QCOMPARE(filter.value("Myoelectricity").toInt(), 150);
+
+    // The dialog's close takes the frame (and its mask) with it.
+    emit dialog->sigClose();
+    flushDeletes();
+    QVERIFY(visibleWindows<UxMainWidget>().isEmpty());
+}
+
+void TstEcgStdSample::leadHintOpensForTheLeadSystem_data()
+{
+    QTest::addColumn<int>("leadCount");
+    QTest::addColumn<int>("leadSystem");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("12, right chest") << 12 << 2 << true;
+    QTest::newRow("18") << 18 << 0 << true;
+    QTest::newRow("15, no such system") << 15 << 2 << false;
+}
+
+void TstEcgStdSample::leadHintOpensForTheLeadSystem()
+{
+    QFETCH(int, leadCount);
+    QFETCH(int, leadSystem);
+    QFETCH(bool, shown);
+
+    StdEcgSettingInfo setting;
+    for (LeadSettingInfo &lead : setting.leadSetting)
+        lead.leadSystem = leadSystem;
+    EcgStdSample page;
+    page.resize(894, 684);
+    page.setStdEcgSettingInfo(leadCount, setting);
+    const int logBefore = operationLogLines(m_app->path()).size();
+    part<QToolButton>(&page, "ptbtn_lead_hint")->click();
+    const QList<EcgLeadHint *> hints = page.findChildren<EcgLeadHint *>();
+    QCOMPARE(hints.size(), shown ? 1 : 0);
+    QCOMPARE(operationLogLines(m_app->path()).mid(logBefore),
+             shown ? QStringList{ "【常规心电采集】查看导联提示" } : QStringList());
+    if (!shown) {
+        QCOMPARE(boxes().size(), 1);
+        return;
+    }
+    EcgLeadHint *hint = hints.first();
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->leadCount(), leadCount);
+    QCOMPARE(hint->leadSystem(), leadSystem);
+    QCOMPARE(hint->area().size(), part<QWidget>(&page, "page_wave")->frameGeometry().size());
+    QCOMPARE(hint->windowTitle(), QStringLiteral("导联提示"));
+    hint->close();
+}
+
 // ---------------------------------------------------------------------------
 // Device status and errors
 
@@ -572,18 +681,7 @@ void TstEcgStdSample::deviceErrorTextsPerKind()
     EcgStdSample page;
     page.setWindowTitle(QStringLiteral("常规心电采集"));
     page.setDeviceName(QStringLiteral("设备"));
-    if (kind == 1)
-        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), 9998, 1);
-    else if (kind == 4)
-        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9998, 4);
-    else if (kind == 2)
-        page.setEcgDaqDevice(QStringLiteral("/dev/null"), 9600, 8, 0, 0, 0);
-    else if (kind == 3)
-        page.setZelSeriesDevice(QStringLiteral("/dev/null"), 9600, 8, 0, 0, 0);
-    else if (kind == 5)
-        page.setZelDaqDevice(QStringLiteral("/dev/null"), 9600, 8, 0, 0, 0);
-    else if (kind == 6)
-        page.setBluetoothDaqDevice(QStringLiteral("/dev/null"), 9600, 8, 0, 0, 0);
+    selectDevice(page, kind, QStringLiteral("/dev/null"));
     page.updateConnectStatus(QString());
     auto *status = part<QLabel>(&page, "plabel_status_hint");
     QCOMPARE(status->text(), QStringLiteral("<html><b><font color='#24c58a'>设备</font></b></html>"));
@@ -644,14 +742,7 @@ void TstEcgStdSample::connectionDescription()
 
     EcgStdSample page;
     // The link type stored with a network device does not decide the text.
-    if (kind == 1)
-        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), 9100, 4);
-    else if (kind == 4)
-        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9100, 1);
-    else if (kind == 2)
-        page.setEcgDaqDevice(QStringLiteral("/dev/ttyS3"), 115200, 8, stopBits, parity, 0);
-    else if (kind == 5)
-        page.setZelDaqDevice(QStringLiteral("/dev/ttyS3"), 115200, 8, stopBits, parity, 0);
+    selectDevice(page, kind, QStringLiteral("/dev/ttyS3"), stopBits, parity, kind == KindOrvoNet ? 4 : 1);
     QString text = QStringLiteral("unchanged");
     page.connectionInfo(text);
     QCOMPARE(text, description);
@@ -677,16 +768,7 @@ void TstEcgStdSample::devicesWithoutDriverReportNotAvailable()
     page.setWindowTitle(QStringLiteral("常规心电采集"));
     page.setDeviceName(QStringLiteral("设备"));
     const QString port = m_app->filePath(QStringLiteral("no-such-port"));
-    if (kind == 1)
-        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), 9100, 1);
-    else if (kind == 4)
-        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9100, 4);
-    else if (kind == 2)
-        page.setEcgDaqDevice(port, 9600, 8, 0, 0, 0);
-    else if (kind == 5)
-        page.setZelDaqDevice(port, 9600, 8, 0, 0, 0);
-    else
-        page.setBluetoothDaqDevice(port, 9600, 8, 0, 0, 0);
+    selectDevice(page, kind, port);
     page.sampleInit();
     QTRY_COMPARE(boxes().size(), 1);
 
@@ -865,6 +947,110 @@ void TstEcgStdSample::deviceLostMidRecordingLeavesNoRecord()
     QCOMPARE(sample->text(), QStringLiteral("采集"));
     QVERIFY(!QFile::exists(temp));
     QVERIFY(!QDir(saveDir()).exists() || QDir(saveDir()).isEmpty());
+}
+
+void TstEcgStdSample::recordingFromDeviceIsSavedAndStopsTheScreen()
+{
+    SimulatorOptions options;
+    options.fast = true;
+    options.passes = 0;
+    DeviceSimulator device(DeviceSimulator::ZelDaqDevice, &m_source, options);
+    QVERIFY(device.start());
+    auto page = startedPage(KindZelDaq, device.portPath());
+    QVERIFY(page);
+    QSignalSpy added(page.get(), &EcgStdSample::sigAddEcgFile);
+    QSignalSpy stopped(page.get(), &EcgStdSample::sigEcgSampleStop);
+    auto *sample = part<QToolButton>(page.get(), "ptbtn_sample");
+    auto *sweep = part<EcgStdSampleWidget>(page.get(), "page_wave");
+    QTRY_VERIFY(sweep->timersActive());
+
+    sample->click();
+    QCOMPARE(sweep->sampleState(), int(EcgStdSampleWidget::SampleRecording));
+    // The sweep hands the device's records to the writer until 10 s are in.
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 60000);
+    const QString path = added.first().first().toString();
+    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(saveDir()).absoluteFilePath());
+    QVERIFY(QFileInfo(path).size() > 0);
+    QVERIFY(!QFile::exists(EcgStdFile::instance()->tempPath()));
+    QCOMPARE(stopped.count(), 0);
+
+    // A saved examination leaves the screen still: no sweep, no heart rate, no reading.
+    QCOMPARE(sweep->sampleState(), int(EcgStdSampleWidget::SampleStopped));
+    QVERIFY(!sweep->timersActive());
+    QCOMPARE(sample->text(), QStringLiteral("采集"));
+    QVERIFY(part<QWidget>(page.get(), "pcbbox_speed")->isEnabled());
+    QVERIFY(part<QLabel>(page.get(), "plabel_sample_time")->text().contains("00:00"));
+    QVERIFY(operationLogLines(m_app->path()).contains("【常规心电采集】采集心电图数据完成"));
+}
+
+void TstEcgStdSample::restartHandlesEachDeviceSignalOnce()
+{
+    DeviceSimulator device(DeviceSimulator::ZelDaqDevice, &m_source, SimulatorOptions());
+    QVERIFY(device.start());
+    auto page = startedPage(KindZelDaq, device.portPath());
+    QVERIFY(page);
+    auto *sweep = part<EcgStdSampleWidget>(page.get(), "page_wave");
+
+    // A settings change: the sweep restarts at once, the device 100 ms later.
+    page->setStdEcgSettingInfo(18, StdEcgSettingInfo());
+    EcgDeviceDriver *driver = EcgDataCollect::instance()->driver(KindZelDaq);
+    // Closed here, so that only the repeated module set-up can open it again.
+    EcgDataCollect::instance()->release();
+    page->sampleInit();
+    QCOMPARE(sweep->leadCount(), 18);
+    QTRY_VERIFY(driver->isOpened());
+
+    emit EcgDataCollect::instance()->sigReadDataError();
+    QCOMPARE(boxes().size(), 1);
+}
+
+void TstEcgStdSample::preSampleButtonByDevice_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");     // empty: hidden
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("Zel series") << 3 << "预采集" << "【常规心电采集】BrantalZEL系列心电图机预采样完成";
+    QTest::newRow("Wi-Fi box") << 4 << "连接" << "【常规心电采集】WIFI采集盒连接完成";
+    QTest::newRow("Zel box") << 5 << QString() << QString();
+}
+
+void TstEcgStdSample::preSampleButtonByDevice()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, logged);
+
+    EcgStdSample::setPreSampleWaits(30, 30);
+    EcgStdSample page;
+    selectDevice(page, kind, m_app->filePath(QStringLiteral("no-port")));
+    page.show();
+    auto *button = part<QToolButton>(&page, "ptbtn_pre_sample");
+    QCOMPARE(button->isVisible(), !text.isEmpty());
+    if (text.isEmpty())
+        return;
+    QCOMPARE(button->text(), text);
+
+    button->click();
+    QVERIFY(!button->isEnabled());
+    QTRY_VERIFY(button->isEnabled());
+    QVERIFY(operationLogLines(m_app->path()).contains(logged));
+    EcgStdSample::setPreSampleWaits(3000, 1000);
+}
+
+void TstEcgStdSample::emergencyRecordingGetsNewPatientId()
+{
+    EcgStdSample page;
+    page.setSavePath(saveDir());
+    EcgSamplePatientInfo info;
+    info.id = QStringLiteral("P1");
+    page.setPatientInfo(info);
+    page.setEmergency(true);
+    const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    part<QToolButton>(&page, "ptbtn_sample")->click();
+    const QString after = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    QVERIFY(page.patientId() >= before && page.patientId() <= after);
+    QCOMPARE(part<QLabel>(&page, "plabel_patient_info")->text(), page.patientId() + QStringLiteral("  "));
+    part<QToolButton>(&page, "ptbtn_sample")->click();
 }
 
 QTEST_MAIN(TstEcgStdSample)

@@ -341,6 +341,22 @@
         <source>】</source>
         <translation>】</translation>
     </message>
+    <message>
+        <source>滤波设置</source>
+        <translation>滤波设置</translation>
+    </message>
+    <message>
+        <source>修改滤波设置</source>
+        <translation>修改滤波设置</translation>
+    </message>
+    <message>
+        <source>导联提示</source>
+        <translation>导联提示</translation>
+    </message>
+    <message>
+        <source>查看导联提示</source>
+        <translation>查看导联提示</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

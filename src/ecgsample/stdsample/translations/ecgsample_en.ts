@@ -341,6 +341,22 @@
         <source>】</source>
         <translation>] </translation>
     </message>
+    <message>
+        <source>滤波设置</source>
+        <translation>Filter settings</translation>
+    </message>
+    <message>
+        <source>修改滤波设置</source>
+        <translation>Opened the filter settings</translation>
+    </message>
+    <message>
+        <source>导联提示</source>
+        <translation>Lead placement</translation>
+    </message>
+    <message>
+        <source>查看导联提示</source>
+        <translation>Viewed the lead placement</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>
