@@ -482,26 +482,14 @@ void Corvane::ecgToolBarFuction(int func)
 void Corvane::userInfoShow()
 {
     const QString title = tr("用户信息");
-    auto *frame = new UxMainWidget;
-    frame->setTitle(title);
-    frame->setWindowType(UxMainWidget::ModalDialogFrame);
-    frame->setMinimumSize(userRecordMinimumSize);
-
     const LoginUserInfo info = EcgSession::instance()->getLoginUserInfo();
     m_userBrowse = new UserBrowse;
     m_userBrowse->setWindowTitle(title);
     m_userBrowse->setUserInfo(info);
-    connect(m_userBrowse.data(), &UserBrowse::sigClose, frame, &QWidget::close);
     connect(m_userBrowse.data(), &UserBrowse::sigUpdateUserInfo, this, &Corvane::updateUserInfo);
-
-    auto *mask = new UxMaskWidget;
-    mask->setMaskGeometry(m_mainWidget->frameGeometry(), frame);
-    mask->show();
-    mask->raise();
-
-    frame->setCentralWidget(m_userBrowse);
-    frame->show();
-    connect(frame, &UxMainWidget::sigClose, m_userBrowse.data(), &QWidget::close);
+    UxMainWidget *frame = UxMainWidget::openDialog(m_userBrowse, title, UxMainWidget::ModalDialogFrame,
+                                                   userRecordMinimumSize, m_mainWidget);
+    connect(m_userBrowse.data(), &UserBrowse::sigClose, frame, &QWidget::close);
 }
 
 // The system settings in their own frame over a mask; a save refreshes the

@@ -478,24 +478,12 @@ void EcgMgr::updateQueryInfo()
 void EcgMgr::ecgFileQueryShow()
 {
     const QString title = tr("更多筛选");
-    auto *frame = new UxMainWidget;
-    frame->setTitle(title);
-    frame->setWindowType(UxMainWidget::ModalDialogFrame);
-    frame->setMinimumSize(queryDialogMinimum, queryDialogMinimum);
-
     auto *dialog = new EcgFileQuery;
     dialog->setWindowTitle(title);
     connect(dialog, &EcgFileQuery::sigUpdateQueryInfo, this, &EcgMgr::updateQueryInfo);
+    UxMainWidget *frame = UxMainWidget::openDialog(dialog, title, UxMainWidget::ModalDialogFrame,
+                                                   QSize(queryDialogMinimum, queryDialogMinimum), m_mainWidget);
     connect(dialog, &EcgFileQuery::sigClose, frame, &QWidget::close);
-
-    auto *mask = new UxMaskWidget;
-    mask->setMaskGeometry(m_mainWidget->frameGeometry(), frame);
-    mask->show();
-    mask->raise();
-
-    frame->setCentralWidget(dialog);
-    frame->show();
-    connect(frame, &UxMainWidget::sigClose, dialog, &QWidget::close);
 }
 
 // ---------------------------------------------------------------- import, refresh, progress

@@ -1202,25 +1202,13 @@ void EcgStdSample::updateLeadHintImage()
 void EcgStdSample::showFilterSetting()
 {
     const QString title = tr("滤波设置");
-    auto *frame = new UxMainWidget;
-    frame->setTitle(title);
-    frame->setWindowType(UxMainWidget::DialogFrame);
-    frame->setMinimumSize(480, 320);
-
     auto *dialog = new EcgFilterSetting;
     dialog->setWindowTitle(title);
     dialog->setFilterInfo(m_frequency, m_baseline, m_myoelectricity);
     connect(dialog, &EcgFilterSetting::sigUpdateFilterInfo, this, &EcgStdSample::updateFilterInfo);
+    UxMainWidget *frame = UxMainWidget::openDialog(dialog, title, UxMainWidget::DialogFrame, QSize(480, 320),
+                                                   m_mainWidget);
     connect(dialog, &EcgFilterSetting::sigClose, frame, &UxMainWidget::close);
-
-    auto *mask = new UxMaskWidget;
-    mask->setMaskGeometry(m_mainWidget->frameGeometry(), frame);
-    mask->show();
-    mask->raise();
-
-    frame->setCentralWidget(dialog);
-    frame->show();
-    connect(frame, &UxMainWidget::sigClose, dialog, &QWidget::close);
     logAction(tr("修改滤波设置"));
 }
 

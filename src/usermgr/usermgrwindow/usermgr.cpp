@@ -219,20 +219,7 @@ void UserMgr::openUserInfo(const uxuserst::userInfo_t *record)
 
 UxMainWidget *UserMgr::openDialogFrame(const QString &title, const QSize &minimumSize, QWidget *content)
 {
-    auto *frame = new UxMainWidget;
-    frame->setTitle(title);
-    frame->setWindowType(kDialogFrameType);
-    frame->setMinimumSize(minimumSize);
-    if (m_mainWidget) {
-        auto *mask = new UxMaskWidget;
-        mask->setMaskGeometry(m_mainWidget->frameGeometry(), frame);
-        mask->show();
-        mask->raise();
-    }
-    frame->setCentralWidget(content);
-    frame->show();
-    connect(frame, &UxMainWidget::sigClose, content, &QWidget::close);
-    return frame;
+    return UxMainWidget::openDialog(content, title, kDialogFrameType, minimumSize, m_mainWidget);
 }
 
 void UserMgr::addUserInfo(const uxuserst::userInfo_t &record)

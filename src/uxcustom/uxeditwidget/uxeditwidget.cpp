@@ -244,24 +244,13 @@ void UxEditWidget::closeEvent(QCloseEvent *event)
 UxEditWidget *UxEditWidget::showInFrame(const QString &title, const QString &hint, const QString &placeholder,
                                         const QString &buttonText, const QStringList &entries, QWidget *maskTarget)
 {
-    auto *frame = new UxMainWidget;
-    frame->setTitle(title);
-    frame->setWindowType(UxMainWidget::DialogFrame);
-    frame->setMinimumSize(kFrameMinWidth, kFrameMinHeight);
     auto *editor = new UxEditWidget;
     editor->setWindowTitle(title);
     editor->setHintText(hint);
     editor->setPlaceholderText(placeholder);
     editor->setButtonText(buttonText);
     editor->setEditWidgetInfo(entries);
-    if (maskTarget) {
-        auto *mask = new UxMaskWidget;
-        mask->setMaskGeometry(maskTarget->frameGeometry(), frame);
-        mask->show();
-        mask->raise();
-    }
-    frame->setCentralWidget(editor);
-    frame->show();
-    connect(frame, &UxMainWidget::sigClose, editor, &QWidget::close);
+    UxMainWidget::openDialog(editor, title, UxMainWidget::DialogFrame, QSize(kFrameMinWidth, kFrameMinHeight),
+                             maskTarget);
     return editor;
 }

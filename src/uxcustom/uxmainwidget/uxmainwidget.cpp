@@ -2,6 +2,7 @@
 
 #include "ui_uxmainwidget.h"
 #include "uxdiag.h"
+#include "uxmaskwidget.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 #include "uxwindowchrome.h"
@@ -253,6 +254,25 @@ void UxMainWidget::windowClose()
     emit sigClose();
     if (m_autoClose)
         close();
+}
+
+UxMainWidget *UxMainWidget::openDialog(QWidget *content, const QString &title, int windowType,
+                                       const QSize &minimumSize, QWidget *maskTarget)
+{
+    auto *frame = new UxMainWidget;
+    frame->setTitle(title);
+    frame->setWindowType(windowType);
+    frame->setMinimumSize(minimumSize);
+    if (maskTarget) {
+        auto *mask = new UxMaskWidget;
+        mask->setMaskGeometry(maskTarget->frameGeometry(), frame);
+        mask->show();
+        mask->raise();
+    }
+    frame->setCentralWidget(content);
+    frame->show();
+    connect(frame, &UxMainWidget::sigClose, content, &QWidget::close);
+    return frame;
 }
 
 void UxMainWidget::closeEvent(QCloseEvent *event)

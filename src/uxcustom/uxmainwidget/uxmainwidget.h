@@ -56,6 +56,13 @@ public:
     void clearWindow();
     void clearStatusBar();
 
+    // Shows content in a new dialog frame of windowType over a mask on
+    // maskTarget's frame (no mask when it is null). Closing the frame closes
+    // the content; the caller connects the content's own close signal to the
+    // frame. Returns the frame.
+    static UxMainWidget *openDialog(QWidget *content, const QString &title, int windowType,
+                                    const QSize &minimumSize, QWidget *maskTarget);
+
 signals:
     void sigClose();
 
