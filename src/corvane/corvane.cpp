@@ -806,10 +806,17 @@ void Corvane::addPatientInfo(const QString &registerInfo, int backIndex)
     QStringList patientInfo;
     int examinationCategory = 0;
     int leadCount = 12;
-    if (!m_ecgMgr || !m_ecgMgr->savePatientInfo(id, patientInfo, examinationCategory, leadCount, registerInfo)) {
-        warningMessageBox(tr("患者信息保存失败！"));
+    if (!m_ecgMgr)
+        return;
+    const bool newPatient = m_registrationTid < 0;
+    if (!m_ecgMgr->savePatientInfo(id, patientInfo, examinationCategory, leadCount, registerInfo)) {
+        if (newPatient)
+            UxLog4Qt::instance()->info(bracketed(tr("新增"), tr("患者信息失败！")));
+        warningMessageBox(tr("新增患者信息失败！"));
         return;
     }
+    if (newPatient)
+        UxLog4Qt::instance()->info(bracketed(tr("新增"), tr("患者信息")) + tr("“") + patientInfo.value(0) + tr("”"));
     m_registrationBackIndex = backIndex;
     m_reportId = id;
     const int checkStatus = m_registrationCheckStatus;

@@ -221,6 +221,8 @@ void TstCorvane::toolBarDispatch()
 // listed on the report page as registered.
 void TstCorvane::registrationAddsReportRow()
 {
+    UxLog4Qt::instance()->init(QStringLiteral(VELTRIN_BIN_DIR "/logconfig/log4qt.conf"));
+    UxLog4Qt::instance()->reopen();
     QPointer<Corvane> w = new Corvane;
     w->show();
     QTRY_VERIFY(w->isEnabled());
@@ -229,7 +231,8 @@ void TstCorvane::registrationAddsReportRow()
     part<QLineEdit>(registration, "pledit_pid")->setText(QStringLiteral("P0042"));
     part<QLineEdit>(registration, "pledit_name")->setText(QStringLiteral("张三"));
     part<QPushButton>(registration, "pbtn_register")->click();
-    QVERIFY(!boxTexts().contains(QStringLiteral("患者信息保存失败！")));
+    QVERIFY(!boxTexts().contains(QStringLiteral("新增患者信息失败！")));
+    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【新增】患者信息“P0042”")));
 
     button(w, "ptbtn_ecgmgr")->click();
     auto *page = w->findChild<EcgMgr *>();

@@ -12,8 +12,20 @@
         <translation>心电工作站采集配置未设置</translation>
     </message>
     <message>
-        <source>患者信息保存失败！</source>
-        <translation>患者信息保存失败！</translation>
+        <source>新增患者信息失败！</source>
+        <translation>新增患者信息失败！</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>患者信息失败！</source>
+        <translation>患者信息失败！</translation>
+    </message>
+    <message>
+        <source>患者信息</source>
+        <translation>患者信息</translation>
     </message>
     <message>
         <source>用户信息</source>

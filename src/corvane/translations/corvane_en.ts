@@ -11,8 +11,20 @@
             <translation>The workstation acquisition settings are not set</translation>
         </message>
         <message>
-            <source>患者信息保存失败！</source>
-            <translation>Failed to save the patient information!</translation>
+            <source>新增患者信息失败！</source>
+            <translation>Failed to add the patient information!</translation>
+        </message>
+        <message>
+            <source>新增</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>患者信息失败！</source>
+            <translation>Patient information failed!</translation>
+        </message>
+        <message>
+            <source>患者信息</source>
+            <translation>Patient information </translation>
         </message>
         <message>
             <source>用户信息</source>
