@@ -182,7 +182,7 @@ void EcgStdFile::updateAutoGainSign(int autoGain)
         m_chestGain = m_limbGain;
 }
 
-bool EcgStdFile::startSave()
+bool EcgStdFile::startSave(bool idFromStartTime)
 {
     if (!isLeadCount(m_leadCount)) {
         UX_DIAG() << "lead count " << m_leadCount << " cannot be recorded";
@@ -206,10 +206,23 @@ bool EcgStdFile::startSave()
     m_tempPath = tmpDir + QLatin1Char('/') + QLatin1String(kTempName);
     QFile::remove(m_tempPath);
 
+    // The one reading of the clock for this record: its name, its stored
+    // start time and, for a quick ECG, its patient id.
+    char timeText[32] = { 0 };
+    comm_getTimeString(timeText);
+    m_timeText = QString::fromLatin1(timeText);
+    if (idFromStartTime)
+        m_patientId = m_timeText;
+
     m_saveState = Recording;
     m_filled = 0;
     m_lastHint = 0;
     m_dataLoss = false;
+    if (QFile::exists(recordPath())) {
+        UX_DIAG() << recordPath() << " exists already";
+        failSave(tr("心电文件创建失败！"));
+        return false;
+    }
     if (!createEcgFile() || !writePatientInfo()) {
         failSave(tr("心电文件创建失败！"));
         return false;
@@ -217,13 +230,15 @@ bool EcgStdFile::startSave()
     return true;
 }
 
+QString EcgStdFile::recordPath() const
+{
+    return QDir(m_savePath).absoluteFilePath(m_timeText + QLatin1String(kRecordSuffix));
+}
+
 bool EcgStdFile::createEcgFile()
 {
-    char timeText[32] = { 0 };
-    comm_getTimeString(timeText);
-    m_timeText = QString::fromLatin1(timeText);
     const QByteArray file = local8(m_tempPath);
-    if (!c_vecg_process_step_1(file.constData(), timeText, kRecordVersion, 0, m_leadCount,
+    if (!c_vecg_process_step_1(file.constData(), m_timeText.toLatin1().constData(), kRecordVersion, 0, m_leadCount,
                                float(m_baseline) / 100.0f, m_myoelectricity, m_frequency)) {
         return false;
     }
@@ -457,6 +472,13 @@ bool EcgStdFile::moveEcgFile()
     source.close();
 
     const QString target = saveDir.absolutePath() + QLatin1Char('/') + name;
+    // The copy is renamed over its target: a record of the same second (the
+    // clock set back, the hour repeated when summer time ends) would be
+    // destroyed. The new record fails instead.
+    if (QFile::exists(target)) {
+        UX_DIAG() << target << " exists already";
+        return false;
+    }
     QString reason;
     if (!writeVerifiedCopy(target, bytes, &reason)) {
         UX_DIAG() << reason;

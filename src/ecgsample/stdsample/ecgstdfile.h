@@ -61,8 +61,13 @@ public:
     void updateAutoGainSign(int autoGain);
 
     // Starts a recording. False (and sigSaveFileFailed, except for a lead
-    // count other than 6, 12, 15 or 18) when the record cannot be created.
-    bool startSave();
+    // count other than 6, 12, 15 or 18) when the record cannot be created,
+    // or when the save folder already holds a record of this start second
+    // (records are named by it; an earlier record is never replaced). With
+    // idFromStartTime the patient id becomes the start second
+    // (yyyyMMddHHmmss), the very second the record is named by.
+    bool startSave(bool idFromStartTime = false);
+    QString patientId() const { return m_patientId; }
     void ecgDataSave(const char *data, int length);
     void ecgDataLoss();
     void stopSave();
@@ -114,6 +119,7 @@ private:
     EcgStdFile();
 
     QString getTableName();
+    QString recordPath() const;
     bool createEcgFile();
     bool saveDeviceInfo();
     bool writePatientInfo();

@@ -490,13 +490,15 @@ void EcgStdSample::startSample()
     checkStorage(m_savePath);
     sweepSetWaveColor(Qt::green);
     setControlsEnabled(false);
+    sweepSetSampleState(kSweepRecording);
+    // A quick ECG's patient id is the record's start second, read once by
+    // the writer so that the id and the record's name cannot differ.
+    const bool started = EcgStdFile::instance()->startSave(m_emergency);
     if (m_emergency) {
-        m_patientId = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
-        EcgStdFile::instance()->setPatientId(m_patientId);
+        m_patientId = EcgStdFile::instance()->patientId();
         updatePatientLabel();
     }
-    sweepSetSampleState(kSweepRecording);
-    if (!EcgStdFile::instance()->startSave()) {
+    if (!started) {
         // The writer has reported its reason (ecgFileSaveFailed); a refusal
         // without one still must not leave the controls locked.
         sweepSetSampleState(kSweepStopped);

@@ -1,5 +1,6 @@
 #include "ecgstdfile.h"
 
+#include "common.h"
 #include "recordbuilder.h"
 #include "tempappdir.h"
 
@@ -94,6 +95,9 @@ private slots:
     void stopRemovesTemporaryWithoutSignal();
     void dataLossRestartsCountdown();
     void failedMoveLeavesNoRecord();
+    void quickEcgIdIsStartSecond();
+    void takenSecondKeepsEarlierRecord_data();
+    void takenSecondKeepsEarlierRecord();
     void unknownLeadCountRecordsNothing();
     void sparsePatientData();
     void reanalysis_data();
@@ -130,6 +134,7 @@ void TstEcgStdFile::init()
 
 void TstEcgStdFile::cleanup()
 {
+    comm_setFixedTime(0);
     // Leave the writer idle for the next test.
     if (m_writer->saveState() == EcgStdFile::Recording || m_writer->saveState() == EcgStdFile::StopRequested) {
         m_writer->stopSave();
@@ -338,6 +343,84 @@ void TstEcgStdFile::failedMoveLeavesNoRecord()
     QCOMPARE(m_writer->finalPath(), before);
     QCOMPARE(QDir(dayDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(!QFile::exists(m_writer->tempPath()));
+}
+
+// A quick ECG has no registered id: the writer gives it the start second,
+// the same reading the record is named and stamped by.
+void TstEcgStdFile::quickEcgIdIsStartSecond()
+{
+    configure(12, 10);
+    QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
+    QVERIFY(m_writer->startSave(true));
+    const QString id = m_writer->patientId();
+    QVERIFY(QRegularExpression(QStringLiteral("^20[0-9]{12}$")).match(id).hasMatch());
+    feed(bytesOf(RecordBuilder::packedWaveform(12, 10)), 12);
+    QCOMPARE(finished.count(), 1);
+    const QString path = finished.at(0).at(0).toString();
+    QCOMPARE(QFileInfo(path).fileName(), id + QStringLiteral(".zelecg"));
+    const Record r = load(path);
+    QVERIFY(r);
+    QCOMPARE(textTag(r, ECG_NO_PATIENT_ID), id);
+}
+
+void TstEcgStdFile::takenSecondKeepsEarlierRecord_data()
+{
+    QTest::addColumn<bool>("takenDuringRecording");
+
+    QTest::newRow("taken before the start") << false;
+    QTest::newRow("taken while recording") << true;
+}
+
+// Records are named by their start second. A second whose record exists
+// already (the clock set back, the repeated hour at the end of summer time)
+// must not replace it: the new recording fails and the earlier one stays.
+void TstEcgStdFile::takenSecondKeepsEarlierRecord()
+{
+    QFETCH(bool, takenDuringRecording);
+
+    comm_setFixedTime(time_t(1797229622));     // one fixed second for both
+    configure(12, 10);
+    QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
+    QSignalSpy failed(m_writer, &EcgStdFile::sigSaveFileFailed);
+    const QByteArray wave = bytesOf(RecordBuilder::packedWaveform(12, 10));
+    QString earlier;
+    QByteArray earlierBytes;
+    if (!takenDuringRecording) {
+        QVERIFY(m_writer->startSave());
+        feed(wave, 12);
+        QCOMPARE(finished.count(), 1);
+        earlier = finished.at(0).at(0).toString();
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        earlierBytes = file.readAll();
+        QVERIFY(!earlierBytes.isEmpty());
+
+        QVERIFY(!m_writer->startSave());
+        QCOMPARE(m_writer->saveState(), int(EcgStdFile::Idle));
+    } else {
+        QVERIFY(m_writer->startSave());
+        feed(wave.left(wave.size() / 2), 12);
+        // Another record of this second appears in the folder meanwhile.
+        char name[32] = { 0 };
+        comm_getTimeString(name);
+        earlier = dayDir() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".zelecg");
+        earlierBytes = QByteArrayLiteral("an earlier record");
+        QVERIFY(QDir().mkpath(dayDir()));
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlierBytes);
+        file.close();
+        feed(wave.mid(wave.size() / 2), 12);
+        QCOMPARE(finished.count(), 0);
+    }
+
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(m_writer->saveState(), int(EcgStdFile::Idle));
+    QVERIFY(!QFile::exists(m_writer->tempPath()));
+    QCOMPARE(QDir(dayDir()).entryList(QDir::Files), QStringList(QFileInfo(earlier).fileName()));
+    QFile file(earlier);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlierBytes);
 }
 
 void TstEcgStdFile::unknownLeadCountRecordsNothing()

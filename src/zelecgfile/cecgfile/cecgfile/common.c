@@ -73,7 +73,14 @@ void comm_setFixedTime(time_t t){
 }
 
 time_t comm_now(void){
-  return fixedTime ? fixedTime : time(0);
+  struct timespec ts;
+  if( fixedTime ) return fixedTime;
+  /* Not time(0): on Linux that reads the tick-updated coarse clock, which
+  ** still shows the previous second for up to a tick after it has turned.
+  ** Records are named by this second and patient ids come from the fine
+  ** clock (QDateTime), so both must read the same clock. */
+  if( clock_gettime(CLOCK_REALTIME, &ts)!=0 ) return time(0);
+  return ts.tv_sec;
 }
 
 void comm_getLocalTime(ecg_time_t *pTime){

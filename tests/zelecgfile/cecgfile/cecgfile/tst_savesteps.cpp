@@ -96,6 +96,7 @@ class TestSaveSteps : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void clockNeverBehindSystemClock();
     void recordFromRealExcerpt();
     void stepOneKeepsExistingTags();
     void patientAge_data();
@@ -130,6 +131,23 @@ void TestSaveSteps::initTestCase()
 void TestSaveSteps::cleanupTestCase()
 {
     comm_setFixedTime(0);
+}
+
+// Records are named by comm_now()'s second while patient ids and the
+// examination time come from QDateTime. The coarse kernel clock lags the
+// fine one by up to a tick after each second turns, and a record named by it
+// took the previous record's name. Sampling through the first 20 ms after a
+// turn of the second (at most a second of polling) catches such a lag.
+void TestSaveSteps::clockNeverBehindSystemClock()
+{
+    comm_setFixedTime(0);
+    const qint64 until = (QDateTime::currentSecsSinceEpoch() + 1) * 1000 + 20;   // ms
+    for (qint64 now = 0; now < until;) {
+        now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 ours = qint64(comm_now());
+        if (ours < now / 1000)
+            QFAIL(qPrintable(QStringLiteral("comm_now %1 behind the system clock %2").arg(ours).arg(now / 1000)));
+    }
 }
 
 // A record after step 1, ready for the later steps.
