@@ -320,7 +320,6 @@ void TstCorvaneExamination::openRules()
     w->show();
     QTRY_VERIFY(w->isEnabled());
     part<QToolButton>(w->toolBar(), "ptbtn_ecgmgr")->click();
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
     const QStringList patient = { "P9", "王五", "男", "40", "岁", "", "", "", "U" };
     emit w->findChild<EcgMgr *>()->sigEcgFileSample(patient, 7, ecgType, leads);
     flushDeletes();
@@ -345,7 +344,6 @@ void TstCorvaneExamination::examinedPatientIsNotExaminedAgain()
     QPointer<Corvane> w = new Corvane;
     w->show();
     QTRY_VERIFY(w->isEnabled());
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
     QVERIFY(QMetaObject::invokeMethod(w, "patientInfoEdit", Q_ARG(int, 7), Q_ARG(int, 1),
                                       Q_ARG(QString, QStringLiteral(R"({"BaseInfo": {"Pid": "P7"}})"))));
     QWidget *registration = part<QWidget>(part<QWidget>(w, "pwidget_function"), "EcgRegistration");
@@ -369,7 +367,6 @@ void TstCorvaneExamination::failedAttachmentKeepsPage()
     QPointer<Corvane> w = new Corvane;
     w->show();
     QTRY_VERIFY(w->isEnabled());
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
     const QStringList patient = { "P9", "王五", "男", "40", "岁", "", "", "", "U" };
     emit w->findChild<EcgMgr *>()->sigEcgFileSample(patient, 7, 0, 12);
     EcgSample *page = w->samplePage();
