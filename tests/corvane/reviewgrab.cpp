@@ -68,6 +68,9 @@ int main(int argc, char **argv)
     if (!ProgramEntry::start(controller, &instance))
         return fail("start");
     settle(40);
+    // Answers the boxes that follow, among them the quick-ECG page's warning
+    // that no acquisition device is chosen.
+    UxHintWindow::instance()->setTestMode(true);
     if (!logIn())
         return fail("login window");
     UxMainWidget *frame = visibleWindows<UxMainWidget>().value(0);
@@ -76,7 +79,6 @@ int main(int argc, char **argv)
     frame->showMaximized();
     settle();
     auto *mainWindow = frame->findChild<Corvane *>();
-    UxHintWindow::instance()->setTestMode(true); // answers the boxes that follow
 
     // One examination of the PTB excerpt in today's folder, imported into the list.
     TestRecordOptions options;
