@@ -47,19 +47,6 @@ const LayoutRow &layoutRow(int leadCount, bool *found)
 // The patient list entries the record takes.
 const int patientInfoEntries = 9;
 
-SerialApiConfig serialConfigOf(const QString &portName, int baudRate, int dataBits, int stopBits, int parity,
-                               int flowControl)
-{
-    SerialApiConfig config;
-    config.portName = portName;
-    config.baudRate = baudRate;
-    config.dataBits = dataBits;
-    config.stopBits = stopBits;
-    config.parity = parity;
-    config.flowControl = flowControl;
-    return config;
-}
-
 } // namespace
 
 EcgSample::EcgSample(QWidget *parent)
@@ -284,7 +271,7 @@ int EcgSample::getDaqVersion(QString &version, const QString &portName, int baud
                              int parity, int flowControl)
 {
     Q_UNUSED(version)
-    const SerialApiConfig config = serialConfigOf(portName, baudRate, dataBits, stopBits, parity, flowControl);
+    const SerialApiConfig config = SerialApiConfig::of(portName, baudRate, dataBits, stopBits, parity, flowControl);
     UX_DIAG() << QStringLiteral("getDaqVersion: no Bluetooth card driver for") << config.portName << config.baudRate;
     return VersionPortFailed;
 }

@@ -18,6 +18,20 @@ struct SerialApiConfig
     int stopBits = OneStop;
     int parity = NoParity;
     int flowControl = NoFlowControl;
+
+    // The settings as the acquisition pages pass them, field by field.
+    static SerialApiConfig of(const QString &portName, int baudRate, int dataBits, int stopBits, int parity,
+                              int flowControl)
+    {
+        SerialApiConfig config;
+        config.portName = portName;
+        config.baudRate = baudRate;
+        config.dataBits = dataBits;
+        config.stopBits = stopBits;
+        config.parity = parity;
+        config.flowControl = flowControl;
+        return config;
+    }
 };
 
 #endif // SERIALAPICONFIG_H

@@ -280,12 +280,7 @@ void EcgStdSample::setWifiDaqDevice(const QString &ip, int port, int type)
                                 int flowControl)                                                       \
     {                                                                                                  \
         m_deviceKind = kind;                                                                           \
-        m_serialConfig.portName = port;                                                                \
-        m_serialConfig.baudRate = baudRate;                                                            \
-        m_serialConfig.dataBits = dataBits;                                                            \
-        m_serialConfig.stopBits = stopBits;                                                            \
-        m_serialConfig.parity = parity;                                                                \
-        m_serialConfig.flowControl = flowControl;                                                      \
+        m_serialConfig = SerialApiConfig::of(port, baudRate, dataBits, stopBits, parity, flowControl);  \
     }
 
 ECG_SERIAL_DEVICE_SETTER(setEcgDaqDevice, KindEcgDaq)

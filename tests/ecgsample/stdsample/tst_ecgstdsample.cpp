@@ -445,13 +445,13 @@ void TstEcgStdSample::heartIconBlinksOnlyWithRate()
     QList<bool> beats;
     for (int i = 0; i < 4; ++i) {
         page.showHeartRate(72);
-        beats << (icon->pixmap()->toImage() == heart);
+        beats << (icon->pixmap(Qt::ReturnByValue).toImage() == heart);
     }
     QCOMPARE(beats.count(true), 2);
     QVERIFY(beats[0] != beats[1] && beats[1] != beats[2] && beats[2] != beats[3]);
     for (int i = 0; i < 2; ++i) {
         page.showHeartRate(0);
-        QCOMPARE(icon->pixmap()->toImage(), none);
+        QCOMPARE(icon->pixmap(Qt::ReturnByValue).toImage(), none);
     }
 }
 
@@ -539,8 +539,8 @@ void TstEcgStdSample::leadPicture()
     page.resize(894, 684);
     page.setStdEcgSettingInfo(leadCount, setting);
     QCOMPARE(page.leadHintImage(), picture);
-    const QPixmap *shown = part<QLabel>(&page, "plabel_lead_hint")->pixmap();
-    QCOMPARE(shown && !shown->isNull(), !picture.isEmpty());
+    const QPixmap shown = part<QLabel>(&page, "plabel_lead_hint")->pixmap(Qt::ReturnByValue);
+    QCOMPARE(!shown.isNull(), !picture.isEmpty());
     if (!picture.isEmpty())
         QVERIFY(!QPixmap(picture).isNull());
 }
