@@ -27,6 +27,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/VeltrinModuleList.cmake)
 set(VELTRIN_WARNINGS -Wall -Wextra)
 
 set(VELTRIN_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+set(VELTRIN_HELPER_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Stops with a clear message when a helper's arguments hold an unknown option.
 # cmake_parse_arguments puts a misspelt option first in line among the unparsed
@@ -125,18 +126,47 @@ function(_veltrin_collect out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-function(_veltrin_qt_pch target)
-  set(headers <QtCore/QtCore>)
-  get_target_property(libs ${target} LINK_LIBRARIES)
-  if("Qt5::Gui" IN_LIST libs OR "Qt5::Widgets" IN_LIST libs)
-    list(APPEND headers <QtGui/QtGui>)
+# One precompiled image of the Qt headers serves every C++ module, test and
+# program: compiling it takes about as long as a whole small module, and each
+# module compiling its own would cost that once per module. It is built without
+# the QT_<MODULE>_LIB macros, which each user defines differently: GCC refuses
+# an image whose command-line macros a user lacks, but accepts users that add
+# macros the headers never read.
+function(_veltrin_shared_pch)
+  if(TARGET veltrin_pch)
+    return()
   endif()
-  if("Qt5::Widgets" IN_LIST libs)
-    list(APPEND headers <QtWidgets/QtWidgets>)
-  endif()
-  foreach(h IN LISTS headers)
-    target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${h}>")
+  add_library(veltrin_pch OBJECT ${VELTRIN_HELPER_DIR}/veltrinpch.cpp)
+  set_target_properties(veltrin_pch PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  target_compile_options(veltrin_pch PRIVATE ${VELTRIN_WARNINGS})
+  foreach(qt Qt5::Core Qt5::Gui Qt5::Widgets)
+    target_include_directories(veltrin_pch SYSTEM PRIVATE $<TARGET_PROPERTY:${qt},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_options(veltrin_pch PRIVATE $<TARGET_PROPERTY:${qt},INTERFACE_COMPILE_OPTIONS>)
   endforeach()
+  # The one configuration-dependent macro of Qt's own usage requirements.
+  target_compile_definitions(veltrin_pch PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+  target_precompile_headers(veltrin_pch PRIVATE
+    "$<$<COMPILE_LANGUAGE:CXX>:<QtCore/QtCore$<ANGLE-R>>"
+    "$<$<COMPILE_LANGUAGE:CXX>:<QtGui/QtGui$<ANGLE-R>>"
+    "$<$<COMPILE_LANGUAGE:CXX>:<QtWidgets/QtWidgets$<ANGLE-R>>")
+endfunction()
+
+# Gives a C++ target the shared precompiled Qt headers. With SKIP_MOCS its
+# AUTOMOC collection file compiles without them: where sources include their
+# own moc output (tests) that file is nearly empty, and loading the large
+# header image for it costs more than compiling it plainly.
+function(veltrin_use_pch target)
+  cmake_parse_arguments(P "SKIP_MOCS" "" "" ${ARGN})
+  _veltrin_shared_pch()
+  target_precompile_headers(${target} REUSE_FROM veltrin_pch)
+  # The image holds Qt's headers: its users need Qt's include path and code
+  # model (-fPIC) to use it, and to read the headers themselves if it is refused.
+  target_link_libraries(${target} PRIVATE Qt5::Core)
+  if(P_SKIP_MOCS)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
 endfunction()
 
 function(veltrin_add_module name)
@@ -182,7 +212,7 @@ function(veltrin_add_module name)
     list(APPEND qtlibs Qt5::${c})
   endforeach()
   target_link_libraries(${name} PUBLIC ${qtlibs} ${M_DEPENDS})
-  _veltrin_qt_pch(${name})
+  veltrin_use_pch(${name})
   if(M_SOURCE_DIRS OR M_INTERNAL_DIRS)
     # Automoc reruns when the module's CMakeLists.txt changes, not when a glob
     # finds a new file: when the globbed list changes, drop its time stamp.
@@ -297,37 +327,99 @@ function(veltrin_finish_translations)
   endforeach()
 endfunction()
 
-# veltrin_add_test(<name> SOURCES files... [DEPENDS targets...] [INTERNALS modules...])
-# A Qt Test executable run by CTest offscreen, under a UTF-8 locale. INTERNALS
-# puts those modules' INTERNAL_DIRS on the test's include path.
+# veltrin_add_test(<name> SOURCES files... [DEPENDS targets...] [INTERNALS modules...]
+#                  [DEFINITIONS defs...] [INCLUDES dirs...] [BUILD_DEPENDS targets...]
+#                  [OBJECTS objects...])
+# A Qt Test object, run by CTest as <name>, offscreen, under a UTF-8 locale.
+# The tests of one directory are linked into one program, <dir>_tests in
+# build/tests (<dir> is the directory's last name), which runs the test its
+# first argument names in a process of its own (tests/support/veltrintestrunner.h);
+# a test file ends with VELTRIN_TEST_MAIN (tests/support/veltrintest.h) in place
+# of QTEST_MAIN. DEFINITIONS and INCLUDES (and INTERNALS: the INTERNAL_DIRS of
+# those modules) apply to the test's own sources; DEPENDS links the directory's
+# program with those targets, BUILD_DEPENDS builds those targets first, and
+# OBJECTS adds object files (such as $<TARGET_OBJECTS:...>) to the program.
 function(veltrin_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;DEPENDS;INTERNALS" ${ARGN})
-  _veltrin_check_arguments("veltrin_add_test(${name})" T SOURCES DEPENDS INTERNALS)
+  set(lists SOURCES DEPENDS INTERNALS DEFINITIONS INCLUDES BUILD_DEPENDS OBJECTS)
+  cmake_parse_arguments(T "" "" "${lists}" ${ARGN})
+  _veltrin_check_arguments("veltrin_add_test(${name})" T SOURCES DEPENDS INTERNALS BUILD_DEPENDS)
   if(NOT T_SOURCES)
     message(FATAL_ERROR "veltrin_add_test(${name}): no SOURCES")
   endif()
-  add_executable(${name} ${T_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_compile_options(${name} PRIVATE ${VELTRIN_WARNINGS})
-  target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets veltrin_testsupport ${T_DEPENDS})
+  if(NOT name MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+    message(FATAL_ERROR "veltrin_add_test(${name}): a test name is a C identifier")
+  endif()
+  get_filename_component(leaf ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(runner ${leaf}_tests)
+  if(NOT TARGET ${runner})
+    _veltrin_add_test_runner(${runner})
+  endif()
+  get_target_property(dir ${runner} SOURCE_DIR)
+  if(NOT dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+    message(FATAL_ERROR "veltrin_add_test(${name}): the test program ${runner} belongs to ${dir}; "
+      "two test directories share the last name ${leaf}")
+  endif()
+
+  target_sources(${runner} PRIVATE ${T_SOURCES} ${T_OBJECTS})
+  set(defs VELTRIN_TEST_ENTRY=veltrinTest_${name} ${T_DEFINITIONS})
+  set(incs ${T_INCLUDES})
   foreach(module IN LISTS T_INTERNALS)
-    target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${module},VELTRIN_INTERNAL_INCLUDE_DIRS>)
+    list(APPEND incs $<TARGET_PROPERTY:${module},VELTRIN_INTERNAL_INCLUDE_DIRS>)
   endforeach()
-  target_precompile_headers(${name} REUSE_FROM veltrin_testpch)
-  # A test's moc output is usually included by its own source, leaving the
-  # AUTOMOC collection file empty; loading the large Qt header image for it
-  # costs more than compiling it plainly.
-  set_source_files_properties(
-    ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
-    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-  add_test(NAME ${name} COMMAND ${name})
+  foreach(source IN LISTS T_SOURCES)
+    if(source MATCHES "\\.(c|cpp)$")
+      set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS ${defs})
+      if(incs)
+        set_property(SOURCE ${source} APPEND PROPERTY INCLUDE_DIRECTORIES ${incs})
+      endif()
+    endif()
+  endforeach()
+  if(T_DEPENDS)
+    target_link_libraries(${runner} PRIVATE ${T_DEPENDS})
+  endif()
+  if(T_BUILD_DEPENDS)
+    add_dependencies(${runner} ${T_BUILD_DEPENDS})
+  endif()
+  set_property(TARGET ${runner} APPEND PROPERTY VELTRIN_TESTS ${name})
+
+  add_test(NAME ${name} COMMAND ${runner} ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
     TIMEOUT 300)
 endfunction()
 
+# The test program of the calling directory; its main function is generated
+# once every test of the directory is known.
+function(_veltrin_add_test_runner runner)
+  set(main ${CMAKE_CURRENT_BINARY_DIR}/${runner}_main.cpp)
+  file(GENERATE OUTPUT ${main} CONTENT
+"// Generated by veltrin_add_test: the tests of this directory.
+#include \"veltrintestrunner.h\"
+#define VELTRIN_TESTS(X) X($<JOIN:$<TARGET_PROPERTY:${runner},VELTRIN_TESTS>,) X(>)
+VELTRIN_TEST_RUNNER_MAIN
+")
+  add_executable(${runner} ${main})
+  set_target_properties(${runner} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_source_files_properties(${main} PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_AUTOGEN ON)
+  target_compile_options(${runner} PRIVATE ${VELTRIN_WARNINGS})
+  target_link_libraries(${runner} PRIVATE Qt5::Test Qt5::Widgets veltrin_testsupport)
+  veltrin_use_pch(${runner} SKIP_MOCS)
+endfunction()
+
+# Programs nobody runs in CI (benchmarks, screen grabs and galleries, by-hand
+# tools) are left out of the default build; "cmake --build build --target
+# extras" (scripts/build extras) builds them all.
+function(veltrin_add_extra target)
+  set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+  if(NOT TARGET extras)
+    add_custom_target(extras)
+  endif()
+  add_dependencies(extras ${target})
+endfunction()
+
 # veltrin_add_bench(<name> SOURCES files... [DEPENDS targets...])
-# A plain timed program in build/bench; built with the project, never run by CI.
+# A plain timed program in build/bench, run by hand (never by CI); one of the
+# extras.
 function(veltrin_add_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;DEPENDS" ${ARGN})
   _veltrin_check_arguments("veltrin_add_bench(${name})" B SOURCES DEPENDS)
@@ -339,4 +431,30 @@ function(veltrin_add_bench name)
   target_compile_options(${name} PRIVATE ${VELTRIN_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench/support)
   target_link_libraries(${name} PRIVATE ${B_DEPENDS})
+  veltrin_use_pch(${name} SKIP_MOCS)
+  veltrin_add_extra(${name})
+endfunction()
+
+# veltrin_add_grab(<name> SOURCES files... [DEPENDS targets...] [DEFINITIONS defs...]
+#                  [BUILD_DEPENDS targets...])
+# A program that renders windows to PNG files for looking at, in build/tests;
+# one of the extras. BUILD_DEPENDS names what it reads at run time (the
+# translations of the windows it shows).
+function(veltrin_add_grab name)
+  set(lists SOURCES DEPENDS DEFINITIONS BUILD_DEPENDS)
+  cmake_parse_arguments(G "" "" "${lists}" ${ARGN})
+  _veltrin_check_arguments("veltrin_add_grab(${name})" G SOURCES DEPENDS BUILD_DEPENDS)
+  if(NOT G_SOURCES)
+    message(FATAL_ERROR "veltrin_add_grab(${name}): no SOURCES")
+  endif()
+  add_executable(${name} ${G_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${VELTRIN_WARNINGS})
+  target_compile_definitions(${name} PRIVATE ${G_DEFINITIONS})
+  target_link_libraries(${name} PRIVATE Qt5::Widgets ${G_DEPENDS})
+  if(G_BUILD_DEPENDS)
+    add_dependencies(${name} ${G_BUILD_DEPENDS})
+  endif()
+  veltrin_use_pch(${name} SKIP_MOCS)
+  veltrin_add_extra(${name})
 endfunction()

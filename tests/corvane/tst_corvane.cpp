@@ -21,6 +21,7 @@
 #include "widgettest.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -632,5 +633,5 @@ void TstCorvane::printWithoutPrintProgram()
     delete w;
 }
 
-QTEST_MAIN(TstCorvane)
+VELTRIN_TEST_MAIN(TstCorvane)
 #include "tst_corvane.moc"

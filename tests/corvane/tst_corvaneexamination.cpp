@@ -27,6 +27,7 @@
 #include <QSqlQuery>
 #include <QToolButton>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <memory>
 
@@ -386,5 +387,5 @@ void TstCorvaneExamination::failedAttachmentKeepsPage()
     delete w;
 }
 
-QTEST_MAIN(TstCorvaneExamination)
+VELTRIN_TEST_MAIN(TstCorvaneExamination)
 #include "tst_corvaneexamination.moc"

@@ -3,6 +3,7 @@
 #include "widgettest.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 #include <QToolButton>
 
 // The tool bar: which code each button sends, and the indicator states the
@@ -151,5 +152,5 @@ void TstEcgToolBar::functionWidth()
     QCOMPARE(group->x(), 9);
 }
 
-QTEST_MAIN(TstEcgToolBar)
+VELTRIN_TEST_MAIN(TstEcgToolBar)
 #include "tst_ecgtoolbar.moc"

@@ -9,6 +9,7 @@
 #include "widgettest.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 #include <QToolButton>
 
 // The review host: which records and modes it accepts, the language it hands
@@ -205,5 +206,5 @@ void TstEcgBrowse::recordKeptUntilOwnerGoes()
     QVERIFY(!UxEcgFile::instance()->isOpen());
 }
 
-QTEST_MAIN(TstEcgBrowse)
+VELTRIN_TEST_MAIN(TstEcgBrowse)
 #include "tst_ecgbrowse.moc"

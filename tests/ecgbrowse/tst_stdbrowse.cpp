@@ -11,6 +11,7 @@
 #include "widgettest.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 #include <QBoxLayout>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -343,5 +344,5 @@ void TstStdBrowse::onlyDiagnosisAndReviewSign()
     QCOMPARE(d.value(QStringLiteral("Sign")).toString().isEmpty(), doctor.isEmpty());
 }
 
-QTEST_MAIN(TstStdBrowse)
+VELTRIN_TEST_MAIN(TstStdBrowse)
 #include "tst_stdbrowse.moc"

@@ -9,6 +9,7 @@
 #include "widgettest.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -406,5 +407,5 @@ void TstStdBrowseInfo::languageSwitchKeepsTheReport()
     QCOMPARE(part<QLabel>(panel.get(), "plabel_diagnosis_time_1")->text(), QStringLiteral("诊断时间"));
 }
 
-QTEST_MAIN(TstStdBrowseInfo)
+VELTRIN_TEST_MAIN(TstStdBrowseInfo)
 #include "tst_stdbrowseinfo.moc"

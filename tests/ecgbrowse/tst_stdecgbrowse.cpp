@@ -14,6 +14,7 @@
 #include "widgettest.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -470,5 +471,5 @@ void TstStdEcgBrowse::zoomDisablesThePanels()
     QCOMPARE(spy.at(1).at(1).toBool(), false);
 }
 
-QTEST_MAIN(TstStdEcgBrowse)
+VELTRIN_TEST_MAIN(TstStdEcgBrowse)
 #include "tst_stdecgbrowse.moc"

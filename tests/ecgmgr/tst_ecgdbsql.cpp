@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include "veltrintest.h"
 
 class tst_EcgDbSql : public QObject
 {
@@ -237,5 +238,5 @@ void tst_EcgDbSql::walk()
         QVERIFY(catalogue.limitNumber().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_EcgDbSql)
+VELTRIN_TEST_GUILESS_MAIN(tst_EcgDbSql)
 #include "tst_ecgdbsql.moc"

@@ -2,6 +2,7 @@
 #include "ecgdiagnosisinfo.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 class tst_EcgDiagnosisInfo : public QObject
 {
@@ -54,5 +55,5 @@ void tst_EcgDiagnosisInfo::fromRow()
     QCOMPARE(untouched.hr, 5);
 }
 
-QTEST_GUILESS_MAIN(tst_EcgDiagnosisInfo)
+VELTRIN_TEST_GUILESS_MAIN(tst_EcgDiagnosisInfo)
 #include "tst_ecgdiagnosisinfo.moc"

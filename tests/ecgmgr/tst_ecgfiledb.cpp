@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
+#include "veltrintest.h"
 
 class tst_EcgFileDb : public QObject
 {
@@ -647,5 +648,5 @@ void tst_EcgFileDb::filteredPage()
     QCOMPARE(rows.at(1).id, 3);
 }
 
-QTEST_GUILESS_MAIN(tst_EcgFileDb)
+VELTRIN_TEST_GUILESS_MAIN(tst_EcgFileDb)
 #include "tst_ecgfiledb.moc"

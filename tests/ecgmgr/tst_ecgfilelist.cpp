@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <memory>
 
@@ -859,5 +860,5 @@ void tst_EcgFileList::destructionWaitsForTheJob()
     QVERIFY(jobEnded);
 }
 
-QTEST_MAIN(tst_EcgFileList)
+VELTRIN_TEST_MAIN(tst_EcgFileList)
 #include "tst_ecgfilelist.moc"

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <memory>
 
@@ -331,5 +332,5 @@ void TstEcgFileQuery::ageEditsTakeZeroTo150()
     QCOMPARE(edit->text(), QStringLiteral("150"));
 }
 
-QTEST_MAIN(TstEcgFileQuery)
+VELTRIN_TEST_MAIN(TstEcgFileQuery)
 #include "tst_ecgfilequery.moc"

@@ -17,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <functional>
 #include <memory>
@@ -932,5 +933,5 @@ void tst_EcgFileThread::diagnosisFields()
     QCOMPARE(d.loginUser, m_user.loginUser);
 }
 
-QTEST_GUILESS_MAIN(tst_EcgFileThread)
+VELTRIN_TEST_GUILESS_MAIN(tst_EcgFileThread)
 #include "tst_ecgfilethread.moc"

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <memory>
 
@@ -690,5 +691,5 @@ void TstEcgMgr::compareReadsPidsFromFiles()
                                              QStringLiteral("【报告管理】心电报告“P005”与“P006”波形对比")}));
 }
 
-QTEST_MAIN(TstEcgMgr)
+VELTRIN_TEST_MAIN(TstEcgMgr)
 #include "tst_ecgmgr.moc"

@@ -2,6 +2,7 @@
 #include "ecgreportinfo.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 class tst_EcgReportInfo : public QObject
 {
@@ -100,5 +101,5 @@ void tst_EcgReportInfo::pageShape()
     QCOMPARE(EcgReportInfo::fromPage(37, row(0, QStringLiteral("7")) + QStringList{QStringLiteral("9")}).size(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_EcgReportInfo)
+VELTRIN_TEST_GUILESS_MAIN(tst_EcgReportInfo)
 #include "tst_ecgreportinfo.moc"

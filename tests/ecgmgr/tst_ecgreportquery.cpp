@@ -11,6 +11,7 @@
 
 #include <QRandomGenerator>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <algorithm>
 
@@ -257,5 +258,5 @@ void tst_EcgReportQuery::pageBounds()
         QCOMPARE(got.at(i).value(1), QString::number(19 - qMax(0, offset) - i));
 }
 
-QTEST_GUILESS_MAIN(tst_EcgReportQuery)
+VELTRIN_TEST_GUILESS_MAIN(tst_EcgReportQuery)
 #include "tst_ecgreportquery.moc"

@@ -4,6 +4,7 @@
 #include "ecgsqlstatement.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 Q_DECLARE_METATYPE(EcgSqlStatement)
 
@@ -144,5 +145,5 @@ void tst_EcgSqlStatement::joinKeepsValueOrder()
     QCOMPARE(joined.values(), (QVariantList{1, QStringLiteral("x"), 1}));
 }
 
-QTEST_GUILESS_MAIN(tst_EcgSqlStatement)
+VELTRIN_TEST_GUILESS_MAIN(tst_EcgSqlStatement)
 #include "tst_ecgsqlstatement.moc"

@@ -3,6 +3,7 @@
 // JSON refused with the record untouched, the re-analysis merge and the
 // report list's shorter form.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "diagnoseinfo.h"
 
@@ -331,5 +332,5 @@ void TestDiagnoseInfo::reportListText()
     QVERIFY(back == expected);
 }
 
-QTEST_GUILESS_MAIN(TestDiagnoseInfo)
+VELTRIN_TEST_GUILESS_MAIN(TestDiagnoseInfo)
 #include "tst_diagnoseinfo.moc"

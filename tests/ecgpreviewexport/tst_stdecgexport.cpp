@@ -4,6 +4,7 @@
 // folder), signature images only from the signature folder, and pages drawn
 // from the export's own record facade.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "stdecgexport.h"
 #include "tempappdir.h"
@@ -506,5 +507,5 @@ void TestStdEcgExport::ownFacade()
     QCOMPARE(QImage(out(QStringLiteral("mine.png"))), QImage(out(QStringLiteral("six.png"))));
 }
 
-QTEST_MAIN(TestStdEcgExport)
+VELTRIN_TEST_MAIN(TestStdEcgExport)
 #include "tst_stdecgexport.moc"

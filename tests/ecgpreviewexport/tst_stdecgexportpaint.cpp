@@ -3,6 +3,7 @@
 // information blocks, real PDF pages read back by poppler, and pages painted
 // on two threads at once.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "capturedevice.h"
 #include "stdecgexportpaint.h"
@@ -632,5 +633,5 @@ void TestStdEcgExportPaint::twoThreadsPaintIdenticalPages()
     QVERIFY(pages[0] != white);
 }
 
-QTEST_MAIN(TestStdEcgExportPaint)
+VELTRIN_TEST_MAIN(TestStdEcgExportPaint)
 #include "tst_stdecgexportpaint.moc"

@@ -2,6 +2,7 @@
 // and lead system, calibration pulse sets, samples per column, ruler ticks,
 // the information line, zoom hits, pacemaker ticks and the Cabrera display.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "stdecgpaint.h"
 #include "tempappdir.h"
@@ -676,5 +677,5 @@ void TestStdEcgPaint::paintsTracesWithinRect()
     QCOMPARE(outside, 0);
 }
 
-QTEST_MAIN(TestStdEcgPaint)
+VELTRIN_TEST_MAIN(TestStdEcgPaint)
 #include "tst_stdecgpaint.moc"

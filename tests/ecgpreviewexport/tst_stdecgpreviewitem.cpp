@@ -1,6 +1,7 @@
 // The wave preview item: layout with and without a scroll bar, handle size,
 // drag arithmetic and clamps, start times, zoom requests and small rectangles.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "stdecgpaint.h"
 #include "stdecgpreviewitem.h"
@@ -253,5 +254,5 @@ void TestStdEcgPreviewItem::paintsScrollBar()
     QVERIFY(dark > 0);
 }
 
-QTEST_MAIN(TestStdEcgPreviewItem)
+VELTRIN_TEST_MAIN(TestStdEcgPreviewItem)
 #include "tst_stdecgpreviewitem.moc"

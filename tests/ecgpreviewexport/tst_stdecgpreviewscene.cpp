@@ -2,6 +2,7 @@
 // real double-clicks through the scene, the rectangle kept for items made
 // later, and the display settings handed on to the preview item.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "stdecgpaint.h"
 #include "stdecgpreviewitem.h"
@@ -253,5 +254,5 @@ void TestStdEcgPreviewScene::clearItemsFromEveryState()
     QCOMPARE(scene.previewItem()->boundingRect(), kRect);
 }
 
-QTEST_MAIN(TestStdEcgPreviewScene)
+VELTRIN_TEST_MAIN(TestStdEcgPreviewScene)
 #include "tst_stdecgpreviewscene.moc"

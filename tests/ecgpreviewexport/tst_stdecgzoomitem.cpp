@@ -2,6 +2,7 @@
 // Cabrera display), scale and layout, the slider and its clamps, the time
 // ruler, and the return to the preview.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "stdecgpaint.h"
 #include "stdecgzoomitem.h"
@@ -253,5 +254,5 @@ void TestStdEcgZoomItem::returnsToPreview()
     QVERIFY(!zoom);
 }
 
-QTEST_MAIN(TestStdEcgZoomItem)
+VELTRIN_TEST_MAIN(TestStdEcgZoomItem)
 #include "tst_stdecgzoomitem.moc"

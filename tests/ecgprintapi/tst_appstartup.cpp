@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QtTest>
+#include "veltrintest.h"
 
 // Receives the end of a watched child.
 class FinishReceiver : public QObject
@@ -165,5 +166,5 @@ void TstAppStartUp::watchedStart()
     flushDeletes(); // the process objects remove themselves
 }
 
-QTEST_GUILESS_MAIN(TstAppStartUp)
+VELTRIN_TEST_GUILESS_MAIN(TstAppStartUp)
 #include "tst_appstartup.moc"

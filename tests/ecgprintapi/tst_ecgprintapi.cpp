@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
+#include "veltrintest.h"
 
 class TstEcgPrintApi : public QObject
 {
@@ -243,5 +244,5 @@ void TstEcgPrintApi::printProgramMissing()
     QVERIFY(overlays().isEmpty());
 }
 
-QTEST_MAIN(TstEcgPrintApi)
+VELTRIN_TEST_MAIN(TstEcgPrintApi)
 #include "tst_ecgprintapi.moc"

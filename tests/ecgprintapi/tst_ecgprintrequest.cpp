@@ -1,6 +1,7 @@
 #include "ecgprintrequest.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 class TstEcgPrintRequest : public QObject
 {
@@ -60,5 +61,5 @@ void TstEcgPrintRequest::bytes()
     }
 }
 
-QTEST_GUILESS_MAIN(TstEcgPrintRequest)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgPrintRequest)
 #include "tst_ecgprintrequest.moc"

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QtTest>
+#include "veltrintest.h"
 
 class TstUxSharedMemory : public QObject
 {
@@ -173,5 +174,5 @@ void TstUxSharedMemory::staleSegmentIsRecovered()
     QCOMPARE(second.size(), segmentSize);
 }
 
-QTEST_GUILESS_MAIN(TstUxSharedMemory)
+VELTRIN_TEST_GUILESS_MAIN(TstUxSharedMemory)
 #include "tst_uxsharedmemory.moc"

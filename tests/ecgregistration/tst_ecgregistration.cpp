@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <memory>
 
@@ -679,5 +680,5 @@ void TstEcgRegistration::tabsAndWidths()
     }
 }
 
-QTEST_MAIN(TstEcgRegistration)
+VELTRIN_TEST_MAIN(TstEcgRegistration)
 #include "tst_ecgregistration.moc"

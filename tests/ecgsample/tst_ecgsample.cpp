@@ -11,6 +11,7 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The acquisition page facade: the conversions it applies for the record's
 // display tags and the patient record, the examination modes, the signals it
@@ -211,5 +212,5 @@ void TstEcgSample::destructionReleasesDevice()
     QVERIFY(!dispatcher->driver(KindZelDaq)->isOpened());
 }
 
-QTEST_MAIN(TstEcgSample)
+VELTRIN_TEST_MAIN(TstEcgSample)
 #include "tst_ecgsample.moc"

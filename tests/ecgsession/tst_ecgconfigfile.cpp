@@ -4,6 +4,7 @@
 #include "tempappdir.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 class TstEcgConfigFile : public QObject
 {
@@ -161,5 +162,5 @@ void TstEcgConfigFile::moveAside()
     QVERIFY(QFileInfo(path).isDir());
 }
 
-QTEST_GUILESS_MAIN(TstEcgConfigFile)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgConfigFile)
 #include "tst_ecgconfigfile.moc"

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QtTest>
+#include "veltrintest.h"
 
 typedef QByteArray (*SectionReader)();
 typedef bool (*SectionWriter)(const QByteArray &);
@@ -217,5 +218,5 @@ void TstEcgPersonalConfig::failedWriteKeepsFile()
     QVERIFY(QFileInfo(path + QStringLiteral("/inside")).isDir());
 }
 
-QTEST_GUILESS_MAIN(TstEcgPersonalConfig)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgPersonalConfig)
 #include "tst_ecgpersonalconfig.moc"

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QtTest>
+#include "veltrintest.h"
 
 class TstEcgSession : public QObject
 {
@@ -285,5 +286,5 @@ void TstEcgSession::customEntries()
     QCOMPARE(session.getLoginUserInfo().keys(), QStringList({ "userName", "userRole" }));
 }
 
-QTEST_GUILESS_MAIN(TstEcgSession)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgSession)
 #include "tst_ecgsession.moc"

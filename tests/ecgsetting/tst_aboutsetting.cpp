@@ -4,6 +4,7 @@
 
 #include <QTextEdit>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The about page: the shortened version line, the hidden manufacturer field
 // and the series of quick presses that opens the full versions.
@@ -103,5 +104,5 @@ void TstAboutSetting::quickPresses()
     delete page;
 }
 
-QTEST_MAIN(TstAboutSetting)
+VELTRIN_TEST_MAIN(TstAboutSetting)
 #include "tst_aboutsetting.moc"

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The basic export settings: reader with its range check, JSON writer, and
 // the page's form with the scaling slider and field.
@@ -281,5 +282,5 @@ void TstBaseExportSetting::delimiterValidator()
     QCOMPARE(edit->text(), shown);
 }
 
-QTEST_MAIN(TstBaseExportSetting)
+VELTRIN_TEST_MAIN(TstBaseExportSetting)
 #include "tst_baseexportsetting.moc"

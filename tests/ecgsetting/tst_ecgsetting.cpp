@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The settings window: the remembered view, saving on OK and apply, failed
 // saves, the one update signal at close, and the reserved pages.
@@ -241,5 +242,5 @@ void TstEcgSetting::openInFrame()
     QCOMPARE(update.count(), 1);
 }
 
-QTEST_MAIN(TstEcgSetting)
+VELTRIN_TEST_MAIN(TstEcgSetting)
 #include "tst_ecgsetting.moc"

@@ -3,6 +3,7 @@
 
 #include <QJsonArray>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The value rules every settings reader shares, the default data directory and
 // the exported page size.
@@ -99,5 +100,5 @@ void TstEcgSettingJson::scaleSize()
     QCOMPARE(ExportPageSize::scaleSize(scaling, pageSize, orientation, dpi), expected);
 }
 
-QTEST_GUILESS_MAIN(TstEcgSettingJson)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgSettingJson)
 #include "tst_ecgsettingjson.moc"

@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The export page: merging the sub-pages into one section, the combined
 // reader and the sub-page bar.
@@ -150,5 +151,5 @@ void TstExportSetting::tabs()
              QStringLiteral("page_fcg_export"));
 }
 
-QTEST_MAIN(TstExportSetting)
+VELTRIN_TEST_MAIN(TstExportSetting)
 #include "tst_exportsetting.moc"

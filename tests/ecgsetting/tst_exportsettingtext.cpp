@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The print and export settings texts built from the export settings.
 class TstExportSettingText : public QObject
@@ -215,5 +216,5 @@ void TstExportSettingText::createTimeOnlyDiffers()
     QCOMPARE(first, second);
 }
 
-QTEST_GUILESS_MAIN(TstExportSettingText)
+VELTRIN_TEST_GUILESS_MAIN(TstExportSettingText)
 #include "tst_exportsettingtext.moc"

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The acquisition settings page: the device table, the form in both
 // directions, the serial port list and the device version query.
@@ -303,5 +304,5 @@ void TstSampleSetting::deviceVersion()
     delete page;
 }
 
-QTEST_MAIN(TstSampleSetting)
+VELTRIN_TEST_MAIN(TstSampleSetting)
 #include "tst_samplesetting.moc"

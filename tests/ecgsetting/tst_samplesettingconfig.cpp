@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The acquisition settings record: defaults, the reader with its range rules
 // and the writer.
@@ -127,5 +128,5 @@ void TstSampleSettingConfig::writeThenRead()
     QCOMPARE(back.serialPortConf, info.serialPortConf);
 }
 
-QTEST_GUILESS_MAIN(TstSampleSettingConfig)
+VELTRIN_TEST_GUILESS_MAIN(TstSampleSettingConfig)
 #include "tst_samplesettingconfig.moc"

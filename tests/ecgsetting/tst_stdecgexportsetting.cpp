@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QJsonArray>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The resting-ECG export settings: reader with its range check, JSON writer,
 // and the page's form with the format boxes, radio groups and directory.
@@ -183,5 +184,5 @@ void TstStdEcgExportSetting::chooseDirectory()
     QCOMPARE(m_dialogs.calls().at(2).dir, QString());
 }
 
-QTEST_MAIN(TstStdEcgExportSetting)
+VELTRIN_TEST_MAIN(TstStdEcgExportSetting)
 #include "tst_stdecgexportsetting.moc"

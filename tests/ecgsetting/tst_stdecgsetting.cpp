@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The resting-ECG settings: reader and range rules, writer, and the page's
 // form in both directions.
@@ -324,5 +325,5 @@ void TstStdEcgSetting::tabs()
     QCOMPARE(page.getTabIndex(), 4);
 }
 
-QTEST_MAIN(TstStdEcgSetting)
+VELTRIN_TEST_MAIN(TstStdEcgSetting)
 #include "tst_stdecgsetting.moc"

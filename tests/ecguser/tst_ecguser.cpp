@@ -12,6 +12,7 @@
 #include "widgettest.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 #include <QToolButton>
 
 class TstEcgUser : public QObject
@@ -243,5 +244,5 @@ void TstEcgUser::languageSwitch()
     EcgUser::setQuitHandler({});
 }
 
-QTEST_MAIN(TstEcgUser)
+VELTRIN_TEST_MAIN(TstEcgUser)
 #include "tst_ecguser.moc"

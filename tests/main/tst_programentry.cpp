@@ -16,6 +16,7 @@
 #include "widgettest.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -177,5 +178,5 @@ void TstProgramEntry::firstStartRunsThroughLoginAndLogout()
     QCOMPARE(m_quits, 1);
 }
 
-QTEST_MAIN(TstProgramEntry)
+VELTRIN_TEST_MAIN(TstProgramEntry)
 #include "tst_programentry.moc"

@@ -6,6 +6,7 @@
 #include "uxsharedmemory.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 Q_DECLARE_METATYPE(const QMetaObject *)
 
@@ -89,5 +90,5 @@ void TstShellSignalTables::tables()
     QCOMPARE(meta->constructorCount(), 0);
 }
 
-QTEST_MAIN(TstShellSignalTables)
+VELTRIN_TEST_MAIN(TstShellSignalTables)
 #include "tst_shellsignaltables.moc"

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -133,5 +134,5 @@ void TstUxSingleInstance::lockLeftBehind()
     QFile::remove(instance.lockFilePath());
 }
 
-QTEST_MAIN(TstUxSingleInstance)
+VELTRIN_TEST_MAIN(TstUxSingleInstance)
 #include "tst_uxsingleinstance.moc"

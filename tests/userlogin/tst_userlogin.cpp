@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The login window against a real user database in a temporary program
 // directory: the login flow, the language list, the remembered login by
@@ -432,5 +433,5 @@ void TstUserLogin::eyeButtonToggles()
     delete w;
 }
 
-QTEST_MAIN(TstUserLogin)
+VELTRIN_TEST_MAIN(TstUserLogin)
 #include "tst_userlogin.moc"

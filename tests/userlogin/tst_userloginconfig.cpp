@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The remembered-login file: reading with normalisation, and writing.
 class TstUserLoginConfig : public QObject
@@ -102,5 +103,5 @@ void TstUserLoginConfig::writeThenRead()
     QVERIFY(!config.write(dir.path() + QStringLiteral("/blocked/userlogin.json")));
 }
 
-QTEST_GUILESS_MAIN(TstUserLoginConfig)
+VELTRIN_TEST_GUILESS_MAIN(TstUserLoginConfig)
 #include "tst_userloginconfig.moc"

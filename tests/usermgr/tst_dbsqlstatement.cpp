@@ -1,6 +1,7 @@
 #include "dbsqlstatement.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 using Values = QVector<DbSqlValue>;
 Q_DECLARE_METATYPE(Values)
@@ -123,5 +124,5 @@ void TstDbSqlStatement::joinPieces()
     QCOMPARE(empty.sql(), QStringLiteral("ORDER BY id DESC"));
 }
 
-QTEST_APPLESS_MAIN(TstDbSqlStatement)
+VELTRIN_TEST_APPLESS_MAIN(TstDbSqlStatement)
 #include "tst_dbsqlstatement.moc"

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The own-password window: its ordered checks, the old password checked
 // against the database, and a change that the next login sees.
@@ -184,5 +185,5 @@ void TstUserBrowse::eyeButtonTogglesItsOwnField()
     delete w;
 }
 
-QTEST_MAIN(TstUserBrowse)
+VELTRIN_TEST_MAIN(TstUserBrowse)
 #include "tst_userbrowse.moc"

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <memory>
 
@@ -286,5 +287,5 @@ void TstUserInfo::cancelRemovesNewCopyOnly()
     QVERIFY(QFile::exists(stored.sign));
 }
 
-QTEST_MAIN(TstUserInfo)
+VELTRIN_TEST_MAIN(TstUserInfo)
 #include "tst_userinfo.moc"

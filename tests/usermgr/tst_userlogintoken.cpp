@@ -4,6 +4,7 @@
 #include "usermgrtestenv.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 // Remembered-login tokens: only their hash is stored, a new token replaces
 // the old one, and a password change or a revoke ends it.
@@ -95,5 +96,5 @@ void TstUserLoginToken::passwordChangeRevokes()
     QCOMPARE(userLoginCheck(zhang, QStringLiteral("pass-new3")), int(UserLoginAllowed));
 }
 
-QTEST_GUILESS_MAIN(TstUserLoginToken)
+VELTRIN_TEST_GUILESS_MAIN(TstUserLoginToken)
 #include "tst_userlogintoken.moc"

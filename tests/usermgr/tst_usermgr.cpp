@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <memory>
 
@@ -222,5 +223,5 @@ void TstUserMgr::closingEmitsCloseWindowOnce()
     QCOMPARE(closed.count(), 1);
 }
 
-QTEST_MAIN(TstUserMgr)
+VELTRIN_TEST_MAIN(TstUserMgr)
 #include "tst_usermgr.moc"

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <QtTest>
+#include "veltrintest.h"
 
 class TstUserMgrDb : public QObject
 {
@@ -267,5 +268,5 @@ void TstUserMgrDb::deliveredAccountsFile()
     QVERIFY(accounts.value(QStringLiteral("AdminPassword")) != accounts.value(QStringLiteral("SuperAdminPassword")));
 }
 
-QTEST_GUILESS_MAIN(TstUserMgrDb)
+VELTRIN_TEST_GUILESS_MAIN(TstUserMgrDb)
 #include "tst_usermgrdb.moc"

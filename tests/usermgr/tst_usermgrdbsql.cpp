@@ -1,6 +1,7 @@
 #include "usermgrdbsql.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 class TstUserMgrDbSql : public QObject
 {
@@ -167,5 +168,5 @@ void TstUserMgrDbSql::unreadableResource()
     QCOMPARE(catalogue.fullUsername(1), QString());
 }
 
-QTEST_APPLESS_MAIN(TstUserMgrDbSql)
+VELTRIN_TEST_APPLESS_MAIN(TstUserMgrDbSql)
 #include "tst_usermgrdbsql.moc"

@@ -6,6 +6,7 @@
 
 #include <QDirIterator>
 #include <QtTest>
+#include "veltrintest.h"
 
 class TstUserMgrLib : public QObject
 {
@@ -138,5 +139,5 @@ void TstUserMgrLib::passwordsNeverLeak()
     QVERIFY(!map.contains(QStringLiteral("password")));
 }
 
-QTEST_GUILESS_MAIN(TstUserMgrLib)
+VELTRIN_TEST_GUILESS_MAIN(TstUserMgrLib)
 #include "tst_usermgrlib.moc"

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <memory>
 
@@ -207,5 +208,5 @@ void TstUserMgrList::searchWhileQueryRunsIsQueued()
     QCOMPARE(list.userInfoList().first().username, QStringLiteral("nurse02"));
 }
 
-QTEST_MAIN(TstUserMgrList)
+VELTRIN_TEST_MAIN(TstUserMgrList)
 #include "tst_usermgrlist.moc"

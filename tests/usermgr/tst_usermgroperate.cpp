@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+#include "veltrintest.h"
 
 class TstUserMgrOperate : public QObject
 {
@@ -311,5 +312,5 @@ void TstUserMgrOperate::recordFromRow()
     QCOMPARE(r.updateTime, QStringLiteral("v15"));
 }
 
-QTEST_GUILESS_MAIN(TstUserMgrOperate)
+VELTRIN_TEST_GUILESS_MAIN(TstUserMgrOperate)
 #include "tst_usermgroperate.moc"

@@ -6,6 +6,7 @@
 #include "usermgrtestenv.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 class TstUserMgrThread : public QObject
 {
@@ -234,5 +235,5 @@ void TstUserMgrThread::destroyedWhileRunning()
     QCoreApplication::processEvents();
 }
 
-QTEST_GUILESS_MAIN(TstUserMgrThread)
+VELTRIN_TEST_GUILESS_MAIN(TstUserMgrThread)
 #include "tst_usermgrthread.moc"

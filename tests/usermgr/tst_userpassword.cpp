@@ -1,6 +1,7 @@
 #include "userpassword.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 class TstUserPassword : public QObject
 {
@@ -94,5 +95,5 @@ void TstUserPassword::storedForm()
     QVERIFY(UserPassword::verify(QStringLiteral("password"), made));
 }
 
-QTEST_APPLESS_MAIN(TstUserPassword)
+VELTRIN_TEST_APPLESS_MAIN(TstUserPassword)
 #include "tst_userpassword.moc"

@@ -5,6 +5,7 @@
 // and undefined-behaviour checks. The hostile inputs must come out as
 // their names say.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "ecgloadfuzz.h"
 #include "stdoutcapture.h"
@@ -72,5 +73,5 @@ void TestFuzzCorpus::corpusReachesBothOutcomes()
     QVERIFY(m_refused > 0);
 }
 
-QTEST_GUILESS_MAIN(TestFuzzCorpus)
+VELTRIN_TEST_GUILESS_MAIN(TestFuzzCorpus)
 #include "tst_fuzzcorpus.moc"

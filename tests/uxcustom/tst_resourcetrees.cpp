@@ -3,6 +3,7 @@
 // tree ":/uxcustom/images/", the message and wait box tree
 // ":/uxhintwindow/images/" and the QR-code logo.
 #include <QtTest>
+#include "veltrintest.h"
 #include <QImage>
 
 class TstResourceTrees : public QObject
@@ -111,5 +112,5 @@ void TstResourceTrees::imageExists()
     QVERIFY(image.width() >= 8 && image.height() >= 8);
 }
 
-QTEST_MAIN(TstResourceTrees)
+VELTRIN_TEST_MAIN(TstResourceTrees)
 #include "tst_resourcetrees.moc"

@@ -3,6 +3,7 @@
 #include "tempappdir.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 // A fresh instance per case, read against the test's program directory.
 class FreshAbout : public UxAbout
@@ -110,5 +111,5 @@ void TstUxAbout::defaultsInEnglish()
     QCOMPARE(about.manufacturerInfo().count(QLatin1Char('\n')), 2);
 }
 
-QTEST_MAIN(TstUxAbout)
+VELTRIN_TEST_MAIN(TstUxAbout)
 #include "tst_uxabout.moc"

@@ -3,6 +3,7 @@
 #include "tempappdir.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 // The keeper is a process-wide singleton: the functions run in order, each
 // starting from the state the previous one left.
@@ -258,5 +259,5 @@ void TstUxAppLanguage::everyLanguage()
     QCOMPARE(keeper->localeLanguage(), locale);
 }
 
-QTEST_MAIN(TstUxAppLanguage)
+VELTRIN_TEST_MAIN(TstUxAppLanguage)
 #include "tst_uxapplanguage.moc"

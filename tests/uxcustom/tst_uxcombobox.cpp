@@ -1,6 +1,7 @@
 // The combo box that opens on a press of its text, and the number validators
 // that refuse a value above the top while it is typed.
 #include <QtTest>
+#include "veltrintest.h"
 #include <QtWidgets>
 
 #include "uxcombobox.h"
@@ -170,5 +171,5 @@ void TestUxComboBox::pressShowsRealPopup()
     combo.hidePopup();
 }
 
-QTEST_MAIN(TestUxComboBox)
+VELTRIN_TEST_MAIN(TestUxComboBox)
 #include "tst_uxcombobox.moc"

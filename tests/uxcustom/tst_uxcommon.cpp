@@ -1,5 +1,6 @@
 // UxCommon: the parts of a path, date, time and number texts, the debug prefix.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "uxcommon.h"
 
@@ -105,5 +106,5 @@ void TestUxCommon::debugPrefix()
     QVERIFY(qAbs(stamp.secsTo(QDateTime::currentDateTime())) <= 2);
 }
 
-QTEST_APPLESS_MAIN(TestUxCommon)
+VELTRIN_TEST_APPLESS_MAIN(TestUxCommon)
 #include "tst_uxcommon.moc"

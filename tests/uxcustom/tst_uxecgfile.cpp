@@ -2,6 +2,7 @@
 // damaged files, the lookup tables, the automatic gain and sharing the
 // process-wide instance between threads.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "uxecgfile.h"
 
@@ -1197,5 +1198,5 @@ void TestUxEcgFile::hostileFieldsReadAsAbsent()
     }
 }
 
-QTEST_GUILESS_MAIN(TestUxEcgFile)
+VELTRIN_TEST_GUILESS_MAIN(TestUxEcgFile)
 #include "tst_uxecgfile.moc"

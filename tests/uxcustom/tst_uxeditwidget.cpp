@@ -2,6 +2,7 @@
 // hands back once when it closes. Questions are answered by the message box's
 // test mode.
 #include <QtTest>
+#include "veltrintest.h"
 #include <QtWidgets>
 
 #include "uxeditwidget.h"
@@ -273,5 +274,5 @@ void TestUxEditWidget::escapeIgnored()
     QCOMPARE(hint()->testRecords().size(), 0);
 }
 
-QTEST_MAIN(TestUxEditWidget)
+VELTRIN_TEST_MAIN(TestUxEditWidget)
 #include "tst_uxeditwidget.moc"

@@ -1,6 +1,7 @@
 // The frameless window frame: types, title-bar drag, maximise and restore, body
 // content, status fields and the close signal.
 #include <QtTest>
+#include "veltrintest.h"
 #include <QtWidgets>
 
 #include "uxmainwidget.h"
@@ -421,5 +422,5 @@ void TestUxMainWidget::clearedFrameStaysUsable()
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
 }
 
-QTEST_MAIN(TestUxMainWidget)
+VELTRIN_TEST_MAIN(TestUxMainWidget)
 #include "tst_uxmainwidget.moc"

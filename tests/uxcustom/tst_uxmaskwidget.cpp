@@ -1,5 +1,6 @@
 // The mask over a dialog's opener: it follows the dialog and deletes itself.
 #include <QtTest>
+#include "veltrintest.h"
 #include <QtWidgets>
 
 #include "uxmainwidget.h"
@@ -140,5 +141,5 @@ void TestUxMaskWidget::otherObjectsPassThrough()
     QVERIFY(mask->isVisible());
 }
 
-QTEST_MAIN(TestUxMaskWidget)
+VELTRIN_TEST_MAIN(TestUxMaskWidget)
 #include "tst_uxmaskwidget.moc"

@@ -1,6 +1,7 @@
 // The paging bar: page counts, enabled buttons and the emitted row ranges for
 // each way the page or the rows per page change.
 #include <QtTest>
+#include "veltrintest.h"
 #include <QtWidgets>
 
 #include "uxcombobox.h"
@@ -296,5 +297,5 @@ void TestUxPageWidget::typedPage()
     QTEST(bar.info(), "info");
 }
 
-QTEST_MAIN(TestUxPageWidget)
+VELTRIN_TEST_MAIN(TestUxPageWidget)
 #include "tst_uxpagewidget.moc"

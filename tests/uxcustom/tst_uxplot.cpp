@@ -1,6 +1,7 @@
 // ECG grid paper, widget backgrounds, shadows and the white-to-transparent
 // conversion, checked pixel by pixel.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "uxplot.h"
 
@@ -360,5 +361,5 @@ void TestUxPlot::whiteToTransparent()
     QVERIFY(none.isNull());
 }
 
-QTEST_MAIN(TestUxPlot)
+VELTRIN_TEST_MAIN(TestUxPlot)
 #include "tst_uxplot.moc"

@@ -1,6 +1,7 @@
 #include "uxqss.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 #include <QtWidgets>
 
 // The style sheet is the style resources in bit order, each with one line
@@ -214,5 +215,5 @@ void TstUxQss::sheetParsesAndApplies()
     QVERIFY(cancelFace.name() != QStringLiteral("#4a7ac4")); // transparent face
 }
 
-QTEST_MAIN(TstUxQss)
+VELTRIN_TEST_MAIN(TstUxQss)
 #include "tst_uxqss.moc"

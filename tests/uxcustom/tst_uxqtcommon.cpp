@@ -1,6 +1,7 @@
 // The widget helpers: buttons inside line edits, combo rows, fades, centring,
 // layouts, calendars and screens.
 #include <QtTest>
+#include "veltrintest.h"
 #include <QtWidgets>
 
 #include "uxqtcommon.h"
@@ -449,5 +450,5 @@ void TestUxQtCommon::screens()
     QCOMPARE(number, all.indexOf(window.windowHandle()->screen()));
 }
 
-QTEST_MAIN(TestUxQtCommon)
+VELTRIN_TEST_MAIN(TestUxQtCommon)
 #include "tst_uxqtcommon.moc"

@@ -1,5 +1,6 @@
 // The on/off switch: click and animation, setChecked, resize and painting.
 #include <QtTest>
+#include "veltrintest.h"
 #include <QtWidgets>
 
 #include "uxswitchbutton.h"
@@ -239,5 +240,5 @@ void TestUxSwitchButton::imageStyleIgnoresHover()
     QVERIFY(button.grab().toImage() != off);
 }
 
-QTEST_MAIN(TestUxSwitchButton)
+VELTRIN_TEST_MAIN(TestUxSwitchButton)
 #include "tst_uxswitchbutton.moc"

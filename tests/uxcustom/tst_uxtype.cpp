@@ -1,5 +1,6 @@
 // UxType: number texts, text to number, trim and split.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "uxtype.h"
 
@@ -144,5 +145,5 @@ void TestUxType::split()
     QCOMPARE(got, pieces);
 }
 
-QTEST_APPLESS_MAIN(TestUxType)
+VELTRIN_TEST_APPLESS_MAIN(TestUxType)
 #include "tst_uxtype.moc"

@@ -1,6 +1,7 @@
 // The shared frameless-window chrome: which presses drag, what ends a drag,
 // the maximised-window restore, and the pictures it renews on show and resize.
 #include <QtTest>
+#include "veltrintest.h"
 #include <QtWidgets>
 
 #include "uxplot.h"
@@ -165,5 +166,5 @@ void TestUxWindowChrome::picturesRenewedOnShowAndResize()
     QVERIFY(w.window.graphicsEffect());
 }
 
-QTEST_MAIN(TestUxWindowChrome)
+VELTRIN_TEST_MAIN(TestUxWindowChrome)
 #include "tst_uxwindowchrome.moc"

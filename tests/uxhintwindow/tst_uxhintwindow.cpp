@@ -1,5 +1,6 @@
 // The message box, the wait box, the hint window's test mode and the dialog provider.
 #include <QtTest>
+#include "veltrintest.h"
 #include <QtWidgets>
 #include <QPrinter>
 
@@ -515,5 +516,5 @@ void TestUxHintWindow::dialogProvider()
     QCOMPARE(UxDialogProvider::instance(), standard);
 }
 
-QTEST_MAIN(TestUxHintWindow)
+VELTRIN_TEST_MAIN(TestUxHintWindow)
 #include "tst_uxhintwindow.moc"

@@ -3,6 +3,7 @@
 #include "tempappdir.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 // Lines of the text log as the log import reads them.
 static QStringList logLines(const QString &path)
@@ -148,5 +149,5 @@ void TstUxLog4Qt::reopenAfterRename()
     QVERIFY(logLines(renamed).last().endsWith(QStringLiteral("|before the import")));
 }
 
-QTEST_MAIN(TstUxLog4Qt)
+VELTRIN_TEST_MAIN(TstUxLog4Qt)
 #include "tst_uxlog4qt.moc"

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <cmath>
 #include <memory>
@@ -385,5 +386,5 @@ void TestEcgDataCollect::unreadStreamStaysWithinTheReceiveLimit()
     QVERIFY(collect(&dispatcher, 50, &out));
 }
 
-QTEST_GUILESS_MAIN(TestEcgDataCollect)
+VELTRIN_TEST_GUILESS_MAIN(TestEcgDataCollect)
 #include "tst_ecgdatacollect.moc"

@@ -1,6 +1,7 @@
 #include "ecgframescanner.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 // Frames with a 3-byte body. Each test row gives the bytes as hex, the frames
 // the scanner must hand out (bodies as hex, with the trailer where there is
@@ -103,5 +104,5 @@ void TestEcgFrameScanner::wrongTrailerIsDroppedAndCounted()
     QCOMPARE(scanner.droppedFrames(), quint64(2));
 }
 
-QTEST_APPLESS_MAIN(TestEcgFrameScanner)
+VELTRIN_TEST_APPLESS_MAIN(TestEcgFrameScanner)
 #include "tst_ecgframescanner.moc"

@@ -3,6 +3,7 @@
 #include "zel_ecg_filter.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 // The debounce drives the process-wide filter library: every test starts it
 // afresh.
@@ -141,5 +142,5 @@ void TestEcgLeadOffDebounce::twelveLeadDeviceIgnoresExtraChestBits()
     QVERIFY(!debounce.isLeadOff(EcgSamplePoint::I));
 }
 
-QTEST_APPLESS_MAIN(TestEcgLeadOffDebounce)
+VELTRIN_TEST_APPLESS_MAIN(TestEcgLeadOffDebounce)
 #include "tst_ecgleadoffdebounce.moc"

@@ -1,6 +1,7 @@
 #include "ecgsamplebuilder.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 class TestEcgSampleBuilder : public QObject
 {
@@ -77,5 +78,5 @@ void TestEcgSampleBuilder::appendWritesLittleEndianRecord()
     QCOMPARE(out.right(2), QByteArray::fromHex("0180"));
 }
 
-QTEST_APPLESS_MAIN(TestEcgSampleBuilder)
+VELTRIN_TEST_APPLESS_MAIN(TestEcgSampleBuilder)
 #include "tst_ecgsamplebuilder.moc"

@@ -5,6 +5,7 @@
 
 #include <QRandomGenerator>
 #include <QtTest>
+#include "veltrintest.h"
 
 // Random and damaged input through the frame decoders, in random pieces, as a
 // port delivers it. Run under the sanitizer build (scripts/test-sanitized)
@@ -130,5 +131,5 @@ void TestFrameDecoderFuzz::lostBytesCostOnlyTheirFrames()
     QVERIFY(decodedFrames <= frames);
 }
 
-QTEST_APPLESS_MAIN(TestFrameDecoderFuzz)
+VELTRIN_TEST_APPLESS_MAIN(TestFrameDecoderFuzz)
 #include "tst_framedecoderfuzz.moc"

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <unistd.h>
 
@@ -302,5 +303,5 @@ void TestSerialApi::killedSimulatorIsReportedAndReconnectWorks()
     second.waitForFinished(10000);
 }
 
-QTEST_GUILESS_MAIN(TestSerialApi)
+VELTRIN_TEST_GUILESS_MAIN(TestSerialApi)
 #include "tst_serialapi.moc"

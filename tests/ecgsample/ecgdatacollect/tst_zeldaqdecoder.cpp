@@ -2,6 +2,7 @@
 #include "zeldaqdecoder.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 namespace {
 
@@ -78,5 +79,5 @@ void TestZelDaqDecoder::trailerOfAnyValueIsConsumed()
     QCOMPARE(buffer.size(), 2 + ZelDaqDecoder::kBodyLength);
 }
 
-QTEST_APPLESS_MAIN(TestZelDaqDecoder)
+VELTRIN_TEST_APPLESS_MAIN(TestZelDaqDecoder)
 #include "tst_zeldaqdecoder.moc"

@@ -2,6 +2,7 @@
 #include "zelseriesdecoder.h"
 
 #include <QtTest>
+#include "veltrintest.h"
 
 namespace {
 
@@ -132,5 +133,5 @@ void TestZelSeriesDecoder::splitFrameComesOutInTheSecondCall()
     QVERIFY(buffer.isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestZelSeriesDecoder)
+VELTRIN_TEST_APPLESS_MAIN(TestZelSeriesDecoder)
 #include "tst_zelseriesdecoder.moc"

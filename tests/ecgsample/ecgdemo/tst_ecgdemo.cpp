@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <cstring>
 #include <functional>
@@ -253,5 +254,5 @@ void TstEcgDemo::arguments()
     QVERIFY(samePoint(batch[0], reference[0]));
 }
 
-QTEST_GUILESS_MAIN(TstEcgDemo)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgDemo)
 #include "tst_ecgdemo.moc"

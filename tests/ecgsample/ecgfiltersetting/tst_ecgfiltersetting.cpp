@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include "veltrintest.h"
 
 class TstEcgFilterSetting : public QObject
 {
@@ -160,5 +161,5 @@ void TstEcgFilterSetting::cancelOnlyCloses()
     QVERIFY(dialog.isNull());
 }
 
-QTEST_MAIN(TstEcgFilterSetting)
+VELTRIN_TEST_MAIN(TstEcgFilterSetting)
 #include "tst_ecgfiltersetting.moc"

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+#include "veltrintest.h"
 
 class TstEcgLeadHint : public QObject
 {
@@ -207,5 +208,5 @@ void TstEcgLeadHint::dragsWithLeftButton()
     QCOMPARE(hint->pos(), moves ? start + QPoint(40, 25) : start);
 }
 
-QTEST_MAIN(TstEcgLeadHint)
+VELTRIN_TEST_MAIN(TstEcgLeadHint)
 #include "tst_ecgleadhint.moc"

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+#include "veltrintest.h"
 
 // The statement texts of an analysis result and the delivered dictionary.
 class TstEcgStatementTexts : public QObject
@@ -186,5 +187,5 @@ void TstEcgStatementTexts::everyEmittedNumberHasText()
         QVERIFY(!texts.classTexts().value(cls).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TstEcgStatementTexts)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgStatementTexts)
 #include "tst_ecgstatementtexts.moc"

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <memory>
 
@@ -556,5 +557,5 @@ void TstEcgStdFile::languageReload()
     QCOMPARE(m_writer->statementTexts().texts().value(1100), QStringLiteral("Sinus rhythm"));
 }
 
-QTEST_GUILESS_MAIN(TstEcgStdFile)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgStdFile)
 #include "tst_ecgstdfile.moc"

@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <memory>
 
@@ -1053,5 +1054,5 @@ void TstEcgStdSample::emergencyRecordingGetsNewPatientId()
     part<QToolButton>(&page, "ptbtn_sample")->click();
 }
 
-QTEST_MAIN(TstEcgStdSample)
+VELTRIN_TEST_MAIN(TstEcgStdSample)
 #include "tst_ecgstdsample.moc"

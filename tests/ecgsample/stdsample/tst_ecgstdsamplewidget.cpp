@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
+#include "veltrintest.h"
 
 #include <cstring>
 
@@ -964,5 +965,5 @@ void TstEcgStdSampleWidget::resizeRestartsSweep()
     QCOMPARE(cellPointsAt(w, 0, 0), QVector<QPoint>{QPoint(0, w.cellY(0) - 30)});
 }
 
-QTEST_MAIN(TstEcgStdSampleWidget)
+VELTRIN_TEST_MAIN(TstEcgStdSampleWidget)
 #include "tst_ecgstdsamplewidget.moc"

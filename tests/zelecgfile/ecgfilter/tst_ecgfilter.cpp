@@ -1,5 +1,6 @@
 // EcgFilter: the start of an acquisition and the forwarding operations.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "ecgfilter.h"
 #include "zel_ecg_filter.h"
@@ -77,5 +78,5 @@ void TestEcgFilter::forwards()
     QCOMPARE(ZEL_ECG_FILTER_get_stage_name(1), nullptr);
 }
 
-QTEST_APPLESS_MAIN(TestEcgFilter)
+VELTRIN_TEST_APPLESS_MAIN(TestEcgFilter)
 #include "tst_ecgfilter.moc"

@@ -1,6 +1,7 @@
 // The live filter library: filter selection and delays, measured responses,
 // long runs against a naive reference, and a real lead through the default chain.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "zel_ecg_filter.h"
 #include "zel_ecg_filter_taps.h"
@@ -642,5 +643,5 @@ void TestZelEcgFilter::realLeadRPeaks()
            ratios.back(), ratios[ratios.size() / 2]);
 }
 
-QTEST_APPLESS_MAIN(TestZelEcgFilter)
+VELTRIN_TEST_APPLESS_MAIN(TestZelEcgFilter)
 #include "tst_zelecgfilter.moc"

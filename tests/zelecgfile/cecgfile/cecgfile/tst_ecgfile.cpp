@@ -1,5 +1,6 @@
 // The record file container: layout, checksum and the bounds of what it loads.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "ecgfile.h"
 #include "get_suggested_gain.h"
@@ -791,5 +792,5 @@ void TestEcgFile::killedSavesLeaveOneTemporary()
     ecg_free(h);
 }
 
-QTEST_GUILESS_MAIN(TestEcgFile)
+VELTRIN_TEST_GUILESS_MAIN(TestEcgFile)
 #include "tst_ecgfile.moc"

@@ -1,6 +1,7 @@
 // The save steps that build a record from an acquisition, and what they leave
 // behind when they cannot.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "ecgfile.h"
 #include "get_suggested_gain.h"
@@ -695,5 +696,5 @@ void TestSaveSteps::failedSetFailsTheStep()
     QCOMPARE(QDir(m_dir.path()).entryList(QStringList() << "*.tmp", QDir::Files), QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestSaveSteps)
+VELTRIN_TEST_GUILESS_MAIN(TestSaveSteps)
 #include "tst_savesteps.moc"

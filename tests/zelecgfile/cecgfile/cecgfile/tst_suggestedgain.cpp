@@ -1,5 +1,6 @@
 // The suggested display gain: fit values, hysteresis and the layout row heights.
 #include <QtTest>
+#include "veltrintest.h"
 
 #include "get_suggested_gain.h"
 #include "vecg_save_process.h"
@@ -221,5 +222,5 @@ void TestSuggestedGain::recordRejected()
     QCOMPARE(gain(14.0, 14.0), QStringLiteral("20,20"));
 }
 
-QTEST_GUILESS_MAIN(TestSuggestedGain)
+VELTRIN_TEST_GUILESS_MAIN(TestSuggestedGain)
 #include "tst_suggestedgain.moc"

@@ -1,5 +1,6 @@
-// Runs every test class of the analysis library in one program.
+// Runs every test class of the analysis library as one test.
 #include <QtTest>
+#include "veltrintest.h"
 
 QObject *newTestQrsDetect();
 QObject *newTestAnalysisEntries();
@@ -13,7 +14,7 @@ QObject *newTestInterpret();
 QObject *newTestMnCodes();
 QObject *newTestInterpretRecords();
 
-int main(int argc, char **argv)
+int VELTRIN_TEST_ENTRY(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QObject *tests[] = { newTestQrsDetect(), newTestAnalysisEntries(), newTestRealtimeHr(),
