@@ -31,6 +31,21 @@
 
 /* ---------------------------------------------------------------- onset */
 
+#define ONSET_SETTLE     10     /* ms looked at beyond a turn of the rise into R */
+#define ONSET_SETTLE_UV  2      /* uV the signal may fall further there */
+
+/* True when the signal, within the `ms` samples after position p taken in
+** direction `step` (+1 forward in time, -1 backward), goes more than `uv`
+** beyond lead[p] in direction `sign` (-1 below, +1 above). A turn of the
+** slope that the signal soon passes is a wiggle on a slope, not its end. */
+static int goesOn(const int32_t *values, int count, int p, int step, int sign, int ms, int uv){
+  int m;
+  for(m=1; m<=ms; m++){
+    if( sign*(AT(p + step*m) - AT(p))>uv ) return 1;
+  }
+  return 0;
+}
+
 uint16_t find_qrs_onset(const int32_t *values, int count, uint16_t R, uint16_t hr){
   int32_t d[ONSET_SLOPES] = {0};  /* d[i] = lead[R-1-i] - lead[R-i] */
   int win, s, D, nd, i, j = 0, k = 0, stage = 0, res;
@@ -42,8 +57,13 @@ uint16_t find_qrs_onset(const int32_t *values, int count, uint16_t R, uint16_t h
   nd = (D<ONSET_SLOPES ? D : ONSET_SLOPES) - 1;
   for(i=0; i<nd; i++) d[i] = AT(R-1-i) - AT(R-i);
 
-  /* Stage 1: the steep rise into R ends (walking back) at a turn. */
-  for(i=11; i<D && i<=69; i++) if( d[i]<0 && d[i+1]>=0 ) break;
+  /* Stage 1: the steep rise into R ends (walking back) at a turn, whose
+  ** lowest sample R-i-1 the signal does not undercut by more than 2 uV in
+  ** the 10 ms before it: a small wiggle on the rise is passed over. */
+  for(i=11; i<D && i<=69; i++){
+    if( d[i]<0 && d[i+1]>=0
+        && !goesOn(values, count, R-i-1, -1, -1, ONSET_SETTLE, ONSET_SETTLE_UV) ) break;
+  }
   if( i<D && i<=69 ){
     int32_t a = AT(R-i) - AT(R);
     if( 10*a/i<-9 && a<-39 ) stage = 1;

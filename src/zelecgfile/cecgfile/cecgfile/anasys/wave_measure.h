@@ -26,8 +26,10 @@ extern "C" {
 #define ANA_NO_POINT 0xFFFF   /* a routine found no position */
 
 /* QRS onset of the beat with R peak R: up to three turning points of the
-** slope walking back from R; R - 15 on a flat stretch; else R - 3000/hr, or
-** 0 when R is below 3000/hr. ANA_NO_POINT when hr is 0. */
+** slope walking back from R (a turn that the signal undercuts by more than
+** 2 uV within 10 ms is a wiggle on the rise and passed over); R - 15 on a
+** flat stretch; else R - 3000/hr, or 0 when R is below 3000/hr.
+** ANA_NO_POINT when hr is 0. */
 uint16_t find_qrs_onset(const int32_t *values, int count, uint16_t R, uint16_t hr);
 
 /* Width in ms of the Q wave whose trough is at Q: from the QRS onset to the

@@ -65,6 +65,8 @@ private slots:
 
     void delineation_data();
     void delineation();
+    void onsetPassesWiggle_data();
+    void onsetPassesWiggle();
     void axes_data();
     void axes();
     void axisOutOfRange();
@@ -100,9 +102,11 @@ void TestWaveMeasure::delineation_data()
     QTest::newRow("onset: steady slope, R - 3000/HR") << int(QrsOnset) << Knots{ { 0, 0 }, { 9999, 29997 } }
         << QVector<int>{ 5000, 60 } << 4950;
     // Near the start the window begins at sample 10; slopes past it count
-    // as 0, so a steady slope seems to turn there (R - 28 for R = 40).
+    // as 0, so a steady slope seems to turn there (R - 28 for R = 40), but
+    // the signal falls on before that turn: no onset, and R below 3000/HR
+    // keeps 0.
     QTest::newRow("onset: window cut at sample 10") << int(QrsOnset) << Knots{ { 0, 0 }, { 9999, 29997 } }
-        << QVector<int>{ 40, 60 } << 12;
+        << QVector<int>{ 40, 60 } << 0;
     QTest::newRow("onset: R below 3000/HR keeps 0") << int(QrsOnset) << Knots{ { 0, 0 }, { 9999, 29997 } }
         << QVector<int>{ 20, 60 } << 0;
     QTest::newRow("onset: no heart rate") << int(QrsOnset) << kSpike << QVector<int>{ 5000, 0 } << 0xFFFF;
@@ -224,6 +228,36 @@ void TestWaveMeasure::delineation()
     case TOffset: got = find_t_offset(v, n, a(0), a(1), a(2)); break;
     }
     QCOMPARE(got, expected);
+}
+
+// Stage 1 of find_qrs_onset takes the first turn of the rise into R (walking
+// back) only where the signal does not fall more than 2 uV below the turn's
+// lowest sample in the 10 ms before it. R at 5000, 60/min; the rise from
+// 4980 reaches the baseline at 4980 unless a row says otherwise.
+void TestWaveMeasure::onsetPassesWiggle_data()
+{
+    QTest::addColumn<Knots>("wave");
+    QTest::addColumn<int>("expected");
+
+    // A slow rise from 4950 with a 2 uV dip at 4975, then the steep R: the
+    // dip's turn (onset 4976 if taken) is passed, the rise's start found.
+    QTest::newRow("2 uV wiggle on the rise: the real onset")
+        << Knots{ { 4950, 0 }, { 4973, 46 }, { 4975, 44 }, { 5000, 1000 }, { 5020, 0 } } << 4951;
+    // Dips in the 10 ms before the turn's lowest sample at 4980.
+    QTest::newRow("2 uV dip 5 ms back: the turn counts")
+        << Knots{ { 4974, 0 }, { 4975, -2 }, { 4976, 0 }, { 4980, 0 }, { 5000, 1000 }, { 5020, 0 } } << 4981;
+    QTest::newRow("3 uV dip 5 ms back: the dip's turn")
+        << Knots{ { 4974, 0 }, { 4975, -3 }, { 4976, 0 }, { 4980, 0 }, { 5000, 1000 }, { 5020, 0 } } << 4976;
+    QTest::newRow("3 uV dip 11 ms back: the turn counts")
+        << Knots{ { 4968, 0 }, { 4969, -3 }, { 4970, 0 }, { 4980, 0 }, { 5000, 1000 }, { 5020, 0 } } << 4981;
+}
+
+void TestWaveMeasure::onsetPassesWiggle()
+{
+    QFETCH(Knots, wave);
+    QFETCH(int, expected);
+    const Row row = pwl(wave);
+    QCOMPARE(int(find_qrs_onset(row.constData(), row.size(), 5000, 60)), expected);
 }
 
 void TestWaveMeasure::axes_data()
