@@ -120,11 +120,16 @@ uint16_t q_wave_width(const int32_t *values, int count, uint16_t R, uint16_t Q,
 
 /* ---------------------------------------------------------------- P wave */
 
+#define P_WINDOW_MAX 250   /* ms: the P search starts at most this far before the QRS onset */
+
 uint16_t find_p_peak(const int32_t *values, int count, uint16_t onset, uint16_t hr){
   int s, mx, mn, k, i, n, res = -1, late;
   int32_t h;
   if( hr==0 ) return ANA_NO_POINT;
   s = onset>=18000/hr ? onset - 13200/hr : 20;
+  /* 13200/hr reaches back past 250 ms below 53/min, into the T-P segment or
+  ** the T wave of the previous beat; no P wave lies that far before the QRS. */
+  if( s<onset - P_WINDOW_MAX ) s = onset - P_WINDOW_MAX;
   mx = ana_argmax_or0(values, s, onset-5, count);
   mn = ana_argmin_or0(values, s, onset-5, count);
   h = AT(mx) + AT(mn) - 2*AT(onset-5);

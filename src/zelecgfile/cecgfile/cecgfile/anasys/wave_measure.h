@@ -40,8 +40,9 @@ uint16_t q_wave_width(const int32_t *values, int count, uint16_t R, uint16_t Q,
                       uint16_t onset);
 
 /* P wave position (its peak, or trough when inverted) before the QRS onset
-** `onset`. Without a clear P wave: onset - 3600/hr, else the window's
-** largest sample (0 when the window is empty). ANA_NO_POINT when hr is 0. */
+** `onset`, searched from 13200/hr but at most 250 ms before it. Without a
+** clear P wave: onset - 3600/hr, else the window's largest sample (0 when
+** the window is empty). ANA_NO_POINT when hr is 0. */
 uint16_t find_p_peak(const int32_t *values, int count, uint16_t onset, uint16_t hr);
 
 /* P onset of the P wave at P, for the QRS onset `onset`. ANA_NO_POINT when

@@ -67,6 +67,8 @@ private slots:
     void delineation();
     void onsetPassesWiggle_data();
     void onsetPassesWiggle();
+    void pWindowAtSlowRates_data();
+    void pWindowAtSlowRates();
     void axes_data();
     void axes();
     void axisOutOfRange();
@@ -258,6 +260,42 @@ void TestWaveMeasure::onsetPassesWiggle()
     QFETCH(int, expected);
     const Row row = pwl(wave);
     QCOMPARE(int(find_qrs_onset(row.constData(), row.size(), 5000, 60)), expected);
+}
+
+// find_p_peak searches for the P wave from 13200/HR before the QRS onset,
+// but never from further back than 250 ms: at 40/min 13200/HR is 330 ms and
+// reaches a large T wave of a previous beat that came early. QRS onset at
+// 5000; the PR follows from find_p_onset on the P position found.
+void TestWaveMeasure::pWindowAtSlowRates_data()
+{
+    QTest::addColumn<Knots>("wave");
+    QTest::addColumn<int>("hr");
+    QTest::addColumn<int>("pPeak");
+    QTest::addColumn<int>("pr");
+
+    const Knots earlyT { { 4600, 0 }, { 4680, 500 }, { 4740, 0 } };   // peak 320 ms before the onset
+    const Knots p { { 4810, 0 }, { 4850, 150 }, { 4890, 0 } };
+    // Taken from 330 ms back, the T peak was the P (PR 400).
+    QTest::newRow("40/min, previous T 320 ms back: the P wave") << (earlyT + p) << 40 << 4850 << 190;
+    QTest::newRow("40/min, previous T, no P: onset - 3600/HR") << earlyT << 40 << 4910 << 180;
+    QTest::newRow("40/min, P 240 ms back still found")
+        << Knots{ { 4720, 0 }, { 4760, 150 }, { 4800, 0 } } << 40 << 4760 << 280;
+    // At 60/min the window starts 220 ms back, as it always did: a wave
+    // 235 ms back stays outside.
+    QTest::newRow("60/min, window 220 ms: a wave 235 ms back stays out")
+        << (Knots{ { 4740, 0 }, { 4765, 400 }, { 4779, 0 } } + p) << 60 << 4850 << 190;
+}
+
+void TestWaveMeasure::pWindowAtSlowRates()
+{
+    QFETCH(Knots, wave);
+    QFETCH(int, hr);
+    QFETCH(int, pPeak);
+    QFETCH(int, pr);
+    const Row row = pwl(wave);
+    const int got = find_p_peak(row.constData(), row.size(), 5000, uint16_t(hr));
+    QCOMPARE(got, pPeak);
+    QCOMPARE(5000 - int(find_p_onset(row.constData(), row.size(), uint16_t(got), uint16_t(hr), 5000)), pr);
 }
 
 void TestWaveMeasure::axes_data()
