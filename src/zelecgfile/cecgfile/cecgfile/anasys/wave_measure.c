@@ -310,6 +310,9 @@ uint16_t s_wave_width(const int32_t *values, int count, uint16_t S, uint16_t hr,
 
 /* ---------------------------------------------------------------- T wave */
 
+#define TEND_SETTLE     20   /* ms looked at after a T-end candidate */
+#define TEND_SETTLE_UV  5    /* uV the signal may go on falling (rising) there */
+
 uint16_t find_t_peak(const int32_t *values, int count, uint16_t J, uint16_t hr){
   int s, e, mx, mn, t;
   if( hr==0 ) return ANA_NO_POINT;
@@ -337,15 +340,21 @@ uint16_t find_t_offset(const int32_t *values, int count, uint16_t onset, uint16_
   if( E>10000 || T + 10>=10000 ) return ANA_NO_POINT;
   for(j=0; j<=w-2; j++) p[j] = AT(T+j+1) - AT(T+j);
 
+  /* The slope candidate is where the T wave's slope levels out, 70 uV or
+  ** more from its peak, unless the signal goes on more than 5 uV past that
+  ** lowest (highest) sample T+j+1 within 20 ms: a notch on a rounded T. */
   if( AT(T+20) + 29<AT(T) ){
-    /* Upright T: its down-slope levels out 70 uV or more below the peak. */
+    /* Upright T: its down-slope levels out. */
     for(j=16; j<=w-2; j++){
-      if( p[j]<0 && p[j+1]>=0 && AT(T) - AT(T+j)>=70 ){ A = T + j; break; }
+      if( p[j]<0 && p[j+1]>=0 && AT(T) - AT(T+j)>=70
+          && !goesOn(values, count, T+j+1, 1, -1, TEND_SETTLE, TEND_SETTLE_UV) ){ A = T + j; break; }
     }
     X = argmin32(values, T, (uint16_t)E, (uint16_t)count);
   }else if( AT(T)<AT(T+20) - 29 ){
+    /* Inverted T: its up-slope levels out. */
     for(j=16; j<=w-2; j++){
-      if( p[j]>0 && p[j+1]<=0 && AT(T) - AT(T+j)<=-70 ){ A = T + j; break; }
+      if( p[j]>0 && p[j+1]<=0 && AT(T) - AT(T+j)<=-70
+          && !goesOn(values, count, T+j+1, 1, 1, TEND_SETTLE, TEND_SETTLE_UV) ){ A = T + j; break; }
     }
     X = argmax32(values, T, (uint16_t)E, (uint16_t)count);
   }

@@ -70,8 +70,11 @@ uint16_t s_wave_width(const int32_t *values, int count, uint16_t S, uint16_t hr,
 ** ANA_NO_POINT when hr is 0 or the window passes sample 9,999. */
 uint16_t find_t_peak(const int32_t *values, int count, uint16_t J, uint16_t hr);
 
-/* T end of the T wave at T, for the QRS onset `onset`. ANA_NO_POINT when hr
-** is 0 or the search window passes the row; T + 76 when nothing is found. */
+/* T end of the T wave at T, for the QRS onset `onset`: where its slope
+** levels out (not at a notch that the signal passes by more than 5 uV
+** within 20 ms) or its extremum, by the QT each would give. ANA_NO_POINT
+** when hr is 0 or the search window passes the row; T + 76 when nothing
+** is found. */
 uint16_t find_t_offset(const int32_t *values, int count, uint16_t onset, uint16_t T,
                        uint16_t hr);
 

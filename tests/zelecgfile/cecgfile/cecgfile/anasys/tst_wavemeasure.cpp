@@ -69,6 +69,8 @@ private slots:
     void onsetPassesWiggle();
     void pWindowAtSlowRates_data();
     void pWindowAtSlowRates();
+    void tEndPassesNotch_data();
+    void tEndPassesNotch();
     void axes_data();
     void axes();
     void axisOutOfRange();
@@ -296,6 +298,38 @@ void TestWaveMeasure::pWindowAtSlowRates()
     const int got = find_p_peak(row.constData(), row.size(), 5000, uint16_t(hr));
     QCOMPARE(got, pPeak);
     QCOMPARE(5000 - int(find_p_onset(row.constData(), row.size(), uint16_t(got), uint16_t(hr), 5000)), pr);
+}
+
+// find_t_offset takes the T wave's slope where it levels out 70 uV or more
+// from the peak, unless the signal goes on more than 5 uV past that lowest
+// (highest) sample within 20 ms: a notch on a rounded T is no T end. T peak
+// at 5350, QRS onset at 5000, 60/min; the extremum candidate (the last
+// baseline sample of the window, 5600) gives a QT of 600 and loses.
+void TestWaveMeasure::tEndPassesNotch_data()
+{
+    QTest::addColumn<Knots>("wave");
+    QTest::addColumn<int>("expected");
+
+    // The down-slope levels out at 180 uV for 3 ms, then falls to 0 at 5460.
+    const Knots notched { { 5250, 0 }, { 5350, 300 }, { 5390, 180 }, { 5393, 180 }, { 5460, 0 } };
+    Knots inverted;
+    for (const QPoint &k : notched)
+        inverted << QPoint(k.x(), -k.y());
+    // Taken at the notch, the T end was 5389 (QT 389 in place of 459).
+    QTest::newRow("upright T, notch on the down-slope: the end") << notched << 5459;
+    QTest::newRow("inverted T, notch on the up-slope: the end") << inverted << 5459;
+    QTest::newRow("signal falls on 5 uV in 20 ms: the notch counts")
+        << Knots{ { 5250, 0 }, { 5350, 300 }, { 5390, 180 }, { 5410, 175 }, { 5460, 0 } } << 5389;
+    QTest::newRow("signal falls on 6 uV in 20 ms: passed")
+        << Knots{ { 5250, 0 }, { 5350, 300 }, { 5390, 180 }, { 5410, 174 }, { 5430, 0 } } << 5429;
+}
+
+void TestWaveMeasure::tEndPassesNotch()
+{
+    QFETCH(Knots, wave);
+    QFETCH(int, expected);
+    const Row row = pwl(wave);
+    QCOMPARE(int(find_t_offset(row.constData(), row.size(), 5000, 5350, 60)), expected);
 }
 
 void TestWaveMeasure::axes_data()
