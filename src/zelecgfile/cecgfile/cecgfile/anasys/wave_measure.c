@@ -14,6 +14,7 @@
 #include "qrs_detect.h"
 
 #include <math.h>
+#include <stdlib.h>
 
 #define ROW ECG_ANA_SAMPLES     /* samples of a lead row */
 #define LAST (ECG_ANA_SAMPLES-1)
@@ -525,27 +526,98 @@ static int averagedRun(const int32_t *row){
   return k;
 }
 
-/* Global PR, QRS and QT: the largest of the lead means over `leads`; n < 0
-** averages each lead's run of averagedRun, else its first n entries. */
-static void formGlobals(const int *leads, int nLead, int n){
-  uint16_t best[3] = {0, 0, 0};   /* pr, qrs, qt */
-  int i, t;
+/* The largest of the lead means of one table over `leads`; n < 0 averages
+** each lead's run of averagedRun, else its first n entries. */
+static uint16_t largestLeadMean(int32_t (*table)[ECG_ANA_BEATS], const int *leads, int nLead,
+                                int n){
+  uint16_t best = 0;
+  int i;
   for(i=0; i<nLead; i++){
-    int32_t row[3][ECG_ANA_BEATS];
-    int k;
-    for(k=0; k<ECG_ANA_BEATS; k++){
-      row[0][k] = g_ana.pr_interval[leads[i]][k];
-      row[1][k] = g_ana.qrs_width[leads[i]][k];
-      row[2][k] = g_ana.qt_interval[leads[i]][k];
-    }
-    for(t=0; t<3; t++){
-      uint16_t m = beatMean(row[t], n<0 ? averagedRun(row[t]) : n);
-      if( m>best[t] ) best[t] = m;
-    }
+    const int32_t *row = table[leads[i]];
+    uint16_t m = beatMean(row, n<0 ? averagedRun(row) : n);
+    if( m>best ) best = m;
   }
-  g_ana.pr = best[0];
-  g_ana.qrs = best[1];
-  g_ana.qt = best[2];
+  return best;
+}
+
+#define BEAT_MATCH 150   /* ms: R peaks of two leads this close mark one beat */
+
+/* Beats of lead L that were measured: every R peak but the last. */
+static int measuredBeats(int L){
+  int n = 0;
+  while( n<ECG_ANA_BEATS && g_ana.r_peak[L][n]!=0 ) n++;
+  return n - 1;
+}
+
+/* The measured beat of lead L whose R peak lies nearest to R and within
+** BEAT_MATCH of it; -1 when there is none. */
+static int matchingBeat(int L, int R){
+  int k, best = -1, bestDist = BEAT_MATCH + 1, n = measuredBeats(L);
+  for(k=0; k<n; k++){
+    int dist = abs((int)g_ana.r_peak[L][k] - R);
+    if( dist<bestDist ){ best = k; bestDist = dist; }
+  }
+  return best;
+}
+
+/* Median of v[0..n-1], n >= 1, sorted in place; an even count gives the
+** mean of the middle two, truncated. */
+static int medianOf(int *v, int n){
+  int i, j, x;
+  for(i=1; i<n; i++){
+    x = v[i];
+    for(j=i; j>0 && v[j-1]>x; j--) v[j] = v[j-1];
+    v[j] = x;
+  }
+  return n%2 ? v[n/2] : (v[n/2 - 1] + v[n/2])/2;
+}
+
+/* Global QRS and QT over all leads at once, the global intervals of IEC
+** 60601-2-25 (each lead alone sees only part of the QRS): for each measured
+** beat of lead II, from the earliest QRS onset over `leads` to their latest
+** QRS end and to their latest T end, each lead taking its beat nearest to
+** the lead-II R peak; then the median over the beats. A position outside the
+** row (a fallback that wrapped) takes no part. *qrs and *qt are left as
+** they are when no beat gives a value. */
+static void beatGlobals(const int *leads, int nLead, uint16_t *qrs, uint16_t *qt){
+  int aQrs[ECG_ANA_BEATS], aQt[ECG_ANA_BEATS];   /* per beat */
+  int nQrs = 0, nQt = 0, b, i, nII = measuredBeats(ANA_LEAD_II);
+  for(b=0; b<nII; b++){
+    int R = g_ana.r_peak[ANA_LEAD_II][b];
+    int on = ROW, off = -1, te = -1;
+    for(i=0; i<nLead; i++){
+      int L = leads[i], k = matchingBeat(L, R);
+      if( k<0 ) continue;
+      if( g_ana.qrs_onset[L][k]>0 && g_ana.qrs_onset[L][k]<on ) on = g_ana.qrs_onset[L][k];
+      if( g_ana.qrs_offset[L][k]<ROW && (int)g_ana.qrs_offset[L][k]>off ) off = g_ana.qrs_offset[L][k];
+      if( g_ana.t_offset[L][k]<ROW && (int)g_ana.t_offset[L][k]>te ) te = g_ana.t_offset[L][k];
+    }
+    if( on==ROW ) continue;
+    if( off>on ) aQrs[nQrs++] = off - on;
+    if( te>on ) aQt[nQt++] = te - on;
+  }
+  if( nQrs ) *qrs = (uint16_t)medianOf(aQrs, nQrs);
+  if( nQt ) *qt = (uint16_t)medianOf(aQt, nQt);
+}
+
+/* Global PR, QRS and QT and the QTc. PR is the largest of the lead means
+** over meanLeads (n as for largestLeadMean). QRS and QT run from the
+** earliest onset to the latest end over beatLeads (beatGlobals); the largest
+** lead means over meanLeads stand in when no beat could be matched. */
+static void formGlobals(const int *meanLeads, int nMeanLead, int n, const int *beatLeads,
+                        int nBeatLead){
+  uint16_t qrs, qt;
+  int32_t qrsTable[ECG_ANA_LEADS][ECG_ANA_BEATS];   /* qrs_width widened for largestLeadMean */
+  int L, k;
+  for(L=0; L<ECG_ANA_LEADS; L++){
+    for(k=0; k<ECG_ANA_BEATS; k++) qrsTable[L][k] = g_ana.qrs_width[L][k];
+  }
+  g_ana.pr = largestLeadMean(g_ana.pr_interval, meanLeads, nMeanLead, n);
+  qrs = largestLeadMean(qrsTable, meanLeads, nMeanLead, n);
+  qt = largestLeadMean(g_ana.qt_interval, meanLeads, nMeanLead, n);
+  beatGlobals(beatLeads, nBeatLead, &qrs, &qt);
+  g_ana.qrs = qrs;
+  g_ana.qt = qt;
   g_ana.qtc = (uint16_t)correctedQt(g_ana.qt);
 }
 
@@ -561,8 +633,9 @@ static void twoBeatGlobals(void){
   if( qtc>=0 ) g_ana.qtc = (uint16_t)qtc;
 }
 
-static const int kGlobalLeads12[] = { 0, 1, 6, 7, 8, 9, 10, 11 };  /* I, II, V1-V6 */
-static const int kGlobalLeads6[] = { 0, 1, 2, 3, 4, 5 };           /* I .. aVF */
+static const int kMeanLeads12[] = { 0, 1, 6, 7, 8, 9, 10, 11 };    /* I, II, V1-V6 */
+static const int kAllLeads12[] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 };
+static const int kLimbLeads[] = { 0, 1, 2, 3, 4, 5 };               /* I .. aVF */
 
 static void measureLead(int L, int sixLead){
   int b;
@@ -591,9 +664,9 @@ static void measureLead(int L, int sixLead){
 
   /* The last lead forms the global intervals, whatever happened above. */
   if( !sixLead && L==ANA_LEAD_V6 ){
-    formGlobals(kGlobalLeads12, 8, -1);
+    formGlobals(kMeanLeads12, 8, -1, kAllLeads12, 12);
   }else if( sixLead && L==ANA_LEAD_AVF && g_ana.r_count>2 ){
-    formGlobals(kGlobalLeads6, 6, g_ana.r_count - 1);
+    formGlobals(kLimbLeads, 6, g_ana.r_count - 1, kLimbLeads, 6);
   }
 }
 

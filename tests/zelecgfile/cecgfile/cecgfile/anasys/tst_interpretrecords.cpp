@@ -205,8 +205,8 @@ void TestInterpretRecords::ludb_data()
     QTest::addColumn<int>("rhythmFloor");
     QTest::addColumn<int>("bbbFloor");
 
-    QTest::newRow("default filter chain") << int(Feed::LiveChain) << 23 << 21;   // measured 25, 24
-    QTest::newRow("unfiltered") << int(Feed::Unfiltered) << 13 << 20;             // measured 15, 23
+    QTest::newRow("default filter chain") << int(Feed::LiveChain) << 23 << 21;   // measured 25, 23
+    QTest::newRow("unfiltered") << int(Feed::Unfiltered) << 16 << 20;             // measured 18, 22
 }
 
 void TestInterpretRecords::ludb()

@@ -161,10 +161,10 @@ void TestLudbRecords::measurementAgainstAnnotations_data()
     QTest::addColumn<double>("qtLimit");    // |mean| of QT - reference, ms
     QTest::addColumn<double>("sdLimit");    // SD of QRS and of the global QRS onset, ms
 
-    // Measured: QRS -27.5 (SD 11.1), QT -42.9, global QRS onset SD 14.7.
-    QTest::newRow("default filter chain") << int(Feed::LiveChain) << 45.0 << 70.0 << 40.0;
-    // Measured: QRS -37.0 (SD 18.7), QT -51.8, global QRS onset SD 19.7.
-    QTest::newRow("unfiltered") << int(Feed::Unfiltered) << 45.0 << 70.0 << 40.0;
+    // Measured: QRS -4.7 (SD 13.7), QT -0.4, global QRS onset SD 14.2.
+    QTest::newRow("default filter chain") << int(Feed::LiveChain) << 15.0 << 20.0 << 20.0;
+    // Measured: QRS 12.4 (SD 15.3), QT 4.7, global QRS onset SD 16.9.
+    QTest::newRow("unfiltered") << int(Feed::Unfiltered) << 20.0 << 20.0 << 25.0;
 }
 
 void TestLudbRecords::measurementAgainstAnnotations()

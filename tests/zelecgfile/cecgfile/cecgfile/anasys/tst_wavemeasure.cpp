@@ -52,6 +52,24 @@ const Knots kEqualRS { { 4980, 0 }, { 5000, 500 }, { 5030, -500 }, { 5060, 0 } }
 
 } // namespace
 
+// One change to the beat tables of globalIntervals' fixture.
+struct TableEdit
+{
+    enum Field {
+        Onset, Offset, TEnd,   // the position at R + value
+        OffsetAt,              // the position value itself
+        ShiftR,                // every R peak of the lead moved by value
+        ExtraBeat,             // an R peak at value ahead of the others, measured far off
+        NoBeats,               // the lead found no R peak
+        Width                  // qrs_width of every measured beat = value
+    };
+    int lead;
+    Field field;
+    int beat;    // -1: every measured beat
+    int value;
+};
+Q_DECLARE_METATYPE(QVector<TableEdit>)
+
 using Routine = int;   // which routine a row of findPosition tries
 enum { QrsOnset, PPeak, POnset, QrsOffset, TPeak, TOffset, RWidth, SWidth, QWidth };
 
@@ -71,6 +89,9 @@ private slots:
     void pWindowAtSlowRates();
     void tEndPassesNotch_data();
     void tEndPassesNotch();
+    void globalIntervals_data();
+    void globalIntervals();
+    void globalQrsAcrossLeads();
     void axes_data();
     void axes();
     void axisOutOfRange();
@@ -330,6 +351,160 @@ void TestWaveMeasure::tEndPassesNotch()
     QFETCH(int, expected);
     const Row row = pwl(wave);
     QCOMPARE(int(find_t_offset(row.constData(), row.size(), 5000, 5350, 60)), expected);
+}
+
+// The global QRS and QT on beat tables filled by hand (heart rate 0 sends
+// measure_lead straight to the final step). Every lead of the fixture has R
+// peaks at 1000 .. 5000 and measured beats 0 .. 3 with onset R - 40, QRS end
+// R + 40 and T end R + 360 (QRS 80, QT 400, PR 160); RR 1000 ms, so QTc =
+// QT. Per beat of lead II the global QRS runs from the earliest onset to the
+// latest QRS end over the leads, each lead taking its beat with the nearest
+// R peak within 150 ms; the median over the beats is the result.
+void TestWaveMeasure::globalIntervals_data()
+{
+    using E = TableEdit;
+    QTest::addColumn<bool>("sixLead");
+    QTest::addColumn<QVector<TableEdit>>("edits");
+    QTest::addColumn<int>("qrs");
+    QTest::addColumn<int>("qt");
+
+    const int aVL = 4, V1 = 6, V2 = 7, V3 = 8, V4 = 9, V5 = 10, V6 = 11;
+    QTest::newRow("all leads alike") << false << QVector<E>{} << 80 << 400;
+    // Each lead alone still measures 80 ms (the largest lead mean).
+    QTest::newRow("starts in V2, ends in I")
+        << false << QVector<E>{ { V2, E::Onset, -1, -60 }, { ANA_LEAD_I, E::Offset, -1, 55 } } << 115 << 420;
+    QTest::newRow("T ends last in V4") << false << QVector<E>{ { V4, E::TEnd, -1, 390 } } << 80 << 430;
+    QTest::newRow("a derived lead counts: starts in aVL")
+        << false << QVector<E>{ { aVL, E::Onset, -1, -55 } } << 95 << 415;
+    // V3 found an extra R peak at 500: its beat k is lead II's beat k - 1.
+    QTest::newRow("beats matched by R peak, not by index")
+        << false << QVector<E>{ { V3, E::Onset, -1, -70 }, { V3, E::ExtraBeat, 0, 500 } } << 110 << 430;
+    QTest::newRow("R peak 200 ms off: not the same beat")
+        << false << QVector<E>{ { V5, E::Onset, -1, -100 }, { V5, E::ShiftR, -1, 200 } } << 80 << 400;
+    QTest::newRow("R peak 150 ms off: the same beat")
+        << false << QVector<E>{ { V5, E::Onset, -1, -50 }, { V5, E::ShiftR, -1, 150 } } << 90 << 410;
+    QTest::newRow("median of the beats")
+        << false << QVector<E>{ { ANA_LEAD_I, E::Offset, 1, 70 }, { ANA_LEAD_I, E::Offset, 2, 50 },
+                                { ANA_LEAD_I, E::Offset, 3, 50 } } << 90 << 400;
+    QTest::newRow("median of an even count: the middle two")
+        << false << QVector<E>{ { ANA_LEAD_I, E::Offset, 1, 70 }, { ANA_LEAD_I, E::Offset, 2, 50 },
+                                { ANA_LEAD_I, E::Offset, 3, 61 } } << 95 << 400;
+    // A QRS end computed past the row (or wrapped below 0) is no position.
+    QTest::newRow("positions past the row take no part")
+        << false << QVector<E>{ { V1, E::OffsetAt, -1, 10400 } } << 80 << 400;
+    QTest::newRow("no beat in lead II: the largest lead means")
+        << false << QVector<E>{ { ANA_LEAD_II, E::NoBeats, -1, 0 }, { V6, E::Width, -1, 90 },
+                                { V2, E::Onset, -1, -60 } } << 90 << 400;
+    QTest::newRow("six leads: the chest leads take no part")
+        << true << QVector<E>{ { V2, E::Onset, -1, -60 }, { ANA_LEAD_I, E::Offset, -1, 55 } } << 95 << 400;
+}
+
+void TestWaveMeasure::globalIntervals()
+{
+    QFETCH(bool, sixLead);
+    QFETCH(QVector<TableEdit>, edits);
+    QFETCH(int, qrs);
+    QFETCH(int, qt);
+    const int beats = 4;   // measured; the fifth R peak is not
+    anasys_store_reset();
+    g_ana.rr_average = 1000;
+    for (int l = 0; l < ECG_ANA_LEADS; ++l) {
+        for (int b = 0; b <= beats; ++b)
+            g_ana.r_peak[l][b] = uint16_t(1000 * (b + 1));
+        for (int b = 0; b < beats; ++b) {
+            const int R = g_ana.r_peak[l][b];
+            g_ana.qrs_onset[l][b] = uint16_t(R - 40);
+            g_ana.qrs_offset[l][b] = uint16_t(R + 40);
+            g_ana.t_offset[l][b] = uint16_t(R + 360);
+            g_ana.qrs_width[l][b] = 80;
+            g_ana.qt_interval[l][b] = 400;
+            g_ana.pr_interval[l][b] = 160;
+        }
+    }
+    for (const TableEdit &e : edits) {
+        const int l = e.lead;
+        if (e.field == TableEdit::ExtraBeat) {
+            for (int b = beats + 1; b > 0; --b) {
+                g_ana.r_peak[l][b] = g_ana.r_peak[l][b - 1];
+                g_ana.qrs_onset[l][b] = g_ana.qrs_onset[l][b - 1];
+                g_ana.qrs_offset[l][b] = g_ana.qrs_offset[l][b - 1];
+                g_ana.t_offset[l][b] = g_ana.t_offset[l][b - 1];
+            }
+            g_ana.r_peak[l][0] = uint16_t(e.value);
+            g_ana.qrs_onset[l][0] = uint16_t(e.value - 300);   // far off, and no match for beat 0 of II
+            g_ana.qrs_offset[l][0] = uint16_t(e.value + 300);
+            g_ana.t_offset[l][0] = uint16_t(e.value + 900);
+            continue;
+        }
+        if (e.field == TableEdit::NoBeats) {
+            for (int b = 0; b < ECG_ANA_BEATS; ++b)
+                g_ana.r_peak[l][b] = 0;
+            continue;
+        }
+        for (int b = 0; b < ECG_ANA_BEATS && g_ana.r_peak[l][b + 1]; ++b) {
+            if (e.beat >= 0 && e.beat != b)
+                continue;
+            const int R = g_ana.r_peak[l][b];
+            switch (e.field) {
+            case TableEdit::Onset: g_ana.qrs_onset[l][b] = uint16_t(R + e.value); break;
+            case TableEdit::Offset: g_ana.qrs_offset[l][b] = uint16_t(R + e.value); break;
+            case TableEdit::TEnd: g_ana.t_offset[l][b] = uint16_t(R + e.value); break;
+            case TableEdit::OffsetAt: g_ana.qrs_offset[l][b] = uint16_t(e.value); break;
+            case TableEdit::ShiftR: g_ana.r_peak[l][b] = uint16_t(R + e.value); break;
+            case TableEdit::Width: g_ana.qrs_width[l][b] = uint16_t(e.value); break;
+            default: break;
+            }
+        }
+    }
+    if (sixLead) {
+        g_ana.r_count = beats + 1;   // the final step of aVF needs more than two R peaks
+        measure_lead_6(ANA_LEAD_AVF);
+    } else {
+        measure_lead(ANA_LEAD_V6);
+    }
+    QCOMPARE(int(g_ana.qrs), qrs);
+    QCOMPARE(int(g_ana.qt), qt);
+    QCOMPARE(int(g_ana.qtc), qt);
+    QCOMPARE(int(g_ana.pr), 160);   // PR keeps the largest lead mean
+}
+
+// A crafted 12-lead record through the entry: the beat train in every lead,
+// but V2's QRS starts with a small wave 25 ms ahead of its Q wave and lead
+// I's S wave is 20 ms later. The record's QRS runs from V2's onset to
+// lead I's QRS end, wider than any lead's own.
+void TestWaveMeasure::globalQrsAcrossLeads()
+{
+    Knots plain, early, late;
+    for (int c = 1000; c < ECG_ANA_SAMPLES; c += 1000) {
+        const Knots p { { c - 190, 0 }, { c - 150, 150 }, { c - 110, 0 } };
+        const Knots t { { c + 250, 0 }, { c + 350, 300 }, { c + 450, 0 } };
+        plain += p + Knots{ { c - 60, 0 }, { c - 40, -200 }, { c, 1000 }, { c + 30, -300 }, { c + 60, 0 } } + t;
+        early += p + Knots{ { c - 85, 0 }, { c - 60, 100 }, { c - 40, -200 }, { c, 1000 }, { c + 30, -300 },
+                            { c + 60, 0 } } + t;
+        late += p + Knots{ { c - 60, 0 }, { c - 40, -200 }, { c, 1000 }, { c + 50, -300 }, { c + 80, 0 } } + t;
+    }
+    const Row rows[3] = { pwl(plain), pwl(early), pwl(late) };
+    QVector<QVector<qint16>> leads(12, QVector<qint16>(rows[0].begin(), rows[0].end()));
+    leads[7] = QVector<qint16>(rows[1].begin(), rows[1].end());   // V2
+    leads[0] = QVector<qint16>(rows[2].begin(), rows[2].end());   // I
+
+    // Each row's own onset and QRS end at the beat at 3000, 60/min.
+    int on[3], off[3];
+    for (int k = 0; k < 3; ++k) {
+        on[k] = find_qrs_onset(rows[k].constData(), rows[k].size(), 3000, 60);
+        off[k] = find_qrs_offset(rows[k].constData(), rows[k].size(), 3000, uint16_t(on[k]), 60);
+    }
+    QVERIFY(on[1] < on[0] && off[2] > off[0]);   // the rows do what they are made for
+
+    const QVector<qint16> f = frames12(leads);
+    anasys_unlock();
+    ecg_dia_t dia;
+    zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+    anasys_lock();
+    QCOMPARE(dia.hr, 60);
+    QCOMPARE(dia.qrs, off[2] - on[1]);
+    for (int l = 0; l < 12; ++l)
+        QVERIFY(dia.qrs > g_ana.qrs_width[l][1]);
 }
 
 void TestWaveMeasure::axes_data()
