@@ -142,6 +142,8 @@ static int rhythmRules(const Rhythm *rh){
     PUT(pause && hr<50 ? (qrsNarrow ? 12102 : 12109) : 0);
   }
 
+  /* Complete RBBB from the V1 R' pattern alone: no QRS duration is read
+  ** here (the incomplete block below is the one limited to 119 ms). */
   PUT(g_ana.v1_flag_a==1 ? 2450 : 0);
   {
     uint16_t s = g_ana.v1_flag_b==1 && g_ana.qrs<=119 ? 2440 : 0;

@@ -14,6 +14,7 @@
 #include "qrs_detect.h"
 
 #include <math.h>
+#include <stdlib.h>
 
 #define ROW ECG_ANA_SAMPLES     /* samples of a lead row */
 #define LAST (ECG_ANA_SAMPLES-1)
@@ -31,6 +32,21 @@
 
 /* ---------------------------------------------------------------- onset */
 
+#define ONSET_SETTLE     10     /* ms looked at beyond a turn of the rise into R */
+#define ONSET_SETTLE_UV  2      /* uV the signal may fall further there */
+
+/* True when the signal, within the `ms` samples after position p taken in
+** direction `step` (+1 forward in time, -1 backward), goes more than `uv`
+** beyond lead[p] in direction `sign` (-1 below, +1 above). A turn of the
+** slope that the signal soon passes is a wiggle on a slope, not its end. */
+static int goesOn(const int32_t *values, int count, int p, int step, int sign, int ms, int uv){
+  int m;
+  for(m=1; m<=ms; m++){
+    if( sign*(AT(p + step*m) - AT(p))>uv ) return 1;
+  }
+  return 0;
+}
+
 uint16_t find_qrs_onset(const int32_t *values, int count, uint16_t R, uint16_t hr){
   int32_t d[ONSET_SLOPES] = {0};  /* d[i] = lead[R-1-i] - lead[R-i] */
   int win, s, D, nd, i, j = 0, k = 0, stage = 0, res;
@@ -42,8 +58,13 @@ uint16_t find_qrs_onset(const int32_t *values, int count, uint16_t R, uint16_t h
   nd = (D<ONSET_SLOPES ? D : ONSET_SLOPES) - 1;
   for(i=0; i<nd; i++) d[i] = AT(R-1-i) - AT(R-i);
 
-  /* Stage 1: the steep rise into R ends (walking back) at a turn. */
-  for(i=11; i<D && i<=69; i++) if( d[i]<0 && d[i+1]>=0 ) break;
+  /* Stage 1: the steep rise into R ends (walking back) at a turn, whose
+  ** lowest sample R-i-1 the signal does not undercut by more than 2 uV in
+  ** the 10 ms before it: a small wiggle on the rise is passed over. */
+  for(i=11; i<D && i<=69; i++){
+    if( d[i]<0 && d[i+1]>=0
+        && !goesOn(values, count, R-i-1, -1, -1, ONSET_SETTLE, ONSET_SETTLE_UV) ) break;
+  }
   if( i<D && i<=69 ){
     int32_t a = AT(R-i) - AT(R);
     if( 10*a/i<-9 && a<-39 ) stage = 1;
@@ -100,11 +121,16 @@ uint16_t q_wave_width(const int32_t *values, int count, uint16_t R, uint16_t Q,
 
 /* ---------------------------------------------------------------- P wave */
 
+#define P_WINDOW_MAX 250   /* ms: the P search starts at most this far before the QRS onset */
+
 uint16_t find_p_peak(const int32_t *values, int count, uint16_t onset, uint16_t hr){
   int s, mx, mn, k, i, n, res = -1, late;
   int32_t h;
   if( hr==0 ) return ANA_NO_POINT;
   s = onset>=18000/hr ? onset - 13200/hr : 20;
+  /* 13200/hr reaches back past 250 ms below 53/min, into the T-P segment or
+  ** the T wave of the previous beat; no P wave lies that far before the QRS. */
+  if( s<onset - P_WINDOW_MAX ) s = onset - P_WINDOW_MAX;
   mx = ana_argmax_or0(values, s, onset-5, count);
   mn = ana_argmin_or0(values, s, onset-5, count);
   h = AT(mx) + AT(mn) - 2*AT(onset-5);
@@ -285,6 +311,9 @@ uint16_t s_wave_width(const int32_t *values, int count, uint16_t S, uint16_t hr,
 
 /* ---------------------------------------------------------------- T wave */
 
+#define TEND_SETTLE     20   /* ms looked at after a T-end candidate */
+#define TEND_SETTLE_UV  5    /* uV the signal may go on falling (rising) there */
+
 uint16_t find_t_peak(const int32_t *values, int count, uint16_t J, uint16_t hr){
   int s, e, mx, mn, t;
   if( hr==0 ) return ANA_NO_POINT;
@@ -312,15 +341,21 @@ uint16_t find_t_offset(const int32_t *values, int count, uint16_t onset, uint16_
   if( E>10000 || T + 10>=10000 ) return ANA_NO_POINT;
   for(j=0; j<=w-2; j++) p[j] = AT(T+j+1) - AT(T+j);
 
+  /* The slope candidate is where the T wave's slope levels out, 70 uV or
+  ** more from its peak, unless the signal goes on more than 5 uV past that
+  ** lowest (highest) sample T+j+1 within 20 ms: a notch on a rounded T. */
   if( AT(T+20) + 29<AT(T) ){
-    /* Upright T: its down-slope levels out 70 uV or more below the peak. */
+    /* Upright T: its down-slope levels out. */
     for(j=16; j<=w-2; j++){
-      if( p[j]<0 && p[j+1]>=0 && AT(T) - AT(T+j)>=70 ){ A = T + j; break; }
+      if( p[j]<0 && p[j+1]>=0 && AT(T) - AT(T+j)>=70
+          && !goesOn(values, count, T+j+1, 1, -1, TEND_SETTLE, TEND_SETTLE_UV) ){ A = T + j; break; }
     }
     X = argmin32(values, T, (uint16_t)E, (uint16_t)count);
   }else if( AT(T)<AT(T+20) - 29 ){
+    /* Inverted T: its up-slope levels out. */
     for(j=16; j<=w-2; j++){
-      if( p[j]>0 && p[j+1]<=0 && AT(T) - AT(T+j)<=-70 ){ A = T + j; break; }
+      if( p[j]>0 && p[j+1]<=0 && AT(T) - AT(T+j)<=-70
+          && !goesOn(values, count, T+j+1, 1, 1, TEND_SETTLE, TEND_SETTLE_UV) ){ A = T + j; break; }
     }
     X = argmax32(values, T, (uint16_t)E, (uint16_t)count);
   }
@@ -491,27 +526,98 @@ static int averagedRun(const int32_t *row){
   return k;
 }
 
-/* Global PR, QRS and QT: the largest of the lead means over `leads`; n < 0
-** averages each lead's run of averagedRun, else its first n entries. */
-static void formGlobals(const int *leads, int nLead, int n){
-  uint16_t best[3] = {0, 0, 0};   /* pr, qrs, qt */
-  int i, t;
+/* The largest of the lead means of one table over `leads`; n < 0 averages
+** each lead's run of averagedRun, else its first n entries. */
+static uint16_t largestLeadMean(int32_t (*table)[ECG_ANA_BEATS], const int *leads, int nLead,
+                                int n){
+  uint16_t best = 0;
+  int i;
   for(i=0; i<nLead; i++){
-    int32_t row[3][ECG_ANA_BEATS];
-    int k;
-    for(k=0; k<ECG_ANA_BEATS; k++){
-      row[0][k] = g_ana.pr_interval[leads[i]][k];
-      row[1][k] = g_ana.qrs_width[leads[i]][k];
-      row[2][k] = g_ana.qt_interval[leads[i]][k];
-    }
-    for(t=0; t<3; t++){
-      uint16_t m = beatMean(row[t], n<0 ? averagedRun(row[t]) : n);
-      if( m>best[t] ) best[t] = m;
-    }
+    const int32_t *row = table[leads[i]];
+    uint16_t m = beatMean(row, n<0 ? averagedRun(row) : n);
+    if( m>best ) best = m;
   }
-  g_ana.pr = best[0];
-  g_ana.qrs = best[1];
-  g_ana.qt = best[2];
+  return best;
+}
+
+#define BEAT_MATCH 150   /* ms: R peaks of two leads this close mark one beat */
+
+/* Beats of lead L that were measured: every R peak but the last. */
+static int measuredBeats(int L){
+  int n = 0;
+  while( n<ECG_ANA_BEATS && g_ana.r_peak[L][n]!=0 ) n++;
+  return n - 1;
+}
+
+/* The measured beat of lead L whose R peak lies nearest to R and within
+** BEAT_MATCH of it; -1 when there is none. */
+static int matchingBeat(int L, int R){
+  int k, best = -1, bestDist = BEAT_MATCH + 1, n = measuredBeats(L);
+  for(k=0; k<n; k++){
+    int dist = abs((int)g_ana.r_peak[L][k] - R);
+    if( dist<bestDist ){ best = k; bestDist = dist; }
+  }
+  return best;
+}
+
+/* Median of v[0..n-1], n >= 1, sorted in place; an even count gives the
+** mean of the middle two, truncated. */
+static int medianOf(int *v, int n){
+  int i, j, x;
+  for(i=1; i<n; i++){
+    x = v[i];
+    for(j=i; j>0 && v[j-1]>x; j--) v[j] = v[j-1];
+    v[j] = x;
+  }
+  return n%2 ? v[n/2] : (v[n/2 - 1] + v[n/2])/2;
+}
+
+/* Global QRS and QT over all leads at once, the global intervals of IEC
+** 60601-2-25 (each lead alone sees only part of the QRS): for each measured
+** beat of lead II, from the earliest QRS onset over `leads` to their latest
+** QRS end and to their latest T end, each lead taking its beat nearest to
+** the lead-II R peak; then the median over the beats. A position outside the
+** row (a fallback that wrapped) takes no part. *qrs and *qt are left as
+** they are when no beat gives a value. */
+static void beatGlobals(const int *leads, int nLead, uint16_t *qrs, uint16_t *qt){
+  int aQrs[ECG_ANA_BEATS], aQt[ECG_ANA_BEATS];   /* per beat */
+  int nQrs = 0, nQt = 0, b, i, nII = measuredBeats(ANA_LEAD_II);
+  for(b=0; b<nII; b++){
+    int R = g_ana.r_peak[ANA_LEAD_II][b];
+    int on = ROW, off = -1, te = -1;
+    for(i=0; i<nLead; i++){
+      int L = leads[i], k = matchingBeat(L, R);
+      if( k<0 ) continue;
+      if( g_ana.qrs_onset[L][k]>0 && g_ana.qrs_onset[L][k]<on ) on = g_ana.qrs_onset[L][k];
+      if( g_ana.qrs_offset[L][k]<ROW && (int)g_ana.qrs_offset[L][k]>off ) off = g_ana.qrs_offset[L][k];
+      if( g_ana.t_offset[L][k]<ROW && (int)g_ana.t_offset[L][k]>te ) te = g_ana.t_offset[L][k];
+    }
+    if( on==ROW ) continue;
+    if( off>on ) aQrs[nQrs++] = off - on;
+    if( te>on ) aQt[nQt++] = te - on;
+  }
+  if( nQrs ) *qrs = (uint16_t)medianOf(aQrs, nQrs);
+  if( nQt ) *qt = (uint16_t)medianOf(aQt, nQt);
+}
+
+/* Global PR, QRS and QT and the QTc. PR is the largest of the lead means
+** over meanLeads (n as for largestLeadMean). QRS and QT run from the
+** earliest onset to the latest end over beatLeads (beatGlobals); the largest
+** lead means over meanLeads stand in when no beat could be matched. */
+static void formGlobals(const int *meanLeads, int nMeanLead, int n, const int *beatLeads,
+                        int nBeatLead){
+  uint16_t qrs, qt;
+  int32_t qrsTable[ECG_ANA_LEADS][ECG_ANA_BEATS];   /* qrs_width widened for largestLeadMean */
+  int L, k;
+  for(L=0; L<ECG_ANA_LEADS; L++){
+    for(k=0; k<ECG_ANA_BEATS; k++) qrsTable[L][k] = g_ana.qrs_width[L][k];
+  }
+  g_ana.pr = largestLeadMean(g_ana.pr_interval, meanLeads, nMeanLead, n);
+  qrs = largestLeadMean(qrsTable, meanLeads, nMeanLead, n);
+  qt = largestLeadMean(g_ana.qt_interval, meanLeads, nMeanLead, n);
+  beatGlobals(beatLeads, nBeatLead, &qrs, &qt);
+  g_ana.qrs = qrs;
+  g_ana.qt = qt;
   g_ana.qtc = (uint16_t)correctedQt(g_ana.qt);
 }
 
@@ -527,8 +633,9 @@ static void twoBeatGlobals(void){
   if( qtc>=0 ) g_ana.qtc = (uint16_t)qtc;
 }
 
-static const int kGlobalLeads12[] = { 0, 1, 6, 7, 8, 9, 10, 11 };  /* I, II, V1-V6 */
-static const int kGlobalLeads6[] = { 0, 1, 2, 3, 4, 5 };           /* I .. aVF */
+static const int kMeanLeads12[] = { 0, 1, 6, 7, 8, 9, 10, 11 };    /* I, II, V1-V6 */
+static const int kAllLeads12[] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 };
+static const int kLimbLeads[] = { 0, 1, 2, 3, 4, 5 };               /* I .. aVF */
 
 static void measureLead(int L, int sixLead){
   int b;
@@ -557,9 +664,9 @@ static void measureLead(int L, int sixLead){
 
   /* The last lead forms the global intervals, whatever happened above. */
   if( !sixLead && L==ANA_LEAD_V6 ){
-    formGlobals(kGlobalLeads12, 8, -1);
+    formGlobals(kMeanLeads12, 8, -1, kAllLeads12, 12);
   }else if( sixLead && L==ANA_LEAD_AVF && g_ana.r_count>2 ){
-    formGlobals(kGlobalLeads6, 6, g_ana.r_count - 1);
+    formGlobals(kLimbLeads, 6, g_ana.r_count - 1, kLimbLeads, 6);
   }
 }
 

@@ -26,8 +26,10 @@ extern "C" {
 #define ANA_NO_POINT 0xFFFF   /* a routine found no position */
 
 /* QRS onset of the beat with R peak R: up to three turning points of the
-** slope walking back from R; R - 15 on a flat stretch; else R - 3000/hr, or
-** 0 when R is below 3000/hr. ANA_NO_POINT when hr is 0. */
+** slope walking back from R (a turn that the signal undercuts by more than
+** 2 uV within 10 ms is a wiggle on the rise and passed over); R - 15 on a
+** flat stretch; else R - 3000/hr, or 0 when R is below 3000/hr.
+** ANA_NO_POINT when hr is 0. */
 uint16_t find_qrs_onset(const int32_t *values, int count, uint16_t R, uint16_t hr);
 
 /* Width in ms of the Q wave whose trough is at Q: from the QRS onset to the
@@ -38,8 +40,9 @@ uint16_t q_wave_width(const int32_t *values, int count, uint16_t R, uint16_t Q,
                       uint16_t onset);
 
 /* P wave position (its peak, or trough when inverted) before the QRS onset
-** `onset`. Without a clear P wave: onset - 3600/hr, else the window's
-** largest sample (0 when the window is empty). ANA_NO_POINT when hr is 0. */
+** `onset`, searched from 13200/hr but at most 250 ms before it. Without a
+** clear P wave: onset - 3600/hr, else the window's largest sample (0 when
+** the window is empty). ANA_NO_POINT when hr is 0. */
 uint16_t find_p_peak(const int32_t *values, int count, uint16_t onset, uint16_t hr);
 
 /* P onset of the P wave at P, for the QRS onset `onset`. ANA_NO_POINT when
@@ -67,8 +70,11 @@ uint16_t s_wave_width(const int32_t *values, int count, uint16_t S, uint16_t hr,
 ** ANA_NO_POINT when hr is 0 or the window passes sample 9,999. */
 uint16_t find_t_peak(const int32_t *values, int count, uint16_t J, uint16_t hr);
 
-/* T end of the T wave at T, for the QRS onset `onset`. ANA_NO_POINT when hr
-** is 0 or the search window passes the row; T + 76 when nothing is found. */
+/* T end of the T wave at T, for the QRS onset `onset`: where its slope
+** levels out (not at a notch that the signal passes by more than 5 uV
+** within 20 ms) or its extremum, by the QT each would give. ANA_NO_POINT
+** when hr is 0 or the search window passes the row; T + 76 when nothing
+** is found. */
 uint16_t find_t_offset(const int32_t *values, int count, uint16_t onset, uint16_t T,
                        uint16_t hr);
 

@@ -221,6 +221,10 @@ void TestInterpret::rules_data()
     QTest::newRow("QRS 100") << repol + "; qrs 100" << QVector<int>{ 1100, 4017, 4048, 8304 };
     QTest::newRow("QRS 140, V1 R' flag") << repol + "; qrs 140; v1_flag_a 1"
                                          << QVector<int>{ 1100, 2450, 4017 };
+    // The complete right bundle-branch block follows the V1 pattern alone:
+    // unlike 2440 it reads no QRS duration, so a QRS of 100 ms has it too.
+    QTest::newRow("QRS 100, V1 R' flag") << repol + "; qrs 100; v1_flag_a 1"
+                                         << QVector<int>{ 1100, 2450, 4017 };
 
     // 2730 never beside 7400 or 6130.
     const QString inferiorQ = "qrs_axis 120; q_width III,aVF 20; q_amp III,aVF 0.1";

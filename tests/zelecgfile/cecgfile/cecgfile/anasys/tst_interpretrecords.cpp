@@ -1,7 +1,9 @@
 // The whole 12-lead analysis on real recordings: the statements and codes
 // of PTB excerpts and LUDB records 1 to 30, printed beside the databases' own
 // diagnoses, and the agreement on rhythm and bundle-branch block counted for
-// LUDB (its rhythm and conduction columns, tests/data/ludb/ludb.csv).
+// LUDB (its rhythm and conduction columns, tests/data/ludb/ludb.csv). Each
+// record is analysed as the live filter chain with its default settings
+// passes it, as every acquisition is, and unfiltered.
 //
 // Rhythm as the statements give it: 1130 sinus bradycardia, 1120 sinus
 // tachycardia, 1100 sinus rhythm; an irregular rhythm with varying RR (1102,
@@ -11,23 +13,13 @@
 // them against regressions.
 #include <QtTest>
 
-#include "anasystest.h"
-#include "resample.h"
-#include "testdata.h"
-#include "wfdbrecord.h"
+#include "ludbleads.h"
 
 #include <QFile>
 
 using namespace anatest;
 
 namespace {
-
-// Floors a little below the measured agreement.
-const int kRhythmFloor = 13;   // measured 15 of 30
-const int kBbbFloor = 20;      // measured 23 of 30
-
-const char *const kLeadFiles[12] = { "i", "ii", "iii", "avr", "avl", "avf",
-                                     "v1", "v2", "v3", "v4", "v5", "v6" };
 
 // Rows of a CSV text with quoted fields (which may hold line breaks).
 QVector<QStringList> readCsv(const QString &path)
@@ -149,12 +141,22 @@ class TestInterpretRecords : public QObject
     Q_OBJECT
 
 private slots:
+    void ptb_data();
     void ptb();
+    void ludb_data();
     void ludb();
 };
 
+void TestInterpretRecords::ptb_data()
+{
+    QTest::addColumn<int>("feed");
+    QTest::newRow("default filter chain") << int(Feed::LiveChain);
+    QTest::newRow("unfiltered") << int(Feed::Unfiltered);
+}
+
 void TestInterpretRecords::ptb()
 {
+    QFETCH(int, feed);
     for (const char *name : { "s0010_re", "s0014lre", "s0015lre" }) {
         WfdbRecord rec;
         QVERIFY(rec.load(testDataPath(QStringLiteral("ptbdb/%1.hea").arg(QLatin1String(name)))));
@@ -165,6 +167,8 @@ void TestInterpretRecords::ptb()
                 l[i] = qint16(rec.microvolts(j, i));
             leads << l;
         }
+        if (Feed(feed) == Feed::LiveChain)
+            leads = throughLiveChain(leads);
         const ecg_dia_t dia = analyse(leads);
         QString dx;
         QFile hea(testDataPath(QStringLiteral("ptbdb/%1.hea").arg(QLatin1String(name))));
@@ -172,7 +176,8 @@ void TestInterpretRecords::ptb()
         for (const QByteArray &line : hea.readAll().split('\n'))
             if (line.startsWith("# Reason for admission:") || line.startsWith("# Acute infarction"))
                 dx += QString::fromLatin1(line.mid(line.indexOf(':') + 1)).trimmed() + "; ";
-        qInfo("PTB %s: hr %d, QRS %d | statements %s | codes %s | database: %s", name, dia.hr, dia.qrs,
+        qInfo("PTB %s, %s: hr %d, QRS %d | statements %s | codes %s | database: %s", name,
+              QTest::currentDataTag(), dia.hr, dia.qrs,
               qPrintable(statementText(dia)), qPrintable(joined(dia.codes, ECG_DIA_LIST_SIZE)), qPrintable(dx));
         QVERIFY(dia.statements[0] != 0 && dia.statements[0] != 103);
         QVERIFY(dia.codes[0] != 0);
@@ -184,8 +189,8 @@ void TestInterpretRecords::ptb()
                 f6[i * ECG_ANA_FRAME_VALUES_6 + j] = leads[j][i];
         ecg_dia_t dia6;
         zel_ecg_analysis_data_6_lead(f6.constData(), f6.size(), &dia6);
-        qInfo("PTB %s, 6 leads: statements %s | codes %s", name, qPrintable(statementText(dia6)),
-              qPrintable(joined(dia6.codes, ECG_DIA_LIST_SIZE)));
+        qInfo("PTB %s, %s, 6 leads: statements %s | codes %s", name, QTest::currentDataTag(),
+              qPrintable(statementText(dia6)), qPrintable(joined(dia6.codes, ECG_DIA_LIST_SIZE)));
         QCOMPARE(dia6.hr, dia.hr);
         QVERIFY(dia6.statements[0] != 0 && dia6.statements[0] != 103);
         QVERIFY(!hasStatement(dia6, { 8100, 8101, 8102 }));
@@ -193,8 +198,22 @@ void TestInterpretRecords::ptb()
     }
 }
 
+// Floors a little below the agreement measured on each feed.
+void TestInterpretRecords::ludb_data()
+{
+    QTest::addColumn<int>("feed");
+    QTest::addColumn<int>("rhythmFloor");
+    QTest::addColumn<int>("bbbFloor");
+
+    QTest::newRow("default filter chain") << int(Feed::LiveChain) << 23 << 21;   // measured 25, 23
+    QTest::newRow("unfiltered") << int(Feed::Unfiltered) << 16 << 20;             // measured 18, 22
+}
+
 void TestInterpretRecords::ludb()
 {
+    QFETCH(int, feed);
+    QFETCH(int, rhythmFloor);
+    QFETCH(int, bbbFloor);
     const QVector<QStringList> csv = readCsv(testDataPath(QStringLiteral("ludb/ludb.csv")));
     QVERIFY(csv.size() >= 31);
     const int rhythmCol = int(csv[0].indexOf("Rhythms"));
@@ -202,22 +221,24 @@ void TestInterpretRecords::ludb()
     QVERIFY(rhythmCol > 0 && conductionCol > 0);
 
     int rhythmAgree = 0, bbbAgree = 0, records = 0, bbbTrue = 0, bbbFound = 0;
+    int sinusRecords = 0, sinusStated = 0, completeRbbbNarrow = 0;
+    QMap<QString, QPair<int, int>> byRhythm;   // database rhythm: agreeing, records
     for (int row = 1; row < csv.size(); ++row) {
         const QStringList &c = csv[row];
         const int r = c[0].toInt();
-        WfdbRecord rec;
-        QString error;
-        QVERIFY2(rec.load(testDataPath(QStringLiteral("ludb/%1.hea").arg(r)), &error), qPrintable(error));
-        QVector<QVector<qint16>> leads;
-        for (int l = 0; l < 12; ++l) {
-            QCOMPARE(rec.signalInfo[l].name.toLower(), QString::fromLatin1(kLeadFiles[l]));
-            leads << leadAt1000(rec.samples[l], rec.rate);
-        }
-        const ecg_dia_t dia = analyse(leads);
+        const ecg_dia_t dia = analyse(ludbLeads(r, Feed(feed)));
         const QString rhythm = c[rhythmCol].simplified(), conduction = c[conductionCol].simplified();
         const bool dbBbb = conduction.contains("bundle branch block", Qt::CaseInsensitive);
-        const bool rhythmOk = methodRhythm(dia) == ludbRhythm(rhythm);
+        const QString dbRhythm = ludbRhythm(rhythm);
+        const bool rhythmOk = methodRhythm(dia) == dbRhythm;
         rhythmAgree += rhythmOk;
+        byRhythm[dbRhythm].first += rhythmOk;
+        byRhythm[dbRhythm].second += 1;
+        if (rhythm.startsWith("Sinus", Qt::CaseInsensitive)) {
+            ++sinusRecords;
+            sinusStated += hasStatement(dia, { 1100, 1120, 1130 });
+        }
+        completeRbbbNarrow += hasStatement(dia, { 2450 }) && dia.qrs < 120;
         bbbAgree += methodBbb(dia) == dbBbb;
         bbbTrue += dbBbb;
         bbbFound += dbBbb && methodBbb(dia);
@@ -229,11 +250,17 @@ void TestInterpretRecords::ludb()
               qPrintable(methodRhythm(dia)), rhythmOk ? "" : " (differs)", methodBbb(dia) ? "yes" : "no");
         QVERIFY(dia.statements[0] != 0);
     }
-    qInfo("LUDB 1-30: rhythm agrees in %d of %d records; bundle-branch block agrees in %d of %d "
-          "(%d of the %d blocks found)", rhythmAgree, records, bbbAgree, records, bbbFound, bbbTrue);
+    QStringList classes;
+    for (auto it = byRhythm.cbegin(); it != byRhythm.cend(); ++it)
+        classes << QStringLiteral("%1 %2/%3").arg(it.key()).arg(it->first).arg(it->second);
+    qInfo("LUDB 1-30, %s: rhythm agrees in %d of %d records (%s); a sinus statement in %d of %d sinus "
+          "records; bundle-branch block agrees in %d of %d (%d of the %d blocks found); "
+          "2450 with QRS below 120 ms in %d",
+          QTest::currentDataTag(), rhythmAgree, records, qPrintable(classes.join(", ")), sinusStated,
+          sinusRecords, bbbAgree, records, bbbFound, bbbTrue, completeRbbbNarrow);
     QCOMPARE(records, 30);
-    QVERIFY2(rhythmAgree >= kRhythmFloor, qPrintable(QString::number(rhythmAgree)));
-    QVERIFY2(bbbAgree >= kBbbFloor, qPrintable(QString::number(bbbAgree)));
+    QVERIFY2(rhythmAgree >= rhythmFloor, qPrintable(QString::number(rhythmAgree)));
+    QVERIFY2(bbbAgree >= bbbFloor, qPrintable(QString::number(bbbAgree)));
 }
 
 QObject *newTestInterpretRecords() { return new TestInterpretRecords; }

@@ -1,23 +1,24 @@
 // The wave measurement on LUDB records 1 to 30 (12 leads, 10 s, resampled
-// from 500 to 1000 Hz) against the cardiologists' per-lead annotations.
+// from 500 to 1000 Hz) against the cardiologists' per-lead annotations, fed
+// through the default live filter chain as every acquisition is, and
+// unfiltered.
 //
 // Reference per beat (a QRS peak of lead II): QRS onset = earliest QRS onset
 // over the 12 leads, QRS offset = latest; P onset = earliest, T offset =
 // latest of the waves annotated before and after that QRS. Per record, PR,
 // QRS and QT are the medians over the beats, and the rate is 60,000 over the
-// mean annotated RR of lead II. The method's per-beat positions are the
-// medians over the leads that measured the beat (each lead's beat tables).
+// mean annotated RR of lead II; the method's values are those of the result
+// record. Per wave boundary the method's beat tables are read two ways:
+// globally (earliest onset, latest offset over the 12 leads, like the
+// reference) and per lead (each lead against its own annotation).
 //
 // The figures are measurements of the method as built, printed for review;
-// the checks only guard them against gross regressions (a broken
-// delineation, a unit error, beats matched to the wrong complex).
+// the checks only guard them against regressions (a broken delineation, a
+// unit error, beats matched to the wrong complex).
 #include <QtTest>
 
-#include "anasystest.h"
 #include "anasys_lock.h"
-#include "resample.h"
-#include "testdata.h"
-#include "wfdbrecord.h"
+#include "ludbleads.h"
 
 #include <algorithm>
 #include <climits>
@@ -28,10 +29,9 @@ using namespace anatest;
 
 namespace {
 
-const char *const kLeadFiles[12] = { "i", "ii", "iii", "avr", "avl", "avf",
-                                     "v1", "v2", "v3", "v4", "v5", "v6" };
 const int kRecords = 30;
-const int kBeatMatch = 100;   // ms: a lead's QRS this close to the lead-II peak is the same beat
+const int kBeatMatch = 100;     // ms: an annotated QRS this close to the lead-II peak is the same beat
+const int kMethodMatch = 150;   // ms: a detected R this close to it is the same beat
 
 enum { CodeNormal = 1, CodeP = 24, CodeT = 27, CodeOn = 39, CodeOff = 40 };
 
@@ -87,16 +87,37 @@ struct Stats
             s += (x - m) * (x - m);
         return std::sqrt(s / (d.size() - 1));
     }
-    QString text(const char *unit = "ms") const
+    QString row(const char *name) const
     {
-        return QStringLiteral("mean %1 %4, SD %2 %4 (n %3)")
-            .arg(mean(), 0, 'f', 1).arg(sd(), 0, 'f', 1).arg(d.size()).arg(QLatin1String(unit));
+        return QStringLiteral("  %1 %2 %3 %4 %5").arg(QLatin1String(name), -34)
+            .arg(mean(), 7, 'f', 1).arg(sd(), 6, 'f', 1).arg(median(d), 7, 'f', 1).arg(d.size(), 5);
     }
 };
 
 // A position of the beat tables that a measured beat can hold: fallbacks
 // that wrapped below 0 (and the zeros of unmeasured beats) are left out.
 bool usable(int pos) { return pos > 0 && pos < ECG_ANA_SAMPLES; }
+
+// The beat of lead l that the analysis measured at the QRS whose lead-II
+// peak is `anchor`, or -1.
+int methodBeat(const ecg_dia_t &dia, int l, int anchor)
+{
+    for (int b = 0; b < ECG_ANA_BEATS && dia.r_peak_table[l][b]; ++b) {
+        if (std::abs(dia.r_peak_table[l][b] - anchor) > kMethodMatch)
+            continue;
+        return usable(g_ana.t_offset[l][b]) ? b : -1;   // the last R peak of a lead is not measured
+    }
+    return -1;
+}
+
+// The annotated wave of a list that lies in (anchor + from, anchor + to), or null.
+const Wave *waveNear(const QVector<Wave> &list, int anchor, int from, int to)
+{
+    for (const Wave &w : list)
+        if (w.peak > anchor + from && w.peak < anchor + to)
+            return &w;
+    return nullptr;
+}
 
 } // namespace
 
@@ -105,33 +126,71 @@ class TestLudbRecords : public QObject
     Q_OBJECT
 
 private slots:
+    void liveChainKeepsTimes();
+    void measurementAgainstAnnotations_data();
     void measurementAgainstAnnotations();
 };
 
+// The feed through the live chain keeps every wave where it was: a QRS-like
+// pulse comes out with its apex on the same sample (the library's nominal
+// delay would put it 22 ms early), smaller but not flattened.
+void TestLudbRecords::liveChainKeepsTimes()
+{
+    QVector<QVector<qint16>> leads(2, QVector<qint16>(ECG_ANA_SAMPLES, 0));
+    leads[0] = spikes(ECG_ANA_SAMPLES, { 3000, 7000 });
+    leads[1] = spikes(ECG_ANA_SAMPLES, { 5000 }, -800, 40);
+    const QVector<QVector<qint16>> out = throughLiveChain(leads);
+    QCOMPARE(out.size(), 2);
+    QCOMPARE(out[0].size(), ECG_ANA_SAMPLES);
+    const auto apex = [](const QVector<qint16> &v, int from, int to) {
+        return int(std::max_element(v.begin() + from, v.begin() + to,
+                                    [](qint16 a, qint16 b) { return std::abs(a) < std::abs(b); }) - v.begin());
+    };
+    QCOMPARE(apex(out[0], 2500, 3500), 3000);
+    QCOMPARE(apex(out[0], 6500, 7500), 7000);
+    QCOMPARE(apex(out[1], 4500, 5500), 5000);
+    QVERIFY(out[0][3000] > 700 && out[0][3000] < 1000);
+    QVERIFY(out[1][5000] < -600 && out[1][5000] > -800);
+}
+
+// Limits of the guards, a margin outside the figures measured on each feed.
+void TestLudbRecords::measurementAgainstAnnotations_data()
+{
+    QTest::addColumn<int>("feed");
+    QTest::addColumn<double>("qrsLimit");   // |mean| of QRS - reference, ms
+    QTest::addColumn<double>("qtLimit");    // |mean| of QT - reference, ms
+    QTest::addColumn<double>("sdLimit");    // SD of QRS and of the global QRS onset, ms
+
+    // Measured: QRS -4.7 (SD 13.7), QT -0.4, global QRS onset SD 14.2.
+    QTest::newRow("default filter chain") << int(Feed::LiveChain) << 15.0 << 20.0 << 20.0;
+    // Measured: QRS 12.4 (SD 15.3), QT 4.7, global QRS onset SD 16.9.
+    QTest::newRow("unfiltered") << int(Feed::Unfiltered) << 20.0 << 20.0 << 25.0;
+}
+
 void TestLudbRecords::measurementAgainstAnnotations()
 {
-    Stats dPr, dQrs, dQt, dHr;                  // per record
-    Stats bPOn, bQrsOn, bQrsOff, bTOff;         // per beat
+    QFETCH(int, feed);
+    QFETCH(double, qrsLimit);
+    QFETCH(double, qtLimit);
+    QFETCH(double, sdLimit);
+
+    Stats dPr, dQrs, dQt, dHr;                      // per record
+    Stats gPOn, gQrsOn, gQrsOff, gTOff;             // per beat, global
+    Stats lPOn, lQrsOn, lQrsOff, lTOff;             // per beat and lead
     int hrWithin10 = 0, qrsWithin40 = 0, records = 0;
 
     for (int r = 1; r <= kRecords; ++r) {
-        WfdbRecord rec;
-        QString error;
-        QVERIFY2(rec.load(testDataPath(QStringLiteral("ludb/%1.hea").arg(r)), &error), qPrintable(error));
-        QCOMPARE(rec.signalInfo.size(), 12);
-        // The raw values are microvolts (the header gains are per-lead normalisations).
-        QVector<QVector<qint16>> leads;
+        const QVector<QVector<qint16>> &leads = ludbLeads(r, Feed(feed));
         QVector<QVector<Wave>> p(12), qrs(12), t(12);
         for (int l = 0; l < 12; ++l) {
-            QCOMPARE(rec.signalInfo[l].name.toLower(), QString::fromLatin1(kLeadFiles[l]));
-            leads << leadAt1000(rec.samples[l], rec.rate);
             QVector<WfdbAnnotation> ann;
-            QVERIFY2(readWfdbAnnotations(testDataPath(QStringLiteral("ludb/%1.%2").arg(r).arg(kLeadFiles[l])),
+            QString error;
+            QVERIFY2(readWfdbAnnotations(testDataPath(QStringLiteral("ludb/%1.%2").arg(r).arg(kLudbLeadFiles[l])),
                                          &ann, &error),
                      qPrintable(error));
-            p[l] = waves(ann, CodeP, rec.rate);
-            qrs[l] = waves(ann, CodeNormal, rec.rate);
-            t[l] = waves(ann, CodeT, rec.rate);
+            p[l] = waves(ann, CodeP, kLudbRate);
+            qrs[l] = waves(ann, CodeNormal, kLudbRate);
+            t[l] = waves(ann, CodeT, kLudbRate);
         }
 
         AnasysLocker locker;   // the tables are read after the analysis
@@ -139,39 +198,46 @@ void TestLudbRecords::measurementAgainstAnnotations()
         ecg_dia_t dia;
         zel_ecg_analysis_data(f.constData(), f.size(), &dia);
 
-        // Reference beats and the method's positions for each.
         QVector<double> refPr, refQrs, refQt;
         for (const Wave &anchor : qrs[1]) {
-            int qOn = INT_MAX, qOff = -1, pOn = INT_MAX, tOff = -1;
-            QVector<double> mPOn, mQrsOn, mQrsOff, mTOff;
+            int qOn = INT_MAX, qOff = -1, pOn = INT_MAX, tOff = -1;      // reference
+            int mQOn = INT_MAX, mQOff = -1, mPOn = INT_MAX, mTOff = -1;  // method
             for (int l = 0; l < 12; ++l) {
-                for (const Wave &w : qrs[l]) {
-                    if (std::abs(w.peak - anchor.peak) > kBeatMatch)
-                        continue;
-                    if (w.on >= 0)
-                        qOn = qMin(qOn, w.on);
-                    qOff = qMax(qOff, w.off);
+                const Wave *aq = waveNear(qrs[l], anchor.peak, -kBeatMatch - 1, kBeatMatch + 1);
+                const Wave *ap = waveNear(p[l], anchor.peak, -450, -40);
+                const Wave *at = waveNear(t[l], anchor.peak, 80, 700);
+                if (aq && aq->on >= 0)
+                    qOn = qMin(qOn, aq->on);
+                if (aq)
+                    qOff = qMax(qOff, aq->off);
+                if (ap && ap->on >= 0)
+                    pOn = qMin(pOn, ap->on);
+                if (at)
+                    tOff = qMax(tOff, at->off);
+
+                const int b = methodBeat(dia, l, anchor.peak);
+                if (b < 0)
+                    continue;
+                const int on = g_ana.qrs_onset[l][b], off = g_ana.qrs_offset[l][b];
+                const int po = g_ana.p_onset[l][b], te = g_ana.t_offset[l][b];
+                if (usable(on)) {
+                    mQOn = qMin(mQOn, on);
+                    if (aq && aq->on >= 0)
+                        lQrsOn.add(on - aq->on);
                 }
-                for (const Wave &w : p[l])
-                    if (w.on >= 0 && w.peak < anchor.peak - 40 && w.peak > anchor.peak - 450)
-                        pOn = qMin(pOn, w.on);
-                for (const Wave &w : t[l])
-                    if (w.peak > anchor.peak + 80 && w.peak < anchor.peak + 700)
-                        tOff = qMax(tOff, w.off);
-                for (int b = 0; b < ECG_ANA_BEATS; ++b) {
-                    if (!dia.r_peak_table[l][b] || std::abs(dia.r_peak_table[l][b] - anchor.peak) > 150)
-                        continue;
-                    if (!usable(g_ana.t_offset[l][b]))
-                        break;   // not measured (the last R peak of a lead is not)
-                    if (usable(g_ana.p_onset[l][b]))
-                        mPOn << g_ana.p_onset[l][b];
-                    if (usable(g_ana.qrs_onset[l][b]))
-                        mQrsOn << g_ana.qrs_onset[l][b];
-                    if (usable(g_ana.qrs_offset[l][b]))
-                        mQrsOff << g_ana.qrs_offset[l][b];
-                    mTOff << g_ana.t_offset[l][b];
-                    break;
+                if (usable(off)) {
+                    mQOff = qMax(mQOff, off);
+                    if (aq && aq->off >= 0)
+                        lQrsOff.add(off - aq->off);
                 }
+                if (usable(po)) {
+                    mPOn = qMin(mPOn, po);
+                    if (ap && ap->on >= 0)
+                        lPOn.add(po - ap->on);
+                }
+                mTOff = qMax(mTOff, te);
+                if (at && at->off >= 0)
+                    lTOff.add(te - at->off);
             }
             if (qOn == INT_MAX || qOff < 0)
                 continue;
@@ -180,12 +246,14 @@ void TestLudbRecords::measurementAgainstAnnotations()
                 refPr << qOn - pOn;
             if (tOff >= 0)
                 refQt << tOff - qOn;
-            if (pOn != INT_MAX)
-                bPOn.add(median(mPOn) - pOn);
-            bQrsOn.add(median(mQrsOn) - qOn);
-            bQrsOff.add(median(mQrsOff) - qOff);
+            if (mQOn == INT_MAX)
+                continue;   // no lead measured this beat
+            if (pOn != INT_MAX && mPOn != INT_MAX)
+                gPOn.add(mPOn - pOn);
+            gQrsOn.add(mQOn - qOn);
+            gQrsOff.add(mQOff - qOff);
             if (tOff >= 0)
-                bTOff.add(median(mTOff) - tOff);
+                gTOff.add(mTOff - tOff);
         }
         double rr = 0;
         for (int i = 1; i < qrs[1].size(); ++i)
@@ -205,21 +273,27 @@ void TestLudbRecords::measurementAgainstAnnotations()
         ++records;
     }
 
-    qInfo("LUDB 1-30, method - reference per record: hr %s", qPrintable(dHr.text("/min")));
-    qInfo("  PR %s", qPrintable(dPr.text()));
-    qInfo("  QRS %s", qPrintable(dQrs.text()));
-    qInfo("  QT %s", qPrintable(dQt.text()));
-    qInfo("per beat (P offset: the method has none): P onset %s", qPrintable(bPOn.text()));
-    qInfo("  QRS onset %s", qPrintable(bQrsOn.text()));
-    qInfo("  QRS offset %s", qPrintable(bQrsOff.text()));
-    qInfo("  T offset %s", qPrintable(bTOff.text()));
+    qInfo("LUDB 1-30, %s: method - reference, ms     mean     SD  median     n", QTest::currentDataTag());
+    qInfo("%s", qPrintable(dHr.row("heart rate (/min), per record")));
+    qInfo("%s", qPrintable(dPr.row("PR, per record")));
+    qInfo("%s", qPrintable(dQrs.row("QRS, per record")));
+    qInfo("%s", qPrintable(dQt.row("QT, per record")));
+    qInfo("%s", qPrintable(gPOn.row("P onset, global (earliest)")));
+    qInfo("%s", qPrintable(gQrsOn.row("QRS onset, global (earliest)")));
+    qInfo("%s", qPrintable(gQrsOff.row("QRS offset, global (latest)")));
+    qInfo("%s", qPrintable(gTOff.row("T offset, global (latest)")));
+    qInfo("%s", qPrintable(lPOn.row("P onset, per lead")));
+    qInfo("%s", qPrintable(lQrsOn.row("QRS onset, per lead")));
+    qInfo("%s", qPrintable(lQrsOff.row("QRS offset, per lead")));
+    qInfo("%s", qPrintable(lTOff.row("T offset, per lead")));
 
     QCOMPARE(records, kRecords);
-    QVERIFY(bQrsOn.d.size() > 200);   // beats matched in every record
+    QVERIFY(gQrsOn.d.size() > 200);   // beats matched in every record
     QVERIFY2(hrWithin10 >= 20, qPrintable(QString::number(hrWithin10)));
     QVERIFY2(qrsWithin40 >= 15, qPrintable(QString::number(qrsWithin40)));
-    QVERIFY(std::abs(bQrsOn.mean()) < 40 && bQrsOn.sd() < 40);
-    QVERIFY(std::abs(dQt.mean()) < 100);
+    QVERIFY2(std::abs(dQrs.mean()) < qrsLimit && dQrs.sd() < sdLimit, qPrintable(dQrs.row("QRS")));
+    QVERIFY2(std::abs(dQt.mean()) < qtLimit, qPrintable(dQt.row("QT")));
+    QVERIFY2(std::abs(gQrsOn.mean()) < 40 && gQrsOn.sd() < sdLimit, qPrintable(gQrsOn.row("QRS onset")));
 }
 
 QObject *newTestLudbRecords() { return new TestLudbRecords; }

@@ -52,6 +52,24 @@ const Knots kEqualRS { { 4980, 0 }, { 5000, 500 }, { 5030, -500 }, { 5060, 0 } }
 
 } // namespace
 
+// One change to the beat tables of globalIntervals' fixture.
+struct TableEdit
+{
+    enum Field {
+        Onset, Offset, TEnd,   // the position at R + value
+        OffsetAt,              // the position value itself
+        ShiftR,                // every R peak of the lead moved by value
+        ExtraBeat,             // an R peak at value ahead of the others, measured far off
+        NoBeats,               // the lead found no R peak
+        Width                  // qrs_width of every measured beat = value
+    };
+    int lead;
+    Field field;
+    int beat;    // -1: every measured beat
+    int value;
+};
+Q_DECLARE_METATYPE(QVector<TableEdit>)
+
 using Routine = int;   // which routine a row of findPosition tries
 enum { QrsOnset, PPeak, POnset, QrsOffset, TPeak, TOffset, RWidth, SWidth, QWidth };
 
@@ -65,6 +83,15 @@ private slots:
 
     void delineation_data();
     void delineation();
+    void onsetPassesWiggle_data();
+    void onsetPassesWiggle();
+    void pWindowAtSlowRates_data();
+    void pWindowAtSlowRates();
+    void tEndPassesNotch_data();
+    void tEndPassesNotch();
+    void globalIntervals_data();
+    void globalIntervals();
+    void globalQrsAcrossLeads();
     void axes_data();
     void axes();
     void axisOutOfRange();
@@ -100,9 +127,11 @@ void TestWaveMeasure::delineation_data()
     QTest::newRow("onset: steady slope, R - 3000/HR") << int(QrsOnset) << Knots{ { 0, 0 }, { 9999, 29997 } }
         << QVector<int>{ 5000, 60 } << 4950;
     // Near the start the window begins at sample 10; slopes past it count
-    // as 0, so a steady slope seems to turn there (R - 28 for R = 40).
+    // as 0, so a steady slope seems to turn there (R - 28 for R = 40), but
+    // the signal falls on before that turn: no onset, and R below 3000/HR
+    // keeps 0.
     QTest::newRow("onset: window cut at sample 10") << int(QrsOnset) << Knots{ { 0, 0 }, { 9999, 29997 } }
-        << QVector<int>{ 40, 60 } << 12;
+        << QVector<int>{ 40, 60 } << 0;
     QTest::newRow("onset: R below 3000/HR keeps 0") << int(QrsOnset) << Knots{ { 0, 0 }, { 9999, 29997 } }
         << QVector<int>{ 20, 60 } << 0;
     QTest::newRow("onset: no heart rate") << int(QrsOnset) << kSpike << QVector<int>{ 5000, 0 } << 0xFFFF;
@@ -224,6 +253,258 @@ void TestWaveMeasure::delineation()
     case TOffset: got = find_t_offset(v, n, a(0), a(1), a(2)); break;
     }
     QCOMPARE(got, expected);
+}
+
+// Stage 1 of find_qrs_onset takes the first turn of the rise into R (walking
+// back) only where the signal does not fall more than 2 uV below the turn's
+// lowest sample in the 10 ms before it. R at 5000, 60/min; the rise from
+// 4980 reaches the baseline at 4980 unless a row says otherwise.
+void TestWaveMeasure::onsetPassesWiggle_data()
+{
+    QTest::addColumn<Knots>("wave");
+    QTest::addColumn<int>("expected");
+
+    // A slow rise from 4950 with a 2 uV dip at 4975, then the steep R: the
+    // dip's turn (onset 4976 if taken) is passed, the rise's start found.
+    QTest::newRow("2 uV wiggle on the rise: the real onset")
+        << Knots{ { 4950, 0 }, { 4973, 46 }, { 4975, 44 }, { 5000, 1000 }, { 5020, 0 } } << 4951;
+    // Dips in the 10 ms before the turn's lowest sample at 4980.
+    QTest::newRow("2 uV dip 5 ms back: the turn counts")
+        << Knots{ { 4974, 0 }, { 4975, -2 }, { 4976, 0 }, { 4980, 0 }, { 5000, 1000 }, { 5020, 0 } } << 4981;
+    QTest::newRow("3 uV dip 5 ms back: the dip's turn")
+        << Knots{ { 4974, 0 }, { 4975, -3 }, { 4976, 0 }, { 4980, 0 }, { 5000, 1000 }, { 5020, 0 } } << 4976;
+    QTest::newRow("3 uV dip 11 ms back: the turn counts")
+        << Knots{ { 4968, 0 }, { 4969, -3 }, { 4970, 0 }, { 4980, 0 }, { 5000, 1000 }, { 5020, 0 } } << 4981;
+}
+
+void TestWaveMeasure::onsetPassesWiggle()
+{
+    QFETCH(Knots, wave);
+    QFETCH(int, expected);
+    const Row row = pwl(wave);
+    QCOMPARE(int(find_qrs_onset(row.constData(), row.size(), 5000, 60)), expected);
+}
+
+// find_p_peak searches for the P wave from 13200/HR before the QRS onset,
+// but never from further back than 250 ms: at 40/min 13200/HR is 330 ms and
+// reaches a large T wave of a previous beat that came early. QRS onset at
+// 5000; the PR follows from find_p_onset on the P position found.
+void TestWaveMeasure::pWindowAtSlowRates_data()
+{
+    QTest::addColumn<Knots>("wave");
+    QTest::addColumn<int>("hr");
+    QTest::addColumn<int>("pPeak");
+    QTest::addColumn<int>("pr");
+
+    const Knots earlyT { { 4600, 0 }, { 4680, 500 }, { 4740, 0 } };   // peak 320 ms before the onset
+    const Knots p { { 4810, 0 }, { 4850, 150 }, { 4890, 0 } };
+    // Taken from 330 ms back, the T peak was the P (PR 400).
+    QTest::newRow("40/min, previous T 320 ms back: the P wave") << (earlyT + p) << 40 << 4850 << 190;
+    QTest::newRow("40/min, previous T, no P: onset - 3600/HR") << earlyT << 40 << 4910 << 180;
+    QTest::newRow("40/min, P 240 ms back still found")
+        << Knots{ { 4720, 0 }, { 4760, 150 }, { 4800, 0 } } << 40 << 4760 << 280;
+    // At 60/min the window starts 220 ms back, as it always did: a wave
+    // 235 ms back stays outside.
+    QTest::newRow("60/min, window 220 ms: a wave 235 ms back stays out")
+        << (Knots{ { 4740, 0 }, { 4765, 400 }, { 4779, 0 } } + p) << 60 << 4850 << 190;
+}
+
+void TestWaveMeasure::pWindowAtSlowRates()
+{
+    QFETCH(Knots, wave);
+    QFETCH(int, hr);
+    QFETCH(int, pPeak);
+    QFETCH(int, pr);
+    const Row row = pwl(wave);
+    const int got = find_p_peak(row.constData(), row.size(), 5000, uint16_t(hr));
+    QCOMPARE(got, pPeak);
+    QCOMPARE(5000 - int(find_p_onset(row.constData(), row.size(), uint16_t(got), uint16_t(hr), 5000)), pr);
+}
+
+// find_t_offset takes the T wave's slope where it levels out 70 uV or more
+// from the peak, unless the signal goes on more than 5 uV past that lowest
+// (highest) sample within 20 ms: a notch on a rounded T is no T end. T peak
+// at 5350, QRS onset at 5000, 60/min; the extremum candidate (the last
+// baseline sample of the window, 5600) gives a QT of 600 and loses.
+void TestWaveMeasure::tEndPassesNotch_data()
+{
+    QTest::addColumn<Knots>("wave");
+    QTest::addColumn<int>("expected");
+
+    // The down-slope levels out at 180 uV for 3 ms, then falls to 0 at 5460.
+    const Knots notched { { 5250, 0 }, { 5350, 300 }, { 5390, 180 }, { 5393, 180 }, { 5460, 0 } };
+    Knots inverted;
+    for (const QPoint &k : notched)
+        inverted << QPoint(k.x(), -k.y());
+    // Taken at the notch, the T end was 5389 (QT 389 in place of 459).
+    QTest::newRow("upright T, notch on the down-slope: the end") << notched << 5459;
+    QTest::newRow("inverted T, notch on the up-slope: the end") << inverted << 5459;
+    QTest::newRow("signal falls on 5 uV in 20 ms: the notch counts")
+        << Knots{ { 5250, 0 }, { 5350, 300 }, { 5390, 180 }, { 5410, 175 }, { 5460, 0 } } << 5389;
+    QTest::newRow("signal falls on 6 uV in 20 ms: passed")
+        << Knots{ { 5250, 0 }, { 5350, 300 }, { 5390, 180 }, { 5410, 174 }, { 5430, 0 } } << 5429;
+}
+
+void TestWaveMeasure::tEndPassesNotch()
+{
+    QFETCH(Knots, wave);
+    QFETCH(int, expected);
+    const Row row = pwl(wave);
+    QCOMPARE(int(find_t_offset(row.constData(), row.size(), 5000, 5350, 60)), expected);
+}
+
+// The global QRS and QT on beat tables filled by hand (heart rate 0 sends
+// measure_lead straight to the final step). Every lead of the fixture has R
+// peaks at 1000 .. 5000 and measured beats 0 .. 3 with onset R - 40, QRS end
+// R + 40 and T end R + 360 (QRS 80, QT 400, PR 160); RR 1000 ms, so QTc =
+// QT. Per beat of lead II the global QRS runs from the earliest onset to the
+// latest QRS end over the leads, each lead taking its beat with the nearest
+// R peak within 150 ms; the median over the beats is the result.
+void TestWaveMeasure::globalIntervals_data()
+{
+    using E = TableEdit;
+    QTest::addColumn<bool>("sixLead");
+    QTest::addColumn<QVector<TableEdit>>("edits");
+    QTest::addColumn<int>("qrs");
+    QTest::addColumn<int>("qt");
+
+    const int aVL = 4, V1 = 6, V2 = 7, V3 = 8, V4 = 9, V5 = 10, V6 = 11;
+    QTest::newRow("all leads alike") << false << QVector<E>{} << 80 << 400;
+    // Each lead alone still measures 80 ms (the largest lead mean).
+    QTest::newRow("starts in V2, ends in I")
+        << false << QVector<E>{ { V2, E::Onset, -1, -60 }, { ANA_LEAD_I, E::Offset, -1, 55 } } << 115 << 420;
+    QTest::newRow("T ends last in V4") << false << QVector<E>{ { V4, E::TEnd, -1, 390 } } << 80 << 430;
+    QTest::newRow("a derived lead counts: starts in aVL")
+        << false << QVector<E>{ { aVL, E::Onset, -1, -55 } } << 95 << 415;
+    // V3 found an extra R peak at 500: its beat k is lead II's beat k - 1.
+    QTest::newRow("beats matched by R peak, not by index")
+        << false << QVector<E>{ { V3, E::Onset, -1, -70 }, { V3, E::ExtraBeat, 0, 500 } } << 110 << 430;
+    QTest::newRow("R peak 200 ms off: not the same beat")
+        << false << QVector<E>{ { V5, E::Onset, -1, -100 }, { V5, E::ShiftR, -1, 200 } } << 80 << 400;
+    QTest::newRow("R peak 150 ms off: the same beat")
+        << false << QVector<E>{ { V5, E::Onset, -1, -50 }, { V5, E::ShiftR, -1, 150 } } << 90 << 410;
+    QTest::newRow("median of the beats")
+        << false << QVector<E>{ { ANA_LEAD_I, E::Offset, 1, 70 }, { ANA_LEAD_I, E::Offset, 2, 50 },
+                                { ANA_LEAD_I, E::Offset, 3, 50 } } << 90 << 400;
+    QTest::newRow("median of an even count: the middle two")
+        << false << QVector<E>{ { ANA_LEAD_I, E::Offset, 1, 70 }, { ANA_LEAD_I, E::Offset, 2, 50 },
+                                { ANA_LEAD_I, E::Offset, 3, 61 } } << 95 << 400;
+    // A QRS end computed past the row (or wrapped below 0) is no position.
+    QTest::newRow("positions past the row take no part")
+        << false << QVector<E>{ { V1, E::OffsetAt, -1, 10400 } } << 80 << 400;
+    QTest::newRow("no beat in lead II: the largest lead means")
+        << false << QVector<E>{ { ANA_LEAD_II, E::NoBeats, -1, 0 }, { V6, E::Width, -1, 90 },
+                                { V2, E::Onset, -1, -60 } } << 90 << 400;
+    QTest::newRow("six leads: the chest leads take no part")
+        << true << QVector<E>{ { V2, E::Onset, -1, -60 }, { ANA_LEAD_I, E::Offset, -1, 55 } } << 95 << 400;
+}
+
+void TestWaveMeasure::globalIntervals()
+{
+    QFETCH(bool, sixLead);
+    QFETCH(QVector<TableEdit>, edits);
+    QFETCH(int, qrs);
+    QFETCH(int, qt);
+    const int beats = 4;   // measured; the fifth R peak is not
+    anasys_store_reset();
+    g_ana.rr_average = 1000;
+    for (int l = 0; l < ECG_ANA_LEADS; ++l) {
+        for (int b = 0; b <= beats; ++b)
+            g_ana.r_peak[l][b] = uint16_t(1000 * (b + 1));
+        for (int b = 0; b < beats; ++b) {
+            const int R = g_ana.r_peak[l][b];
+            g_ana.qrs_onset[l][b] = uint16_t(R - 40);
+            g_ana.qrs_offset[l][b] = uint16_t(R + 40);
+            g_ana.t_offset[l][b] = uint16_t(R + 360);
+            g_ana.qrs_width[l][b] = 80;
+            g_ana.qt_interval[l][b] = 400;
+            g_ana.pr_interval[l][b] = 160;
+        }
+    }
+    for (const TableEdit &e : edits) {
+        const int l = e.lead;
+        if (e.field == TableEdit::ExtraBeat) {
+            for (int b = beats + 1; b > 0; --b) {
+                g_ana.r_peak[l][b] = g_ana.r_peak[l][b - 1];
+                g_ana.qrs_onset[l][b] = g_ana.qrs_onset[l][b - 1];
+                g_ana.qrs_offset[l][b] = g_ana.qrs_offset[l][b - 1];
+                g_ana.t_offset[l][b] = g_ana.t_offset[l][b - 1];
+            }
+            g_ana.r_peak[l][0] = uint16_t(e.value);
+            g_ana.qrs_onset[l][0] = uint16_t(e.value - 300);   // far off, and no match for beat 0 of II
+            g_ana.qrs_offset[l][0] = uint16_t(e.value + 300);
+            g_ana.t_offset[l][0] = uint16_t(e.value + 900);
+            continue;
+        }
+        if (e.field == TableEdit::NoBeats) {
+            for (int b = 0; b < ECG_ANA_BEATS; ++b)
+                g_ana.r_peak[l][b] = 0;
+            continue;
+        }
+        for (int b = 0; b < ECG_ANA_BEATS && g_ana.r_peak[l][b + 1]; ++b) {
+            if (e.beat >= 0 && e.beat != b)
+                continue;
+            const int R = g_ana.r_peak[l][b];
+            switch (e.field) {
+            case TableEdit::Onset: g_ana.qrs_onset[l][b] = uint16_t(R + e.value); break;
+            case TableEdit::Offset: g_ana.qrs_offset[l][b] = uint16_t(R + e.value); break;
+            case TableEdit::TEnd: g_ana.t_offset[l][b] = uint16_t(R + e.value); break;
+            case TableEdit::OffsetAt: g_ana.qrs_offset[l][b] = uint16_t(e.value); break;
+            case TableEdit::ShiftR: g_ana.r_peak[l][b] = uint16_t(R + e.value); break;
+            case TableEdit::Width: g_ana.qrs_width[l][b] = uint16_t(e.value); break;
+            default: break;
+            }
+        }
+    }
+    if (sixLead) {
+        g_ana.r_count = beats + 1;   // the final step of aVF needs more than two R peaks
+        measure_lead_6(ANA_LEAD_AVF);
+    } else {
+        measure_lead(ANA_LEAD_V6);
+    }
+    QCOMPARE(int(g_ana.qrs), qrs);
+    QCOMPARE(int(g_ana.qt), qt);
+    QCOMPARE(int(g_ana.qtc), qt);
+    QCOMPARE(int(g_ana.pr), 160);   // PR keeps the largest lead mean
+}
+
+// A crafted 12-lead record through the entry: the beat train in every lead,
+// but V2's QRS starts with a small wave 25 ms ahead of its Q wave and lead
+// I's S wave is 20 ms later. The record's QRS runs from V2's onset to
+// lead I's QRS end, wider than any lead's own.
+void TestWaveMeasure::globalQrsAcrossLeads()
+{
+    Knots plain, early, late;
+    for (int c = 1000; c < ECG_ANA_SAMPLES; c += 1000) {
+        const Knots p { { c - 190, 0 }, { c - 150, 150 }, { c - 110, 0 } };
+        const Knots t { { c + 250, 0 }, { c + 350, 300 }, { c + 450, 0 } };
+        plain += p + Knots{ { c - 60, 0 }, { c - 40, -200 }, { c, 1000 }, { c + 30, -300 }, { c + 60, 0 } } + t;
+        early += p + Knots{ { c - 85, 0 }, { c - 60, 100 }, { c - 40, -200 }, { c, 1000 }, { c + 30, -300 },
+                            { c + 60, 0 } } + t;
+        late += p + Knots{ { c - 60, 0 }, { c - 40, -200 }, { c, 1000 }, { c + 50, -300 }, { c + 80, 0 } } + t;
+    }
+    const Row rows[3] = { pwl(plain), pwl(early), pwl(late) };
+    QVector<QVector<qint16>> leads(12, QVector<qint16>(rows[0].begin(), rows[0].end()));
+    leads[7] = QVector<qint16>(rows[1].begin(), rows[1].end());   // V2
+    leads[0] = QVector<qint16>(rows[2].begin(), rows[2].end());   // I
+
+    // Each row's own onset and QRS end at the beat at 3000, 60/min.
+    int on[3], off[3];
+    for (int k = 0; k < 3; ++k) {
+        on[k] = find_qrs_onset(rows[k].constData(), rows[k].size(), 3000, 60);
+        off[k] = find_qrs_offset(rows[k].constData(), rows[k].size(), 3000, uint16_t(on[k]), 60);
+    }
+    QVERIFY(on[1] < on[0] && off[2] > off[0]);   // the rows do what they are made for
+
+    const QVector<qint16> f = frames12(leads);
+    anasys_unlock();
+    ecg_dia_t dia;
+    zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+    anasys_lock();
+    QCOMPARE(dia.hr, 60);
+    QCOMPARE(dia.qrs, off[2] - on[1]);
+    for (int l = 0; l < 12; ++l)
+        QVERIFY(dia.qrs > g_ana.qrs_width[l][1]);
 }
 
 void TestWaveMeasure::axes_data()

@@ -1,0 +1,108 @@
+// Real recordings as the analysis sees them on the workstation: through the
+// live filter chain that every acquisition passes, with the acquisition
+// screen's default settings (mains 50 Hz, baseline 0.3 Hz, muscle 35 Hz), or
+// as recorded; and LUDB records 1 to 30 (tests/data/ludb), their 12 leads
+// resampled from 500 to 1000 Hz, fed either way.
+#ifndef LUDBLEADS_H
+#define LUDBLEADS_H
+
+#include "anasystest.h"
+#include "testdata.h"
+#include "wfdbrecord.h"
+
+#include <QHash>
+
+extern "C" {
+#include "zel_ecg_filter.h"
+}
+
+namespace anatest {
+
+const double kLudbRate = 500;   // samples per second of the records
+
+const char *const kLudbLeadFiles[12] = { "i", "ii", "iii", "avr", "avl", "avf",
+                                         "v1", "v2", "v3", "v4", "v5", "v6" };
+
+// The default chain as the filter library holds it after the acquisition
+// screen's set-up: "hpass 0.3", "lpass 35" and "comb 50 0.6".
+const qint16 kChainBaseline = 300, kChainMuscle = 35, kChainMains = 50;
+
+// Group delay of that chain in samples: each stage is linear-phase with a
+// delay of N - 1 (its moving averages' length) times its tap spacing:
+// 1919 ("hpass 0.3", N = 1920) + 8 ("lpass 35", N = 9) + 940 ("comb 50 0.6",
+// 47 periods of 20 samples). The library's nominal D (2889) is the status
+// words' delay and 22 samples longer.
+const int kChainDelay = 1919 + 8 + 940;
+
+// Samples mirrored ahead of a record so that the chain has settled when the
+// record starts (its longest memory is 2 x 1920 + 1920 + 18 samples).
+const int kChainLeadIn = 6000;
+
+enum class Feed { LiveChain, Unfiltered };
+
+// Rows of equal length through the default live chain, as an acquisition
+// would have recorded them, with the chain's delay removed so that sample i
+// lines up with sample i of the input. What came before and after the 10 s
+// is unknown: the rows are mirrored at both ends (no step at the joins) to
+// stand in for it. The library's state is process-wide; this resets it.
+inline QVector<QVector<qint16>> throughLiveChain(const QVector<QVector<qint16>> &leads)
+{
+    ZEL_ECG_FILTER_init();
+    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_TRAP, kChainMains);
+    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_HPASS, kChainBaseline);
+    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_LPASS, kChainMuscle);
+    for (qint16 l = 0; l < ZEL_ECG_FILTER_LEADS; ++l)
+        ZEL_ECG_FILTER_clear_lead(l);
+
+    QVector<QVector<qint16>> out;
+    for (int l = 0; l < leads.size(); ++l) {
+        const QVector<qint16> &x = leads[l];
+        const int n = x.size();
+        auto mirrored = [&x, n](int i) {   // x extended by reflection about its end samples
+            while (i < 0 || i >= n)
+                i = i < 0 ? -i : 2 * (n - 1) - i;
+            return x[i];
+        };
+        QVector<qint16> y(n);
+        for (int i = -kChainLeadIn; i < n + kChainDelay; ++i) {
+            const qint32 v = ZEL_ECG_FILTER_process(mirrored(i), qint16(l));
+            if (i - kChainDelay >= 0)
+                y[i - kChainDelay] = qint16(qBound(-32768, v, 32767));
+        }
+        out << y;
+    }
+    return out;
+}
+
+// The 12 leads of LUDB record 1..30 at 1000 Hz, fed as asked; read and
+// filtered once per test run.
+inline const QVector<QVector<qint16>> &ludbLeads(int record, Feed feed)
+{
+    static QHash<int, QVector<QVector<qint16>>> cache[2];
+    QHash<int, QVector<QVector<qint16>>> &c = cache[feed == Feed::LiveChain];
+    auto it = c.find(record);
+    if (it != c.end())
+        return *it;
+    QVector<QVector<qint16>> leads;
+    if (feed == Feed::LiveChain) {
+        leads = throughLiveChain(ludbLeads(record, Feed::Unfiltered));
+    } else {
+        WfdbRecord rec;
+        QString error;
+        if (!rec.load(testDataPath(QStringLiteral("ludb/%1.hea").arg(record)), &error))
+            qFatal("LUDB %d: %s", record, qPrintable(error));
+        if (rec.rate != kLudbRate || rec.signalInfo.size() != 12)
+            qFatal("LUDB %d: %g Hz, %d leads", record, rec.rate, int(rec.signalInfo.size()));
+        for (int l = 0; l < 12; ++l) {
+            if (rec.signalInfo[l].name.toLower() != QLatin1String(kLudbLeadFiles[l]))
+                qFatal("LUDB %d: lead %d is %s", record, l, qPrintable(rec.signalInfo[l].name));
+            // The raw values are microvolts (the header gains are per-lead normalisations).
+            leads << leadAt1000(rec.samples[l], rec.rate);
+        }
+    }
+    return *c.insert(record, leads);
+}
+
+} // namespace anatest
+
+#endif // LUDBLEADS_H
