@@ -129,9 +129,9 @@ endfunction()
 # One precompiled image of the Qt headers serves every C++ module, test and
 # program: compiling it takes about as long as a whole small module, and each
 # module compiling its own would cost that once per module. It is built without
-# the QT_<MODULE>_LIB macros, which each user defines differently: GCC refuses
-# an image whose command-line macros a user lacks, but accepts users that add
-# macros the headers never read.
+# the QT_<MODULE>_LIB macros, which each user defines differently: compilers
+# refuse an image built with a command-line macro that its user lacks, but
+# accept users that add macros the headers never read.
 function(_veltrin_shared_pch)
   if(TARGET veltrin_pch)
     return()

@@ -1,4 +1,9 @@
-# Sourced by the scripts: compiler cache settings and the phase timer.
+# Sourced by the scripts: the compilers, compiler cache settings and the phase timer.
+
+# Both trees are built with clang: it reads the precompiled Qt headers lazily,
+# where GCC loads the whole image (over 200 MB) into every compile, and so
+# builds the project in half the time. Its sanitizers are the reference ones.
+VELTRIN_COMPILERS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}

@@ -22,9 +22,6 @@ const double screenPixelsPerMm = 3.543307;
 // Popup rows of the tool row's combo boxes, in pixels.
 const int comboRowHeight = 24;
 
-// Gain index of the automatic gain.
-const int autoGainIndex = 6;
-
 // The 12-lead layout list and the speed and gain tables; the wave view keeps
 // the same order.
 const double speedTable[] = { 5, 6.25, 10, 12.5, 25, 50 };

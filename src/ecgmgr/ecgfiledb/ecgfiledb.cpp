@@ -35,8 +35,8 @@ const char notOpenMessage[] = "Sqlite database is not open.";
 // - The name or patient id search reads only those two columns: scanning
 //   their index reads a fraction of the pages of the report table.
 const char *const upkeepStatements[] = {
-    "CREATE TRIGGER IF NOT EXISTS \"ecgreport_delete_diagnosis\" AFTER DELETE ON \"ecgreport\" "
-    "BEGIN DELETE FROM \"ecgdiagnosis\" WHERE rid = OLD.id; END",
+    ("CREATE TRIGGER IF NOT EXISTS \"ecgreport_delete_diagnosis\" AFTER DELETE ON \"ecgreport\" "
+     "BEGIN DELETE FROM \"ecgdiagnosis\" WHERE rid = OLD.id; END"),
     "DELETE FROM \"ecgdiagnosis\" WHERE rid NOT IN (SELECT id FROM \"ecgreport\")",
     "CREATE INDEX IF NOT EXISTS \"ecgdiagnosis_rid_verify\" ON \"ecgdiagnosis\" (rid, verify)",
     "CREATE INDEX IF NOT EXISTS \"ecgreport_file\" ON \"ecgreport\" (fileName, filePath)",

@@ -11,7 +11,6 @@
 
 namespace {
 
-const double kEpsilon = 0.000001;
 
 // Free space above the slots and below them (ruler and information line), mm.
 const double kTopMm = 5.0;
@@ -69,11 +68,6 @@ bool validLayout(int layout)
 QString numberText(double value)
 {
     return QString::number(value, 'g', 6);
-}
-
-QPen roundPen(const QColor &color, double width, Qt::PenStyle style = Qt::SolidLine)
-{
-    return QPen(QBrush(color), width, style, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // One lead's samples in a slot: value k is values[k * stride], drawn at
@@ -264,7 +258,7 @@ void StdEcgPaint::setLayout(int layout, bool update)
 
 void StdEcgPaint::setPaintRect(const QRectF &rect, double leftMargin)
 {
-    if (rect.width() < kEpsilon || rect.height() < kEpsilon)
+    if (rect.width() < kStdEcgEpsilon || rect.height() < kStdEcgEpsilon)
         return;
     m_paintRect = rect;
     m_leftMargin = leftMargin;
@@ -379,7 +373,7 @@ double StdEcgPaint::slotGain(int position) const
 
 void StdEcgPaint::addPulse(double gain, int slot, bool inMargin)
 {
-    if (std::fabs(gain) < kEpsilon || slot < 0 || slot >= m_slotCount)
+    if (std::fabs(gain) < kStdEcgEpsilon || slot < 0 || slot >= m_slotCount)
         return;
     const double x = inMargin ? m_slotX[slot] - m_leftMargin : m_slotX[slot];
     m_pulses.insert(gain, QPointF(x, m_slotBaseline[slot]));
@@ -505,10 +499,10 @@ QVector<QLineF> StdEcgPaint::rulerTicks() const
 {
     QVector<QLineF> ticks;
     const double step = 0.1 * m_speed * m_pixelsPerMm;
-    if (step <= kEpsilon || m_waveArea.isEmpty())
+    if (step <= kStdEcgEpsilon || m_waveArea.isEmpty())
         return ticks;
     const double base = m_paintRect.bottom() - 5 * m_pixelsPerMm;
-    const bool tenths = m_speed - 6.25 > kEpsilon;
+    const bool tenths = m_speed - 6.25 > kStdEcgEpsilon;
     for (int i = 0;; ++i) {
         const double x = m_waveArea.left() + i * step;
         if (x > m_waveArea.right())
@@ -582,18 +576,18 @@ void StdEcgPaint::paint(QPainter *painter)
 
 void StdEcgPaint::drawPulses(QPainter *painter)
 {
-    painter->setPen(roundPen(m_calibrationColor, m_calibrationWidth));
+    painter->setPen(stdEcgRoundPen(m_calibrationColor, m_calibrationWidth));
     for (auto it = m_pulses.cbegin(); it != m_pulses.cend(); ++it)
         painter->drawPolyline(calibrationPolyline(it.key(), it.value()));
 }
 
 void StdEcgPaint::drawSeparatorsAndLabels(QPainter *painter)
 {
-    const QPen separator = roundPen(m_separatorColor, m_separatorWidth, Qt::DotLine);
-    const QPen label = roundPen(m_leadNameColor, 1.0);
+    const QPen separator = stdEcgRoundPen(m_separatorColor, m_separatorWidth, Qt::DotLine);
+    const QPen label = stdEcgRoundPen(m_leadNameColor, 1.0);
     const int half = m_rowHeight / 2;
     const double inset =
-        (half - 10 * m_pixelsPerMm < kEpsilon ? kSeparatorSmallInsetMm : kSeparatorInsetMm) * m_pixelsPerMm;
+        (half - 10 * m_pixelsPerMm < kStdEcgEpsilon ? kSeparatorSmallInsetMm : kSeparatorInsetMm) * m_pixelsPerMm;
     painter->setFont(m_leadNameFont);
     for (int slot = 0; slot < m_slotCount; ++slot) {
         const double x = m_slotX[slot];
@@ -632,14 +626,14 @@ void StdEcgPaint::drawTrace(QPainter *painter, const qint16 *wave, int slot)
     trace.low = std::max(baseline - m_rowHeight, m_paintRect.top());
     trace.high = std::min(baseline + m_rowHeight, m_paintRect.bottom());
     const double scale = std::fabs(painter->deviceTransform().m11());
-    const int group = scale * trace.xStep > kEpsilon ? std::max(1, int(1 / (scale * trace.xStep))) : 1;
+    const int group = scale * trace.xStep > kStdEcgEpsilon ? std::max(1, int(1 / (scale * trace.xStep))) : 1;
     // Polylines of whole millimetres of samples; when a millimetre reduces
     // to a few points, several millimetres make one polyline, since every
     // call costs more than the points it draws.
     const int millimetre = std::max(1, int(1000 / m_speed));
     const int chunk = millimetre * std::max(1, kMinPolylinePoints * group / millimetre);
 
-    painter->setPen(roundPen(m_waveColor, m_waveWidth));
+    painter->setPen(stdEcgRoundPen(m_waveColor, m_waveWidth));
     // Every polyline starts at the last point of the one before, so the
     // trace stays continuous.
     QPolygonF line;
@@ -670,7 +664,7 @@ void StdEcgPaint::drawRuler(QPainter *painter)
     const QVector<QLineF> ticks = rulerTicks();
     if (ticks.isEmpty())
         return;
-    painter->setPen(roundPen(m_rulerColor, m_rulerWidth));
+    painter->setPen(stdEcgRoundPen(m_rulerColor, m_rulerWidth));
     painter->drawLines(ticks);
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-const double kEpsilon = 0.000001;
 // Side margins of the wave area and the calibration strip, mm.
 const double kSideMm = 10.0;
 const double kPulseStripMm = 15.0;
@@ -176,7 +175,7 @@ void StdEcgPreviewItem::updateItemRectInfo()
 
     m_paintRect = QRectF(m_itemRect.x() + margin, m_itemRect.y(), m_itemRect.width() - 2 * margin,
                          m_itemRect.height());
-    if (column - length <= kEpsilon) {
+    if (column - length <= kStdEcgEpsilon) {
         // The record is at least one column long: it scrolls.
         m_paintRect.setHeight(m_itemRect.height() - kBarHeight);
         const double track = m_paintRect.width() - strip;
@@ -270,10 +269,10 @@ void StdEcgPreviewItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         const double tx = m_track.x();
         const double track = m_track.width();
         bool counts;
-        if (x - tx >= kEpsilon && x - track - tx < kEpsilon) {
+        if (x - tx >= kStdEcgEpsilon && x - track - tx < kStdEcgEpsilon) {
             m_lastTrackPoint = event->pos();
             counts = true;
-        } else if (x - tx < kEpsilon) {
+        } else if (x - tx < kStdEcgEpsilon) {
             // Left of the track: only a step back towards it counts.
             counts = x >= m_lastTrackPoint.x();
         } else {
@@ -313,7 +312,7 @@ void StdEcgPreviewItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
     if (!m_paint)
         return;
     m_paint->paint(painter);
-    if (m_track.height() <= kEpsilon)
+    if (m_track.height() <= kStdEcgEpsilon)
         return;
 
     painter->save();

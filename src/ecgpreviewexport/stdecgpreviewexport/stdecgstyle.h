@@ -4,6 +4,16 @@
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
+#include <QPen>
+
+// Lengths and gains below this count as zero in the ECG drawings.
+constexpr double kStdEcgEpsilon = 1e-6;
+
+// The pen of traces and marks: round caps and joins.
+inline QPen stdEcgRoundPen(const QColor &color, double width, Qt::PenStyle style = Qt::SolidLine)
+{
+    return QPen(QBrush(color), width, style, Qt::RoundCap, Qt::RoundJoin);
+}
 
 // The pens and fonts of an ECG drawing: calibration pulses, traces, lead
 // separators, lead labels, the time ruler and the information texts. Widths

@@ -15,14 +15,8 @@
 
 namespace {
 
-const double kEpsilon = 1e-6;
 // Space left and right of the wave, mm (half on each side).
-const double kSideMm = 5.0;
-
-QPen roundPen(const QColor &color, double width)
-{
-    return QPen(QBrush(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+const double kZoomSideMm = 5.0;
 
 } // namespace
 
@@ -102,10 +96,10 @@ void StdEcgZoomItem::updateItemRectInfo()
     const double y = m_itemRect.y();
     const double w = m_itemRect.width();
     const double h = m_itemRect.height();
-    const double view = w - 2 * kSideMm * m_pxPerMm;
+    const double view = w - 2 * kZoomSideMm * m_pxPerMm;
     const double length = leadLength();
-    m_waveRect = QRectF(x + kSideMm * m_pxPerMm, y, view, h);
-    if (view - length > kEpsilon || length <= kEpsilon || view <= kEpsilon) {
+    m_waveRect = QRectF(x + kZoomSideMm * m_pxPerMm, y, view, h);
+    if (view - length > kStdEcgEpsilon || length <= kStdEcgEpsilon || view <= kStdEcgEpsilon) {
         // The whole lead fits (or there is nothing to scroll through).
         m_startMs = 0;
         m_endMs = m_sampleCount;
@@ -149,11 +143,11 @@ bool StdEcgZoomItem::isScrollBarMovable(const QPointF &pos)
 {
     const double x = m_barRect.x();
     const double bar = m_barRect.width();
-    if (pos.x() - x >= kEpsilon && pos.x() - x - bar < kEpsilon)
+    if (pos.x() - x >= kStdEcgEpsilon && pos.x() - x - bar < kStdEcgEpsilon)
         m_lastInsidePos = pos;
-    if (pos.x() - x < kEpsilon && m_lastInsidePos.x() > pos.x())
+    if (pos.x() - x < kStdEcgEpsilon && m_lastInsidePos.x() > pos.x())
         return false;
-    if (pos.x() - x - bar <= kEpsilon)
+    if (pos.x() - x - bar <= kStdEcgEpsilon)
         return true;
     return pos.x() <= m_lastInsidePos.x();
 }
@@ -169,9 +163,9 @@ void StdEcgZoomItem::moveScrollBar(const QPointF &pos)
     const double d = pos.x() - m_lastPos.x();
     const double candidate = m_sliderX + d;
     double left = candidate;
-    if (candidate - m_barRect.x() < kEpsilon)
+    if (candidate - m_barRect.x() < kStdEcgEpsilon)
         left = m_barRect.x();
-    else if (candidate - (bar - slider) - m_barRect.x() > kEpsilon)
+    else if (candidate - (bar - slider) - m_barRect.x() > kStdEcgEpsilon)
         left = m_barRect.x() + bar - slider;
     m_sliderRect.moveTo(left, m_barRect.y());
     m_sliderX = left;
@@ -286,7 +280,7 @@ void StdEcgZoomItem::paintWave(QPainter *painter)
         line << QPointF(m_waveRect.x() + (i - first) * xStep, zero - m_samples.at(i) * yScale);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(roundPen(m_waveColor, 2 * m_waveWidth));
+    painter->setPen(stdEcgRoundPen(m_waveColor, 2 * m_waveWidth));
     painter->drawPolyline(line);
     painter->restore();
 }
@@ -295,7 +289,7 @@ QVector<QLineF> StdEcgZoomItem::rulerTicks() const
 {
     QVector<QLineF> ticks;
     const double step = m_pxPerMm * m_speed * 0.1;
-    if (step <= kEpsilon || m_waveRect.isEmpty())
+    if (step <= kStdEcgEpsilon || m_waveRect.isEmpty())
         return ticks;
     const double y0 = m_waveRect.y() + m_waveRect.height() - m_pxPerMm;
     for (int m = 0;; ++m) {
@@ -314,25 +308,25 @@ void StdEcgZoomItem::paintTimeRuler(QPainter *painter)
     if (ticks.isEmpty())
         return;
     painter->save();
-    painter->setPen(roundPen(m_rulerColor, 2 * m_rulerWidth));
+    painter->setPen(stdEcgRoundPen(m_rulerColor, 2 * m_rulerWidth));
     painter->drawLines(ticks);
     painter->restore();
 }
 
 void StdEcgZoomItem::paintScrollBar(QPainter *painter)
 {
-    if (m_barRect.width() <= kEpsilon)
+    if (m_barRect.width() <= kStdEcgEpsilon)
         return;
     painter->save();
     painter->fillRect(m_barRect, QColor(QStringLiteral("#ebebeb")));
     painter->setRenderHint(QPainter::Antialiasing, true);
     const QColor handle(QStringLiteral("#4a7ac4"));
-    painter->setPen(roundPen(handle, 1));
+    painter->setPen(stdEcgRoundPen(handle, 1));
     painter->setBrush(handle);
     painter->drawRect(m_sliderRect);
     painter->setFont(m_infoFont);
     painter->setPen(m_infoColor);
-    const double box = kSideMm * m_pxPerMm;
+    const double box = kZoomSideMm * m_pxPerMm;
     painter->drawText(QRectF(m_itemRect.x(), m_waveRect.height(), box, m_barRect.height()), Qt::AlignCenter,
                       m_startText);
     painter->drawText(QRectF(m_barRect.x() + m_barRect.width(), m_waveRect.height(), box, m_barRect.height()),

@@ -63,7 +63,6 @@ const int kSpeedIndexLast = 5;
 const int kSpeedIndexDefault = 4;
 const int kGainIndexLast = 6;
 const int kGainIndexDefault = 3;
-const int kGainAuto = 6;
 const int kGainPositionAuto = 5;     // "自动" in the gain box
 const int kGainPosition2p5 = 0;      // 2.5 mm/mV in the gain box
 

@@ -18,7 +18,7 @@ static const double scalingMin = 10.0;       // per cent
 static const double scalingMax = 100.0;
 static const double scalingTolerance = 1e-6;  // a stored 100.0000005 is still 100
 static const int exportDpi = 300;
-static const int popupRowHeight = 24;        // pixels
+static const int exportPopupRowHeight = 24;  // pixels
 
 BaseExportSetting::BaseExportSetting(QWidget *parent)
     : QWidget(parent), ui(new Ui::BaseExportSetting)
@@ -124,7 +124,7 @@ static void setUpCombo(QComboBox *combo, const QStringList &items, int current)
     box->clear();
     box->addItems(items);
     box->setCurrentIndex(current);
-    UxQtCommon::setComboboxHeight(box, popupRowHeight);
+    UxQtCommon::setComboboxHeight(box, exportPopupRowHeight);
 }
 
 void BaseExportSetting::initUi()

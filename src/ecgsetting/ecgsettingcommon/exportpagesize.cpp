@@ -5,12 +5,12 @@
 #include <QPageLayout>
 #include <QPageSize>
 
-static const double scalingMin = 1.0;  // per cent
+static const double pageScalingMin = 1.0;  // per cent
 static const int dpiMin = 50;
 
 QSize ExportPageSize::scaleSize(double scaling, unsigned pageSize, unsigned orientation, int dpi)
 {
-    if (!(scaling >= scalingMin)) {
+    if (!(scaling >= pageScalingMin)) {
         UX_DIAG() << QStringLiteral("缩放比例参数异常！-- ") << scaling;
         return QSize(0, 0);
     }

@@ -23,14 +23,9 @@ static const char InsertToken[] =
 static const char SelectToken[] = "SELECT tokenHash FROM \"logintoken\" WHERE username = '%s'";
 static const char DeleteToken[] = "DELETE FROM \"logintoken\" WHERE username = '%s'";
 
-static UserMgrDb *db()
-{
-    return UserMgrDb::instance();
-}
-
 bool UserLoginToken::ensureTable()
 {
-    return db()->execSql(DbSqlStatement(QString::fromLatin1(CreateTable)));
+    return UserMgrDb::instance()->execSql(DbSqlStatement(QString::fromLatin1(CreateTable)));
 }
 
 QString UserLoginToken::tokenHash(const QString &token)
@@ -51,7 +46,7 @@ QString UserLoginToken::issue(const QString &user)
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const DbSqlStatement statement(QString::fromLatin1(InsertToken),
                                    {user, DbSqlValue::secret(tokenHash(token)), now});
-    return db()->execSql(statement) ? token : QString();
+    return UserMgrDb::instance()->execSql(statement) ? token : QString();
 }
 
 // Constant-time comparison of two equally long texts.
@@ -73,14 +68,14 @@ int UserLoginToken::check(const QString &user, const QString &token)
         return UserLoginFailed;
     int columns = 0;
     QStringList values;
-    if (!db()->selectSql(DbSqlStatement(QString::fromLatin1(SelectToken), {user}), columns, values))
+    if (!UserMgrDb::instance()->selectSql(DbSqlStatement(QString::fromLatin1(SelectToken), {user}), columns, values))
         return UserLoginFailed;
     if (values.size() != 1 || !sameText(values.at(0), tokenHash(token)))
         return UserLoginRefused;
     const DbSqlStatement enabled = DbSqlStatement(UserMgrDbSql::instance()->selectRecordUserInfoEnabled())
         .append(DbSqlStatement(UserMgrDbSql::instance()->fullUsername(0), {user}));
     values.clear();
-    if (!db()->selectSql(enabled, columns, values))
+    if (!UserMgrDb::instance()->selectSql(enabled, columns, values))
         return UserLoginFailed;
     if (values.isEmpty())
         return UserLoginRefused; // the user's row is gone
@@ -91,5 +86,5 @@ bool UserLoginToken::revoke(const QString &user)
 {
     if (!ensureTable())
         return false;
-    return db()->execSql(DbSqlStatement(QString::fromLatin1(DeleteToken), {user}));
+    return UserMgrDb::instance()->execSql(DbSqlStatement(QString::fromLatin1(DeleteToken), {user}));
 }
