@@ -42,6 +42,14 @@ set(cases
   misspelt_bench_option
   "veltrin_add_bench(bench_demo SOURCE b.c)"
   "veltrin_add_bench\\(bench_demo\\): unknown argument\\(s\\) SOURCE b.c"
+
+  misspelt_grab_option
+  "veltrin_add_grab(demograb SOURCES g.c BUILD_DEPEND demo)"
+  "veltrin_add_grab\\(demograb\\): unknown argument\\(s\\) BUILD_DEPEND"
+
+  test_name_not_an_identifier
+  "veltrin_add_test(tst-demo SOURCES t.c)"
+  "veltrin_add_test\\(tst-demo\\): a test name is a C identifier"
 )
 
 set(failures 0)
