@@ -15,7 +15,8 @@ extern "C" {
 ** after get_qrs_position of the same lead; the last lead also forms the
 ** global PR, QRS, QT and QTc: PR the largest of the lead means, QRS and QT
 ** from the earliest QRS onset to the latest QRS (T) end over the leads,
-** beat by beat, median over the beats. */
+** beat by beat (onsets and QRS ends far from the other leads' left out),
+** median over the beats. */
 void measure_lead(int lead);
 void measure_lead_6(int lead);
 

@@ -572,27 +572,54 @@ static int medianOf(int *v, int n){
   return n%2 ? v[n/2] : (v[n/2 - 1] + v[n/2])/2;
 }
 
-/* Global QRS and QT over all leads at once, the global intervals of IEC
-** 60601-2-25 (each lead alone sees only part of the QRS): for each measured
-** beat of lead II, from the earliest QRS onset over `leads` to their latest
-** QRS end and to their latest T end, each lead taking its beat nearest to
-** the lead-II R peak; then the median over the beats. A position outside the
-** row (a fallback that wrapped) takes no part. *qrs and *qt are left as
-** they are when no beat gives a value. */
+/* ms: a QRS onset or end further than this from the median over the leads
+** is one lead's own, no part of the global QRS */
+#define LEAD_AGREEMENT 25
+
+/* The earliest of the onsets v[0..n-1] (n >= 1, sorted in place) that lies
+** within LEAD_AGREEMENT of their median: one lead's onset read far too early
+** does not set the global one. */
+static int agreedOnset(int *v, int n){
+  int med = medianOf(v, n), i = 0;
+  while( v[i]<med - LEAD_AGREEMENT ) i++;
+  return v[i];
+}
+
+/* The latest of the QRS ends v[0..n-1] (n >= 1, sorted in place) that lies
+** within LEAD_AGREEMENT of their median. */
+static int agreedEnd(int *v, int n){
+  int med = medianOf(v, n), i = n - 1;
+  while( v[i]>med + LEAD_AGREEMENT ) i--;
+  return v[i];
+}
+
+/* Global QRS and QT over all leads at once (each lead alone sees only part
+** of the QRS): for each measured beat of lead II, from the earliest QRS onset
+** over `leads` to their latest QRS end and to their latest T end, each lead
+** taking its beat nearest to the lead-II R peak; then the median over the
+** beats. The earliest onset and the latest QRS end are taken among those
+** within LEAD_AGREEMENT of the median over the leads (agreedOnset,
+** agreedEnd), so that one lead's misread onset or end does not set them; the
+** T end is the latest of all. A position outside the row (a fallback that
+** wrapped) takes no part. *qrs and *qt are left as they are when no beat
+** gives a value. */
 static void beatGlobals(const int *leads, int nLead, uint16_t *qrs, uint16_t *qt){
   int aQrs[ECG_ANA_BEATS], aQt[ECG_ANA_BEATS];   /* per beat */
+  int ons[ECG_ANA_LEADS], ends[ECG_ANA_LEADS];   /* per lead, of one beat */
   int nQrs = 0, nQt = 0, b, i, nII = measuredBeats(ANA_LEAD_II);
   for(b=0; b<nII; b++){
     int R = g_ana.r_peak[ANA_LEAD_II][b];
-    int on = ROW, off = -1, te = -1;
+    int nOn = 0, nEnd = 0, on, off = -1, te = -1;
     for(i=0; i<nLead; i++){
       int L = leads[i], k = matchingBeat(L, R);
       if( k<0 ) continue;
-      if( g_ana.qrs_onset[L][k]>0 && g_ana.qrs_onset[L][k]<on ) on = g_ana.qrs_onset[L][k];
-      if( g_ana.qrs_offset[L][k]<ROW && (int)g_ana.qrs_offset[L][k]>off ) off = g_ana.qrs_offset[L][k];
+      if( g_ana.qrs_onset[L][k]>0 && g_ana.qrs_onset[L][k]<ROW ) ons[nOn++] = g_ana.qrs_onset[L][k];
+      if( g_ana.qrs_offset[L][k]<ROW ) ends[nEnd++] = g_ana.qrs_offset[L][k];
       if( g_ana.t_offset[L][k]<ROW && (int)g_ana.t_offset[L][k]>te ) te = g_ana.t_offset[L][k];
     }
-    if( on==ROW ) continue;
+    if( nOn==0 ) continue;
+    on = agreedOnset(ons, nOn);
+    if( nEnd ) off = agreedEnd(ends, nEnd);
     if( off>on ) aQrs[nQrs++] = off - on;
     if( te>on ) aQt[nQt++] = te - on;
   }
@@ -602,8 +629,9 @@ static void beatGlobals(const int *leads, int nLead, uint16_t *qrs, uint16_t *qt
 
 /* Global PR, QRS and QT and the QTc. PR is the largest of the lead means
 ** over meanLeads (n as for largestLeadMean). QRS and QT run from the
-** earliest onset to the latest end over beatLeads (beatGlobals); the largest
-** lead means over meanLeads stand in when no beat could be matched. */
+** earliest onset to the latest end the leads of beatLeads agree on
+** (beatGlobals); the largest lead means over meanLeads stand in when no beat
+** could be matched. */
 static void formGlobals(const int *meanLeads, int nMeanLead, int n, const int *beatLeads,
                         int nBeatLead){
   uint16_t qrs, qt;

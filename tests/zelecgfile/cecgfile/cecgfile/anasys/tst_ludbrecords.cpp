@@ -161,9 +161,9 @@ void TestLudbRecords::measurementAgainstAnnotations_data()
     QTest::addColumn<double>("qtLimit");    // |mean| of QT - reference, ms
     QTest::addColumn<double>("sdLimit");    // SD of QRS and of the global QRS onset, ms
 
-    // Measured: QRS -4.7 (SD 13.7), QT -0.4, global QRS onset SD 14.2.
+    // Measured: QRS -11.0 (SD 12.3), QT -4.7, global QRS onset SD 14.2.
     QTest::newRow("default filter chain") << int(Feed::LiveChain) << 15.0 << 20.0 << 20.0;
-    // Measured: QRS 12.4 (SD 15.3), QT 4.7, global QRS onset SD 16.9.
+    // Measured: QRS -16.4 (SD 14.4), QT -4.1, global QRS onset SD 16.9.
     QTest::newRow("unfiltered") << int(Feed::Unfiltered) << 20.0 << 20.0 << 25.0;
 }
 

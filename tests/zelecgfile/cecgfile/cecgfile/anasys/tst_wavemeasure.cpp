@@ -91,6 +91,7 @@ private slots:
     void tEndPassesNotch();
     void globalIntervals_data();
     void globalIntervals();
+    void globalQrsAcrossLeads_data();
     void globalQrsAcrossLeads();
     void axes_data();
     void axes();
@@ -359,7 +360,8 @@ void TestWaveMeasure::tEndPassesNotch()
 // R + 40 and T end R + 360 (QRS 80, QT 400, PR 160); RR 1000 ms, so QTc =
 // QT. Per beat of lead II the global QRS runs from the earliest onset to the
 // latest QRS end over the leads, each lead taking its beat with the nearest
-// R peak within 150 ms; the median over the beats is the result.
+// R peak within 150 ms, among the onsets and ends within 25 ms of the median
+// over the leads; the median over the beats is the result.
 void TestWaveMeasure::globalIntervals_data()
 {
     using E = TableEdit;
@@ -376,18 +378,27 @@ void TestWaveMeasure::globalIntervals_data()
     QTest::newRow("T ends last in V4") << false << QVector<E>{ { V4, E::TEnd, -1, 390 } } << 80 << 430;
     QTest::newRow("a derived lead counts: starts in aVL")
         << false << QVector<E>{ { aVL, E::Onset, -1, -55 } } << 95 << 415;
+    // One lead alone 40 ms ahead of (after) the others misread its onset (end).
+    QTest::newRow("one lead's onset 40 ms early: no part")
+        << false << QVector<E>{ { ANA_LEAD_AVF, E::Onset, -1, -80 } } << 80 << 400;
+    QTest::newRow("one lead's QRS end 40 ms late: no part")
+        << false << QVector<E>{ { V1, E::Offset, -1, 80 } } << 80 << 400;
+    QTest::newRow("25 ms from the median: still counts")
+        << false << QVector<E>{ { V2, E::Onset, -1, -65 }, { ANA_LEAD_I, E::Offset, -1, 65 } } << 130 << 425;
+    QTest::newRow("26 ms from the median: no part")
+        << false << QVector<E>{ { V2, E::Onset, -1, -66 }, { ANA_LEAD_I, E::Offset, -1, 66 } } << 80 << 400;
     // V3 found an extra R peak at 500: its beat k is lead II's beat k - 1.
     QTest::newRow("beats matched by R peak, not by index")
-        << false << QVector<E>{ { V3, E::Onset, -1, -70 }, { V3, E::ExtraBeat, 0, 500 } } << 110 << 430;
+        << false << QVector<E>{ { V3, E::Onset, -1, -60 }, { V3, E::ExtraBeat, 0, 500 } } << 100 << 420;
     QTest::newRow("R peak 200 ms off: not the same beat")
-        << false << QVector<E>{ { V5, E::Onset, -1, -100 }, { V5, E::ShiftR, -1, 200 } } << 80 << 400;
+        << false << QVector<E>{ { V5, E::Onset, -1, -60 }, { V5, E::ShiftR, -1, 200 } } << 80 << 400;
     QTest::newRow("R peak 150 ms off: the same beat")
         << false << QVector<E>{ { V5, E::Onset, -1, -50 }, { V5, E::ShiftR, -1, 150 } } << 90 << 410;
     QTest::newRow("median of the beats")
-        << false << QVector<E>{ { ANA_LEAD_I, E::Offset, 1, 70 }, { ANA_LEAD_I, E::Offset, 2, 50 },
+        << false << QVector<E>{ { ANA_LEAD_I, E::Offset, 1, 60 }, { ANA_LEAD_I, E::Offset, 2, 50 },
                                 { ANA_LEAD_I, E::Offset, 3, 50 } } << 90 << 400;
     QTest::newRow("median of an even count: the middle two")
-        << false << QVector<E>{ { ANA_LEAD_I, E::Offset, 1, 70 }, { ANA_LEAD_I, E::Offset, 2, 50 },
+        << false << QVector<E>{ { ANA_LEAD_I, E::Offset, 1, 62 }, { ANA_LEAD_I, E::Offset, 2, 50 },
                                 { ANA_LEAD_I, E::Offset, 3, 61 } } << 95 << 400;
     // A QRS end computed past the row (or wrapped below 0) is no position.
     QTest::newRow("positions past the row take no part")
@@ -469,23 +480,44 @@ void TestWaveMeasure::globalIntervals()
 }
 
 // A crafted 12-lead record through the entry: the beat train in every lead,
-// but V2's QRS starts with a small wave 25 ms ahead of its Q wave and lead
-// I's S wave is 20 ms later. The record's QRS runs from V2's onset to
-// lead I's QRS end, wider than any lead's own.
+// but lead I's S wave is 20 ms later and one lead's QRS starts with a small
+// wave ahead of its Q wave. The record's QRS runs to lead I's QRS end; it
+// starts at the small wave, wider than any lead's own, when that lies close
+// enough to the other leads' onsets to be part of the QRS, else at theirs.
+void TestWaveMeasure::globalQrsAcrossLeads_data()
+{
+    QTest::addColumn<int>("lead");       // the lead with the small wave
+    QTest::addColumn<Knots>("start");    // its QRS up to the R peak at 0
+    QTest::addColumn<int>("ahead");      // its own onset ahead of the others', ms
+    QTest::addColumn<bool>("counts");    // its onset starts the record's QRS
+
+    QTest::newRow("V2, a wave 25 ms ahead: the QRS starts there")
+        << 7 << Knots{ { -85, 0 }, { -60, 100 }, { -40, -200 } } << 25 << true;
+    // Taken as the record's onset, aVF's made the QRS 40 ms wider.
+    QTest::newRow("aVF, a wave 40 ms ahead: one lead's own")
+        << 5 << Knots{ { -100, 0 }, { -80, 100 }, { -60, -100 }, { -40, -200 } } << 40 << false;
+}
+
 void TestWaveMeasure::globalQrsAcrossLeads()
 {
+    QFETCH(int, lead);
+    QFETCH(Knots, start);
+    QFETCH(int, ahead);
+    QFETCH(bool, counts);
     Knots plain, early, late;
     for (int c = 1000; c < ECG_ANA_SAMPLES; c += 1000) {
         const Knots p { { c - 190, 0 }, { c - 150, 150 }, { c - 110, 0 } };
         const Knots t { { c + 250, 0 }, { c + 350, 300 }, { c + 450, 0 } };
         plain += p + Knots{ { c - 60, 0 }, { c - 40, -200 }, { c, 1000 }, { c + 30, -300 }, { c + 60, 0 } } + t;
-        early += p + Knots{ { c - 85, 0 }, { c - 60, 100 }, { c - 40, -200 }, { c, 1000 }, { c + 30, -300 },
-                            { c + 60, 0 } } + t;
+        early += p;
+        for (const QPoint &k : start)
+            early << QPoint(c + k.x(), k.y());
+        early += Knots{ { c, 1000 }, { c + 30, -300 }, { c + 60, 0 } } + t;
         late += p + Knots{ { c - 60, 0 }, { c - 40, -200 }, { c, 1000 }, { c + 50, -300 }, { c + 80, 0 } } + t;
     }
     const Row rows[3] = { pwl(plain), pwl(early), pwl(late) };
     QVector<QVector<qint16>> leads(12, QVector<qint16>(rows[0].begin(), rows[0].end()));
-    leads[7] = QVector<qint16>(rows[1].begin(), rows[1].end());   // V2
+    leads[lead] = QVector<qint16>(rows[1].begin(), rows[1].end());
     leads[0] = QVector<qint16>(rows[2].begin(), rows[2].end());   // I
 
     // Each row's own onset and QRS end at the beat at 3000, 60/min.
@@ -494,7 +526,8 @@ void TestWaveMeasure::globalQrsAcrossLeads()
         on[k] = find_qrs_onset(rows[k].constData(), rows[k].size(), 3000, 60);
         off[k] = find_qrs_offset(rows[k].constData(), rows[k].size(), 3000, uint16_t(on[k]), 60);
     }
-    QVERIFY(on[1] < on[0] && off[2] > off[0]);   // the rows do what they are made for
+    QCOMPARE(on[0] - on[1], ahead);   // the rows do what they are made for
+    QVERIFY(off[2] > off[0]);
 
     const QVector<qint16> f = frames12(leads);
     anasys_unlock();
@@ -502,8 +535,8 @@ void TestWaveMeasure::globalQrsAcrossLeads()
     zel_ecg_analysis_data(f.constData(), f.size(), &dia);
     anasys_lock();
     QCOMPARE(dia.hr, 60);
-    QCOMPARE(dia.qrs, off[2] - on[1]);
-    for (int l = 0; l < 12; ++l)
+    QCOMPARE(dia.qrs, off[2] - on[counts ? 1 : 0]);
+    for (int l = 0; l < 12 && counts; ++l)   // then wider than any lead's own
         QVERIFY(dia.qrs > g_ana.qrs_width[l][1]);
 }
 
