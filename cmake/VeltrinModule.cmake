@@ -27,6 +27,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/VeltrinModuleList.cmake)
 set(VELTRIN_WARNINGS -Wall -Wextra)
 
 set(VELTRIN_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+# Every translation module's catalogues and sources, for the translation check.
+set(VELTRIN_TS_MANIFEST ${CMAKE_BINARY_DIR}/translations/manifest.txt)
 set(VELTRIN_HELPER_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Stops with a clear message when a helper's arguments hold an unknown option.
@@ -281,19 +283,44 @@ function(veltrin_add_translations target base)
   set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_${base} ${ts_files})
   set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_TARGETS_${base} ${target})
   set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_BASES ${base})
+  # What lupdate reads for the translation check: the module's own files, not
+  # its directory, which may hold other modules speaking the same module.
+  get_target_property(sources ${target} SOURCES)
+  set(texts)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.(cpp|h|ui)$")
+      get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      list(APPEND texts ${source})
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY VELTRIN_TS_FILES_${target} ${ts_files})
+  set_property(GLOBAL PROPERTY VELTRIN_TS_SOURCES_${target} ${texts})
 endfunction()
 
 # Compiles every translation module's sources, once the whole tree is read, into
 # build/bin/language/<base>_<suffix>.qm: one file per language from all the
-# modules that contribute to <base>.
+# modules that contribute to <base>. Writes the manifest that the translation
+# check reads (tools/tscheck): each module's catalogues and source files.
 function(veltrin_finish_translations)
   get_property(bases GLOBAL PROPERTY VELTRIN_TS_BASES)
   if(bases)
     list(REMOVE_DUPLICATES bases)
   endif()
+  set(manifest "")
   foreach(base IN LISTS bases)
     get_property(ts_files GLOBAL PROPERTY VELTRIN_TS_${base})
     get_property(targets GLOBAL PROPERTY VELTRIN_TS_TARGETS_${base})
+    foreach(target IN LISTS targets)
+      string(APPEND manifest "module ${base} ${target}\n")
+      get_property(files GLOBAL PROPERTY VELTRIN_TS_FILES_${target})
+      foreach(file IN LISTS files)
+        string(APPEND manifest "ts ${file}\n")
+      endforeach()
+      get_property(files GLOBAL PROPERTY VELTRIN_TS_SOURCES_${target})
+      foreach(file IN LISTS files)
+        string(APPEND manifest "source ${file}\n")
+      endforeach()
+    endforeach()
     set(suffixes)
     # The per-language lists are function variables: empty them, or each
     # module would also compile the sources of every module before it.
@@ -325,6 +352,7 @@ function(veltrin_finish_translations)
       add_dependencies(${target} ${base}_translations)
     endforeach()
   endforeach()
+  file(WRITE ${VELTRIN_TS_MANIFEST} "${manifest}")
 endfunction()
 
 # veltrin_add_test(<name> SOURCES files... [DEPENDS targets...] [INTERNALS modules...]

@@ -70,6 +70,8 @@
     <message>
         <source>请选择要做心电图的患者信息！</source>
         <translation>请选择要做心电图的患者信息！</translation>
+    </message>
+    <message>
         <source>快速心电图</source>
         <translation>快速心电图</translation>
     </message>
@@ -152,6 +154,8 @@
     <message>
         <source>2、心电报告不是常规心电；</source>
         <translation>2、心电报告不是常规心电；</translation>
+    </message>
+    <message>
         <source>已做过检查！</source>
         <translation>已做过检查！</translation>
     </message>

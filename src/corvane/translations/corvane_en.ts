@@ -145,6 +145,8 @@
         <message>
             <source>2、心电报告不是常规心电；</source>
             <translation>2. The ECG report is not a resting ECG;</translation>
+        </message>
+        <message>
             <source>快速心电图</source>
             <translation>Quick ECG</translation>
         </message>

@@ -23,6 +23,10 @@
 <context>
     <name>EcgFileList</name>
     <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
         <source>状态</source>
         <translation>状态</translation>
     </message>
