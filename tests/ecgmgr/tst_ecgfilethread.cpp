@@ -27,6 +27,10 @@ Q_DECLARE_METATYPE(ConditionMap)
 using RecordEdit = std::function<void(ecg_head_t *)>;
 Q_DECLARE_METATYPE(RecordEdit)
 
+// The writes that name a report row by its id.
+enum class RowWrite { RegistrationEdit, ReportEdit, RecordAttached, QuickRecordAttached };
+Q_DECLARE_METATYPE(RowWrite)
+
 namespace {
 
 // Changes a record file's tags through the core library; the write
@@ -90,6 +94,8 @@ private slots:
     void registrationFields();
     void samePatientTwiceGetsTwoIds();
     void emergencyExamination();
+    void writeToAMissingRowFails_data();
+    void writeToAMissingRowFails();
     void deletes();
     void patientWrittenIntoRecord();
 
@@ -771,6 +777,79 @@ void tst_EcgFileThread::emergencyExamination()
     // A file that does not load changes nothing.
     QVERIFY(!m_thread->updateEcgFile(m_folder + QStringLiteral("/missing.zelecg"), id, true));
     QCOMPARE(allReports().first().fileName, QStringLiteral("quick.zelecg"));
+}
+
+void tst_EcgFileThread::writeToAMissingRowFails_data()
+{
+    QTest::addColumn<RowWrite>("write");
+    QTest::addColumn<bool>("deleted"); // the row existed and was deleted, else its id was never given
+    QTest::newRow("edited registration, row deleted") << RowWrite::RegistrationEdit << true;
+    QTest::newRow("edited registration, id never given") << RowWrite::RegistrationEdit << false;
+    QTest::newRow("report edit, row deleted") << RowWrite::ReportEdit << true;
+    QTest::newRow("report edit, id never given") << RowWrite::ReportEdit << false;
+    QTest::newRow("record attached, row deleted") << RowWrite::RecordAttached << true;
+    QTest::newRow("record attached, id never given") << RowWrite::RecordAttached << false;
+    QTest::newRow("quick record attached, row deleted") << RowWrite::QuickRecordAttached << true;
+    QTest::newRow("quick record attached, id never given") << RowWrite::QuickRecordAttached << false;
+}
+
+// A write that names a row which is not there fails and changes no other
+// row; the same write to a row that exists succeeds, also when it stores
+// the values the row already holds.
+void tst_EcgFileThread::writeToAMissingRowFails()
+{
+    QFETCH(RowWrite, write);
+    QFETCH(bool, deleted);
+
+    EcgReportInfo kept;
+    kept.pid = QStringLiteral("KEEP");
+    kept.name = QStringLiteral("留存");
+    const int keptId = addReport(kept);
+    EcgReportInfo gone;
+    gone.pid = QStringLiteral("GONE");
+    const int goneId = addReport(gone);
+    QVERIFY(keptId > 0 && goneId > keptId);
+    QVERIFY(m_thread->deleteEcgReport(goneId));
+    const int missing = deleted ? goneId : goneId + 1000;
+
+    const QString path = record(QStringLiteral("w.zelecg"));
+    QVERIFY(!path.isEmpty());
+    const QString registration = QString::fromUtf8(QJsonDocument(QJsonObject{
+        {"BaseInfo", QJsonObject{{"Pid", "NEW"}, {"Name", "新名"}}}}).toJson());
+    auto run = [&](int id) {
+        switch (write) {
+        case RowWrite::RegistrationEdit: {
+            QStringList patient;
+            int category = 0;
+            int leads = 0;
+            return m_thread->savePatientInfo(id, patient, category, leads, registration);
+        }
+        case RowWrite::ReportEdit: {
+            EcgReportInfo edit;
+            edit.pid = QStringLiteral("NEW");
+            return m_thread->updateEcgReport(id, edit);
+        }
+        case RowWrite::RecordAttached:
+            return m_thread->updateEcgFile(path, id, false);
+        case RowWrite::QuickRecordAttached:
+            return m_thread->updateEcgFile(path, id, true);
+        }
+        return false;
+    };
+
+    QVERIFY(!run(missing));
+    QList<EcgReportInfo> rows = allReports();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().id, keptId);
+    QCOMPARE(rows.first().pid, QStringLiteral("KEEP"));
+    QCOMPARE(rows.first().name, QStringLiteral("留存"));
+    QCOMPARE(rows.first().fileName, QString());
+
+    QVERIFY(run(keptId));
+    QVERIFY(run(keptId));
+    rows = allReports();
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows.first().pid != QStringLiteral("KEEP"));
 }
 
 void tst_EcgFileThread::deletes()

@@ -91,6 +91,10 @@ public:
     // Runs the statements in order in one transaction; the first that fails
     // ends the list and nothing of it stays. True for an empty list.
     bool execSqlList(const QList<EcgSqlStatement> &statements);
+    // Runs one UPDATE of rows that must exist (a row named by its id): false
+    // when it fails or changes no row, so that a write to a row deleted
+    // meanwhile, or never made, is not taken for a saved one.
+    bool updateSql(const EcgSqlStatement &statement);
     // Runs one INSERT and gives the new row's id (SQLite's last insert row
     // id of this very statement on this thread's connection, so a second
     // row with the same values can never be mistaken for it). id is left
