@@ -29,7 +29,9 @@
 // it earlier.
 //
 // Every operation answers with a success flag and writes the statement it
-// runs, and any SQL error, to the diagnostic stream with the prefix
+// runs (its text and the number of bound values; the values themselves are
+// patient data and never written), and any SQL error, to the diagnostic
+// stream with the prefix
 // "[ecgmgr/ecgfiledb/ecgfiledb,<line>,<operation>] "; nothing is shown to
 // the user. Outside values reach the database only as bound values (see
 // EcgSqlStatement). Writes that belong together run in one transaction that
