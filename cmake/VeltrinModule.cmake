@@ -13,8 +13,10 @@
 #                                 the name must stand in cmake/VeltrinModuleList.cmake
 #     [IMAGES tree]               the picture tree that tools/imagegen draws for the module,
 #                                 compiled into every program and test that links it
-#     [BIN_FILES file[:dest]...]) files copied into build/bin, at dest (a path relative
+#     [BIN_FILES file[:dest]...]  files copied into build/bin, at dest (a path relative
 #                                 to build/bin) or at their path relative to the module
+#     [PRIVATE_BIN_FILES file[:dest]...]) the same for files that hold secrets (password
+#                                 hashes): readable and writable by their owner only
 # C modules are plain C libraries; every other module is a static C++/Qt library with
 # precompiled Qt headers. The calling directory is public as well.
 #
@@ -172,7 +174,7 @@ function(veltrin_use_pch target)
 endfunction()
 
 function(veltrin_add_module name)
-  set(lists SOURCES SOURCE_DIRS INTERNAL_DIRS DEPENDS QT BIN_FILES)
+  set(lists SOURCES SOURCE_DIRS INTERNAL_DIRS DEPENDS QT BIN_FILES PRIVATE_BIN_FILES)
   cmake_parse_arguments(M "C" "TRANSLATION;IMAGES" "${lists}" ${ARGN})
   set(what "veltrin_add_module(${name})")
   _veltrin_check_arguments("${what}" M ${lists})
@@ -194,7 +196,8 @@ function(veltrin_add_module name)
   endforeach()
   target_include_directories(${name} PRIVATE ${internal} ${VELTRIN_GENERATED_DIR})
   set_target_properties(${name} PROPERTIES VELTRIN_INTERNAL_INCLUDE_DIRS "${internal}")
-  _veltrin_bin_files("${what}" ${M_BIN_FILES})
+  _veltrin_bin_files("${what}" BIN_FILES ${M_BIN_FILES})
+  _veltrin_bin_files("${what}" PRIVATE_BIN_FILES ${M_PRIVATE_BIN_FILES})
   if(M_IMAGES)
     # Object files, not an archive member: their static initialisers must
     # register the pictures even though nothing refers to them by name.
@@ -239,8 +242,13 @@ function(veltrin_add_module name)
 endfunction()
 
 # Copies "file" or "file:destination" items of the calling directory into
-# build/bin (at configure time; a changed file reconfigures).
-function(_veltrin_bin_files what)
+# build/bin (at configure time; a changed file reconfigures). The items of
+# PRIVATE_BIN_FILES get mode 0600 whatever the source's mode.
+function(_veltrin_bin_files what option)
+  set(mode)
+  if(option STREQUAL "PRIVATE_BIN_FILES")
+    set(mode FILE_PERMISSIONS OWNER_READ OWNER_WRITE)
+  endif()
   foreach(item IN LISTS ARGN)
     if(item MATCHES "^([^:]+):(.+)$")
       set(source ${CMAKE_MATCH_1})
@@ -250,9 +258,9 @@ function(_veltrin_bin_files what)
       set(destination ${item})
     endif()
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
-      message(FATAL_ERROR "${what}: BIN_FILES file ${CMAKE_CURRENT_SOURCE_DIR}/${source} does not exist")
+      message(FATAL_ERROR "${what}: ${option} file ${CMAKE_CURRENT_SOURCE_DIR}/${source} does not exist")
     endif()
-    configure_file(${source} ${VELTRIN_BIN_DIR}/${destination} COPYONLY)
+    configure_file(${source} ${VELTRIN_BIN_DIR}/${destination} COPYONLY ${mode})
   endforeach()
 endfunction()
 

@@ -55,5 +55,6 @@ bool UserLoginConfig::read(const QString &path)
 
 bool UserLoginConfig::write(const QString &path) const
 {
-    return UxJsonFile::write(path, QJsonDocument(toJson()));
+    // The file holds the remembered-login token: for the owner's eyes only.
+    return UxJsonFile::write(path, QJsonDocument(toJson()), UxJsonFile::OwnerOnly);
 }

@@ -29,7 +29,9 @@ struct UserLoginConfig
     // Reads the file; false (and the record untouched) when it is missing,
     // unreadable or not JSON.
     bool read(const QString &path);
-    // Writes the file whole; false when it cannot be written.
+    // Writes the file whole, readable and writable by its owner only (0600,
+    // also over an older file that others could read); false when it cannot
+    // be written.
     bool write(const QString &path) const;
 };
 

@@ -4,7 +4,7 @@
 
 set(cases
   valid
-  "veltrin_add_module(demo C SOURCES a.c BIN_FILES data/x.conf)"
+  "veltrin_add_module(demo C SOURCES a.c BIN_FILES data/x.conf PRIVATE_BIN_FILES data/x.conf:data/x.key)"
   configures
 
   misspelt_first_option
@@ -26,6 +26,10 @@ set(cases
   missing_bin_file
   "veltrin_add_module(demo C SOURCES a.c BIN_FILES data/missing.conf)"
   "BIN_FILES file .*/data/missing.conf does not exist"
+
+  missing_private_bin_file
+  "veltrin_add_module(demo C SOURCES a.c PRIVATE_BIN_FILES data/missing.key)"
+  "PRIVATE_BIN_FILES file .*/data/missing.key does not exist"
 
   translation_not_in_list
   "veltrin_add_module(demo SOURCES a.c TRANSLATION nosuchmodule)"
@@ -88,7 +92,17 @@ ${declaration}
     elseif(NOT EXISTS ${dir}/build/bin/data/x.conf)
       message(SEND_ERROR "${name}: BIN_FILES did not copy data/x.conf into bin/")
       math(EXPR failures "${failures} + 1")
+    elseif(NOT EXISTS ${dir}/build/bin/data/x.key)
+      message(SEND_ERROR "${name}: PRIVATE_BIN_FILES did not copy data/x.conf to bin/data/x.key")
+      math(EXPR failures "${failures} + 1")
     else()
+      # The source is 0644 (or whatever the umask gave); the private copy is 0600.
+      execute_process(COMMAND stat -c %a ${dir}/build/bin/data/x.key OUTPUT_VARIABLE mode
+                      OUTPUT_STRIP_TRAILING_WHITESPACE)
+      if(NOT mode STREQUAL "600")
+        message(SEND_ERROR "${name}: bin/data/x.key has mode ${mode}, not 600")
+        math(EXPR failures "${failures} + 1")
+      endif()
       message(STATUS "${name}: configured")
     endif()
   elseif(result EQUAL 0)

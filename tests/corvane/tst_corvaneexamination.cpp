@@ -345,8 +345,14 @@ void TstCorvaneExamination::examinedPatientIsNotExaminedAgain()
     QPointer<Corvane> w = new Corvane;
     w->show();
     QTRY_VERIFY(w->isEnabled());
-    QVERIFY(QMetaObject::invokeMethod(w, "patientInfoEdit", Q_ARG(int, 7), Q_ARG(int, 1),
-                                      Q_ARG(QString, QStringLiteral(R"({"BaseInfo": {"Pid": "P7"}})"))));
+    // The report row of the patient, which the edit stores over.
+    const QString registered = QStringLiteral(R"({"BaseInfo": {"Pid": "P7"}})");
+    int id = -1;
+    QStringList patient;
+    int category = 0;
+    int leads = 12;
+    QVERIFY(w->findChild<EcgMgr *>()->savePatientInfo(id, patient, category, leads, registered));
+    QVERIFY(QMetaObject::invokeMethod(w, "patientInfoEdit", Q_ARG(int, id), Q_ARG(int, 1), Q_ARG(QString, registered)));
     QWidget *registration = part<QWidget>(part<QWidget>(w, "pwidget_function"), "EcgRegistration");
     part<QLineEdit>(registration, "pledit_name")->setText(QStringLiteral("赵六"));
     part<QComboBox>(registration, "pcbbox_operate")->setCurrentIndex(2);

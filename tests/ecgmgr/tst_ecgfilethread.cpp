@@ -6,6 +6,7 @@
 #include "ecgfilethread.h"
 
 #include "ecgfile.h"
+#include "debugcapture.h"
 #include "ecgtags.h"
 #include "recordbuilder.h"
 #include "tempappdir.h"
@@ -26,6 +27,15 @@ using ConditionMap = QMap<QString, QString>;
 Q_DECLARE_METATYPE(ConditionMap)
 using RecordEdit = std::function<void(ecg_head_t *)>;
 Q_DECLARE_METATYPE(RecordEdit)
+
+// The writes that name a report row by its id.
+enum class RowWrite { RegistrationEdit, ReportEdit, RecordAttached, QuickRecordAttached };
+Q_DECLARE_METATYPE(RowWrite)
+
+// The worker's operations that carry a patient's data to the database.
+enum class PatientStep { Registration, RegistrationEdit, RecordAttached, Import, DiagnosisSave, FilterByName,
+                         FilterById };
+Q_DECLARE_METATYPE(PatientStep)
 
 namespace {
 
@@ -90,12 +100,17 @@ private slots:
     void registrationFields();
     void samePatientTwiceGetsTwoIds();
     void emergencyExamination();
+    void writeToAMissingRowFails_data();
+    void writeToAMissingRowFails();
     void deletes();
     void patientWrittenIntoRecord();
 
     void diagnosisHistory_data();
     void diagnosisHistory();
     void diagnosisFields();
+
+    void diagnosticLinesHoldNoPatientData_data();
+    void diagnosticLinesHoldNoPatientData();
 
 private:
     // Runs the prepared job to its end and delivers its queued signals.
@@ -773,6 +788,79 @@ void tst_EcgFileThread::emergencyExamination()
     QCOMPARE(allReports().first().fileName, QStringLiteral("quick.zelecg"));
 }
 
+void tst_EcgFileThread::writeToAMissingRowFails_data()
+{
+    QTest::addColumn<RowWrite>("write");
+    QTest::addColumn<bool>("deleted"); // the row existed and was deleted, else its id was never given
+    QTest::newRow("edited registration, row deleted") << RowWrite::RegistrationEdit << true;
+    QTest::newRow("edited registration, id never given") << RowWrite::RegistrationEdit << false;
+    QTest::newRow("report edit, row deleted") << RowWrite::ReportEdit << true;
+    QTest::newRow("report edit, id never given") << RowWrite::ReportEdit << false;
+    QTest::newRow("record attached, row deleted") << RowWrite::RecordAttached << true;
+    QTest::newRow("record attached, id never given") << RowWrite::RecordAttached << false;
+    QTest::newRow("quick record attached, row deleted") << RowWrite::QuickRecordAttached << true;
+    QTest::newRow("quick record attached, id never given") << RowWrite::QuickRecordAttached << false;
+}
+
+// A write that names a row which is not there fails and changes no other
+// row; the same write to a row that exists succeeds, also when it stores
+// the values the row already holds.
+void tst_EcgFileThread::writeToAMissingRowFails()
+{
+    QFETCH(RowWrite, write);
+    QFETCH(bool, deleted);
+
+    EcgReportInfo kept;
+    kept.pid = QStringLiteral("KEEP");
+    kept.name = QStringLiteral("留存");
+    const int keptId = addReport(kept);
+    EcgReportInfo gone;
+    gone.pid = QStringLiteral("GONE");
+    const int goneId = addReport(gone);
+    QVERIFY(keptId > 0 && goneId > keptId);
+    QVERIFY(m_thread->deleteEcgReport(goneId));
+    const int missing = deleted ? goneId : goneId + 1000;
+
+    const QString path = record(QStringLiteral("w.zelecg"));
+    QVERIFY(!path.isEmpty());
+    const QString registration = QString::fromUtf8(QJsonDocument(QJsonObject{
+        {"BaseInfo", QJsonObject{{"Pid", "NEW"}, {"Name", "新名"}}}}).toJson());
+    auto run = [&](int id) {
+        switch (write) {
+        case RowWrite::RegistrationEdit: {
+            QStringList patient;
+            int category = 0;
+            int leads = 0;
+            return m_thread->savePatientInfo(id, patient, category, leads, registration);
+        }
+        case RowWrite::ReportEdit: {
+            EcgReportInfo edit;
+            edit.pid = QStringLiteral("NEW");
+            return m_thread->updateEcgReport(id, edit);
+        }
+        case RowWrite::RecordAttached:
+            return m_thread->updateEcgFile(path, id, false);
+        case RowWrite::QuickRecordAttached:
+            return m_thread->updateEcgFile(path, id, true);
+        }
+        return false;
+    };
+
+    QVERIFY(!run(missing));
+    QList<EcgReportInfo> rows = allReports();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().id, keptId);
+    QCOMPARE(rows.first().pid, QStringLiteral("KEEP"));
+    QCOMPARE(rows.first().name, QStringLiteral("留存"));
+    QCOMPARE(rows.first().fileName, QString());
+
+    QVERIFY(run(keptId));
+    QVERIFY(run(keptId));
+    rows = allReports();
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows.first().pid != QStringLiteral("KEEP"));
+}
+
 void tst_EcgFileThread::deletes()
 {
     QVERIFY(!record(QStringLiteral("a.zelecg")).isEmpty());
@@ -931,6 +1019,85 @@ void tst_EcgFileThread::diagnosisFields()
     QCOMPARE(d.speed, 25.0);
     QCOMPARE(d.layout, QStringLiteral("3x4"));
     QCOMPARE(d.loginUser, m_user.loginUser);
+}
+
+void tst_EcgFileThread::diagnosticLinesHoldNoPatientData_data()
+{
+    QTest::addColumn<PatientStep>("step");
+    QTest::newRow("registration") << PatientStep::Registration;
+    QTest::newRow("registration edit") << PatientStep::RegistrationEdit;
+    QTest::newRow("record attached") << PatientStep::RecordAttached;
+    QTest::newRow("import of a record") << PatientStep::Import;
+    QTest::newRow("diagnosis save") << PatientStep::DiagnosisSave;
+    QTest::newRow("list filtered by name") << PatientStep::FilterByName;
+    QTest::newRow("list filtered by id") << PatientStep::FilterById;
+}
+
+// Each step writes its statements to the diagnostic stream, on the worker's
+// thread or the caller's, and no line holds the patient's name, id or
+// findings.
+void tst_EcgFileThread::diagnosticLinesHoldNoPatientData()
+{
+    QFETCH(PatientStep, step);
+    const QString pid = QStringLiteral("PX-4711");
+    const QString name = QStringLiteral("钱多多");
+    const QString finding = QStringLiteral("左心室肥厚伴劳损");
+    TestRecordOptions options;
+    options.patientId = pid.toUtf8();
+    options.name = name.toUtf8();
+    const QString path = record(QStringLiteral("p.zelecg"), options);
+    QVERIFY(!path.isEmpty());
+    EcgReportInfo r;
+    r.pid = pid;
+    r.name = name;
+    r.fileName = QStringLiteral("p.zelecg");
+    r.filePath = EcgFileThread::recordDirectory(path);
+    int id = -1;
+    if (step != PatientStep::Import && step != PatientStep::Registration)
+        QVERIFY(m_thread->insertEcgReport(r, id));
+    const QString registration = QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"BaseInfo", QJsonObject{{"Pid", pid}, {"Name", name}}},
+                                  {"OtherInfo", QJsonObject{{"ClinicalDiagnosis", finding}}}})
+            .toJson());
+
+    DebugCapture capture;
+    DebugCapture::clear();
+    QStringList patient;
+    int category = 0;
+    int leads = 0;
+    int count = -1;
+    QList<EcgReportInfo> rows;
+    switch (step) {
+    case PatientStep::Registration:
+    case PatientStep::RegistrationEdit:
+        QVERIFY(m_thread->savePatientInfo(id, patient, category, leads, registration));
+        break;
+    case PatientStep::RecordAttached:
+        QVERIFY(m_thread->updateEcgFile(path, id, false));
+        break;
+    case PatientStep::Import:
+        QVERIFY(m_thread->setEcgReportsImport(m_folder));
+        QVERIFY(runJob());
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 1);
+        break;
+    case PatientStep::DiagnosisSave:
+        QVERIFY(m_thread->updateEcgDiagnosis(path, EcgReportInfo::Diagnosed,
+                                             diagnoseInfo(finding, QJsonObject{{"Pid", pid}, {"Name", name}})));
+        break;
+    case PatientStep::FilterByName:
+    case PatientStep::FilterById:
+        QVERIFY(m_thread->setEcgReportsRetrieve(
+            conditions({"Name", step == PatientStep::FilterByName ? name : pid, "Pid", pid}), &count, 0, 10, &rows));
+        QVERIFY(runJob());
+        QCOMPARE(count, 1);
+        break;
+    }
+
+    const QStringList lines = DebugCapture::lines();
+    QVERIFY2(!lines.filter(QStringLiteral("[ecgmgr/ecgfiledb/ecgfiledb,")).filter(QStringLiteral("ecgreport")).isEmpty(),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    for (const QString &value : {pid, name, finding})
+        QVERIFY2(lines.filter(value).isEmpty(), qPrintable(lines.filter(value).join(QLatin1Char('\n'))));
 }
 
 VELTRIN_TEST_GUILESS_MAIN(tst_EcgFileThread)

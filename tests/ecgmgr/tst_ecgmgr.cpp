@@ -1,3 +1,4 @@
+#include "debugcapture.h"
 #include "ecgfilequery.h"
 #include "ecgmgrtestenv.h"
 #include "ecgpersonalconfig.h"
@@ -53,6 +54,8 @@ private slots:
     void dateCheck();
     void statusAndSearchText_data();
     void statusAndSearchText();
+    void searchTextStaysOutOfDiagnosticLines_data();
+    void searchTextStaysOutOfDiagnosticLines();
     void queryRefusedWhileListBusy();
     void extendedFilterTakenOverAtNextQuery();
     void closeSavesChoiceAndLastStatus();
@@ -267,6 +270,27 @@ void TstEcgMgr::statusAndSearchText()
     QVERIFY(!UxHintWindow::instance()->isWaitBoxOpen());
     QVERIFY(UxHintWindow::instance()->testWaitTexts().contains(QStringLiteral("正在检索心电报告，请等待……")));
     QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动检索心电报告！")));
+}
+
+void TstEcgMgr::searchTextStaysOutOfDiagnosticLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("patient name") << QStringLiteral("孙悟净");
+    QTest::newRow("patient id") << QStringLiteral("PX-0815");
+}
+
+// A search from the page runs through the worker, which writes what it does
+// to the diagnostic stream; the typed name or id is in no line.
+void TstEcgMgr::searchTextStaysOutOfDiagnosticLines()
+{
+    QFETCH(QString, text);
+    DebugCapture capture;
+    DebugCapture::clear();
+    part<QLineEdit>(m_env->page, "pledit_search")->setText(text);
+    QVERIFY(query());
+    const QStringList lines = DebugCapture::lines();
+    QVERIFY2(!lines.filter(QStringLiteral("ecgreport")).isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.filter(text).isEmpty(), qPrintable(lines.filter(text).join(QLatin1Char('\n'))));
 }
 
 void TstEcgMgr::queryRefusedWhileListBusy()

@@ -1,6 +1,8 @@
+#include "filemode.h"
 #include "userloginconfig.h"
 #include "tempappdir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QtTest>
@@ -15,6 +17,8 @@ private slots:
     void read_data();
     void read();
     void writeThenRead();
+    void writtenForTheOwnerOnly_data();
+    void writtenForTheOwnerOnly();
 };
 
 void TstUserLoginConfig::read_data()
@@ -101,6 +105,41 @@ void TstUserLoginConfig::writeThenRead()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QVERIFY(!config.write(dir.path() + QStringLiteral("/blocked/userlogin.json")));
+}
+
+void TstUserLoginConfig::writtenForTheOwnerOnly_data()
+{
+    QTest::addColumn<int>("before"); // mode of the file found there, -1 for none
+    QTest::newRow("first remembered login") << -1;
+    QTest::newRow("over a file others could read") << 0644;
+    QTest::newRow("over a file others could write") << 0666;
+}
+
+// The file holds the remembered-login token: written under the usual
+// file-creation mask it is readable and writable by its owner only.
+void TstUserLoginConfig::writtenForTheOwnerOnly()
+{
+    QFETCH(int, before);
+    ScopedUmask mask(022);
+    TempAppDir dir;
+    const QString path = dir.path() + QStringLiteral("/config/userlogin.json");
+    if (before >= 0) {
+        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/config")));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(before)), 0);
+        QCOMPARE(fileMode(path), before);
+    }
+    UserLoginConfig config;
+    config.userName = QStringLiteral("wang.wu");
+    config.token = QStringLiteral("abc-DEF_123");
+    config.keepPassword = 1;
+    QVERIFY(config.write(path));
+    QCOMPARE(QString::number(fileMode(path), 8), QStringLiteral("600"));
+    UserLoginConfig back;
+    QVERIFY(back.read(path));
+    QCOMPARE(back.token, config.token);
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstUserLoginConfig)

@@ -1,3 +1,4 @@
+#include "filemode.h"
 #include "usermgrdb.h"
 #include "usermgrdbsql.h"
 #include "usermgrlib.h"
@@ -29,6 +30,8 @@ private slots:
     void builtinAccounts_data();
     void builtinAccounts();
     void deliveredAccountsFile();
+    void secretFilesAreOwnerOnly_data();
+    void secretFilesAreOwnerOnly();
 };
 
 static UserMgrDb *db()
@@ -266,6 +269,47 @@ void TstUserMgrDb::deliveredAccountsFile()
         QVERIFY(stored.section(QLatin1Char('$'), 1, 1).toInt() >= 50000);
     }
     QVERIFY(accounts.value(QStringLiteral("AdminPassword")) != accounts.value(QStringLiteral("SuperAdminPassword")));
+}
+
+enum class SecretFile { NewDatabase, OpenDatabase, DeliveredAccounts };
+Q_DECLARE_METATYPE(SecretFile)
+
+void TstUserMgrDb::secretFilesAreOwnerOnly_data()
+{
+    QTest::addColumn<SecretFile>("file");
+    QTest::newRow("user database made by the first open") << SecretFile::NewDatabase;
+    QTest::newRow("user database that others could read") << SecretFile::OpenDatabase;
+    QTest::newRow("accounts file delivered beside the program") << SecretFile::DeliveredAccounts;
+}
+
+// The files that hold password and token hashes are readable and writable by
+// their owner only, under the usual file-creation mask.
+void TstUserMgrDb::secretFilesAreOwnerOnly()
+{
+    QFETCH(SecretFile, file);
+    ScopedUmask mask(022);
+    UserMgrTestEnv env;
+    QString path = env.filePath(QStringLiteral("usermgr/usermgr.db"));
+    switch (file) {
+    case SecretFile::NewDatabase:
+        QVERIFY(QDir().mkpath(env.filePath(QStringLiteral("usermgr"))));
+        QVERIFY(db()->open(path));
+        createTable();
+        break;
+    case SecretFile::OpenDatabase:
+        QVERIFY(db()->open(path));
+        createTable();
+        db()->close();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QCOMPARE(fileMode(path), 0644);
+        QVERIFY(db()->open(path));
+        break;
+    case SecretFile::DeliveredAccounts:
+        path = QStringLiteral(VELTRIN_BIN_DIR "/config/useraccounts.json");
+        break;
+    }
+    QCOMPARE(QString::number(fileMode(path), 8), QStringLiteral("600"));
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstUserMgrDb)

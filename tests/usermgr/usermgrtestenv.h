@@ -1,6 +1,7 @@
 #ifndef USERMGRTESTENV_H
 #define USERMGRTESTENV_H
 
+#include "debugcapture.h"
 #include "tempappdir.h"
 #include "usermgrdb.h"
 #include "userpassword.h"
@@ -76,37 +77,6 @@ public:
 
 private:
     TempAppDir m_dir;
-};
-
-// Collects every debug, warning and other message of every thread while it
-// lives (and still lets QTest::ignoreMessage see nothing of them).
-class DebugCapture
-{
-public:
-    DebugCapture() { s_previous = qInstallMessageHandler(&DebugCapture::handler); }
-    ~DebugCapture() { qInstallMessageHandler(s_previous); }
-
-    static QStringList lines()
-    {
-        QMutexLocker lock(&s_mutex);
-        return s_lines;
-    }
-    static void clear()
-    {
-        QMutexLocker lock(&s_mutex);
-        s_lines.clear();
-    }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        QMutexLocker lock(&s_mutex);
-        s_lines.append(message);
-    }
-
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline QMutex s_mutex;
-    static inline QStringList s_lines;
 };
 
 #endif // USERMGRTESTENV_H

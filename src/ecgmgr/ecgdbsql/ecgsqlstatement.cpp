@@ -321,13 +321,5 @@ QString EcgSqlStatement::logText() const
 {
     if (m_values.isEmpty())
         return m_text;
-    QStringList shown;
-    shown.reserve(m_values.size());
-    for (const QVariant &v : m_values) {
-        if (v.type() == QVariant::String)
-            shown << QLatin1Char('\'') + v.toString() + QLatin1Char('\'');
-        else
-            shown << v.toString();
-    }
-    return m_text + QStringLiteral(" [") + shown.join(QStringLiteral(", ")) + QLatin1Char(']');
+    return m_text + QStringLiteral(" [%1 bound]").arg(m_values.size());
 }

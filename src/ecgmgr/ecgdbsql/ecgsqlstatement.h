@@ -89,7 +89,9 @@ public:
     // empty text (not NULL) for the character 0.
     static QString characterText(char c);
 
-    // The text followed by the bound values, for the diagnostic stream.
+    // The line for the diagnostic stream: the text with its placeholders and
+    // the number of bound values, never the values themselves (they are
+    // patients' names, ids and findings).
     QString logText() const;
 
 private:

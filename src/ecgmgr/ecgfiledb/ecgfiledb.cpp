@@ -339,6 +339,18 @@ bool EcgFileDb::execSqlList(const QList<EcgSqlStatement> &statements)
     return finish(db, begun, ok, "execSqlList");
 }
 
+bool EcgFileDb::updateSql(const EcgSqlStatement &statement)
+{
+    QSqlDatabase db = readyConnection("updateSql");
+    QSqlQuery query(db);
+    if (!run(query, statement, "updateSql"))
+        return false;
+    if (query.numRowsAffected() > 0)
+        return true;
+    ECGFILEDB_LOG("updateSql") << QStringLiteral("The statement changed no row.");
+    return false;
+}
+
 bool EcgFileDb::insertRow(const EcgSqlStatement &statement, int &id)
 {
     QSqlDatabase db = readyConnection("insertRow");

@@ -29,7 +29,9 @@
 // it earlier.
 //
 // Every operation answers with a success flag and writes the statement it
-// runs, and any SQL error, to the diagnostic stream with the prefix
+// runs (its text and the number of bound values; the values themselves are
+// patient data and never written), and any SQL error, to the diagnostic
+// stream with the prefix
 // "[ecgmgr/ecgfiledb/ecgfiledb,<line>,<operation>] "; nothing is shown to
 // the user. Outside values reach the database only as bound values (see
 // EcgSqlStatement). Writes that belong together run in one transaction that
@@ -91,6 +93,10 @@ public:
     // Runs the statements in order in one transaction; the first that fails
     // ends the list and nothing of it stays. True for an empty list.
     bool execSqlList(const QList<EcgSqlStatement> &statements);
+    // Runs one UPDATE of rows that must exist (a row named by its id): false
+    // when it fails or changes no row, so that a write to a row deleted
+    // meanwhile, or never made, is not taken for a saved one.
+    bool updateSql(const EcgSqlStatement &statement);
     // Runs one INSERT and gives the new row's id (SQLite's last insert row
     // id of this very statement on this thread's connection, so a second
     // row with the same values can never be mistaken for it). id is left

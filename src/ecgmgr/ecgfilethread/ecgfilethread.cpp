@@ -626,7 +626,7 @@ bool EcgFileThread::insertEcgReport(const EcgReportInfo &info, int &id)
 
 bool EcgFileThread::updateEcgReport(int id, const EcgReportInfo &info)
 {
-    return EcgFileDb::instance()->execSql(
+    return EcgFileDb::instance()->updateSql(
         EcgSqlStatement::fill(EcgDbSql::instance()->updateRecordEcgReportId(), EcgFileDb::updateValues(info, id)));
 }
 
@@ -663,7 +663,7 @@ bool EcgFileThread::updateEcgFile(const QString &filePath, int id, bool emergenc
 bool EcgFileThread::updateEcgFileInfo(const QString &filePath, const QString &doctor, const QString &time,
                                       const QString &pid, int id)
 {
-    return EcgFileDb::instance()->execSql(
+    return EcgFileDb::instance()->updateSql(
         EcgSqlStatement::fill(EcgDbSql::instance()->updateRecordEcgReportFileName(),
                               {pid, doctor, time, QFileInfo(filePath).fileName(), recordDirectory(filePath),
                                int(EcgReportInfo::Examined), id}));

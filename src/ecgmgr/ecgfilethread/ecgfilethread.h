@@ -125,8 +125,8 @@ public:
     bool createTables();
 
     // Registration: stores a registration JSON text as a new row (id < 0,
-    // id becomes the new row's) or over row id. patientList, category and
-    // leadCount hand the patient to acquisition.
+    // id becomes the new row's) or over row id, which must exist. patientList,
+    // category and leadCount hand the patient to acquisition.
     bool savePatientInfo(int &id, QStringList &patientList, int &examinationCategory, int &leadCount,
                          const QString &registerInfo);
     // False only when the text is not valid JSON.
@@ -134,11 +134,13 @@ public:
     // The patient hand-back list of a report (PatientListIndex order).
     static QStringList patientInfoList(const EcgReportInfo &info);
     bool insertEcgReport(const EcgReportInfo &info, int &id);
+    // The editable fields of row id; false when there is no such row.
     bool updateEcgReport(int id, const EcgReportInfo &info);
     // A quick examination's row (status registered); id becomes its id.
     bool addEmergencyPatient(int &id, const QStringList &emergencyList);
     // Attaches a saved record file to row id with status examined; an
-    // emergency row takes the recording time's 14 digits as its pid.
+    // emergency row takes the recording time's 14 digits as its pid. False
+    // when the file does not load or there is no row id.
     bool updateEcgFile(const QString &filePath, int id, bool emergency);
     bool updateEcgFileInfo(const QString &filePath, const QString &doctor, const QString &time,
                            const QString &pid, int id);

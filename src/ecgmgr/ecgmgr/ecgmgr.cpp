@@ -69,6 +69,18 @@ QString key(const char *name)
     return QLatin1String(name);
 }
 
+// The names of the filters that hold a value, for the diagnostic stream:
+// the values (a patient's name and id among them) stay out of it.
+QStringList filtersSet(const QMap<QString, QString> &map)
+{
+    QStringList names;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (!it.value().isEmpty())
+            names << it.key();
+    }
+    return names;
+}
+
 } // namespace
 
 EcgMgr::EcgMgr(QWidget *parent)
@@ -419,7 +431,7 @@ void EcgMgr::queryEcgReport()
     const QString text = ui->pledit_search->text().trimmed();
     m_queryMap.insert(key(keyPid), text);
     m_queryMap.insert(key(keyName), text);
-    UX_DIAG() << m_queryMap;
+    UX_DIAG() << QStringLiteral("筛选条件：") << filtersSet(m_queryMap).join(QLatin1Char(','));
 
     startProcess(tr("正在检索心电报告，请等待……"));
     // A list that is busy refuses at once, and its finished signal has then
@@ -447,7 +459,7 @@ void EcgMgr::readQueryConfig()
     m_queryMap.insert(QStringLiteral("DiagnosticDoctor"), c.DiagnosticDoctor);
     m_queryMap.insert(QStringLiteral("DiagnosticResult"), c.DiagnosticResult);
     m_queryMap.insert(key(keyCheckStatus), QString());
-    UX_DIAG() << m_queryMap;
+    UX_DIAG() << QStringLiteral("筛选条件：") << filtersSet(m_queryMap).join(QLatin1Char(','));
 }
 
 void EcgMgr::writeQueryConfig()

@@ -44,18 +44,30 @@ EcgDeviceDriver *EcgDataCollect::current() const
 {
     EcgDeviceDriver *d = driver(m_kind);
     if (!d)
-        UX_DIAG() << " 心电采集模块未知！";
+        reportUnknownKind();
     return d;
+}
+
+void EcgDataCollect::reportUnknownKind() const
+{
+    if (m_unknownReported)
+        return;
+    m_unknownReported = true;
+    UX_DIAG() << "心电采集模块未知！" << m_kind;
 }
 
 bool EcgDataCollect::init(int kind)
 {
-    if (kind != m_kind)
-        release();
+    if (kind != m_kind) {
+        // Leaving an unknown kind is no use of it: nothing to name.
+        if (EcgDeviceDriver *old = driver(m_kind))
+            old->release();
+        m_unknownReported = false;
+    }
     m_kind = kind;
     EcgDeviceDriver *d = driver(kind);
     if (!d) {
-        UX_DIAG() << "心电采集模块未知！" << kind;
+        reportUnknownKind();
         return false;
     }
     return d->init(m_netConfig, m_serialConfig);

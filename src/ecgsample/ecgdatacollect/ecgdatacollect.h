@@ -20,7 +20,10 @@ class EcgDeviceDriver;
 // the old driver first.
 //
 // Kinds whose driver this build does not carry (or any kind outside 1..6) fail
-// init() with a debug line; the other operations then return their defaults.
+// init(); the other operations then return their defaults. Such a kind is
+// named in one debug line while it stays current (the first call that meets
+// it writes the line), not once per call: the live sweep asks many times a
+// second.
 //
 // GUI thread only.
 class EcgDataCollect : public QObject
@@ -62,8 +65,10 @@ signals:
 
 private:
     EcgDeviceDriver *current() const;
+    void reportUnknownKind() const;
 
     int m_kind = KindNone;
+    mutable bool m_unknownReported = false;   // the line for the current unknown kind is written
     std::array<EcgDeviceDriver *, kEcgDeviceKindLast + 1> m_drivers{};   // index = kind; 0 unused
     NetApiConfig m_netConfig;
     SerialApiConfig m_serialConfig;

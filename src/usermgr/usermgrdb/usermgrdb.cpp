@@ -5,6 +5,7 @@
 #include "uxdiag.h"
 #include "uxjsonfile.h"
 
+#include <QFile>
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QSqlDriver>
@@ -56,6 +57,28 @@ bool UserMgrDb::open(const QString &path)
     return open();
 }
 
+// The user database holds password hashes and login-token hashes: a new file
+// is made readable and writable by its owner only before SQLite opens it (an
+// empty file is an empty database), and one that others can read is closed
+// to them. SQLite gives its journal the database file's mode. A file that
+// cannot be made or changed is left to SQLite, which reports the failure.
+static void keepOwnerOnly(const QString &path)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                            | QFileDevice::ExeOther;
+    QFile file(path);
+    if (!file.exists()) {
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.setPermissions(ownerOnly);
+        file.close();
+    } else if (file.permissions() & others) {
+        file.setPermissions(ownerOnly);
+    }
+}
+
 bool UserMgrDb::open()
 {
     if (isOpen())
@@ -70,6 +93,7 @@ bool UserMgrDb::open()
         UX_DIAG() << "No user database file has been named.";
         return false;
     }
+    keepOwnerOnly(path);
     const QString name = connectionName();
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
                                                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);

@@ -36,7 +36,9 @@ public:
 
     // Stores the database file and opens it for the calling thread. While
     // that thread's connection is open it returns true at once, and a new
-    // path takes effect at the next open.
+    // path takes effect at the next open. The file is kept readable and
+    // writable by its owner only (a new one is made so, an older one that
+    // others can read is changed).
     bool open(const QString &path);
     // Opens the stored file for the calling thread (SQLite creates a missing
     // file). True at once when already open; false, with a diagnostic line,

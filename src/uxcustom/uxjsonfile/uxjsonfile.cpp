@@ -34,16 +34,19 @@ bool UxJsonFile::read(const QString &path, QJsonDocument *document)
     return true;
 }
 
-bool UxJsonFile::write(const QString &path, const QJsonDocument &document)
+bool UxJsonFile::write(const QString &path, const QJsonDocument &document, Access access)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     const QByteArray text = document.toJson(QJsonDocument::Indented);
+    // The mode is set on the temporary file before the text goes in, so the
+    // secret is never readable by others, not even until the rename.
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Text)
+                        && (access != OwnerOnly || file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     // A full disk cuts the buffered write short when it is flushed, and
     // commit() would not notice: flush first, so that only the whole text
     // ever replaces the old file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)
-        || file.write(text) != text.size() || !file.flush() || !file.commit()) {
+    if (!opened || file.write(text) != text.size() || !file.flush() || !file.commit()) {
         UX_DIAG() << QStringLiteral("写入配置异常！");
         return false;
     }

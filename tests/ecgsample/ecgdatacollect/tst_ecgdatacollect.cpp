@@ -1,3 +1,4 @@
+#include "debugcapture.h"
 #include "decodertestutil.h"
 #include "devicesimulator.h"
 #include "ecg_anasys.h"
@@ -85,6 +86,8 @@ private slots:
     void cleanup();
     void unknownKinds_data();
     void unknownKinds();
+    void unknownKindIsNamedOnce_data();
+    void unknownKindIsNamedOnce();
     void getDataAppends();
     void initTwiceKeepsTheOpenPort();
     void changeOfKindReleasesTheOldDeviceFirst();
@@ -145,6 +148,50 @@ void TestEcgDataCollect::unknownKinds()
     dispatcher.setReadEnabled(true);
     dispatcher.release();
     dispatcher.daqConnect();
+}
+
+void TestEcgDataCollect::unknownKindIsNamedOnce_data()
+{
+    QTest::addColumn<bool>("chosen"); // init() was called with the kind
+    QTest::addColumn<int>("kind");
+    QTest::newRow("nothing chosen") << false << 0;
+    QTest::newRow("no device chosen") << true << 0;
+    QTest::newRow("outside 1..6") << true << 9;
+    QTest::newRow("negative") << true << -1;
+}
+
+// A sweep asks for data, lead status and heart rate on every tick: an
+// unknown kind is named in one line while it stays current, and again once
+// another unknown kind is chosen.
+void TestEcgDataCollect::unknownKindIsNamedOnce()
+{
+    QFETCH(bool, chosen);
+    QFETCH(int, kind);
+    EcgDataCollect dispatcher;
+    DebugCapture capture;
+    DebugCapture::clear();
+    const QString line = QStringLiteral("心电采集模块未知！");
+    auto sweep = [&dispatcher] {
+        for (int tick = 0; tick < 200; ++tick) {
+            QByteArray out;
+            dispatcher.getData(&out);
+            dispatcher.getLeadStatus();
+            dispatcher.getHeartRate();
+        }
+        dispatcher.cleanData();
+        dispatcher.setReadEnabled(false);
+        dispatcher.release();
+    };
+    if (chosen)
+        QVERIFY(!dispatcher.init(kind));
+    sweep();
+    QCOMPARE(DebugCapture::linesWith(line).size(), 1);
+    QVERIFY(!dispatcher.init(kind));
+    sweep();
+    QCOMPARE(DebugCapture::linesWith(line).size(), 1);
+    QVERIFY(!dispatcher.init(kind + 100));
+    sweep();
+    QCOMPARE(DebugCapture::linesWith(line).size(), 2);
 }
 
 void TestEcgDataCollect::getDataAppends()

@@ -1,5 +1,6 @@
 #include "ecgstdsample.h"
 
+#include "debugcapture.h"
 #include "devicesimulator.h"
 #include "ecgdatacollect.h"
 #include "ecgfiltersetting.h"
@@ -127,6 +128,7 @@ private slots:
     void connectionDescription();
     void devicesWithoutDriverReportNotAvailable_data();
     void devicesWithoutDriverReportNotAvailable();
+    void noDeviceIsNamedOnceNotPerTick();
     void storageGuard_data();
     void storageGuard();
 
@@ -781,6 +783,35 @@ void TstEcgStdSample::devicesWithoutDriverReportNotAvailable()
     QCOMPARE(text.contains("此设备在当前版本中不可用。"), kind != 5);
     QCOMPARE(part<QLabel>(&page, "plabel_status_hint")->toolTip(), failure);
     QVERIFY(part<QLabel>(&page, "plabel_status_hint")->text().contains("#ff0000"));
+}
+
+// A quick ECG with no device chosen: the page says so in its box, and the
+// sweep that keeps running names the unknown device in one debug line, not
+// in one per tick.
+void TstEcgStdSample::noDeviceIsNamedOnceNotPerTick()
+{
+    // The dispatcher last held a device kind, as after an earlier examination.
+    EcgDataCollect::instance()->setSerialConfig(SerialApiConfig());
+    EcgDataCollect::instance()->init(KindZelDaq);
+
+    DebugCapture capture;
+    DebugCapture::clear();
+    EcgStdSample page;
+    page.setWindowTitle(QStringLiteral("快速心电图"));
+    page.setStdEcgSettingInfo(12, StdEcgSettingInfo());
+    int ticks = 0;
+    part<EcgStdSampleWidget>(&page, "page_wave")->setDeviceReader([&ticks](QByteArray *out) {
+        ++ticks;
+        return EcgDataCollect::instance()->getData(out);
+    });
+    page.sampleInit();
+    QTRY_COMPARE(boxes().size(), 1);
+    QVERIFY2(boxes().first().text.contains(QStringLiteral("未选择采集设备！")), qPrintable(boxes().first().text));
+    // Ticks of the sweep once the page has given up on the device.
+    ticks = 0;
+    QTRY_VERIFY(ticks >= 10);
+    qWarning() << "TICKS" << ticks; for (auto l : DebugCapture::lines()) fprintf(stderr, "L %s\n", qPrintable(l));
+    QCOMPARE(DebugCapture::linesWith(QStringLiteral("心电采集模块未知！")).size(), 1);
 }
 
 void TstEcgStdSample::storageGuard_data()

@@ -80,6 +80,9 @@ void checkResult(const ecg_dia_t &dia)
         QCOMPARE(dia.qtc, 0);
 }
 
+// What the lead row of the routine fuzz holds.
+enum RowContent { BeatRow, FlatRow, RandomRow };
+
 } // namespace
 
 class TestAnalysisFuzz : public QObject
@@ -90,7 +93,9 @@ private slots:
     void wholeAnalysis_data();
     void wholeAnalysis();
     void randomRecordings();
+    void routinesStayInsideTheRow_data();
     void routinesStayInsideTheRow();
+    void rhythmTestsStayInsideTheirRows_data();
     void rhythmTestsStayInsideTheirRows();
 };
 
@@ -175,65 +180,121 @@ void TestAnalysisFuzz::randomRecordings()
     }
 }
 
+void TestAnalysisFuzz::routinesStayInsideTheRow_data()
+{
+    QTest::addColumn<int>("content");
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("beat train") << int(BeatRow) << 5000;
+    QTest::newRow("flat zero") << int(FlatRow) << 5000;
+    QTest::newRow("random values") << int(RandomRow) << 10000;
+}
+
 void TestAnalysisFuzz::routinesStayInsideTheRow()
 {
     // Every routine with any position and rate on a row of exactly 10,000
     // samples on the heap: positions near the ends, wrapped below 0 or far
-    // past the row must not read outside it.
-    QRandomGenerator rng(7);
+    // past the row must not read outside it, and every result keeps to the
+    // range its contract gives, whatever the input.
+    QFETCH(int, content);
+    QFETCH(int, rounds);
+    QRandomGenerator rng(7 + content);
     AnasysLocker locker;
-    std::unique_ptr<int32_t[]> row(new int32_t[ECG_ANA_SAMPLES]);
-    const QVector<qint16> beats = beatTrain(rng, ECG_ANA_SAMPLES, 1);
-    const int32_t *v = row.get();
     const int n = ECG_ANA_SAMPLES;
-    for (int round = 0; round < 20000; ++round) {
-        if (round % 5000 == 0) {
-            for (int i = 0; i < n; ++i)
-                row[i] = round == 0 ? beats[i] : round == 5000 ? 0 : rng.bounded(-32768, 32768);
+    std::unique_ptr<int32_t[]> row(new int32_t[n]);
+    const QVector<qint16> beats = beatTrain(rng, n, 1);
+    for (int i = 0; i < n; ++i)
+        row[i] = content == BeatRow ? beats[i] : content == FlatRow ? 0 : rng.bounded(-32768, 32768);
+    const int32_t *v = row.get();
+    auto pos = [&rng]() {
+        switch (rng.bounded(4)) {
+        case 0: return uint16_t(rng.bounded(0, 200));
+        case 1: return uint16_t(rng.bounded(9800, 10020));
+        case 2: return uint16_t(rng.bounded(65300, 65536));
+        default: return uint16_t(rng.bounded(0, 65536));
         }
-        auto pos = [&rng]() {
-            switch (rng.bounded(4)) {
-            case 0: return uint16_t(rng.bounded(0, 200));
-            case 1: return uint16_t(rng.bounded(9800, 10020));
-            case 2: return uint16_t(rng.bounded(65300, 65536));
-            default: return uint16_t(rng.bounded(0, 65536));
-            }
-        };
+    };
+    for (int round = 0; round < rounds; ++round) {
         const uint16_t hr = uint16_t(rng.bounded(4) ? rng.bounded(1, 300) : rng.bounded(0, 65536));
         const uint16_t a = pos(), b = pos(), c = pos();
-        find_qrs_onset(v, n, a, hr);
-        q_wave_width(v, n, a, b, c);
-        find_p_peak(v, n, a, hr);
-        find_p_onset(v, n, a, hr, b);
-        find_qrs_offset(v, n, a, b, hr);
-        r_wave_width(v, n, a, hr, b, c);
-        s_wave_width(v, n, a, hr, b);
-        find_t_peak(v, n, a, hr);
-        find_t_offset(v, n, a, b, hr);
+        const QByteArray at = QStringLiteral("a %1, b %2, c %3, hr %4").arg(a).arg(b).arg(c).arg(hr).toLatin1();
+        const char *where = at.constData();
+        const bool noRate = hr == 0;
+
+        // Positions: ANA_NO_POINT exactly when the contract refuses, else
+        // on the side of the given point that the wave lies on.
+        const uint16_t qrsOnset = find_qrs_onset(v, n, a, hr);
+        QVERIFY2(noRate ? qrsOnset == ANA_NO_POINT : qrsOnset <= a, where);
+        const uint16_t pPeak = find_p_peak(v, n, a, hr);
+        QVERIFY2(noRate ? pPeak == ANA_NO_POINT : pPeak <= a, where);
+        const uint16_t pOnset = find_p_onset(v, n, a, hr, b);
+        QVERIFY2(pOnset == ANA_NO_POINT ? noRate || a >= 10000 || a < 9000 / hr : pOnset <= a, where);
+        const uint16_t qrsOffset = find_qrs_offset(v, n, a, b, hr);
+        QVERIFY2(qrsOffset == ANA_NO_POINT ? noRate || a + 9000 / hr > 10000 : qrsOffset < n, where);
+        const uint16_t tPeak = find_t_peak(v, n, a, hr);
+        QVERIFY2(tPeak == ANA_NO_POINT || (tPeak < n && (tPeak == 0 || tPeak >= a)), where);
+        QVERIFY2(!noRate || tPeak == ANA_NO_POINT, where);
+        // The T end lies in the search window after the T wave at b, at
+        // most 499 ms on; a window of at least 200 ms that passes the row
+        // is refused.
+        const uint16_t tOffset = find_t_offset(v, n, a, b, hr);
+        QVERIFY2(tOffset == ANA_NO_POINT ? noRate || b > 10000 - 500 : tOffset >= b && tOffset <= b + 499, where);
+
+        // Widths, ms: none is wider than the row (the Q wave's search goes
+        // 60 ms past its trough); the S wave is never wider than the J point.
+        const uint16_t qWidth = q_wave_width(v, n, a, b, c);
+        QVERIFY2(qWidth < n + 60, where);
+        QVERIFY2(c < n || qWidth == 0, where);
+        const uint16_t rWidth = r_wave_width(v, n, a, hr, b, c);
+        QVERIFY2(rWidth < n && (!noRate || rWidth == 0), where);
+        const uint16_t sWidth = s_wave_width(v, n, a, hr, b);
+        QVERIFY2(sWidth <= b && (!noRate || sWidth == 0), where);
+
         g_ana.hr = hr;
         g_ana.rr_average = uint16_t(rng.bounded(0, 3000));
-        v1_rhythm_test(v, a, n);
-        v1_rprime_test(a, v, 12, n);
+        const int rhythm = v1_rhythm_test(v, a, n);
+        QVERIFY2(rhythm == 0 || rhythm == 1, where);
+        const int rPrime = v1_rprime_test(a, v, 12, n);
+        QVERIFY2(noRate ? rPrime == 0 : rPrime == 0 || rPrime == 1, where);
     }
+}
+
+void TestAnalysisFuzz::rhythmTestsStayInsideTheirRows_data()
+{
+    QTest::addColumn<bool>("positiveRr");   // the RR table holds positive entries
+    QTest::addColumn<bool>("beatsCounted"); // r_count is above 0
+    QTest::newRow("random tables") << true << true;
+    QTest::newRow("no positive RR interval") << false << true;
+    QTest::newRow("no beat counted") << true << false;
 }
 
 void TestAnalysisFuzz::rhythmTestsStayInsideTheirRows()
 {
-    // The RR and PR tests with any counts on tables of exactly 50 entries.
+    // The RR and PR tests with any counts on tables of exactly 50 entries:
+    // each answers 0 or 1, and 0 where its contract has nothing to test.
+    QFETCH(bool, positiveRr);
+    QFETCH(bool, beatsCounted);
     QRandomGenerator rng(50);
     AnasysLocker locker;
     std::unique_ptr<int32_t[]> rr(new int32_t[ECG_ANA_BEATS]), pr(new int32_t[ECG_ANA_BEATS]);
     for (int round = 0; round < 5000; ++round) {
         for (int i = 0; i < ECG_ANA_BEATS; ++i) {
-            rr[i] = rng.bounded(3) ? rng.bounded(-100, 3000) : 0;
+            rr[i] = !positiveRr ? -rng.bounded(0, 3000) : rng.bounded(3) ? rng.bounded(-100, 3000) : 0;
             pr[i] = rng.bounded(-70000, 70000);
         }
-        g_ana.r_count = rng.bounded(-2, 60);
+        g_ana.r_count = beatsCounted ? rng.bounded(1, 60) : rng.bounded(-2, 1);
         const uint8_t count = uint8_t(rng.bounded(0, 256));
-        get_arrhythmia(rr.get());
-        sinus_p_test(float(rng.generateDouble()), 0.f, 0, rr.get(), ECG_ANA_BEATS);
-        pr_pattern_test_a(pr.get(), rr.get(), count, 0, ECG_ANA_BEATS, ECG_ANA_BEATS);
-        pr_pattern_test_b(pr.get(), rr.get(), count, 0, ECG_ANA_BEATS, ECG_ANA_BEATS);
+        const QByteArray at = QStringLiteral("round %1, r_count %2, count %3").arg(round).arg(g_ana.r_count)
+                                  .arg(count).toLatin1();
+        const char *where = at.constData();
+
+        const int irregular = get_arrhythmia(rr.get());
+        QVERIFY2(beatsCounted ? irregular == 0 || irregular == 1 : irregular == 0, where);
+        const int sinus = sinus_p_test(float(rng.generateDouble()), 0.f, 0, rr.get(), ECG_ANA_BEATS);
+        QVERIFY2(beatsCounted ? sinus == 0 || sinus == 1 : sinus == 0, where);
+        const int patternA = pr_pattern_test_a(pr.get(), rr.get(), count, 0, ECG_ANA_BEATS, ECG_ANA_BEATS);
+        QVERIFY2(positiveRr ? patternA == 0 || patternA == 1 : patternA == 0, where);
+        const int patternB = pr_pattern_test_b(pr.get(), rr.get(), count, 0, ECG_ANA_BEATS, ECG_ANA_BEATS);
+        QVERIFY2(positiveRr ? patternB == 0 || patternB == 1 : patternB == 0, where);
     }
 }
 
