@@ -8,6 +8,7 @@
 #include "uxmessagebox.h"
 #include "widgettest.h"
 
+#include <QTextEdit>
 #include <QtTest>
 #include "veltrintest.h"
 #include <QToolButton>
@@ -82,7 +83,13 @@ void TstEcgBrowse::execModes()
         QVERIFY(part<QToolButton>(page, "ptbtn_print")->isEnabled());
         for (const char *name : { "ptbtn_review", "ptbtn_reanalysis", "ptbtn_save" })
             QVERIFY2(part<QToolButton>(page, name)->isEnabled() == !readOnly, name);
-        QCOMPARE(part<QWidget>(page, "widget_body")->isEnabled(), !readOnly);
+        // A reviewed report's diagnosis is read-only but stays enabled, so it scrolls.
+        const QList<QTextEdit *> boxes = page->findChildren<QTextEdit *>(QStringLiteral("ptedit_diagnosis"));
+        QVERIFY(!boxes.isEmpty());
+        for (QTextEdit *box : boxes) {
+            QCOMPARE(box->isReadOnly(), readOnly);
+            QVERIFY(box->isEnabled());
+        }
         QCOMPARE(view->filePath(), path);
         QCOMPARE(view->mode(), mode);
     }

@@ -3,6 +3,8 @@
 #include "ecgbrowse.h"
 #include "ecgsession.h"
 #include "reviewrecord.h"
+#include "diagnoseinfo.h"
+#include "stdbrowseinfo.h"
 #include "stdecgbrowse.h"
 #include "tempappdir.h"
 #include "uxcombobox.h"
@@ -13,6 +15,11 @@
 #include <QtTest>
 #include "veltrintest.h"
 #include <QBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QWheelEvent>
 #include <QSpacerItem>
 #include <QToolButton>
 
@@ -37,10 +44,13 @@ private slots:
     void zoomHoldsToolRow();
     void onlyDiagnosisAndReviewSign_data();
     void onlyDiagnosisAndReviewSign();
+    void signedDiagnosisReadsToItsEnd_data();
+    void signedDiagnosisReadsToItsEnd();
 
 private:
     // A review view on a record of the PTB excerpt; the page is view->page().
-    EcgBrowse *open(int leads = 12, const QByteArray &layout = "3x4", int mode = 1);
+    EcgBrowse *open(int leads = 12, const QByteArray &layout = "3x4", int mode = 1,
+                    const QString &diagnoseInfo = QString());
     static QStringList items(QComboBox *combo)
     {
         QStringList list;
@@ -67,14 +77,14 @@ void TstStdBrowse::cleanup()
     delete m_dir;
 }
 
-EcgBrowse *TstStdBrowse::open(int leads, const QByteArray &layout, int mode)
+EcgBrowse *TstStdBrowse::open(int leads, const QByteArray &layout, int mode, const QString &diagnoseInfo)
 {
     static int serial = 0;
     const QString path = writeReviewRecord(*m_dir, QStringLiteral("r%1.zelecg").arg(++serial), leads, 0, layout);
     if (path.isEmpty())
         return nullptr;
     m_view = new EcgBrowse;
-    if (!m_view->exec(path, mode, QString()))
+    if (!m_view->exec(path, mode, diagnoseInfo))
         return nullptr;
     m_view->resize(1200, 800);
     return m_view;
@@ -237,7 +247,9 @@ void TstStdBrowse::reviewLocksPage()
     bool lockedAtSignal = false;
     QString text;
     connect(page, &StdBrowse::sigEcgReportReview, this, [&](const QString &d) {
-        lockedAtSignal = page->isReadOnly() && !part<QWidget>(page, "widget_body")->isEnabled();
+        lockedAtSignal = page->isReadOnly() && !part<QWidget>(page, "ptbtn_save")->isEnabled();
+        for (QTextEdit *box : page->findChildren<QTextEdit *>(QStringLiteral("ptedit_diagnosis")))
+            lockedAtSignal = lockedAtSignal && box->isReadOnly();
         text = d;
     });
     UxHintWindow::instance()->queueTestAnswer(answer);
@@ -342,6 +354,81 @@ void TstStdBrowse::onlyDiagnosisAndReviewSign()
     const QJsonObject d = QJsonDocument::fromJson(texts.first().toUtf8()).object().value(QStringLiteral("DiagnosisInfo")).toObject();
     QCOMPARE(d.value(QStringLiteral("DiagnosticDoctor")).toString(), doctor);
     QCOMPARE(d.value(QStringLiteral("Sign")).toString().isEmpty(), doctor.isEmpty());
+}
+
+void TstStdBrowse::signedDiagnosisReadsToItsEnd_data()
+{
+    QTest::addColumn<QByteArray>("layout");   // "3x4" shows the top panel, "12x1" the right one
+    QTest::addColumn<bool>("reviewHere");     // signed on the page, not opened signed
+
+    QTest::newRow("opened signed, top panel") << QByteArray("3x4") << false;
+    QTest::newRow("opened signed, right panel") << QByteArray("12x1") << false;
+    QTest::newRow("signed on the page") << QByteArray("3x4") << true;
+}
+
+// A signed report takes no edits, but its diagnosis box still scrolls: the
+// wheel brings the last of twenty lines into view. The signer's name stands
+// beside the signing caption.
+void TstStdBrowse::signedDiagnosisReadsToItsEnd()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(bool, reviewHere);
+    EcgSession *session = EcgSession::instance();
+    session->setLoginUser(QStringLiteral("doc1"));
+    session->setUserInfo(QStringLiteral(R"({"UserInfo": [{"user": "doc1", "name": "Dr One", "sign": ""}]})"));
+    QStringList lines;
+    for (int i = 1; i <= 20; ++i)
+        lines << QStringLiteral("诊断第%1行").arg(i);
+    diagnoseInfo_t info;
+    info.DiagnosticResult = lines.join(QLatin1Char('\n'));
+    if (!reviewHere) {
+        info.DiagnosticDoctor = QStringLiteral("Dr Two");
+        info.DiagnosticTime = QStringLiteral("2026-12-14 09:30:00");
+    }
+    EcgBrowse *view = open(12, layout, reviewHere ? StdBrowse::Examined : StdBrowse::Reviewed,
+                           DiagnoseInfo::diagnoseInfoToJson(info));
+    QVERIFY(view);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    StdBrowse *page = view->page();
+    if (reviewHere) {
+        UxHintWindow::instance()->queueTestAnswer(int(UxMessageBox::Ok));
+        part<QToolButton>(page, "ptbtn_review")->click();
+    }
+    QVERIFY(page->isReadOnly());
+
+    QTextEdit *box = nullptr;
+    for (QTextEdit *e : page->findChildren<QTextEdit *>(QStringLiteral("ptedit_diagnosis"))) {
+        if (e->isVisible())
+            box = e;
+    }
+    QVERIFY(box);
+    QCOMPARE(box->toPlainText(), lines.join(QLatin1Char('\n')));
+    QVERIFY(box->isEnabled());
+    QVERIFY(box->isReadOnly());
+    QTest::keyClicks(box, QStringLiteral("x"));
+    QCOMPARE(box->toPlainText(), lines.join(QLatin1Char('\n')));
+
+    QScrollBar *bar = box->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    const QPointF middle(box->viewport()->rect().center());
+    for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i) {
+        QWheelEvent wheel(middle, box->viewport()->mapToGlobal(middle.toPoint()), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box->viewport(), &wheel);
+    }
+    QCOMPARE(bar->value(), bar->maximum());
+    const QTextCursor bottom = box->cursorForPosition(QPoint(4, box->viewport()->height() - 4));
+    QCOMPARE(bottom.block().text(), lines.last());
+
+    QWidget *panel = box->parentWidget();
+    while (panel && !qobject_cast<StdBrowseInfo *>(panel))
+        panel = panel->parentWidget();
+    QVERIFY(panel);
+    QCOMPARE(part<QLabel>(panel, "plabel_doctor")->text(),
+             reviewHere ? QStringLiteral("Dr One") : QStringLiteral("Dr Two"));
+    QVERIFY(part<QLabel>(panel, "plabel_doctor")->isVisible());
 }
 
 VELTRIN_TEST_MAIN(TstStdBrowse)

@@ -4,9 +4,11 @@
 #include "settingtestenv.h"
 #include "stdecgsetting.h"
 #include "uxhintwindow.h"
+#include "uxqss.h"
 #include "uxmessagebox.h"
 #include "widgettest.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -34,6 +36,8 @@ private slots:
     void reservedPages();
     void exportReaderAlwaysTrue();
     void openInFrame();
+    void navigationRowsAtFullHeight_data();
+    void navigationRowsAtFullHeight();
 
 private:
     // A window whose buttons are pressed by name; it deletes itself on close.
@@ -73,10 +77,12 @@ void TstEcgSetting::restoreView_data()
     QTest::addColumn<int>("tab");       // expected index inside that page
 
     QTest::newRow("export second sub-page") << QByteArray(R"({"SettingUi":{"ListIndex":8,"TabIndex":1}})") << 8 << 8 << 1;
-    QTest::newRow("hidden time-vector page") << QByteArray(R"({"SettingUi":{"ListIndex":3,"TabIndex":0}})") << 3 << 3 << 0;
+    // A row that is no shown page opens the sampling page with its row
+    // highlighted, never a page beside a highlight elsewhere (or none).
+    QTest::newRow("hidden time-vector page") << QByteArray(R"({"SettingUi":{"ListIndex":3,"TabIndex":0}})") << 0 << 0 << 0;
     QTest::newRow("resting 6-lead") << QByteArray(R"({"SettingUi":{"ListIndex":1,"TabIndex":4}})") << 1 << 1 << 4;
-    QTest::newRow("index beyond the pages") << QByteArray(R"({"SettingUi":{"ListIndex":12,"TabIndex":3}})") << -1 << 0 << 0;
-    QTest::newRow("negative index") << QByteArray(R"({"SettingUi":{"ListIndex":-1,"TabIndex":3}})") << -1 << 0 << 0;
+    QTest::newRow("index beyond the pages") << QByteArray(R"({"SettingUi":{"ListIndex":12,"TabIndex":3}})") << 0 << 0 << 0;
+    QTest::newRow("negative index") << QByteArray(R"({"SettingUi":{"ListIndex":-1,"TabIndex":3}})") << 0 << 0 << 0;
     QTest::newRow("missing keys") << QByteArray(R"({"SettingUi":{}})") << 0 << 0 << 0;
 }
 
@@ -240,6 +246,81 @@ void TstEcgSetting::openInFrame()
     flushDeletes();
     QVERIFY(frame.isNull());  // the frame went with the window
     QCOMPARE(update.count(), 1);
+}
+
+void TstEcgSetting::navigationRowsAtFullHeight_data()
+{
+    QTest::addColumn<QByteArray>("section");   // the remembered view, empty for none
+    QTest::newRow("first opening") << QByteArray();
+    QTest::newRow("remembered export page") << QByteArray(R"({"SettingUi":{"ListIndex":8,"TabIndex":1}})");
+}
+
+// Opened as the program opens it (its style sheet, its font, in the frame):
+// every shown row of the navigation list is at least as tall as the style
+// asks and as its bold text needs, no two rows overlap, and a click anywhere
+// on the list, between two rows included, shows the page of the row it
+// highlights.
+void TstEcgSetting::navigationRowsAtFullHeight()
+{
+    QFETCH(QByteArray, section);
+    SettingTestEnv env;
+    if (!section.isEmpty())
+        QVERIFY(EcgPersonalConfig::setCorvaneSettingUi(section));
+    UxQss qss;
+    qApp->setStyleSheet(qss.defaultStyle(UxQss::AllStyles));
+    QWidget owner;
+    owner.resize(1200, 900);
+    owner.show();
+    EcgSetting *w = EcgSetting::openInFrame(&owner, QStringLiteral("1"), QStringLiteral("1.0.4.23"),
+                                            QStringLiteral("2026-12-14"));
+    QVERIFY(QTest::qWaitForWindowExposed(w->window()));
+    auto *list = part<QListWidget>(w, "listWidget");
+    auto *pages = part<QStackedWidget>(w, "stackedWidget");
+
+    QList<int> shown;
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->item(row)->isHidden())
+            shown << row;
+    }
+    QVERIFY(shown.size() >= 2);
+    const int styleMinimum = 40;   // the "ecg_setting" rows' min-height
+    QRect previous;
+    for (int row : shown) {
+        QListWidgetItem *item = list->item(row);
+        const QRect rect = list->visualItemRect(item);
+        const int textHeight = QFontMetrics(item->font()).height();
+        QVERIFY2(rect.height() >= qMax(styleMinimum, textHeight),
+                 qPrintable(QStringLiteral("%1: %2 px").arg(item->text()).arg(rect.height())));
+        QVERIFY2(previous.isNull() || rect.top() > previous.bottom(), qPrintable(item->text()));
+        previous = rect;
+    }
+
+    // Every fourth pixel down the rows, and each boundary between two rows.
+    QList<int> ys;
+    for (int y = list->visualItemRect(list->item(shown.first())).top(); y <= previous.bottom(); y += 4)
+        ys << y;
+    for (int i = 1; i < shown.size(); ++i)
+        ys << list->visualItemRect(list->item(shown[i])).top() << list->visualItemRect(list->item(shown[i])).top() - 1;
+    for (int y : ys) {
+        const QPoint at(list->viewport()->width() / 2, y);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        const QList<QListWidgetItem *> highlighted = list->selectedItems();
+        QVERIFY2(highlighted.size() == 1, qPrintable(QString::number(y)));
+        const int row = list->row(highlighted.first());
+        QCOMPARE(list->currentRow(), row);
+        QCOMPARE(pages->currentIndex(), row);
+        QCOMPARE(list->itemAt(at), highlighted.first());
+    }
+    // Keyboard and a click with Ctrl (which would clear the selection) agree too.
+    QTest::keyClick(list->viewport(), Qt::Key_Down);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->currentItem()).center());
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{ list->currentItem() });
+    QCOMPARE(pages->currentIndex(), list->currentRow());
+
+    w->window()->close();
+    flushDeletes();
+    qApp->setStyleSheet(QString());
 }
 
 VELTRIN_TEST_MAIN(TstEcgSetting)

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -15,6 +16,7 @@
 #include <QtTest>
 #include "veltrintest.h"
 
+#include <algorithm>
 #include <memory>
 
 // The user-management window: the reload chain, the search, the log button,
@@ -148,7 +150,7 @@ void TstUserMgr::addThroughFormLogsOutcome_data()
     QTest::addColumn<QStringList>("boxes");
 
     QTest::newRow("new user") << "nurse02" << "【用户管理】新增用户信息“nurse02 赵护士”" << QStringList();
-    QTest::newRow("existing login") << "doctor1" << "【用户管理】新增用户信息失败“doctor1 赵护士”"
+    QTest::newRow("login name in use") << "doctor1" << "【用户管理】新增用户信息失败“doctor1 赵护士”"
                                     << QStringList{ "用户“doctor1”已经存在！" };
 }
 
@@ -165,7 +167,7 @@ void TstUserMgr::addThroughFormLogsOutcome()
     QVERIFY(EcgSession::instance()->updateSession(lists));
 
     UserMgr *window = openLoaded();
-    UserInfo *form = openForm(window, "ptbtn_add");
+    QPointer<UserInfo> form = openForm(window, "ptbtn_add");
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QStringLiteral("新增用户"));
     part<QLineEdit>(form, "pledit_username")->setText(login);
@@ -175,16 +177,37 @@ void TstUserMgr::addThroughFormLogsOutcome()
     part<QPushButton>(form, "pbtn_ok")->click();
     flushDeletes();
 
-    QCOMPARE(m_env->logLines(), QStringList{ logLine });
+    QCOMPARE(m_env->logLines().first(), logLine);
     QCOMPARE(UserMgrWindowTestEnv::boxTexts(), boxes);
     QVERIFY(!m_env->logLines().first().contains(QStringLiteral("secret-7")));
-    if (boxes.isEmpty()) {
-        QVERIFY(!requeried.isEmpty() || requeried.wait(10000));
-        QCOMPARE(userLoginCheck(login, QStringLiteral("secret-7")), int(UserLoginAllowed));
-        const uxuserst::userInfo_t added = part<UserMgrList>(window, "widget_normal")->userInfoList().first();
-        QCOMPARE(added.username, login);
-        QVERIFY(QDateTime::fromString(added.createTime, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
+    if (!boxes.isEmpty()) {
+        // Refused: the form stays open with everything typed, the login name
+        // marked until it is edited; a free name then goes through.
+        QVERIFY(form && form->window()->isVisible());
+        QCOMPARE(part<QLineEdit>(form, "pledit_username")->text(), login);
+        QCOMPARE(part<QLineEdit>(form, "pledit_password")->text(), QStringLiteral("secret-7"));
+        QCOMPARE(part<QLineEdit>(form, "pledit_name")->text(), QStringLiteral("赵护士"));
+        QVERIFY(form->isLoginNameMarked());
+        QVERIFY(!part<QLineEdit>(form, "pledit_username")->toolTip().isEmpty());
+        QTest::keyClick(part<QLineEdit>(form, "pledit_username"), Qt::Key_End);
+        QTest::keyClick(part<QLineEdit>(form, "pledit_username"), Qt::Key_2);
+        QVERIFY(!form->isLoginNameMarked());
+        QVERIFY(part<QLineEdit>(form, "pledit_username")->toolTip().isEmpty());
+        login = part<QLineEdit>(form, "pledit_username")->text();
+        requeried.clear();
+        part<QPushButton>(form, "pbtn_ok")->click();
+        flushDeletes();
+        QCOMPARE(UserMgrWindowTestEnv::boxTexts(), boxes);
     }
+    QVERIFY(!form);
+    QCOMPARE(m_env->logLines().last(), QStringLiteral("【用户管理】新增用户信息“%1 赵护士”").arg(login));
+    QVERIFY(!requeried.isEmpty() || requeried.wait(10000));
+    QCOMPARE(userLoginCheck(login, QStringLiteral("secret-7")), int(UserLoginAllowed));
+    const QList<uxuserst::userInfo_t> listed = part<UserMgrList>(window, "widget_normal")->userInfoList();
+    const auto added = std::find_if(listed.cbegin(), listed.cend(),
+                                    [&login](const uxuserst::userInfo_t &r) { return r.username == login; });
+    QVERIFY(added != listed.cend());
+    QVERIFY(QDateTime::fromString(added->createTime, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
 }
 
 void TstUserMgr::editThroughFormKeepsPassword()

@@ -186,8 +186,9 @@ void StdBrowse::setMainWidget(QWidget *mainWidget)
         m_waveView->setMainWidget(mainWidget);
 }
 
-// Only printing stays possible; the body takes no input, so the panels
-// cannot be edited either.
+// Only printing stays possible. The wave view's panels turn read-only rather
+// than disabled: a disabled diagnosis box would not scroll, and a long
+// diagnosis could not be read to its end.
 void StdBrowse::setReadOnly()
 {
     m_readOnly = true;
@@ -195,10 +196,13 @@ void StdBrowse::setReadOnly()
                         static_cast<QWidget *>(ui->pcbbox_layout), static_cast<QWidget *>(ui->ptbtn_review),
                         static_cast<QWidget *>(ui->ptbtn_average_template),
                         static_cast<QWidget *>(ui->ptbtn_measure), static_cast<QWidget *>(ui->ptbtn_reanalysis),
-                        static_cast<QWidget *>(ui->ptbtn_browse), static_cast<QWidget *>(ui->ptbtn_save),
-                        ui->widget_body })
+                        static_cast<QWidget *>(ui->ptbtn_browse), static_cast<QWidget *>(ui->ptbtn_save) })
         w->setEnabled(false);
     ui->ptbtn_print->setEnabled(true);
+    if (m_view == WaveView && m_waveView)
+        m_waveView->setReadOnly();
+    else
+        ui->widget_body->setEnabled(false);
 }
 
 // Shows the wave view, built afresh from the page's text.

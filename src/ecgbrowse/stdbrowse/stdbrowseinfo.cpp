@@ -217,6 +217,7 @@ void StdBrowseInfo::showSigningLine(const QString &doctor, const QString &signPa
     showSign(signPath);
     m_doctor = doctor;
     m_sign = signPath;
+    m_fields.doctor->setText(doctor);
     m_diagnosisTime = time;
     // The time belongs to a diagnosis: shown once a doctor signed, hidden
     // before (and shown again when a later fill brings a signed report).
@@ -225,6 +226,18 @@ void StdBrowseInfo::showSigningLine(const QString &doctor, const QString &signPa
         m_fields.time->setText(time);
     for (QLabel *label : {m_fields.timeCaption, m_fields.timeSeparator, m_fields.time})
         label->setVisible(isSigned);
+}
+
+void StdBrowseInfo::setReadOnly()
+{
+    for (QLineEdit *edit : { m_fields.pid, m_fields.name, m_fields.age, m_fields.dept, m_fields.bedNo, m_fields.hr,
+                             m_fields.pr, m_fields.qrs, m_fields.qt, m_fields.qtc, m_fields.pAxis, m_fields.qrsAxis,
+                             m_fields.tAxis, m_fields.rv5, m_fields.sv1, m_fields.rv5Sv1 })
+        edit->setReadOnly(true);
+    m_fields.gender->setReadOnly(true);
+    m_fields.ageUnit->setReadOnly(true);
+    m_fields.diagnosis->setReadOnly(true);
+    m_fields.diagnosisButton->setEnabled(false);
 }
 
 void StdBrowseInfo::showSign(const QString &path)

@@ -61,6 +61,10 @@ public:
     // of the signature image and the diagnosis time. The report's signing is
     // the caller's act; reading the panel back returns these.
     void setSignature(const QString &doctor, const QString &signPath, const QString &time);
+    // A signed report: no field takes input any more, the dictionary button
+    // is off, and the diagnosis text still scrolls and selects, so that every
+    // line of it can be read.
+    void setReadOnly();
     // Patient list of the registration (id, name, gender, age, age unit,
     // birthday, department, bed number, race); shorter lists are ignored.
     void updatePatientInfo(const QStringList &list);
@@ -103,6 +107,7 @@ protected:
         QTextEdit *diagnosis = nullptr;
         QToolButton *diagnosisButton = nullptr;
         QLabel *sign = nullptr;
+        QLabel *doctor = nullptr;
         QLabel *timeCaption = nullptr;
         QLabel *timeSeparator = nullptr;
         QLabel *time = nullptr;
@@ -135,6 +140,7 @@ protected:
         f.diagnosis = ui->ptedit_diagnosis;
         f.diagnosisButton = ui->ptbtn_diagnosis;
         f.sign = ui->plabel_sign;
+        f.doctor = ui->plabel_doctor;
         f.timeCaption = ui->plabel_diagnosis_time_1;
         f.timeSeparator = ui->plabel_diagnosis_time_2;
         f.time = ui->plabel_diagnosis_time;

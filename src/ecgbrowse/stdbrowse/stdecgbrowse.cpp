@@ -446,6 +446,13 @@ void StdEcgBrowse::setInfoEnabled(bool enabled)
     m_infoRight->setEnabled(enabled);
 }
 
+void StdEcgBrowse::setReadOnly()
+{
+    m_infoTop->setReadOnly();
+    m_infoRight->setReadOnly();
+    m_graphicsView->setEnabled(false);
+}
+
 void StdEcgBrowse::updatePatientInfo(const QStringList &list)
 {
     m_infoTop->updatePatientInfo(list);

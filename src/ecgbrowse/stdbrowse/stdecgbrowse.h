@@ -58,6 +58,9 @@ public:
     void getGain(float *limbGain, float *chestGain) const;
     void getWaveGeometry(QSize &size, QRect &rect) const;
     void setInfoEnabled(bool enabled);
+    // A signed report: the panels read-only (the diagnosis still scrolls),
+    // the wave takes no input.
+    void setReadOnly();
     void updatePatientInfo(const QStringList &list);
     // After a re-analysis: the results of the re-analysis text merged into
     // the diagnoseInfo text are shown in both panels and kept for the next

@@ -15,6 +15,12 @@ int EcgFrameDecoder::decodeFrames(QByteArray *buffer, QByteArray *out, const Ecg
     return (out->size() - before) / kEcgSamplePointSize;
 }
 
+void EcgFrameDecoder::restartHeartRate()
+{
+    m_heartRate = 0;
+    EcgSampleBuilder::restartHeartRate();
+}
+
 void EcgFrameDecoder::appendEightChannels(const qint32 *microvolts, QByteArray *out)
 {
     m_heartRate = EcgSampleBuilder::appendFilteredRecord(microvolts, 8, out);

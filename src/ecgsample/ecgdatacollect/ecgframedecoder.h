@@ -16,6 +16,8 @@ public:
     quint16 heartRate() const { return m_heartRate; }
     // The drivers clear it when the link falls silent.
     void clearHeartRate() { m_heartRate = 0; }
+    // A new signal: no rate, and the streaming detector learns again.
+    void restartHeartRate();
 
 protected:
     EcgFrameDecoder(int bodyLength, EcgFrameScanner::Trailer trailer);

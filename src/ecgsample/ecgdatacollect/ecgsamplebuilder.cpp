@@ -44,6 +44,11 @@ quint16 EcgSampleBuilder::realtimeHeartRate(qint16 leadII)
     return quint16(zel_ecg_realtime_hr(leadII, nullptr));
 }
 
+void EcgSampleBuilder::restartHeartRate()
+{
+    zel_ecg_realtime_hr_restart();
+}
+
 void EcgSampleBuilder::append(QByteArray *out, const EcgSamplePoint &point)
 {
     Q_ASSERT(out);

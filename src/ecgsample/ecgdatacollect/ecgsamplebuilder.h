@@ -36,6 +36,8 @@ public:
     // its current heart rate as the drivers keep it (unsigned 16-bit, 0 when
     // none is known).
     static quint16 realtimeHeartRate(qint16 leadII);
+    // Starts the streaming detector afresh for a new signal.
+    static void restartHeartRate();
 
     // The record of a device without lead-off state: channels 0..count-1
     // filtered from microvolts[], the limb leads derived, the other leads and

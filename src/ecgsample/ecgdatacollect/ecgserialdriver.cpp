@@ -36,6 +36,7 @@ bool EcgSerialDriver::init(const SerialApiConfig &config)
         release();
         return false;
     }
+    onStreamStart();
     m_link->startRead();
     m_link->startCheckTimer();
     connect(m_link, &SerialApi::sigReadData, this, &EcgSerialDriver::readSerialPortData);

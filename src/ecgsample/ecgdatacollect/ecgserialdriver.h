@@ -58,6 +58,9 @@ protected:
     virtual bool relaysLongTimeout() const { return false; }
     // Called on the link's short silence time-out.
     virtual void onShortTimeout() = 0;
+    // Called when the device opens, before its first byte: a new signal, so
+    // the heart rate starts again from nothing.
+    virtual void onStreamStart() = 0;
 
     SerialApi *link() const { return m_link; }
 

@@ -58,3 +58,8 @@ void ZelDaq::onShortTimeout()
 {
     m_decoder.clearHeartRate();
 }
+
+void ZelDaq::onStreamStart()
+{
+    m_decoder.restartHeartRate();
+}

@@ -38,6 +38,7 @@ protected:
     void received(const QByteArray &data) override;
     QString releaseLine() const override;
     void onShortTimeout() override;
+    void onStreamStart() override;
 
 private:
     ZelDaqDecoder m_decoder;

@@ -72,3 +72,8 @@ void ZelSeries::onShortTimeout()
 {
     m_decoder.clearHeartRate();
 }
+
+void ZelSeries::onStreamStart()
+{
+    m_decoder.restartHeartRate();
+}

@@ -32,6 +32,7 @@ protected:
     void clearFrames() override;
     QString releaseLine() const override;
     void onShortTimeout() override;
+    void onStreamStart() override;
 
 private:
     ZelSeriesDecoder m_decoder;

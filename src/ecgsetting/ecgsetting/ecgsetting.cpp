@@ -215,6 +215,7 @@ void EcgSetting::init()
     ui->listWidget->setProperty("custom", QStringLiteral("ecg_setting"));
     settingInit();
     connect(ui->listWidget, &QListWidget::currentRowChanged, this, &EcgSetting::settingSwitch);
+    connect(ui->listWidget, &QListWidget::itemSelectionChanged, this, &EcgSetting::keepCurrentRowSelected);
     connect(ui->page_sample, &SampleSetting::sigWindowEnable, this, &EcgSetting::windowEnable);
     connect(ui->pbtn_ok, &QPushButton::clicked, this, &EcgSetting::settingOperate);
     connect(ui->pbtn_cancle, &QPushButton::clicked, this, &EcgSetting::settingOperate);
@@ -223,17 +224,30 @@ void EcgSetting::init()
 
 void EcgSetting::settingInit()
 {
-    // An index outside the pages leaves the list without a current row.
-    ui->listWidget->setCurrentRow(m_listIndex);
-    if (isPage(m_listIndex)) {
-        ui->stackedWidget->setCurrentIndex(m_listIndex);
-        setPageTabIndex(m_listIndex, m_tabIndex);
-    } else {
-        ui->stackedWidget->setCurrentWidget(ui->page_sample);
-    }
+    ui->listWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int row = PageVcg; row <= PageHrv; ++row)
         ui->listWidget->item(row)->setHidden(true);
+    // A remembered row that is no shown page (outside the list, or one of
+    // the reserved pages the list hides) opens the sampling page, with its
+    // row highlighted: the highlighted row and the page always agree.
+    const bool shown = isPage(m_listIndex) && !ui->listWidget->item(m_listIndex)->isHidden();
+    if (!shown) {
+        m_listIndex = PageSample;
+        m_tabIndex = 0;
+    }
+    ui->listWidget->setCurrentRow(m_listIndex);
+    ui->stackedWidget->setCurrentIndex(m_listIndex);
+    setPageTabIndex(m_listIndex, m_tabIndex);
     updateListItem(m_listIndex);
+}
+
+void EcgSetting::keepCurrentRowSelected()
+{
+    // A Ctrl-click on the highlighted row would clear the highlight and leave
+    // its page shown: the current row stays selected.
+    QListWidgetItem *current = ui->listWidget->currentItem();
+    if (current && !current->isSelected())
+        current->setSelected(true);
 }
 
 void EcgSetting::updateListItem(int selected)
@@ -247,6 +261,9 @@ void EcgSetting::updateListItem(int selected)
         item->setFont(itemFont);
         item->setIcon(path ? QIcon(QString::fromLatin1(path)) : QIcon());
     }
+    // A new font does not move the rows: lay them out again, or taller rows
+    // overlap and a click lands on another row than the one drawn there.
+    ui->listWidget->doItemsLayout();
 }
 
 void EcgSetting::settingSwitch(int index)
@@ -315,6 +332,9 @@ void EcgSetting::paintLeftWidget()
 
 void EcgSetting::showEvent(QShowEvent *event)
 {
+    // The rows were laid out before the style sheet gave them their height
+    // (the window is polished only now): lay them out at their full height.
+    ui->listWidget->doItemsLayout();
     paintLeftWidget();
     QWidget::showEvent(event);
 }

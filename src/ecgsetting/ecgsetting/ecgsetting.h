@@ -77,6 +77,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
+    void keepCurrentRowSelected();
     void settingSwitch(int index);
     void settingOperate();
     void windowEnable(bool enabled);

@@ -4,6 +4,10 @@
 <context>
     <name>UserInfo</name>
     <message>
+        <source>该登录名已被使用，请换一个</source>
+        <translation>This login name is already in use; please choose another</translation>
+    </message>
+    <message>
         <source>UserInfo</source>
         <translation>UserInfo</translation>
     </message>

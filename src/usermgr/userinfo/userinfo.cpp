@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
+#include <QStyle>
 
 namespace {
 
@@ -32,6 +33,8 @@ const int kPopupRowHeight = 24;
 const int kBackgroundTopBottom = 6;
 const int kBackgroundStrip = 5;
 const int kBoldWeight = 75;
+// The style-sheet mark of a field whose entry was refused.
+const char kInvalidMark[] = "invalid";
 
 // Login names and passwords: letters, digits, "." and "-", a letter or digit first.
 const char kAccountPattern[] = "[a-zA-Z0-9][a-zA-Z0-9.-]+$";
@@ -108,6 +111,7 @@ void UserInfo::baseInfoInit()
     ui->pledit_username->setValidator(account);
     ui->pledit_username->setMaxLength(kUsernameMaxLength);
     ui->pledit_username->setPlaceholderText(tr("6~16位字符（字母、数字），区分大小写"));
+    connect(ui->pledit_username, &QLineEdit::textEdited, this, &UserInfo::clearLoginNameMark);
 
     ui->pledit_password->setValidator(account);
     ui->pledit_password->setMaxLength(kPasswordMaxLength);
@@ -304,9 +308,42 @@ void UserInfo::saveUserInfo()
     }
     if (keepPassword)
         r.password = m_storedPassword; // a stored form is written back unchanged
+    m_saveRejected = false;
     emit sigAddUserInfo(r);
+    if (m_saveRejected)
+        return;
     emit sigClose();
     close();
+}
+
+void UserInfo::rejectSave(bool loginNameTaken)
+{
+    m_saveRejected = true;
+    if (!loginNameTaken)
+        return;
+    QLineEdit *edit = ui->pledit_username;
+    edit->setProperty("custom", QLatin1String(kInvalidMark));
+    edit->setToolTip(tr("该登录名已被使用，请换一个"));
+    edit->style()->unpolish(edit);
+    edit->style()->polish(edit);
+    edit->setFocus();
+    edit->selectAll();
+}
+
+bool UserInfo::isLoginNameMarked() const
+{
+    return ui->pledit_username->property("custom").toString() == QLatin1String(kInvalidMark);
+}
+
+void UserInfo::clearLoginNameMark()
+{
+    if (!isLoginNameMarked())
+        return;
+    QLineEdit *edit = ui->pledit_username;
+    edit->setProperty("custom", QVariant());
+    edit->setToolTip(QString());
+    edit->style()->unpolish(edit);
+    edit->style()->polish(edit);
 }
 
 void UserInfo::showWarning(const QString &text)

@@ -45,6 +45,12 @@ public:
     void setUserInfo(const uxuserst::userInfo_t &record);
 
     bool isEditMode() const { return m_recordLoaded; }
+    // Called by the receiver of sigAddUserInfo, before the signal returns,
+    // when it could not store the record: the form stays open with what was
+    // typed. loginNameTaken marks the login-name field (its tool tip says
+    // why) until the name is edited.
+    void rejectSave(bool loginNameTaken);
+    bool isLoginNameMarked() const;
     // The signature path the saved record will carry (empty: none).
     QString signPath() const { return m_signPath; }
     // The folder the signature copies go to.
@@ -66,6 +72,7 @@ private slots:
     void saveUserInfo();
     void closeWindow();
     void editWidgetInfo(const QStringList &entries);
+    void clearLoginNameMark();
 
 private:
     void userInfoInit();
@@ -87,6 +94,7 @@ private:
     UxMainWidget *m_mainWidget = nullptr;
     int m_editTarget = 0;      // 0 none, 1 hospital, 2 section, 3 department
     bool m_recordLoaded = false;
+    bool m_saveRejected = false;   // set through rejectSave while sigAddUserInfo is out
     QString m_storedPassword;  // stored form of the edited user's password
     QString m_signPath;
     QString m_signDir;

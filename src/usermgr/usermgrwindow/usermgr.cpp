@@ -224,6 +224,7 @@ UxMainWidget *UserMgr::openDialogFrame(const QString &title, const QSize &minimu
 
 void UserMgr::addUserInfo(const uxuserst::userInfo_t &record)
 {
+    auto *form = qobject_cast<UserInfo *>(sender());
     uxuserst::userInfo_t r = record;
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString label = r.username + QLatin1Char(' ') + r.name;
@@ -233,10 +234,16 @@ void UserMgr::addUserInfo(const uxuserst::userInfo_t &record)
         r.id = m_editUserId;
         const bool ok = ui->widget_normal->updateUserInfo(r);
         action = ok ? tr("更新用户信息") : tr("更新用户信息失败");
+        if (!ok && form)
+            form->rejectSave(false);
     } else {
         r.createTime = now;
         const int result = ui->widget_normal->addUserInfo(r);
         action = result == 0 ? tr("新增用户信息") : tr("新增用户信息失败");
+        // A refused record leaves the form open with what was typed; a login
+        // name in use is marked there.
+        if (result != 0 && form)
+            form->rejectSave(result == 1);
     }
     UxLog4Qt::instance()->info(tr("【用户管理】") + action + quoted(label));
 }

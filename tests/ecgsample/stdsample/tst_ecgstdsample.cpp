@@ -2,6 +2,7 @@
 
 #include "debugcapture.h"
 #include "devicesimulator.h"
+#include "ecg_anasys.h"
 #include "ecgdatacollect.h"
 #include "ecgfiltersetting.h"
 #include "ecgleadhint.h"
@@ -21,11 +22,13 @@
 #include "widgettest.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QtTest>
 #include "veltrintest.h"
@@ -85,6 +88,15 @@ void selectDevice(EcgStdSample &page, int kind, const QString &port, int stopBit
     }
 }
 
+// The rate side bar as the user reads it: value and rate class, plain text.
+QPair<QString, QString> shownRate(EcgStdSample &page)
+{
+    const auto plain = [&page](const char *name) {
+        return QTextDocumentFragment::fromHtml(part<QLabel>(&page, name)->text()).toPlainText().trimmed();
+    };
+    return qMakePair(plain("plabel_heartrate_value"), plain("plabel_heartrate_hint"));
+}
+
 } // namespace
 
 class TstEcgStdSample : public QObject
@@ -138,6 +150,8 @@ private slots:
     void deviceLostMidRecordingLeavesNoRecord();
     void recordingFromDeviceIsSavedAndStopsTheScreen();
     void restartHandlesEachDeviceSignalOnce();
+    void liveHeartRateWaitsForAValidEstimate_data();
+    void liveHeartRateWaitsForAValidEstimate();
     void preSampleButtonByDevice_data();
     void preSampleButtonByDevice();
     void emergencyRecordingGetsNewPatientId();
@@ -1034,6 +1048,74 @@ void TstEcgStdSample::restartHandlesEachDeviceSignalOnce()
 
     emit EcgDataCollect::instance()->sigReadDataError();
     QCOMPARE(boxes().size(), 1);
+}
+
+void TstEcgStdSample::liveHeartRateWaitsForAValidEstimate_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("device");
+    QTest::newRow("Zel series") << int(KindZelSeries) << int(DeviceSimulator::ZelSeriesDevice);
+    QTest::newRow("Zel box") << int(KindZelDaq) << int(DeviceSimulator::ZelDaqDevice);
+}
+
+void TstEcgStdSample::liveHeartRateWaitsForAValidEstimate()
+{
+    QFETCH(int, kind);
+    QFETCH(int, device);
+
+    // The recording's own rate, from the R waves of its ten seconds of lead II.
+    QVector<qint16> leadII(m_source.sampleCount());
+    for (int i = 0; i < leadII.size(); ++i)
+        leadII[i] = qint16(m_source.microvolts(1, i));
+    int beats = 0;
+    int rr = 0;
+    QVERIFY(get_rwave_position(leadII.constData(), leadII.size(), nullptr, nullptr, &beats, &rr));
+    QVERIFY(beats > 5 && rr > 0);
+    const int trueRate = 60000 / rr;
+    QVERIFY2(trueRate >= 60 && trueRate <= 100, qPrintable(QString::number(trueRate)));
+
+    // In real time, as the screen sees a steady signal from its first sample.
+    DeviceSimulator simulator(DeviceSimulator::Kind(device), &m_source, SimulatorOptions());
+    QVERIFY(simulator.start());
+    auto page = startedPage(kind, simulator.portPath());
+    QVERIFY(page);
+
+    // Every reading until the first rate and a while after it: nothing yet,
+    // or "--" without a class, or the true rate as normal; never the slow
+    // rate of a mean half filled with zeros.
+    QList<QPair<QString, QString>> seen{ shownRate(*page) };
+    QElapsedTimer clock;
+    clock.start();
+    qint64 firstRateAt = -1;
+    while (clock.elapsed() < 15000 && (firstRateAt < 0 || clock.elapsed() < firstRateAt + 1500)) {
+        QTest::qWait(20);
+        const auto now = shownRate(*page);
+        if (now != seen.last())
+            seen << now;
+        if (firstRateAt < 0 && !now.first.isEmpty() && now.first != QLatin1String("--"))
+            firstRateAt = clock.elapsed();
+    }
+    QString trace;
+    for (const auto &s : seen)
+        trace += s.first + QLatin1Char('/') + s.second + QLatin1Char(' ');
+    QVERIFY2(firstRateAt >= 0, qPrintable(trace));
+    QVERIFY2(seen.contains(qMakePair(QStringLiteral("--"), QString())), qPrintable(trace));
+    for (const auto &s : seen) {
+        if (s.first.isEmpty() || s.first == QLatin1String("--")) {
+            QVERIFY2(s.second.isEmpty(), qPrintable(trace));
+            continue;
+        }
+        bool isNumber = false;
+        const int rate = s.first.toInt(&isNumber);
+        QVERIFY2(isNumber && qAbs(rate - trueRate) <= 5, qPrintable(trace));
+        QVERIFY2(s.second == QStringLiteral("心动正常"), qPrintable(trace));
+    }
+
+    // The next sweep starts from nothing: no rate carried over from this one.
+    page->sampleInit();
+    QTRY_VERIFY(EcgDataCollect::instance()->driver(kind)->isOpened());
+    QTest::qWait(1100);   // one tick of the rate, before the detector has learnt
+    QCOMPARE(shownRate(*page), qMakePair(QStringLiteral("--"), QString()));
 }
 
 void TstEcgStdSample::preSampleButtonByDevice_data()

@@ -84,8 +84,15 @@ int get_rwave_position(const int16_t *data, int count, int **r_positions,
 /* Feed one lead-II sample (microvolts, 1000 samples per second) to the
 ** streaming beat detector. *beat (when beat is not null) receives 1 when a
 ** beat was detected at this sample and -1 otherwise. Returns the current
-** heart rate in beats per minute, 0 while none is known. */
+** heart rate in beats per minute: the mean of the last four beat-to-beat
+** rates, 0 while fewer than four intervals are measured (after a start, a
+** restart, 2.4 s without a beat or a sample beyond +-5000 uV). */
 int zel_ecg_realtime_hr(int16_t sample, int *beat);
+
+/* Start the streaming beat detector afresh, as for a new signal: it learns
+** its thresholds again and gives no rate until four intervals are measured.
+** Call it when a device starts streaming. */
+void zel_ecg_realtime_hr_restart(void);
 
 #ifdef __cplusplus
 }

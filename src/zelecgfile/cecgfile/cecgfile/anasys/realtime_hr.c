@@ -2,7 +2,10 @@
 ** Streaming heart rate: every lead-II sample passes the shared low-pass of
 ** the batch detector, then a QRS detector with a running QRS-peak mean, a
 ** running noise-peak mean and a threshold between them, with search-back for
-** missed beats. The rate is the mean of the last four beat-to-beat rates.
+** missed beats. The rate is the mean of the last four beat-to-beat rates,
+** and there is none (0) until four intervals between detected beats are
+** measured: the time from the start to the first beat is no interval, and a
+** mean padded with zeros would read as a slow heart.
 */
 #include "realtime_hr.h"
 #include "qrs_detect.h"
@@ -16,6 +19,7 @@
 #define RT_MAX_RATE       349    /* faster detections do not count as beats */
 #define RT_GIVE_UP        2399   /* samples without a beat before the rate is dropped */
 #define RT_COUNTER_WRAP   4294967290u
+#define RT_HISTORY        4      /* intervals in the rate's mean */
 
 #define RT_WINDOW_CAP     1023   /* window input limit */
 #define RT_PEAK_FLOOR     2      /* a maximum must exceed this to start the timer */
@@ -235,6 +239,16 @@ int rt_qrs_detect(int x, int reset){
 
 /* ---- the rate keeper ---- */
 
+/* Forget the rate and its history; the next beat only starts a new first
+** interval. */
+static void forgetRate(void){
+  hs.hr = 0;
+  hs.haveBeat = 0;
+  hs.intervals = 0;
+  memset(hs.history, 0, sizeof(hs.history));
+  hs.historySum = 0;
+}
+
 int rt_hr_update(int c, uint32_t t){
   if( c==RT_QRS_FOUND ){
     hs.sinceBeat = 0;
@@ -242,15 +256,17 @@ int rt_hr_update(int c, uint32_t t){
       hs.lastDetect = t;
       return 1;
     }
-    if( hs.lastBeat<t ){
+    if( hs.haveBeat && hs.lastBeat<t ){
       uint32_t gap = t - hs.lastBeat;
       hs.expectedBeat = t + gap/2;
       hs.historySum -= hs.history[0];
-      memmove(hs.history, hs.history + 1, 3*sizeof(hs.history[0]));
-      hs.history[3] = (uint16_t)(60000/gap);
-      hs.historySum += hs.history[3];
-      hs.hr = (uint16_t)((hs.historySum + 3)/4);
+      memmove(hs.history, hs.history + 1, (RT_HISTORY-1)*sizeof(hs.history[0]));
+      hs.history[RT_HISTORY-1] = (uint16_t)(60000/gap);
+      hs.historySum += hs.history[RT_HISTORY-1];
+      if( hs.intervals<RT_HISTORY ) hs.intervals++;
+      hs.hr = hs.intervals==RT_HISTORY ? (uint16_t)((hs.historySum + 3)/RT_HISTORY) : 0;
     }
+    hs.haveBeat = 1;
     hs.lastDetect = t;
     hs.lastBeat = t;
     return 1;
@@ -259,10 +275,8 @@ int rt_hr_update(int c, uint32_t t){
   hs.sinceBeat++;
   if( hs.sinceBeat>RT_GIVE_UP ){
     hs.sinceBeat = 0;
-    hs.hr = 0;
+    forgetRate();
     rt_qrs_detect(0, 1);
-    memset(hs.history, 0, sizeof(hs.history));
-    hs.historySum = 0;
   }
   if( hs.expectedBeat!=0 && t>=hs.expectedBeat && hs.overdue==0 ){
     hs.overdue = 1;
@@ -273,7 +287,7 @@ int rt_hr_update(int c, uint32_t t){
 
 int rt_hr_step(int16_t x, uint32_t t){
   if( x<-RT_IN_RANGE || x>RT_IN_RANGE ){
-    hs.hr = 0;
+    forgetRate();
     rt_qrs_detect(0, 1);
     hs.lastBeat = 0;
     hs.lastDetect = 0;
@@ -293,6 +307,20 @@ int zel_ecg_realtime_hr(int16_t sample, int *beat){
   anasys_unlock();
   if( beat ) *beat = r;
   return rate;
+}
+
+void rt_hr_restart(void){
+  int32_t overdue = hs.overdue;
+  rt_qrs_detect(0, 1);
+  memset(&hs, 0, sizeof(hs));
+  hs.overdue = overdue;
+}
+
+/* Under the library's lock, like every call that feeds the detector. */
+void zel_ecg_realtime_hr_restart(void){
+  anasys_lock();
+  rt_hr_restart();
+  anasys_unlock();
 }
 
 void rt_hr_clear_overdue(void){

@@ -48,6 +48,8 @@ typedef struct rt_qrs_state_t {
 typedef struct rt_hr_state_t {
   uint16_t hr;              /* current rate, 0 = none */
   uint32_t lastBeat;        /* time of the last accepted beat */
+  int32_t haveBeat;         /* lastBeat is a beat of this run, not a start value */
+  int32_t intervals;        /* measured intervals in history, 0..4; no rate below 4 */
   uint32_t lastDetect;      /* time of the last detection */
   uint16_t history[4];      /* rates of the last four accepted intervals, oldest first */
   int32_t historySum;
@@ -76,6 +78,10 @@ int32_t rt_qrs_filter(int32_t x);
 /* The detector's decision alone (peak detector, hold, learning, thresholds,
 ** search-back) on one window output p; result as rt_qrs_detect. */
 int rt_qrs_decide(int32_t p);
+
+/* Start the detector and the rate keeper afresh (learning again, no rate
+** until four intervals are measured); the overdue flag stays. */
+void rt_hr_restart(void);
 
 /* Clear the overdue flag (the analysis reset does). */
 void rt_hr_clear_overdue(void);

@@ -199,6 +199,7 @@ void TestAnalysisEntries::entriesTakeTheLock_data()
     QTest::newRow("zel_ecg_analysis_data_6_lead") << 1;
     QTest::newRow("get_rwave_position") << 2;
     QTest::newRow("zel_ecg_realtime_hr") << 3;
+    QTest::newRow("zel_ecg_realtime_hr_restart") << 4;
 }
 
 void TestAnalysisEntries::entriesTakeTheLock()
@@ -220,7 +221,8 @@ void TestAnalysisEntries::entriesTakeTheLock()
             get_rwave_position(lead.constData(), lead.size(), &pos, nullptr, &count, &mean);
             free(pos);
             break;
-        default: zel_ecg_realtime_hr(0, &beat); break;
+        case 3: zel_ecg_realtime_hr(0, &beat); break;
+        default: zel_ecg_realtime_hr_restart(); break;
         }
         done = true;
     });

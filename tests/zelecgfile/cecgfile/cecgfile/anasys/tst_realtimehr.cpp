@@ -26,6 +26,7 @@ private slots:
     void rateRules();
     void fastDetectionKeepsRate();
     void giveUpAfterSilence();
+    void restartForgetsRate();
     void overdueBeat();
     void outOfRangeSample();
     void nullBeatFlag();
@@ -215,14 +216,19 @@ void TestRealtimeHr::rateRules_data()
     QTest::addColumn<QVector<int>>("beats");   // detection times
     QTest::addColumn<QVector<int>>("rates");   // hr after each
 
-    // The mean of the last four rates with zeros for missing history; the
-    // first rate counts from sample 0.
-    QTest::newRow("steady 60/min") << QVector<int>{ 1000, 2000, 3000, 4000, 5000 }
-                                   << QVector<int>{ 15, 30, 45, 60, 60 };
-    QTest::newRow("rounding") << QVector<int>{ 700, 1400, 2100, 2800 }
-                              << QVector<int>{ 22, 43, 64, 85 };   // (85 x k + 3) / 4, 85 = 60000 / 700
-    QTest::newRow("oldest rate drops out") << QVector<int>{ 1000, 2000, 3000, 4000, 4500, 5000, 5500, 6000 }
-                                           << QVector<int>{ 15, 30, 45, 60, 75, 90, 105, 120 };
+    // The mean of the last four beat-to-beat rates, none (0) until four
+    // intervals are measured; the first beat only starts the first interval.
+    QTest::newRow("steady 60/min") << QVector<int>{ 1000, 2000, 3000, 4000, 5000, 6000 }
+                                   << QVector<int>{ 0, 0, 0, 0, 60, 60 };
+    QTest::newRow("rounding") << QVector<int>{ 700, 1400, 2100, 2800, 3500 }
+                              << QVector<int>{ 0, 0, 0, 0, 85 };   // (85 x 4 + 3) / 4, 85 = 60000 / 700
+    QTest::newRow("oldest rate drops out")
+        << QVector<int>{ 1000, 2000, 3000, 4000, 5000, 5500, 6000, 6500, 7000 }
+        << QVector<int>{ 0, 0, 0, 0, 60, 75, 90, 105, 120 };
+    // 81/min whose first beat comes late: the time from sample 0 is no
+    // interval, so no slow rate (4, 25, ...) shows before the true one.
+    QTest::newRow("late first beat of 81/min") << QVector<int>{ 3750, 4490, 5230, 5970, 6710 }
+                                               << QVector<int>{ 0, 0, 0, 0, 81 };
 }
 
 void TestRealtimeHr::rateRules()
@@ -238,33 +244,58 @@ void TestRealtimeHr::rateRules()
 void TestRealtimeHr::fastDetectionKeepsRate()
 {
     // Two detections 150 samples apart (400/min): the second is a beat for
-    // the caller but changes no rate; the next one counts from the last
-    // accepted beat.
+    // the caller but starts no interval; the next one counts from the last
+    // accepted beat (850 samples would pull the mean to 63).
     rt_hr_update(RT_QRS_FOUND, 1000);
-    QCOMPARE(int(rt_hr_state()->hr), 15);
     QCOMPARE(rt_hr_update(RT_QRS_FOUND, 1150), 1);
-    QCOMPARE(int(rt_hr_state()->hr), 15);
     QCOMPARE(rt_hr_state()->lastBeat, 1000u);
-    QCOMPARE(rt_hr_update(RT_QRS_FOUND, 2000), 1);
-    QCOMPARE(int(rt_hr_state()->hr), (60 + 60 + 3) / 4);
+    for (int t = 2000; t <= 5000; t += 1000)
+        QCOMPARE(rt_hr_update(RT_QRS_FOUND, uint32_t(t)), 1);
+    QCOMPARE(int(rt_hr_state()->hr), 60);
 
     // A search-back result other than 77 is no beat.
-    QCOMPARE(rt_hr_update(16 + 61 + 1, 2100), -1);
+    QCOMPARE(rt_hr_update(16 + 61 + 1, 5100), -1);
 }
 
 void TestRealtimeHr::giveUpAfterSilence()
 {
-    for (int t = 1000; t <= 4000; t += 1000)
+    for (int t = 1000; t <= 5000; t += 1000)
         rt_hr_update(RT_QRS_FOUND, uint32_t(t));
     QCOMPARE(int(rt_hr_state()->hr), 60);
     for (int k = 1; k <= 2399; ++k)
-        rt_hr_update(0, uint32_t(4000 + k));
+        rt_hr_update(0, uint32_t(5000 + k));
     QCOMPARE(int(rt_hr_state()->hr), 60);
-    rt_hr_update(0, 6400);   // the 2,400th sample without a beat
+    rt_hr_update(0, 7400);   // the 2,400th sample without a beat
     QCOMPARE(int(rt_hr_state()->hr), 0);
     QCOMPARE(rt_hr_state()->historySum, 0);
     QCOMPARE(rt_qrs_state()->learnBlocks, 0);   // detection learns again
     QCOMPARE(rt_qrs_state()->rrSum, 1600);
+    // The silence is no interval: the next beat starts the count again.
+    rt_hr_update(RT_QRS_FOUND, 8000);
+    QCOMPARE(rt_hr_state()->historySum, 0);
+    for (int t = 9000; t <= 12000; t += 1000)
+        rt_hr_update(RT_QRS_FOUND, uint32_t(t));
+    QCOMPARE(int(rt_hr_state()->hr), 60);
+}
+
+void TestRealtimeHr::restartForgetsRate()
+{
+    for (int t = 1000; t <= 5000; t += 1000)
+        rt_hr_update(RT_QRS_FOUND, uint32_t(t));
+    QCOMPARE(int(rt_hr_state()->hr), 60);
+    rt_hr_update(0, 5600);   // past the expected beat
+    QCOMPARE(rt_hr_state()->overdue, 1);
+
+    zel_ecg_realtime_hr_restart();
+    QCOMPARE(zel_ecg_realtime_hr(0, nullptr), 0);
+    QCOMPARE(rt_qrs_state()->learnBlocks, 0);
+    QCOMPARE(rt_hr_state()->overdue, 1);   // only the analysis reset clears it
+    // The last beat before the restart is no start of an interval.
+    for (int t = 6000; t <= 9000; t += 1000)
+        rt_hr_update(RT_QRS_FOUND, uint32_t(t));
+    QCOMPARE(int(rt_hr_state()->hr), 0);
+    rt_hr_update(RT_QRS_FOUND, 10000);
+    QCOMPARE(int(rt_hr_state()->hr), 60);
 }
 
 void TestRealtimeHr::overdueBeat()
@@ -286,18 +317,19 @@ void TestRealtimeHr::overdueBeat()
 
 void TestRealtimeHr::outOfRangeSample()
 {
-    for (int t = 1000; t <= 4000; t += 1000)
+    for (int t = 1000; t <= 5000; t += 1000)
         rt_hr_update(RT_QRS_FOUND, uint32_t(t));
     // +-5000 uV are still samples.
-    QCOMPARE(rt_hr_step(5000, 4001), -1);
-    QCOMPARE(rt_hr_step(-5000, 4002), -1);
+    QCOMPARE(rt_hr_step(5000, 5001), -1);
+    QCOMPARE(rt_hr_step(-5000, 5002), -1);
     QCOMPARE(int(rt_hr_state()->hr), 60);
-    QCOMPARE(rt_hr_step(5001, 4003), -1);
+    QCOMPARE(rt_hr_step(5001, 5003), -1);
     QCOMPARE(int(rt_hr_state()->hr), 0);
     QCOMPARE(rt_hr_state()->lastBeat, 0u);
     QCOMPARE(rt_hr_state()->lastDetect, 0u);
     QCOMPARE(rt_qrs_state()->learnBlocks, 0);
     QCOMPARE(rt_qrs_state()->rrSum, 1600);
+    QCOMPARE(rt_hr_state()->historySum, 0);
 }
 
 void TestRealtimeHr::nullBeatFlag()
