@@ -630,20 +630,22 @@ static void beatGlobals(const int *leads, int nLead, uint16_t *qrs, uint16_t *qt
 /* Global PR, QRS and QT and the QTc. PR is the largest of the lead means
 ** over meanLeads (n as for largestLeadMean). QRS and QT run from the
 ** earliest onset to the latest end the leads of beatLeads agree on
-** (beatGlobals); the largest lead means over meanLeads stand in when no beat
-** could be matched. */
+** (beatGlobals); the largest lead means over meanLeads stand in, computed only
+** then, when no beat could be matched. */
 static void formGlobals(const int *meanLeads, int nMeanLead, int n, const int *beatLeads,
                         int nBeatLead){
-  uint16_t qrs, qt;
-  int32_t qrsTable[ECG_ANA_LEADS][ECG_ANA_BEATS];   /* qrs_width widened for largestLeadMean */
-  int L, k;
-  for(L=0; L<ECG_ANA_LEADS; L++){
-    for(k=0; k<ECG_ANA_BEATS; k++) qrsTable[L][k] = g_ana.qrs_width[L][k];
-  }
+  uint16_t qrs = 0, qt = 0;   /* beatGlobals gives a positive value or none */
   g_ana.pr = largestLeadMean(g_ana.pr_interval, meanLeads, nMeanLead, n);
-  qrs = largestLeadMean(qrsTable, meanLeads, nMeanLead, n);
-  qt = largestLeadMean(g_ana.qt_interval, meanLeads, nMeanLead, n);
   beatGlobals(beatLeads, nBeatLead, &qrs, &qt);
+  if( qrs==0 ){
+    int32_t qrsTable[ECG_ANA_LEADS][ECG_ANA_BEATS];   /* qrs_width widened for largestLeadMean */
+    int L, k;
+    for(L=0; L<ECG_ANA_LEADS; L++){
+      for(k=0; k<ECG_ANA_BEATS; k++) qrsTable[L][k] = g_ana.qrs_width[L][k];
+    }
+    qrs = largestLeadMean(qrsTable, meanLeads, nMeanLead, n);
+  }
+  if( qt==0 ) qt = largestLeadMean(g_ana.qt_interval, meanLeads, nMeanLead, n);
   g_ana.qrs = qrs;
   g_ana.qt = qt;
   g_ana.qtc = (uint16_t)correctedQt(g_ana.qt);

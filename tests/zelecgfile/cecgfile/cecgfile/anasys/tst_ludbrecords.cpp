@@ -24,6 +24,7 @@
 #include <climits>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 using namespace anatest;
 
@@ -274,18 +275,16 @@ void TestLudbRecords::measurementAgainstAnnotations()
     }
 
     qInfo("LUDB 1-30, %s: method - reference, ms     mean     SD  median     n", QTest::currentDataTag());
-    qInfo("%s", qPrintable(dHr.row("heart rate (/min), per record")));
-    qInfo("%s", qPrintable(dPr.row("PR, per record")));
-    qInfo("%s", qPrintable(dQrs.row("QRS, per record")));
-    qInfo("%s", qPrintable(dQt.row("QT, per record")));
-    qInfo("%s", qPrintable(gPOn.row("P onset, global (earliest)")));
-    qInfo("%s", qPrintable(gQrsOn.row("QRS onset, global (earliest)")));
-    qInfo("%s", qPrintable(gQrsOff.row("QRS offset, global (latest)")));
-    qInfo("%s", qPrintable(gTOff.row("T offset, global (latest)")));
-    qInfo("%s", qPrintable(lPOn.row("P onset, per lead")));
-    qInfo("%s", qPrintable(lQrsOn.row("QRS onset, per lead")));
-    qInfo("%s", qPrintable(lQrsOff.row("QRS offset, per lead")));
-    qInfo("%s", qPrintable(lTOff.row("T offset, per lead")));
+    const std::pair<const Stats *, const char *> report[] = {
+        {&dHr, "heart rate (/min), per record"},  {&dPr, "PR, per record"},
+        {&dQrs, "QRS, per record"},               {&dQt, "QT, per record"},
+        {&gPOn, "P onset, global (earliest)"},    {&gQrsOn, "QRS onset, global (earliest)"},
+        {&gQrsOff, "QRS offset, global (latest)"}, {&gTOff, "T offset, global (latest)"},
+        {&lPOn, "P onset, per lead"},             {&lQrsOn, "QRS onset, per lead"},
+        {&lQrsOff, "QRS offset, per lead"},       {&lTOff, "T offset, per lead"},
+    };
+    for (const auto &line : report)
+        qInfo("%s", qPrintable(line.first->row(line.second)));
 
     QCOMPARE(records, kRecords);
     QVERIFY(gQrsOn.d.size() > 200);   // beats matched in every record
