@@ -437,7 +437,7 @@ void EcgStdSample::preSample()
     EcgDataCollect *collect = EcgDataCollect::instance();
     if (m_deviceKind == KindZelSeries) {
         ui->ptbtn_pre_sample->setEnabled(false);
-        UX_DIAG() << "BrantalZEL系列心电图机预采集开始，请等待……";
+        UX_DIAG() << "ZEL系列心电图机预采集开始，请等待……";
         collect->release();
         collect->init(KindZelSeries);
         QTimer::singleShot(s_zelSeriesWaitMs, this, &EcgStdSample::preSampleFinished);
@@ -454,7 +454,7 @@ void EcgStdSample::preSampleFinished()
     ui->ptbtn_pre_sample->setEnabled(true);
     QString text;
     if (m_deviceKind == KindZelSeries)
-        text = tr("BrantalZEL系列心电图机预采样完成");
+        text = tr("ZEL系列心电图机预采样完成");
     else if (m_deviceKind == KindWifiDaq)
         text = tr("WIFI采集盒连接完成");
     if (text.isEmpty())

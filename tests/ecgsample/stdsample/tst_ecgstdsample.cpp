@@ -1123,7 +1123,7 @@ void TstEcgStdSample::preSampleButtonByDevice_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");     // empty: hidden
     QTest::addColumn<QString>("logged");
-    QTest::newRow("Zel series") << 3 << "预采集" << "【常规心电采集】BrantalZEL系列心电图机预采样完成";
+    QTest::newRow("Zel series") << 3 << "预采集" << "【常规心电采集】ZEL系列心电图机预采样完成";
     QTest::newRow("Wi-Fi box") << 4 << "连接" << "【常规心电采集】WIFI采集盒连接完成";
     QTest::newRow("Zel box") << 5 << QString() << QString();
 }
