@@ -1197,13 +1197,13 @@ void EcgStdSample::updateLeadHintImage()
 
 void EcgStdSample::showFilterSetting()
 {
-    const QString title = tr("滤波设置");
+    // The dialog names itself, in its own language context.
     auto *dialog = new EcgFilterSetting;
-    dialog->setWindowTitle(title);
     dialog->setFilterInfo(m_frequency, m_baseline, m_myoelectricity);
     connect(dialog, &EcgFilterSetting::sigUpdateFilterInfo, this, &EcgStdSample::updateFilterInfo);
-    UxMainWidget *frame = UxMainWidget::openDialog(dialog, title, UxMainWidget::DialogFrame, QSize(480, 320),
-                                                   m_mainWidget);
+    UxMainWidget *frame = UxMainWidget::openDialog(dialog, dialog->windowTitle(), UxMainWidget::DialogFrame,
+                                                   QSize(480, 320), m_mainWidget);
+    connect(dialog, &QWidget::windowTitleChanged, frame, &UxMainWidget::updateWindowTitle);
     connect(dialog, &EcgFilterSetting::sigClose, frame, &UxMainWidget::close);
     logAction(tr("修改滤波设置"));
 }

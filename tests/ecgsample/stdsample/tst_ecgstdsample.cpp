@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -129,6 +130,8 @@ private slots:
     void leadPicture_data();
     void leadPicture();
     void filterDialogAppliesAndStores();
+    void filterDialogTitleInEnglish_data();
+    void filterDialogTitleInEnglish();
     void leadHintOpensForTheLeadSystem_data();
     void leadHintOpensForTheLeadSystem();
 
@@ -587,6 +590,46 @@ void TstEcgStdSample::filterDialogAppliesAndStores()
     emit dialog->sigClose();
     flushDeletes();
     QVERIFY(visibleWindows<UxMainWidget>().isEmpty());
+}
+
+void TstEcgStdSample::filterDialogTitleInEnglish_data()
+{
+    QTest::addColumn<bool>("switchWhileOpen"); // else the dialog opens after the switch
+
+    QTest::newRow("opened after the switch") << false;
+    QTest::newRow("switch while the dialog is open") << true;
+}
+
+// The filter dialog names itself: its title and its frame's follow the
+// language, also when it changes while the dialog is open.
+void TstEcgStdSample::filterDialogTitleInEnglish()
+{
+    QFETCH(bool, switchWhileOpen);
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(VELTRIN_BIN_DIR "/language/ecgsample_en.qm")));
+    EcgStdSample page;
+    if (!switchWhileOpen)
+        QCoreApplication::installTranslator(&english);
+        deliverLanguageChange();
+    part<QToolButton>(&page, "ptbtn_filter")->click();
+    if (switchWhileOpen)
+        QCoreApplication::installTranslator(&english);
+        deliverLanguageChange();
+    const QList<UxMainWidget *> frames = visibleWindows<UxMainWidget>();
+    QCOMPARE(frames.size(), 1);
+    const QString frameTitle = frames.first()->windowTitle();
+    const QString dialogTitle = frames.first()->findChild<EcgFilterSetting *>()->windowTitle();
+    QCoreApplication::removeTranslator(&english);
+    deliverLanguageChange();
+    // Back in Chinese with the dialog still open.
+    const QString chineseTitle = frames.first()->windowTitle();
+    emit frames.first()->findChild<EcgFilterSetting *>()->sigClose();
+    flushDeletes();
+
+    QCOMPARE(frameTitle, QStringLiteral("Filter settings"));
+    QCOMPARE(dialogTitle, QStringLiteral("Filter settings"));
+    QCOMPARE(chineseTitle, QStringLiteral("滤波设置"));
 }
 
 void TstEcgStdSample::leadHintOpensForTheLeadSystem_data()

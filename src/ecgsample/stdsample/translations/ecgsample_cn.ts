@@ -342,10 +342,6 @@
         <translation>】</translation>
     </message>
     <message>
-        <source>滤波设置</source>
-        <translation>滤波设置</translation>
-    </message>
-    <message>
         <source>修改滤波设置</source>
         <translation>修改滤波设置</translation>
     </message>

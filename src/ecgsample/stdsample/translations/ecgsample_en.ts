@@ -342,10 +342,6 @@
         <translation>] </translation>
     </message>
     <message>
-        <source>滤波设置</source>
-        <translation>Filter settings</translation>
-    </message>
-    <message>
         <source>修改滤波设置</source>
         <translation>Opened the filter settings</translation>
     </message>
