@@ -1247,10 +1247,8 @@ void EcgStdSample::sweepSetup()
         lead = &defaults;
     sweep->setPaceMark(m_stdEcgSetting.paceSwitch != 0, false);
     sweep->setLeadMode(m_leadMode);
-    // The settings offer the Cabrera placement as entry 6; the sweep and the
-    // record number it 7.
-    const int leadSystem = lead->leadSystem == 6 ? 7 : lead->leadSystem;
-    sweep->setLeadSystem(leadSystem, lead->singleRhythm, lead->threeRhythm[0], lead->threeRhythm[1],
+    // The settings hand over the record's lead-system value (7 Cabrera).
+    sweep->setLeadSystem(lead->leadSystem, lead->singleRhythm, lead->threeRhythm[0], lead->threeRhythm[1],
                          lead->threeRhythm[2], false);
     applyDisplaySetting();
     sweep->setWaveColor(Qt::yellow, false);
