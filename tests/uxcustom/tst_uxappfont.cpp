@@ -16,14 +16,16 @@ private slots:
 };
 
 // The font carries the requested family, so style sheets and painters that
-// name it keep working; the substitution decides what is drawn.
+// name it keep working; the substitution decides what is drawn. Qt keeps
+// substitute names in lower case, so they are compared without case.
 void TestUxAppFont::apply()
 {
-    QVERIFY(!QFont::substitutes(UxAppFont::family()).contains(UxAppFont::substitute()));
+    QVERIFY(!QFont::substitutes(UxAppFont::family()).contains(UxAppFont::substitute(), Qt::CaseInsensitive));
     UxAppFont::apply();
     QCOMPARE(QApplication::font().family(), QStringLiteral("Microsoft YaHei"));
     QCOMPARE(QApplication::font().pointSize(), 11);
-    QVERIFY(QFont::substitutes(QStringLiteral("Microsoft YaHei")).contains(QStringLiteral("WenQuanYi Micro Hei")));
+    QVERIFY(QFont::substitutes(QStringLiteral("Microsoft YaHei"))
+                .contains(QStringLiteral("WenQuanYi Micro Hei"), Qt::CaseInsensitive));
 }
 
 VELTRIN_TEST_MAIN(TestUxAppFont)
