@@ -695,7 +695,8 @@ QString EcgStdSample::dataErrorMessage(int kind)
     return QStringLiteral("<html>") + deviceText(kind, &DeviceTexts::header) + QStringLiteral("<br>1. ")
            + deviceText(kind, &DeviceTexts::cause1) + QStringLiteral("<br>2. ")
            + deviceText(kind, &DeviceTexts::cause2) + QStringLiteral("<br><br>")
-           + tr("设备恢复后本页会自动重新连接；若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。")
+           + tr("设备恢复后本页会自动重新连接。") + QStringLiteral("<br>")
+           + tr("若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。")
            + QStringLiteral("</html>");
 }
 

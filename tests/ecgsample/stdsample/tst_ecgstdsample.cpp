@@ -729,7 +729,7 @@ void TstEcgStdSample::deviceErrorTextsPerKind()
     QTest::qWait(50);
     QCOMPARE(boxes().size(), 1);
     const QString message = "<html>" + header + "<br>" + causes + "<br><br>"
-                            + "设备恢复后本页会自动重新连接；若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</html>";
+                            + "设备恢复后本页会自动重新连接。<br>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</html>";
     const UxHintRecord &box = boxes().first();
     QCOMPARE(box.text, message);
     QCOMPARE(box.title, QStringLiteral("常规心电采集"));
