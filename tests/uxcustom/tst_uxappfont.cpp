@@ -16,10 +16,10 @@ private slots:
 };
 
 // The font carries the requested family, so style sheets and painters that
-// name it keep working; the substitution decides what is drawn. Qt keeps
-// substitute names in lower case, so they are compared without case.
+// name it keep working; the substitution decides what is drawn.
 void TestUxAppFont::apply()
 {
+    // Qt keeps substitutes in lower case.
     QVERIFY(!QFont::substitutes(UxAppFont::family()).contains(UxAppFont::substitute(), Qt::CaseInsensitive));
     UxAppFont::apply();
     QCOMPARE(QApplication::font().family(), QStringLiteral("Microsoft YaHei"));
