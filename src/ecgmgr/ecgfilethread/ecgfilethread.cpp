@@ -6,6 +6,7 @@
 
 #include "ecgfile.h"
 #include "ecgtags.h"
+#include "uxregistrationtext.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -547,52 +548,14 @@ bool EcgFileThread::createTables()
 
 bool EcgFileThread::parseRegistrationInfo(const QString &registerInfo, EcgReportInfo &info)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(registerInfo.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
+    EcgReportInfo registered; // the defaults of the fields the text does not carry
+    if (!UxRegistrationText::read(registerInfo, registered))
         return false;
-    FieldMap map;
-    const QJsonObject root = doc.object();
-    for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
-        if (it.value().isObject())
-            map.add(it.value().toObject());
-    }
-    auto text = [&map](const char *key) { return map.text(key); };
-
-    info.init();
-    info.pid = text("Pid");
-    info.name = text("Name");
-    info.gender = map.character("Gender", 'U');
-    info.examinationItem = map.integer("ExaminationItem", 1);
-    info.examinationCategory = map.integer("ExaminationCategory");
     // An untouched date field holds today's date: no birthdate was given.
-    info.birthdate = text("Birthdate");
-    if (QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).contains(info.birthdate))
-        info.birthdate.clear();
-    info.age = map.integer("Age", -1);
-    info.ageUnit = map.character("AgeUnit", 'U');
-    info.height = map.integer("Height", -1);
-    info.weight = map.real("Weight", -1.0);
-    info.bloodPressure = text("BloodPressure");
-    info.hospitalNo = text("HospitalNo");
-    info.applicationNo = text("ApplicationNo");
-    info.examinationDept = text("ExaminationDept");
-    info.examinationRoom = text("ExaminationRoom");
-    info.patientSource = text("PatientSource");
-    info.applicationTime = text("ApplicationTime");
-    info.applicationDoctor = text("ApplicationDoctor");
-    info.applicationDept = text("ApplicationDept");
-    info.hospitalSection = text("HospitalSection");
-    info.ward = text("Ward");
-    info.bedNo = text("BedNo");
-    info.race = map.character("Race", 'U');
-    info.drug = text("Drug");
-    info.prevDiag = text("PrevDiag");
-    info.examinationPurpose = text("ExaminationPurpose");
-    info.clinicalDiagnosis = text("ClinicalDiagnosis");
-    info.fileName.clear();
-    info.filePath.clear();
-    info.checkStatus = EcgReportInfo::Registered;
+    if (QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).contains(registered.birthdate))
+        registered.birthdate.clear();
+    registered.checkStatus = EcgReportInfo::Registered;
+    info = registered;
     return true;
 }
 
