@@ -174,8 +174,10 @@ QDateTime EcgRegistration::currentDateTime()
 
 void EcgRegistration::codeMapInit()
 {
+    // Code 0 (none specified) and code 255 (no entry) are the absent
+    // values: their items show empty, never a bare code.
     const QStringList drugs = {
-        QStringLiteral("0"),  tr("未定义"),         QStringLiteral("1"),   tr("没有用药"),
+        QStringLiteral("0"),  QString(),               QStringLiteral("1"),   tr("没有用药"),
         QStringLiteral("2"),  tr("未知药物"),       QStringLiteral("3"),   tr("洋地黄"),
         QStringLiteral("4"),  tr("利尿剂"),         QStringLiteral("5"),   tr("β-受体阻滞药"),
         QStringLiteral("6"),  tr("喹哪啶"),         QStringLiteral("7"),   tr("普鲁卡因"),
@@ -185,7 +187,7 @@ void EcgRegistration::codeMapInit()
         QStringLiteral("14"), tr("其他药"),         QStringLiteral("255"), QString(),
     };
     const QStringList diagnoses = {
-        QStringLiteral("0"),  tr("未定义"),       QStringLiteral("10"),  tr("正常"),
+        QStringLiteral("0"),  QString(),         QStringLiteral("10"),  tr("正常"),
         QStringLiteral("11"), tr("心肌梗死"),     QStringLiteral("12"),  tr("心肌缺血"),
         QStringLiteral("13"), tr("高血压"),       QStringLiteral("15"),  tr("先天性心脏病"),
         QStringLiteral("17"), tr("心脏瓣膜病"),   QStringLiteral("30"),  tr("心包炎"),
@@ -417,13 +419,11 @@ void EcgRegistration::styleInit()
 void EcgRegistration::codeComboBoxInit(const QMap<int, QStringList> &codeMap, QComboBox *box, const QString &code,
                                        int defaultIndex)
 {
+    // An item shows the name alone: the code is what the text carries, not
+    // what a user reads.
     QStringList items;
-    for (const QStringList &entry : codeMap) {
-        QString text;
-        for (const QString &part : entry)
-            text += QLatin1Char(' ') + part;
-        items.append(text.trimmed());
-    }
+    for (const QStringList &entry : codeMap)
+        items.append(entry.value(1));
     const int found = code.isEmpty() ? -1 : codeIndex(codeMap, code);
     fillComboBox(box, items, found >= 0 ? found : defaultIndex);
 }
