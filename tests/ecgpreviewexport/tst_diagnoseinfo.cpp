@@ -27,7 +27,7 @@ diagnoseInfo_t filledRecord()
     d.Race = 'H';
     d.Height = 168;
     d.Weight = 65.5;
-    d.Dept = QStringLiteral("心内科");
+    d.Ward = QStringLiteral("心内科");
     d.BedNo = QStringLiteral("12-3");
     d.HR = 75;
     d.P = 98;

@@ -3,6 +3,7 @@
 
 #include "diagnoseinfo.h"
 #include "ecgfiledb.h"
+#include "ecgreportdiagnose.h"
 #include "ecgsession.h"
 #include "uxpagewidget.h"
 #include "uxplot.h"
@@ -789,45 +790,8 @@ int EcgFileList::leadCountOf(int examinationItem)
 
 QString EcgFileList::getDiagnoseInfo(const EcgReportInfo &r, const EcgDiagnosisInfo &d, const QString &sign)
 {
-    diagnoseInfo_t info;
-    info.Pid = r.pid;
-    info.Name = r.name;
-    info.Gender = r.gender;
-    info.Age = r.age;
-    info.AgeUnit = r.ageUnit;
-    info.Height = r.height;
-    info.Weight = r.weight;
-    info.Dept = r.ward;
-    info.BedNo = r.bedNo;
-
-    info.HR = d.hr;
-    info.P = d.p;
-    info.RR = d.rr;
-    info.PR = d.pr;
-    info.QRS = d.qrs;
-    info.QT = d.qt;
-    info.QTc = d.qtc;
-    info.PAxis = d.pAxis;
-    info.QRSAxis = d.qrsAxis;
-    info.TAxis = d.tAxis;
-    info.RV5 = d.rv5;
-    info.SV1 = d.sv1;
-    info.MinnesotaCode = d.minnesotaCode;
-    info.DiagnosticResult = d.diagnosticResult;
-    info.DiagnosticDoctor = d.diagnosticDoctor;
-    info.DiagnosticTime = d.diagnosticTime;
+    diagnoseInfo_t info = EcgReportDiagnose::toDiagnoseInfo(r, d);
     info.Sign = sign;
-    info.StartMs = d.startMs;
-    info.Lead = d.lead;
-    info.Speed = d.speed;
-    info.LimbGain = d.limbGain;
-    info.ChestGain = d.chestGain;
-    info.AutoGainFlag = d.autoGainFlag;
-    info.Layout = d.layout;
-    info.TemplateSpeed = d.templateSpeed;
-    info.TemplateGain = d.templateGain;
-    info.TemplateIndex = d.templateIndex;
-    info.TemplatePos = d.templatePos;
     return DiagnoseInfo::reportListJson(info);
 }
 
