@@ -9,10 +9,10 @@
 #include "ecgdevicedriver.h"
 #include "ecgdevicekind.h"
 #include "ecgpersonalconfig.h"
+#include "ecgsilencewatchdog.h"
 #include "ecgstdfile.h"
 #include "ecgstdsamplewidget.h"
 #include "operationlog.h"
-#include "serialapi.h"
 #include "tempappdir.h"
 #include "testdata.h"
 #include "uxcombobox.h"
@@ -178,7 +178,7 @@ void TstEcgStdSample::initTestCase()
     QString error;
     QVERIFY2(m_source.load(testDataPath(kRecord), EcgSourceSignal::standardLeads(), &error), qPrintable(error));
     // Silence ticks of 5 ms keep the device tests short.
-    SerialApi::setDefaultCheckInterval(5);
+    EcgSilenceWatchdog::setDefaultCheckInterval(5);
 }
 
 void TstEcgStdSample::init()
