@@ -3,6 +3,7 @@
 #include "appstartup.h"
 #include "ecgprintrequest.h"
 #include "uxapppath.h"
+#include "uxclock.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
 #include "uxsharedmemory.h"
@@ -14,17 +15,12 @@ static const char segmentKey[] = "Veltrin";
 static const int segmentSize = 102400;
 static const char printProgramName[] = "Quillet";
 
-static EcgPrintApi::Timing channelTiming;
 static QString programOverride;
 
-EcgPrintApi::Timing EcgPrintApi::timing()
+int EcgPrintApi::timeoutPolls()
 {
-    return channelTiming;
-}
-
-void EcgPrintApi::setTiming(const Timing &timing)
-{
-    channelTiming = timing;
+    const int poll = qMax(1, UxClock::delay(UxClock::PrintStatusPoll));
+    return UxClock::delay(UxClock::PrintTimeout) / poll;
 }
 
 QString EcgPrintApi::printProgram()
@@ -101,7 +97,7 @@ void EcgPrintApi::maskShow()
 
 void EcgPrintApi::timerInit()
 {
-    m_timer.setInterval(channelTiming.pollInterval);
+    m_timer.setInterval(qMax(1, UxClock::delay(UxClock::PrintStatusPoll)));
     connect(&m_timer, &QTimer::timeout, this, &EcgPrintApi::readPrintStatus);
 }
 
@@ -159,7 +155,7 @@ void EcgPrintApi::closeLater()
 {
     m_closing = true;
     m_timer.stop();
-    QTimer::singleShot(channelTiming.closeDelay, this, &QWidget::close);
+    QTimer::singleShot(UxClock::delay(UxClock::PrintClose), this, &QWidget::close);
 }
 
 void EcgPrintApi::readPrintStatus()
@@ -179,7 +175,7 @@ void EcgPrintApi::readPrintStatus()
         break;
     default:
         // Started, not yet answered, or unreadable: the wait is bounded all the same.
-        if (++m_pollCount > channelTiming.timeoutPolls) {
+        if (++m_pollCount > timeoutPolls()) {
             UX_DIAG() << QStringLiteral("ECG printing timeout.");
             m_closing = true;
             m_timer.stop();

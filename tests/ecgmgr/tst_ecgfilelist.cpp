@@ -9,6 +9,7 @@
 
 #include "recordbuilder.h"
 #include "tempappdir.h"
+#include "uxclock.h"
 #include "widgettest.h"
 
 #include "uxpagewidget.h"
@@ -104,6 +105,7 @@ private:
     int reportCount();
 
     TempAppDir m_dir;
+    UxTestClock m_clock;
     int m_round = 0;
     QString m_saveDir; // the dated save directory; ecgmgr.db lies in its parent
     EcgFileList *m_list = nullptr;
@@ -119,8 +121,8 @@ void tst_EcgFileList::init()
     m_saveDir = m_dir.filePath(QStringLiteral("save%1/2026-12-13").arg(m_round));
     QVERIFY(QDir().mkpath(m_saveDir));
     m_list = new EcgFileList;
-    m_list->fileThread().setFinishPauseMs(0);
-    m_list->setRefreshDelayMs(0);
+    m_clock.setDelay(UxClock::ReportThreadFinish, 0);
+    m_clock.setDelay(UxClock::ReportListRefresh, 0);
     m_table = part<QTableWidget>(m_list, "tableWidget");
     m_bar = part<UxPageWidget>(m_list, "widget_page");
     QVERIFY(m_list->openDatabase(m_saveDir));
@@ -237,8 +239,8 @@ void tst_EcgFileList::openNewAndExistingDatabase()
     // Reopened from another list: the file is kept as it is, and scans update.
     delete m_list;
     m_list = new EcgFileList;
-    m_list->fileThread().setFinishPauseMs(0);
-    m_list->setRefreshDelayMs(0);
+    m_clock.setDelay(UxClock::ReportThreadFinish, 0);
+    m_clock.setDelay(UxClock::ReportListRefresh, 0);
     QVERIFY(m_list->openDatabase(m_saveDir));
     QCOMPARE(reportCount(), 1);
     QSignalSpy again(m_list, &EcgFileList::sigEcgRecordProcessFinished);

@@ -10,6 +10,7 @@
 #include "ecgtags.h"
 #include "recordbuilder.h"
 #include "tempappdir.h"
+#include "uxclock.h"
 
 #include <QDate>
 #include <QJsonDocument>
@@ -128,6 +129,7 @@ private:
     QString diagnoseInfo(const QString &result, const QJsonObject &patient = QJsonObject()) const;
 
     TempAppDir m_dir;
+    UxTestClock m_clock;
     int m_files = 0;
     QString m_folder; // record files of the current test function
     EcgFileDb *m_db = EcgFileDb::instance();
@@ -143,7 +145,7 @@ void tst_EcgFileThread::init()
     QVERIFY(QDir().mkpath(m_folder));
     QVERIFY(m_db->open(path, QString()));
     m_thread = new EcgFileThread;
-    m_thread->setFinishPauseMs(0);
+    m_clock.setDelay(UxClock::ReportThreadFinish, 0);
     m_user = {QStringLiteral("chen"), QStringLiteral("陈医生")};
     m_thread->setSessionSource([this] { return m_user; });
     QVERIFY(m_thread->createTables());

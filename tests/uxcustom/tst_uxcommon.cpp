@@ -2,6 +2,7 @@
 #include <QtTest>
 #include "veltrintest.h"
 
+#include "uxclock.h"
 #include "uxcommon.h"
 
 #include "stdoutcapture.h"
@@ -16,6 +17,8 @@ private slots:
     void numbers_data();
     void numbers();
     void dateAndTime();
+    void dateUnderSetClock_data();
+    void dateUnderSetClock();
     void debugPrefix();
 };
 
@@ -93,6 +96,35 @@ void TestUxCommon::dateAndTime()
     QVERIFY2(t.isValid(), qPrintable(time));
     QVERIFY(t >= before.time().addMSecs(-before.time().msec()) || after.date() != before.date());
     QVERIFY(t <= after.time() || after.date() != before.date());
+}
+
+// The writers' date texts come from the program's clock, so a set clock
+// decides every text (the export's file names and stamps with them).
+void TestUxCommon::dateUnderSetClock_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("stamp");
+    QTest::newRow("single digits") << QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6)) << "20260203" << "040506"
+                                   << "[2026-02-03 04:05:06]";
+    QTest::newRow("last second of a year") << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)) << "19991231"
+                                           << "235959" << "[1999-12-31 23:59:59]";
+    QTest::newRow("leap day, milliseconds dropped") << QDateTime(QDate(2028, 2, 29), QTime(12, 0, 0, 999))
+                                                    << "20280229" << "120000" << "[2028-02-29 12:00:00]";
+}
+
+void TestUxCommon::dateUnderSetClock()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(QString, stamp);
+    UxTestClock clock(now);
+    QCOMPARE(QString::fromStdString(UxCommon::currentDate()), date);
+    QCOMPARE(QString::fromStdString(UxCommon::currentTime()), time);
+    const QByteArray printed = captureStdout([] { UxCommon::printDebugPrefix("a.cpp", "f", 1); });
+    QCOMPARE(QString::fromLatin1(printed), stamp + QStringLiteral("[a.cpp f 1] "));
 }
 
 void TestUxCommon::debugPrefix()

@@ -5,11 +5,14 @@
 #include <QPrinter>
 
 #include "mythread.h"
+#include "uxclock.h"
 #include "uxdialogprovider.h"
 #include "uxhintwindow.h"
 #include "uxmessagebox.h"
 #include "uxqtcommon.h"
 #include "widgettest.h"
+
+#include <memory>
 
 namespace {
 
@@ -61,6 +64,9 @@ private slots:
     void waitBoxClosedWhenProgramQuits();
 
     void dialogProvider();
+
+private:
+    std::unique_ptr<UxTestClock> m_clock;   // each test starts at the program's waits
 };
 
 void TestUxHintWindow::initTestCase()
@@ -115,7 +121,7 @@ void TestUxHintWindow::formAndLook()
 void TestUxHintWindow::init()
 {
     UxHintWindow::instance()->setTestMode(false);
-    MyThread::setFrameInterval(200);
+    m_clock.reset(new UxTestClock);
 }
 
 void TestUxHintWindow::cleanup()
@@ -124,6 +130,7 @@ void TestUxHintWindow::cleanup()
     UxHintWindow::instance()->setTestMode(false);
     UxHintWindow::instance()->clearTestRecords();
     flushDeletes();
+    m_clock.reset();
 }
 
 void TestUxHintWindow::buttons_data()
@@ -340,7 +347,7 @@ void TestUxHintWindow::testModeRecordsWaitTexts()
 void TestUxHintWindow::waitBoxAnimates()
 {
     // A long interval: the thread's first signal is the only one during the test.
-    MyThread::setFrameInterval(100000);
+    m_clock->setDelay(UxClock::WaitAnimationFrame, 100000);
     UxHintWindow *hint = UxHintWindow::instance();
     hint->showWaitBox(QStringLiteral("请稍候……"));
     QPointer<UxMessageBox> box = hint->waitBox();
@@ -369,7 +376,7 @@ void TestUxHintWindow::waitBoxAnimates()
     QVERIFY(!hint->isWaitBoxOpen());
 
     // At a short interval the frames keep coming on their own.
-    MyThread::setFrameInterval(5);
+    m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     hint->showWaitBox(QStringLiteral("请稍候……"));
     box = hint->waitBox();
     QTRY_VERIFY(box->frameIndex() >= 5);
@@ -377,7 +384,7 @@ void TestUxHintWindow::waitBoxAnimates()
 
 void TestUxHintWindow::waitBoxTextAndHeightLimit()
 {
-    MyThread::setFrameInterval(5);
+    m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
     hint->showWaitBox(QStringLiteral("正在导出报告，请稍候……"));
     UxMessageBox *box = hint->waitBox();
@@ -406,7 +413,7 @@ void TestUxHintWindow::waitBoxTextAndHeightLimit()
 
 void TestUxHintWindow::waitBoxIgnoresEscapeAndStrayCloses()
 {
-    MyThread::setFrameInterval(5);
+    m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
     hint->showWaitBox(QStringLiteral("请稍候……"));
     QPointer<UxMessageBox> box = hint->waitBox();
@@ -432,7 +439,7 @@ void TestUxHintWindow::waitBoxIgnoresEscapeAndStrayCloses()
 
 void TestUxHintWindow::waitBoxDestroyedBehindTheHintWindow()
 {
-    MyThread::setFrameInterval(5);
+    m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
     hint->showWaitBox(QStringLiteral("请稍候……"));
     QTRY_VERIFY(hint->waitBox()->frameIndex() > 0);
@@ -445,7 +452,7 @@ void TestUxHintWindow::waitBoxDestroyedBehindTheHintWindow()
 
 void TestUxHintWindow::secondWaitBoxReplacesTheFirst()
 {
-    MyThread::setFrameInterval(5);
+    m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
     hint->showWaitBox(QStringLiteral("first"));
     QPointer<UxMessageBox> first = hint->waitBox();
@@ -472,7 +479,7 @@ void TestUxHintWindow::waitCallsWithoutBoxDoNothing()
 
 void TestUxHintWindow::waitBoxClosedWhenProgramQuits()
 {
-    MyThread::setFrameInterval(5);
+    m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
     hint->showWaitBox(QStringLiteral("请稍候……"));
     QPointer<UxMessageBox> box = hint->waitBox();

@@ -4,6 +4,7 @@
 #include "stdbrowseinforight.h"
 #include "stdbrowseinfotop.h"
 #include "stdecgpreviewscene.h"
+#include "uxclock.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
 #include "uxplot.h"
@@ -541,7 +542,7 @@ QString StdEcgBrowse::signDiagnoseInfo()
     const EcgSession *session = EcgSession::instance();
     const QString doctor = session->getUserName();
     const QString sign = session->getUserSign();
-    const QString time = QDateTime::currentDateTime().toString(QString::fromLatin1(DiagnoseInfo::timeFormat()));
+    const QString time = UxClock::currentDateTime().toString(QString::fromLatin1(DiagnoseInfo::timeFormat()));
     m_infoTop->setSignature(doctor, sign, time);
     m_infoRight->setSignature(doctor, sign, time);
     return getDiagnoseInfo();

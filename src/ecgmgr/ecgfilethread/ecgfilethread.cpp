@@ -6,6 +6,7 @@
 
 #include "ecgfile.h"
 #include "ecgtags.h"
+#include "uxclock.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -145,11 +146,6 @@ void EcgFileThread::setSessionSource(const SessionSource &source)
     m_sessionSource = source;
 }
 
-void EcgFileThread::setFinishPauseMs(int ms)
-{
-    m_finishPauseMs = qMax(0, ms);
-}
-
 EcgFileThread::SessionUser EcgFileThread::sessionUser() const
 {
     return m_sessionSource ? m_sessionSource() : SessionUser();
@@ -253,8 +249,11 @@ void EcgFileThread::selectEcgReportsProcess(const Job &job, const char *startTex
     emit sigEcgRecordProcessMessage(tr(startText));
     const bool ok = selectEcgReports(job);
     emit sigEcgRecordProcessMessage(tr(doneText));
-    if (ok && m_finishPauseMs > 0)
-        msleep(ulong(m_finishPauseMs));
+    // A pause between the completion text and the finished signal, so that
+    // a wait box can show the text.
+    const int pause = UxClock::delay(UxClock::ReportThreadFinish);
+    if (ok && pause > 0)
+        msleep(ulong(pause));
     emit sigEcgRecordProcessFinished();
 }
 
@@ -567,7 +566,7 @@ bool EcgFileThread::parseRegistrationInfo(const QString &registerInfo, EcgReport
     info.examinationCategory = map.integer("ExaminationCategory");
     // An untouched date field holds today's date: no birthdate was given.
     info.birthdate = text("Birthdate");
-    if (QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).contains(info.birthdate))
+    if (UxClock::currentDateTime().date().toString(QStringLiteral("yyyy-MM-dd")).contains(info.birthdate))
         info.birthdate.clear();
     info.age = map.integer("Age", -1);
     info.ageUnit = map.character("AgeUnit", 'U');

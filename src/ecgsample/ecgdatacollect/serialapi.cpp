@@ -1,14 +1,9 @@
 #include "serialapi.h"
 
+#include "uxclock.h"
 #include "uxdiag.h"
 
 #include <QSerialPortInfo>
-
-#include <atomic>
-
-namespace {
-std::atomic<int> g_defaultCheckIntervalMs{SerialApi::kDefaultCheckIntervalMs};
-}
 
 SerialApi::SerialApi(QObject *parent)
     : QObject(parent)
@@ -16,7 +11,7 @@ SerialApi::SerialApi(QObject *parent)
 {
     m_readyRead = connect(m_port, &QIODevice::readyRead, this, qOverload<>(&SerialApi::readData), Qt::UniqueConnection);
     connect(m_port, &QSerialPort::errorOccurred, this, &SerialApi::handleError);
-    m_checkTimer.setInterval(g_defaultCheckIntervalMs.load());
+    m_checkTimer.setInterval(qMax(1, UxClock::delay(UxClock::SerialCheck)));
     connect(&m_checkTimer, &QTimer::timeout, this, &SerialApi::readDataCheck);
 }
 
@@ -28,21 +23,6 @@ SerialApi::~SerialApi()
     m_port = nullptr;
     m_idleSeconds = 0;
     m_checkTimer.stop();
-}
-
-void SerialApi::setDefaultCheckInterval(int ms)
-{
-    g_defaultCheckIntervalMs = qMax(1, ms);
-}
-
-int SerialApi::defaultCheckInterval()
-{
-    return g_defaultCheckIntervalMs.load();
-}
-
-void SerialApi::setCheckInterval(int ms)
-{
-    m_checkTimer.setInterval(qMax(1, ms));
 }
 
 QSerialPort::DataBits SerialApi::dataBitsOf(int code)

@@ -29,15 +29,11 @@ class SerialApi : public QObject
 public:
     static constexpr int kShortTimeoutTicks = 2;   // short time-out after more ticks than this
     static constexpr int kLongTimeoutTicks = 30;   // long time-out after more ticks than this
-    static constexpr int kDefaultCheckIntervalMs = 1000;
 
+    // The watchdog ticks every UxClock::SerialCheck (1000 ms; at least 1),
+    // read when the transport is made.
     explicit SerialApi(QObject *parent = nullptr);
     ~SerialApi() override;
-
-    // The check interval of transports constructed from now on (ms, at least
-    // 1). Tests shorten it; the program keeps 1000.
-    static void setDefaultCheckInterval(int ms);
-    static int defaultCheckInterval();
 
     // Applies config and opens the port for reading and writing (closing it
     // first when open). Returns whether it opened.
@@ -63,9 +59,7 @@ public:
     void stopRead();
     void startCheckTimer();
 
-    // For tests: the check interval of this transport (ms), and whether the
-    // watchdog runs.
-    void setCheckInterval(int ms);
+    // For tests: whether the watchdog runs.
     bool isWatching() const { return m_checkTimer.isActive(); }
 
     // The port's settings after open (for diagnostics and tests).

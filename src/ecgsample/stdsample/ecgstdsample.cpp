@@ -10,6 +10,7 @@
 #include "ecgstdfile.h"
 #include "ecgstdsamplewidget.h"
 #include "uxapppath.h"
+#include "uxclock.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
@@ -99,8 +100,6 @@ const char *const kUnknownColour = "#8c8c8c";
 bool s_heartBeatPhase = true;
 
 EcgStdSample::StorageQuery s_storageQuery;
-int s_zelSeriesWaitMs = 3000;
-int s_wifiDaqWaitMs = 1000;
 
 // Per-kind device texts, index = kind (0 unused). Translated in the page's context.
 struct DeviceTexts
@@ -440,12 +439,12 @@ void EcgStdSample::preSample()
         UX_DIAG() << "BrantalZEL系列心电图机预采集开始，请等待……";
         collect->release();
         collect->init(KindZelSeries);
-        QTimer::singleShot(s_zelSeriesWaitMs, this, &EcgStdSample::preSampleFinished);
+        QTimer::singleShot(UxClock::delay(UxClock::ZelSeriesPreSample), this, &EcgStdSample::preSampleFinished);
     } else if (m_deviceKind == KindWifiDaq) {
         ui->ptbtn_pre_sample->setEnabled(false);
         UX_DIAG() << "WIFI采集盒连接开始，请等待……";
         collect->daqConnect();
-        QTimer::singleShot(s_wifiDaqWaitMs, this, &EcgStdSample::preSampleFinished);
+        QTimer::singleShot(UxClock::delay(UxClock::WifiDaqPreSample), this, &EcgStdSample::preSampleFinished);
     }
 }
 
@@ -1309,8 +1308,3 @@ void EcgStdSample::setStorageQuery(const StorageQuery &query)
     s_storageQuery = query;
 }
 
-void EcgStdSample::setPreSampleWaits(int zelSeriesMs, int wifiDaqMs)
-{
-    s_zelSeriesWaitMs = zelSeriesMs;
-    s_wifiDaqWaitMs = wifiDaqMs;
-}

@@ -144,10 +144,9 @@ public:
     // lead (I, II, III): recording is refused.
     static bool limbLeadsOff(const int *flags, int leadCount);
 
-    // Test seams: the free-space query (null: the platform's) and the
-    // pre-sample waits in ms (Zel series machine, Wi-Fi box).
+    // Test seam: the free-space query (null: the platform's). The pre-sample
+    // waits are UxClock::ZelSeriesPreSample and UxClock::WifiDaqPreSample.
     static void setStorageQuery(const StorageQuery &query);
-    static void setPreSampleWaits(int zelSeriesMs, int wifiDaqMs);
 
 signals:
     void sigAddEcgFile(const QString &path);

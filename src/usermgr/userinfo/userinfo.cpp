@@ -4,6 +4,7 @@
 #include "ecgsession.h"
 #include "uxapplanguage.h"
 #include "uxapppath.h"
+#include "uxclock.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxdialogprovider.h"
@@ -438,7 +439,7 @@ void UserInfo::selectSignImage()
     // The copy's name is the time of the choice; the suffix comes from
     // outside and must not lead the copy out of its folder.
     const QString name = UxAppPath::safeFileName(
-        QStringLiteral("%1.%2").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")),
+        QStringLiteral("%1.%2").arg(UxClock::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")),
                                     QFileInfo(chosen).suffix()));
     const QString copy = QStringLiteral("%1/%2").arg(m_signDir, name);
     if (copy != m_loadedSignPath)

@@ -5,6 +5,7 @@
 #include "uxabout.h"
 #include "usermgrlist.h"
 #include "userinfo.h"
+#include "uxclock.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
@@ -28,7 +29,6 @@ const int kBackgroundTopBottom = 6;
 const int kBackgroundStrip = 5;
 const qreal kShadowBlur = 10;
 
-int s_reloadDelayMs = 300;
 UserMgr::LogViewerFactory s_logViewerFactory;
 
 QString quoted(const QString &text)
@@ -103,11 +103,6 @@ void UserMgr::setMainWidget(UxMainWidget *frame)
     m_mainWidget = frame;
 }
 
-void UserMgr::setReloadDelay(int ms)
-{
-    s_reloadDelayMs = ms;
-}
-
 void UserMgr::setLogViewerFactory(const LogViewerFactory &factory)
 {
     s_logViewerFactory = factory;
@@ -136,7 +131,7 @@ void UserMgr::showEvent(QShowEvent *event)
         ui->widget_normal->setWindowTitle(windowTitle());
         ui->widget_freeze->setWindowTitle(windowTitle());
         openUserMgrDb();
-        QTimer::singleShot(s_reloadDelayMs, this, &UserMgr::searchAllUserInfo);
+        QTimer::singleShot(UxClock::delay(UxClock::UserListReload), this, &UserMgr::searchAllUserInfo);
     }
     QWidget::showEvent(event);
 }
@@ -226,7 +221,7 @@ void UserMgr::addUserInfo(const uxuserst::userInfo_t &record)
 {
     auto *form = qobject_cast<UserInfo *>(sender());
     uxuserst::userInfo_t r = record;
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString now = UxClock::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString label = r.username + QLatin1Char(' ') + r.name;
     QString action;
     if (m_editMode) {

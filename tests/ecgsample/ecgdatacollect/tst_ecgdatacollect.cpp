@@ -9,6 +9,7 @@
 #include "serialapi.h"
 #include "tempappdir.h"
 #include "testdata.h"
+#include "uxclock.h"
 #include "zeldaq.h"
 
 #include <QFile>
@@ -102,6 +103,7 @@ private slots:
 private:
     EcgSourceSignal m_source;
     std::unique_ptr<TempAppDir> m_appDir;
+    UxTestClock m_clock;
 };
 
 void TestEcgDataCollect::initTestCase()
@@ -109,7 +111,7 @@ void TestEcgDataCollect::initTestCase()
     QString error;
     QVERIFY2(m_source.load(testDataPath(kRecord), EcgSourceSignal::standardLeads(), &error), qPrintable(error));
     // Silence ticks of 5 ms keep the time-out tests short.
-    SerialApi::setDefaultCheckInterval(5);
+    m_clock.setDelay(UxClock::SerialCheck, 5);
 }
 
 void TestEcgDataCollect::init()

@@ -1,5 +1,6 @@
 #include "ptypair.h"
 #include "serialapi.h"
+#include "uxclock.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -160,8 +161,9 @@ void TestSerialApi::deliveryRestartsTheSilenceCount()
 
 void TestSerialApi::watchdogRunsOnItsTimer()
 {
+    UxTestClock clock;
+    clock.setDelay(UxClock::SerialCheck, 1);
     SerialApi api;
-    api.setCheckInterval(1);
     QSignalSpy shortSpy(&api, &SerialApi::sigReadDataTimeoutShort);
     QSignalSpy longSpy(&api, &SerialApi::sigReadDataTimeout);
     api.startCheckTimer();

@@ -15,6 +15,7 @@
 #include "serialapi.h"
 #include "tempappdir.h"
 #include "testdata.h"
+#include "uxclock.h"
 #include "uxcombobox.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
@@ -163,6 +164,7 @@ private:
 
     std::unique_ptr<TempAppDir> m_app;
     EcgSourceSignal m_source;
+    UxTestClock m_clock;
 };
 
 void TstEcgStdSample::initTestCase()
@@ -178,7 +180,7 @@ void TstEcgStdSample::initTestCase()
     QString error;
     QVERIFY2(m_source.load(testDataPath(kRecord), EcgSourceSignal::standardLeads(), &error), qPrintable(error));
     // Silence ticks of 5 ms keep the device tests short.
-    SerialApi::setDefaultCheckInterval(5);
+    m_clock.setDelay(UxClock::SerialCheck, 5);
 }
 
 void TstEcgStdSample::init()
@@ -1134,7 +1136,8 @@ void TstEcgStdSample::preSampleButtonByDevice()
     QFETCH(QString, text);
     QFETCH(QString, logged);
 
-    EcgStdSample::setPreSampleWaits(30, 30);
+    m_clock.setDelay(UxClock::ZelSeriesPreSample, 30);
+    m_clock.setDelay(UxClock::WifiDaqPreSample, 30);
     EcgStdSample page;
     selectDevice(page, kind, m_app->filePath(QStringLiteral("no-port")));
     page.show();
@@ -1148,7 +1151,8 @@ void TstEcgStdSample::preSampleButtonByDevice()
     QVERIFY(!button->isEnabled());
     QTRY_VERIFY(button->isEnabled());
     QVERIFY(operationLogLines(m_app->path()).contains(logged));
-    EcgStdSample::setPreSampleWaits(3000, 1000);
+    m_clock.setDelay(UxClock::ZelSeriesPreSample, UxClock::defaultDelayMs(UxClock::ZelSeriesPreSample));
+    m_clock.setDelay(UxClock::WifiDaqPreSample, UxClock::defaultDelayMs(UxClock::WifiDaqPreSample));
 }
 
 void TstEcgStdSample::emergencyRecordingGetsNewPatientId()
