@@ -6,6 +6,7 @@
 #include "uxclock.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
+#include "uxmessagebox.h"
 #include "uxsharedmemory.h"
 
 #include <QFileInfo>
@@ -43,7 +44,7 @@ QString EcgPrintApi::failureText()
 static void showFailure(QWidget *mainWidget)
 {
     UxHintWindow::instance()->messageBox(QString(), mainWidget ? mainWidget->windowTitle() : QString(),
-                                         EcgPrintApi::failureText(), 2, 1);
+                                         EcgPrintApi::failureText(), UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 bool EcgPrintApi::submit(QWidget *mainWidget, const QString &ecgName, const QString &printInfo,

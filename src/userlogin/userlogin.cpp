@@ -9,6 +9,7 @@
 #include "uxdiag.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
+#include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 
@@ -272,7 +273,7 @@ void UserLogin::passwordClear()
 
 void UserLogin::showWarning(const QString &text)
 {
-    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, 2, 1);
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 void UserLogin::userLogin()

@@ -92,7 +92,7 @@ int main(int argc, char **argv)
         auto *formFrame = new UxMainWidget;
         formFrame->setTitle(QCoreApplication::translate("UserMgr", "编辑用户"));
         form->setWindowTitle(formFrame->windowTitle());
-        formFrame->setWindowType(1);
+        formFrame->setWindowType(UxMainWidget::ModalDialogFrame);
         formFrame->setMinimumSize(680, 660);
         form->setMainWidget(formFrame);
         formFrame->setCentralWidget(form);

@@ -17,6 +17,7 @@
 #include "uxlog4qt.h"
 #include "uxmainwidget.h"
 #include "uxmaskwidget.h"
+#include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 
@@ -38,8 +39,6 @@
 namespace {
 
 // Button flags and icon of the page's warning boxes.
-const int kWarningIcon = 2;
-const int kOkButton = 1;
 
 // Single-shot delays of the start-up, ms.
 const int kFirstInitDelayMs = 50;
@@ -50,11 +49,6 @@ const int kTimerPeriodMs = 1000;
 // coming back after a device error.
 const int kRecoveryHeartRate = 20;
 
-// Sweep work mode of a device source.
-const int kSweepDeviceMode = 1;
-// Sweep sample states.
-const int kSweepRecording = 1;
-const int kSweepStopped = 2;
 
 // The speed and gain lists of the display controls; the gain box never offers
 // the first entry (1.25 mm/mV), so its position p is the gain index p + 1.
@@ -483,7 +477,7 @@ void EcgStdSample::startSample()
     checkStorage(m_savePath);
     sweepSetWaveColor(Qt::green);
     setControlsEnabled(false);
-    sweepSetSampleState(kSweepRecording);
+    sweepSetSampleState(EcgStdSampleWidget::SampleRecording);
     // A quick ECG's patient id is the record's start second, read once by
     // the writer so that the id and the record's name cannot differ.
     const bool started = EcgStdFile::instance()->startSave(m_emergency);
@@ -494,7 +488,7 @@ void EcgStdSample::startSample()
     if (!started) {
         // The writer has reported its reason (ecgFileSaveFailed); a refusal
         // without one still must not leave the controls locked.
-        sweepSetSampleState(kSweepStopped);
+        sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
         sweepSetWaveColor(Qt::yellow);
         setControlsEnabled(true);
         return;
@@ -506,7 +500,7 @@ void EcgStdSample::startSample()
 
 void EcgStdSample::stopSample()
 {
-    sweepSetSampleState(kSweepStopped);
+    sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     EcgStdFile *writer = EcgStdFile::instance();
     writer->stopSave();
     // The writer drops the unfinished record on its next batch; settle that
@@ -527,7 +521,7 @@ void EcgStdSample::ecgFileSaveHint(int seconds)
 void EcgStdSample::ecgFileSaveFinished(const QString &path)
 {
     logAction(tr("采集心电图数据完成"));
-    sweepSetSampleState(kSweepStopped);
+    sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     setControlsEnabled(true);
     ui->ptbtn_sample->setText(tr("采集"));
     updateSampleTime(0);
@@ -539,7 +533,7 @@ void EcgStdSample::ecgFileSaveFinished(const QString &path)
 
 void EcgStdSample::ecgFileSaveFailed(const QString &text)
 {
-    sweepSetSampleState(kSweepStopped);
+    sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     sweepSetWaveColor(Qt::yellow);
     setControlsEnabled(true);
     ui->ptbtn_sample->setText(tr("采集"));
@@ -1226,7 +1220,7 @@ void EcgStdSample::showLeadHint()
 
 void EcgStdSample::warning(const QString &text)
 {
-    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, kWarningIcon, kOkButton);
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 void EcgStdSample::logAction(const QString &text)
@@ -1253,7 +1247,7 @@ void EcgStdSample::sweepSetup()
                          lead->threeRhythm[2], false);
     applyDisplaySetting();
     sweep->setWaveColor(Qt::yellow, false);
-    sweep->init(m_leadMode, kSweepDeviceMode, true);
+    sweep->init(m_leadMode, EcgStdSampleWidget::DeviceMode, true);
 }
 
 void EcgStdSample::sweepSetWaveColor(const QColor &colour)
@@ -1295,7 +1289,7 @@ void EcgStdSample::sweepSetLayout(bool clear)
 
 int EcgStdSample::sweepHeartRate() const
 {
-    if (ui->page_wave->workMode() == kSweepDeviceMode)
+    if (ui->page_wave->workMode() == EcgStdSampleWidget::DeviceMode)
         return EcgDataCollect::instance()->getHeartRate();
     return ui->page_wave->demoHeartRate();
 }

@@ -12,6 +12,7 @@
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxmaskwidget.h"
+#include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 
@@ -28,8 +29,6 @@
 
 namespace {
 
-const int kIconWarning = 2;
-const int kButtonsOk = 1;
 const int kPopupRowHeight = 24;
 const int kBackgroundTopBottom = 6;
 const int kBackgroundStrip = 5;
@@ -349,7 +348,7 @@ void UserInfo::clearLoginNameMark()
 
 void UserInfo::showWarning(const QString &text)
 {
-    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, kIconWarning, kButtonsOk);
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 void UserInfo::editUserInfo()

@@ -20,8 +20,6 @@
 
 namespace {
 
-const int kMainFrameType = 3;
-const int kDialogFrameType = 1;
 const QSize kMainMinimumSize(1024, 768);
 const QSize kUserInfoMinimumSize(680, 660);
 const QSize kLogMinimumSize(900, 680);
@@ -87,7 +85,7 @@ UserMgr *UserMgr::openWindow()
     const QString title = tr("用户管理");
     frame->setTitle(title);
     frame->setStatusInfo(UxAbout::instance()->statusBarInfo());
-    frame->setWindowType(kMainFrameType);
+    frame->setWindowType(UxMainWidget::MainFrame);
     frame->setMinimumSize(kMainMinimumSize);
     auto *window = new UserMgr;
     window->setWindowTitle(title);
@@ -214,7 +212,7 @@ void UserMgr::openUserInfo(const uxuserst::userInfo_t *record)
 
 UxMainWidget *UserMgr::openDialogFrame(const QString &title, const QSize &minimumSize, QWidget *content)
 {
-    return UxMainWidget::openDialog(content, title, kDialogFrameType, minimumSize, m_mainWidget);
+    return UxMainWidget::openDialog(content, title, UxMainWidget::ModalDialogFrame, minimumSize, m_mainWidget);
 }
 
 void UserMgr::addUserInfo(const uxuserst::userInfo_t &record)
