@@ -78,7 +78,7 @@ diagnoseInfo_t withoutResults(diagnoseInfo_t d)
 
 } // namespace
 
-class TestDiagnoseInfo : public QObject
+class TstDiagnoseInfo : public QObject
 {
     Q_OBJECT
 
@@ -95,7 +95,7 @@ private slots:
     void reportListText();
 };
 
-void TestDiagnoseInfo::writeThenRead_data()
+void TstDiagnoseInfo::writeThenRead_data()
 {
     QTest::addColumn<diagnoseInfo_t>("written");
     QTest::addColumn<diagnoseInfo_t>("readBack");
@@ -130,7 +130,7 @@ void TestDiagnoseInfo::writeThenRead_data()
     QTest::newRow("int32 limits and codes 0 and 0xE9") << extremes << extremes;
 }
 
-void TestDiagnoseInfo::writeThenRead()
+void TstDiagnoseInfo::writeThenRead()
 {
     QFETCH(diagnoseInfo_t, written);
     QFETCH(diagnoseInfo_t, readBack);
@@ -145,7 +145,7 @@ void TestDiagnoseInfo::writeThenRead()
     QVERIFY(back == readBack);
 }
 
-void TestDiagnoseInfo::writtenForms()
+void TstDiagnoseInfo::writtenForms()
 {
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     const QString text = DiagnoseInfo::diagnoseInfoToJson(filledRecord());
@@ -179,7 +179,7 @@ void TestDiagnoseInfo::writtenForms()
     QCOMPARE(gender, QJsonValue(QString(QChar(0))));
 }
 
-void TestDiagnoseInfo::read_data()
+void TstDiagnoseInfo::read_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<diagnoseInfo_t>("expected");
@@ -227,7 +227,7 @@ void TestDiagnoseInfo::read_data()
         << QStringLiteral(R"({"PatientInfo": {"HR": 80}, "DiagnosisInfo": {"Pid": "x"}})") << empty;
 }
 
-void TestDiagnoseInfo::read()
+void TstDiagnoseInfo::read()
 {
     QFETCH(QString, text);
     QFETCH(diagnoseInfo_t, expected);
@@ -240,7 +240,7 @@ void TestDiagnoseInfo::read()
     QVERIFY(info == expected);
 }
 
-void TestDiagnoseInfo::invalidTextIsRefused_data()
+void TstDiagnoseInfo::invalidTextIsRefused_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << QString();
@@ -249,7 +249,7 @@ void TestDiagnoseInfo::invalidTextIsRefused_data()
     QTest::newRow("plain words") << QStringLiteral("诊断");
 }
 
-void TestDiagnoseInfo::invalidTextIsRefused()
+void TstDiagnoseInfo::invalidTextIsRefused()
 {
     QFETCH(QString, text);
     const diagnoseInfo_t original = filledRecord();
@@ -263,7 +263,7 @@ void TestDiagnoseInfo::invalidTextIsRefused()
     QVERIFY(merged == original);
 }
 
-void TestDiagnoseInfo::mergeReanalysis_data()
+void TstDiagnoseInfo::mergeReanalysis_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<diagnoseInfo_t>("expected");
@@ -300,7 +300,7 @@ void TestDiagnoseInfo::mergeReanalysis_data()
         << all;
 }
 
-void TestDiagnoseInfo::mergeReanalysis()
+void TstDiagnoseInfo::mergeReanalysis()
 {
     QFETCH(QString, text);
     QFETCH(diagnoseInfo_t, expected);
@@ -313,7 +313,7 @@ void TestDiagnoseInfo::mergeReanalysis()
     QVERIFY(info == expected);
 }
 
-void TestDiagnoseInfo::reportListText()
+void TstDiagnoseInfo::reportListText()
 {
     const diagnoseInfo_t filled = filledRecord();
     const QString text = DiagnoseInfo::reportListJson(filled);
@@ -332,5 +332,5 @@ void TestDiagnoseInfo::reportListText()
     QVERIFY(back == expected);
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestDiagnoseInfo)
+VELTRIN_TEST_GUILESS_MAIN(TstDiagnoseInfo)
 #include "tst_diagnoseinfo.moc"

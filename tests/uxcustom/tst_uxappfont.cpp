@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QFont>
 
-class TestUxAppFont : public QObject
+class TstUxAppFont : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
 
 // The font carries the requested family, so style sheets and painters that
 // name it keep working; the substitution decides what is drawn.
-void TestUxAppFont::apply()
+void TstUxAppFont::apply()
 {
     QVERIFY(!QFont::substitutes(UxAppFont::family()).contains(UxAppFont::substitute()));
     UxAppFont::apply();
@@ -26,5 +26,5 @@ void TestUxAppFont::apply()
     QVERIFY(QFont::substitutes(QStringLiteral("Microsoft YaHei")).contains(QStringLiteral("WenQuanYi Micro Hei")));
 }
 
-VELTRIN_TEST_MAIN(TestUxAppFont)
+VELTRIN_TEST_MAIN(TstUxAppFont)
 #include "tst_uxappfont.moc"

@@ -6,7 +6,7 @@
 
 #include <QThread>
 
-class TestUxClock : public QObject
+class TstUxClock : public QObject
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ private slots:
     void readFromAnotherThread();
 };
 
-void TestUxClock::systemClock()
+void TstUxClock::systemClock()
 {
     QVERIFY(UxClock::instance());
     const QDateTime before = QDateTime::currentDateTime();
@@ -37,7 +37,7 @@ void TestUxClock::systemClock()
 
 // A fixed time stands still however long the test takes, and advance()
 // moves the time of day and the monotonic time together.
-void TestUxClock::fixedTime()
+void TstUxClock::fixedTime()
 {
     const QDateTime start(QDate(2026, 12, 31), QTime(23, 59, 59, 500));
     UxTestClock clock(start);
@@ -54,7 +54,7 @@ void TestUxClock::fixedTime()
     QCOMPARE(UxClock::instance()->monotonicMs(), monotonic + 700); // never goes back
 }
 
-void TestUxClock::followsSystemUntilFixed()
+void TstUxClock::followsSystemUntilFixed()
 {
     UxTestClock clock;
     const QDateTime before = QDateTime::currentDateTime();
@@ -67,7 +67,7 @@ void TestUxClock::followsSystemUntilFixed()
     QCOMPARE(UxClock::currentDateTime(), fixed);
 }
 
-void TestUxClock::delays()
+void TstUxClock::delays()
 {
     UxTestClock clock;
     QCOMPARE(UxClock::delay(UxClock::ReportListRefresh), UxClock::defaultDelayMs(UxClock::ReportListRefresh));
@@ -83,7 +83,7 @@ void TestUxClock::delays()
 
 // A test clock hands back the clock it found; a clock that goes away while
 // installed never leaves a dangling instance behind.
-void TestUxClock::installation()
+void TstUxClock::installation()
 {
     const QDateTime outerTime(QDate(2020, 1, 1), QTime(8, 0));
     const QDateTime innerTime(QDate(2021, 1, 1), QTime(9, 0));
@@ -131,7 +131,7 @@ void TestUxClock::installation()
 }
 
 // Worker threads read the time and the waits while the test moves them.
-void TestUxClock::readFromAnotherThread()
+void TstUxClock::readFromAnotherThread()
 {
     UxTestClock clock(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
     clock.setDelay(UxClock::ReportThreadFinish, 0);
@@ -148,5 +148,5 @@ void TestUxClock::readFromAnotherThread()
     QCOMPARE(pause, 0);
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestUxClock)
+VELTRIN_TEST_GUILESS_MAIN(TstUxClock)
 #include "tst_uxclock.moc"

@@ -7,7 +7,7 @@
 
 #include "stdoutcapture.h"
 
-class TestUxCommon : public QObject
+class TstUxCommon : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private slots:
     void debugPrefix();
 };
 
-void TestUxCommon::pathParts_data()
+void TstUxCommon::pathParts_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<bool>("null");
@@ -49,7 +49,7 @@ void TestUxCommon::pathParts_data()
     QTest::newRow("null") << QByteArray() << true << QStringList{ ".", "", "", "", "" };
 }
 
-void TestUxCommon::pathParts()
+void TstUxCommon::pathParts()
 {
     QFETCH(QByteArray, path);
     QFETCH(bool, null);
@@ -64,7 +64,7 @@ void TestUxCommon::pathParts()
     QCOMPARE(got, parts);
 }
 
-void TestUxCommon::numbers_data()
+void TstUxCommon::numbers_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -77,14 +77,14 @@ void TestUxCommon::numbers_data()
     QTest::newRow("float cut at 19") << QString::fromStdString(UxCommon::floatToString(1e20f)) << "1000000020040877342";
 }
 
-void TestUxCommon::numbers()
+void TstUxCommon::numbers()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(text, expected);
 }
 
-void TestUxCommon::dateAndTime()
+void TstUxCommon::dateAndTime()
 {
     // Read the clock around the calls; a second or a day may turn in between.
     const QDateTime before = QDateTime::currentDateTime();
@@ -100,7 +100,7 @@ void TestUxCommon::dateAndTime()
 
 // The writers' date texts come from the program's clock, so a set clock
 // decides every text (the export's file names and stamps with them).
-void TestUxCommon::dateUnderSetClock_data()
+void TstUxCommon::dateUnderSetClock_data()
 {
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QString>("date");
@@ -114,7 +114,7 @@ void TestUxCommon::dateUnderSetClock_data()
                                                     << "20280229" << "120000" << "[2028-02-29 12:00:00]";
 }
 
-void TestUxCommon::dateUnderSetClock()
+void TstUxCommon::dateUnderSetClock()
 {
     QFETCH(QDateTime, now);
     QFETCH(QString, date);
@@ -127,7 +127,7 @@ void TestUxCommon::dateUnderSetClock()
     QCOMPARE(QString::fromLatin1(printed), stamp + QStringLiteral("[a.cpp f 1] "));
 }
 
-void TestUxCommon::debugPrefix()
+void TstUxCommon::debugPrefix()
 {
     const QByteArray printed = captureStdout([] { UxCommon::printDebugPrefix("ecgtodcm.cpp", "save", 118); });
     const QRegularExpression form(
@@ -138,5 +138,5 @@ void TestUxCommon::debugPrefix()
     QVERIFY(qAbs(stamp.secsTo(QDateTime::currentDateTime())) <= 2);
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestUxCommon)
+VELTRIN_TEST_APPLESS_MAIN(TstUxCommon)
 #include "tst_uxcommon.moc"

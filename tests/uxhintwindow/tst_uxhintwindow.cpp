@@ -32,7 +32,7 @@ void whenModal(const std::function<void(QDialog *)> &action)
 
 } // namespace
 
-class TestUxHintWindow : public QObject
+class TstUxHintWindow : public QObject
 {
     Q_OBJECT
 
@@ -69,12 +69,12 @@ private:
     std::unique_ptr<UxTestClock> m_clock;   // each test starts at the program's waits
 };
 
-void TestUxHintWindow::initTestCase()
+void TstUxHintWindow::initTestCase()
 {
     QCOMPARE(MyThread::frameInterval(), 200);   // the wait animation's pace
 }
 
-void TestUxHintWindow::formAndLook()
+void TstUxHintWindow::formAndLook()
 {
     UxMessageBox *box = new UxMessageBox;
     QCOMPARE(box->objectName(), QStringLiteral("UxMessageBox"));
@@ -118,13 +118,13 @@ void TestUxHintWindow::formAndLook()
     delete box;
 }
 
-void TestUxHintWindow::init()
+void TstUxHintWindow::init()
 {
     UxHintWindow::instance()->setTestMode(false);
     m_clock.reset(new UxTestClock);
 }
 
-void TestUxHintWindow::cleanup()
+void TstUxHintWindow::cleanup()
 {
     UxHintWindow::instance()->closeWaitBox();
     UxHintWindow::instance()->setTestMode(false);
@@ -133,7 +133,7 @@ void TestUxHintWindow::cleanup()
     m_clock.reset();
 }
 
-void TestUxHintWindow::buttons_data()
+void TstUxHintWindow::buttons_data()
 {
     QTest::addColumn<int>("flags");
     QTest::addColumn<bool>("row");
@@ -155,7 +155,7 @@ void TestUxHintWindow::buttons_data()
     QTest::newRow("all") << (UxMessageBox::Ok | UxMessageBox::Cancel | UxMessageBox::Yes | UxMessageBox::No) << true << "是" << "否" << true << (UxMessageBox::Yes | UxMessageBox::No);
 }
 
-void TestUxHintWindow::buttons()
+void TstUxHintWindow::buttons()
 {
     QFETCH(int, flags);
     QFETCH(bool, row);
@@ -183,7 +183,7 @@ void TestUxHintWindow::buttons()
     delete box;
 }
 
-void TestUxHintWindow::icons_data()
+void TstUxHintWindow::icons_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("resource");
@@ -197,7 +197,7 @@ void TestUxHintWindow::icons_data()
     QTest::newRow("negative") << -1 << QString();
 }
 
-void TestUxHintWindow::icons()
+void TstUxHintWindow::icons()
 {
     QFETCH(int, type);
     QFETCH(QString, resource);
@@ -215,7 +215,7 @@ void TestUxHintWindow::icons()
     delete box;
 }
 
-void TestUxHintWindow::resultOfEachWayOut_data()
+void TstUxHintWindow::resultOfEachWayOut_data()
 {
     QTest::addColumn<int>("flags");
     QTest::addColumn<QString>("way");
@@ -229,7 +229,7 @@ void TestUxHintWindow::resultOfEachWayOut_data()
     QTest::newRow("escape without buttons") << int(UxMessageBox::NoButton) << "escape" << int(QDialog::Rejected);
 }
 
-void TestUxHintWindow::resultOfEachWayOut()
+void TstUxHintWindow::resultOfEachWayOut()
 {
     QFETCH(int, flags);
     QFETCH(QString, way);
@@ -249,7 +249,7 @@ void TestUxHintWindow::resultOfEachWayOut()
     QVERIFY2(seen.isNull(), "the box must delete itself once it has answered");
 }
 
-void TestUxHintWindow::styleSheetNullOrEmpty()
+void TstUxHintWindow::styleSheetNullOrEmpty()
 {
     QString seenSheet = QStringLiteral("unset");
     whenModal([&](QDialog *box) { seenSheet = box->styleSheet(); box->reject(); });
@@ -262,7 +262,7 @@ void TestUxHintWindow::styleSheetNullOrEmpty()
     QCOMPARE(seenSheet, QStringLiteral("QLabel{color:red;}"));
 }
 
-void TestUxHintWindow::boxIsCentredAndDraggable()
+void TstUxHintWindow::boxIsCentredAndDraggable()
 {
     UxMessageBox *box = new UxMessageBox;
     box->prepareMessage(QString(), QString(), QStringLiteral("保存成功！"), UxMessageBox::Information, UxMessageBox::Ok);
@@ -290,7 +290,7 @@ void TestUxHintWindow::boxIsCentredAndDraggable()
     delete box;
 }
 
-void TestUxHintWindow::testModeAnswersWithoutBlocking()
+void TstUxHintWindow::testModeAnswersWithoutBlocking()
 {
     UxHintWindow *hint = UxHintWindow::instance();
     hint->setTestMode(true);
@@ -327,7 +327,7 @@ void TestUxHintWindow::testModeAnswersWithoutBlocking()
     QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("again"), UxMessageBox::Warning, UxMessageBox::Ok), 1);
 }
 
-void TestUxHintWindow::testModeRecordsWaitTexts()
+void TstUxHintWindow::testModeRecordsWaitTexts()
 {
     UxHintWindow *hint = UxHintWindow::instance();
     hint->setTestMode(true);
@@ -344,7 +344,7 @@ void TestUxHintWindow::testModeRecordsWaitTexts()
              QStringList({QStringLiteral("正在导入……"), QStringLiteral("1/3"), QStringLiteral("2/3")}));
 }
 
-void TestUxHintWindow::waitBoxAnimates()
+void TstUxHintWindow::waitBoxAnimates()
 {
     // A long interval: the thread's first signal is the only one during the test.
     m_clock->setDelay(UxClock::WaitAnimationFrame, 100000);
@@ -382,7 +382,7 @@ void TestUxHintWindow::waitBoxAnimates()
     QTRY_VERIFY(box->frameIndex() >= 5);
 }
 
-void TestUxHintWindow::waitBoxTextAndHeightLimit()
+void TstUxHintWindow::waitBoxTextAndHeightLimit()
 {
     m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
@@ -411,7 +411,7 @@ void TestUxHintWindow::waitBoxTextAndHeightLimit()
     }
 }
 
-void TestUxHintWindow::waitBoxIgnoresEscapeAndStrayCloses()
+void TstUxHintWindow::waitBoxIgnoresEscapeAndStrayCloses()
 {
     m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
@@ -437,7 +437,7 @@ void TestUxHintWindow::waitBoxIgnoresEscapeAndStrayCloses()
     QVERIFY(box.isNull());
 }
 
-void TestUxHintWindow::waitBoxDestroyedBehindTheHintWindow()
+void TstUxHintWindow::waitBoxDestroyedBehindTheHintWindow()
 {
     m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
@@ -450,7 +450,7 @@ void TestUxHintWindow::waitBoxDestroyedBehindTheHintWindow()
     hint->closeWaitBox();
 }
 
-void TestUxHintWindow::secondWaitBoxReplacesTheFirst()
+void TstUxHintWindow::secondWaitBoxReplacesTheFirst()
 {
     m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
@@ -467,7 +467,7 @@ void TestUxHintWindow::secondWaitBoxReplacesTheFirst()
     QCOMPARE(visibleWaitBoxes, 1);
 }
 
-void TestUxHintWindow::waitCallsWithoutBoxDoNothing()
+void TstUxHintWindow::waitCallsWithoutBoxDoNothing()
 {
     UxHintWindow *hint = UxHintWindow::instance();
     const int before = QApplication::topLevelWidgets().size();
@@ -477,7 +477,7 @@ void TestUxHintWindow::waitCallsWithoutBoxDoNothing()
     QCOMPARE(QApplication::topLevelWidgets().size(), before);
 }
 
-void TestUxHintWindow::waitBoxClosedWhenProgramQuits()
+void TstUxHintWindow::waitBoxClosedWhenProgramQuits()
 {
     m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
@@ -491,7 +491,7 @@ void TestUxHintWindow::waitBoxClosedWhenProgramQuits()
     QVERIFY(box.isNull());
 }
 
-void TestUxHintWindow::dialogProvider()
+void TstUxHintWindow::dialogProvider()
 {
     UxDialogProvider *standard = UxDialogProvider::instance();
     QVERIFY(standard);
@@ -523,5 +523,5 @@ void TestUxHintWindow::dialogProvider()
     QCOMPARE(UxDialogProvider::instance(), standard);
 }
 
-VELTRIN_TEST_MAIN(TestUxHintWindow)
+VELTRIN_TEST_MAIN(TstUxHintWindow)
 #include "tst_uxhintwindow.moc"

@@ -38,7 +38,7 @@ SerialApiConfig configFor(const QString &port)
 
 } // namespace
 
-class TestSerialApi : public QObject
+class TstSerialApi : public QObject
 {
     Q_OBJECT
 
@@ -59,13 +59,13 @@ private:
     PtyPair m_pty;
 };
 
-void TestSerialApi::initTestCase()
+void TstSerialApi::initTestCase()
 {
     QString error;
     QVERIFY2(m_pty.open(&error), qPrintable(error));
 }
 
-void TestSerialApi::settingsMapping_data()
+void TstSerialApi::settingsMapping_data()
 {
     QTest::addColumn<int>("dataBits");
     QTest::addColumn<int>("stopBits");
@@ -91,7 +91,7 @@ void TestSerialApi::settingsMapping_data()
                            << QSerialPort::SpaceParity << QSerialPort::NoFlowControl;
 }
 
-void TestSerialApi::settingsMapping()
+void TstSerialApi::settingsMapping()
 {
     QFETCH(int, dataBits);
     QFETCH(int, stopBits);
@@ -120,7 +120,7 @@ void TestSerialApi::settingsMapping()
     QCOMPARE(api.port()->dataBits(), QSerialPort::Data8);
 }
 
-void TestSerialApi::watchdogSequence()
+void TstSerialApi::watchdogSequence()
 {
     SerialApi api;
     QSignalSpy shortSpy(&api, &SerialApi::sigReadDataTimeoutShort);
@@ -139,7 +139,7 @@ void TestSerialApi::watchdogSequence()
     QVERIFY(!api.isWatching());     // nothing follows until started again
 }
 
-void TestSerialApi::deliveryRestartsTheSilenceCount()
+void TstSerialApi::deliveryRestartsTheSilenceCount()
 {
     SerialApi api;
     QVERIFY(api.open(configFor(m_pty.slavePath())));
@@ -159,7 +159,7 @@ void TestSerialApi::deliveryRestartsTheSilenceCount()
     QCOMPARE(longSpy.count(), 0);
 }
 
-void TestSerialApi::watchdogRunsOnItsTimer()
+void TstSerialApi::watchdogRunsOnItsTimer()
 {
     UxTestClock clock;
     clock.setDelay(UxClock::SerialCheck, 1);
@@ -172,7 +172,7 @@ void TestSerialApi::watchdogRunsOnItsTimer()
     QVERIFY(!api.isWatching());
 }
 
-void TestSerialApi::closedReadDisabledBytesWaitAndComeInOneDelivery()
+void TstSerialApi::closedReadDisabledBytesWaitAndComeInOneDelivery()
 {
     SerialApi api;
     QVERIFY(api.open(configFor(m_pty.slavePath())));
@@ -190,7 +190,7 @@ void TestSerialApi::closedReadDisabledBytesWaitAndComeInOneDelivery()
     QCOMPARE(dataSpy.first().first().toByteArray(), QByteArray("firstsecond"));
 }
 
-void TestSerialApi::startReadTwiceDeliversOnce()
+void TstSerialApi::startReadTwiceDeliversOnce()
 {
     SerialApi api;
     QVERIFY(api.open(configFor(m_pty.slavePath())));
@@ -211,7 +211,7 @@ void TestSerialApi::startReadTwiceDeliversOnce()
     QCOMPARE(dataSpy.last().first().toByteArray(), QByteArray("again"));
 }
 
-void TestSerialApi::synchronousReadAndWrite()
+void TstSerialApi::synchronousReadAndWrite()
 {
     SerialApi api;
     char buffer[16] = {};
@@ -247,7 +247,7 @@ void TestSerialApi::synchronousReadAndWrite()
     QCOMPARE(api.readData(buffer, sizeof buffer), -2);
 }
 
-void TestSerialApi::onlyABrokenLinkIsReported()
+void TstSerialApi::onlyABrokenLinkIsReported()
 {
     SerialApi api;
     QSignalSpy errorSpy(&api, &SerialApi::sigErrorInfo);
@@ -264,7 +264,7 @@ void TestSerialApi::onlyABrokenLinkIsReported()
 }
 
 // The simulator program streams until it is killed; the port then breaks.
-void TestSerialApi::killedSimulatorIsReportedAndReconnectWorks()
+void TstSerialApi::killedSimulatorIsReportedAndReconnectWorks()
 {
     const auto startSimulator = [](QProcess *process) -> QString {
         process->start(QStringLiteral(VELTRIN_ZELDAQ_SIM),
@@ -305,5 +305,5 @@ void TestSerialApi::killedSimulatorIsReportedAndReconnectWorks()
     second.waitForFinished(10000);
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestSerialApi)
+VELTRIN_TEST_GUILESS_MAIN(TstSerialApi)
 #include "tst_serialapi.moc"
