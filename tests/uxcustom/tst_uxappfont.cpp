@@ -19,11 +19,13 @@ private slots:
 // name it keep working; the substitution decides what is drawn.
 void TstUxAppFont::apply()
 {
-    QVERIFY(!QFont::substitutes(UxAppFont::family()).contains(UxAppFont::substitute()));
+    QVERIFY(!QFont::substitutes(UxAppFont::family()).contains(UxAppFont::substitute(), Qt::CaseInsensitive));
     UxAppFont::apply();
     QCOMPARE(QApplication::font().family(), QStringLiteral("Microsoft YaHei"));
     QCOMPARE(QApplication::font().pointSize(), 11);
-    QVERIFY(QFont::substitutes(QStringLiteral("Microsoft YaHei")).contains(QStringLiteral("WenQuanYi Micro Hei")));
+    // The font database keeps substitutions in lower case.
+    QVERIFY(QFont::substitutes(QStringLiteral("Microsoft YaHei"))
+                .contains(QStringLiteral("WenQuanYi Micro Hei"), Qt::CaseInsensitive));
 }
 
 VELTRIN_TEST_MAIN(TstUxAppFont)
