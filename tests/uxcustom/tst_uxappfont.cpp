@@ -19,11 +19,11 @@ private slots:
 // name it keep working; the substitution decides what is drawn.
 void TstUxAppFont::apply()
 {
+    // Qt keeps substitutes in lower case.
     QVERIFY(!QFont::substitutes(UxAppFont::family()).contains(UxAppFont::substitute(), Qt::CaseInsensitive));
     UxAppFont::apply();
     QCOMPARE(QApplication::font().family(), QStringLiteral("Microsoft YaHei"));
     QCOMPARE(QApplication::font().pointSize(), 11);
-    // The font database keeps substitutions in lower case.
     QVERIFY(QFont::substitutes(QStringLiteral("Microsoft YaHei"))
                 .contains(QStringLiteral("WenQuanYi Micro Hei"), Qt::CaseInsensitive));
 }

@@ -18,6 +18,7 @@ const int defaultDelays[UxClock::DelayCount] = {
     3000,   // ZelSeriesPreSample
     1000,   // WifiDaqPreSample
     1000,   // SerialCheck
+    2000,   // DeviceReconnect
     100,    // ReportThreadFinish
     200,    // ReportListRefresh
     1000,   // PrintStatusPoll

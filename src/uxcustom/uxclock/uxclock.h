@@ -27,6 +27,7 @@ public:
         ZelSeriesPreSample,    // acquisition: pre-sample wait of a Zel series device
         WifiDaqPreSample,      // acquisition: connect wait of a Wi-Fi box
         SerialCheck,           // serial transport: one tick of the read watchdog
+        DeviceReconnect,       // acquisition: between two attempts to open a lost device
         ReportThreadFinish,    // report worker: pause after a successful job
         ReportListRefresh,     // report list: after a change, before the list refreshes
         PrintStatusPoll,       // print overlay: between two reads of the print status
