@@ -19,8 +19,6 @@
 
 namespace {
 
-// Message box icon types and button sets.
-
 // Smallest size of the dialog frame that showInFrame opens.
 const int kFrameMinWidth = 560;
 const int kFrameMinHeight = 300;
