@@ -2,6 +2,7 @@
 
 #include "ui_ecgfiltersetting.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxplot.h"
 
 #include <QResizeEvent>
@@ -10,9 +11,6 @@
 namespace {
 
 const int kStripWidth = 5;
-const char kFillColor[] = "#e7ebee";
-const char kEdgeColor[] = "#d6d9dc";
-const char kInnerColor[] = "#e7ebee";
 
 } // namespace
 
@@ -120,8 +118,7 @@ void EcgFilterSetting::closeWindow()
 
 void EcgFilterSetting::paintBackground()
 {
-    UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, kStripWidth, QColor(QLatin1String(kFillColor)),
-                               QColor(QLatin1String(kEdgeColor)), QColor(QLatin1String(kInnerColor)));
+    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, kStripWidth);
 }
 
 void EcgFilterSetting::showEvent(QShowEvent *event)
