@@ -6,6 +6,7 @@
 #include "usermgrlist.h"
 #include "userinfo.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
 #include "uxmainwidget.h"
@@ -24,8 +25,6 @@ const int kDialogFrameType = 1;
 const QSize kMainMinimumSize(1024, 768);
 const QSize kUserInfoMinimumSize(680, 660);
 const QSize kLogMinimumSize(900, 680);
-const int kBackgroundTopBottom = 6;
-const int kBackgroundStrip = 5;
 const qreal kShadowBlur = 10;
 
 int s_reloadDelayMs = 300;
@@ -115,8 +114,7 @@ void UserMgr::setLogViewerFactory(const LogViewerFactory &factory)
 
 void UserMgr::paintBackground()
 {
-    UxPlot::setBackgroundStyle(this, kBackgroundTopBottom, kBackgroundStrip, QColor(QStringLiteral("#e7ebee")),
-                               QColor(QStringLiteral("#d6d9dc")), QColor(QStringLiteral("#e7ebee")));
+    UxEcgVocabulary::setPageBackground(this);
     UxPlot::setBackgroundColor(ui->widget_list, QColor(QStringLiteral("#ebebeb")));
     if (!ui->widget_list->graphicsEffect())
         UxPlot::setDropShadow(ui->widget_list, QPointF(0, 0), QColor(QStringLiteral("#c2c3c3")), kShadowBlur);
