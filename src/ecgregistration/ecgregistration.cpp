@@ -6,6 +6,7 @@
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxdoublevalidator.h"
+#include "uxecgvocabulary.h"
 #include "uxeditwidget.h"
 #include "uxhintwindow.h"
 #include "uxintvalidator.h"
@@ -28,7 +29,6 @@ namespace {
 const int kPopupRowHeight = 24;
 const int kBackgroundStrip = 5;
 const int kBoldWeight = 75;
-const char kDisabledButtonColor[] = "#e7ebee";
 
 const char kPidPattern[] = "[a-zA-Z0-9]+$";
 const int kPidMaxLength = 28;
@@ -55,11 +55,8 @@ const char kDateFormat[] = "yyyy-MM-dd";
 const char kDateTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 const char kPidTimeFormat[] = "yyyyMMddHHmmss";
 
-// Letters of the combo boxes' items, in item order.
-const char kGenderLetters[] = "MFU";
-const char kAgeUnitLetters[] = "YMDU";
+// Letters of the race box's items, in item order.
 const char kRaceLetters[] = "CNMOU";
-enum AgeUnitIndex { UnitYears = 0, UnitMonths = 1, UnitDays = 2 };
 
 // Lead-set numbers of the examination items.
 enum LeadSet { Lead6 = 0, Lead12 = 1, Lead15 = 2, Lead18 = 3 };
@@ -243,7 +240,7 @@ void EcgRegistration::basicInfoInit()
     ui->pledit_name->setMaxLength(qMax(kNameMaxLength, name.size()));
     ui->pledit_name->setText(name);
 
-    fillComboBox(ui->pcbbox_gender, { tr("男"), tr("女"), tr("未知") }, letterIndex(kGenderLetters, info.gender, 2));
+    fillComboBox(ui->pcbbox_gender, UxEcgVocabulary::sexTexts(), UxEcgVocabulary::sexFromLetter(info.gender));
 
     // A 6-lead examination keeps its lead set, whether or not 6 leads are
     // offered for new ones. Each item carries its lead-set number.
@@ -272,8 +269,10 @@ void EcgRegistration::basicInfoInit()
     connect(ui->pdedit_birthday, &QDateEdit::dateChanged, this, &EcgRegistration::updatePatientAge,
             Qt::UniqueConnection);
     ui->pledit_age->setText(info.age >= 1 ? QString::number(info.age) : QString());
-    fillComboBox(ui->pcbbox_age_unit, { tr("岁"), tr("月"), tr("天") },
-                 letterIndex(kAgeUnitLetters, info.ageUnit, UnitYears) % 3);
+    // The box offers no "unknown" unit: an unknown one shows as years.
+    const int ageUnit = UxEcgVocabulary::ageUnitFromLetter(info.ageUnit);
+    fillComboBox(ui->pcbbox_age_unit, UxEcgVocabulary::ageUnitTexts().mid(0, AgeUnknown),
+                 ageUnit == AgeUnknown ? int(AgeYears) : ageUnit);
     connect(ui->pcbbox_age_unit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &EcgRegistration::updateAgeWidgetValidator, Qt::UniqueConnection);
     updateAgeWidgetValidator();
@@ -379,7 +378,7 @@ void EcgRegistration::validatorInit()
 {
     ui->pledit_pid->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QLatin1String(kPidPattern)), this));
-    ageValidator = new UxIntValidator(0, kAgeMax[UnitYears], this);
+    ageValidator = new UxIntValidator(0, kAgeMax[AgeYears], this);
     ui->pledit_age->setValidator(ageValidator);
     ui->pledit_height->setValidator(new UxIntValidator(0, kHeightMax, this));
     auto *weight = new UxDoubleValidator(0.0, kWeightMax, kWeightDecimals, this);
@@ -467,7 +466,7 @@ void EcgRegistration::updateAgeWidget()
 void EcgRegistration::updateAgeWidgetValidator()
 {
     const int unit = ui->pcbbox_age_unit->currentIndex();
-    if (unit < UnitYears || unit > UnitDays)
+    if (unit < AgeYears || unit > AgeDays)
         return;
     if (ageValidator)
         ageValidator->setRange(0, kAgeMax[unit]);
@@ -482,17 +481,17 @@ void EcgRegistration::updatePatientAge()
     const qint64 days = birth.daysTo(today);
     UX_DIAG() << days;
     int age = 0;
-    int unit = UnitYears;
+    int unit = AgeYears;
     if (days <= kShowDaysUpTo) {
         age = int(days);
-        unit = UnitDays;
+        unit = AgeDays;
     } else if (days <= kShowMonthsUpTo) {
         age = today.month() - birth.month();
         if (age <= 0)
             age += 12;
         if (today.day() < birth.day())
             --age;
-        unit = UnitMonths;
+        unit = AgeMonths;
     } else {
         age = today.year() - birth.year();
         if (today.month() < birth.month() || (today.month() == birth.month() && today.day() < birth.day()))
@@ -629,19 +628,20 @@ QString EcgRegistration::buildRegisterInfo() const
         const qint64 days = birth.daysTo(today); // negative for a date after today
         if (days > kSendMonthsUpTo) {
             age = int(days / kDaysPerYear);
-            ageUnit = QStringLiteral("Y");
+            ageUnit = QLatin1Char(UxEcgVocabulary::ageUnitLetter(AgeYears));
         } else if (days > kSendDaysUpTo) {
             age = int(days / kDaysPerMonth);
-            ageUnit = QStringLiteral("M");
+            ageUnit = QLatin1Char(UxEcgVocabulary::ageUnitLetter(AgeMonths));
         } else {
             age = int(days);
-            ageUnit = QStringLiteral("D");
+            ageUnit = QLatin1Char(UxEcgVocabulary::ageUnitLetter(AgeDays));
         }
         birthdate = birth.toString(QLatin1String(kDateFormat));
     } else {
         const QString ageText = ui->pledit_age->text().trimmed();
         age = ageText.isEmpty() ? emptyValue(stored.age) : ageText.toInt();
-        ageUnit = age > 0 ? letterAt(kAgeUnitLetters, ui->pcbbox_age_unit->currentIndex()) : QStringLiteral("U");
+        const int unit = age > 0 ? ui->pcbbox_age_unit->currentIndex() : int(AgeUnknown);
+        ageUnit = QLatin1Char(UxEcgVocabulary::ageUnitLetter(unit));
     }
 
     const QString heightText = ui->pledit_height->text().trimmed();
@@ -663,7 +663,8 @@ QString EcgRegistration::buildRegisterInfo() const
     QJsonObject base;
     base.insert(QStringLiteral("Pid"), ui->pledit_pid->text().trimmed());
     base.insert(QStringLiteral("Name"), ui->pledit_name->text().trimmed());
-    base.insert(QStringLiteral("Gender"), letterAt(kGenderLetters, ui->pcbbox_gender->currentIndex()));
+    const char sex = UxEcgVocabulary::sexLetter(ui->pcbbox_gender->currentIndex());
+    base.insert(QStringLiteral("Gender"), QString(QLatin1Char(sex)));
     base.insert(QStringLiteral("ExaminationItem"), ui->pcbbox_examination_item->currentData().toInt());
     base.insert(QStringLiteral("ExaminationCategory"), category);
     base.insert(QStringLiteral("Birthdate"), birthdate);
@@ -742,15 +743,13 @@ void EcgRegistration::resizeEvent(QResizeEvent *event)
 
 void EcgRegistration::updateBackground()
 {
-    const QColor fill(QStringLiteral("#e7ebee"));
-    UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, kBackgroundStrip, fill, QColor(QStringLiteral("#d6d9dc")),
-                               fill);
+    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, kBackgroundStrip);
 }
 
 void EcgRegistration::updateSpaceButton()
 {
     ui->pbtn_space_1->setMaximumWidth(ui->pbtn_his->width());
-    const QString color = QLatin1String(kDisabledButtonColor);
+    const QString color = UxEcgVocabulary::pageFillColor().name();
     QList<QPushButton *> fillers = { ui->pbtn_space_1, ui->pbtn_space_2, ui->pbtn_space_3, ui->pbtn_space_4 };
     if (!ui->pbtn_his->isEnabled())
         fillers.append(ui->pbtn_his);
