@@ -473,7 +473,8 @@ QVector<QLineF> StdEcgPaint::rulerTicks() const
     if (step <= kStdEcgEpsilon || m_waveArea.isEmpty())
         return ticks;
     const double base = m_paintRect.bottom() - 5 * m_pixelsPerMm;
-    const bool tenths = m_speed - 6.25 > kStdEcgEpsilon;
+    // Up to 6.25 mm/s the tenth-second ticks would run together.
+    const bool tenths = m_speed - UxEcgVocabulary::speedValue(Speed6_25) > kStdEcgEpsilon;
     for (int i = 0;; ++i) {
         const double x = m_waveArea.left() + i * step;
         if (x > m_waveArea.right())
