@@ -365,7 +365,8 @@ bool EcgStdFile::finishSave()
         failSave(tr("心电文件存储失败！"));
         return false;
     }
-    const int leadSystem = m_leadSystem == 6 ? 7 : m_leadSystem;
+    // Older settings keep Cabrera as 6, which the record reads as Frank.
+    const int leadSystem = m_leadSystem == LeadSystemFrank ? int(LeadSystemCabrera) : m_leadSystem;
     if (!c_vecg_process_step_end(local8(m_tempPath).constData(), samples, m_buffer.constData(),
                                  m_total, leadSystem, nullptr)) {
         failSave(tr("心电文件存储失败！"));

@@ -1237,7 +1237,7 @@ void EcgStdSample::sweepSetup()
     sweep->setLeadMode(m_leadMode);
     // The settings offer the Cabrera placement as entry 6; the sweep and the
     // record number it 7.
-    const int leadSystem = lead->leadSystem == 6 ? 7 : lead->leadSystem;
+    const int leadSystem = lead->leadSystem == LeadSystemFrank ? int(LeadSystemCabrera) : lead->leadSystem;
     sweep->setLeadSystem(leadSystem, lead->singleRhythm, lead->threeRhythm[0], lead->threeRhythm[1],
                          lead->threeRhythm[2], false);
     applyDisplaySetting();

@@ -25,10 +25,8 @@ static const char *const leadSettingKeys[StdEcgSettingInfo::LeadEntryCount] = {
 
 // The record-format value of each entry of the 12-lead list, in list order.
 static const int listedSystems12[] = {
-    StdEcgSetting::LeadSystemStandard, StdEcgSetting::LeadSystemPosterior,
-    StdEcgSetting::LeadSystemRightChest, StdEcgSetting::LeadSystemRightPosterior,
-    StdEcgSetting::LeadSystemUpperIntercostal, StdEcgSetting::LeadSystemLowerIntercostal,
-    StdEcgSetting::LeadSystemCabrera
+    LeadSystemStandard, LeadSystemPosterior, LeadSystemRightChest, LeadSystemRightPosterior,
+    LeadSystemUpperIntercostal, LeadSystemLowerIntercostal, LeadSystemCabrera
 };
 static const int listedSystemCount12 = int(sizeof listedSystems12 / sizeof listedSystems12[0]);
 

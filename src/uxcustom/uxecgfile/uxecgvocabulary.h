@@ -9,28 +9,14 @@
 
 #include "uxplot.h"
 
-// The paper speeds by index (UxEcgVocabulary::speedIndex, speedValue); the
-// values are the indexes the records and the settings store.
-enum PaperSpeed {
-    Speed5 = 0,     // 5 mm/s
-    Speed6_25,      // 6.25 mm/s
-    Speed10,        // 10 mm/s
-    Speed12_5,      // 12.5 mm/s
-    Speed25,        // 25 mm/s
-    Speed50,        // 50 mm/s
-    PaperSpeedCount
-};
+// The paper speeds by index (UxEcgVocabulary::speedIndex, speedValue), 5,
+// 6.25, 10, 12.5, 25 and 50 mm/s; the indexes are what the records and the
+// settings store.
+enum PaperSpeed { Speed5 = 0, Speed6_25, Speed10, Speed12_5, Speed25, Speed50, PaperSpeedCount };
 
-// The display gains by index (UxEcgVocabulary::gainIndex, gainValue).
-enum DisplayGain {
-    Gain1_25 = 0,   // 1.25 mm/mV
-    Gain2_5,        // 2.5 mm/mV
-    Gain5,          // 5 mm/mV
-    Gain10,         // 10 mm/mV
-    Gain20,         // 20 mm/mV
-    Gain40,         // 40 mm/mV
-    DisplayGainCount
-};
+// The display gains by index (UxEcgVocabulary::gainIndex, gainValue), 1.25,
+// 2.5, 5, 10, 20 and 40 mm/mV.
+enum DisplayGain { Gain1_25 = 0, Gain2_5, Gain5, Gain10, Gain20, Gain40, DisplayGainCount };
 
 // The report layouts by index, as stored by name in the record.
 enum ReportLayout {
@@ -51,8 +37,8 @@ enum ReportLayout {
 };
 
 // The electrode placements as the records (tag 265) and the lead hint number
-// them. The 12-lead list of the settings numbers Cabrera 6 in files written
-// before it had Frank; that mapping stays with the settings.
+// them. Older settings files keep Cabrera as 6; the settings page maps that
+// itself before it asks here.
 enum LeadSystem {
     LeadSystemStandard = 0,
     LeadSystemPosterior,
