@@ -19,11 +19,13 @@ private slots:
 // name it keep working; the substitution decides what is drawn.
 void TestUxAppFont::apply()
 {
-    QVERIFY(!QFont::substitutes(UxAppFont::family()).contains(UxAppFont::substitute()));
+    // Qt keeps substitutes in lower case.
+    QVERIFY(!QFont::substitutes(UxAppFont::family()).contains(UxAppFont::substitute(), Qt::CaseInsensitive));
     UxAppFont::apply();
     QCOMPARE(QApplication::font().family(), QStringLiteral("Microsoft YaHei"));
     QCOMPARE(QApplication::font().pointSize(), 11);
-    QVERIFY(QFont::substitutes(QStringLiteral("Microsoft YaHei")).contains(QStringLiteral("WenQuanYi Micro Hei")));
+    QVERIFY(QFont::substitutes(QStringLiteral("Microsoft YaHei"))
+                .contains(QStringLiteral("WenQuanYi Micro Hei"), Qt::CaseInsensitive));
 }
 
 VELTRIN_TEST_MAIN(TestUxAppFont)
