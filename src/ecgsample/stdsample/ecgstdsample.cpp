@@ -516,6 +516,9 @@ void EcgStdSample::startSample()
     updateSampleTime(m_stdEcgSetting.sampleTime);
     logAction(tr("开始采集心电图数据"));
     emit sigEcgSampleStart();
+    // A device that is gone or silent sends nothing to count the recording
+    // down: its driver reports it, and the data-error road ends the recording.
+    EcgDataCollect::instance()->watchSilence();
 }
 
 void EcgStdSample::stopSample()

@@ -8,11 +8,13 @@
 #include "ecgleadhint.h"
 #include "ecgdevicedriver.h"
 #include "ecgdevicekind.h"
+#include "ecgstreamdriver.h"
 #include "ecgpersonalconfig.h"
+#include "ecgsilencewatchdog.h"
 #include "ecgstdfile.h"
 #include "ecgstdsamplewidget.h"
 #include "operationlog.h"
-#include "serialapi.h"
+#include "ptypair.h"
 #include "tempappdir.h"
 #include "testdata.h"
 #include "uxcombobox.h"
@@ -27,6 +29,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
@@ -149,6 +152,8 @@ private slots:
     void leadOffRefusesRecording();
     void startAndStopRecording();
     void deviceLostMidRecordingLeavesNoRecord();
+    void recordingWithoutDataEndsWithTheDeviceError_data();
+    void recordingWithoutDataEndsWithTheDeviceError();
     void recordingFromDeviceIsSavedAndStopsTheScreen();
     void restartHandlesEachDeviceSignalOnce();
     void deviceReturnsWithoutLeavingThePage_data();
@@ -181,7 +186,7 @@ void TstEcgStdSample::initTestCase()
     QString error;
     QVERIFY2(m_source.load(testDataPath(kRecord), EcgSourceSignal::standardLeads(), &error), qPrintable(error));
     // Silence ticks of 5 ms keep the device tests short.
-    SerialApi::setDefaultCheckInterval(5);
+    EcgSilenceWatchdog::setDefaultCheckInterval(5);
 }
 
 void TstEcgStdSample::init()
@@ -1000,6 +1005,87 @@ void TstEcgStdSample::deviceLostMidRecordingLeavesNoRecord()
     QCOMPARE(stopped.count(), 1);
     QCOMPARE(added.count(), 0);
     QCOMPARE(sample->text(), QStringLiteral("采集"));
+    QVERIFY(!QFile::exists(temp));
+    QVERIFY(!QDir(saveDir()).exists() || QDir(saveDir()).isEmpty());
+}
+
+void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("tickMs");       // the silence watchdog's tick
+    QTest::addColumn<int>("boxesBefore");  // device boxes shown before the recording starts
+    QTest::newRow("silent port") << "silent" << 20 << 0;
+    QTest::newRow("silent port, silence already reported") << "silent" << 5 << 1;
+    QTest::newRow("device lost before the recording") << "lost" << 5 << 1;
+    QTest::newRow("port that never opened") << "missing" << 5 << 1;
+}
+
+// Nothing counts a recording down while no data arrive: without a report it
+// would wait at its full time for ever. It ends with the device error, as a
+// device lost mid-recording does, and leaves no record behind.
+void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError()
+{
+    QFETCH(QString, device);
+    QFETCH(int, tickMs);
+    QFETCH(int, boxesBefore);
+
+    auto *driver = qobject_cast<EcgStreamDriver *>(EcgDataCollect::instance()->driver(KindZelDaq));
+    QVERIFY(driver);
+    driver->watchdog()->setCheckInterval(tickMs);
+    const auto restoreTick = qScopeGuard([driver] {
+        driver->watchdog()->setCheckInterval(EcgSilenceWatchdog::defaultCheckInterval());
+    });
+
+    PtyPair pty;
+    QString error;
+    QVERIFY2(pty.open(&error), qPrintable(error));
+    DeviceSimulator simulator(DeviceSimulator::ZelDaqDevice, &m_source, SimulatorOptions());
+    QString port = pty.slavePath();
+    if (device == QLatin1String("lost")) {
+        QVERIFY(simulator.start());
+        port = simulator.portPath();
+    } else if (device == QLatin1String("missing")) {
+        port = m_app->filePath(QStringLiteral("no-such-port"));
+    }
+
+    EcgStdSample page;
+    page.setWindowTitle(QStringLiteral("常规心电采集"));
+    page.setSavePath(saveDir());
+    page.setDeviceName(QStringLiteral("ZEL采集盒"));
+    page.setStdEcgSettingInfo(12, StdEcgSettingInfo());
+    selectDevice(page, KindZelDaq, port);
+    page.sampleInit();
+    if (device == QLatin1String("missing")) {
+        QTRY_COMPARE(boxes().size(), 1);   // the start failure
+        QVERIFY(!driver->isOpened());
+    } else {
+        QTRY_VERIFY(driver->isOpened());
+    }
+    if (device == QLatin1String("lost"))
+        simulator.unplug();
+    if (boxesBefore > 0)
+        QTRY_COMPARE(boxes().size(), boxesBefore);
+    QCOMPARE(boxes().size(), boxesBefore);
+
+    QSignalSpy started(&page, &EcgStdSample::sigEcgSampleStart);
+    QSignalSpy stopped(&page, &EcgStdSample::sigEcgSampleStop);
+    QSignalSpy added(&page, &EcgStdSample::sigAddEcgFile);
+    auto *sample = part<QToolButton>(&page, "ptbtn_sample");
+    sample->click();
+    QCOMPARE(started.count(), 1);
+    QVERIFY(EcgStdFile::instance()->isSaving());
+    const QString temp = EcgStdFile::instance()->tempPath();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!EcgStdFile::instance()->isSaving(), 10000);
+    // The device error, told now unless it was on the screen already.
+    QTRY_VERIFY(boxes().size() > boxesBefore || boxesBefore > 0);
+    QTRY_COMPARE(boxes().last().text, EcgStdSample::dataErrorMessage(KindZelDaq));
+    QCOMPARE(part<QLabel>(&page, "plabel_status_hint")->toolTip(), QStringLiteral("接收ZEL采集盒数据异常！"));
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(sample->text(), QStringLiteral("采集"));
+    QVERIFY(part<QLabel>(&page, "plabel_sample_time")->text().contains("00:00"));
+    QVERIFY(part<QWidget>(&page, "pcbbox_speed")->isEnabled());
     QVERIFY(!QFile::exists(temp));
     QVERIFY(!QDir(saveDir()).exists() || QDir(saveDir()).isEmpty());
 }
