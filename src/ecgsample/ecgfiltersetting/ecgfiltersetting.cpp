@@ -5,6 +5,7 @@
 #include "uxecgvocabulary.h"
 #include "uxplot.h"
 
+#include <QEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 
@@ -119,6 +120,13 @@ void EcgFilterSetting::closeWindow()
 void EcgFilterSetting::paintBackground()
 {
     UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, kStripWidth);
+}
+
+void EcgFilterSetting::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_form->retranslateUi(this);
+    QWidget::changeEvent(event);
 }
 
 void EcgFilterSetting::showEvent(QShowEvent *event)
