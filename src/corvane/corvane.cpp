@@ -16,6 +16,7 @@
 #include "uxapppath.h"
 #include "uxclock.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
 #include "uxmainwidget.h"
@@ -618,8 +619,7 @@ void Corvane::updateBackground()
     // left button group.
     if (m_ecgMgr && m_ecgToolBar)
         m_ecgMgr->setSearchWidth(m_ecgToolBar->functionWidth());
-    UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, backgroundStrip, QColor("#e7ebee"), QColor("#d6d9dc"),
-                               QColor("#e7ebee"));
+    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, backgroundStrip);
 }
 
 void Corvane::resizeEvent(QResizeEvent *event)

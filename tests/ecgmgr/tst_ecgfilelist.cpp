@@ -430,16 +430,21 @@ void tst_EcgFileList::tableFollowsLanguage()
     const QStringList chinese = { "状态", "病人号", "已登记", "女", "45 岁", "常规心电", "检查", "心电报告对比" };
     QCOMPARE(shown(), chinese);
 
+    // The sex and age-unit texts are the support library's vocabulary.
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(VELTRIN_BIN_DIR "/language/corvane_en.qm")));
+    QTranslator vocabulary;
+    QVERIFY(vocabulary.load(QStringLiteral(VELTRIN_BIN_DIR "/language/uxcustom_en.qm")));
     QCoreApplication::installTranslator(&english);
+    QCoreApplication::installTranslator(&vocabulary);
     deliverLanguageChange();
     const QStringList switched = shown();
+    QCoreApplication::removeTranslator(&vocabulary);
     QCoreApplication::removeTranslator(&english);
     deliverLanguageChange();
 
-    QCOMPARE(switched, (QStringList{ "Status", "Patient ID", "Registered", "Female", "45 yr", "Resting ECG", "Examine",
-                                     "Compare ECG reports" }));
+    QCOMPARE(switched, (QStringList{ "Status", "Patient ID", "Registered", "Female", "45 years", "Resting ECG",
+                                     "Examine", "Compare ECG reports" }));
     QCOMPARE(shown(), chinese);
 }
 

@@ -6,6 +6,7 @@
 #include "ecgreportdiagnose.h"
 #include "ecgsession.h"
 #include "uxclock.h"
+#include "uxecgvocabulary.h"
 #include "uxpagewidget.h"
 #include "uxplot.h"
 #include "uxregistrationtext.h"
@@ -293,16 +294,13 @@ void EcgFileList::showEcgInfo()
     const int rows = qMin(ecgReportList.size(), table->rowCount());
     for (int row = 0; row < rows; ++row) {
         const EcgReportInfo &r = ecgReportList.at(row);
-        const QString gender = r.gender == 'F' ? tr("女") : r.gender == 'M' ? tr("男") : QString();
+        // An unknown sex or age unit leaves the cell empty.
+        const int sex = UxEcgVocabulary::sexFromLetter(r.gender);
+        const QString gender = sex == SexUnknown ? QString() : UxEcgVocabulary::sexText(sex);
+        const int unit = UxEcgVocabulary::ageUnitFromLetter(r.ageUnit);
         QString age;
-        if (r.age >= 1) {
-            const char *unit = r.ageUnit == 'Y' ? QT_TR_NOOP("岁")
-                               : r.ageUnit == 'M' ? QT_TR_NOOP("月")
-                               : r.ageUnit == 'D' ? QT_TR_NOOP("天")
-                                                  : nullptr;
-            if (unit)
-                age = QString::number(r.age) + QLatin1Char(' ') + tr(unit);
-        }
+        if (r.age >= 1 && unit != AgeUnknown)
+            age = QString::number(r.age) + QLatin1Char(' ') + UxEcgVocabulary::ageUnitText(unit);
         const QString category = r.examinationCategory >= 0 && r.examinationCategory < categoryCount
                                      ? tr(categoryTexts[r.examinationCategory])
                                      : QString();

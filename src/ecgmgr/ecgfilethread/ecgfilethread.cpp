@@ -8,6 +8,7 @@
 #include "ecgfile.h"
 #include "ecgtags.h"
 #include "uxclock.h"
+#include "uxecgvocabulary.h"
 #include "uxregistrationtext.h"
 
 #include <QCoreApplication>
@@ -310,15 +311,18 @@ void EcgFileThread::getSelectCondition(const QMap<QString, QString> &map, EcgSql
     const QString source = value("PatientSource");
     if (!source.isEmpty())
         report << condition(sql->selectConditionPatientSource(EcgDbSql::LinkWhere), {source});
-    static const char genders[] = {'M', 'F', 'U'};
+    // The codes are PatientSex and AgeUnit; a stored unknown age unit
+    // filters nothing.
     const QString gender = value("Gender");
-    if (!gender.isEmpty() && toInt(gender) >= 0 && toInt(gender) < 3)
-        report << condition(sql->selectConditionGender(EcgDbSql::LinkWhere), {genders[toInt(gender)]});
-    static const char ageUnits[] = {'Y', 'M', 'D'};
+    if (!gender.isEmpty() && toInt(gender) >= 0 && toInt(gender) < PatientSexCount) {
+        report << condition(sql->selectConditionGender(EcgDbSql::LinkWhere),
+                            {UxEcgVocabulary::sexLetter(toInt(gender))});
+    }
     const QString ageUnit = value("AgeUnit");
-    if (!ageUnit.isEmpty() && toInt(ageUnit) >= 0 && toInt(ageUnit) < 3) {
+    if (!ageUnit.isEmpty() && toInt(ageUnit) >= 0 && toInt(ageUnit) < AgeUnknown) {
         report << condition(sql->selectConditionAge(EcgDbSql::LinkWhere),
-                            {toInt(value("AgeStart")), toInt(value("AgeEnd")), ageUnits[toInt(ageUnit)]});
+                            {toInt(value("AgeStart")), toInt(value("AgeEnd")),
+                             UxEcgVocabulary::ageUnitLetter(toInt(ageUnit))});
     }
     const QString dept = value("ApplicationDept");
     if (!dept.isEmpty())
@@ -428,12 +432,14 @@ bool EcgFileThread::getEcgFileHeader(const QString &filePath, EcgReportInfo &inf
     tagText(head, ECG_NO_PATIENT_NAME, info.name);
     char c = 0;
     if (ecg_get_char(head, ECG_NO_PATIENT_GENDER, &c))
-        info.gender = c == 'F' || c == 'M' ? c : 'U';
+        info.gender = UxEcgVocabulary::sexLetter(UxEcgVocabulary::sexFromLetter(c));
     int age = 0;
     char unit = 0;
     if (ecg_get_int(head, ECG_NO_PATIENT_AGE, &age) && ecg_get_char(head, ECG_NO_PATIENT_AGE_UNIT, &unit)) {
         info.age = age;
-        info.ageUnit = unit == 'Y' || unit == 'M' || unit == 'D' ? unit : 'Y';
+        // A record without a known unit counts its age in years.
+        const int code = UxEcgVocabulary::ageUnitFromLetter(unit);
+        info.ageUnit = UxEcgVocabulary::ageUnitLetter(code == AgeUnknown ? int(AgeYears) : code);
     }
     if (!ecg_get_int(head, ECG_NO_BASE_TYPE, &info.examinationCategory))
         return false;

@@ -10,6 +10,7 @@
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxdialogprovider.h"
+#include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
 #include "uxmainwidget.h"
@@ -38,12 +39,9 @@ const int narrowSearchWidth = 300;
 const int abnormalFilesShown = 5;        // file names the abnormal-files message lists
 const int queryDialogMinimum = 520;      // minimum width and height of the extended filter frame
 
-// Page background: gradient strips along the left, right and bottom edges
-// (style 6) on a light grey; the body panel lighter, with a soft shadow.
-const int pageBackgroundStyle = 6;
+// Page background: the standard page with strips along the top and bottom
+// edges; the body panel lighter, with a soft shadow.
 const int pageStripWidth = 5;
-const char pageFillColor[] = "#e7ebee";
-const char pageEdgeColor[] = "#d6d9dc";
 const char bodyColor[] = "#ebebeb";
 const char bodyShadowColor[] = "#c2c3c3";
 const qreal bodyShadowBlur = 10;
@@ -180,8 +178,7 @@ void EcgMgr::initButtonProperty()
 
 void EcgMgr::setPageStyle()
 {
-    UxPlot::setBackgroundStyle(this, pageBackgroundStyle, pageStripWidth, QColor(QLatin1String(pageFillColor)),
-                               QColor(QLatin1String(pageEdgeColor)), QColor(QLatin1String(pageFillColor)));
+    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, pageStripWidth);
     UxPlot::setBackgroundColor(ui->widget_body, QColor(QLatin1String(bodyColor)));
     UxPlot::setDropShadow(ui->widget_body, QPointF(0, 0), QColor(QLatin1String(bodyShadowColor)), bodyShadowBlur);
     ui->pcbbox_check_time->setMinimumWidth(ui->pdedit_time_start->width());

@@ -155,26 +155,6 @@
         <translation>节律分析</translation>
     </message>
     <message>
-        <source>女</source>
-        <translation>女</translation>
-    </message>
-    <message>
-        <source>男</source>
-        <translation>男</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>岁</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>天</translation>
-    </message>
-    <message>
         <source>导</source>
         <translation>导</translation>
     </message>
@@ -288,30 +268,6 @@
     <message>
         <source>请选择</source>
         <translation>请选择</translation>
-    </message>
-    <message>
-        <source>男</source>
-        <translation>男</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>女</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>岁</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>天</translation>
     </message>
     <message>
         <source>12导</source>

@@ -155,26 +155,6 @@
         <translation>Rhythm analysis</translation>
     </message>
     <message>
-        <source>女</source>
-        <translation>Female</translation>
-    </message>
-    <message>
-        <source>男</source>
-        <translation>Male</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>yr</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>mo</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>d</translation>
-    </message>
-    <message>
         <source>导</source>
         <translation> leads</translation>
     </message>
@@ -288,30 +268,6 @@
     <message>
         <source>请选择</source>
         <translation>Please select</translation>
-    </message>
-    <message>
-        <source>男</source>
-        <translation>Male</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>Female</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Unknown</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>years</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>months</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>days</translation>
     </message>
     <message>
         <source>12导</source>

@@ -43,14 +43,13 @@ const int kFirstInitDelayMs = 50;
 const int kModuleInitDelayMs = 100;
 const int kTimerPeriodMs = 1000;
 
-// The speed and gain lists of the display controls; the gain box never offers
-// the first entry (1.25 mm/mV), so its position p is the gain index p + 1.
-const char *const kSpeedItems = "5mm/s,6.25mm/s,10mm/s,12.5mm/s,25mm/s,50mm/s";
-const char *const kGainItems = "1.25mm/mv,2.5mm/mv,5mm/mv,10mm/mv,20mm/mv,40mm/mv";
-const int kSpeedIndexLast = 5;
-const int kSpeedIndexDefault = 4;
-const int kGainIndexLast = 6;
-const int kGainIndexDefault = 3;
+// The speed and gain indexes of the display controls; the gain box never
+// offers the first gain (1.25 mm/mV), so its position p is the gain index
+// p + 1, and the index after the table is the automatic gain.
+const int kSpeedIndexLast = PaperSpeedCount - 1;
+const int kSpeedIndexDefault = Speed25;
+const int kGainIndexLast = DisplayGainCount;
+const int kGainIndexDefault = Gain10;
 const int kGainPositionAuto = 5;     // "自动" in the gain box
 const int kGainPosition2p5 = 0;      // 2.5 mm/mV in the gain box
 
@@ -810,18 +809,7 @@ void EcgStdSample::ecgOutRange(bool outOfRange)
 
 QStringList EcgStdSample::layoutList(int leadCount)
 {
-    switch (leadCount) {
-    case 6:
-        return QStringLiteral("6x1").split(QLatin1Char(','));
-    case 12:
-        return QStringLiteral("3x4,3x4+1,3x4+3,6x2,6x2+1,12x1").split(QLatin1Char(','));
-    case 15:
-        return QStringLiteral("5x3,5x3+1").split(QLatin1Char(','));
-    case 18:
-        return QStringLiteral("6x3,6x3+1,9x2,9x2+1").split(QLatin1Char(','));
-    default:
-        return QStringList();
-    }
+    return UxEcgVocabulary::layoutNamesOfLeadCount(leadCount);
 }
 
 int EcgStdSample::defaultLayoutIndex(int leadCount)
@@ -1008,8 +996,10 @@ void EcgStdSample::layoutChange()
 
 void EcgStdSample::updateAutoGainInfo(const QString &limbGain, const QString &chestGain)
 {
-    ui->plabel_gain_hint->setText(tr("肢导：") + QStringLiteral("%1 mm/mv").arg(limbGain) + QString(8, QLatin1Char(' '))
-                                  + tr("胸导：") + QStringLiteral("%1 mm/mv").arg(chestGain));
+    const QString unit = UxEcgVocabulary::gainUnit();
+    ui->plabel_gain_hint->setText(tr("肢导：") + QStringLiteral("%1 %2").arg(limbGain, unit)
+                                  + QString(8, QLatin1Char(' ')) + tr("胸导：")
+                                  + QStringLiteral("%1 %2").arg(chestGain, unit));
     EcgStdFile::instance()->updateEcgGainInfo(limbGain.toFloat(), chestGain.toFloat());
 }
 
@@ -1033,9 +1023,9 @@ void EcgStdSample::initUi()
     setupCombo(ui->pcbbox_speed);
     setupCombo(ui->pcbbox_gain);
     setupCombo(ui->pcbbox_layout);
-    ui->pcbbox_speed->addItems(QString::fromLatin1(kSpeedItems).split(QLatin1Char(',')));
+    ui->pcbbox_speed->addItems(UxEcgVocabulary::speedTexts());
     ui->pcbbox_speed->setCurrentIndex(m_speedIndex);
-    QStringList gains = QString::fromLatin1(kGainItems).split(QLatin1Char(','));
+    QStringList gains = UxEcgVocabulary::gainTexts();
     gains.removeFirst();
     gains.append(tr("自动"));
     ui->pcbbox_gain->addItems(gains);
@@ -1116,12 +1106,10 @@ void EcgStdSample::initUi()
 
 void EcgStdSample::updateBackground()
 {
-    UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, 5, QColor("#e7ebee"), QColor("#d6d9dc"),
-                               QColor("#e7ebee"));
+    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, 5);
     UxPlot::setBackgroundColor(ui->widget_sidebar, QColor("#ebebeb"));
     UxPlot::setDropShadow(ui->widget_sidebar, QPointF(0, 0), QColor("#c2c3c3"), 10);
-    UxPlot::setBackgroundStyle(ui->widget_lead_hint, UxPlot::AllEdges, 1, QColor("#ffffff"), QColor("#d6d9dc"),
-                               QColor("#e7ebee"));
+    UxEcgVocabulary::setPageBackground(ui->widget_lead_hint, UxPlot::AllEdges, 1, QColor("#ffffff"));
 }
 
 void EcgStdSample::showEvent(QShowEvent *event)

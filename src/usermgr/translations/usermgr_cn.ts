@@ -112,14 +112,6 @@
         <translation>显示密码</translation>
     </message>
     <message>
-        <source>男</source>
-        <translation>男</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>女</translation>
-    </message>
-    <message>
         <source>不修改密码请留空</source>
         <translation>不修改密码请留空</translation>
     </message>

@@ -112,14 +112,6 @@
         <translation>Show password</translation>
     </message>
     <message>
-        <source>男</source>
-        <translation>Male</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>Female</translation>
-    </message>
-    <message>
         <source>不修改密码请留空</source>
         <translation>Leave empty to keep the password</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "userinfo.h"
 #include "uxclock.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
 #include "uxmainwidget.h"
@@ -23,8 +24,6 @@ namespace {
 const QSize kMainMinimumSize(1024, 768);
 const QSize kUserInfoMinimumSize(680, 660);
 const QSize kLogMinimumSize(900, 680);
-const int kBackgroundTopBottom = 6;
-const int kBackgroundStrip = 5;
 const qreal kShadowBlur = 10;
 
 UserMgr::LogViewerFactory s_logViewerFactory;
@@ -108,8 +107,7 @@ void UserMgr::setLogViewerFactory(const LogViewerFactory &factory)
 
 void UserMgr::paintBackground()
 {
-    UxPlot::setBackgroundStyle(this, kBackgroundTopBottom, kBackgroundStrip, QColor(QStringLiteral("#e7ebee")),
-                               QColor(QStringLiteral("#d6d9dc")), QColor(QStringLiteral("#e7ebee")));
+    UxEcgVocabulary::setPageBackground(this);
     UxPlot::setBackgroundColor(ui->widget_list, QColor(QStringLiteral("#ebebeb")));
     if (!ui->widget_list->graphicsEffect())
         UxPlot::setDropShadow(ui->widget_list, QPointF(0, 0), QColor(QStringLiteral("#c2c3c3")), kShadowBlur);

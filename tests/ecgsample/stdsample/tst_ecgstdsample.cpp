@@ -264,7 +264,7 @@ void TstEcgStdSample::comboContentsAndIndexConventions()
 
     QCOMPARE(items(speed), (QStringList{ "5mm/s", "6.25mm/s", "10mm/s", "12.5mm/s", "25mm/s", "50mm/s" }));
     // 1.25 mm/mV is never offered: box position p is gain index p + 1.
-    QCOMPARE(items(gain), (QStringList{ "2.5mm/mv", "5mm/mv", "10mm/mv", "20mm/mv", "40mm/mv", "自动" }));
+    QCOMPARE(items(gain), (QStringList{ "2.5mm/mV", "5mm/mV", "10mm/mV", "20mm/mV", "40mm/mV", "自动" }));
     QCOMPARE(speed->currentIndex(), 4);
     QCOMPARE(page.speedIndex(), 4);
     QCOMPARE(gain->currentIndex(), 3);
@@ -364,8 +364,8 @@ void TstEcgStdSample::gainChoiceDrivesMarkerFile_data()
     QTest::addColumn<int>("gainIndex");
     QTest::addColumn<bool>("marker");
 
-    QTest::newRow("2.5mm/mv") << 0 << 1 << true;
-    QTest::newRow("10mm/mv") << 2 << 3 << false;
+    QTest::newRow("2.5mm/mV") << 0 << 1 << true;
+    QTest::newRow("10mm/mV") << 2 << 3 << false;
     QTest::newRow("auto") << 5 << 6 << false;
 }
 
@@ -387,7 +387,7 @@ void TstEcgStdSample::gainChoiceDrivesMarkerFile()
     }
     QMetaObject::invokeMethod(&page, "updateAutoGainInfo", Q_ARG(QString, "10"), Q_ARG(QString, "5"));
     QCOMPARE(part<QLabel>(&page, "plabel_gain_hint")->text(),
-             QStringLiteral("肢导：10 mm/mv        胸导：5 mm/mv"));
+             QStringLiteral("肢导：10 mm/mV        胸导：5 mm/mV"));
 
     gain->setCurrentIndex(position);
     QCOMPARE(page.gainIndex(), gainIndex);
