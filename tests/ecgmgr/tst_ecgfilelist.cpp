@@ -161,7 +161,7 @@ int tst_EcgFileList::addReport(const EcgReportInfo &r)
 
 void tst_EcgFileList::addDiagnosis(int rid, const EcgDiagnosisInfo &d, const QString &login)
 {
-    QVERIFY(EcgFileDb::instance()->execSql(EcgSqlStatement::fill(
+    QVERIFY(EcgFileDb::instance()->execSql(UxSqlStatement::fill(
         EcgDbSql::instance()->insertRecordEcgDiagnosis(), EcgFileDb::diagnosisInsertValues(rid, login, d))));
 }
 

@@ -215,10 +215,10 @@ void tst_EcgFileThread::addDiagnosis(int rid, const QString &doctor, const QStri
     d.diagnosticDoctor = doctor;
     d.diagnosticResult = result;
     d.diagnosticTime = QStringLiteral("2026-12-10 12:00:00");
-    QVERIFY(m_db->execSql(EcgSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgDiagnosis(),
+    QVERIFY(m_db->execSql(UxSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgDiagnosis(),
                                                 EcgFileDb::diagnosisInsertValues(rid, QStringLiteral("x"), d))));
     if (verify == 0)
-        QVERIFY(m_db->execSql(EcgSqlStatement::fill(
+        QVERIFY(m_db->execSql(UxSqlStatement::fill(
             QStringLiteral("UPDATE \"ecgdiagnosis\" SET verify = 0 WHERE rid = %d"), {rid})));
 }
 
@@ -392,7 +392,7 @@ void tst_EcgFileThread::countKeptUntilAWrite()
     } else if (write == QLatin1String("other thread")) {
         std::unique_ptr<QThread> writer(QThread::create([this, added] {
             int id = 0;
-            m_db->insertRow(EcgSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgReport(),
+            m_db->insertRow(UxSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgReport(),
                                                   EcgFileDb::insertValues(added)),
                             id);
             m_db->releaseConnection();

@@ -93,7 +93,7 @@ bool isKnownStatus(int status)
 
 QString letter(char c)
 {
-    return EcgSqlStatement::characterText(c);
+    return UxSqlStatement::characterText(c);
 }
 
 QString indented(const QJsonObject &object)

@@ -3,7 +3,7 @@
 
 #include "ecgdiagnosisinfo.h"
 #include "ecgreportinfo.h"
-#include "ecgsqlstatement.h"
+#include "uxsqlstatement.h"
 #include "uxecgfile.h"
 
 #include <QJsonObject>
@@ -98,8 +98,8 @@ public:
     // The report WHERE text (" WHERE " and the report conditions, or empty)
     // and the diagnosis condition text (" AND <condition>" per condition, or
     // empty) of a filter map. Values are bound, never spliced.
-    static void getSelectCondition(const QMap<QString, QString> &conditions, EcgSqlStatement &reportWhere,
-                                   EcgSqlStatement &diagnosisConditions);
+    static void getSelectCondition(const QMap<QString, QString> &conditions, UxSqlStatement &reportWhere,
+                                   UxSqlStatement &diagnosisConditions);
 
     // Record file readers (any thread; each load is freed before return).
     // The report fields of a record file; false when it does not load or
@@ -202,8 +202,8 @@ private:
     void scanEcgReportsProcess(const Job &job);
     void selectEcgReportsProcess(const Job &job, const char *startText, const char *doneText);
     bool selectEcgReports(const Job &job);
-    bool countEcgReports(const Job &job, const EcgSqlStatement &reportWhere,
-                         const EcgSqlStatement &diagnosisConditions, int &count);
+    bool countEcgReports(const Job &job, const UxSqlStatement &reportWhere,
+                         const UxSqlStatement &diagnosisConditions, int &count);
     SessionUser sessionUser() const;
 
     mutable QMutex m_mutex; // guards m_job against a preparation racing a start
