@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSemaphore>
+#include <QSqlDatabase>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -86,6 +87,7 @@ private slots:
     void fewerRowsPerPageDuringAQuery();
     void scanAskedForDuringAJobFollowsIt();
     void destructionWaitsForTheJob();
+    void workerKeepsOneConnection();
 
 private:
     // Starts a query and delivers its finish; false when it does not come.
@@ -858,6 +860,28 @@ void tst_EcgFileList::destructionWaitsForTheJob()
     delete m_list;
     m_list = nullptr;
     QVERIFY(jobEnded);
+}
+
+void tst_EcgFileList::workerKeepsOneConnection()
+{
+    QStringList names;
+    connect(&m_list->fileThread(), &EcgFileThread::sigEcgRecordProcessMessage, &m_list->fileThread(),
+            [&names](const QString &) { names << EcgFileDb::instance()->connectionName(); }, Qt::DirectConnection);
+    QVERIFY(addReport(report(QStringLiteral("A"), 0)) > 0);
+    QVERIFY(query());
+    QVERIFY(query());
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    QVERIFY(m_list->retrieveEcgInfo({{QStringLiteral("Name"), QStringLiteral("A")}}));
+    QVERIFY(waitFinished(finished));
+    QCOMPARE(names.size(), 6); // a start and a done text per job
+    QVERIFY(!names.first().isEmpty());
+    QCOMPARE(names.count(names.first()), names.size());
+    QVERIFY(names.first() != EcgFileDb::instance()->connectionName());
+    QVERIFY(QSqlDatabase::contains(names.first()));
+    // the connection goes with the worker
+    delete m_list;
+    m_list = nullptr;
+    QVERIFY(!QSqlDatabase::contains(names.first()));
 }
 
 VELTRIN_TEST_MAIN(tst_EcgFileList)

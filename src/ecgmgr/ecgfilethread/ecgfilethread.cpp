@@ -226,6 +226,9 @@ void EcgFileThread::run()
         QMutexLocker lock(&m_mutex);
         job = m_job;
     }
+    // One connection for all the jobs of this worker: a new one per job
+    // would read the schema and every page of a search again.
+    EcgFileDb::instance()->keepConnectionAcrossJobs();
     switch (job.mode) {
     case ImportJob:
     case UpdateJob:
@@ -243,8 +246,6 @@ void EcgFileThread::run()
     default:
         break;
     }
-    // This thread's connection goes with the job.
-    EcgFileDb::instance()->releaseConnection();
 }
 
 // ---------------------------------------------------------------- query

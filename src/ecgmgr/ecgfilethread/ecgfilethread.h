@@ -21,8 +21,9 @@
 //
 // Jobs: a job is prepared with one of the set...() calls and started with
 // QThread::start(); it runs on the worker's own thread, uses that thread's
-// own connection to ecgmgr.db (released when the job ends) and reports with
-// sigEcgRecordProcessMessage (progress texts) and, last of all,
+// own connection to ecgmgr.db (kept from job to job, removed with the
+// worker) and reports with sigEcgRecordProcessMessage (progress texts) and,
+// last of all,
 // sigEcgRecordProcessFinished. While a job runs every set...() call is
 // refused (returns false) and changes nothing, so a running job's arguments
 // are never overwritten; the caller starts the next job after the finished
