@@ -20,7 +20,13 @@ namespace {
 //   report by its record file (fileName, filePath). Without these indexes a
 //   page of a 100,000-report database takes some hundred milliseconds.
 // - The name or patient id search reads only those two columns: scanning
-//   their index reads a fraction of the pages of the report table.
+//   their index reads a fraction of the pages of the report table. The
+//   diagnosing doctor search likewise reads the doctors of the valid
+//   diagnoses with their report ids from an index instead of the wide
+//   diagnosis rows. The index holds only valid diagnoses and starts with
+//   the doctor, so that no lookup of a report's diagnoses by rid takes it
+//   (they keep their row id order); verify is in it so that it covers the
+//   count.
 const char *const upkeepStatements[] = {
     ("CREATE TRIGGER IF NOT EXISTS \"ecgreport_delete_diagnosis\" AFTER DELETE ON \"ecgreport\" "
      "BEGIN DELETE FROM \"ecgdiagnosis\" WHERE rid = OLD.id; END"),
@@ -29,7 +35,14 @@ const char *const upkeepStatements[] = {
     "CREATE INDEX IF NOT EXISTS \"ecgreport_file\" ON \"ecgreport\" (fileName, filePath)",
     "CREATE INDEX IF NOT EXISTS \"ecgreport_status\" ON \"ecgreport\" (checkStatus)",
     "CREATE INDEX IF NOT EXISTS \"ecgreport_name_pid\" ON \"ecgreport\" (name, pid)",
+    ("CREATE INDEX IF NOT EXISTS \"ecgdiagnosis_valid_doctor\" ON \"ecgdiagnosis\" (diagnosticDoctor, rid, verify) "
+     "WHERE verify = 1"),
 };
+
+// Pages a connection keeps, KiB. A search of 100,000 reports reads an index
+// of some megabytes and, through the join, thousands of report pages: with
+// SQLite's 2 MiB they were read from the file again for every count and page.
+const char cacheStatement[] = "PRAGMA cache_size = -16384";
 
 // A report has at most one valid diagnosis: the diagnosis save retires the
 // older rows in the transaction that adds the new one. Where the file keeps
@@ -53,7 +66,13 @@ EcgFileDb::EcgFileDb()
     : m_db(QStringLiteral("ecgmgr.db#"), QStringLiteral("ecgmgr/ecgfiledb/ecgfiledb"), UxSqlDatabase::LogPlaceholders,
            busyTimeoutMs)
 {
-    m_db.setAfterOpen([this](QSqlDatabase &db) { upkeep(db, false); });
+    m_db.setAfterOpen([this](QSqlDatabase &db) {
+        // Not a write: run past the statement runner, which counts writes.
+        QSqlQuery pragma(db);
+        if (!pragma.exec(QString::fromLatin1(cacheStatement)))
+            m_db.log("open", pragma.lastError().text());
+        upkeep(db, false);
+    });
 }
 
 EcgFileDb::~EcgFileDb() = default;

@@ -15,16 +15,25 @@ UxSqlStatement reportsOnly(const QString &columns, const QString &reportStatemen
                                  {UxSqlStatement(columns), reportPart, UxSqlStatement(QStringLiteral("er"))});
 }
 
+// How the reports meet the diagnoses that a condition filters.
+enum FilteredJoin {
+    CatalogueJoin, // the catalogue's inner join; SQLite picks the order
+    ReportsFirst,  // SQLite's CROSS JOIN: the same rows, the reports the outer loop
+};
+
 // outer select, a blank, the join
 UxSqlStatement select(const QString &columns, const QString &reportStatement, const UxSqlStatement &reportWhere,
-                       const QString &diagnosisStatement, const UxSqlStatement &diagnosisConditions)
+                       const QString &diagnosisStatement, const UxSqlStatement &diagnosisConditions,
+                       FilteredJoin filteredJoin = CatalogueJoin)
 {
     EcgDbSql *sql = EcgDbSql::instance();
     const UxSqlStatement outer = reportsOnly(columns, reportStatement, reportWhere);
     UxSqlStatement diagnosisPart(diagnosisStatement);
     if (!diagnosisConditions.isEmpty())
         diagnosisPart += UxSqlStatement(blank) + diagnosisConditions;
-    const QString join = diagnosisConditions.isEmpty() ? sql->selectRecordLeftJoin() : sql->selectRecordInnerJoin();
+    const QString join = diagnosisConditions.isEmpty()     ? sql->selectRecordLeftJoin()
+                         : filteredJoin == ReportsFirst ? QStringLiteral("CROSS JOIN (%s) \"%s\" ON %s")
+                                                        : sql->selectRecordInnerJoin();
     return outer + UxSqlStatement(blank)
            + UxSqlStatement::fill(join, {diagnosisPart, UxSqlStatement(QStringLiteral("ed")),
                                           UxSqlStatement(QStringLiteral("er.id = ed.rid"))});
@@ -91,8 +100,12 @@ EcgReportQuery::Page EcgReportQuery::pageQuick(const UxSqlStatement &reportWhere
             rows = end - offset;
         }
     }
+    // A page walks the reports in id order and stops after its rows. Left
+    // to choose, SQLite would gather every diagnosis that a doctor filter
+    // matches through the doctor index (which makes the count fast) and sort
+    // them all for one page.
     result.statement = select(columns, EcgDbSql::instance()->selectRecordEcgReport(), reportWhere, diagnosis,
-                              diagnosisConditions)
+                              diagnosisConditions, ReportsFirst)
                        + UxSqlStatement(blank + (result.reversed ? oldestFirst : newestFirst) + blank)
                        + UxSqlStatement::fill(EcgDbSql::instance()->limitNumber(), {from, rows});
     return result;
