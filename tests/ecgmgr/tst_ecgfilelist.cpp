@@ -11,6 +11,8 @@
 #include "tempappdir.h"
 #include "widgettest.h"
 
+#include "uxhintwindow.h"
+#include "uxmessagebox.h"
 #include "uxpagewidget.h"
 
 #include <QComboBox>
@@ -88,6 +90,11 @@ private slots:
     void scanAskedForDuringAJobFollowsIt();
     void destructionWaitsForTheJob();
     void workerKeepsOneConnection();
+
+    // Filter values that SQLite would take otherwise than meant are cleaned
+    // or refused before they reach it, and a failed query shows as one.
+    void filterValues_data();
+    void filterValues();
 
 private:
     // Starts a query and delivers its finish; false when it does not come.
@@ -882,6 +889,89 @@ void tst_EcgFileList::workerKeepsOneConnection()
     delete m_list;
     m_list = nullptr;
     QVERIFY(!QSqlDatabase::contains(names.first()));
+}
+
+void tst_EcgFileList::filterValues_data()
+{
+    QTest::addColumn<QString>("storedName");  // of the one report besides "张三" and "张五"
+    QTest::addColumn<QString>("filterName");  // the patient id or name searched for
+    QTest::addColumn<bool>("dropTable");      // the query fails
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QStringList>("rows");    // the names the list shows
+    QTest::addColumn<QString>("box");         // the warning box's text, empty for none
+
+    const QChar high(0xd800);
+    const QString replaced = QStringLiteral("病") + QChar(QChar::ReplacementCharacter) + QStringLiteral("人");
+    QTest::newRow("unpaired surrogate stored whole")
+        << QStringLiteral("病") + high + QStringLiteral("人") << QStringLiteral("人") << false << true
+        << QStringList{replaced} << QString();
+    QTest::newRow("unpaired surrogate in the filter")
+        << QStringLiteral("病") + high + QStringLiteral("人") << QString(high) + QStringLiteral("人") << false << true
+        << QStringList{replaced} << QString();
+    QTest::newRow("character 0 in the filter dropped")
+        << QStringLiteral("李四") << QStringLiteral("张") + QChar(0) + QStringLiteral("三") << false << true
+        << QStringList{QStringLiteral("张三")} << QString();
+    QTest::newRow("filter at the length limit runs")
+        << QStringLiteral("李四") << QString(EcgFileList::maxFilterLength, QLatin1Char('x')) << false << true
+        << QStringList() << QString();
+    QTest::newRow("filter over the length limit refused")
+        << QStringLiteral("李四") << QString(EcgFileList::maxFilterLength + 1, QLatin1Char('x')) << false << false
+        << QStringList() << QStringLiteral("筛选条件过长，最多 1000 个字符！");
+    QTest::newRow("filter over SQLite's pattern limit refused")
+        << QStringLiteral("李四") << QString(50001, QChar(0x5f20)) << false << false << QStringList()
+        << QStringLiteral("筛选条件过长，最多 1000 个字符！");
+    QTest::newRow("failed query shown as a failure")
+        << QStringLiteral("李四") << QStringLiteral("张") << true << true << QStringList()
+        << QStringLiteral("查询心电报告失败！");
+}
+
+void tst_EcgFileList::filterValues()
+{
+    QFETCH(QString, storedName);
+    QFETCH(QString, filterName);
+    QFETCH(bool, dropTable);
+    QFETCH(bool, started);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, box);
+
+    UxHintWindow *hints = UxHintWindow::instance();
+    hints->setTestMode(true);
+    hints->clearTestRecords();
+    for (const QString &name : {QStringLiteral("张三"), QStringLiteral("张五"), storedName}) {
+        EcgReportInfo r = report(name, 0);
+        r.name = name;
+        QVERIFY(addReport(r) > 0);
+    }
+    // The unfiltered list first: a refused filter leaves it as it is.
+    QVERIFY(query());
+    const QString firstBefore = cellText(0, 2);
+    if (dropTable)
+        QVERIFY(EcgFileDb::instance()->execSql(QStringLiteral("DROP TABLE ecgreport")));
+
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    // The search box's filter: patient id or name.
+    QCOMPARE(m_list->retrieveEcgInfo({{QStringLiteral("Pid"), filterName}, {QStringLiteral("Name"), filterName}}),
+             started);
+    QVERIFY(waitFinished(finished));
+    QStringList shown;
+    if (started) {
+        for (int row = 0; row < m_table->rowCount(); ++row) {
+            const QString pid = cellText(row, 1);
+            if (!pid.isEmpty() && pid != QLatin1String("<no item>"))
+                shown << cellText(row, 2);
+        }
+        QCOMPARE(shown, rows);
+    } else {
+        QVERIFY(!m_list->isProcessRunning());
+        QCOMPARE(cellText(0, 2), firstBefore);
+    }
+    QStringList boxes;
+    for (const UxHintRecord &record : hints->testRecords()) {
+        QCOMPARE(record.iconType, int(UxMessageBox::Warning));
+        boxes << record.text;
+    }
+    QCOMPARE(boxes, box.isEmpty() ? QStringList() : QStringList{box});
+    hints->setTestMode(false);
 }
 
 VELTRIN_TEST_MAIN(tst_EcgFileList)

@@ -254,6 +254,7 @@ void EcgFileThread::selectEcgReportsProcess(const Job &job, const char *startTex
 {
     emit sigEcgRecordProcessMessage(tr(startText));
     const bool ok = selectEcgReports(job);
+    m_querySucceeded = ok;
     emit sigEcgRecordProcessMessage(tr(doneText));
     if (ok && m_finishPauseMs > 0)
         msleep(ulong(m_finishPauseMs));

@@ -91,6 +91,10 @@ public:
     bool setEcgReportsRetrieve(const QMap<QString, QString> &conditions, int *reportCount, int pageOffset,
                                int pageLimit, QList<EcgReportInfo> *reportList);
     int processMode() const;
+    // Whether the last query or retrieve read its count and page; false when
+    // a statement failed (the list then has no rows to trust). Read it after
+    // the finished signal.
+    bool lastQuerySucceeded() const { return m_querySucceeded; }
 
     // Record files the last scan could not read (absolute paths); read it
     // after the finished signal.
@@ -210,6 +214,7 @@ private:
     mutable QMutex m_mutex; // guards m_job against a preparation racing a start
     Job m_job;
     KeptCount m_keptCount;
+    bool m_querySucceeded = true; // written by query jobs, read after their end
     QStringList m_abnormalFiles;
     SessionSource m_sessionSource;
     int m_finishPauseMs = 100;
