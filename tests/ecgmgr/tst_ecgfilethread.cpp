@@ -217,10 +217,10 @@ void TstEcgFileThread::addDiagnosis(int rid, const QString &doctor, const QStrin
     d.diagnosticDoctor = doctor;
     d.diagnosticResult = result;
     d.diagnosticTime = QStringLiteral("2026-12-10 12:00:00");
-    QVERIFY(m_db->execSql(EcgSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgDiagnosis(),
+    QVERIFY(m_db->execSql(UxSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgDiagnosis(),
                                                 EcgFileDb::diagnosisInsertValues(rid, QStringLiteral("x"), d))));
     if (verify == 0)
-        QVERIFY(m_db->execSql(EcgSqlStatement::fill(
+        QVERIFY(m_db->execSql(UxSqlStatement::fill(
             QStringLiteral("UPDATE \"ecgdiagnosis\" SET verify = 0 WHERE rid = %d"), {rid})));
 }
 
@@ -394,7 +394,7 @@ void TstEcgFileThread::countKeptUntilAWrite()
     } else if (write == QLatin1String("other thread")) {
         std::unique_ptr<QThread> writer(QThread::create([this, added] {
             int id = 0;
-            m_db->insertRow(EcgSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgReport(),
+            m_db->insertRow(UxSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgReport(),
                                                   EcgFileDb::insertValues(added)),
                             id);
             m_db->releaseConnection();

@@ -92,8 +92,13 @@ public:
     // job runs nothing changes but the finished signal, sent at once.
     void selectEcgInfo();
     // Retrieves the first page with a new filter map (keys: EcgFileThread).
-    // False, with the finished signal sent at once, while a job runs.
-    bool retrieveEcgInfo(const QMap<QString, QString> &conditions);
+    // False, with the finished signal sent at once, while a job runs, and
+    // when a value is longer than maxFilterLength (after the signal a
+    // warning box says so). The character 0 is dropped from the values. A
+    // query or retrieve that fails shows no rows and, after the finished
+    // signal, a warning box.
+    static const int maxFilterLength = 1000;
+    bool retrieveEcgInfo(const QMap<QString, QString> &filter);
     // Whether a job runs or its finished signal has not been handled yet.
     bool isProcessRunning() const;
 

@@ -31,7 +31,7 @@
 
 namespace {
 
-using Arg = EcgSqlStatement::Arg;
+using Arg = UxSqlStatement::Arg;
 
 const char queryStartText[] = QT_TRANSLATE_NOOP("EcgFileThread", "正在查询数据信息，请等待……");
 const char queryDoneText[] = QT_TRANSLATE_NOOP("EcgFileThread", "查询数据信息完成！");
@@ -52,12 +52,13 @@ int toInt(const QString &text)
 }
 
 // A template of the catalogue's condition group made into one condition:
-// the keyword "WHERE" dropped, the rest trimmed and filled.
-EcgSqlStatement condition(const QString &format, std::initializer_list<Arg> args)
+// the keyword "WHERE" dropped, the rest trimmed and filled. The list's text
+// filters find the typed text as it stands: its "%" and "_" are no wildcards.
+UxSqlStatement condition(const QString &format, std::initializer_list<Arg> args)
 {
     QString text = format;
     text.remove(QStringLiteral("WHERE"));
-    return EcgSqlStatement::fill(text.trimmed(), args);
+    return UxSqlStatement::fill(text.trimmed(), args, UxSqlStatement::LikeLiteral);
 }
 
 // A text of the record file: its bytes up to the first NUL, never past the
@@ -183,6 +184,9 @@ void EcgFileThread::run()
         QMutexLocker lock(&m_mutex);
         job = m_job;
     }
+    // One connection for all the jobs of this worker: a new one per job
+    // would read the schema and every page of a search again.
+    EcgFileDb::instance()->keepConnectionAcrossJobs();
     switch (job.mode) {
     case ImportJob:
     case UpdateJob:
@@ -200,8 +204,6 @@ void EcgFileThread::run()
     default:
         break;
     }
-    // This thread's connection goes with the job.
-    EcgFileDb::instance()->releaseConnection();
 }
 
 // ---------------------------------------------------------------- query
@@ -210,6 +212,7 @@ void EcgFileThread::selectEcgReportsProcess(const Job &job, const char *startTex
 {
     emit sigEcgRecordProcessMessage(tr(startText));
     const bool ok = selectEcgReports(job);
+    m_querySucceeded = ok;
     emit sigEcgRecordProcessMessage(tr(doneText));
     // A pause between the completion text and the finished signal, so that
     // a wait box can show the text.
@@ -221,8 +224,8 @@ void EcgFileThread::selectEcgReportsProcess(const Job &job, const char *startTex
 
 bool EcgFileThread::selectEcgReports(const Job &job)
 {
-    EcgSqlStatement reportWhere;
-    EcgSqlStatement diagnosisConditions;
+    UxSqlStatement reportWhere;
+    UxSqlStatement diagnosisConditions;
     if (!job.conditions.isEmpty())
         getSelectCondition(job.conditions, reportWhere, diagnosisConditions);
 
@@ -248,14 +251,14 @@ bool EcgFileThread::selectEcgReports(const Job &job)
     return true;
 }
 
-bool EcgFileThread::countEcgReports(const Job &job, const EcgSqlStatement &reportWhere,
-                                    const EcgSqlStatement &diagnosisConditions, int &count)
+bool EcgFileThread::countEcgReports(const Job &job, const UxSqlStatement &reportWhere,
+                                    const UxSqlStatement &diagnosisConditions, int &count)
 {
     EcgFileDb *db = EcgFileDb::instance();
     // Read before the count: a write that ends during it changes the
     // generation, so that count is not taken again.
     const quint64 generation = db->writeGeneration();
-    const EcgSqlStatement statement =
+    const UxSqlStatement statement =
         EcgReportQuery::countQuick(reportWhere, diagnosisConditions, db->hasSingleValidDiagnosis());
     KeptCount &kept = m_keptCount;
     if (job.countUse == ReuseCount && kept.valid && kept.generation == generation
@@ -278,22 +281,22 @@ bool EcgFileThread::countEcgReports(const Job &job, const EcgSqlStatement &repor
     return true;
 }
 
-void EcgFileThread::getSelectCondition(const QMap<QString, QString> &map, EcgSqlStatement &reportWhere,
-                                       EcgSqlStatement &diagnosisConditions)
+void EcgFileThread::getSelectCondition(const QMap<QString, QString> &map, UxSqlStatement &reportWhere,
+                                       UxSqlStatement &diagnosisConditions)
 {
     EcgDbSql *sql = EcgDbSql::instance();
     auto value = [&map](const char *key) { return map.value(QLatin1String(key)).trimmed(); };
-    const EcgSqlStatement blank(QStringLiteral(" "));
-    QList<EcgSqlStatement> report;
-    QList<EcgSqlStatement> diagnosis;
+    const UxSqlStatement blank(QStringLiteral(" "));
+    QList<UxSqlStatement> report;
+    QList<UxSqlStatement> diagnosis;
 
     const QString start = value("StartTime");
     const QString end = value("EndTime");
     if (!start.isEmpty() && !end.isEmpty()) {
-        report << EcgSqlStatement(QStringLiteral("("))
+        report << UxSqlStatement(QStringLiteral("("))
                       + condition(sql->selectConditionExaminationTime(EcgDbSql::LinkWhere), {start, end}) + blank
                       + condition(sql->selectConditionApplicationTime(EcgDbSql::LinkOr), {start, end})
-                      + EcgSqlStatement(QStringLiteral(")"));
+                      + UxSqlStatement(QStringLiteral(")"));
     }
     const QString category = value("ExaminationCategory");
     if (!category.isEmpty() && toInt(category) >= 0 && toInt(category) < examinationCategoryCount)
@@ -303,10 +306,10 @@ void EcgFileThread::getSelectCondition(const QMap<QString, QString> &map, EcgSql
         report << condition(sql->selectConditionExaminationItem(EcgDbSql::LinkWhere), {toInt(item)});
     const QString name = value("Name");
     if (!name.isEmpty()) {
-        report << EcgSqlStatement(QStringLiteral("("))
+        report << UxSqlStatement(QStringLiteral("("))
                       + condition(sql->selectConditionPid(EcgDbSql::LinkWhere), {value("Pid")}) + blank
                       + condition(sql->selectConditionName(EcgDbSql::LinkOr), {name})
-                      + EcgSqlStatement(QStringLiteral(")"));
+                      + UxSqlStatement(QStringLiteral(")"));
     }
     const QString source = value("PatientSource");
     if (!source.isEmpty())
@@ -331,7 +334,7 @@ void EcgFileThread::getSelectCondition(const QMap<QString, QString> &map, EcgSql
     if (!ward.isEmpty())
         report << condition(sql->selectConditionWard(EcgDbSql::LinkWhere), {ward});
     const QString status = value("CheckStatus");
-    QList<EcgSqlStatement> statuses;
+    QList<UxSqlStatement> statuses;
     for (int i = 0; i < status.size(); ++i) {
         if (status.at(i) != QLatin1Char('1'))
             continue;
@@ -343,8 +346,8 @@ void EcgFileThread::getSelectCondition(const QMap<QString, QString> &map, EcgSql
     if (statuses.size() == 1)
         report << statuses.first();
     else if (statuses.size() > 1)
-        report << EcgSqlStatement(QStringLiteral("(")) + EcgSqlStatement::join(statuses, QStringLiteral(" "))
-                      + EcgSqlStatement(QStringLiteral(")"));
+        report << UxSqlStatement(QStringLiteral("(")) + UxSqlStatement::join(statuses, QStringLiteral(" "))
+                      + UxSqlStatement(QStringLiteral(")"));
 
     // A doctor entry "login display" names the display name, which the
     // diagnosis rows hold.
@@ -360,11 +363,11 @@ void EcgFileThread::getSelectCondition(const QMap<QString, QString> &map, EcgSql
         diagnosis << condition(sql->selectConditionDiagnosticResult(EcgDbSql::LinkWhere), {result});
 
     reportWhere = report.isEmpty()
-                      ? EcgSqlStatement()
-                      : EcgSqlStatement(QStringLiteral(" WHERE ")) + EcgSqlStatement::join(report, QStringLiteral(" AND "));
-    diagnosisConditions = EcgSqlStatement();
-    for (const EcgSqlStatement &c : qAsConst(diagnosis))
-        diagnosisConditions += EcgSqlStatement(QStringLiteral(" AND ")) + c;
+                      ? UxSqlStatement()
+                      : UxSqlStatement(QStringLiteral(" WHERE ")) + UxSqlStatement::join(report, QStringLiteral(" AND "));
+    diagnosisConditions = UxSqlStatement();
+    for (const UxSqlStatement &c : qAsConst(diagnosis))
+        diagnosisConditions += UxSqlStatement(QStringLiteral(" AND ")) + c;
 }
 
 // ---------------------------------------------------------------- import and update scan
@@ -490,7 +493,7 @@ bool EcgFileThread::removeExistingEcgFiles(QList<EcgReportInfo> &reports)
     for (const EcgReportInfo &r : qAsConst(reports)) {
         int columns = 0;
         QStringList values;
-        if (!db->selectSql(EcgSqlStatement::fill(format, {r.fileName, r.filePath}), columns, values))
+        if (!db->selectSql(UxSqlStatement::fill(format, {r.fileName, r.filePath}), columns, values))
             return false;
         if (values.isEmpty())
             left.append(r);
@@ -541,7 +544,7 @@ bool EcgFileThread::savePatientInfo(int &id, QStringList &patientList, int &exam
 
 QStringList EcgFileThread::patientInfoList(const EcgReportInfo &info)
 {
-    auto letter = [](char c) { return EcgSqlStatement::characterText(c); };
+    auto letter = [](char c) { return UxSqlStatement::characterText(c); };
     return {info.pid,         info.name,   letter(info.gender), QString::number(info.age), letter(info.ageUnit),
             info.birthdate, info.examinationDept, info.bedNo, letter(info.race)};
 }
@@ -549,13 +552,13 @@ QStringList EcgFileThread::patientInfoList(const EcgReportInfo &info)
 bool EcgFileThread::insertEcgReport(const EcgReportInfo &info, int &id)
 {
     return EcgFileDb::instance()->insertRow(
-        EcgSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgReport(), EcgFileDb::insertValues(info)), id);
+        UxSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgReport(), EcgFileDb::insertValues(info)), id);
 }
 
 bool EcgFileThread::updateEcgReport(int id, const EcgReportInfo &info)
 {
     return EcgFileDb::instance()->updateSql(
-        EcgSqlStatement::fill(EcgDbSql::instance()->updateRecordEcgReportId(), EcgFileDb::updateValues(info, id)));
+        UxSqlStatement::fill(EcgDbSql::instance()->updateRecordEcgReportId(), EcgFileDb::updateValues(info, id)));
 }
 
 bool EcgFileThread::addEmergencyPatient(int &id, const QStringList &emergencyList)
@@ -592,7 +595,7 @@ bool EcgFileThread::updateEcgFileInfo(const QString &filePath, const QString &do
                                       const QString &pid, int id)
 {
     return EcgFileDb::instance()->updateSql(
-        EcgSqlStatement::fill(EcgDbSql::instance()->updateRecordEcgReportFileName(),
+        UxSqlStatement::fill(EcgDbSql::instance()->updateRecordEcgReportFileName(),
                               {pid, doctor, time, QFileInfo(filePath).fileName(), recordDirectory(filePath),
                                int(EcgReportInfo::Examined), id}));
 }
@@ -611,13 +614,13 @@ bool EcgFileThread::deleteEcgReportsByFileName(const QMap<QString, QString> &fil
 
 bool EcgFileThread::deleteEcgReport(int id)
 {
-    return EcgFileDb::instance()->execSql(EcgSqlStatement::fill(EcgDbSql::instance()->deleteRecordEcgReportId(), {id}));
+    return EcgFileDb::instance()->execSql(UxSqlStatement::fill(EcgDbSql::instance()->deleteRecordEcgReportId(), {id}));
 }
 
 bool EcgFileThread::deleteEcgReportsByPid(const QString &pid)
 {
     return EcgFileDb::instance()->execSql(
-        EcgSqlStatement::fill(EcgDbSql::instance()->deleteRecordEcgReportUselessPid(), {pid}));
+        UxSqlStatement::fill(EcgDbSql::instance()->deleteRecordEcgReportUselessPid(), {pid}));
 }
 
 bool EcgFileThread::updateEcgFilePatientInfo(const EcgReportInfo &info)
@@ -679,7 +682,7 @@ bool EcgFileThread::getEcgReportId(const QString &filePath, int &id)
     int columns = 0;
     QStringList values;
     if (!EcgFileDb::instance()->selectSql(
-            EcgSqlStatement::fill(EcgDbSql::instance()->selectRecordEcgReportFileName(),
+            UxSqlStatement::fill(EcgDbSql::instance()->selectRecordEcgReportFileName(),
                                   {QFileInfo(filePath).fileName(), recordDirectory(filePath)}),
             columns, values)
         || values.isEmpty())
@@ -713,10 +716,10 @@ bool EcgFileThread::updateEcgDiagnosis(const QString &filePath, int checkStatus,
     // older diagnosis row and the new valid row stand or fall together, so a
     // report never ends with none or two valid diagnoses.
     return EcgFileDb::instance()->execSqlList(
-        {EcgSqlStatement::fill(sql->updateRecordEcgReportPatientInfo(),
+        {UxSqlStatement::fill(sql->updateRecordEcgReportPatientInfo(),
                                {info.pid, info.name, info.gender, info.age, info.ageUnit, info.height, info.weight,
                                 info.ward, info.bedNo, info.checkStatus, fileName, dir}),
-         EcgSqlStatement::fill(sql->updateRecordEcgDiagnosis(), {id}),
-         EcgSqlStatement::fill(sql->insertRecordEcgDiagnosis(),
+         UxSqlStatement::fill(sql->updateRecordEcgDiagnosis(), {id}),
+         UxSqlStatement::fill(sql->insertRecordEcgDiagnosis(),
                                EcgFileDb::diagnosisInsertValues(id, sessionUser().loginUser, diagnosis))});
 }

@@ -3,7 +3,7 @@
 
 #include "ecgdiagnosisinfo.h"
 #include "ecgreportinfo.h"
-#include "ecgsqlstatement.h"
+#include "uxsqlstatement.h"
 #include "uxecgfile.h"
 
 #include <QJsonObject>
@@ -21,8 +21,9 @@
 //
 // Jobs: a job is prepared with one of the set...() calls and started with
 // QThread::start(); it runs on the worker's own thread, uses that thread's
-// own connection to ecgmgr.db (released when the job ends) and reports with
-// sigEcgRecordProcessMessage (progress texts) and, last of all,
+// own connection to ecgmgr.db (kept from job to job, removed with the
+// worker) and reports with sigEcgRecordProcessMessage (progress texts) and,
+// last of all,
 // sigEcgRecordProcessFinished. While a job runs every set...() call is
 // refused (returns false) and changes nothing, so a running job's arguments
 // are never overwritten; the caller starts the next job after the finished
@@ -86,6 +87,10 @@ public:
     bool setEcgReportsRetrieve(const QMap<QString, QString> &conditions, int *reportCount, int pageOffset,
                                int pageLimit, QList<EcgReportInfo> *reportList);
     int processMode() const;
+    // Whether the last query or retrieve read its count and page; false when
+    // a statement failed (the list then has no rows to trust). Read it after
+    // the finished signal.
+    bool lastQuerySucceeded() const { return m_querySucceeded; }
 
     // Record files the last scan could not read (absolute paths); read it
     // after the finished signal.
@@ -94,8 +99,8 @@ public:
     // The report WHERE text (" WHERE " and the report conditions, or empty)
     // and the diagnosis condition text (" AND <condition>" per condition, or
     // empty) of a filter map. Values are bound, never spliced.
-    static void getSelectCondition(const QMap<QString, QString> &conditions, EcgSqlStatement &reportWhere,
-                                   EcgSqlStatement &diagnosisConditions);
+    static void getSelectCondition(const QMap<QString, QString> &conditions, UxSqlStatement &reportWhere,
+                                   UxSqlStatement &diagnosisConditions);
 
     // Record file readers (any thread; each load is freed before return).
     // The report fields of a record file; false when it does not load or
@@ -198,13 +203,14 @@ private:
     void scanEcgReportsProcess(const Job &job);
     void selectEcgReportsProcess(const Job &job, const char *startText, const char *doneText);
     bool selectEcgReports(const Job &job);
-    bool countEcgReports(const Job &job, const EcgSqlStatement &reportWhere,
-                         const EcgSqlStatement &diagnosisConditions, int &count);
+    bool countEcgReports(const Job &job, const UxSqlStatement &reportWhere,
+                         const UxSqlStatement &diagnosisConditions, int &count);
     SessionUser sessionUser() const;
 
     mutable QMutex m_mutex; // guards m_job against a preparation racing a start
     Job m_job;
     KeptCount m_keptCount;
+    bool m_querySucceeded = true; // written by query jobs, read after their end
     QStringList m_abnormalFiles;
     SessionSource m_sessionSource;
     UxEcgFile m_ecgFile;

@@ -210,6 +210,14 @@
         <source>对比</source>
         <translation>对比</translation>
     </message>
+    <message>
+        <source>筛选条件过长，最多 %1 个字符！</source>
+        <translation>筛选条件过长，最多 %1 个字符！</translation>
+    </message>
+    <message>
+        <source>查询心电报告失败！</source>
+        <translation>查询心电报告失败！</translation>
+    </message>
 </context>
 <context>
     <name>EcgFileQuery</name>

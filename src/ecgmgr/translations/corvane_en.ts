@@ -210,6 +210,14 @@
         <source>对比</source>
         <translation> </translation>
     </message>
+    <message>
+        <source>筛选条件过长，最多 %1 个字符！</source>
+        <translation>The filter is too long: at most %1 characters!</translation>
+    </message>
+    <message>
+        <source>查询心电报告失败！</source>
+        <translation>Querying the ECG reports failed!</translation>
+    </message>
 </context>
 <context>
     <name>EcgFileQuery</name>
