@@ -448,6 +448,12 @@ void Corvane::addEcgFile(int ecgType, const QString &fileName)
 
 void Corvane::ecgToolBarFuction(int func)
 {
+    const bool leavesPage = func == EcgToolBar::ReportPageFunction || func == EcgToolBar::RegistrationFunction
+                            || func == EcgToolBar::QuickEcgFunction || func == EcgToolBar::LogoutFunction;
+    if (leavesPage && !mayLeaveReviewPage()) {
+        m_ecgToolBar->updateToolBar(EcgToolBar::ReviewKind, m_ecgType);
+        return;
+    }
     switch (func) {
     case EcgToolBar::ReportPageFunction:
         ecgMgrShow();
@@ -549,7 +555,8 @@ void Corvane::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!confirmMessageBox(QStringLiteral("\n   ") + tr("您确定退出？") + QStringLiteral("\n\n"))) {
+    if (!mayLeaveReviewPage()
+        || !confirmMessageBox(QStringLiteral("\n   ") + tr("您确定退出？") + QStringLiteral("\n\n"))) {
         event->ignore();
         return;
     }
@@ -637,6 +644,25 @@ bool Corvane::ecgDiagnose(const QString &path, int mode, const QString &diagnose
     m_ecgBrowse = browse;
     m_functionIndex = ReviewPage;
     return true;
+}
+
+// Asked before the review page gives way: a report with edits that are not
+// stored yet is saved, dropped or kept on screen, as the user answers. True
+// when the page may go; a save that fails keeps the page.
+bool Corvane::mayLeaveReviewPage()
+{
+    if (m_functionIndex != ReviewPage || !m_ecgBrowse || !m_ecgBrowse->hasUnsavedEdits())
+        return true;
+    const QString text = QStringLiteral("\n   ") + tr("心电报告已修改，是否保存？") + QStringLiteral("\n\n");
+    const int answer = UxHintWindow::instance()->messageBox(
+        QString(), windowTitle(), text, UxMessageBox::Question,
+        UxMessageBox::Ok | UxMessageBox::Cancel | UxMessageBox::Discard);
+    if (answer == UxMessageBox::Discarded)
+        return true;
+    if (answer != UxMessageBox::Accepted)
+        return false;
+    m_ecgBrowse->saveReport(); // the outcome is shown and logged by ecgDiagnosisSave
+    return m_ecgBrowse && !m_ecgBrowse->hasUnsavedEdits();
 }
 
 // Tool-bar code 4: the report selected on the report page.

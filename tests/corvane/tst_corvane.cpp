@@ -7,6 +7,7 @@
 #include "operationlog.h"
 #include "recordbuilder.h"
 #include "stdbrowse.h"
+#include "stdecgbrowse.h"
 #include "ecgsample.h"
 #include "ecgsetting.h"
 #include "ecgtoolbar.h"
@@ -22,9 +23,12 @@
 
 #include <QtTest>
 #include "veltrintest.h"
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -51,6 +55,8 @@ private slots:
     void ownRecordUpdate_data();
     void ownRecordUpdate();
     void reviewFromReportList();
+    void leaveReviewWithEdits_data();
+    void leaveReviewWithEdits();
     void diagnoseWithoutExamination_data();
     void diagnoseWithoutExamination();
     void reanalysis_data();
@@ -534,6 +540,110 @@ void TstCorvane::reviewFromReportList()
     delete w;
 }
 
+void TstCorvane::leaveReviewWithEdits_data()
+{
+    QTest::addColumn<QString>("edit");       // what is changed before leaving: "diagnosis", "view" or nothing
+    QTest::addColumn<QString>("way");        // "report page" (tool bar) or "quit" (window closed)
+    QTest::addColumn<int>("answer");         // to the save question; NoButton when none may come
+    QTest::addColumn<bool>("breakSave");     // the report's row is gone, so a save fails
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("pageStays");
+    QTest::addColumn<QString>("status");     // the row's status afterwards; empty when the row is gone
+
+    const QString question = QStringLiteral("\n   心电报告已修改，是否保存？\n\n");
+    const QString quit = QStringLiteral("\n   您确定退出？\n\n");
+    QTest::newRow("unchanged report leaves without a question")
+        << QString() << "report page" << int(UxMessageBox::NoButton) << false << QStringList() << false << "已检查";
+    // Speed, gain and layout say how the report is looked at, not what it says.
+    QTest::newRow("other paper speed and gain leave without a question")
+        << "view" << "report page" << int(UxMessageBox::NoButton) << false << QStringList() << false << "已检查";
+    QTest::newRow("save, then leave")
+        << "diagnosis" << "report page" << int(UxMessageBox::Ok) << false
+        << QStringList({ question, QStringLiteral("心电报告诊断完成！") }) << false << "已诊断";
+    QTest::newRow("don't save, then leave")
+        << "diagnosis" << "report page" << int(UxMessageBox::Discard) << false << QStringList(question) << false << "已检查";
+    QTest::newRow("stay") << "diagnosis" << "report page" << int(UxMessageBox::Cancel) << false << QStringList(question)
+                          << true << "已检查";
+    QTest::newRow("stay instead of quitting") << "diagnosis" << "quit" << int(UxMessageBox::Cancel) << false
+                                              << QStringList(question) << true << "已检查";
+    // The quit question that follows is declined, so the window stays.
+    QTest::newRow("don't save, then quit")
+        << "diagnosis" << "quit" << int(UxMessageBox::Discard) << false << QStringList({ question, quit }) << true << "已检查";
+    QTest::newRow("failed save keeps the page")
+        << "diagnosis" << "report page" << int(UxMessageBox::Ok) << true
+        << QStringList({ question, QStringLiteral("心电报告诊断失败！") }) << true << QString();
+}
+
+// Leaving the review page with edits that are not stored asks whether to
+// save them, drop them or stay; a save that fails keeps the page.
+void TstCorvane::leaveReviewWithEdits()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, way);
+    QFETCH(int, answer);
+    QFETCH(bool, breakSave);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, pageStays);
+    QFETCH(QString, status);
+    QPointer<Corvane> w = windowWithRecord();
+    QVERIFY(w);
+    const QString pid = QStringLiteral("PTB-S0010");
+    openRow(w, reportRow(w, pid));
+    QVERIFY(diagnosisBox(w));
+    const QString diagnosis = QStringLiteral("窦性心律，待复查");
+    if (edit == QLatin1String("diagnosis")) {
+        diagnosisBox(w)->setPlainText(diagnosis);
+    } else if (edit == QLatin1String("view")) {
+        for (const char *name : { "pcbbox_speed", "pcbbox_gain" }) {
+            auto *combo = part<QComboBox>(w->reviewPage(), name);
+            combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+        }
+    }
+    if (breakSave) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_leave"));
+        db.setDatabaseName(QFileInfo(w->savePath()).path() + QStringLiteral("/ecgmgr.db"));
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(QStringLiteral("DELETE FROM ecgreport"), db).isActive());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tst_leave"));
+
+    UxHintWindow *hint = UxHintWindow::instance();
+    hint->clearTestRecords();
+    if (answer != UxMessageBox::NoButton)
+        hint->queueTestAnswer(answer);
+    hint->queueTestAnswer(UxMessageBox::Cancel); // a quit question after the save question is declined
+    if (way == QLatin1String("quit"))
+        w->close();
+    else
+        button(w, "ptbtn_ecgmgr")->click();
+    flushDeletes();
+
+    QCOMPARE(boxTexts(), boxes);
+    QVERIFY(!w.isNull());
+    QCOMPARE(w->functionIndex() == int(Corvane::ReviewPage), pageStays);
+    QCOMPARE(w->reviewPage() != nullptr, pageStays);
+    if (pageStays) {
+        // Nothing the user wrote is lost, and the tool bar still names the review page.
+        QCOMPARE(diagnosisBox(w)->toPlainText(), diagnosis);
+        QVERIFY(button(w, "ptbtn_diagnose")->isChecked());
+        UxHintWindow::instance()->clearTestRecords();
+        UxHintWindow::instance()->setTestAnswer(UxMessageBox::Discard);
+        button(w, "ptbtn_ecgmgr")->click();
+        flushDeletes();
+        UxHintWindow::instance()->setTestAnswer(UxMessageBox::Ok);
+    }
+    QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
+    w->reportPage()->refreshEcgFileList();
+    if (status.isEmpty()) {
+        QTRY_COMPARE(reportRow(w, pid), -1);
+    } else {
+        QTRY_VERIFY(reportRow(w, pid) >= 0);
+        QTRY_COMPARE(rowStatus(w, reportRow(w, pid)), status);
+    }
+    delete w;
+}
+
 void TstCorvane::diagnoseWithoutExamination_data()
 {
     QTest::addColumn<bool>("registerPatient");
@@ -610,8 +720,12 @@ void TstCorvane::reanalysis()
     QCOMPARE(hr->text() != QStringLiteral("1"), analysed);
     if (analysed)
         QVERIFY2(hr->text().toInt() > 30 && hr->text().toInt() < 200, qPrintable(hr->text()));
-    // Nothing was stored: the row is still only examined.
+    // Nothing was stored: the row is still only examined. Leaving asks about
+    // the re-analysed values only when there are some.
+    UxHintWindow::instance()->clearTestRecords();
+    UxHintWindow::instance()->queueTestAnswer(UxMessageBox::Discard);
     button(w, "ptbtn_ecgmgr")->click();
+    QCOMPARE(boxTexts().size(), analysed ? 1 : 0);
     flushDeletes();
     QCOMPARE(rowStatus(w, reportRow(w, QString::fromLatin1(options.patientId))), QStringLiteral("已检查"));
     delete w;

@@ -187,6 +187,10 @@
         <source>新增心电报告失败！</source>
         <translation>新增心电报告失败！</translation>
     </message>
+    <message>
+        <source>心电报告已修改，是否保存？</source>
+        <translation>心电报告已修改，是否保存？</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

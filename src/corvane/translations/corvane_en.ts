@@ -186,6 +186,10 @@
             <source>新增心电报告失败！</source>
             <translation>Could not add the ECG report!</translation>
         </message>
+    <message>
+        <source>心电报告已修改，是否保存？</source>
+        <translation>The ECG report has been changed. Save it?</translation>
+    </message>
     </context>
     <context>
         <name>EcgToolBar</name>
