@@ -12,6 +12,8 @@
 #include <QEvent>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -542,7 +544,10 @@ QString StdEcgBrowse::editedContent() const
     info.ChestGain = 0.0;
     info.AutoGainFlag = 0;
     info.Layout.clear();
-    return DiagnoseInfo::diagnoseInfoToJson(info);
+    // The text is stamped with the time it is made; that is no edit either.
+    QJsonObject text = QJsonDocument::fromJson(DiagnoseInfo::diagnoseInfoToJson(info).toUtf8()).object();
+    text.remove(QStringLiteral("CreateTime"));
+    return QString::fromUtf8(QJsonDocument(text).toJson(QJsonDocument::Compact));
 }
 
 void StdEcgBrowse::markSaved()
