@@ -380,24 +380,40 @@ void TstEcgMgr::importAnswersAndAbnormalFiles_data()
 {
     QTest::addColumn<int>("confirm");
     QTest::addColumn<bool>("chooseFolder");
-    QTest::addColumn<int>("bad");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("refused") << int(UxMessageBox::Cancel) << true << 0 << QString();
-    QTest::newRow("no folder") << int(UxMessageBox::Ok) << false << 0 << QString();
-    QTest::newRow("clean") << int(UxMessageBox::Ok) << true << 0 << QString();
-    QTest::newRow("two bad") << int(UxMessageBox::Ok) << true << 2
-                             << "异常心电文件：\n    文件个数：2\n    bad1.zelecg\n    bad2.zelecg\n";
-    QTest::newRow("seven bad") << int(UxMessageBox::Ok) << true << 7
-                               << "异常心电文件：\n    文件个数：7\n    bad1.zelecg\n    bad2.zelecg\n"
-                                  "    bad3.zelecg\n    bad4.zelecg\n    bad5.zelecg\n……\n";
+    QTest::addColumn<int>("bad");            // unreadable record files beside the good one
+    QTest::addColumn<bool>("listedCopy");    // the good record is listed already, from the save directory
+    QTest::addColumn<QString>("message");    // the closing box; empty when no import ran
+    QTest::addColumn<int>("icon");
+
+    auto result = [](int added, int skipped, int refused) {
+        return QStringLiteral("手动导入心电图报告完成！\n    新增：%1 份\n    跳过（已在列表中）：%2 份\n"
+                              "    拒绝（无法读取）：%3 份\n").arg(added).arg(skipped).arg(refused);
+    };
+    const int info = UxMessageBox::Information;
+    const int warning = UxMessageBox::Warning;
+    QTest::newRow("refused") << int(UxMessageBox::Cancel) << true << 0 << false << QString() << 0;
+    QTest::newRow("no folder") << int(UxMessageBox::Ok) << false << 0 << false << QString() << 0;
+    QTest::newRow("clean") << int(UxMessageBox::Ok) << true << 0 << false << result(1, 0, 0) << info;
+    QTest::newRow("copy of a listed record") << int(UxMessageBox::Ok) << true << 0 << true << result(0, 1, 0) << info;
+    QTest::newRow("two bad") << int(UxMessageBox::Ok) << true << 2 << false
+                             << result(1, 0, 2) + "\n异常心电文件：\n    文件个数：2\n    bad1.zelecg\n    bad2.zelecg\n"
+                             << warning;
+    QTest::newRow("seven bad") << int(UxMessageBox::Ok) << true << 7 << false
+                               << result(1, 0, 7) + "\n异常心电文件：\n    文件个数：7\n    bad1.zelecg\n    bad2.zelecg\n"
+                                  "    bad3.zelecg\n    bad4.zelecg\n    bad5.zelecg\n……\n"
+                               << warning;
 }
 
+// A manual import asks first, takes a folder, and ends with what it added,
+// skipped as already listed and refused as unreadable.
 void TstEcgMgr::importAnswersAndAbnormalFiles()
 {
     QFETCH(int, confirm);
     QFETCH(bool, chooseFolder);
     QFETCH(int, bad);
+    QFETCH(bool, listedCopy);
     QFETCH(QString, message);
+    QFETCH(int, icon);
     const QString folder = m_env->path() + QStringLiteral("/import");
     QDir().mkpath(folder);
     QVERIFY(RecordBuilder::build(folder + QStringLiteral("/good.zelecg")));
@@ -405,6 +421,12 @@ void TstEcgMgr::importAnswersAndAbnormalFiles()
         QFile file(folder + QStringLiteral("/bad%1.zelecg").arg(i));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a record");
+    }
+    if (listedCopy) {
+        QVERIFY(QDir().mkpath(m_env->saveDir()));
+        QVERIFY(QFile::copy(folder + QStringLiteral("/good.zelecg"), m_env->saveDir() + QStringLiteral("/first.zelecg")));
+        QVERIFY(m_env->refresh());
+        UxHintWindow::instance()->clearTestRecords();
     }
     UxHintWindow::instance()->queueTestAnswer(confirm);
     if (chooseFolder)
@@ -424,7 +446,7 @@ void TstEcgMgr::importAnswersAndAbnormalFiles()
         return;
     }
     QCOMPARE(m_dialogs.calls().first().kind, UxPresetDialogProvider::Directory);
-    QCOMPARE(m_dialogs.calls().first().caption, QStringLiteral("选择心电保存目录"));
+    QCOMPARE(m_dialogs.calls().first().caption, QStringLiteral("选择导入心电报告的目录"));
     QCOMPARE(retrieve.size(), 1);
     QVERIFY(!part<QWidget>(m_env->page, "widget_body")->isEnabled());
     QVERIFY(UxHintWindow::instance()->isWaitBoxOpen());
@@ -435,12 +457,13 @@ void TstEcgMgr::importAnswersAndAbnormalFiles()
     QVERIFY(!UxHintWindow::instance()->isWaitBoxOpen());
     QCOMPARE(retrieve.size(), 2);
     QVERIFY(m_env->select(QStringLiteral("PTB-S0010")));
+    // One row for the recording, however many copies of it there are.
+    auto *table = m_env->list->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    QCOMPARE(table->findItems(QStringLiteral("PTB-S0010"), Qt::MatchExactly).size(), 1);
     const QStringList texts = boxTexts();
-    QCOMPARE(texts.size(), message.isEmpty() ? 1 : 2);
-    if (!message.isEmpty()) {
-        QCOMPARE(texts.last(), message);
-        QCOMPARE(UxHintWindow::instance()->testRecords().last().iconType, int(UxMessageBox::Warning));
-    }
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.last(), message);
+    QCOMPARE(UxHintWindow::instance()->testRecords().last().iconType, icon);
     QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动导入心电图报告！")));
 }
 

@@ -515,7 +515,7 @@ void EcgMgr::importEcgReport()
                          + QStringLiteral("\n\n");
     if (!confirmBox(windowTitle(), text))
         return;
-    const QString dir = UxDialogProvider::instance()->existingDirectory(this, tr("选择心电保存目录"), QString(),
+    const QString dir = UxDialogProvider::instance()->existingDirectory(this, tr("选择导入心电报告的目录"), QString(),
                                                                         QFileDialog::ShowDirsOnly);
     if (dir.isEmpty())
         return;
@@ -547,23 +547,34 @@ void EcgMgr::ecgReportProcessFinished()
     }
     if (m_importing) {
         m_importing = false;
-        showAbnormalFiles();
+        showImportResult();
     }
 }
 
-void EcgMgr::showAbnormalFiles()
+// The end of a manual import: how many record files were added, skipped as
+// already listed and refused as unreadable, then the refused files by name.
+void EcgMgr::showImportResult()
 {
+    const EcgFileThread::ScanCounts &counts = ui->widget_file_list->getScanCounts();
     const QStringList &files = ui->widget_file_list->getAbnormalFileList();
-    if (files.isEmpty())
-        return;
     const QString indent = QStringLiteral("    ");
-    QString text = tr("异常心电文件") + tr("：") + QLatin1Char('\n') + indent + tr("文件个数") + tr("：")
-                   + QString::number(files.size()) + QLatin1Char('\n');
-    for (int i = 0; i < files.size() && i < abnormalFilesShown; ++i)
-        text += indent + QFileInfo(files.at(i)).fileName() + QLatin1Char('\n');
-    if (files.size() > abnormalFilesShown)
-        text += tr("……") + QLatin1Char('\n');
-    warningBox(windowTitle(), text);
+    QString text = (counts.failed ? tr("手动导入心电图报告失败！") : tr("手动导入心电图报告完成！")) + QLatin1Char('\n')
+                   + indent + tr("新增：%1 份").arg(counts.added) + QLatin1Char('\n')
+                   + indent + tr("跳过（已在列表中）：%1 份").arg(counts.skipped) + QLatin1Char('\n')
+                   + indent + tr("拒绝（无法读取）：%1 份").arg(counts.refused) + QLatin1Char('\n');
+    if (!files.isEmpty()) {
+        text += QLatin1Char('\n') + tr("异常心电文件") + tr("：") + QLatin1Char('\n') + indent + tr("文件个数")
+                + tr("：") + QString::number(files.size()) + QLatin1Char('\n');
+        for (int i = 0; i < files.size() && i < abnormalFilesShown; ++i)
+            text += indent + QFileInfo(files.at(i)).fileName() + QLatin1Char('\n');
+        if (files.size() > abnormalFilesShown)
+            text += tr("……") + QLatin1Char('\n');
+    }
+    if (counts.failed || !files.isEmpty())
+        warningBox(windowTitle(), text);
+    else
+        UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Information,
+                                             UxMessageBox::Ok);
 }
 
 // ---------------------------------------------------------------- actions

@@ -124,7 +124,7 @@ private:
 
     // Long operations.
     void startProcess(const QString &waitText);
-    void showAbnormalFiles();
+    void showImportResult();
 
     // Actions of the pop-up menu.
     bool checkSelectedEcgFile(const QString &text, QString &path);
