@@ -5,6 +5,8 @@
 #include "ecgmgr.h"
 #include "ecgprintapi.h"
 #include "operationlog.h"
+#include "printfixture.h"
+#include "appstartup.h"
 #include "recordbuilder.h"
 #include "stdbrowse.h"
 #include "stdecgbrowse.h"
@@ -61,7 +63,8 @@ private slots:
     void diagnoseWithoutExamination();
     void reanalysis_data();
     void reanalysis();
-    void printWithoutPrintProgram();
+    void reportActionOutcomeIsLogged_data();
+    void reportActionOutcomeIsLogged();
 
 private:
     static QDateTime at(const QString &text) { return QDateTime::fromString(text, Qt::ISODateWithMs); }
@@ -239,7 +242,7 @@ void TstCorvane::registrationAddsReportRow()
     part<QLineEdit>(registration, "pledit_name")->setText(QStringLiteral("张三"));
     part<QPushButton>(registration, "pbtn_register")->click();
     QVERIFY(!boxTexts().contains(QStringLiteral("新增患者信息失败！")));
-    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【新增】患者信息“P0042”")));
+    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【新增】患者信息“P0042”：成功")));
 
     button(w, "ptbtn_ecgmgr")->click();
     auto *page = w->findChild<EcgMgr *>();
@@ -510,7 +513,7 @@ void TstCorvane::reviewFromReportList()
     UxHintWindow::instance()->clearTestRecords();
     part<QToolButton>(w->reviewPage(), "ptbtn_save")->click();
     QCOMPARE(boxTexts(), QStringList(QStringLiteral("心电报告诊断完成！")));
-    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【报告诊断】心电报告“PTB-S0010”诊断完成")));
+    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【报告诊断】心电报告“PTB-S0010”诊断：成功")));
 
     button(w, "ptbtn_ecgmgr")->click();
     flushDeletes();
@@ -528,7 +531,7 @@ void TstCorvane::reviewFromReportList()
     part<QToolButton>(w->reviewPage(), "ptbtn_review")->click();
     QCOMPARE(boxTexts(), QStringList({ QStringLiteral("\n   您确定审核心电报告？\n\n"), QStringLiteral("心电报告审核完成！") }));
     QVERIFY(w->reviewPage()->page()->isReadOnly());
-    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【报告审核】心电报告“PTB-S0010”审核完成")));
+    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【报告审核】心电报告“PTB-S0010”审核：成功")));
     button(w, "ptbtn_ecgmgr")->click();
     flushDeletes();
     QTRY_COMPARE(rowStatus(w, reportRow(w, pid)), QStringLiteral("已审核"));
@@ -686,8 +689,8 @@ void TstCorvane::reanalysis_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("logLine");
 
-    QTest::newRow("10 s analysed") << 10 << "心电报告重新分析完成！" << "【报告重新分析】心电报告“PTB-S0010”重新分析完成";
-    QTest::newRow("too short") << 5 << "心电报告重新分析失败！" << "【报告重新分析】心电报告“PTB-S0010”重新分析失败";
+    QTest::newRow("10 s analysed") << 10 << "心电报告重新分析完成！" << "【报告重新分析】心电报告“PTB-S0010”重新分析：成功";
+    QTest::newRow("too short") << 5 << "心电报告重新分析失败！" << "【报告重新分析】心电报告“PTB-S0010”重新分析：失败";
 }
 
 // A re-analysis shows its results on the review page without storing them;
@@ -731,19 +734,70 @@ void TstCorvane::reanalysis()
     delete w;
 }
 
-// Without a print program the request fails at once and the user is told.
-void TstCorvane::printWithoutPrintProgram()
+void TstCorvane::reportActionOutcomeIsLogged_data()
 {
+    QTest::addColumn<int>("action");      // EcgFileList pop-up function on the report list
+    QTest::addColumn<QString>("printer"); // FAKE_PRINTER_MODE of the stand-in; "missing": no print program
+    QTest::addColumn<QString>("box");     // the warning the user sees; empty for none
+    QTest::addColumn<QString>("logLine");
+
+    const QString printFailed = QStringLiteral("打印异常，请检查打印机！");
+    QTest::newRow("print, no print program") << int(EcgFileList::Print) << "missing" << printFailed
+                                             << "【报告管理】心电报告“PTB-S0010”打印：失败";
+    QTest::newRow("print finished") << int(EcgFileList::Print) << "finish" << QString()
+                                    << "【报告管理】心电报告“PTB-S0010”打印：成功";
+    QTest::newRow("print cancelled in the print program")
+        << int(EcgFileList::Print) << "cancel" << QString() << "【报告管理】心电报告“PTB-S0010”打印：已取消";
+    QTest::newRow("print without a final status") << int(EcgFileList::Print) << "silent" << printFailed
+                                                  << "【报告管理】心电报告“PTB-S0010”打印：失败";
+    QTest::newRow("print preview closed") << int(EcgFileList::PrintPreview) << "cancel" << QString()
+                                          << "【报告管理】心电报告“PTB-S0010”打印预览：已取消";
+    QTest::newRow("export refused") << int(EcgFileList::Export) << QString()
+                                    << "心电报告导出失败，可能原因：\n    1、心电报告格式异常；\n    2、心电报告不是常规心电；\n"
+                                    << "【报告管理】心电报告“PTB-S0010”导出：失败";
+    QTest::newRow("comparison refused") << int(EcgFileList::Compare) << QString() << QString()
+                                        << "【报告管理】心电报告“PTB-S0010”与“PTB-S0010”波形对比：失败";
+}
+
+// Print, print preview, export and comparison from the report list: the
+// operation-log line is written once the main window knows how the request
+// ended, and says so.
+void TstCorvane::reportActionOutcomeIsLogged()
+{
+    QFETCH(int, action);
+    QFETCH(QString, printer);
+    QFETCH(QString, box);
+    QFETCH(QString, logLine);
+    PrivateIpcDir ipc;
+    QVERIFY(ipc.isValid());
+    EcgPrintApi::Timing timing;
+    timing.pollInterval = 20;
+    timing.timeoutPolls = 10;
+    timing.closeDelay = 0;
+    EcgPrintApi::setTiming(timing);
+    const QString program = m_dir->filePath(QStringLiteral("Quillet"));
+    if (printer != QLatin1String("missing") && !printer.isEmpty())
+        QVERIFY(installFakePrinter(program));
+    EcgPrintApi::setPrintProgram(program);
+    qputenv("FAKE_PRINTER_MODE", printer.toLocal8Bit());
+
     QPointer<Corvane> w = windowWithRecord();
     QVERIFY(w);
-    EcgPrintApi::setPrintProgram(m_dir->filePath(QStringLiteral("no-such-program")));
-    openRow(w, reportRow(w, QStringLiteral("PTB-S0010")));
-    QVERIFY(w->reviewPage());
+    auto *table = part<QTableWidget>(w->reportPage(), "tableWidget");
+    table->selectRow(reportRow(w, QStringLiteral("PTB-S0010")));
+    if (action == EcgFileList::Compare)
+        emit w->reportPage()->fileList()->sigPopMenuFunction(EcgFileList::SelectFirst);
+    const int logBefore = operationLogLines(m_dir->path()).size();
     UxHintWindow::instance()->clearTestRecords();
-    part<QToolButton>(w->reviewPage(), "ptbtn_print")->click();
+    emit w->reportPage()->fileList()->sigPopMenuFunction(action);
+
+    QTRY_COMPARE_WITH_TIMEOUT(operationLogLines(m_dir->path()).mid(logBefore), QStringList(logLine), 10000);
     flushDeletes();
-    QCOMPARE(boxTexts(), QStringList(QStringLiteral("打印异常，请检查打印机！")));
+    QCOMPARE(boxTexts(), box.isEmpty() ? QStringList() : QStringList(box));
+    AppStartUp::executeKill(program);
+    qunsetenv("FAKE_PRINTER_MODE");
     EcgPrintApi::setPrintProgram(QString());
+    EcgPrintApi::setTiming(EcgPrintApi::Timing());
     delete w;
 }
 

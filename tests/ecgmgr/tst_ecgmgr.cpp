@@ -269,7 +269,7 @@ void TstEcgMgr::statusAndSearchText()
     QVERIFY(part<QWidget>(m_env->page, "widget_tool")->isEnabled());
     QVERIFY(!UxHintWindow::instance()->isWaitBoxOpen());
     QVERIFY(UxHintWindow::instance()->testWaitTexts().contains(QStringLiteral("正在检索心电报告，请等待……")));
-    QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动检索心电报告！")));
+    QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动检索心电报告：成功")));
 }
 
 void TstEcgMgr::searchTextStaysOutOfDiagnosticLines_data()
@@ -303,7 +303,7 @@ void TstEcgMgr::queryRefusedWhileListBusy()
     QCOMPARE(retrieve.at(1).at(0).toBool(), false);
     QVERIFY(!UxHintWindow::instance()->isWaitBoxOpen());
     QVERIFY(part<QWidget>(m_env->page, "widget_body")->isEnabled());
-    QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动检索心电报告失败！")));
+    QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动检索心电报告：失败")));
 
     // The main window's own query ends without a signal of the page.
     QVERIFY(m_env->waitForList());
@@ -464,7 +464,7 @@ void TstEcgMgr::importAnswersAndAbnormalFiles()
     QCOMPARE(texts.size(), 2);
     QCOMPARE(texts.last(), message);
     QCOMPARE(UxHintWindow::instance()->testRecords().last().iconType, icon);
-    QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动导入心电图报告！")));
+    QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动导入心电图报告：成功")));
 }
 
 void TstEcgMgr::refreshWritesNoLogAndNoMessage()
@@ -488,18 +488,25 @@ void TstEcgMgr::reportActions_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("diagnosed");
-    QTest::addColumn<QString>("log");
-    QTest::newRow("print preview") << int(EcgFileList::PrintPreview) << false << "【报告管理】心电报告“P002”打印预览";
-    QTest::newRow("print") << int(EcgFileList::Print) << false << "【报告管理】心电报告“P002”打印";
-    QTest::newRow("print diagnosed") << int(EcgFileList::Print) << true << "【报告管理】心电报告“P002”打印";
-    QTest::newRow("export") << int(EcgFileList::Export) << true << "【报告管理】心电报告“P002”导出";
-    QTest::newRow("browse") << int(EcgFileList::Diagnose) << true << "【报告管理】心电报告“P002”预览";
+    QTest::addColumn<int>("action");   // the EcgMgr::ReportAction the main window logs it with
+    QTest::addColumn<QString>("log");  // that line after a failure
+    QTest::newRow("print preview") << int(EcgFileList::PrintPreview) << false << int(EcgMgr::PrintPreviewAction)
+                                   << "【报告管理】心电报告“P002”打印预览：失败";
+    QTest::newRow("print") << int(EcgFileList::Print) << false << int(EcgMgr::PrintAction)
+                           << "【报告管理】心电报告“P002”打印：失败";
+    QTest::newRow("print diagnosed") << int(EcgFileList::Print) << true << int(EcgMgr::PrintAction)
+                                     << "【报告管理】心电报告“P002”打印：失败";
+    QTest::newRow("export") << int(EcgFileList::Export) << true << int(EcgMgr::ExportAction)
+                            << "【报告管理】心电报告“P002”导出：失败";
+    QTest::newRow("browse") << int(EcgFileList::Diagnose) << true << int(EcgMgr::BrowseAction)
+                            << "【报告管理】心电报告“P002”预览：失败";
 }
 
 void TstEcgMgr::reportActions()
 {
     QFETCH(int, code);
     QFETCH(bool, diagnosed);
+    QFETCH(int, action);
     QFETCH(QString, log);
     const QString file = m_env->addRecord(QStringLiteral("b.zelecg"), "P002");
     QVERIFY(m_env->refresh());
@@ -536,6 +543,10 @@ void TstEcgMgr::reportActions()
         QCOMPARE(patient.first(), QStringLiteral("P002"));
     }
     QVERIFY(boxTexts().isEmpty());
+    // Only the main window, which carries the request out, learns how it
+    // ends; it writes the line through the page.
+    QVERIFY(m_env->logLines().isEmpty());
+    m_env->page->logReportAction(action, args.at(0).toString(), UxLog4Qt::Failed);
     QCOMPARE(m_env->logLines(), QStringList(log));
 }
 
@@ -602,16 +613,16 @@ void TstEcgMgr::deleteReport_data()
     QTest::newRow("cancelled") << 1 << "" << int(UxMessageBox::Cancel) << QStringList{confirmText} << false << false
                                << QStringList();
     QTest::newRow("deleted") << 1 << "" << int(UxMessageBox::Ok) << QStringList{confirmText} << true << true
-                             << QStringList{"【报告管理】心电报告“P004”删除成功"};
+                             << QStringList{"【报告管理】心电报告“P004”删除：成功"};
     QTest::newRow("file already gone") << 1 << "file gone" << int(UxMessageBox::Ok) << QStringList{confirmText}
-                                       << true << true << QStringList{"【报告管理】心电报告“P004”删除成功"};
+                                       << true << true << QStringList{"【报告管理】心电报告“P004”删除：成功"};
     QTest::newRow("file cannot be removed") << 1 << "file stuck" << int(UxMessageBox::Ok)
                                             << QStringList{confirmText, failed} << true << false
-                                            << QStringList{"【报告管理】心电报告“P004”删除失败"};
+                                            << QStringList{"【报告管理】心电报告“P004”删除：失败"};
     // The row stays, so the file must stay with it.
     QTest::newRow("row cannot be deleted") << 1 << "row stuck" << int(UxMessageBox::Ok)
                                            << QStringList{confirmText, failed} << false << false
-                                           << QStringList{"【报告管理】心电报告“P004”删除失败"};
+                                           << QStringList{"【报告管理】心电报告“P004”删除：失败"};
 }
 
 void TstEcgMgr::deleteReport()
@@ -675,8 +686,8 @@ void TstEcgMgr::registeredPatientActions()
     QCOMPARE(json.value(QStringLiteral("BaseInfo")).toObject().value(QStringLiteral("Pid")).toString(),
              QStringLiteral("R001"));
 
-    QCOMPARE(m_env->logLines(), (QStringList{QStringLiteral("【报告管理】心电报告“R001”检查"),
-                                             QStringLiteral("【报告管理】“R001”患者信息修改")}));
+    QCOMPARE(m_env->logLines(), (QStringList{QStringLiteral("【报告管理】心电报告“R001”检查：成功"),
+                                             QStringLiteral("【报告管理】“R001”患者信息修改：成功")}));
     QVERIFY(boxTexts().isEmpty());
 }
 
@@ -689,10 +700,10 @@ void TstEcgMgr::deletePatient_data()
     const QString ask = QStringLiteral("\n您确定删除患者信息？\n        R002\n");
     QTest::newRow("cancelled") << int(UxMessageBox::Cancel) << false << QStringList{ask} << QStringList();
     QTest::newRow("deleted") << int(UxMessageBox::Ok) << false << QStringList{ask}
-                             << QStringList{"【报告管理】“R002”患者信息删除成功"};
+                             << QStringList{"【报告管理】“R002”患者信息删除：成功"};
     QTest::newRow("failed") << int(UxMessageBox::Ok) << true
                             << QStringList{ask, "患者信息删除失败！\n        R002\n"}
-                            << QStringList{"【报告管理】“R002”患者信息删除失败"};
+                            << QStringList{"【报告管理】“R002”患者信息删除：失败"};
 }
 
 void TstEcgMgr::deletePatient()
@@ -734,8 +745,9 @@ void TstEcgMgr::compareReadsPidsFromFiles()
     QCOMPARE(QFileInfo(compare.first().at(0).toString()).canonicalFilePath(), QFileInfo(first).canonicalFilePath());
     QCOMPARE(QFileInfo(compare.first().at(1).toString()).canonicalFilePath(), QFileInfo(second).canonicalFilePath());
     QVERIFY(compare.first().at(2).toString().contains(QStringLiteral("窦性心律")));
-    QCOMPARE(m_env->logLines(), (QStringList{QStringLiteral("【报告管理】手动检索心电报告！"),
-                                             QStringLiteral("【报告管理】心电报告“P005”与“P006”波形对比")}));
+    QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动检索心电报告：成功")));
+    m_env->page->logCompare(first, second, UxLog4Qt::Failed);
+    QCOMPARE(m_env->logLines().last(), QStringLiteral("【报告管理】心电报告“P005”与“P006”波形对比：失败"));
 }
 
 VELTRIN_TEST_MAIN(TstEcgMgr)

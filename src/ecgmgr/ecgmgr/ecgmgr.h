@@ -1,6 +1,8 @@
 #ifndef ECGMGR_H
 #define ECGMGR_H
 
+#include "uxlog4qt.h"
+
 #include <QDateTime>
 #include <QMap>
 #include <QString>
@@ -67,6 +69,14 @@ public:
     bool updateEcgDiagnosis(const QString &filePath, int checkStatus, const QString &diagnoseInfo);
     // Brings the list up to date with the save directory under the wait box.
     void refreshEcgFileList();
+
+    // The page hands print preview, print, export, review and comparison to
+    // the main window, which alone learns how they end; it writes their
+    // operation-log lines through these, in the page's words:
+    // "【报告管理】心电报告“pid”打印：失败".
+    enum ReportAction { BrowseAction, PrintPreviewAction, PrintAction, ExportAction };
+    void logReportAction(int action, const QString &filePath, UxLog4Qt::Outcome outcome);
+    void logCompare(const QString &firstPath, const QString &secondPath, UxLog4Qt::Outcome outcome);
 
     // Test seams.
     static void setClock(const Clock &clock);   // null: the system clock
@@ -141,7 +151,7 @@ private:
     bool confirmBox(const QString &title, const QString &text);
     void waitBoxShow(const QString &text);
     // An operation-log line: 【报告管理】 and the text.
-    void logInfo(const QString &text);
+    void logInfo(const QString &text, UxLog4Qt::Outcome outcome);
     // “text” with translated quotes.
     QString quoted(const QString &text) const;
 

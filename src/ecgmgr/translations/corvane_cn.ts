@@ -449,14 +449,6 @@
         <translation>正在检索心电报告，请等待……</translation>
     </message>
     <message>
-        <source>手动检索心电报告！</source>
-        <translation>手动检索心电报告！</translation>
-    </message>
-    <message>
-        <source>手动检索心电报告失败！</source>
-        <translation>手动检索心电报告失败！</translation>
-    </message>
-    <message>
         <source>更多筛选</source>
         <translation>更多筛选</translation>
     </message>
@@ -467,10 +459,6 @@
     <message>
         <source>心电报告超过 1000 份时，比较耗时。</source>
         <translation>心电报告超过 1000 份时，比较耗时。</translation>
-    </message>
-    <message>
-        <source>手动导入心电图报告！</source>
-        <translation>手动导入心电图报告！</translation>
     </message>
     <message>
         <source>正在手动导入心电图报告，请等待……</source>
@@ -619,6 +607,14 @@
     <message>
         <source>拒绝（无法读取）：%1 份</source>
         <translation>拒绝（无法读取）：%1 份</translation>
+    </message>
+    <message>
+        <source>手动检索心电报告</source>
+        <translation>手动检索心电报告</translation>
+    </message>
+    <message>
+        <source>手动导入心电图报告</source>
+        <translation>手动导入心电图报告</translation>
     </message>
 </context>
 </TS>

@@ -449,14 +449,6 @@
         <translation>Searching ECG reports, please wait…</translation>
     </message>
     <message>
-        <source>手动检索心电报告！</source>
-        <translation>ECG reports searched manually!</translation>
-    </message>
-    <message>
-        <source>手动检索心电报告失败！</source>
-        <translation>Manual search of ECG reports failed!</translation>
-    </message>
-    <message>
         <source>更多筛选</source>
         <translation>More filters</translation>
     </message>
@@ -467,10 +459,6 @@
     <message>
         <source>心电报告超过 1000 份时，比较耗时。</source>
         <translation>With more than 1000 ECG reports this takes a while.</translation>
-    </message>
-    <message>
-        <source>手动导入心电图报告！</source>
-        <translation>ECG reports imported manually!</translation>
     </message>
     <message>
         <source>正在手动导入心电图报告，请等待……</source>
@@ -619,6 +607,14 @@
     <message>
         <source>拒绝（无法读取）：%1 份</source>
         <translation>Refused (cannot be read): %1</translation>
+    </message>
+    <message>
+        <source>手动检索心电报告</source>
+        <translation>Manual search of ECG reports</translation>
+    </message>
+    <message>
+        <source>手动导入心电图报告</source>
+        <translation>Manual import of ECG reports</translation>
     </message>
 </context>
 </TS>

@@ -357,6 +357,10 @@
         <source>查看导联提示</source>
         <translation>查看导联提示</translation>
     </message>
+    <message>
+        <source>保存心电图数据</source>
+        <translation>保存心电图数据</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

@@ -357,6 +357,10 @@
         <source>查看导联提示</source>
         <translation>Viewed the lead placement</translation>
     </message>
+    <message>
+        <source>保存心电图数据</source>
+        <translation>Save the ECG data</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>
