@@ -10,7 +10,6 @@
 #include "samplesetting.h"
 #include "ecgsetting.h"
 #include "ecgsession.h"
-#include "ecgstdfile.h"
 #include "exportsettingtext.h"
 #include "ecgtoolbar.h"
 #include "userbrowse.h"
@@ -744,7 +743,7 @@ void Corvane::ecgDiagnosisSave(const QString &fileName, int checkStatus, const Q
 void Corvane::ecgReportReanalysis(const QString &fileName, int startMs, const QString &diagnoseInfo, int ecgType)
 {
     QString reanalysisInfo;
-    const bool ok = ecgType == 0 && EcgStdFile::instance()->ecgAgainDiagnosis(fileName, startMs, &reanalysisInfo);
+    const bool ok = EcgSample::ecgAgainDiagnosis(fileName, startMs, ecgType, reanalysisInfo);
     UX_DIAG() << QStringLiteral("ecgReportReanalysis ") << reanalysisInfo;
     if (!m_ecgBrowse)
         return;

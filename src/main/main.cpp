@@ -2,6 +2,7 @@
 
 #include "ecguser.h"
 #include "programentry.h"
+#include "uxappfont.h"
 #include "uxapppath.h"
 #include "uxsingleinstance.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char *argv[])
     // ends the program itself when the last window goes for good.
     app.setQuitOnLastWindowClosed(false);
     UxAppPath::enterAppDir();
-    ProgramEntry::setApplicationFont();
+    UxAppFont::apply();
 
     auto *controller = new EcgUser; // lives until the process ends
     UxSingleInstance instance(UxSingleInstance::defaultKey());

@@ -11,27 +11,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFont>
 
 namespace {
-
-const int applicationPointSize = 11;
-const char applicationFamily[] = "Microsoft YaHei";
-const char substituteFamily[] = "WenQuanYi Micro Hei";
 
 // The user of every operation-log line until the first login.
 const char startUser[] = "admin";
 
 } // namespace
-
-void ProgramEntry::setApplicationFont()
-{
-    QFont::insertSubstitution(QLatin1String(applicationFamily), QLatin1String(substituteFamily));
-    QFont font;
-    font.setPointSize(applicationPointSize);
-    font.setFamily(QLatin1String(applicationFamily));
-    QApplication::setFont(font);
-}
 
 bool ProgramEntry::start(EcgUser *controller, UxSingleInstance *instance)
 {

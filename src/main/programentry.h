@@ -13,10 +13,6 @@ public:
     // The style-sheet mask: the 17 widget classes that have a style resource.
     static const int StyleMask = 0x1B4387CF;
 
-    // "Microsoft YaHei", 11 pt, as the application font. The family is
-    // mapped to WenQuanYi Micro Hei where it is not installed.
-    static void setApplicationFont();
-
     // Applies the stored language, then checks for another instance: when one
     // runs, shows the warning and returns false, having touched neither the
     // log nor the session. Otherwise configures the operation log (user

@@ -18,6 +18,7 @@
 #include "programentry.h"
 #include "programgrab.h"
 #include "userlogin.h"
+#include "uxappfont.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxsingleinstance.h"
@@ -51,7 +52,7 @@ int main(int argc, char **argv)
         copyTree(binDir + QLatin1Char('/') + QLatin1String(part), appDir.filePath(QLatin1String(part)));
     qputenv("VELTRIN_APP_DIR", appDir.path().toLocal8Bit());
     app.setQuitOnLastWindowClosed(false);
-    ProgramEntry::setApplicationFont();
+    UxAppFont::apply();
 
     // The device: the Zel series machine in real time, looping its recording.
     EcgSourceSignal source;

@@ -19,6 +19,7 @@
 #include "programentry.h"
 #include "programgrab.h"
 #include "recordbuilder.h"
+#include "uxappfont.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxsingleinstance.h"
@@ -59,7 +60,7 @@ int main(int argc, char **argv)
     }
     qputenv("VELTRIN_APP_DIR", appDir.path().toLocal8Bit());
     app.setQuitOnLastWindowClosed(false);
-    ProgramEntry::setApplicationFont();
+    UxAppFont::apply();
 
     createUser();
 

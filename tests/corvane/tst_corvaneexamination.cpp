@@ -6,6 +6,7 @@
 #include "ecgdevicekind.h"
 #include "ecgfile.h"
 #include "ecgmgr.h"
+#include "ecgsetting.h"
 #include "ecgsample.h"
 #include "ecgstdsample.h"
 #include "ecgstdsamplewidget.h"
@@ -20,6 +21,8 @@
 #include "widgettest.h"
 
 #include <QComboBox>
+#include <QListWidget>
+#include <QProcess>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +104,7 @@ private slots:
     void openRules();
     void examinedPatientIsNotExaminedAgain();
     void failedAttachmentKeepsPage();
+    void readmeSimulatorRoad();
 
 private:
     // Starts a simulated device of a kind and points the acquisition settings
@@ -391,6 +395,96 @@ void TstCorvaneExamination::failedAttachmentKeepsPage()
     QVERIFY(w->toolBar()->isEnabled());
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
+}
+
+namespace {
+
+// The settings window the tool bar's settings button opened.
+EcgSetting *openSettings(Corvane *w)
+{
+    part<QToolButton>(w->toolBar(), "ptbtn_setting")->click();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            if (auto *setting = top->findChild<EcgSetting *>())
+                return setting;
+    return nullptr;
+}
+
+// Records one examination on the shown quick-ECG page from a device in
+// another process: the page is replaced by the next one when it is saved.
+bool recordFromProgram(Corvane *w)
+{
+    EcgSample *page = w->samplePage();
+    if (!page || !page->stdSample())
+        return false;
+    auto *sweep = page->stdSample()->findChild<EcgStdSampleWidget *>();
+    // Records arrive once the page has (re)opened the port, 150 ms after
+    // its start-up.
+    QTest::qWait(300);
+    const qint64 before = sweep->deviceRecordCount();
+    if (!QTest::qWaitFor([sweep, before] { return sweep->deviceRecordCount() > before; }, recordingTimeoutMs))
+        return false;
+    part<QAbstractButton>(page->stdSample(), "ptbtn_sample")->click();
+    return QTest::qWaitFor([w, page] { return w->samplePage() != page; }, recordingTimeoutMs);
+}
+
+} // namespace
+
+// The README's simulator section, step by step: the simulator program prints
+// its port; in the settings the device is chosen by its listed name and the
+// port typed in; OK; a recording. Then OK on another settings page and a
+// second recording: the typed port is still the one in use.
+void TstCorvaneExamination::readmeSimulatorRoad()
+{
+    QProcess simulator;
+    simulator.start(QStringLiteral(VELTRIN_TOOLS_DIR "/veltrin-zelseries-sim"),
+                    { QStringLiteral("--record"), testDataPath(QStringLiteral("ptbdb/s0010_re.hea")) });
+    QVERIFY(simulator.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(simulator.canReadLine(), 20000);
+    const QString printed = QString::fromLocal8Bit(simulator.readLine()).trimmed();
+    QVERIFY2(printed.startsWith(QStringLiteral("PORT /dev/pts/")), qPrintable(printed));
+    const QString port = printed.mid(5);
+
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    EcgSetting *setting = openSettings(w);
+    QVERIFY(setting);
+    QWidget *acquisition = setting->page(EcgSetting::PageSample);
+    auto *types = part<QComboBox>(acquisition, "pcbbox_device_type");
+    const int zel = types->findText(QStringLiteral("ZEL系列"));
+    QCOMPARE(zel, int(SampleSettingInfo::DeviceZel));
+    types->setCurrentIndex(zel);
+    emit types->activated(zel);
+    auto *ports = part<QComboBox>(acquisition, "pcbbox_serial_port");
+    ports->lineEdit()->selectAll();
+    QTest::keyClicks(ports->lineEdit(), port);
+    part<QPushButton>(setting, "pbtn_ok")->click();
+    flushDeletes();
+    QVERIFY(w->findChildren<EcgSetting *>().isEmpty());
+
+    part<QToolButton>(w->toolBar(), "ptbtn_emergency")->click();
+    QVERIFY(recordFromProgram(w));
+    QCOMPARE(EcgDataCollect::instance()->kind(), int(KindZelSeries));
+    QCOMPARE(EcgDataCollect::instance()->serialConfig().portName, port);
+
+    setting = openSettings(w);
+    QVERIFY(setting);
+    QCOMPARE(part<QComboBox>(setting->page(EcgSetting::PageSample), "pcbbox_serial_port")->currentText(), port);
+    part<QListWidget>(setting, "listWidget")->setCurrentRow(EcgSetting::PageStdEcg);
+    part<QPushButton>(setting, "pbtn_ok")->click();
+    flushDeletes();
+    QVERIFY(recordFromProgram(w));
+    QCOMPARE(EcgDataCollect::instance()->serialConfig().portName, port);
+
+    QCOMPARE(QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files).size(), 2);
+    QCOMPARE(reportRows(dbPath(w)).size(), 2);
+    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+    EcgDataCollect::instance()->release();
+    simulator.kill();
+    simulator.waitForFinished();
 }
 
 VELTRIN_TEST_MAIN(TstCorvaneExamination)

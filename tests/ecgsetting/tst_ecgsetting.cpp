@@ -8,6 +8,7 @@
 #include "uxmessagebox.h"
 #include "widgettest.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,6 +34,7 @@ private slots:
     void updateSignal_data();
     void updateSignal();
     void failedSavesAreEachReported();
+    void refusedPortKeepsWindowOpen();
     void reservedPages();
     void exportReaderAlwaysTrue();
     void openInFrame();
@@ -190,6 +192,39 @@ void TstEcgSetting::failedSavesAreEachReported()
     click(w, "pbtn_cancle");
     flushDeletes();
     QCOMPARE(update.count(), 1);  // the main window still re-reads
+}
+
+// OK with a serial port that cannot be opened: the box names it, the window
+// stays open with the typed text, and the stored acquisition settings stay.
+void TstEcgSetting::refusedPortKeepsWindowOpen()
+{
+    SettingTestEnv env;
+    env.writeSection(QStringLiteral("CorvaneSettingSample"),
+                     obj(R"({"SampleSetting":{"DeviceType":4,"ConnectType":1,"SerialPort":"/dev/pts/901"}})"));
+    EcgSetting *w = open();
+    w->setWindowTitle(QStringLiteral("系统设置"));
+    QSignalSpy update(w, &EcgSetting::sigSettingUpdate);
+    QPointer<EcgSetting> guard(w);
+    auto *port = part<QComboBox>(w->page(EcgSetting::PageSample), "pcbbox_serial_port");
+    QCOMPARE(port->currentText(), QStringLiteral("/dev/pts/901"));
+    port->setEditText(QStringLiteral("/dev/pts/no-such-port"));
+    click(w, "pbtn_ok");
+    QVERIFY(guard);
+    const QList<UxHintRecord> &boxes = UxHintWindow::instance()->testRecords();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().title, QStringLiteral("系统设置"));
+    QCOMPARE(boxes.first().iconType, int(UxMessageBox::Warning));
+    QVERIFY2(boxes.first().text.startsWith(QStringLiteral("串口“/dev/pts/no-such-port”无法打开（")),
+             qPrintable(boxes.first().text));
+    QCOMPARE(port->currentText(), QStringLiteral("/dev/pts/no-such-port"));
+    QCOMPARE(env.section(QStringLiteral("CorvaneSettingSample")).value("SampleSetting").toObject().value("SerialPort"),
+             QJsonValue(QStringLiteral("/dev/pts/901")));
+    // The pages that could be saved are; the main window re-reads at close.
+    QVERIFY(!env.section(QStringLiteral("CorvaneSettingStdecg")).isEmpty());
+    click(w, "pbtn_cancle");
+    flushDeletes();
+    QVERIFY(!guard);
+    QCOMPARE(update.count(), 1);
 }
 
 void TstEcgSetting::reservedPages()

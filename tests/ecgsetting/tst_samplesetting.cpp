@@ -1,4 +1,5 @@
 #include "samplesetting.h"
+#include "ptypair.h"
 #include "settingtestenv.h"
 #include "uxdialogprovider.h"
 #include "uxhintwindow.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -29,8 +31,10 @@ private slots:
     void storedValuesShown();
     void bluetoothBaudRate_data();
     void bluetoothBaudRate();
-    void missingPortFallsBackToFirst();
-    void noPortsKeepsStoredName();
+    void storedPortIsKept_data();
+    void storedPortIsKept();
+    void typedPortIsOpenedOnSave_data();
+    void typedPortIsOpenedOnSave();
     void wifiAndOrvoReplies();
     void savePathChooser();
     void deviceVersion_data();
@@ -186,33 +190,108 @@ void TstSampleSetting::bluetoothBaudRate()
     delete page;
 }
 
-void TstSampleSetting::missingPortFallsBackToFirst()
+void TstSampleSetting::storedPortIsKept_data()
 {
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("listIndex");
+
+    const QStringList machine{ "ttyUSB1", "ttyS0", "ttyACM0" };
+    QTest::newRow("listed port is selected") << machine << "ttyS0" << 1;
+    QTest::newRow("unplugged adapter is kept") << machine << "ttyUSB9" << -1;
+    QTest::newRow("pseudo-terminal path is kept") << machine << "/dev/pts/77" << -1;
+    QTest::newRow("machine without ports") << QStringList() << "ttyUSB9" << -1;
+}
+
+// A save stores the port the page shows, and the page shows the stored port
+// even when the machine does not list it: an OK on any page never swaps the
+// device's port for the first one the machine lists.
+void TstSampleSetting::storedPortIsKept()
+{
+    QFETCH(QStringList, ports);
+    QFETCH(QString, stored);
+    QFETCH(int, listIndex);
+    s_ports = ports;
     SettingTestEnv env;
-    writeSample(env, R"({"SampleSetting":{"DeviceType":1,"ConnectType":1,"SerialPort":"ttyUSB9"}})");
+    QJsonObject sample = obj(R"({"DeviceType":4,"ConnectType":1,"SerialPortConf":"921600,8,1,None,None"})");
+    sample.insert(QStringLiteral("SerialPort"), stored);
+    env.writeSection(QStringLiteral("CorvaneSettingSample"), QJsonObject{ { "SampleSetting", sample } });
     auto *page = new SampleSetting;
-    auto *ports = part<QComboBox>(page, "pcbbox_serial_port");
-    QCOMPARE(comboItems(ports), (QStringList{ "ttyACM0", "ttyS0", "ttyUSB1" }));
-    QCOMPARE(ports->currentText(), QStringLiteral("ttyACM0"));
+    auto *box = part<QComboBox>(page, "pcbbox_serial_port");
+    QStringList sorted = ports;
+    sorted.sort();
+    QCOMPARE(comboItems(box), sorted);
+    QCOMPARE(box->currentText(), stored);
+    QCOMPARE(box->currentIndex(), listIndex);
+
+    // Another serial device type keeps the port; a network type and back too.
+    choose(page, 2);
+    choose(page, 0);
+    choose(page, 4);
+    QCOMPARE(box->currentText(), stored);
     QString error;
     QVERIFY(page->saveConfig(error));
-    SampleSettingInfo saved;
-    QVERIFY(SampleSetting::readConfig(saved, error));
-    QCOMPARE(saved.serialPort, QStringLiteral("ttyACM0"));
+    QCOMPARE(env.section(QStringLiteral("CorvaneSettingSample")).value("SampleSetting").toObject().value("SerialPort"),
+             QJsonValue(stored));
+    QVERIFY(UxHintWindow::instance()->testRecords().isEmpty());
     delete page;
 }
 
-void TstSampleSetting::noPortsKeepsStoredName()
+void TstSampleSetting::typedPortIsOpenedOnSave_data()
 {
-    s_ports.clear();
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<QString>("typed");   // "<pty>": a pseudo-terminal; "<file>": a plain file
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("error");   // the start of the error text
+
+    QTest::newRow("pseudo-terminal that opens") << 2 << "<pty>" << true << "";
+    QTest::newRow("listed name is taken as listed") << 4 << "ttyACM0" << true << "";
+    QTest::newRow("typing error") << 2 << "/dev/pts/no-such-port" << false
+                                  << "串口“/dev/pts/no-such-port”无法打开（";
+    QTest::newRow("plain file is no serial port") << 4 << "<file>" << false << "串口“";
+    QTest::newRow("empty port") << 2 << "" << false << "未填写串口号，采集设置未保存！";
+    QTest::newRow("network device does not use it") << 0 << "/dev/pts/no-such-port" << true << "";
+}
+
+// A typed device path is opened once when the page is saved: a port that
+// cannot be opened is named in the error, and nothing of the page is stored.
+void TstSampleSetting::typedPortIsOpenedOnSave()
+{
+    QFETCH(int, deviceType);
+    QFETCH(QString, typed);
+    QFETCH(bool, saved);
+    QFETCH(QString, error);
     SettingTestEnv env;
-    writeSample(env, R"({"SampleSetting":{"DeviceType":1,"ConnectType":1,"SerialPort":"ttyUSB9"}})");
+    writeSample(env, R"({"SampleSetting":{"DeviceType":1,"ConnectType":1,"SerialPort":"ttyS0"}})");
+    PtyPair pty;
+    QVERIFY(pty.open());
+    QTemporaryFile plain;
+    QVERIFY(plain.open());
+    typed.replace(QStringLiteral("<pty>"), pty.slavePath()).replace(QStringLiteral("<file>"), plain.fileName());
+
     auto *page = new SampleSetting;
-    // A machine without serial ports: the list stays empty and an empty port name is saved.
-    QCOMPARE(part<QComboBox>(page, "pcbbox_serial_port")->count(), 0);
-    QString error;
-    QVERIFY(page->saveConfig(error));
-    QCOMPARE(page->settingInfo().serialPort, QString());
+    choose(page, deviceType);
+    auto *box = part<QComboBox>(page, "pcbbox_serial_port");
+    QVERIFY(box->isEditable() && !box->lineEdit()->isReadOnly());
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), typed);
+    if (typed.isEmpty())
+        QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+    QCOMPARE(box->currentText(), typed);
+
+    QString text;
+    QCOMPARE(page->saveConfig(text), saved);
+    const QJsonObject stored = env.section(QStringLiteral("CorvaneSettingSample")).value("SampleSetting").toObject();
+    if (saved) {
+        QVERIFY(text.isEmpty());
+        QCOMPARE(stored.value("DeviceType").toInt(), deviceType);
+        QCOMPARE(stored.value("SerialPort").toString(), typed);
+    } else {
+        QVERIFY2(text.startsWith(error) && text.endsWith(QStringLiteral("！")), qPrintable(text));
+        QCOMPARE(stored.value("DeviceType").toInt(), 1);
+        QCOMPARE(stored.value("SerialPort").toString(), QStringLiteral("ttyS0"));
+        QCOMPARE(box->currentText(), typed);  // kept for correcting it
+    }
     delete page;
 }
 

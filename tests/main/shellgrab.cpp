@@ -13,6 +13,7 @@
 #include "ecguser.h"
 #include "programentry.h"
 #include "programgrab.h"
+#include "uxappfont.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxsingleinstance.h"
@@ -39,7 +40,7 @@ int main(int argc, char **argv)
     copyProgramDir(binDir, appDir.path());
     qputenv("VELTRIN_APP_DIR", appDir.path().toLocal8Bit());
     app.setQuitOnLastWindowClosed(false);
-    ProgramEntry::setApplicationFont();
+    UxAppFont::apply();
 
     createUser(); // a clinician's account for the grab
 

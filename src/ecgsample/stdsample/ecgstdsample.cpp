@@ -46,10 +46,6 @@ const int kFirstInitDelayMs = 50;
 const int kModuleInitDelayMs = 100;
 const int kTimerPeriodMs = 1000;
 
-// Below this heart rate (beats per minute) a rate does not count as data
-// coming back after a device error.
-const int kRecoveryHeartRate = 20;
-
 // Sweep work mode of a device source.
 const int kSweepDeviceMode = 1;
 // Sweep sample states.
@@ -102,6 +98,7 @@ bool s_heartBeatPhase = true;
 EcgStdSample::StorageQuery s_storageQuery;
 int s_zelSeriesWaitMs = 3000;
 int s_wifiDaqWaitMs = 1000;
+int s_reconnectIntervalMs = EcgStdSample::kReconnectIntervalMs;
 
 // Per-kind device texts, index = kind (0 unused). Translated in the page's context.
 struct DeviceTexts
@@ -208,6 +205,8 @@ EcgStdSample::EcgStdSample(QWidget *parent)
     readSetting();
     initUi();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    m_reconnectTimer.setInterval(s_reconnectIntervalMs);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &EcgStdSample::reconnectDevice);
 }
 
 EcgStdSample::~EcgStdSample()
@@ -215,6 +214,7 @@ EcgStdSample::~EcgStdSample()
     UX_DIAG() << "~EcgStdSample";
     m_heartRateTimer.stop();
     m_leadStatusTimer.stop();
+    m_reconnectTimer.stop();
     // A page closed in the middle of a recording leaves no unfinished record behind.
     EcgStdFile *writer = EcgStdFile::instance();
     if (writer->isSaving()) {
@@ -321,6 +321,10 @@ void EcgStdSample::filterSettings(int *frequency, int *baseline, int *myoelectri
 
 void EcgStdSample::sampleInit()
 {
+    // A start (or a restart with new settings) begins with the device as
+    // chosen now: no reconnecting to the previous one.
+    stopReconnect();
+    m_dataErrorPending = false;
     updateConnectStatus(QString());
     if (m_initialised) {
         ecgSampleInit();
@@ -369,11 +373,7 @@ void EcgStdSample::ecgSampleModuleInit()
     connect(collect, &EcgDataCollect::sigReadDataTimeout, this, &EcgStdSample::ecgSampleReadDataTimeout,
             Qt::UniqueConnection);
     connect(collect, &EcgDataCollect::sigDataLoss, this, &EcgStdSample::ecgSampleDataLoss, Qt::UniqueConnection);
-    collect->setReadEnabled(true);
-    collect->cleanData();
-    collect->setNetConfig(m_netConfig);
-    collect->setSerialConfig(m_serialConfig);
-    if (collect->init(m_deviceKind))
+    if (openDevice())
         return;
 
     QString failure = startFailureText(m_deviceKind);
@@ -385,8 +385,22 @@ void EcgStdSample::ecgSampleModuleInit()
     if (isEcgDeviceKind(m_deviceKind) && !collect->driver(m_deviceKind))
         text += QStringLiteral("<br>") + tr("此设备在当前版本中不可用。");
     text += QStringLiteral("</html>");
-    warning(text);
     updateConnectStatus(failure);
+    // A device that is plugged in (or switched on) later is found without
+    // leaving the page.
+    if (collect->driver(m_deviceKind))
+        startReconnect();
+    warning(text);
+}
+
+bool EcgStdSample::openDevice()
+{
+    EcgDataCollect *collect = EcgDataCollect::instance();
+    collect->setReadEnabled(true);
+    collect->cleanData();
+    collect->setNetConfig(m_netConfig);
+    collect->setSerialConfig(m_serialConfig);
+    return collect->init(m_deviceKind);
 }
 
 int EcgStdSample::ecgFilterInit()
@@ -537,6 +551,7 @@ void EcgStdSample::ecgFileSaveFinished(const QString &path)
     ui->ptbtn_sample->setText(tr("采集"));
     updateSampleTime(0);
     m_heartRateTimer.stop();
+    stopReconnect();
     sweepStopTimers();
     EcgDataCollect::instance()->setReadEnabled(false);
     emit sigAddEcgFile(path);
@@ -684,7 +699,10 @@ QString EcgStdSample::dataErrorMessage(int kind)
         return QString();
     return QStringLiteral("<html>") + deviceText(kind, &DeviceTexts::header) + QStringLiteral("<br>1. ")
            + deviceText(kind, &DeviceTexts::cause1) + QStringLiteral("<br>2. ")
-           + deviceText(kind, &DeviceTexts::cause2) + QStringLiteral("<br><br></html>");
+           + deviceText(kind, &DeviceTexts::cause2) + QStringLiteral("<br><br>")
+           + tr("设备恢复后本页会自动重新连接。") + QStringLiteral("<br>")
+           + tr("若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。")
+           + QStringLiteral("</html>");
 }
 
 void EcgStdSample::ecgSampleReadDataError()
@@ -707,9 +725,70 @@ void EcgStdSample::dataErrorProcess()
         stopSample();
         ui->ptbtn_sample->setText(tr("采集"));
     }
+    // The screen tells the loss at once, whether or not the box is read: a
+    // red status, no heart rate and no trace of the lost signal. Nothing
+    // more is taken from the lost link until it is opened again.
+    const bool reported = m_dataErrorPending;
     m_dataErrorPending = true;
-    warning(dataErrorMessage(m_deviceKind));
     updateConnectStatus(dataErrorShortText(m_deviceKind));
+    EcgDataCollect *collect = EcgDataCollect::instance();
+    collect->setReadEnabled(false);
+    collect->cleanData();
+    ui->page_wave->discardDeviceRecords();
+    startReconnect();
+    showHeartRate(0);
+    // One box per loss: the reconnect attempts of the same loss do not
+    // repeat it. It is shown from the event loop, since this runs inside
+    // the link's own error report, which a modal box must not hold up.
+    if (reported || m_errorBoxQueued)
+        return;
+    m_errorBoxQueued = true;
+    QMetaObject::invokeMethod(this, &EcgStdSample::showDataErrorBox, Qt::QueuedConnection);
+}
+
+void EcgStdSample::showDataErrorBox()
+{
+    m_errorBoxQueued = false;
+    if (m_dataErrorPending)
+        warning(dataErrorMessage(m_deviceKind));
+}
+
+void EcgStdSample::startReconnect()
+{
+    ui->plabel_warning->setText(tr("设备未连接，正在尝试重新连接……"));
+    m_deviceReopened = false;
+    m_silentTicks = 0;
+    m_reconnectTimer.start();
+}
+
+void EcgStdSample::stopReconnect()
+{
+    if (m_reconnectTimer.isActive())
+        ui->plabel_warning->clear();
+    m_reconnectTimer.stop();
+    m_deviceReopened = false;
+}
+
+// Every reconnect tick: a reopened device that delivers is back; one that
+// has stayed silent, or a device that is still missing, is opened again.
+void EcgStdSample::reconnectDevice()
+{
+    EcgStdSampleWidget *sweep = ui->page_wave;
+    if (m_deviceReopened) {
+        if (sweep->deviceRecordCount() > m_recordMark) {
+            stopReconnect();
+            m_dataErrorPending = false;
+            updateConnectStatus(QString());
+            UX_DIAG() << "采集设备已重新连接";
+            return;
+        }
+        if (++m_silentTicks < kReconnectSilentTicks)
+            return;
+    }
+    EcgDataCollect::instance()->release();
+    m_deviceReopened = openDevice();
+    m_recordMark = sweep->deviceRecordCount();
+    m_silentTicks = 0;
 }
 
 bool EcgStdSample::checkStorage(const QString &dir)
@@ -1098,7 +1177,9 @@ void EcgStdSample::updatePreSampleButton()
 void EcgStdSample::heartRateDisplay()
 {
     m_heartRateTimer.stop();
-    const int rate = sweepHeartRate();
+    // Without a device the last rate it gave means nothing.
+    const bool noDevice = m_reconnectTimer.isActive() && !m_deviceReopened;
+    const int rate = noDevice ? 0 : sweepHeartRate();
     showHeartRate(qint16(rate));
     m_heartRateTimer.start();
 }
@@ -1131,11 +1212,6 @@ void EcgStdSample::showHeartRate(int rate)
     }
     ui->plabel_heartrate_value->setText(boldColoured(colour, value));
     ui->plabel_heartrate_hint->setText(state.isEmpty() ? QStringLiteral("   ") : boldColoured(colour, state));
-
-    if (m_dataErrorPending && rate > kRecoveryHeartRate) {
-        m_dataErrorPending = false;
-        updateConnectStatus(QString());
-    }
 }
 
 void EcgStdSample::updateSampleTime(int seconds)
@@ -1329,4 +1405,9 @@ void EcgStdSample::setPreSampleWaits(int zelSeriesMs, int wifiDaqMs)
 {
     s_zelSeriesWaitMs = zelSeriesMs;
     s_wifiDaqWaitMs = wifiDaqMs;
+}
+
+void EcgStdSample::setReconnectInterval(int ms)
+{
+    s_reconnectIntervalMs = ms > 0 ? ms : kReconnectIntervalMs;
 }

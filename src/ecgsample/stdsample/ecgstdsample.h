@@ -41,6 +41,11 @@ public:
     static constexpr int kTachycardiaLimit = 100;
     // Used share of the save volume (per cent) from which a recording start warns.
     static constexpr double kStorageWarnPercent = 90.0;
+    // While the device is lost (or could not be started) the page opens it
+    // again at this interval, ms; a reopened device that has sent nothing
+    // after this many intervals is opened again.
+    static constexpr int kReconnectIntervalMs = 2000;
+    static constexpr int kReconnectSilentTicks = 2;
 
     // Free-space query of the volume that holds a directory: bytes available
     // to the program and total bytes; false when the volume cannot be queried.
@@ -116,6 +121,8 @@ public:
     int layoutIndex() const { return m_layoutIndex; }
     bool leadsOff() const { return m_leadsOff; }
     bool dataErrorPending() const { return m_dataErrorPending; }
+    // The device is being opened again after a loss or a failed start.
+    bool reconnecting() const { return m_reconnectTimer.isActive(); }
     QString patientId() const { return m_patientId; }
     void filterSettings(int *frequency, int *baseline, int *myoelectricity) const;
     // The lead picture resource of the current lead count and lead system;
@@ -149,6 +156,9 @@ public:
     // pre-sample waits in ms (Zel series machine, Wi-Fi box).
     static void setStorageQuery(const StorageQuery &query);
     static void setPreSampleWaits(int zelSeriesMs, int wifiDaqMs);
+    // The reconnect interval of pages made from now on (ms; 0 restores
+    // kReconnectIntervalMs).
+    static void setReconnectInterval(int ms);
 
 signals:
     void sigAddEcgFile(const QString &path);
@@ -179,12 +189,18 @@ private slots:
     void ecgOutRange(bool outOfRange);
     void updateAutoGainInfo(const QString &limbGain, const QString &chestGain);
     void ecgFileSaveFailed(const QString &text);
+    void reconnectDevice();
+    void showDataErrorBox();
 
 private:
     void initUi();
     void updateBackground();
     void sampleAction();
     void dataErrorProcess();
+    // Hands the chosen link to the dispatcher and opens the device.
+    bool openDevice();
+    void startReconnect();
+    void stopReconnect();
     void setControlsEnabled(bool enabled);
     void warning(const QString &text);
     void logAction(const QString &text, UxLog4Qt::Outcome outcome);
@@ -237,6 +253,11 @@ private:
     QTimer m_leadStatusTimer;
     bool m_leadsOff = false;
     bool m_dataErrorPending = false;
+    bool m_errorBoxQueued = false;      // the data error's box waits for the event loop
+    QTimer m_reconnectTimer;
+    bool m_deviceReopened = false;      // reopened since the loss; waiting for its records
+    qint64 m_recordMark = 0;            // the sweep's device records at the reopening
+    int m_silentTicks = 0;              // reconnect ticks since the reopening
     QString m_leadHintImage;
 };
 

@@ -445,6 +445,7 @@ int EcgStdSampleWidget::readDeviceRecords(int count)
             fetched.truncate(whole);
         }
         m_pendingBytes.append(fetched);
+        m_deviceRecords += fetched.size() / kEcgSamplePointSize;
         saveRecords(fetched);
         if (m_pendingBytes.size() < need)
             return -1;
@@ -666,6 +667,12 @@ void EcgStdSampleWidget::updateEcgDraw()
     }
     m_rhythmPoints.clear();
     m_pendingColumns = 0;
+}
+
+void EcgStdSampleWidget::discardDeviceRecords()
+{
+    m_pendingBytes.clear();
+    clearWave();
 }
 
 void EcgStdSampleWidget::clearWave()

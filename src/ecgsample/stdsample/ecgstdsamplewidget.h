@@ -117,6 +117,12 @@ public:
     int workMode() const { return m_workMode; }
     int demoHeartRate() const;
     void clearWave();
+    // A lost device: forgets the device records not yet drawn and clears the
+    // sweep, so that no trace of the lost signal stands on the screen.
+    void discardDeviceRecords();
+    // Device records fetched since the widget was made; grows while the
+    // device delivers.
+    qint64 deviceRecordCount() const { return m_deviceRecords; }
 
     // Runs the steps of the current speed row over a tick of records (at
     // least the row's records per tick).
@@ -221,6 +227,7 @@ private:
     QColor m_waveColor = QColor(0x00, 0xFF, 0x00);
     EcgDemo *m_demo = nullptr;
     QByteArray m_pendingBytes;                  // whole device records not yet drawn
+    qint64 m_deviceRecords = 0;                 // device records fetched
     QVector<EcgSamplePoint> m_tick;             // TickCapacity records
     QVector<qint16> m_gainWindow;               // GainWindowRecords records of 19 values
     int m_gainFill = 0;                         // records in the gain window

@@ -281,7 +281,10 @@ void EcgSetting::settingOperate()
 {
     QObject *button = sender();
     if (button == ui->pbtn_ok) {
-        saveAll();
+        // After a failed save the window stays open, so that what was typed
+        // is not lost with it and can be corrected (or given up with 取消).
+        if (!saveAll())
+            return;
         emit sigClose();
         close();
     } else if (button == ui->pbtn_cancle) {
@@ -292,19 +295,27 @@ void EcgSetting::settingOperate()
     }
 }
 
-void EcgSetting::saveAll()
+bool EcgSetting::saveAll()
 {
     // Set first: even when every save fails the main window re-reads at close.
     m_settingChanged = true;
+    bool saved = true;
     QString error;
-    if (!ui->page_sample->saveConfig(error))
+    if (!ui->page_sample->saveConfig(error)) {
         reportFailedSave(error, tr("采集设置保存失败！"));
+        saved = false;
+    }
     error.clear();
-    if (!ui->page_ecg_std->saveConfig(error))
+    if (!ui->page_ecg_std->saveConfig(error)) {
         reportFailedSave(error, tr("常规心电设置保存失败！"));
+        saved = false;
+    }
     error.clear();
-    if (!ui->page_export->saveConfig(error))
+    if (!ui->page_export->saveConfig(error)) {
         reportFailedSave(error, tr("预览/导出设置保存失败！"));
+        saved = false;
+    }
+    return saved;
 }
 
 void EcgSetting::reportFailedSave(const QString &error, const QString &fallback)

@@ -89,7 +89,9 @@ private:
     void settingInit();
     void updateListItem(int selected);
     void updateIndex();
-    void saveAll();
+    // Saves every page; false when any page was not saved (each failure has
+    // had its box).
+    bool saveAll();
     void reportFailedSave(const QString &error, const QString &fallback);
     void paintLeftWidget();
     int pageTabIndex(int index) const;

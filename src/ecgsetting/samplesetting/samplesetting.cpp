@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QRegularExpressionValidator>
+#include <QSerialPort>
 #include <QSerialPortInfo>
 
 namespace {
@@ -108,8 +109,42 @@ void SampleSetting::readConfig()
 
 bool SampleSetting::saveConfig(QString &error)
 {
+    // A port typed in by hand (a device the machine does not list, such as a
+    // pseudo-terminal) is opened once before it is stored: a typing error
+    // must show now, not as a silent sweep after the settings have closed.
+    // The stored port is not opened again: the acquisition page may hold it.
+    const QString port = ui->pcbbox_serial_port->currentText().trimmed();
+    const int deviceType = ui->pcbbox_device_type->currentIndex();
+    if (SampleSettingInfo::connectTypeOf(deviceType) == SampleSettingInfo::ConnectSerial
+        && port != m_savedSerialPort && ui->pcbbox_serial_port->findText(port, Qt::MatchExactly) < 0) {
+        QString cause;
+        if (!probeSerialPort(port, &cause)) {
+            error = port.isEmpty() ? tr("未填写串口号，采集设置未保存！")
+                                   : tr("串口“%1”无法打开（%2），采集设置未保存！").arg(port, cause);
+            return false;
+        }
+    }
     updateConfig();
-    return writeConfig(m_settingInfo, error);
+    if (!writeConfig(m_settingInfo, error))
+        return false;
+    m_savedSerialPort = m_settingInfo.serialPort;
+    return true;
+}
+
+bool SampleSetting::probeSerialPort(const QString &port, QString *cause)
+{
+    if (port.isEmpty()) {
+        *cause = QString();
+        return false;
+    }
+    QSerialPort serial;
+    serial.setPortName(port);
+    if (!serial.open(QIODevice::ReadWrite)) {
+        *cause = serial.errorString();
+        return false;
+    }
+    serial.close();
+    return true;
 }
 
 void SampleSetting::updateConfig()
@@ -122,7 +157,7 @@ void SampleSetting::updateConfig()
     info.connectType = SampleSettingInfo::connectTypeOf(info.deviceType);
     info.netIp = ui->pledit_net_ip->text().trimmed();
     info.netPort = ui->pledit_net_port->text().trimmed().toInt();
-    info.serialPort = ui->pcbbox_serial_port->currentText();
+    info.serialPort = ui->pcbbox_serial_port->currentText().trimmed();
     const int baud = info.deviceType == SampleSettingInfo::DeviceBluetoothBox
                          ? ui->pcbbox_serial_baudrate->currentText().toInt()
                          : DefaultBaudRate;
@@ -179,6 +214,11 @@ void SampleSetting::fillDeviceTypes()
 void SampleSetting::initUi()
 {
     const SampleSettingInfo stored = m_settingInfo;
+    m_savedSerialPort = stored.serialPort;
+    // The port box lists the machine's ports and takes a typed device path.
+    auto *ports = static_cast<UxComboBox *>(ui->pcbbox_serial_port);
+    ports->setInsertPolicy(QComboBox::NoInsert);
+    ports->setEditText(stored.serialPort);
     ui->pledit_save_path->setText(stored.savePath);
     connect(ui->pbtn_save_path, &QPushButton::clicked, this, &SampleSetting::updateEcgFilePath);
 
@@ -243,15 +283,24 @@ void SampleSetting::updateDeviceType()
 
 void SampleSetting::updateSerialPort()
 {
+    // The port shown stays what it was (the stored one at first, then what
+    // the user chose or typed): a port the machine does not list, such as a
+    // pseudo-terminal or an adapter that is unplugged just now, is kept and
+    // saved as it is, never replaced by the first listed port.
+    auto *combo = static_cast<UxComboBox *>(ui->pcbbox_serial_port);
+    const QString wanted = combo->currentText().trimmed();
     QStringList names = portLister() ? portLister()() : machinePortNames();
-    if (!names.isEmpty()) {
-        names.sort(Qt::CaseSensitive);
-        ui->pcbbox_serial_port->clear();
-        ui->pcbbox_serial_port->addItems(names);
-        const int stored = names.indexOf(m_settingInfo.serialPort);
-        ui->pcbbox_serial_port->setCurrentIndex(stored < 0 ? 0 : stored);
-    }
-    initCombo(ui->pcbbox_serial_port);
+    names.sort(Qt::CaseSensitive);
+    combo->clear();
+    combo->addItems(names);
+    const int listed = names.indexOf(wanted);
+    combo->setCurrentIndex(listed);
+    if (listed < 0)
+        combo->setEditText(wanted);
+    combo->setReadOnly(false);
+    combo->setTextAlignment(Qt::AlignCenter);
+    combo->setItemAlignment(Qt::AlignLeft);
+    UxQtCommon::setComboboxHeight(combo, PopupRowHeight);
 }
 
 void SampleSetting::updateBaudrate(int deviceType)

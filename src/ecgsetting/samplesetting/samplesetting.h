@@ -46,8 +46,14 @@ public:
     // "." on.
     static QString shownDeviceVersion(const QString &reply);
 
-    // Form into the page's record, then writeConfig; error is emptied.
+    // Form into the page's record, then writeConfig; error is emptied. A
+    // serial port that is neither the stored one nor listed by the machine
+    // (a typed device path) is opened first; when it cannot be opened
+    // nothing is written and error names the port and the cause.
     bool saveConfig(QString &error);
+    // Opens and closes a serial port (a name the machine lists or a device
+    // path); false with the system's cause when it cannot be opened.
+    static bool probeSerialPort(const QString &port, QString *cause);
     const SampleSettingInfo &settingInfo() const { return m_settingInfo; }
     // The window over which sub-dialogs place their mask.
     void setMainWidget(QWidget *widget);
@@ -90,6 +96,7 @@ private:
     Ui::SampleSetting *ui;
     QWidget *m_mainWidget;
     SampleSettingInfo m_settingInfo;
+    QString m_savedSerialPort;   // the port section "CorvaneSettingSample" holds
 };
 
 #endif // SAMPLESETTING_H

@@ -597,6 +597,14 @@
         <source>读取设备版本号超时！</source>
         <translation>读取设备版本号超时！</translation>
     </message>
+    <message>
+        <source>未填写串口号，采集设置未保存！</source>
+        <translation>未填写串口号，采集设置未保存！</translation>
+    </message>
+    <message>
+        <source>串口“%1”无法打开（%2），采集设置未保存！</source>
+        <translation>串口“%1”无法打开（%2），采集设置未保存！</translation>
+    </message>
 </context>
 <context>
     <name>AboutSetting</name>

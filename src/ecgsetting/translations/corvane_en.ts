@@ -597,6 +597,14 @@
         <source>读取设备版本号超时！</source>
         <translation>Reading the device version timed out!</translation>
     </message>
+    <message>
+        <source>未填写串口号，采集设置未保存！</source>
+        <translation>No serial port is given; the acquisition settings were not saved!</translation>
+    </message>
+    <message>
+        <source>串口“%1”无法打开（%2），采集设置未保存！</source>
+        <translation>The serial port "%1" cannot be opened (%2); the acquisition settings were not saved!</translation>
+    </message>
 </context>
 <context>
     <name>AboutSetting</name>

@@ -1,8 +1,10 @@
-// Renders the standard acquisition screen to look at it: idle on a Zel
-// acquisition box simulator, while recording from it (with the heart rate
-// and the countdown running), and after a device error, in Chinese and in
-// English. Usage: ecgstdsamplegrab <output directory>  (run with
-// QT_QPA_PLATFORM=offscreen; it works in a temporary program directory).
+// Renders the standard acquisition screen to look at it: in the first two
+// seconds of the sweep on a Zel acquisition box simulator, idle, while
+// recording from it (with the heart rate and the countdown running), after
+// the device is pulled out (with the box that says so), and once it is back,
+// in Chinese and in English. Usage: ecgstdsamplegrab <output directory>
+// (run with QT_QPA_PLATFORM=offscreen; it works in a temporary program
+// directory).
 
 #include "devicesimulator.h"
 #include "ecgdatacollect.h"
@@ -12,8 +14,12 @@
 #include "gallery.h"
 #include "testdata.h"
 #include "uxapplanguage.h"
+#include "uxhintwindow.h"
+#include "uxmessagebox.h"
 
 #include <QtWidgets>
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -28,18 +34,32 @@ int main(int argc, char **argv)
     QString error;
     if (!source.load(testDataPath(QStringLiteral("ptbdb/s0010_re.hea")), EcgSourceSignal::standardLeads(), &error))
         qFatal("source: %s", qPrintable(error));
-    SimulatorOptions options;
-    options.passes = 0;
-    DeviceSimulator device(DeviceSimulator::ZelDaqDevice, &source, options);
-    if (!device.start(&error))
-        qFatal("simulator: %s", qPrintable(error));
+    // The device's fixed path, as a udev link gives a USB adapter: a link to
+    // the simulator's pseudo-terminal, so that a device plugged in again
+    // answers on the same path.
+    const QString port = dir.filePath(QStringLiteral("ttyZEL0"));
+    auto plugIn = [&source, &port](std::unique_ptr<DeviceSimulator> *device) {
+        SimulatorOptions options;
+        options.passes = 0;
+        device->reset(new DeviceSimulator(DeviceSimulator::ZelDaqDevice, &source, options));
+        QString error;
+        if (!(*device)->start(&error))
+            qFatal("simulator: %s", qPrintable(error));
+        QFile::remove(port);
+        QFile::link((*device)->portPath(), port);
+    };
 
     for (int language : { 0, 1 }) {
         for (const char *module : { "ecgsample", "uxcustom", "uxhintwindow" })
             UxAppLanguage::instance()->addModule(QLatin1String(module));
         UxAppLanguage::instance()->setLanguage(language);
         const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        const auto save = [&](QWidget *w, const char *name) {
+            w->grab().save(QStringLiteral("%1/ecgstdsample_%2_%3.png").arg(out, QLatin1String(name), suffix));
+        };
 
+        std::unique_ptr<DeviceSimulator> device;
+        plugIn(&device);
         auto *page = new EcgStdSample;
         page->setWindowTitle(QCoreApplication::translate("EcgSample", "常规心电采集"));
         page->resize(1280, 760);
@@ -52,21 +72,39 @@ int main(int argc, char **argv)
         patient.age = 67;
         page->setPatientInfo(patient);
         page->setStdEcgSettingInfo(12, StdEcgSettingInfo());
-        page->setZelDaqDevice(device.portPath(), 921600, 8, 0, 0, 0);
+        page->setZelDaqDevice(port, 921600, 8, 0, 0, 0);
         page->sampleInit();
         page->show();
+        gallerySettle(page, 1700);   // 1.7 s after the start: no rate yet
+        save(page, "start");
         gallerySettle(page, 2500);
-        page->grab().save(QStringLiteral("%1/ecgstdsample_idle_%2.png").arg(out, suffix));
+        save(page, "idle");
 
         page->findChild<QToolButton *>(QStringLiteral("ptbtn_sample"))->click();
         gallerySettle(page, 3000);
-        page->grab().save(QStringLiteral("%1/ecgstdsample_recording_%2.png").arg(out, suffix));
+        save(page, "recording");
         page->findChild<QToolButton *>(QStringLiteral("ptbtn_sample"))->click();
+        gallerySettle(page, 1500);
 
-        QMetaObject::invokeMethod(page, "ecgSampleReadDataTimeout");
-        QMetaObject::invokeMethod(page, "ecgOutRange", Q_ARG(bool, true));
-        gallerySettle(page, 200);
-        page->grab().save(QStringLiteral("%1/ecgstdsample_error_%2.png").arg(out, suffix));
+        UxHintWindow::instance()->clearTestRecords();
+        device->unplug();
+        gallerySettle(page, 2500);
+        save(page, "lost");
+        // The box of the loss, as the user sees it over the page.
+        const QList<UxHintRecord> &boxes = UxHintWindow::instance()->testRecords();
+        if (!boxes.isEmpty()) {
+            auto *box = new UxMessageBox;
+            box->prepareMessage(QString(), boxes.first().title, boxes.first().text, boxes.first().iconType,
+                                boxes.first().buttons);
+            box->show();
+            gallerySettle(box, 300);
+            save(box, "lostbox");
+            delete box;
+        }
+
+        plugIn(&device);
+        gallerySettle(page, 3000);
+        save(page, "back");
         delete page;
         EcgDataCollect::instance()->release();
     }

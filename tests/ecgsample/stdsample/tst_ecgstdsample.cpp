@@ -28,6 +28,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QtTest>
@@ -151,6 +152,8 @@ private slots:
     void deviceLostMidRecordingLeavesNoRecord();
     void recordingFromDeviceIsSavedAndStopsTheScreen();
     void restartHandlesEachDeviceSignalOnce();
+    void deviceReturnsWithoutLeavingThePage_data();
+    void deviceReturnsWithoutLeavingThePage();
     void liveHeartRateWaitsForAValidEstimate_data();
     void liveHeartRateWaitsForAValidEstimate();
     void preSampleButtonByDevice_data();
@@ -197,6 +200,7 @@ void TstEcgStdSample::init()
 
 void TstEcgStdSample::cleanup()
 {
+    EcgStdSample::setReconnectInterval(0);
     EcgDataCollect::instance()->release();
     EcgStdSample::setStorageQuery(nullptr);
 }
@@ -735,32 +739,37 @@ void TstEcgStdSample::deviceErrorTextsPerKind()
     QCOMPARE(status->text(), QStringLiteral("<html><b><font color='#24c58a'>设备</font></b></html>"));
     QCOMPARE(status->toolTip(), kind == 1 ? QStringLiteral("IP: 127.0.0.1") : QString());
 
-    // Time-outs and data errors take the same road; both repeat their box.
+    page.showHeartRate(72);
+    // Time-outs and data errors take the same road. The screen shows the
+    // loss at once, before the box comes up: red status, no rate.
     QMetaObject::invokeMethod(&page, "ecgSampleReadDataTimeout");
-    QMetaObject::invokeMethod(&page, "ecgSampleReadDataError");
     if (kind == 0) {
+        QCoreApplication::processEvents();
         QVERIFY(boxes().isEmpty());
         QVERIFY(!page.dataErrorPending());
         return;
     }
-    QCOMPARE(boxes().size(), 2);
-    const QString message = "<html>" + header + "<br>" + causes + "<br><br></html>";
-    for (const UxHintRecord &box : boxes()) {
-        QCOMPARE(box.text, message);
-        QCOMPARE(box.title, QStringLiteral("常规心电采集"));
-        QCOMPARE(box.iconType, 2);
-        QCOMPARE(box.buttons, 1);
-    }
     QCOMPARE(status->text(), QStringLiteral("<html><b><font color='#ff0000'>设备</font></b></html>"));
     QCOMPARE(status->toolTip(), shortText);
-
-    // Recovery: a rate of 20 is no sign of data, 21 is; no box either way.
-    page.showHeartRate(20);
-    QVERIFY(page.dataErrorPending());
-    page.showHeartRate(21);
-    QVERIFY(!page.dataErrorPending());
-    QVERIFY(status->text().contains("#24c58a"));
-    QCOMPARE(boxes().size(), 2);
+    QCOMPARE(shownRate(page), qMakePair(QStringLiteral("--"), QString()));
+    QVERIFY(page.reconnecting());
+    QVERIFY(boxes().isEmpty());
+    // A second report of the same loss brings no second box.
+    QMetaObject::invokeMethod(&page, "ecgSampleReadDataError");
+    QTRY_COMPARE(boxes().size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(boxes().size(), 1);
+    const QString message = "<html>" + header + "<br>" + causes + "<br><br>"
+                            + "设备恢复后本页会自动重新连接。<br>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</html>";
+    const UxHintRecord &box = boxes().first();
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.title, QStringLiteral("常规心电采集"));
+    QCOMPARE(box.iconType, 2);
+    QCOMPARE(box.buttons, 1);
+    // What the box was shown over: it has not changed since.
+    QCOMPARE(status->toolTip(), shortText);
+    QCOMPARE(shownRate(page), qMakePair(QStringLiteral("--"), QString()));
+    QCOMPARE(part<QLabel>(&page, "plabel_warning")->text(), QStringLiteral("设备未连接，正在尝试重新连接……"));
 }
 
 void TstEcgStdSample::connectionDescription_data()
@@ -1078,7 +1087,103 @@ void TstEcgStdSample::restartHandlesEachDeviceSignalOnce()
     QTRY_VERIFY(driver->isOpened());
 
     emit EcgDataCollect::instance()->sigReadDataError();
+    QTRY_COMPARE(boxes().size(), 1);
+    QTest::qWait(50);
     QCOMPARE(boxes().size(), 1);
+}
+
+namespace {
+
+// Whether any pixel of an image is drawn (not fully transparent).
+bool anythingDrawn(const QImage &layer)
+{
+    const QImage argb = layer.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TstEcgStdSample::deviceReturnsWithoutLeavingThePage_data()
+{
+    QTest::addColumn<bool>("presentAtStart");
+    QTest::newRow("pulled out while running") << true;
+    QTest::newRow("plugged in after the start") << false;
+}
+
+// The device's port is a fixed path (as a udev link gives a USB adapter):
+// here a symbolic link to the simulator's pseudo-terminal. A device that goes
+// away shows at once as a red status, "--" and an empty sweep, with one box;
+// when a device is back on the path, the page takes it up by itself.
+void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
+{
+    QFETCH(bool, presentAtStart);
+    EcgStdSample::setReconnectInterval(100);
+    QTemporaryDir dir;
+    const QString port = dir.filePath(QStringLiteral("ttyZEL0"));
+    auto page = std::make_unique<EcgStdSample>();
+    page->setWindowTitle(QStringLiteral("常规心电采集"));
+    page->setSavePath(saveDir());
+    page->setDeviceName(QStringLiteral("ZEL采集盒"));
+    page->setStdEcgSettingInfo(12, StdEcgSettingInfo());
+    auto *status = part<QLabel>(page.get(), "plabel_status_hint");
+    auto *sweep = part<EcgStdSampleWidget>(page.get(), "page_wave");
+    auto *notice = part<QLabel>(page.get(), "plabel_warning");
+    EcgDeviceDriver *driver = EcgDataCollect::instance()->driver(KindZelDaq);
+
+    std::unique_ptr<DeviceSimulator> device;
+    if (presentAtStart) {
+        device = std::make_unique<DeviceSimulator>(DeviceSimulator::ZelDaqDevice, &m_source, SimulatorOptions());
+        QVERIFY(device->start());
+        QVERIFY(QFile::link(device->portPath(), port));
+        selectDevice(*page, KindZelDaq, port);
+        page->sampleInit();
+        QTRY_VERIFY(driver->isOpened());
+        // A running sweep with a heart rate, then the device is pulled out.
+        QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, 15000);
+        QVERIFY(anythingDrawn(sweep->cellLayer()));
+        device->unplug();
+        QTRY_VERIFY(page->dataErrorPending());
+        QCOMPARE(status->toolTip(), QStringLiteral("接收ZEL采集盒数据异常！"));
+        QCOMPARE(shownRate(*page), qMakePair(QStringLiteral("--"), QString()));
+        QTRY_COMPARE(boxes().size(), 1);
+        QCOMPARE(boxes().first().text, EcgStdSample::dataErrorMessage(KindZelDaq));
+    } else {
+        selectDevice(*page, KindZelDaq, port);  // nothing there yet
+        page->sampleInit();
+        QTRY_COMPARE(boxes().size(), 1);
+        QVERIFY2(boxes().first().text.startsWith(QStringLiteral("<html>连接ZEL采集盒失败！")),
+                 qPrintable(boxes().first().text));
+        QCOMPARE(status->toolTip(), QStringLiteral("连接ZEL采集盒失败！"));
+    }
+    // While the device is away: red, no rate (several rate ticks), an empty
+    // sweep, the notice over it, and no further box for the repeated tries.
+    QVERIFY(page->reconnecting());
+    QTest::qWait(2200);
+    QVERIFY(status->text().contains(QStringLiteral("#ff0000")));
+    QCOMPARE(shownRate(*page), qMakePair(QStringLiteral("--"), QString()));
+    QVERIFY(!anythingDrawn(sweep->cellLayer()));
+    QCOMPARE(notice->text(), QStringLiteral("设备未连接，正在尝试重新连接……"));
+    QCOMPARE(boxes().size(), 1);
+
+    // A device on the same path again.
+    device = std::make_unique<DeviceSimulator>(DeviceSimulator::ZelDaqDevice, &m_source, SimulatorOptions());
+    QVERIFY(device->start());
+    QFile::remove(port);
+    QVERIFY(QFile::link(device->portPath(), port));
+    QTRY_VERIFY_WITH_TIMEOUT(!page->reconnecting(), 10000);
+    QVERIFY(!page->dataErrorPending());
+    QVERIFY(status->text().contains(QStringLiteral("#24c58a")));
+    QVERIFY(notice->text().isEmpty());
+    QTRY_VERIFY(anythingDrawn(sweep->cellLayer()));
+    QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, 15000);
+    QCOMPARE(boxes().size(), 1);
+    EcgStdSample::setReconnectInterval(0);
 }
 
 void TstEcgStdSample::liveHeartRateWaitsForAValidEstimate_data()

@@ -361,6 +361,18 @@
         <source>保存心电图数据</source>
         <translation>保存心电图数据</translation>
     </message>
+    <message>
+        <source>设备未连接，正在尝试重新连接……</source>
+        <translation>设备未连接，正在尝试重新连接……</translation>
+    </message>
+    <message>
+        <source>设备恢复后本页会自动重新连接。</source>
+        <translation>设备恢复后本页会自动重新连接。</translation>
+    </message>
+    <message>
+        <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
+        <translation>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

@@ -361,6 +361,18 @@
         <source>保存心电图数据</source>
         <translation>Save the ECG data</translation>
     </message>
+    <message>
+        <source>设备未连接，正在尝试重新连接……</source>
+        <translation>Device not connected, trying to reconnect…</translation>
+    </message>
+    <message>
+        <source>设备恢复后本页会自动重新连接。</source>
+        <translation>The page reconnects by itself when the device is back.</translation>
+    </message>
+    <message>
+        <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
+        <translation>If the device's serial port or address has changed, choose it again on the "Acquisition" page of the system settings.</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>
