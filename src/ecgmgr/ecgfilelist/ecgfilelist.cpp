@@ -3,9 +3,11 @@
 
 #include "diagnoseinfo.h"
 #include "ecgfiledb.h"
+#include "ecgreportdiagnose.h"
 #include "ecgsession.h"
 #include "uxpagewidget.h"
 #include "uxplot.h"
+#include "uxregistrationtext.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -89,16 +91,6 @@ bool isPageSize(int rows)
 bool isKnownStatus(int status)
 {
     return status >= 0 && status < statusCount;
-}
-
-QString letter(char c)
-{
-    return EcgSqlStatement::characterText(c);
-}
-
-QString indented(const QJsonObject &object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
 // The record file of a report: directory, "/", file name.
@@ -798,86 +790,12 @@ int EcgFileList::leadCountOf(int examinationItem)
 
 QString EcgFileList::getDiagnoseInfo(const EcgReportInfo &r, const EcgDiagnosisInfo &d, const QString &sign)
 {
-    diagnoseInfo_t info;
-    info.Pid = r.pid;
-    info.Name = r.name;
-    info.Gender = r.gender;
-    info.Age = r.age;
-    info.AgeUnit = r.ageUnit;
-    info.Height = r.height;
-    info.Weight = r.weight;
-    info.Dept = r.ward;
-    info.BedNo = r.bedNo;
-
-    info.HR = d.hr;
-    info.P = d.p;
-    info.RR = d.rr;
-    info.PR = d.pr;
-    info.QRS = d.qrs;
-    info.QT = d.qt;
-    info.QTc = d.qtc;
-    info.PAxis = d.pAxis;
-    info.QRSAxis = d.qrsAxis;
-    info.TAxis = d.tAxis;
-    info.RV5 = d.rv5;
-    info.SV1 = d.sv1;
-    info.MinnesotaCode = d.minnesotaCode;
-    info.DiagnosticResult = d.diagnosticResult;
-    info.DiagnosticDoctor = d.diagnosticDoctor;
-    info.DiagnosticTime = d.diagnosticTime;
+    diagnoseInfo_t info = EcgReportDiagnose::toDiagnoseInfo(r, d);
     info.Sign = sign;
-    info.StartMs = d.startMs;
-    info.Lead = d.lead;
-    info.Speed = d.speed;
-    info.LimbGain = d.limbGain;
-    info.ChestGain = d.chestGain;
-    info.AutoGainFlag = d.autoGainFlag;
-    info.Layout = d.layout;
-    info.TemplateSpeed = d.templateSpeed;
-    info.TemplateGain = d.templateGain;
-    info.TemplateIndex = d.templateIndex;
-    info.TemplatePos = d.templatePos;
     return DiagnoseInfo::reportListJson(info);
 }
 
 QString EcgFileList::getPatientInfoJson(const EcgReportInfo &r)
 {
-    QJsonObject base;
-    base.insert(QStringLiteral("Pid"), r.pid);
-    base.insert(QStringLiteral("Name"), r.name);
-    base.insert(QStringLiteral("Gender"), letter(r.gender));
-    base.insert(QStringLiteral("ExaminationItem"), r.examinationItem);
-    base.insert(QStringLiteral("ExaminationCategory"), r.examinationCategory);
-    base.insert(QStringLiteral("Birthdate"), r.birthdate);
-    base.insert(QStringLiteral("Age"), r.age);
-    base.insert(QStringLiteral("AgeUnit"), letter(r.ageUnit));
-    base.insert(QStringLiteral("Height"), r.height);
-    base.insert(QStringLiteral("Weight"), r.weight);
-    base.insert(QStringLiteral("BloodPressure"), r.bloodPressure);
-    base.insert(QStringLiteral("HospitalNo"), r.hospitalNo);
-    base.insert(QStringLiteral("ApplicationNo"), r.applicationNo);
-
-    QJsonObject details;
-    details.insert(QStringLiteral("ExaminationDept"), r.examinationDept);
-    details.insert(QStringLiteral("ExaminationRoom"), r.examinationRoom);
-    details.insert(QStringLiteral("PatientSource"), r.patientSource);
-    details.insert(QStringLiteral("ApplicationTime"), r.applicationTime);
-    details.insert(QStringLiteral("ApplicationDoctor"), r.applicationDoctor);
-    details.insert(QStringLiteral("ApplicationDept"), r.applicationDept);
-    details.insert(QStringLiteral("HospitalSection"), r.hospitalSection);
-    details.insert(QStringLiteral("Ward"), r.ward);
-    details.insert(QStringLiteral("BedNo"), r.bedNo);
-
-    QJsonObject other;
-    other.insert(QStringLiteral("Race"), letter(r.race));
-    other.insert(QStringLiteral("Drug"), r.drug);
-    other.insert(QStringLiteral("PrevDiag"), r.prevDiag);
-    other.insert(QStringLiteral("ExaminationPurpose"), r.examinationPurpose);
-    other.insert(QStringLiteral("ClinicalDiagnosis"), r.clinicalDiagnosis);
-
-    QJsonObject root;
-    root.insert(QStringLiteral("BaseInfo"), base);
-    root.insert(QStringLiteral("DetailsInfo"), details);
-    root.insert(QStringLiteral("OtherInfo"), other);
-    return indented(root);
+    return UxRegistrationText::write(r, UxRegistrationText::WeightAsNumber);
 }

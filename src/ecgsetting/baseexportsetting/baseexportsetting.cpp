@@ -58,6 +58,20 @@ void BaseExportSetting::checkConfig(BaseExportSettingInfo &info)
         info.exportMode = BaseExportSettingInfo::ExportManual;
 }
 
+namespace {
+
+// The naming elements ("NameMode", an array) are read and written apart.
+using BaseKey = EcgSettingJson::Key<BaseExportSettingInfo>;
+const BaseKey baseExportKeys[] = {
+    BaseKey::ofText("BaseExport", "InstitutionName", &BaseExportSettingInfo::institutionName),
+    BaseKey::ofInt("BaseExport", "Direction", &BaseExportSettingInfo::direction),
+    BaseKey::ofInt("BaseExport", "PageSize", &BaseExportSettingInfo::pageSize),
+    BaseKey::ofReal("BaseExport", "Scaling", &BaseExportSettingInfo::scaling),
+    BaseKey::ofInt("BaseExport", "ExportMode", &BaseExportSettingInfo::exportMode),
+};
+
+} // namespace
+
 bool BaseExportSetting::readConfig(BaseExportSettingInfo &info, QString &error)
 {
     QJsonObject root;
@@ -67,11 +81,7 @@ bool BaseExportSetting::readConfig(BaseExportSettingInfo &info, QString &error)
         return false;
     }
     const QJsonObject base = EcgSettingJson::toObject(root.value(QLatin1String("BaseExport")));
-    info.institutionName = EcgSettingJson::toText(base.value(QLatin1String("InstitutionName")));
-    info.direction = EcgSettingJson::toInt(base.value(QLatin1String("Direction")));
-    info.pageSize = EcgSettingJson::toInt(base.value(QLatin1String("PageSize")));
-    info.scaling = EcgSettingJson::toDouble(base.value(QLatin1String("Scaling")));
-    info.exportMode = EcgSettingJson::toInt(base.value(QLatin1String("ExportMode")));
+    EcgSettingJson::readKeys(root, baseExportKeys, info);
     const QJsonValue names = base.value(QLatin1String("NameMode"));
     if (names.isArray()) {
         const QJsonArray list = names.toArray();
@@ -94,14 +104,10 @@ QByteArray BaseExportSetting::toJson(const BaseExportSettingInfo &info)
         object.insert(QStringLiteral("Delimit"), item.delimit);
         names.append(object);
     }
-    QJsonObject base;
-    base.insert(QStringLiteral("InstitutionName"), info.institutionName);
-    base.insert(QStringLiteral("Direction"), info.direction);
-    base.insert(QStringLiteral("PageSize"), info.pageSize);
-    base.insert(QStringLiteral("Scaling"), info.scaling);
-    base.insert(QStringLiteral("ExportMode"), info.exportMode);
-    base.insert(QStringLiteral("NameMode"), names);
     QJsonObject root;
+    EcgSettingJson::writeKeys(root, baseExportKeys, info);
+    QJsonObject base = root.value(QLatin1String("BaseExport")).toObject();
+    base.insert(QStringLiteral("NameMode"), names);
     root.insert(QStringLiteral("BaseExport"), base);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
