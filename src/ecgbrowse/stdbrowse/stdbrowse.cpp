@@ -143,6 +143,11 @@ void StdBrowse::exec(int mode, const QString &diagnoseInfo, int caseDictLanguage
         setReadOnly();
 }
 
+bool StdBrowse::hasUnsavedEdits() const
+{
+    return !m_readOnly && m_view == WaveView && m_waveView && m_waveView->isModified();
+}
+
 void StdBrowse::updatePatientInfo(const QStringList &patientInfo)
 {
     if (m_view == WaveView && m_waveView)

@@ -14,6 +14,8 @@
 #include <QEvent>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -108,6 +110,7 @@ bool StdEcgBrowse::exec(const QString &diagnoseInfo, int language)
     updateWindow(m_info);
     m_infoTop->setCaseDictLanguage(language);
     m_infoRight->setCaseDictLanguage(language);
+    markSaved();
     return true;
 }
 
@@ -368,6 +371,8 @@ void StdEcgBrowse::updatePatientInfo(const QStringList &list)
 {
     m_infoTop->updatePatientInfo(list);
     m_infoRight->updatePatientInfo(list);
+    // The patient as the report list now has it is the stored state.
+    markSaved();
 }
 
 bool StdEcgBrowse::updateDiagnoseInfo(const QString &reanalysis, const QString &diagnoseInfo)
@@ -398,6 +403,7 @@ bool StdEcgBrowse::updateDiagnoseInfo(const QString &diagnoseInfo)
         return false;
     }
     fillPanels(info);
+    markSaved();
     return true;
 }
 
@@ -409,6 +415,62 @@ void StdEcgBrowse::readVisiblePanel(diagnoseInfo_t &info) const
         m_infoRight->getDiagnoseInfo(info);
 }
 
+// The fields a panel shows and the user can edit, from shown into info.
+void StdEcgBrowse::takePanelFields(const diagnoseInfo_t &shown, diagnoseInfo_t &info)
+{
+    info.Name = shown.Name;
+    info.Gender = shown.Gender;
+    info.Age = shown.Age;
+    info.AgeUnit = shown.AgeUnit;
+    info.Ward = shown.Ward;
+    info.BedNo = shown.BedNo;
+    info.HR = shown.HR;
+    info.PR = shown.PR;
+    info.QRS = shown.QRS;
+    info.QT = shown.QT;
+    info.QTc = shown.QTc;
+    info.PAxis = shown.PAxis;
+    info.QRSAxis = shown.QRSAxis;
+    info.TAxis = shown.TAxis;
+    info.RV5 = shown.RV5;
+    info.SV1 = shown.SV1;
+    info.DiagnosticResult = shown.DiagnosticResult;
+    info.DiagnosticTime = shown.DiagnosticTime;
+    info.DiagnosticDoctor = shown.DiagnosticDoctor;
+    info.Sign = shown.Sign;
+}
+
+// The report as the user edited it: the record with the panels' values. The
+// view choices (start, speed, gains, layout) are left out: they say how the
+// report is looked at, not what it says.
+QString StdEcgBrowse::editedContent() const
+{
+    diagnoseInfo_t info = m_info;
+    diagnoseInfo_t shown;
+    readVisiblePanel(shown);
+    takePanelFields(shown, info);
+    info.StartMs = 0;
+    info.Speed = 0.0;
+    info.LimbGain = 0.0;
+    info.ChestGain = 0.0;
+    info.AutoGainFlag = 0;
+    info.Layout.clear();
+    // The text is stamped with the time it is made; that is no edit either.
+    QJsonObject text = QJsonDocument::fromJson(DiagnoseInfo::diagnoseInfoToJson(info).toUtf8()).object();
+    text.remove(QStringLiteral("CreateTime"));
+    return QString::fromUtf8(QJsonDocument(text).toJson(QJsonDocument::Compact));
+}
+
+void StdEcgBrowse::markSaved()
+{
+    m_savedContent = editedContent();
+}
+
+bool StdEcgBrowse::isModified() const
+{
+    return editedContent() != m_savedContent;
+}
+
 QString StdEcgBrowse::getDiagnoseInfo()
 {
     const int start = getStartMs();
@@ -416,26 +478,7 @@ QString StdEcgBrowse::getDiagnoseInfo()
     readVisiblePanel(shown);
     updateGain();
 
-    m_info.Name = shown.Name;
-    m_info.Gender = shown.Gender;
-    m_info.Age = shown.Age;
-    m_info.AgeUnit = shown.AgeUnit;
-    m_info.Ward = shown.Ward;
-    m_info.BedNo = shown.BedNo;
-    m_info.HR = shown.HR;
-    m_info.PR = shown.PR;
-    m_info.QRS = shown.QRS;
-    m_info.QT = shown.QT;
-    m_info.QTc = shown.QTc;
-    m_info.PAxis = shown.PAxis;
-    m_info.QRSAxis = shown.QRSAxis;
-    m_info.TAxis = shown.TAxis;
-    m_info.RV5 = shown.RV5;
-    m_info.SV1 = shown.SV1;
-    m_info.DiagnosticResult = shown.DiagnosticResult;
-    m_info.DiagnosticTime = shown.DiagnosticTime;
-    m_info.DiagnosticDoctor = shown.DiagnosticDoctor;
-    m_info.Sign = shown.Sign;
+    takePanelFields(shown, m_info);
 
     m_info.StartMs = start;
     m_info.Lead = m_leadCount;

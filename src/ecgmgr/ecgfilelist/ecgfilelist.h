@@ -88,6 +88,8 @@ public:
     // Record files the last scan could not read; valid after the refresh that
     // follows the scan.
     const QStringList &getAbnormalFileList() const;
+    // What the last scan added, skipped and refused; valid then too.
+    const EcgFileThread::ScanCounts &getScanCounts() const { return ecgFileThread.getScanCounts(); }
     // Queries the current page with the filter of the last retrieve. While a
     // job runs nothing changes but the finished signal, sent at once.
     void selectEcgInfo();

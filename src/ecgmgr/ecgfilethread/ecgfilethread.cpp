@@ -21,6 +21,7 @@
 #include <QJsonValue>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -377,9 +378,22 @@ void EcgFileThread::scanEcgReportsProcess(const Job &job)
     ECGFILETHREAD_LOG("scanEcgReportsProcess") << QStringLiteral("心电目录：") + job.dirPath;
     QList<EcgReportInfo> reports;
     getEcgFileInfo(job.dirPath, reports);
+    ScanCounts counts;
+    counts.refused = m_abnormalFiles.size();
+    const int found = reports.size();
     // A failed check inserts nothing: an unchecked file may already have its row.
-    if (!isInterruptionRequested() && !reports.isEmpty() && removeExistingEcgFiles(reports))
-        insertEcgReportsBatch(reports);
+    if (!isInterruptionRequested() && !reports.isEmpty()) {
+        if (removeExistingEcgFiles(reports) && removeListedRecordings(reports)) {
+            counts.skipped = found - reports.size();
+            if (reports.isEmpty() || insertEcgReportsBatch(reports))
+                counts.added = reports.size();
+            else
+                counts.failed = true;
+        } else {
+            counts.failed = true;
+        }
+    }
+    m_scanCounts = counts;
     emit sigEcgRecordProcessFinished();
 }
 
@@ -393,15 +407,18 @@ void EcgFileThread::getEcgFileInfo(const QString &dirPath, QList<EcgReportInfo> 
     QStringList abnormal;
     if (!dirPath.isEmpty()) {
         const QDir dir(dirPath);
+        // Every file of a record's name is looked at: one the user may not
+        // read, or may not write (its patient data is written back into it
+        // later), is reported, never passed over in silence.
         const QFileInfoList files = dir.entryInfoList(
-            QString::fromLatin1(recordFilePatterns).split(QLatin1Char(',')),
-            QDir::Files | QDir::Readable | QDir::Writable, QDir::Name | QDir::IgnoreCase);
+            QString::fromLatin1(recordFilePatterns).split(QLatin1Char(',')), QDir::Files,
+            QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo &file : files) {
             if (isInterruptionRequested())
                 break;
             const QString path = QDir::cleanPath(file.absoluteFilePath());
             EcgReportInfo info;
-            if (getEcgFileHeader(path, info)) {
+            if (file.isReadable() && file.isWritable() && getEcgFileHeader(path, info)) {
                 info.fileName = file.fileName();
                 info.filePath = recordDirectory(path);
                 info.checkStatus = EcgReportInfo::Examined;
@@ -502,6 +519,38 @@ bool EcgFileThread::removeExistingEcgFiles(QList<EcgReportInfo> &reports)
     return true;
 }
 
+bool EcgFileThread::removeListedRecordings(QList<EcgReportInfo> &reports)
+{
+    EcgFileDb *db = EcgFileDb::instance();
+    EcgDbSql *sql = EcgDbSql::instance();
+    QSet<QPair<QString, QString>> seen; // (pid, recording time) of the reports kept
+    QList<EcgReportInfo> left;
+    for (const EcgReportInfo &r : qAsConst(reports)) {
+        const QPair<QString, QString> recording(r.pid, r.examinationTime);
+        if (seen.contains(recording))
+            continue;
+        // The rows of that recording time (the statement's columns are id,
+        // pid, ...); the pid is compared here, exactly.
+        const EcgSqlStatement statement =
+            EcgSqlStatement(sql->selectRecordEcgReport()) + EcgSqlStatement(QStringLiteral(" WHERE "))
+            + condition(sql->selectConditionExaminationTime(EcgDbSql::LinkWhere),
+                        {r.examinationTime, r.examinationTime});
+        int columns = 0;
+        QStringList values;
+        if (!db->selectSql(statement, columns, values))
+            return false;
+        bool listed = false;
+        for (int row = 0; columns > 1 && row + columns <= values.size() && !listed; row += columns)
+            listed = values.at(row + 1) == r.pid;
+        if (listed)
+            continue;
+        seen.insert(recording);
+        left.append(r);
+    }
+    reports = left;
+    return true;
+}
+
 bool EcgFileThread::insertEcgReportsBatch(const QList<EcgReportInfo> &reports)
 {
     return EcgFileDb::instance()->insertSqlBatch(EcgDbSql::instance()->insertRecordEcgReportBatch(), reports);
@@ -519,8 +568,11 @@ bool EcgFileThread::parseRegistrationInfo(const QString &registerInfo, EcgReport
     EcgReportInfo registered; // the defaults of the fields the text does not carry
     if (!UxRegistrationText::read(registerInfo, registered))
         return false;
-    // An untouched date field holds today's date: no birthdate was given.
-    if (UxClock::currentDateTime().date().toString(QStringLiteral("yyyy-MM-dd")).contains(registered.birthdate))
+    // The registration page sends an empty text when no birth date is given,
+    // so any real date is kept: today's is a newborn's. A text that is no
+    // date at all is not stored as one.
+    registered.birthdate = registered.birthdate.trimmed();
+    if (!QDate::fromString(registered.birthdate, QStringLiteral("yyyy-MM-dd")).isValid())
         registered.birthdate.clear();
     registered.checkStatus = EcgReportInfo::Registered;
     info = registered;

@@ -96,6 +96,21 @@ public:
     // after the finished signal.
     const QStringList &getAbnormalFiles() const { return m_abnormalFiles; }
 
+    // What the last import or update scan did with the folder's record
+    // files: rows added; files skipped because the database already lists
+    // them (the same file, or the same patient id and recording time, as a
+    // copy in another folder has); files refused because they cannot be read
+    // (getAbnormalFiles). failed: a check or the insert failed, so nothing
+    // was added. Read it after the finished signal.
+    struct ScanCounts
+    {
+        int added = 0;
+        int skipped = 0;
+        int refused = 0;
+        bool failed = false;
+    };
+    const ScanCounts &getScanCounts() const { return m_scanCounts; }
+
     // The report WHERE text (" WHERE " and the report conditions, or empty)
     // and the diagnosis condition text (" AND <condition>" per condition, or
     // empty) of a filter map. Values are bound, never spliced.
@@ -115,12 +130,17 @@ public:
     static QString recordDirectory(const QString &filePath);
 
     // Scans one directory (not its subdirectories) for record files,
-    // appending one report per readable file and listing the others in
-    // getAbnormalFiles().
+    // appending one report per readable file and listing every other file
+    // of a record's name in getAbnormalFiles(), a file the user may not read
+    // or write included.
     void getEcgFileInfo(const QString &dirPath, QList<EcgReportInfo> &reports);
     // Drops the reports whose record file already has a row. False when a
     // check fails; the list is then left as it was.
     bool removeExistingEcgFiles(QList<EcgReportInfo> &reports);
+    // Drops the reports of a recording that is already listed: a row with
+    // the same patient id and recording time, or an earlier report of the
+    // list. False when a check fails; the list is then left as it was.
+    bool removeListedRecordings(QList<EcgReportInfo> &reports);
     bool insertEcgReportsBatch(const QList<EcgReportInfo> &reports);
     // The two tables of a new database.
     bool createTables();
@@ -212,6 +232,7 @@ private:
     KeptCount m_keptCount;
     bool m_querySucceeded = true; // written by query jobs, read after their end
     QStringList m_abnormalFiles;
+    ScanCounts m_scanCounts;
     SessionSource m_sessionSource;
     UxEcgFile m_ecgFile;
 };

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -430,8 +431,10 @@ void EcgStdSample::updateFilterInfo(int frequency, int baseline, int myoelectric
     m_myoelectricity = myoelectricity;
     EcgStdFile::instance()->setEcgFilterInfo(frequency, baseline, myoelectricity);
     ecgFilterInit();
-    if (!saveSetting())
+    const bool saved = saveSetting();
+    if (!saved)
         warning(tr("采集界面设置保存失败！"));
+    logAction(tr("修改滤波设置"), saved ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void EcgStdSample::preSample()
@@ -462,7 +465,7 @@ void EcgStdSample::preSampleFinished()
     if (text.isEmpty())
         return;
     UX_DIAG() << text;
-    logAction(text);
+    logAction(text, UxLog4Qt::Succeeded);
 }
 
 void EcgStdSample::sampleAction()
@@ -500,10 +503,11 @@ void EcgStdSample::startSample()
         sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
         sweepSetWaveColor(Qt::yellow);
         setControlsEnabled(true);
+        logAction(tr("开始采集心电图数据"), UxLog4Qt::Failed);
         return;
     }
     updateSampleTime(m_stdEcgSetting.sampleTime);
-    logAction(tr("开始采集心电图数据"));
+    logAction(tr("开始采集心电图数据"), UxLog4Qt::Succeeded);
     emit sigEcgSampleStart();
     // A device that is gone or silent sends nothing to count the recording
     // down: its driver reports it, and the data-error road ends the recording.
@@ -521,7 +525,7 @@ void EcgStdSample::stopSample()
     updateSampleTime(0);
     sweepSetWaveColor(Qt::yellow);
     setControlsEnabled(true);
-    logAction(tr("停止采集心电图数据"));
+    logAction(tr("停止采集心电图数据"), UxLog4Qt::Succeeded);
     emit sigEcgSampleStop();
 }
 
@@ -532,7 +536,7 @@ void EcgStdSample::ecgFileSaveHint(int seconds)
 
 void EcgStdSample::ecgFileSaveFinished(const QString &path)
 {
-    logAction(tr("采集心电图数据完成"));
+    logAction(tr("采集心电图数据完成"), UxLog4Qt::Succeeded);
     sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     setControlsEnabled(true);
     ui->ptbtn_sample->setText(tr("采集"));
@@ -546,6 +550,7 @@ void EcgStdSample::ecgFileSaveFinished(const QString &path)
 
 void EcgStdSample::ecgFileSaveFailed(const QString &text)
 {
+    logAction(tr("保存心电图数据"), UxLog4Qt::Failed);
     sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     sweepSetWaveColor(Qt::yellow);
     setControlsEnabled(true);
@@ -795,7 +800,8 @@ bool EcgStdSample::checkStorage(const QString &dir)
                 + QStringLiteral("<br></font></i></html>"));
     }
     logAction(tr("存储数据媒介达") + percent + QStringLiteral("(") + sizeText(total) + QStringLiteral("/")
-              + sizeText(available) + QStringLiteral(")"));
+              + sizeText(available) + QStringLiteral(")"),
+              UxLog4Qt::Succeeded);
     return true;
 }
 
@@ -955,9 +961,10 @@ void EcgStdSample::speedChange()
 {
     m_speedIndex = ui->pcbbox_speed->currentIndex();
     sweepSetSpeed(true);
-    if (!saveSetting())
+    const bool saved = saveSetting();
+    if (!saved)
         warning(tr("采集界面设置保存失败！"));
-    logAction(tr("修改采集界面纸速"));
+    logAction(tr("修改采集界面纸速"), saved ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void EcgStdSample::gainChange()
@@ -980,18 +987,20 @@ void EcgStdSample::gainChange()
     ui->plabel_gain_hint->clear();
     m_gainIndex = position + 1;
     sweepSetGain(true);
-    if (!saveSetting())
+    const bool saved = saveSetting();
+    if (!saved)
         warning(tr("采集界面设置保存失败！"));
-    logAction(tr("修改采集界面增益"));
+    logAction(tr("修改采集界面增益"), saved ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void EcgStdSample::layoutChange()
 {
     m_layoutIndex = ui->pcbbox_layout->currentIndex();
     sweepSetLayout(true);
-    if (!saveSetting())
+    const bool saved = saveSetting();
+    if (!saved)
         warning(tr("采集界面设置保存失败！"));
-    logAction(tr("修改采集界面布局"));
+    logAction(tr("修改采集界面布局"), saved ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void EcgStdSample::updateAutoGainInfo(const QString &limbGain, const QString &chestGain)
@@ -1256,12 +1265,19 @@ void EcgStdSample::showFilterSetting()
     // The dialog names itself, in its own language context.
     auto *dialog = new EcgFilterSetting;
     dialog->setFilterInfo(m_frequency, m_baseline, m_myoelectricity);
+    // A confirmed dialog logs through updateFilterInfo how the change was
+    // stored; one that goes without it was cancelled.
+    auto applied = std::make_shared<bool>(false);
+    connect(dialog, &EcgFilterSetting::sigUpdateFilterInfo, this, [applied] { *applied = true; });
     connect(dialog, &EcgFilterSetting::sigUpdateFilterInfo, this, &EcgStdSample::updateFilterInfo);
+    connect(dialog, &QObject::destroyed, this, [this, applied] {
+        if (!*applied)
+            logAction(tr("修改滤波设置"), UxLog4Qt::Cancelled);
+    });
     UxMainWidget *frame = UxMainWidget::openDialog(dialog, dialog->windowTitle(), UxMainWidget::DialogFrame,
                                                    QSize(480, 320), m_mainWidget);
     connect(dialog, &QWidget::windowTitleChanged, frame, &UxMainWidget::updateWindowTitle);
     connect(dialog, &EcgFilterSetting::sigClose, frame, &UxMainWidget::close);
-    logAction(tr("修改滤波设置"));
 }
 
 void EcgStdSample::showLeadHint()
@@ -1278,7 +1294,7 @@ void EcgStdSample::showLeadHint()
     }
     hint->setMinimumSize(640, 480);
     hint->show();
-    logAction(tr("查看导联提示"));
+    logAction(tr("查看导联提示"), UxLog4Qt::Succeeded);
 }
 
 void EcgStdSample::warning(const QString &text)
@@ -1286,9 +1302,9 @@ void EcgStdSample::warning(const QString &text)
     UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
-void EcgStdSample::logAction(const QString &text)
+void EcgStdSample::logAction(const QString &text, UxLog4Qt::Outcome outcome)
 {
-    UxLog4Qt::instance()->info(tr("【") + tr("常规心电采集") + tr("】") + text);
+    UxLog4Qt::instance()->action(tr("【") + tr("常规心电采集") + tr("】") + text, outcome);
 }
 
 // ---------------------------------------------------------------------------

@@ -259,16 +259,8 @@
         <translation>Updated user </translation>
     </message>
     <message>
-        <source>更新用户信息失败</source>
-        <translation>Failed to update user </translation>
-    </message>
-    <message>
         <source>新增用户信息</source>
         <translation>Added user </translation>
-    </message>
-    <message>
-        <source>新增用户信息失败</source>
-        <translation>Failed to add user </translation>
     </message>
     <message>
         <source>【用户管理】</source>
@@ -350,16 +342,8 @@
         <translation>Froze user </translation>
     </message>
     <message>
-        <source>冻结用户失败</source>
-        <translation>Failed to freeze user </translation>
-    </message>
-    <message>
         <source>解除冻结用户</source>
         <translation>Unfroze user </translation>
-    </message>
-    <message>
-        <source>解除冻结用户失败</source>
-        <translation>Failed to unfreeze user </translation>
     </message>
     <message>
         <source>【用户管理】</source>

@@ -334,6 +334,10 @@
         <translation>查看导联提示</translation>
     </message>
     <message>
+        <source>保存心电图数据</source>
+        <translation>保存心电图数据</translation>
+    </message>
+    <message>
         <source>设备未连接，正在尝试重新连接……</source>
         <translation>设备未连接，正在尝试重新连接……</translation>
     </message>

@@ -334,6 +334,10 @@
         <translation>Viewed the lead placement</translation>
     </message>
     <message>
+        <source>保存心电图数据</source>
+        <translation>Save the ECG data</translation>
+    </message>
+    <message>
         <source>设备未连接，正在尝试重新连接……</source>
         <translation>Device not connected, trying to reconnect…</translation>
     </message>
