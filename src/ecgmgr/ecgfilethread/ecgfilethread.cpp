@@ -531,8 +531,8 @@ bool EcgFileThread::removeListedRecordings(QList<EcgReportInfo> &reports)
             continue;
         // The rows of that recording time (the statement's columns are id,
         // pid, ...); the pid is compared here, exactly.
-        const EcgSqlStatement statement =
-            EcgSqlStatement(sql->selectRecordEcgReport()) + EcgSqlStatement(QStringLiteral(" WHERE "))
+        const UxSqlStatement statement =
+            UxSqlStatement(sql->selectRecordEcgReport()) + UxSqlStatement(QStringLiteral(" WHERE "))
             + condition(sql->selectConditionExaminationTime(EcgDbSql::LinkWhere),
                         {r.examinationTime, r.examinationTime});
         int columns = 0;
