@@ -20,6 +20,7 @@ set(VELTRIN_MODULES
   ecgmgr
   ecgprintapi
   ecgsetting
+  ecgsample/wfdb
   ecgsample/ecgdatacollect
   main
   ecgsample/stdsample
