@@ -45,19 +45,28 @@ void run(const MitRecord &rec, bool filtered, const char *label)
     EcgHR hr;
     QVector<int> times, classes;
     int sample = 0;
+    int filterDelay = 0;
     hr.setBeatSource([&](int x, int *rr) {
         int type = 0, match = 0;
         const int r = det->process(x, &type, &match);
         if (r == 0)
             return false;
-        times << sample - r;
+        times << sample - r - filterDelay;
         classes << type;
         *rr = det->recentRRs()[0];
         return true;
     });
+    // The filters delay the signal: their delay (from the library's status
+    // delay line, which follows it exactly) is taken off the beat times.
     if (filtered) {
         EcgFilter::init(50, 600, 25);
+        int back = 0;
+        for (int i = 1; i <= 5000; ++i)
+            back = EcgFilter::delayStatus(i);
+        filterDelay = 5000 - back;
+        EcgFilter::init(50, 600, 25);
         EcgFilter::clearLead(1);
+        std::printf("  (filter delay %d samples, taken off the beat times)\n", filterDelay);
     }
 
     // Heart-rate agreement, checked at the end of every second from 10 s on.
