@@ -12,11 +12,10 @@
 #include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
+#include "uxregistrationtext.h"
 
 #include <QCalendarWidget>
 #include <QDateTime>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
@@ -86,11 +85,13 @@ int letterIndex(const char *letters, char letter, int fallback)
     return at ? int(at - letters) : fallback;
 }
 
-QString letterAt(const char *letters, int index)
+// The letter at index of a combo box's letters; 0 (sent as an empty text)
+// when no item is selected.
+char letterAt(const char *letters, int index)
 {
     if (index < 0 || index >= int(strlen(letters)))
-        return QString();
-    return QString(QLatin1Char(letters[index]));
+        return '\0';
+    return letters[index];
 }
 
 } // namespace
@@ -173,8 +174,10 @@ QDateTime EcgRegistration::currentDateTime()
 
 void EcgRegistration::codeMapInit()
 {
+    // Code 0 (none specified) and code 255 (no entry) are the absent
+    // values: their items show empty, never a bare code.
     const QStringList drugs = {
-        QStringLiteral("0"),  tr("未定义"),         QStringLiteral("1"),   tr("没有用药"),
+        QStringLiteral("0"),  QString(),               QStringLiteral("1"),   tr("没有用药"),
         QStringLiteral("2"),  tr("未知药物"),       QStringLiteral("3"),   tr("洋地黄"),
         QStringLiteral("4"),  tr("利尿剂"),         QStringLiteral("5"),   tr("β-受体阻滞药"),
         QStringLiteral("6"),  tr("喹哪啶"),         QStringLiteral("7"),   tr("普鲁卡因"),
@@ -184,7 +187,7 @@ void EcgRegistration::codeMapInit()
         QStringLiteral("14"), tr("其他药"),         QStringLiteral("255"), QString(),
     };
     const QStringList diagnoses = {
-        QStringLiteral("0"),  tr("未定义"),       QStringLiteral("10"),  tr("正常"),
+        QStringLiteral("0"),  QString(),         QStringLiteral("10"),  tr("正常"),
         QStringLiteral("11"), tr("心肌梗死"),     QStringLiteral("12"),  tr("心肌缺血"),
         QStringLiteral("13"), tr("高血压"),       QStringLiteral("15"),  tr("先天性心脏病"),
         QStringLiteral("17"), tr("心脏瓣膜病"),   QStringLiteral("30"),  tr("心包炎"),
@@ -416,13 +419,11 @@ void EcgRegistration::styleInit()
 void EcgRegistration::codeComboBoxInit(const QMap<int, QStringList> &codeMap, QComboBox *box, const QString &code,
                                        int defaultIndex)
 {
+    // An item shows the name alone: the code is what the text carries, not
+    // what a user reads.
     QStringList items;
-    for (const QStringList &entry : codeMap) {
-        QString text;
-        for (const QString &part : entry)
-            text += QLatin1Char(' ') + part;
-        items.append(text.trimmed());
-    }
+    for (const QStringList &entry : codeMap)
+        items.append(entry.value(1));
     const int found = code.isEmpty() ? -1 : codeIndex(codeMap, code);
     fillComboBox(box, items, found >= 0 ? found : defaultIndex);
 }
@@ -620,93 +621,75 @@ QString EcgRegistration::buildRegisterInfo() const
 {
     const RegistrationInfo &stored = registrationInfo;
     const QDate today = currentDateTime().date();
+    RegistrationInfo sent;
 
-    int age = 0;
-    QString ageUnit;
-    QString birthdate;
     if (ui->pchbox_birthday->isChecked()) {
         const QDate birth = ui->pdedit_birthday->date();
         const qint64 days = birth.daysTo(today); // negative for a date after today
         if (days > kSendMonthsUpTo) {
-            age = int(days / kDaysPerYear);
-            ageUnit = QStringLiteral("Y");
+            sent.age = int(days / kDaysPerYear);
+            sent.ageUnit = 'Y';
         } else if (days > kSendDaysUpTo) {
-            age = int(days / kDaysPerMonth);
-            ageUnit = QStringLiteral("M");
+            sent.age = int(days / kDaysPerMonth);
+            sent.ageUnit = 'M';
         } else {
-            age = int(days);
-            ageUnit = QStringLiteral("D");
+            sent.age = int(days);
+            sent.ageUnit = 'D';
         }
-        birthdate = birth.toString(QLatin1String(kDateFormat));
+        sent.birthdate = birth.toString(QLatin1String(kDateFormat));
     } else {
         const QString ageText = ui->pledit_age->text().trimmed();
-        age = ageText.isEmpty() ? emptyValue(stored.age) : ageText.toInt();
-        ageUnit = age > 0 ? letterAt(kAgeUnitLetters, ui->pcbbox_age_unit->currentIndex()) : QStringLiteral("U");
+        sent.age = ageText.isEmpty() ? emptyValue(stored.age) : ageText.toInt();
+        sent.ageUnit = sent.age > 0 ? letterAt(kAgeUnitLetters, ui->pcbbox_age_unit->currentIndex()) : 'U';
     }
 
     const QString heightText = ui->pledit_height->text().trimmed();
-    const int height = heightText.isEmpty() ? emptyValue(stored.height) : heightText.toInt();
-    QString weight = ui->pledit_weight->text();
-    if (weight.trimmed().isEmpty() && stored.weight < 0)
-        weight = QString::number(emptyValue(stored.weight));
+    sent.height = heightText.isEmpty() ? emptyValue(stored.height) : heightText.toInt();
+    const QString weightText = ui->pledit_weight->text().trimmed();
+    sent.weight = weightText.isEmpty() ? emptyValue(stored.weight) : weightText.toDouble();
 
     const QString low = ui->pledit_bp_low->text();
     const QString high = ui->pledit_bp_high->text();
-    QString bloodPressure = QStringLiteral("%1/%2").arg(low, high);
+    sent.bloodPressure = QStringLiteral("%1/%2").arg(low, high);
     if (isModify && low.isEmpty() && high.isEmpty() && stored.bloodPressure.isEmpty())
-        bloodPressure.clear(); // none stored, none given
+        sent.bloodPressure.clear(); // none stored, none given
 
-    int category = ui->pcbbox_examination_category->currentIndex();
+    sent.examinationCategory = ui->pcbbox_examination_category->currentIndex();
     if (isModify && stored.examinationCategory != kStandardCategory)
-        category = stored.examinationCategory; // a type this form does not list stays as recorded
+        sent.examinationCategory = stored.examinationCategory; // a type this form does not list stays as recorded
 
-    QJsonObject base;
-    base.insert(QStringLiteral("Pid"), ui->pledit_pid->text().trimmed());
-    base.insert(QStringLiteral("Name"), ui->pledit_name->text().trimmed());
-    base.insert(QStringLiteral("Gender"), letterAt(kGenderLetters, ui->pcbbox_gender->currentIndex()));
-    base.insert(QStringLiteral("ExaminationItem"), ui->pcbbox_examination_item->currentData().toInt());
-    base.insert(QStringLiteral("ExaminationCategory"), category);
-    base.insert(QStringLiteral("Birthdate"), birthdate);
-    base.insert(QStringLiteral("Age"), age);
-    base.insert(QStringLiteral("AgeUnit"), ageUnit);
-    base.insert(QStringLiteral("Height"), height);
-    base.insert(QStringLiteral("Weight"), weight);
-    base.insert(QStringLiteral("BloodPressure"), bloodPressure);
-    base.insert(QStringLiteral("HospitalNo"), ui->pledit_hospital_no->text());
-    base.insert(QStringLiteral("ApplicationNo"), ui->pledit_appication_no->text());
+    sent.pid = ui->pledit_pid->text().trimmed();
+    sent.name = ui->pledit_name->text().trimmed();
+    sent.gender = letterAt(kGenderLetters, ui->pcbbox_gender->currentIndex());
+    sent.examinationItem = ui->pcbbox_examination_item->currentData().toInt();
+    sent.hospitalNo = ui->pledit_hospital_no->text();
+    sent.applicationNo = ui->pledit_appication_no->text();
 
     // An edited patient without an application time keeps having none
     // unless the user ticks the box.
-    QString applicationTime = ui->pdedit_application_time->dateTime().toString(QLatin1String(kDateTimeFormat));
+    sent.applicationTime = ui->pdedit_application_time->dateTime().toString(QLatin1String(kDateTimeFormat));
     if (isModify && !ui->pchbox_application_time->isChecked())
-        applicationTime = stored.applicationTime;
+        sent.applicationTime = stored.applicationTime;
 
-    QJsonObject details;
-    details.insert(QStringLiteral("ExaminationDept"), ui->pcbbox_examination_dept->currentText());
-    details.insert(QStringLiteral("ExaminationRoom"), ui->pcbbox_examination_room->currentText());
-    details.insert(QStringLiteral("PatientSource"), ui->pcbbox_patient_source->currentText());
-    details.insert(QStringLiteral("ApplicationTime"), applicationTime);
-    details.insert(QStringLiteral("ApplicationDoctor"), ui->pcbbox_application_doctor->currentText());
-    details.insert(QStringLiteral("ApplicationDept"), ui->pcbbox_application_dept->currentText());
-    details.insert(QStringLiteral("HospitalSection"), ui->pledit_hospital_section->text());
-    details.insert(QStringLiteral("Ward"), ui->pledit_ward->text());
-    details.insert(QStringLiteral("BedNo"), ui->pledit_bedno->text());
+    sent.examinationDept = ui->pcbbox_examination_dept->currentText();
+    sent.examinationRoom = ui->pcbbox_examination_room->currentText();
+    sent.patientSource = ui->pcbbox_patient_source->currentText();
+    sent.applicationDoctor = ui->pcbbox_application_doctor->currentText();
+    sent.applicationDept = ui->pcbbox_application_dept->currentText();
+    sent.hospitalSection = ui->pledit_hospital_section->text();
+    sent.ward = ui->pledit_ward->text();
+    sent.bedNo = ui->pledit_bedno->text();
 
-    QJsonObject other;
-    other.insert(QStringLiteral("Race"), letterAt(kRaceLetters, ui->pcbbox_race->currentIndex()));
-    other.insert(QStringLiteral("Drug"), QStringLiteral("%1,%2").arg(codeAt(drugMap, ui->pcbbox_drug1->currentIndex()),
-                                                                     codeAt(drugMap, ui->pcbbox_drug2->currentIndex())));
-    other.insert(QStringLiteral("PrevDiag"),
-                 QStringLiteral("%1,%2").arg(codeAt(diagnosisMap, ui->pcbbox_prev_diag1->currentIndex()),
-                                             codeAt(diagnosisMap, ui->pcbbox_prev_diag2->currentIndex())));
-    other.insert(QStringLiteral("ExaminationPurpose"), ui->ptedit_examination_purpose->toPlainText());
-    other.insert(QStringLiteral("ClinicalDiagnosis"), ui->ptedit_clinical_diagnosis->toPlainText());
+    sent.race = letterAt(kRaceLetters, ui->pcbbox_race->currentIndex());
+    sent.drug = QStringLiteral("%1,%2").arg(codeAt(drugMap, ui->pcbbox_drug1->currentIndex()),
+                                            codeAt(drugMap, ui->pcbbox_drug2->currentIndex()));
+    sent.prevDiag = QStringLiteral("%1,%2").arg(codeAt(diagnosisMap, ui->pcbbox_prev_diag1->currentIndex()),
+                                                codeAt(diagnosisMap, ui->pcbbox_prev_diag2->currentIndex()));
+    sent.examinationPurpose = ui->ptedit_examination_purpose->toPlainText();
+    sent.clinicalDiagnosis = ui->ptedit_clinical_diagnosis->toPlainText();
 
-    QJsonObject root;
-    root.insert(QStringLiteral("BaseInfo"), base);
-    root.insert(QStringLiteral("DetailsInfo"), details);
-    root.insert(QStringLiteral("OtherInfo"), other);
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    // The editor's text is the weight; an empty one (0) goes as an empty text.
+    return UxRegistrationText::write(sent, UxRegistrationText::WeightAsText);
 }
 
 void EcgRegistration::registerOperate()

@@ -18,20 +18,11 @@ class EcgRegistration;
 
 // The patient registration page of the main window: a three-page form (basic,
 // detailed and other information) that registers a new patient or edits the
-// patient of an existing examination, and sends the whole form as one JSON
-// text, registerInfo:
-//
-//   { "BaseInfo":    { "Pid", "Name", "Gender", "ExaminationItem", "ExaminationCategory",
-//                      "Birthdate", "Age", "AgeUnit", "Height", "Weight", "BloodPressure",
-//                      "HospitalNo", "ApplicationNo" },
-//     "DetailsInfo": { "ExaminationDept", "ExaminationRoom", "PatientSource", "ApplicationTime",
-//                      "ApplicationDoctor", "ApplicationDept", "HospitalSection", "Ward", "BedNo" },
-//     "OtherInfo":   { "Race", "Drug", "PrevDiag", "ExaminationPurpose", "ClinicalDiagnosis" } }
-//
-// "ExaminationItem", "ExaminationCategory", "Age" and "Height" are numbers,
-// everything else is a string. With it goes the back index, the page the main
-// window shows after storing the patient: 0 registration, 1 report page,
-// 2 acquisition.
+// patient of an existing examination, and sends the whole form as one
+// registration text, registerInfo, written by the one codec of that text
+// (uxregistrationtext.h) that the report list and the report worker share.
+// With it goes the back index, the page the main window shows after storing
+// the patient: 0 registration, 1 report page, 2 acquisition.
 //
 // Editing keeps what the user does not touch: an unknown age, height or weight
 // stays unknown (-1), a 6-lead or non-standard examination keeps its type, a

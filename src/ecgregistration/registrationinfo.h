@@ -41,11 +41,9 @@ struct RegistrationInfo
     // Gives every field its default.
     void reset() { *this = RegistrationInfo(); }
 
-    // Fills the record from a patient text: every member object of the
-    // document contributes its members to one flat map (numbers as their
-    // shortest text of six significant digits, strings as they are, other
-    // types skipped; a later name replaces an earlier one), and each field
-    // reads its key from that map. A text holding a JSON array counts as an
+    // Fills the record from a registration text with the one reader of that
+    // text (uxregistrationtext.h): a missing key gives -1 for age, height and
+    // weight, 'U' for the codes. A text holding a JSON array counts as an
     // empty object. Returns false, with the record unchanged, when the text
     // is not JSON.
     bool readPatientText(const QString &text);

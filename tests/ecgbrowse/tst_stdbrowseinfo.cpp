@@ -52,7 +52,7 @@ diagnoseInfo_t sampleReport()
     info.Race = 'H';
     info.Height = 160;
     info.Weight = 55.5;
-    info.Dept = QStringLiteral("心内科");
+    info.Ward = QStringLiteral("心内科");
     info.BedNo = QStringLiteral("12");
     info.HR = 75;
     info.P = 100;

@@ -118,6 +118,8 @@ private slots:
     void inputRules_data();
     void inputRules();
     void pickListEditStoredInSession();
+    void codedItemsShowNames_data();
+    void codedItemsShowNames();
     void tabsAndWidths();
 
 private:
@@ -614,6 +616,48 @@ void TstEcgRegistration::inputRules()
     edit->setFocus();
     QTest::keyClicks(edit, text);
     QCOMPARE(edit->text() == text, accepted);
+}
+
+// The drug and previous-diagnosis boxes show names; the absent codes (0 none
+// specified, 255 no entry) show empty, and no item is a bare code.
+void TstEcgRegistration::codedItemsShowNames_data()
+{
+    QTest::addColumn<QString>("other"); // the stored "OtherInfo" members; none for a new form
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("code"); // what the form sends back for the box
+
+    QTest::newRow("new form, first drug") << "" << "pcbbox_drug1" << "" << "0";
+    QTest::newRow("new form, second drug") << "" << "pcbbox_drug2" << "" << "255";
+    QTest::newRow("new form, first diagnosis") << "" << "pcbbox_prev_diag1" << "" << "0";
+    QTest::newRow("new form, second diagnosis") << "" << "pcbbox_prev_diag2" << "" << "255";
+    QTest::newRow("stored drug 5") << R"("Drug": "5,255")" << "pcbbox_drug1" << "β-受体阻滞药" << "5";
+    QTest::newRow("stored second drug 255") << R"("Drug": "5,255")" << "pcbbox_drug2" << "" << "255";
+    QTest::newRow("stored drug 0 before 3") << R"("Drug": "0,3")" << "pcbbox_drug1" << "" << "0";
+    QTest::newRow("stored drug 3 after 0") << R"("Drug": "0,3")" << "pcbbox_drug2" << "洋地黄" << "3";
+    QTest::newRow("stored diagnosis 46") << R"("PrevDiag": "13,46")" << "pcbbox_prev_diag2" << "植入起搏器"
+                                         << "46";
+}
+
+void TstEcgRegistration::codedItemsShowNames()
+{
+    QFETCH(QString, other);
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+    QFETCH(QString, code);
+
+    if (!other.isEmpty())
+        QVERIFY(m_page->setPatientInfo(QStringLiteral("{\"OtherInfo\": {%1}}").arg(other), 0));
+    QComboBox *combo = part<QComboBox>(m_page, box.toLatin1().constData());
+    QCOMPARE(combo->currentText(), shown);
+    const QRegularExpression digits(QStringLiteral("[0-9]"));
+    for (const QString &item : itemsOf(combo))
+        QVERIFY2(!item.contains(digits), qPrintable(item));
+
+    const QJsonObject sent = section(registerPage(m_page), "OtherInfo");
+    const bool first = box.endsWith(QLatin1Char('1'));
+    const QString codes = sent.value(box.contains(QLatin1String("drug")) ? "Drug" : "PrevDiag").toString();
+    QCOMPARE(codes.section(QLatin1Char(','), first ? 0 : 1, first ? 0 : 1), code);
 }
 
 void TstEcgRegistration::pickListEditStoredInSession()

@@ -2,6 +2,8 @@
 #include "exportpagesize.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -19,7 +21,29 @@ private slots:
     void defaultDataDir();
     void scaleSize_data();
     void scaleSize();
+    void keyTable_data();
+    void keyTable();
+    void keyTableWriteKeepsOtherMembers();
 };
+
+namespace {
+
+// A record of each kind of member, in two blocks.
+struct KeyRecord
+{
+    int count = 7;
+    double scale = 7.5;
+    QString name = QStringLiteral("kept");
+};
+
+using RecordKey = EcgSettingJson::Key<KeyRecord>;
+const RecordKey recordKeys[] = {
+    RecordKey::ofInt("General", "Count", &KeyRecord::count),
+    RecordKey::ofReal("General", "Scale", &KeyRecord::scale),
+    RecordKey::ofText("Names", "Name", &KeyRecord::name),
+};
+
+} // namespace
 
 void TstEcgSettingJson::toInt_data()
 {
@@ -98,6 +122,59 @@ void TstEcgSettingJson::scaleSize()
     if (!message.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QRegularExpression::escape(message)));
     QCOMPARE(ExportPageSize::scaleSize(scaling, pageSize, orientation, dpi), expected);
+}
+
+// The reader takes every key of the table from its block by the value rules
+// above; the writer puts it back under the same block and key.
+void TstEcgSettingJson::keyTable_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("every key") << QByteArray(R"({"General": {"Count": 3, "Scale": 0.25}, "Names": {"Name": "心电"}})")
+                               << 3 << 0.25 << "心电";
+    QTest::newRow("no blocks") << QByteArray("{}") << 0 << 0.0 << "";
+    QTest::newRow("block of another kind") << QByteArray(R"({"General": [1], "Names": "x"})") << 0 << 0.0 << "";
+    QTest::newRow("values of another kind")
+        << QByteArray(R"({"General": {"Count": "3", "Scale": true}, "Names": {"Name": 5}})") << 0 << 0.0 << "";
+    QTest::newRow("key in the other block")
+        << QByteArray(R"({"General": {"Name": "x"}, "Names": {"Count": 3}})") << 0 << 0.0 << "";
+    QTest::newRow("count beyond int") << QByteArray(R"({"General": {"Count": 1e12}})") << -1 << 0.0 << "";
+}
+
+void TstEcgSettingJson::keyTable()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(int, count);
+    QFETCH(double, scale);
+    QFETCH(QString, name);
+
+    KeyRecord record;
+    EcgSettingJson::readKeys(QJsonDocument::fromJson(section).object(), recordKeys, record);
+    QCOMPARE(record.count, count);
+    QCOMPARE(record.scale, scale);
+    QCOMPARE(record.name, name);
+
+    QJsonObject written;
+    EcgSettingJson::writeKeys(written, recordKeys, record);
+    KeyRecord back;
+    EcgSettingJson::readKeys(written, recordKeys, back);
+    QCOMPARE(back.count, count);
+    QCOMPARE(back.scale, scale);
+    QCOMPARE(back.name, name);
+    QCOMPARE(written.keys(), QStringList({"General", "Names"}));
+}
+
+void TstEcgSettingJson::keyTableWriteKeepsOtherMembers()
+{
+    QJsonObject section{{"General", QJsonObject{{"Other", 1}}}, {"Lead", QJsonObject{{"LeadSystem", 2}}}};
+    EcgSettingJson::writeKeys(section, recordKeys, KeyRecord());
+    QCOMPARE(section.value("General").toObject(),
+             QJsonObject({{"Other", 1}, {"Count", 7}, {"Scale", 7.5}}));
+    QCOMPARE(section.value("Names").toObject(), QJsonObject({{"Name", "kept"}}));
+    QCOMPARE(section.value("Lead").toObject(), QJsonObject({{"LeadSystem", 2}}));
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstEcgSettingJson)

@@ -27,7 +27,7 @@ diagnoseInfo_t filledRecord()
     d.Race = 'H';
     d.Height = 168;
     d.Weight = 65.5;
-    d.Dept = QStringLiteral("心内科");
+    d.Ward = QStringLiteral("心内科");
     d.BedNo = QStringLiteral("12-3");
     d.HR = 75;
     d.P = 98;
@@ -93,6 +93,9 @@ private slots:
     void mergeReanalysis_data();
     void mergeReanalysis();
     void reportListText();
+    void missingAsNotGiven_data();
+    void missingAsNotGiven();
+    void recordPatientFields();
 };
 
 void TestDiagnoseInfo::writeThenRead_data()
@@ -329,6 +332,91 @@ void TestDiagnoseInfo::reportListText()
     QVERIFY(DiagnoseInfo::getDiagnoseInfoJson(back, text));
     diagnoseInfo_t expected = filled;
     expected.Race = 0;
+    QVERIFY(back == expected);
+}
+
+// The reader the report database uses: a missing patient key gives the
+// database's "not given" value; a key that is there but holds no number
+// still gives 0, and the diagnosis block keeps 0 for a missing key.
+void TestDiagnoseInfo::missingAsNotGiven_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<diagnoseInfo_t>("expected");
+
+    diagnoseInfo_t notGiven;
+    notGiven.Gender = notGiven.AgeUnit = notGiven.Race = 'U';
+    notGiven.Age = notGiven.Height = -1;
+    notGiven.Weight = -1.0;
+    QTest::newRow("{}") << QStringLiteral("{}") << notGiven;
+    QTest::newRow("blocks of the wrong kind") << QStringLiteral(R"({"PatientInfo": [1]})") << notGiven;
+
+    diagnoseInfo_t given = notGiven;
+    given.Age = 0;
+    given.Gender = 0;
+    given.Weight = 61.25;
+    given.Ward = QStringLiteral("内科");
+    given.HR = 75;
+    QTest::newRow("present keys are read as usual")
+        << QStringLiteral(R"({"PatientInfo": {"Age": "n/a", "Gender": "", "Weight": "61.25", "Dept": "内科"},
+                              "DiagnosisInfo": {"HR": 75}})")
+        << given;
+}
+
+void TestDiagnoseInfo::missingAsNotGiven()
+{
+    QFETCH(QString, text);
+    QFETCH(diagnoseInfo_t, expected);
+
+    diagnoseInfo_t info = filledRecord();
+    QVERIFY(DiagnoseInfo::getDiagnoseInfoJson(info, text, DiagnoseInfo::MissingAsNotGiven));
+    QCOMPARE(info.Age, expected.Age);
+    QCOMPARE(info.Gender, expected.Gender);
+    QCOMPARE(info.Weight, expected.Weight);
+    QVERIFY(info == expected);
+}
+
+// One mapping between the report's patient block and the record file's
+// patient fields: the ward is the record's department, the record keeps
+// whole kilograms, and its birthday is never touched.
+void TestDiagnoseInfo::recordPatientFields()
+{
+    const diagnoseInfo_t filled = filledRecord();
+    uxecgst::patientInfo_t patient;
+    patient.birthday = QByteArrayLiteral("19540301000000");
+    DiagnoseInfo::toRecordPatient(filled, patient);
+    QCOMPARE(QString::fromUtf8(patient.id), filled.Pid);
+    QCOMPARE(QString::fromUtf8(patient.name), filled.Name);
+    QCOMPARE(QString::fromUtf8(patient.department), filled.Ward);
+    QCOMPARE(QString::fromUtf8(patient.bedNumber), filled.BedNo);
+    QCOMPARE(patient.gender, filled.Gender);
+    QCOMPARE(patient.age, filled.Age);
+    QCOMPARE(patient.ageUnit, filled.AgeUnit);
+    QCOMPARE(patient.race, filled.Race);
+    QCOMPARE(patient.height, filled.Height);
+    QCOMPARE(patient.weight, 66); // 65.5 kg
+    QCOMPARE(patient.birthday, QByteArrayLiteral("19540301000000"));
+
+    diagnoseInfo_t notGiven;
+    notGiven.Weight = -1.0;
+    DiagnoseInfo::toRecordPatient(notGiven, patient);
+    QCOMPARE(patient.weight, -1);
+
+    diagnoseInfo_t back;
+    DiagnoseInfo::fromRecordPatient(patient, back);
+    QVERIFY(back == notGiven);
+    DiagnoseInfo::toRecordPatient(filled, patient);
+    DiagnoseInfo::fromRecordPatient(patient, back);
+    diagnoseInfo_t expected;
+    expected.Pid = filled.Pid;
+    expected.Name = filled.Name;
+    expected.Ward = filled.Ward;
+    expected.BedNo = filled.BedNo;
+    expected.Gender = filled.Gender;
+    expected.Age = filled.Age;
+    expected.AgeUnit = filled.AgeUnit;
+    expected.Race = filled.Race;
+    expected.Height = filled.Height;
+    expected.Weight = 66.0;
     QVERIFY(back == expected);
 }
 

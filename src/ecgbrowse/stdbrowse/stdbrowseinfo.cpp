@@ -189,7 +189,7 @@ void StdBrowseInfo::updateDiagnoseInfo(const diagnoseInfo_t &info)
         m_fields.age->clear();
     updateAgeWidgetValidator();
 
-    m_fields.dept->setText(info.Dept);
+    m_fields.dept->setText(info.Ward);
     m_fields.bedNo->setText(info.BedNo);
     m_fields.hr->setText(QString::number(info.HR));
     m_fields.pr->setText(QString::number(info.PR));
@@ -263,7 +263,7 @@ void StdBrowseInfo::getDiagnoseInfo(diagnoseInfo_t &info) const
     info.Gender = genderCode(m_fields.gender->currentIndex());
     info.Age = toInt(m_fields.age->text());
     info.AgeUnit = ageUnitCode(m_fields.ageUnit->currentIndex());
-    info.Dept = m_fields.dept->text();
+    info.Ward = m_fields.dept->text();
     info.BedNo = m_fields.bedNo->text();
     info.HR = toInt(m_fields.hr->text());
     info.PR = toInt(m_fields.pr->text());

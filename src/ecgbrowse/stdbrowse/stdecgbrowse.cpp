@@ -190,16 +190,7 @@ void StdEcgBrowse::loadDiagnoseInfo(diagnoseInfo_t &info) const
     const uxecgst::measureInfo_t &m = file->measureInfo();
     const uxecgst::drawInfo_t &d = file->drawInfo();
 
-    info.Pid = QString::fromUtf8(p.id);
-    info.Name = QString::fromUtf8(p.name);
-    info.Gender = p.gender;
-    info.Age = p.age;
-    info.AgeUnit = p.ageUnit;
-    info.Race = p.race;
-    info.Height = p.height;
-    info.Weight = p.weight;
-    info.Dept = QString::fromUtf8(p.department);
-    info.BedNo = QString::fromUtf8(p.bedNumber);
+    DiagnoseInfo::fromRecordPatient(p, info);
 
     info.HR = m.hr;
     info.P = m.pDuration;
@@ -249,17 +240,7 @@ void StdEcgBrowse::saveDiagnoseInfo(const diagnoseInfo_t &info)
     UxEcgFile::Locker lock(file);
 
     uxecgst::patientInfo_t p = file->patientInfo();
-    p.id = info.Pid.toUtf8();
-    p.name = info.Name.toUtf8();
-    p.gender = info.Gender;
-    p.age = info.Age;
-    p.ageUnit = info.AgeUnit;
-    p.race = info.Race;
-    p.height = info.Height;
-    // The record file keeps whole kilograms.
-    p.weight = qRound(info.Weight);
-    p.department = info.Dept.toUtf8();
-    p.bedNumber = info.BedNo.toUtf8();
+    DiagnoseInfo::toRecordPatient(info, p);
     bool ok = file->updatePatientInfo(p);
 
     uxecgst::measureInfo_t m = file->measureInfo();
@@ -509,7 +490,7 @@ QString StdEcgBrowse::getDiagnoseInfo()
     m_info.Gender = shown.Gender;
     m_info.Age = shown.Age;
     m_info.AgeUnit = shown.AgeUnit;
-    m_info.Dept = shown.Dept;
+    m_info.Ward = shown.Ward;
     m_info.BedNo = shown.BedNo;
     m_info.HR = shown.HR;
     m_info.PR = shown.PR;

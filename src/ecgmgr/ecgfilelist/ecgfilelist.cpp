@@ -3,13 +3,16 @@
 
 #include "diagnoseinfo.h"
 #include "ecgfiledb.h"
+#include "ecgreportdiagnose.h"
 #include "ecgsession.h"
 #include "uxpagewidget.h"
 #include "uxplot.h"
+#include "uxregistrationtext.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QEvent>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -91,16 +94,6 @@ bool isKnownStatus(int status)
     return status >= 0 && status < statusCount;
 }
 
-QString letter(char c)
-{
-    return EcgSqlStatement::characterText(c);
-}
-
-QString indented(const QJsonObject &object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
-}
-
 // The record file of a report: directory, "/", file name.
 QString reportPath(const EcgReportInfo &report)
 {
@@ -160,7 +153,7 @@ void EcgFileList::initPopMenu()
 {
     popMenu = new QMenu(this);
     popMenu->setObjectName(QStringLiteral("popMenu"));
-    compareMenu = new QMenu(tr("心电报告对比"), this);
+    compareMenu = new QMenu(this);
     compareMenu->setObjectName(QStringLiteral("compareMenu"));
     compareMenu->setIcon(QIcon(imagePath("ecg_compare")));
 
@@ -168,30 +161,60 @@ void EcgFileList::initPopMenu()
     {
         QAction **field;
         const char *name;
-        const char *text;
         const char *icon;
     };
     const Entry entries[] = {
-        {&actionPrintPreview, "actionPrintPreview", QT_TR_NOOP("打印预览"), "print_preview"},
-        {&actionPrint, "actionPrint", QT_TR_NOOP("打印"), "print"},
-        {&actionDiagnose, "actionDiagnose", QT_TR_NOOP("诊断"), "browse"},
-        {&actionExport, "actionExport", QT_TR_NOOP("导出"), "export"},
-        {&actionDeleteReport, "actionDeleteReport", QT_TR_NOOP("删除"), "delete"},
-        {&actionSample, "actionSample", QT_TR_NOOP("检查"), "sample"},
-        {&actionEditPatient, "actionEditPatient", QT_TR_NOOP("修改"), "pidedit"},
-        {&actionDeletePatient, "actionDeletePatient", QT_TR_NOOP("删除"), "delete"},
-        {&actionSelectFirst, "actionSelectFirst", QT_TR_NOOP("选择心电报告"), "firstecg"},
-        {&actionCompare, "actionCompare", "", "secondecg"},
+        {&actionPrintPreview, "actionPrintPreview", "print_preview"},
+        {&actionPrint, "actionPrint", "print"},
+        {&actionDiagnose, "actionDiagnose", "browse"},
+        {&actionExport, "actionExport", "export"},
+        {&actionDeleteReport, "actionDeleteReport", "delete"},
+        {&actionSample, "actionSample", "sample"},
+        {&actionEditPatient, "actionEditPatient", "pidedit"},
+        {&actionDeletePatient, "actionDeletePatient", "delete"},
+        {&actionSelectFirst, "actionSelectFirst", "firstecg"},
+        {&actionCompare, "actionCompare", "secondecg"},
     };
     for (const Entry &e : entries) {
-        QAction *action = new QAction(QIcon(imagePath(e.icon)), *e.text ? tr(e.text) : QString(), this);
+        QAction *action = new QAction(QIcon(imagePath(e.icon)), QString(), this);
         action->setObjectName(QLatin1String(e.name));
         connect(action, &QAction::triggered, this, &EcgFileList::popMenuProcess);
         *e.field = action;
     }
+    retranslateTexts();
     compareMenu->addAction(actionSelectFirst);
     compareMenu->addAction(actionCompare);
     actionCompare->setVisible(false);
+}
+
+// The texts that code gives the menu, in the current language. The compare
+// action's text is made when a first report has been chosen.
+void EcgFileList::retranslateTexts()
+{
+    compareMenu->setTitle(tr("心电报告对比"));
+    const QPair<QAction *, const char *> texts[] = {
+        {actionPrintPreview, QT_TR_NOOP("打印预览")}, {actionPrint, QT_TR_NOOP("打印")},
+        {actionDiagnose, QT_TR_NOOP("诊断")},         {actionExport, QT_TR_NOOP("导出")},
+        {actionDeleteReport, QT_TR_NOOP("删除")},     {actionSample, QT_TR_NOOP("检查")},
+        {actionEditPatient, QT_TR_NOOP("修改")},      {actionDeletePatient, QT_TR_NOOP("删除")},
+        {actionSelectFirst, QT_TR_NOOP("选择心电报告")},
+    };
+    for (const auto &text : texts)
+        text.first->setText(tr(text.second));
+    if (!m_compareText.isNull())
+        setCompareText(m_compareText);
+}
+
+void EcgFileList::changeEvent(QEvent *event)
+{
+    // The column titles, the menu and the texts the rows show (status, sex,
+    // age unit, examination category) follow a language switch at once.
+    if (event->type() == QEvent::LanguageChange && popMenu) {
+        ui->retranslateUi(this);
+        retranslateTexts();
+        showEcgInfo();
+    }
+    QWidget::changeEvent(event);
 }
 
 void EcgFileList::initTableSettings()
@@ -328,6 +351,7 @@ void EcgFileList::showEvent(QShowEvent *event)
 
 void EcgFileList::setCompareText(const QString &text)
 {
+    m_compareText = text;
     actionCompare->setText(tr("和") + tr("“") + text + tr("”") + tr("对比"));
 }
 
@@ -798,86 +822,12 @@ int EcgFileList::leadCountOf(int examinationItem)
 
 QString EcgFileList::getDiagnoseInfo(const EcgReportInfo &r, const EcgDiagnosisInfo &d, const QString &sign)
 {
-    diagnoseInfo_t info;
-    info.Pid = r.pid;
-    info.Name = r.name;
-    info.Gender = r.gender;
-    info.Age = r.age;
-    info.AgeUnit = r.ageUnit;
-    info.Height = r.height;
-    info.Weight = r.weight;
-    info.Dept = r.ward;
-    info.BedNo = r.bedNo;
-
-    info.HR = d.hr;
-    info.P = d.p;
-    info.RR = d.rr;
-    info.PR = d.pr;
-    info.QRS = d.qrs;
-    info.QT = d.qt;
-    info.QTc = d.qtc;
-    info.PAxis = d.pAxis;
-    info.QRSAxis = d.qrsAxis;
-    info.TAxis = d.tAxis;
-    info.RV5 = d.rv5;
-    info.SV1 = d.sv1;
-    info.MinnesotaCode = d.minnesotaCode;
-    info.DiagnosticResult = d.diagnosticResult;
-    info.DiagnosticDoctor = d.diagnosticDoctor;
-    info.DiagnosticTime = d.diagnosticTime;
+    diagnoseInfo_t info = EcgReportDiagnose::toDiagnoseInfo(r, d);
     info.Sign = sign;
-    info.StartMs = d.startMs;
-    info.Lead = d.lead;
-    info.Speed = d.speed;
-    info.LimbGain = d.limbGain;
-    info.ChestGain = d.chestGain;
-    info.AutoGainFlag = d.autoGainFlag;
-    info.Layout = d.layout;
-    info.TemplateSpeed = d.templateSpeed;
-    info.TemplateGain = d.templateGain;
-    info.TemplateIndex = d.templateIndex;
-    info.TemplatePos = d.templatePos;
     return DiagnoseInfo::reportListJson(info);
 }
 
 QString EcgFileList::getPatientInfoJson(const EcgReportInfo &r)
 {
-    QJsonObject base;
-    base.insert(QStringLiteral("Pid"), r.pid);
-    base.insert(QStringLiteral("Name"), r.name);
-    base.insert(QStringLiteral("Gender"), letter(r.gender));
-    base.insert(QStringLiteral("ExaminationItem"), r.examinationItem);
-    base.insert(QStringLiteral("ExaminationCategory"), r.examinationCategory);
-    base.insert(QStringLiteral("Birthdate"), r.birthdate);
-    base.insert(QStringLiteral("Age"), r.age);
-    base.insert(QStringLiteral("AgeUnit"), letter(r.ageUnit));
-    base.insert(QStringLiteral("Height"), r.height);
-    base.insert(QStringLiteral("Weight"), r.weight);
-    base.insert(QStringLiteral("BloodPressure"), r.bloodPressure);
-    base.insert(QStringLiteral("HospitalNo"), r.hospitalNo);
-    base.insert(QStringLiteral("ApplicationNo"), r.applicationNo);
-
-    QJsonObject details;
-    details.insert(QStringLiteral("ExaminationDept"), r.examinationDept);
-    details.insert(QStringLiteral("ExaminationRoom"), r.examinationRoom);
-    details.insert(QStringLiteral("PatientSource"), r.patientSource);
-    details.insert(QStringLiteral("ApplicationTime"), r.applicationTime);
-    details.insert(QStringLiteral("ApplicationDoctor"), r.applicationDoctor);
-    details.insert(QStringLiteral("ApplicationDept"), r.applicationDept);
-    details.insert(QStringLiteral("HospitalSection"), r.hospitalSection);
-    details.insert(QStringLiteral("Ward"), r.ward);
-    details.insert(QStringLiteral("BedNo"), r.bedNo);
-
-    QJsonObject other;
-    other.insert(QStringLiteral("Race"), letter(r.race));
-    other.insert(QStringLiteral("Drug"), r.drug);
-    other.insert(QStringLiteral("PrevDiag"), r.prevDiag);
-    other.insert(QStringLiteral("ExaminationPurpose"), r.examinationPurpose);
-    other.insert(QStringLiteral("ClinicalDiagnosis"), r.clinicalDiagnosis);
-
-    QJsonObject root;
-    root.insert(QStringLiteral("BaseInfo"), base);
-    root.insert(QStringLiteral("DetailsInfo"), details);
-    root.insert(QStringLiteral("OtherInfo"), other);
-    return indented(root);
+    return UxRegistrationText::write(r, UxRegistrationText::WeightAsNumber);
 }

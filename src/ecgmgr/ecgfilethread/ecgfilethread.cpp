@@ -2,10 +2,12 @@
 
 #include "ecgdbsql.h"
 #include "ecgfiledb.h"
+#include "ecgreportdiagnose.h"
 #include "ecgreportquery.h"
 
 #include "ecgfile.h"
 #include "ecgtags.h"
+#include "uxregistrationtext.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -28,7 +30,6 @@
 namespace {
 
 using Arg = EcgSqlStatement::Arg;
-using KeyMap = QMap<QString, QString>;
 
 const char queryStartText[] = QT_TRANSLATE_NOOP("EcgFileThread", "正在查询数据信息，请等待……");
 const char queryDoneText[] = QT_TRANSLATE_NOOP("EcgFileThread", "查询数据信息完成！");
@@ -47,46 +48,6 @@ int toInt(const QString &text)
 {
     return text.trimmed().toInt();
 }
-
-// The members of JSON objects as one flat key-to-text map: numbers as
-// printf's %g with precision 6, strings as they are; other types are left
-// out. Fields are read from it with their value for an absent key.
-class FieldMap
-{
-public:
-    void add(const QJsonObject &object)
-    {
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            if (it.value().isDouble())
-                m_map.insert(it.key(), QString::asprintf("%g", it.value().toDouble()));
-            else if (it.value().isString())
-                m_map.insert(it.key(), it.value().toString());
-        }
-    }
-    // The member object name of root; false when it is absent or no object.
-    bool addBlock(const QJsonObject &root, const char *name)
-    {
-        const QJsonValue block = root.value(QLatin1String(name));
-        if (!block.isObject())
-            return false;
-        add(block.toObject());
-        return true;
-    }
-    bool has(const char *key) const { return m_map.contains(QLatin1String(key)); }
-    QString text(const char *key) const { return m_map.value(QLatin1String(key)); }
-    int integer(const char *key, int absent = 0) const { return has(key) ? toInt(text(key)) : absent; }
-    double real(const char *key, double absent = 0.0) const
-    {
-        return has(key) ? text(key).trimmed().toDouble() : absent;
-    }
-    char character(const char *key, char absent) const
-    {
-        return has(key) ? EcgReportInfo::charOf(text(key)) : absent;
-    }
-
-private:
-    KeyMap m_map;
-};
 
 // A template of the catalogue's condition group made into one condition:
 // the keyword "WHERE" dropped, the rest trimmed and filled.
@@ -547,52 +508,14 @@ bool EcgFileThread::createTables()
 
 bool EcgFileThread::parseRegistrationInfo(const QString &registerInfo, EcgReportInfo &info)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(registerInfo.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
+    EcgReportInfo registered; // the defaults of the fields the text does not carry
+    if (!UxRegistrationText::read(registerInfo, registered))
         return false;
-    FieldMap map;
-    const QJsonObject root = doc.object();
-    for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
-        if (it.value().isObject())
-            map.add(it.value().toObject());
-    }
-    auto text = [&map](const char *key) { return map.text(key); };
-
-    info.init();
-    info.pid = text("Pid");
-    info.name = text("Name");
-    info.gender = map.character("Gender", 'U');
-    info.examinationItem = map.integer("ExaminationItem", 1);
-    info.examinationCategory = map.integer("ExaminationCategory");
     // An untouched date field holds today's date: no birthdate was given.
-    info.birthdate = text("Birthdate");
-    if (QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).contains(info.birthdate))
-        info.birthdate.clear();
-    info.age = map.integer("Age", -1);
-    info.ageUnit = map.character("AgeUnit", 'U');
-    info.height = map.integer("Height", -1);
-    info.weight = map.real("Weight", -1.0);
-    info.bloodPressure = text("BloodPressure");
-    info.hospitalNo = text("HospitalNo");
-    info.applicationNo = text("ApplicationNo");
-    info.examinationDept = text("ExaminationDept");
-    info.examinationRoom = text("ExaminationRoom");
-    info.patientSource = text("PatientSource");
-    info.applicationTime = text("ApplicationTime");
-    info.applicationDoctor = text("ApplicationDoctor");
-    info.applicationDept = text("ApplicationDept");
-    info.hospitalSection = text("HospitalSection");
-    info.ward = text("Ward");
-    info.bedNo = text("BedNo");
-    info.race = map.character("Race", 'U');
-    info.drug = text("Drug");
-    info.prevDiag = text("PrevDiag");
-    info.examinationPurpose = text("ExaminationPurpose");
-    info.clinicalDiagnosis = text("ClinicalDiagnosis");
-    info.fileName.clear();
-    info.filePath.clear();
-    info.checkStatus = EcgReportInfo::Registered;
+    if (QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).contains(registered.birthdate))
+        registered.birthdate.clear();
+    registered.checkStatus = EcgReportInfo::Registered;
+    info = registered;
     return true;
 }
 
@@ -699,18 +622,7 @@ bool EcgFileThread::updateEcgFilePatientInfo(const EcgReportInfo &info)
     if (!m_ecgFile.open(path.constData()))
         return false;
     uxecgst::patientInfo_t patient;
-    patient.id = info.pid.toUtf8();
-    patient.name = info.name.toUtf8();
-    patient.birthday = info.birthdate.toUtf8();
-    patient.department = info.ward.toUtf8();
-    patient.bedNumber = info.bedNo.toUtf8();
-    patient.age = info.age;
-    patient.ageUnit = info.ageUnit;
-    patient.gender = info.gender;
-    patient.race = info.race;
-    patient.height = info.height;
-    // The record keeps whole kilograms; "not given" (-1.0) stays -1.
-    patient.weight = qRound(info.weight);
+    DiagnoseInfo::toRecordPatient(EcgReportDiagnose::toDiagnoseInfo(info, EcgDiagnosisInfo()), patient);
     m_ecgFile.updatePatientInfo(patient);
     const bool saved = m_ecgFile.save(path.constData());
     m_ecgFile.close();
@@ -719,60 +631,29 @@ bool EcgFileThread::updateEcgFilePatientInfo(const EcgReportInfo &info)
 
 // ---------------------------------------------------------------- diagnosis save
 
+// The two blocks are read by the report text's own reader, with the database's
+// "not given" values for missing patient keys.
 bool EcgFileThread::parsePatientInfo(const QJsonObject &root, EcgReportInfo &info)
 {
-    FieldMap map;
-    if (!map.addBlock(root, "PatientInfo"))
+    if (!root.value(QLatin1String("PatientInfo")).isObject())
         return false;
-    info.pid = map.text("Pid");
-    info.name = map.text("Name");
-    info.gender = map.character("Gender", 'U');
-    info.age = map.integer("Age", -1);
-    info.ageUnit = map.character("AgeUnit", 'U');
-    info.race = map.character("Race", 'U');
-    info.height = map.integer("Height", -1);
-    info.weight = map.real("Weight", -1.0);
-    info.ward = map.text("Dept");
-    info.bedNo = map.text("BedNo");
+    diagnoseInfo_t report;
+    DiagnoseInfo::readDiagnoseInfo(report, root, DiagnoseInfo::MissingAsNotGiven);
+    EcgReportDiagnose::patientFrom(report, info);
     return true;
 }
 
 bool EcgFileThread::parseDiagnosisInfo(const QJsonObject &root, EcgDiagnosisInfo &d)
 {
-    FieldMap map;
-    if (!map.addBlock(root, "DiagnosisInfo"))
+    const QJsonValue block = root.value(QLatin1String("DiagnosisInfo"));
+    if (!block.isObject())
         return false;
-    auto text = [&map](const char *key) { return map.text(key); };
-    auto integer = [&map](const char *key) { return map.integer(key); };
-    auto real = [&map](const char *key) { return map.real(key); };
-    d.hr = integer("HR");
-    d.p = integer("P");
-    d.rr = integer("RR");
-    d.pr = integer("PR");
-    d.qrs = integer("QRS");
-    d.qt = integer("QT");
-    d.qtc = integer("QTc");
-    d.pAxis = integer("PAxis");
-    d.qrsAxis = integer("QRSAxis");
-    d.tAxis = integer("TAxis");
-    d.rv5 = real("RV5");
-    d.sv1 = real("SV1");
-    d.minnesotaCode = text("MinnesotaCode");
-    d.diagnosticResult = text("DiagnosticResult");
-    d.diagnosticDoctor = text("DiagnosticDoctor");
-    d.diagnosticTime = text("DiagnosticTime");
-    d.startMs = integer("StartMs");
-    d.lead = integer("Lead");
-    d.speed = real("Speed");
-    d.limbGain = real("LimbGain");
-    d.chestGain = real("ChestGain");
-    d.autoGainFlag = integer("AutoGainFlag");
-    d.layout = text("Layout");
-    d.templateSpeed = real("TemplateSpeed");
-    d.templateGain = real("TemplateGain");
-    d.templateIndex = text("TemplateIndex");
-    d.templatePos = text("TemplatePos");
-    d.verify = integer("Verify");
+    diagnoseInfo_t report;
+    DiagnoseInfo::readDiagnoseInfo(report, root, DiagnoseInfo::MissingAsNotGiven);
+    EcgReportDiagnose::diagnosisFrom(report, d);
+    // The saved row's verify comes from its statement; the text's is kept
+    // for completeness only.
+    d.verify = toInt(block.toObject().value(QLatin1String("Verify")).toVariant().toString());
     d.loginUser.clear();
     return true;
 }

@@ -152,10 +152,6 @@
         <translation>修改</translation>
     </message>
     <message>
-        <source>未定义</source>
-        <translation>未定义</translation>
-    </message>
-    <message>
         <source>没有用药</source>
         <translation>没有用药</translation>
     </message>

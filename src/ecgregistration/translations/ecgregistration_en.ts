@@ -152,10 +152,6 @@
         <translation>Save changes</translation>
     </message>
     <message>
-        <source>未定义</source>
-        <translation>Undefined</translation>
-    </message>
-    <message>
         <source>没有用药</source>
         <translation>No medication</translation>
     </message>

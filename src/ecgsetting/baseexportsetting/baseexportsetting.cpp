@@ -8,6 +8,7 @@
 #include "uxdiag.h"
 #include "uxqtcommon.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -58,6 +59,20 @@ void BaseExportSetting::checkConfig(BaseExportSettingInfo &info)
         info.exportMode = BaseExportSettingInfo::ExportManual;
 }
 
+namespace {
+
+// The naming elements ("NameMode", an array) are read and written apart.
+using BaseKey = EcgSettingJson::Key<BaseExportSettingInfo>;
+const BaseKey baseExportKeys[] = {
+    BaseKey::ofText("BaseExport", "InstitutionName", &BaseExportSettingInfo::institutionName),
+    BaseKey::ofInt("BaseExport", "Direction", &BaseExportSettingInfo::direction),
+    BaseKey::ofInt("BaseExport", "PageSize", &BaseExportSettingInfo::pageSize),
+    BaseKey::ofReal("BaseExport", "Scaling", &BaseExportSettingInfo::scaling),
+    BaseKey::ofInt("BaseExport", "ExportMode", &BaseExportSettingInfo::exportMode),
+};
+
+} // namespace
+
 bool BaseExportSetting::readConfig(BaseExportSettingInfo &info, QString &error)
 {
     QJsonObject root;
@@ -67,11 +82,7 @@ bool BaseExportSetting::readConfig(BaseExportSettingInfo &info, QString &error)
         return false;
     }
     const QJsonObject base = EcgSettingJson::toObject(root.value(QLatin1String("BaseExport")));
-    info.institutionName = EcgSettingJson::toText(base.value(QLatin1String("InstitutionName")));
-    info.direction = EcgSettingJson::toInt(base.value(QLatin1String("Direction")));
-    info.pageSize = EcgSettingJson::toInt(base.value(QLatin1String("PageSize")));
-    info.scaling = EcgSettingJson::toDouble(base.value(QLatin1String("Scaling")));
-    info.exportMode = EcgSettingJson::toInt(base.value(QLatin1String("ExportMode")));
+    EcgSettingJson::readKeys(root, baseExportKeys, info);
     const QJsonValue names = base.value(QLatin1String("NameMode"));
     if (names.isArray()) {
         const QJsonArray list = names.toArray();
@@ -94,14 +105,10 @@ QByteArray BaseExportSetting::toJson(const BaseExportSettingInfo &info)
         object.insert(QStringLiteral("Delimit"), item.delimit);
         names.append(object);
     }
-    QJsonObject base;
-    base.insert(QStringLiteral("InstitutionName"), info.institutionName);
-    base.insert(QStringLiteral("Direction"), info.direction);
-    base.insert(QStringLiteral("PageSize"), info.pageSize);
-    base.insert(QStringLiteral("Scaling"), info.scaling);
-    base.insert(QStringLiteral("ExportMode"), info.exportMode);
-    base.insert(QStringLiteral("NameMode"), names);
     QJsonObject root;
+    EcgSettingJson::writeKeys(root, baseExportKeys, info);
+    QJsonObject base = root.value(QLatin1String("BaseExport")).toObject();
+    base.insert(QStringLiteral("NameMode"), names);
     root.insert(QStringLiteral("BaseExport"), base);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -138,11 +145,11 @@ void BaseExportSetting::initUi()
     ui->pledit_nameMode_1->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("[a-zA-Z0-9~!@#$^_-]{4}$")), ui->pledit_nameMode_1));
     ui->pledit_nameMode_1->setMaxLength(4);
-    // The first item always names something: "PID" or "Time".
-    setUpCombo(ui->pcbbox_nameMode_1, { QStringLiteral("PID"), QStringLiteral("Time") },
+    // The first item always names something: the patient id or the time.
+    setUpCombo(ui->pcbbox_nameMode_1, { nameModeText(1), nameModeText(2) },
                qMax(0, m_settingInfo.nameMode[0].mode - 1));
     ui->pledit_nameMode_1->setText(m_settingInfo.nameMode[0].delimit);
-    setUpCombo(ui->pcbbox_nameMode_2, { QString(), QStringLiteral("PID"), QStringLiteral("Time") },
+    setUpCombo(ui->pcbbox_nameMode_2, { nameModeText(0), nameModeText(1), nameModeText(2) },
                m_settingInfo.nameMode[1].mode);
 
     if (m_settingInfo.direction != BaseExportSettingInfo::Landscape)
@@ -179,12 +186,49 @@ void BaseExportSetting::initUi()
     unitLayout->addWidget(m_unitLabel, 1, Qt::AlignRight);
     ui->pledit_scaling->setTextMargins(0, 1, m_unitLabel->width(), 1);
 
-    ui->plabel_scaling_hint->setText(QStringLiteral("<html><font color='blue'>") + tr("仅对图片有效")
-                                     + QStringLiteral("</font></html>"));
+    showScalingHint();
     if (m_settingInfo.exportMode != BaseExportSettingInfo::ExportManual)
         ui->prbtn_export_auto->setChecked(true);
     else
         ui->prbtn_export_manual->setChecked(true);
+}
+
+QString BaseExportSetting::nameModeText(int mode)
+{
+    switch (mode) {
+    case 1:
+        return QStringLiteral("PID"); // the patient id, named as in the export formats
+    case 2:
+        return tr("时间");
+    default:
+        return QString();
+    }
+}
+
+// The lists' texts in the current language; the stored modes are the items'
+// positions, so only the texts change.
+void BaseExportSetting::showNameModeTexts()
+{
+    for (int i = 0; i < ui->pcbbox_nameMode_1->count(); ++i)
+        ui->pcbbox_nameMode_1->setItemText(i, nameModeText(i + 1));
+    for (int i = 0; i < ui->pcbbox_nameMode_2->count(); ++i)
+        ui->pcbbox_nameMode_2->setItemText(i, nameModeText(i));
+}
+
+void BaseExportSetting::showScalingHint()
+{
+    ui->plabel_scaling_hint->setText(QStringLiteral("<html><font color='blue'>") + tr("仅对图片有效")
+                                     + QStringLiteral("</font></html>"));
+}
+
+void BaseExportSetting::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showNameModeTexts();
+        showScalingHint();
+    }
+    QWidget::changeEvent(event);
 }
 
 void BaseExportSetting::updatePixelInfo()

@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <cstddef>
+
 // How the settings readers take values out of a section of corvane.json. Every
 // reader treats a missing member and a member of the wrong type alike: an
 // integer reads as 0, a real as 0.0, a text as empty, an object as empty; the
@@ -46,6 +48,57 @@ public:
     static QString defaultDataDir(const QString &appDir, const QString &leaf);
     // defaultDataDir for the program directory of UxAppPath.
     static QString defaultDataDir(const QString &leaf);
+
+    // One member of a settings record with the block of the section that
+    // holds it and its key; exactly one member pointer is set. A record's
+    // table of keys drives both its reader and its writer, so no setting is
+    // written under one key and read under another.
+    template <class R>
+    struct Key
+    {
+        const char *block;
+        const char *key;
+        int R::*integer;
+        double R::*real;
+        QString R::*text;
+
+        static constexpr Key ofInt(const char *b, const char *k, int R::*m) { return {b, k, m, nullptr, nullptr}; }
+        static constexpr Key ofReal(const char *b, const char *k, double R::*m) { return {b, k, nullptr, m, nullptr}; }
+        static constexpr Key ofText(const char *b, const char *k, QString R::*m) { return {b, k, nullptr, nullptr, m}; }
+    };
+
+    // Reads every key of the table from the section's blocks with the rules
+    // above (a missing block or member reads as 0, 0.0 or empty).
+    template <class R, std::size_t N>
+    static void readKeys(const QJsonObject &section, const Key<R> (&keys)[N], R &record)
+    {
+        for (const Key<R> &k : keys) {
+            const QJsonValue value = toObject(section.value(QLatin1String(k.block))).value(QLatin1String(k.key));
+            if (k.integer)
+                record.*k.integer = toInt(value);
+            else if (k.real)
+                record.*k.real = toDouble(value);
+            else
+                record.*k.text = toText(value);
+        }
+    }
+
+    // Writes every key of the table into its block of section, keeping what
+    // the blocks already hold.
+    template <class R, std::size_t N>
+    static void writeKeys(QJsonObject &section, const Key<R> (&keys)[N], const R &record)
+    {
+        for (const Key<R> &k : keys) {
+            QJsonObject block = toObject(section.value(QLatin1String(k.block)));
+            if (k.integer)
+                block.insert(QLatin1String(k.key), record.*k.integer);
+            else if (k.real)
+                block.insert(QLatin1String(k.key), record.*k.real);
+            else
+                block.insert(QLatin1String(k.key), record.*k.text);
+            section.insert(QLatin1String(k.block), block);
+        }
+    }
 
 private:
     EcgSettingJson() = delete;

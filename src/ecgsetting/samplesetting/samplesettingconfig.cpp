@@ -12,6 +12,21 @@
 static const int deviceTypeMax = 5;
 static const int connectTypeMax = 2;
 
+namespace {
+
+using Key = EcgSettingJson::Key<SampleSettingInfo>;
+const Key sampleKeys[] = {
+    Key::ofText("ReportSetting", "SavePath", &SampleSettingInfo::savePath),
+    Key::ofInt("SampleSetting", "DeviceType", &SampleSettingInfo::deviceType),
+    Key::ofInt("SampleSetting", "ConnectType", &SampleSettingInfo::connectType),
+    Key::ofText("SampleSetting", "NetIp", &SampleSettingInfo::netIp),
+    Key::ofInt("SampleSetting", "NetPort", &SampleSettingInfo::netPort),
+    Key::ofText("SampleSetting", "SerialPort", &SampleSettingInfo::serialPort),
+    Key::ofText("SampleSetting", "SerialPortConf", &SampleSettingInfo::serialPortConf),
+};
+
+} // namespace
+
 int SampleSettingInfo::connectTypeOf(int deviceType)
 {
     switch (deviceType) {
@@ -58,15 +73,7 @@ bool SampleSettingConfig::readConfig(SampleSettingInfo &info, QString &error)
         defaultConfig(info);
         return false;
     }
-    const QJsonObject report = EcgSettingJson::toObject(root.value(QLatin1String("ReportSetting")));
-    const QJsonObject sample = EcgSettingJson::toObject(root.value(QLatin1String("SampleSetting")));
-    info.savePath = EcgSettingJson::toText(report.value(QLatin1String("SavePath")));
-    info.deviceType = EcgSettingJson::toInt(sample.value(QLatin1String("DeviceType")));
-    info.connectType = EcgSettingJson::toInt(sample.value(QLatin1String("ConnectType")));
-    info.netIp = EcgSettingJson::toText(sample.value(QLatin1String("NetIp")));
-    info.netPort = EcgSettingJson::toInt(sample.value(QLatin1String("NetPort")));
-    info.serialPort = EcgSettingJson::toText(sample.value(QLatin1String("SerialPort")));
-    info.serialPortConf = EcgSettingJson::toText(sample.value(QLatin1String("SerialPortConf")));
+    EcgSettingJson::readKeys(root, sampleKeys, info);
     checkConfig(info);
     return true;
 }
@@ -74,17 +81,7 @@ bool SampleSettingConfig::readConfig(SampleSettingInfo &info, QString &error)
 bool SampleSettingConfig::writeConfig(const SampleSettingInfo &info, QString &error)
 {
     error.clear();
-    QJsonObject report;
-    report.insert(QStringLiteral("SavePath"), info.savePath);
-    QJsonObject sample;
-    sample.insert(QStringLiteral("DeviceType"), info.deviceType);
-    sample.insert(QStringLiteral("ConnectType"), info.connectType);
-    sample.insert(QStringLiteral("NetIp"), info.netIp);
-    sample.insert(QStringLiteral("NetPort"), info.netPort);
-    sample.insert(QStringLiteral("SerialPort"), info.serialPort);
-    sample.insert(QStringLiteral("SerialPortConf"), info.serialPortConf);
     QJsonObject root;
-    root.insert(QStringLiteral("ReportSetting"), report);
-    root.insert(QStringLiteral("SampleSetting"), sample);
+    EcgSettingJson::writeKeys(root, sampleKeys, info);
     return EcgPersonalConfig::setCorvaneSettingSample(QJsonDocument(root).toJson());
 }

@@ -62,6 +62,23 @@ void StdEcgExportSetting::checkConfig(StdEcgExportSettingInfo &info)
         info.layout18 = 0;
 }
 
+namespace {
+
+using ExportKey = EcgSettingJson::Key<StdEcgExportSettingInfo>;
+const ExportKey stdEcgExportKeys[] = {
+    ExportKey::ofText("StdEcgExport", "ExportPath", &StdEcgExportSettingInfo::exportPath),
+    ExportKey::ofInt("StdEcgExport", "Format", &StdEcgExportSettingInfo::format),
+    ExportKey::ofInt("StdEcgExport", "Grid", &StdEcgExportSettingInfo::grid),
+    ExportKey::ofInt("StdEcgExport", "Speed", &StdEcgExportSettingInfo::speed),
+    ExportKey::ofInt("StdEcgExport", "Gain", &StdEcgExportSettingInfo::gain),
+    ExportKey::ofInt("StdEcgExport", "Layout_6", &StdEcgExportSettingInfo::layout6),
+    ExportKey::ofInt("StdEcgExport", "Layout_12", &StdEcgExportSettingInfo::layout12),
+    ExportKey::ofInt("StdEcgExport", "Layout_15", &StdEcgExportSettingInfo::layout15),
+    ExportKey::ofInt("StdEcgExport", "Layout_18", &StdEcgExportSettingInfo::layout18),
+};
+
+} // namespace
+
 bool StdEcgExportSetting::readConfig(StdEcgExportSettingInfo &info, QString &error)
 {
     QJsonObject root;
@@ -70,34 +87,15 @@ bool StdEcgExportSetting::readConfig(StdEcgExportSettingInfo &info, QString &err
         defaultConfig(info);
         return false;
     }
-    const QJsonObject std = EcgSettingJson::toObject(root.value(QLatin1String("StdEcgExport")));
-    info.exportPath = EcgSettingJson::toText(std.value(QLatin1String("ExportPath")));
-    info.format = EcgSettingJson::toInt(std.value(QLatin1String("Format")));
-    info.grid = EcgSettingJson::toInt(std.value(QLatin1String("Grid")));
-    info.speed = EcgSettingJson::toInt(std.value(QLatin1String("Speed")));
-    info.gain = EcgSettingJson::toInt(std.value(QLatin1String("Gain")));
-    info.layout6 = EcgSettingJson::toInt(std.value(QLatin1String("Layout_6")));
-    info.layout12 = EcgSettingJson::toInt(std.value(QLatin1String("Layout_12")));
-    info.layout15 = EcgSettingJson::toInt(std.value(QLatin1String("Layout_15")));
-    info.layout18 = EcgSettingJson::toInt(std.value(QLatin1String("Layout_18")));
+    EcgSettingJson::readKeys(root, stdEcgExportKeys, info);
     checkConfig(info);
     return true;
 }
 
 QByteArray StdEcgExportSetting::toJson(const StdEcgExportSettingInfo &info)
 {
-    QJsonObject std;
-    std.insert(QStringLiteral("ExportPath"), info.exportPath);
-    std.insert(QStringLiteral("Format"), info.format);
-    std.insert(QStringLiteral("Grid"), info.grid);
-    std.insert(QStringLiteral("Speed"), info.speed);
-    std.insert(QStringLiteral("Gain"), info.gain);
-    std.insert(QStringLiteral("Layout_6"), info.layout6);
-    std.insert(QStringLiteral("Layout_12"), info.layout12);
-    std.insert(QStringLiteral("Layout_15"), info.layout15);
-    std.insert(QStringLiteral("Layout_18"), info.layout18);
     QJsonObject root;
-    root.insert(QStringLiteral("StdEcgExport"), std);
+    EcgSettingJson::writeKeys(root, stdEcgExportKeys, info);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

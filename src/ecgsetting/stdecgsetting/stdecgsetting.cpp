@@ -101,6 +101,21 @@ void StdEcgSetting::checkConfig(StdEcgSettingInfo &info)
     }
 }
 
+namespace {
+
+// The lead entries, one block each with a three-number text, are read and
+// written apart.
+using GeneralKey = EcgSettingJson::Key<StdEcgSettingInfo>;
+const GeneralKey generalKeys[] = {
+    GeneralKey::ofInt("GeneralSetting", "SampleTime", &StdEcgSettingInfo::sampleTime),
+    GeneralKey::ofInt("GeneralSetting", "RhythmAnalysis", &StdEcgSettingInfo::rhythmAnalysis),
+    GeneralKey::ofInt("GeneralSetting", "PaceSwitch", &StdEcgSettingInfo::paceSwitch),
+    GeneralKey::ofInt("GeneralSetting", "DiagnosisSwitch", &StdEcgSettingInfo::diagnosisSwitch),
+    GeneralKey::ofInt("GeneralSetting", "MinnesotaSwitch", &StdEcgSettingInfo::minnesotaSwitch),
+};
+
+} // namespace
+
 bool StdEcgSetting::readConfig(StdEcgSettingInfo &info, QString &error)
 {
     QJsonObject root;
@@ -109,12 +124,7 @@ bool StdEcgSetting::readConfig(StdEcgSettingInfo &info, QString &error)
         defaultConfig(info);
         return false;
     }
-    const QJsonObject general = EcgSettingJson::toObject(root.value(QLatin1String("GeneralSetting")));
-    info.sampleTime = EcgSettingJson::toInt(general.value(QLatin1String("SampleTime")));
-    info.rhythmAnalysis = EcgSettingJson::toInt(general.value(QLatin1String("RhythmAnalysis")));
-    info.paceSwitch = EcgSettingJson::toInt(general.value(QLatin1String("PaceSwitch")));
-    info.diagnosisSwitch = EcgSettingJson::toInt(general.value(QLatin1String("DiagnosisSwitch")));
-    info.minnesotaSwitch = EcgSettingJson::toInt(general.value(QLatin1String("MinnesotaSwitch")));
+    EcgSettingJson::readKeys(root, generalKeys, info);
     for (int entry = 0; entry < StdEcgSettingInfo::LeadEntryCount; ++entry) {
         const QJsonObject object = EcgSettingJson::toObject(root.value(QLatin1String(leadSettingKeys[entry])));
         LeadSettingInfo &lead = info.leadSetting[entry];
@@ -133,14 +143,8 @@ bool StdEcgSetting::readConfig(StdEcgSettingInfo &info, QString &error)
 bool StdEcgSetting::writeConfig(const StdEcgSettingInfo &info, QString &error)
 {
     error.clear();
-    QJsonObject general;
-    general.insert(QStringLiteral("SampleTime"), info.sampleTime);
-    general.insert(QStringLiteral("RhythmAnalysis"), info.rhythmAnalysis);
-    general.insert(QStringLiteral("PaceSwitch"), info.paceSwitch);
-    general.insert(QStringLiteral("DiagnosisSwitch"), info.diagnosisSwitch);
-    general.insert(QStringLiteral("MinnesotaSwitch"), info.minnesotaSwitch);
     QJsonObject root;
-    root.insert(QStringLiteral("GeneralSetting"), general);
+    EcgSettingJson::writeKeys(root, generalKeys, info);
     for (int entry = 0; entry < StdEcgSettingInfo::LeadEntryCount; ++entry) {
         const LeadSettingInfo &lead = info.leadSetting[entry];
         QJsonObject object;

@@ -22,14 +22,16 @@ enum Merge { Kept, Reanalysed };
 // tables below drive the writer, the reader and the merger alike, so a key
 // can never be written under one name and read under another.
 struct TextField { const char *key; Block block; QString diagnoseInfo_t::*member; Merge merge; };
-struct IntField { const char *key; Block block; qint32 diagnoseInfo_t::*member; Merge merge; };
-struct RealField { const char *key; Block block; double diagnoseInfo_t::*member; int decimals; Merge merge; };
-struct CodeField { const char *key; Block block; char diagnoseInfo_t::*member; };
+// A number or code field also has the value that stands for "not given",
+// which a reader asked for it gives for a missing key (0 otherwise).
+struct IntField { const char *key; Block block; qint32 diagnoseInfo_t::*member; Merge merge; qint32 notGiven; };
+struct RealField { const char *key; Block block; double diagnoseInfo_t::*member; int decimals; Merge merge; double notGiven; };
+struct CodeField { const char *key; Block block; char diagnoseInfo_t::*member; char notGiven; };
 
 const TextField kTextFields[] = {
     {"Pid", Patient, &diagnoseInfo_t::Pid, Kept},
     {"Name", Patient, &diagnoseInfo_t::Name, Kept},
-    {"Dept", Patient, &diagnoseInfo_t::Dept, Kept},
+    {"Dept", Patient, &diagnoseInfo_t::Ward, Kept},
     {"BedNo", Patient, &diagnoseInfo_t::BedNo, Kept},
     {"MinnesotaCode", Diagnosis, &diagnoseInfo_t::MinnesotaCode, Reanalysed},
     {"DiagnosticResult", Diagnosis, &diagnoseInfo_t::DiagnosticResult, Reanalysed},
@@ -42,38 +44,38 @@ const TextField kTextFields[] = {
 };
 
 const IntField kIntFields[] = {
-    {"Age", Patient, &diagnoseInfo_t::Age, Kept},
-    {"Height", Patient, &diagnoseInfo_t::Height, Kept},
-    {"HR", Diagnosis, &diagnoseInfo_t::HR, Reanalysed},
-    {"P", Diagnosis, &diagnoseInfo_t::P, Reanalysed},
-    {"RR", Diagnosis, &diagnoseInfo_t::RR, Reanalysed},
-    {"PR", Diagnosis, &diagnoseInfo_t::PR, Reanalysed},
-    {"QRS", Diagnosis, &diagnoseInfo_t::QRS, Reanalysed},
-    {"QT", Diagnosis, &diagnoseInfo_t::QT, Reanalysed},
-    {"QTc", Diagnosis, &diagnoseInfo_t::QTc, Reanalysed},
-    {"PAxis", Diagnosis, &diagnoseInfo_t::PAxis, Reanalysed},
-    {"QRSAxis", Diagnosis, &diagnoseInfo_t::QRSAxis, Reanalysed},
-    {"TAxis", Diagnosis, &diagnoseInfo_t::TAxis, Reanalysed},
-    {"StartMs", Diagnosis, &diagnoseInfo_t::StartMs, Kept},
-    {"Lead", Diagnosis, &diagnoseInfo_t::Lead, Kept},
-    {"AutoGainFlag", Diagnosis, &diagnoseInfo_t::AutoGainFlag, Kept},
+    {"Age", Patient, &diagnoseInfo_t::Age, Kept, -1},
+    {"Height", Patient, &diagnoseInfo_t::Height, Kept, -1},
+    {"HR", Diagnosis, &diagnoseInfo_t::HR, Reanalysed, 0},
+    {"P", Diagnosis, &diagnoseInfo_t::P, Reanalysed, 0},
+    {"RR", Diagnosis, &diagnoseInfo_t::RR, Reanalysed, 0},
+    {"PR", Diagnosis, &diagnoseInfo_t::PR, Reanalysed, 0},
+    {"QRS", Diagnosis, &diagnoseInfo_t::QRS, Reanalysed, 0},
+    {"QT", Diagnosis, &diagnoseInfo_t::QT, Reanalysed, 0},
+    {"QTc", Diagnosis, &diagnoseInfo_t::QTc, Reanalysed, 0},
+    {"PAxis", Diagnosis, &diagnoseInfo_t::PAxis, Reanalysed, 0},
+    {"QRSAxis", Diagnosis, &diagnoseInfo_t::QRSAxis, Reanalysed, 0},
+    {"TAxis", Diagnosis, &diagnoseInfo_t::TAxis, Reanalysed, 0},
+    {"StartMs", Diagnosis, &diagnoseInfo_t::StartMs, Kept, 0},
+    {"Lead", Diagnosis, &diagnoseInfo_t::Lead, Kept, 0},
+    {"AutoGainFlag", Diagnosis, &diagnoseInfo_t::AutoGainFlag, Kept, 0},
 };
 
 const RealField kRealFields[] = {
-    {"Weight", Patient, &diagnoseInfo_t::Weight, 2, Kept},
-    {"RV5", Diagnosis, &diagnoseInfo_t::RV5, 3, Reanalysed},
-    {"SV1", Diagnosis, &diagnoseInfo_t::SV1, 3, Reanalysed},
-    {"Speed", Diagnosis, &diagnoseInfo_t::Speed, 2, Kept},
-    {"LimbGain", Diagnosis, &diagnoseInfo_t::LimbGain, 2, Kept},
-    {"ChestGain", Diagnosis, &diagnoseInfo_t::ChestGain, 2, Kept},
-    {"TemplateSpeed", Diagnosis, &diagnoseInfo_t::TemplateSpeed, 2, Kept},
-    {"TemplateGain", Diagnosis, &diagnoseInfo_t::TemplateGain, 2, Kept},
+    {"Weight", Patient, &diagnoseInfo_t::Weight, 2, Kept, -1.0},
+    {"RV5", Diagnosis, &diagnoseInfo_t::RV5, 3, Reanalysed, 0.0},
+    {"SV1", Diagnosis, &diagnoseInfo_t::SV1, 3, Reanalysed, 0.0},
+    {"Speed", Diagnosis, &diagnoseInfo_t::Speed, 2, Kept, 0.0},
+    {"LimbGain", Diagnosis, &diagnoseInfo_t::LimbGain, 2, Kept, 0.0},
+    {"ChestGain", Diagnosis, &diagnoseInfo_t::ChestGain, 2, Kept, 0.0},
+    {"TemplateSpeed", Diagnosis, &diagnoseInfo_t::TemplateSpeed, 2, Kept, 0.0},
+    {"TemplateGain", Diagnosis, &diagnoseInfo_t::TemplateGain, 2, Kept, 0.0},
 };
 
 const CodeField kCodeFields[] = {
-    {"Gender", Patient, &diagnoseInfo_t::Gender},
-    {"AgeUnit", Patient, &diagnoseInfo_t::AgeUnit},
-    {"Race", Patient, &diagnoseInfo_t::Race},
+    {"Gender", Patient, &diagnoseInfo_t::Gender, 'U'},
+    {"AgeUnit", Patient, &diagnoseInfo_t::AgeUnit, 'U'},
+    {"Race", Patient, &diagnoseInfo_t::Race, 'U'},
 };
 
 const char kRaceKey[] = "Race";
@@ -229,22 +231,35 @@ QString DiagnoseInfo::reportListJson(const diagnoseInfo_t &info)
     return toJson(info, ReportListText);
 }
 
-bool DiagnoseInfo::getDiagnoseInfoJson(diagnoseInfo_t &info, const QString &text)
+bool DiagnoseInfo::getDiagnoseInfoJson(diagnoseInfo_t &info, const QString &text, Missing missing)
 {
     QJsonObject root;
     if (!parse(text, "getDiagnoseInfoJson", QStringLiteral("诊断数据格式异常："), root))
         return false;
+    readDiagnoseInfo(info, root, missing);
+    return true;
+}
+
+void DiagnoseInfo::readDiagnoseInfo(diagnoseInfo_t &info, const QJsonObject &root, Missing missing)
+{
     const QJsonObject blocks[2] = {root.value(QLatin1String("PatientInfo")).toObject(),
                                    root.value(QLatin1String("DiagnosisInfo")).toObject()};
+    const bool notGiven = missing == MissingAsNotGiven;
+    auto valueOf = [&blocks](Block block, const char *key) { return blocks[block].value(QLatin1String(key)); };
     for (const TextField &f : kTextFields)
-        info.*f.member = textOf(blocks[f.block].value(QLatin1String(f.key)));
-    for (const IntField &f : kIntFields)
-        info.*f.member = intOf(blocks[f.block].value(QLatin1String(f.key)));
-    for (const RealField &f : kRealFields)
-        info.*f.member = realOf(blocks[f.block].value(QLatin1String(f.key)));
-    for (const CodeField &f : kCodeFields)
-        info.*f.member = codeOf(blocks[f.block].value(QLatin1String(f.key)));
-    return true;
+        info.*f.member = textOf(valueOf(f.block, f.key));
+    for (const IntField &f : kIntFields) {
+        const QJsonValue value = valueOf(f.block, f.key);
+        info.*f.member = value.isUndefined() && notGiven ? f.notGiven : intOf(value);
+    }
+    for (const RealField &f : kRealFields) {
+        const QJsonValue value = valueOf(f.block, f.key);
+        info.*f.member = value.isUndefined() && notGiven ? f.notGiven : realOf(value);
+    }
+    for (const CodeField &f : kCodeFields) {
+        const QJsonValue value = valueOf(f.block, f.key);
+        info.*f.member = value.isUndefined() && notGiven ? f.notGiven : codeOf(value);
+    }
 }
 
 bool DiagnoseInfo::updateDiagnoseInfoJson(diagnoseInfo_t &info, const QString &text)
@@ -266,4 +281,56 @@ bool DiagnoseInfo::updateDiagnoseInfoJson(diagnoseInfo_t &info, const QString &t
             info.*f.member = realOf(result.value(QLatin1String(f.key)));
     }
     return true;
+}
+
+// ------------------------------------------------------ record patient fields
+
+namespace {
+
+// The record file's patient fields beside the report's: one table for both
+// directions. The record keeps the weight in whole kilograms and its
+// birthday is never written back, so neither is in the tables.
+struct PatientText { QByteArray uxecgst::patientInfo_t::*record; QString diagnoseInfo_t::*report; };
+struct PatientNumber { qint32 uxecgst::patientInfo_t::*record; qint32 diagnoseInfo_t::*report; };
+struct PatientCode { char uxecgst::patientInfo_t::*record; char diagnoseInfo_t::*report; };
+
+const PatientText kPatientTexts[] = {
+    {&uxecgst::patientInfo_t::id, &diagnoseInfo_t::Pid},
+    {&uxecgst::patientInfo_t::name, &diagnoseInfo_t::Name},
+    {&uxecgst::patientInfo_t::department, &diagnoseInfo_t::Ward},
+    {&uxecgst::patientInfo_t::bedNumber, &diagnoseInfo_t::BedNo},
+};
+const PatientNumber kPatientNumbers[] = {
+    {&uxecgst::patientInfo_t::age, &diagnoseInfo_t::Age},
+    {&uxecgst::patientInfo_t::height, &diagnoseInfo_t::Height},
+};
+const PatientCode kPatientCodes[] = {
+    {&uxecgst::patientInfo_t::gender, &diagnoseInfo_t::Gender},
+    {&uxecgst::patientInfo_t::ageUnit, &diagnoseInfo_t::AgeUnit},
+    {&uxecgst::patientInfo_t::race, &diagnoseInfo_t::Race},
+};
+
+} // namespace
+
+void DiagnoseInfo::toRecordPatient(const diagnoseInfo_t &info, uxecgst::patientInfo_t &patient)
+{
+    for (const PatientText &f : kPatientTexts)
+        patient.*f.record = (info.*f.report).toUtf8();
+    for (const PatientNumber &f : kPatientNumbers)
+        patient.*f.record = info.*f.report;
+    for (const PatientCode &f : kPatientCodes)
+        patient.*f.record = info.*f.report;
+    // Whole kilograms; "not given" (-1) stays -1.
+    patient.weight = qRound(info.Weight);
+}
+
+void DiagnoseInfo::fromRecordPatient(const uxecgst::patientInfo_t &patient, diagnoseInfo_t &info)
+{
+    for (const PatientText &f : kPatientTexts)
+        info.*f.report = QString::fromUtf8(patient.*f.record);
+    for (const PatientNumber &f : kPatientNumbers)
+        info.*f.report = patient.*f.record;
+    for (const PatientCode &f : kPatientCodes)
+        info.*f.report = patient.*f.record;
+    info.Weight = patient.weight;
 }

@@ -1,6 +1,9 @@
 #ifndef DIAGNOSEINFO_H
 #define DIAGNOSEINFO_H
 
+#include "uxecgfile.h"
+
+#include <QJsonObject>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,7 +24,7 @@ struct diagnoseInfo_t
     char Race = 0;
     qint32 Height = 0;
     double Weight = 0.0;
-    QString Dept;
+    QString Ward;           // key "Dept"; the record file's department
     QString BedNo;
 
     // "DiagnosisInfo"
@@ -80,9 +83,18 @@ public:
     // without "CreateTime", "Race" and "Verify".
     static QString reportListJson(const diagnoseInfo_t &info);
 
+    // What a reader gives for a missing key: 0 (an empty text, code 0), or
+    // the value that stands for "not given" where a field has one: -1 for
+    // age, height and weight, 'U' for gender, age unit and race (the report
+    // database keeps a patient that way).
+    enum Missing { MissingAsZero, MissingAsNotGiven };
+
     // Parses text into every member of info; false, with a diagnostic line
     // and info untouched, only when text is not valid JSON.
-    static bool getDiagnoseInfoJson(diagnoseInfo_t &info, const QString &text);
+    static bool getDiagnoseInfoJson(diagnoseInfo_t &info, const QString &text, Missing missing = MissingAsZero);
+    // The same for a parsed document: a block that is missing or no object
+    // counts as empty.
+    static void readDiagnoseInfo(diagnoseInfo_t &info, const QJsonObject &root, Missing missing);
 
     // Takes the fifteen results of a re-analysis text ({"ReanalysisInfo":
     // {...}}): the ten intervals and axes, RV5, SV1, the Minnesota code, the
@@ -90,6 +102,12 @@ public:
     // member; every other member keeps its value. False, with a diagnostic
     // line and info untouched, only when text is not valid JSON.
     static bool updateDiagnoseInfoJson(diagnoseInfo_t &info, const QString &text);
+
+    // The patient fields of a record file from the report's patient block
+    // (id, name, department, bed, age, age unit, gender, race, height and the
+    // weight in whole kilograms; the birthday is left as it is), and back.
+    static void toRecordPatient(const diagnoseInfo_t &info, uxecgst::patientInfo_t &patient);
+    static void fromRecordPatient(const uxecgst::patientInfo_t &patient, diagnoseInfo_t &info);
 
     // The "CreateTime" format, also that of "DiagnosticTime".
     static const char *timeFormat() { return "yyyy-MM-dd HH:mm:ss"; }
