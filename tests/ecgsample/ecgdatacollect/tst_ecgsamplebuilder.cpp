@@ -4,7 +4,7 @@
 #include <QtTest>
 #include "veltrintest.h"
 
-class TestEcgSampleBuilder : public QObject
+class TstEcgSampleBuilder : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void liveHeartRateHooks();
 };
 
-void TestEcgSampleBuilder::deriveLimbLeads_data()
+void TstEcgSampleBuilder::deriveLimbLeads_data()
 {
     QTest::addColumn<int>("i");
     QTest::addColumn<int>("ii");
@@ -29,7 +29,7 @@ void TestEcgSampleBuilder::deriveLimbLeads_data()
     QTest::newRow("16-bit wrap of III") << -32768 << 32767 << QVector<int>{-1, 0, 16385, -16385};
 }
 
-void TestEcgSampleBuilder::deriveLimbLeads()
+void TstEcgSampleBuilder::deriveLimbLeads()
 {
     QFETCH(int, i);
     QFETCH(int, ii);
@@ -44,7 +44,7 @@ void TestEcgSampleBuilder::deriveLimbLeads()
     QCOMPARE(int(p.value[EcgSamplePoint::aVF]), derived[3]);
 }
 
-void TestEcgSampleBuilder::readValues_data()
+void TstEcgSampleBuilder::readValues_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("int16");
@@ -57,7 +57,7 @@ void TestEcgSampleBuilder::readValues_data()
     QTest::newRow("most positive") << QByteArray("7fffff") << 32767 << 8388607;
 }
 
-void TestEcgSampleBuilder::readValues()
+void TstEcgSampleBuilder::readValues()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, int16);
@@ -68,7 +68,7 @@ void TestEcgSampleBuilder::readValues()
     QCOMPARE(EcgSampleBuilder::readInt24BE(p), int24);
 }
 
-void TestEcgSampleBuilder::appendWritesLittleEndianRecord()
+void TstEcgSampleBuilder::appendWritesLittleEndianRecord()
 {
     EcgSamplePoint p;
     p.value[EcgSamplePoint::I] = 0x0102;
@@ -83,7 +83,7 @@ void TestEcgSampleBuilder::appendWritesLittleEndianRecord()
 // The hooks of kinds 1, 2 and 6 drive the process-wide EcgHR: lead II of
 // each record reaches its beat source, the rate comes back, a clear keeps the
 // intervals.
-void TestEcgSampleBuilder::liveHeartRateHooks()
+void TstEcgSampleBuilder::liveHeartRateHooks()
 {
     EcgHR &hr = EcgHR::instance();
     QVector<int> seen;
@@ -110,5 +110,5 @@ void TestEcgSampleBuilder::liveHeartRateHooks()
     hr.setBeatSource({});
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestEcgSampleBuilder)
+VELTRIN_TEST_APPLESS_MAIN(TstEcgSampleBuilder)
 #include "tst_ecgsamplebuilder.moc"

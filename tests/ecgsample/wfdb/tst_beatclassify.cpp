@@ -7,7 +7,7 @@
 
 // Shape and noise measurements, the template store, the rhythm check, the
 // rule list and the classifier's plausibility gate.
-class TestBeatClassify : public QObject
+class TstBeatClassifier : public QObject
 {
     Q_OBJECT
 
@@ -48,7 +48,7 @@ Window constant(int v)
 
 } // namespace
 
-void TestBeatClassify::noiseEstimates()
+void TstBeatClassifier::noiseEstimates()
 {
     // QRS height 3: no high-frequency ratio.
     QCOMPARE(highFreqNoiseRatio(triangle(3).data()), 0);
@@ -75,7 +75,7 @@ void TestBeatClassify::noiseEstimates()
     }
 }
 
-void TestBeatClassify::triangleShape()
+void TstBeatClassifier::triangleShape()
 {
     // A clean triangle on a flat line: onset and offset at its feet (within
     // the search tolerance), the level of the flat line, amplitude = height.
@@ -98,7 +98,7 @@ void TestBeatClassify::triangleShape()
     QVERIFY(z.beatBegin >= 39 && z.beatEnd <= kBeatLength);
 }
 
-void TestBeatClassify::flatWindowsCompare()
+void TstBeatClassifier::flatWindowsCompare()
 {
     const Window a = constant(100), b = constant(-300);
     int shift = 99;
@@ -111,7 +111,7 @@ void TestBeatClassify::flatWindowsCompare()
     QVERIFY(std::isfinite(BeatTemplates::compareBeatsScaled(a.data(), t.data(), &shift)));
 }
 
-void TestBeatClassify::templateAveraging()
+void TstBeatClassifier::templateAveraging()
 {
     auto c = std::make_unique<BeatClassifier>();
     BeatTemplates &t = c->templates();
@@ -132,7 +132,7 @@ void TestBeatClassify::templateAveraging()
     QCOMPARE(t.type(0).beat[kBeatLength - 1], 300);
 }
 
-void TestBeatClassify::mergeLowersTheTypeCount()
+void TstBeatClassifier::mergeLowersTheTypeCount()
 {
     auto c = std::make_unique<BeatClassifier>();
     BeatTemplates &t = c->templates();
@@ -158,7 +158,7 @@ void TestBeatClassify::mergeLowersTheTypeCount()
     QCOMPARE(m, 1000.0);
 }
 
-void TestBeatClassify::ninthMorphologyReplacesLeastPopulated()
+void TstBeatClassifier::ninthMorphologyReplacesLeastPopulated()
 {
     auto c = std::make_unique<BeatClassifier>();
     BeatTemplates &t = c->templates();
@@ -177,7 +177,7 @@ void TestBeatClassify::ninthMorphologyReplacesLeastPopulated()
     QCOMPARE(t.type(6).sinceLastMatch, 3);
 }
 
-void TestBeatClassify::dominantFromCountsAlone()
+void TstBeatClassifier::dominantFromCountsAlone()
 {
     auto c = std::make_unique<BeatClassifier>();
     BeatTemplates &t = c->templates();
@@ -192,7 +192,7 @@ void TestBeatClassify::dominantFromCountsAlone()
     QCOMPARE(t.getDominantType(), 0);    // a normal type comes first
 }
 
-void TestBeatClassify::rhythmCheck_data()
+void TstBeatClassifier::rhythmCheck_data()
 {
     QTest::addColumn<QVector<int>>("rr");
     QTest::addColumn<QVector<int>>("classes");
@@ -217,7 +217,7 @@ void TestBeatClassify::rhythmCheck_data()
         << QVector<int>{13, 13, 13, 13, 13, 13, 13, 5, 1, 5} << false;
 }
 
-void TestBeatClassify::rhythmCheck()
+void TstBeatClassifier::rhythmCheck()
 {
     QFETCH(QVector<int>, rr);
     QFETCH(QVector<int>, classes);
@@ -230,7 +230,7 @@ void TestBeatClassify::rhythmCheck()
     QCOMPARE(c->bigeminy(), bigeminy);
 }
 
-void TestBeatClassify::ruleClassify_data()
+void TstBeatClassifier::ruleClassify_data()
 {
     QTest::addColumn<int>("rhythm");
     QTest::addColumn<int>("type");
@@ -252,7 +252,7 @@ void TestBeatClassify::ruleClassify_data()
     QTest::newRow("18: otherwise") << 13 << 0 << 80 << 50 << 0 << 0 << 3.0 << 5;
 }
 
-void TestBeatClassify::ruleClassify()
+void TstBeatClassifier::ruleClassify()
 {
     QFETCH(int, rhythm);
     QFETCH(int, type);
@@ -267,7 +267,7 @@ void TestBeatClassify::ruleClassify()
     QCOMPARE(c->ruleClassify(rhythm, type, width, domWidth, dom, hf, 0, 0, index), expected);
 }
 
-void TestBeatClassify::gate_data()
+void TstBeatClassifier::gate_data()
 {
     QTest::addColumn<int>("amplitude");
     QTest::addColumn<int>("halfWidth");
@@ -279,7 +279,7 @@ void TestBeatClassify::gate_data()
     QTest::newRow("width below 20") << 0 << 4 << true;
 }
 
-void TestBeatClassify::gate()
+void TstBeatClassifier::gate()
 {
     QFETCH(int, amplitude);
     QFETCH(int, halfWidth);
@@ -320,5 +320,5 @@ void TestBeatClassify::gate()
     }
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestBeatClassify)
+VELTRIN_TEST_APPLESS_MAIN(TstBeatClassifier)
 #include "tst_beatclassify.moc"

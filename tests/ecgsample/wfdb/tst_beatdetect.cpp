@@ -15,7 +15,7 @@
 // The detector and classifier as the heart rate drives them: the beat queue
 // on a crafted train, degenerate streams, the kept fuzz inputs and a coarse
 // floor on the real excerpts.
-class TestBeatDetect : public QObject
+class TstBeatDetector : public QObject
 {
     Q_OBJECT
 
@@ -77,7 +77,7 @@ Stream makeStream(const QString &kind, int seconds)
 
 } // namespace
 
-void TestBeatDetect::queueOnCraftedTrain()
+void TstBeatDetector::queueOnCraftedTrain()
 {
     auto d = std::make_unique<BeatDetector>();
     int detectedAt = -1, queuedDelay = 0, firstReport = -1;
@@ -127,7 +127,7 @@ void TestBeatDetect::queueOnCraftedTrain()
     QCOMPARE(last, 1);
 }
 
-void TestBeatDetect::degenerate_data()
+void TstBeatDetector::degenerate_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("seconds");
@@ -137,7 +137,7 @@ void TestBeatDetect::degenerate_data()
     QTest::newRow("beats then silence") << QStringLiteral("beats then silence") << 90;
 }
 
-void TestBeatDetect::degenerate()
+void TstBeatDetector::degenerate()
 {
     QFETCH(QString, kind);
     QFETCH(int, seconds);
@@ -150,7 +150,7 @@ void TestBeatDetect::degenerate()
         QCOMPARE(r.beats, 0);
 }
 
-void TestBeatDetect::fuzzCorpus()
+void TstBeatDetector::fuzzCorpus()
 {
     const QDir dir(testDataPath(QStringLiteral("fuzz-beat")));
     const QStringList files = dir.entryList(QDir::Files);
@@ -167,7 +167,7 @@ void TestBeatDetect::fuzzCorpus()
     }
 }
 
-void TestBeatDetect::realExcerpts_data()
+void TstBeatDetector::realExcerpts_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<double>("floor");
@@ -177,7 +177,7 @@ void TestBeatDetect::realExcerpts_data()
     QTest::newRow("105") << QStringLiteral("105") << 70.0;
 }
 
-void TestBeatDetect::realExcerpts()
+void TstBeatDetector::realExcerpts()
 {
     QFETCH(QString, record);
     QFETCH(double, floor);
@@ -201,5 +201,5 @@ void TestBeatDetect::realExcerpts()
     QVERIFY(s.predictivity() > floor);
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestBeatDetect)
+VELTRIN_TEST_APPLESS_MAIN(TstBeatDetector)
 #include "tst_beatdetect.moc"

@@ -5,7 +5,7 @@
 
 // EcgHR over a beat source of the test's own: each fed interval is one beat
 // on one sample, a 0 in the stream is a sample without a beat.
-class TestEcgHR : public QObject
+class TstEcgHR : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ QVector<int> times(int n, int v)
 
 } // namespace
 
-void TestEcgHR::rate_data()
+void TstEcgHR::rate_data()
 {
     QTest::addColumn<QVector<int>>("rr");
     QTest::addColumn<int>("rate");
@@ -79,7 +79,7 @@ void TestEcgHR::rate_data()
         << QVector<int>{0, 0} + times(10, 1) << 65535;
 }
 
-void TestEcgHR::rate()
+void TstEcgHR::rate()
 {
     QFETCH(QVector<int>, rr);
     QFETCH(int, rate);
@@ -90,7 +90,7 @@ void TestEcgHR::rate()
     QCOMPARE(f.hr.rrList().size(), 11);
 }
 
-void TestEcgHR::twelfthBeatGivesTheFirstValue()
+void TstEcgHR::twelfthBeatGivesTheFirstValue()
 {
     Fed f;
     f.beats(times(11, 1000));
@@ -99,7 +99,7 @@ void TestEcgHR::twelfthBeatGivesTheFirstValue()
     QCOMPARE(int(f.hr.getHeartRate()), 60);
 }
 
-void TestEcgHR::resetAfter5001BeatFreeSamples()
+void TstEcgHR::resetAfter5001BeatFreeSamples()
 {
     Fed f;
     f.beats(times(12, 1000));
@@ -122,7 +122,7 @@ void TestEcgHR::resetAfter5001BeatFreeSamples()
     QCOMPARE(g.hr.rrList().size(), 11);
 }
 
-void TestEcgHR::clearKeepsTheIntervals()
+void TstEcgHR::clearKeepsTheIntervals()
 {
     Fed f;
     f.beats(times(12, 1000));
@@ -132,7 +132,7 @@ void TestEcgHR::clearKeepsTheIntervals()
     QCOMPARE(int(f.hr.getHeartRate()), 60);
 }
 
-void TestEcgHR::initRefusesFewerThanFour()
+void TstEcgHR::initRefusesFewerThanFour()
 {
     Fed f;
     f.hr.init(500, 3);
@@ -144,5 +144,5 @@ void TestEcgHR::initRefusesFewerThanFour()
     QCOMPARE(f.hr.rrList().size(), 3);
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestEcgHR)
+VELTRIN_TEST_APPLESS_MAIN(TstEcgHR)
 #include "tst_ecghr.moc"

@@ -9,7 +9,7 @@
 // The QRS detector, stage by stage with hand-computed values, then its
 // decisions fed with chosen peaks (detectPeak) so that each rule is hit on
 // the exact sample it speaks of.
-class TestQrsDetect : public QObject
+class TstQrsDetector : public QObject
 {
     Q_OBJECT
 
@@ -76,7 +76,7 @@ PeakFeed learned()
 
 } // namespace
 
-void TestQrsDetect::filterStages_data()
+void TstQrsDetector::filterStages_data()
 {
     QTest::addColumn<int>("stage");
     QTest::addColumn<QVector<int>>("input");   // the last value repeats
@@ -99,7 +99,7 @@ void TestQrsDetect::filterStages_data()
         << QMap<int, int>{{0, 7}, {9, 7}, {10, 0}};
 }
 
-void TestQrsDetect::filterStages()
+void TstQrsDetector::filterStages()
 {
     QFETCH(int, stage);
     QFETCH(QVector<int>, input);
@@ -121,7 +121,7 @@ void TestQrsDetect::filterStages()
     }
 }
 
-void TestQrsDetect::integratorCap_data()
+void TstQrsDetector::integratorCap_data()
 {
     QTest::addColumn<int>("sum");
     QTest::addColumn<int>("expected");
@@ -131,7 +131,7 @@ void TestQrsDetect::integratorCap_data()
     QTest::newRow("3200000 capped") << 3200000 << 32000;
 }
 
-void TestQrsDetect::integratorCap()
+void TstQrsDetector::integratorCap()
 {
     QFETCH(int, sum);
     QFETCH(int, expected);
@@ -149,7 +149,7 @@ void TestQrsDetect::integratorCap()
     QCOMPARE(out, 0);
 }
 
-void TestQrsDetect::peakFinder()
+void TstQrsDetector::peakFinder()
 {
     auto d = std::make_unique<QrsDetector>();
     // Rise to 100, fall: released on the first value below half the maximum.
@@ -169,7 +169,7 @@ void TestQrsDetect::peakFinder()
     QCOMPARE(at, 95);
 }
 
-void TestQrsDetect::holdOff_data()
+void TstQrsDetector::holdOff_data()
 {
     QTest::addColumn<int>("second");
     QTest::addColumn<int>("when");
@@ -179,7 +179,7 @@ void TestQrsDetect::holdOff_data()
     QTest::newRow("equal: first") << 500 << 160 << 500;
 }
 
-void TestQrsDetect::holdOff()
+void TstQrsDetector::holdOff()
 {
     QFETCH(int, second);
     QFETCH(int, when);
@@ -196,7 +196,7 @@ void TestQrsDetect::holdOff()
 
 // A crafted train through the whole detector: a 2 mV triangle, 40 ms wide,
 // every 800 ms.
-void TestQrsDetect::nothingWhileLearningThenDelay331()
+void TstQrsDetector::nothingWhileLearningThenDelay331()
 {
     auto d = std::make_unique<QrsDetector>();
     QVector<int> detections;
@@ -221,7 +221,7 @@ void TestQrsDetect::nothingWhileLearningThenDelay331()
     QVERIFY(first % 800 < 60);
 }
 
-void TestQrsDetect::decisions_data()
+void TstQrsDetector::decisions_data()
 {
     QTest::addColumn<int>("after");    // samples after the QRS at 8500
     QTest::addColumn<int>("height");
@@ -239,7 +239,7 @@ void TestQrsDetect::decisions_data()
     QTest::newRow("same peak with a fall: QRS") << 1000 << 1000 << false << 331 << 0;
 }
 
-void TestQrsDetect::decisions()
+void TstQrsDetector::decisions()
 {
     QFETCH(int, after);
     QFETCH(int, height);
@@ -261,7 +261,7 @@ void TestQrsDetect::decisions()
         QCOMPARE(d->threshold(), noiseMean + int((1000 - noiseMean) * 0.3125));
 }
 
-void TestQrsDetect::searchBack()
+void TstQrsDetector::searchBack()
 {
     auto d = std::make_unique<QrsDetector>();
     PeakFeed f = learned();
@@ -279,7 +279,7 @@ void TestQrsDetect::searchBack()
     QCOMPARE(d->qrsPeaks()[0], 200);
 }
 
-void TestQrsDetect::relearnAfterEightFlatSeconds()
+void TstQrsDetector::relearnAfterEightFlatSeconds()
 {
     auto d = std::make_unique<QrsDetector>();
     PeakFeed f = learned();
@@ -303,5 +303,5 @@ void TestQrsDetect::relearnAfterEightFlatSeconds()
     QCOMPARE(d->qrsMean(), 0);
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestQrsDetect)
+VELTRIN_TEST_APPLESS_MAIN(TstQrsDetector)
 #include "tst_qrsdetect.moc"
