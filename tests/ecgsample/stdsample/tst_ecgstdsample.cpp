@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -133,6 +134,8 @@ private slots:
     void leadPicture_data();
     void leadPicture();
     void filterDialogAppliesAndStores();
+    void filterDialogTitleInEnglish_data();
+    void filterDialogTitleInEnglish();
     void leadHintOpensForTheLeadSystem_data();
     void leadHintOpensForTheLeadSystem();
 
@@ -596,6 +599,46 @@ void TstEcgStdSample::filterDialogAppliesAndStores()
     emit dialog->sigClose();
     flushDeletes();
     QVERIFY(visibleWindows<UxMainWidget>().isEmpty());
+}
+
+void TstEcgStdSample::filterDialogTitleInEnglish_data()
+{
+    QTest::addColumn<bool>("switchWhileOpen"); // else the dialog opens after the switch
+
+    QTest::newRow("opened after the switch") << false;
+    QTest::newRow("switch while the dialog is open") << true;
+}
+
+// The filter dialog names itself: its title and its frame's follow the
+// language, also when it changes while the dialog is open.
+void TstEcgStdSample::filterDialogTitleInEnglish()
+{
+    QFETCH(bool, switchWhileOpen);
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(VELTRIN_BIN_DIR "/language/ecgsample_en.qm")));
+    EcgStdSample page;
+    if (!switchWhileOpen)
+        QCoreApplication::installTranslator(&english);
+        deliverLanguageChange();
+    part<QToolButton>(&page, "ptbtn_filter")->click();
+    if (switchWhileOpen)
+        QCoreApplication::installTranslator(&english);
+        deliverLanguageChange();
+    const QList<UxMainWidget *> frames = visibleWindows<UxMainWidget>();
+    QCOMPARE(frames.size(), 1);
+    const QString frameTitle = frames.first()->windowTitle();
+    const QString dialogTitle = frames.first()->findChild<EcgFilterSetting *>()->windowTitle();
+    QCoreApplication::removeTranslator(&english);
+    deliverLanguageChange();
+    // Back in Chinese with the dialog still open.
+    const QString chineseTitle = frames.first()->windowTitle();
+    emit frames.first()->findChild<EcgFilterSetting *>()->sigClose();
+    flushDeletes();
+
+    QCOMPARE(frameTitle, QStringLiteral("Filter settings"));
+    QCOMPARE(dialogTitle, QStringLiteral("Filter settings"));
+    QCOMPARE(chineseTitle, QStringLiteral("滤波设置"));
 }
 
 void TstEcgStdSample::leadHintOpensForTheLeadSystem_data()
@@ -1314,7 +1357,7 @@ void TstEcgStdSample::preSampleButtonByDevice_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");     // empty: hidden
     QTest::addColumn<QString>("logged");
-    QTest::newRow("Zel series") << 3 << "预采集" << "【常规心电采集】BrantalZEL系列心电图机预采样完成";
+    QTest::newRow("Zel series") << 3 << "预采集" << "【常规心电采集】ZEL系列心电图机预采样完成";
     QTest::newRow("Wi-Fi box") << 4 << "连接" << "【常规心电采集】WIFI采集盒连接完成";
     QTest::newRow("Zel box") << 5 << QString() << QString();
 }
