@@ -9,6 +9,7 @@
 #include "ecgfilelist.h"
 #include "reportdatabase.h"
 
+#include "uxclock.h"
 #include "uxpagewidget.h"
 
 #include <QApplication>
@@ -57,7 +58,8 @@ int main(int argc, char *argv[])
     EcgFileList list;
     list.resize(1200, 800);
     list.show();
-    list.fileThread().setFinishPauseMs(0);
+    UxTestClock clock;
+    clock.setDelay(UxClock::ReportThreadFinish, 0);
     if (!list.openDatabase(dir.filePath(QStringLiteral("2026-12-13"))) || !fillReports(reports)) {
         std::fprintf(stderr, "cannot fill the database\n");
         return 1;
@@ -107,7 +109,7 @@ int main(int argc, char *argv[])
         timedRequest(list, [&] { list.retrieveEcgInfo({}); });
     }
 
-    list.fileThread().setFinishPauseMs(100);
+    clock.setDelay(UxClock::ReportThreadFinish, 100);
     std::vector<double> paused;
     for (int r = 0; r < qMin(rounds, 5); ++r)
         paused.push_back(timedRequest(list, [&] { button("ptbtn_page_next")->click(); }));

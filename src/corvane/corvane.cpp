@@ -14,6 +14,7 @@
 #include "userbrowse.h"
 #include "usermgrlib.h"
 #include "uxapppath.h"
+#include "uxclock.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
@@ -31,8 +32,6 @@
 #include <QVariantMap>
 
 namespace {
-
-Corvane::Clock s_clock;
 
 // The own-record window: a modal dialog frame of at least 400 x 200.
 const QSize userRecordMinimumSize(400, 200);
@@ -122,16 +121,6 @@ EcgBrowse *Corvane::reviewPage() const
     return m_ecgBrowse;
 }
 
-void Corvane::setClock(const Clock &clock)
-{
-    s_clock = clock;
-}
-
-QDateTime Corvane::currentDateTime()
-{
-    return s_clock ? s_clock() : QDateTime::currentDateTime();
-}
-
 void Corvane::setMainWidget(QWidget *frame)
 {
     m_mainWidget = frame;
@@ -161,7 +150,8 @@ void Corvane::ecgConfigRead()
 
 void Corvane::updateSavePath()
 {
-    m_datedSavePath = m_savePath + QLatin1Char('/') + currentDateTime().date().toString(QLatin1String(datedFolderFormat));
+    m_datedSavePath = m_savePath + QLatin1Char('/')
+                      + UxClock::currentDateTime().date().toString(QLatin1String(datedFolderFormat));
     QDir().mkpath(m_datedSavePath); // a failure shows when the report database or a record is written
     // The report page (re)opens its database in the parent of the dated
     // directory.
@@ -174,7 +164,7 @@ void Corvane::updateSavePath()
 // window stays open: the dated directory is renewed when the date changes.
 void Corvane::scheduleDayChange()
 {
-    const QDateTime now = currentDateTime();
+    const QDateTime now = UxClock::currentDateTime();
     const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
     m_dayTimer->start(int(qMin<qint64>(now.msecsTo(midnight) + dayChangeMarginMs, std::numeric_limits<int>::max())));
 }
@@ -258,7 +248,7 @@ void Corvane::emergencySample()
     m_emergency = true;
     if (m_functionIndex == AcquisitionPage)
         return;
-    const QString id = currentDateTime().toString(QLatin1String(quickEcgIdFormat));
+    const QString id = UxClock::currentDateTime().toString(QLatin1String(quickEcgIdFormat));
     const QString name = tr("快速心电图");
     const QStringList patientInfo = { id, name, QLatin1String(notGiven), QStringLiteral("-1"),
                                       QLatin1String(notGiven), QString(), QString(), QString(),
@@ -270,7 +260,7 @@ void Corvane::emergencySample()
                                    QLatin1String(quickEcgCategory),
                                    QLatin1String(quickEcgItem),
                                    getApplicationNo(),
-                                   currentDateTime().toString(QLatin1String(applicationTimeFormat)) };
+                                   UxClock::currentDateTime().toString(QLatin1String(applicationTimeFormat)) };
     ecgSampleShow(patientInfo, EcgSample::StdMode, quickEcgLeadCount);
     if (m_ecgSample)
         m_ecgSample->setEmergency(true);

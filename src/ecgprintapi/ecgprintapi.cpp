@@ -3,8 +3,10 @@
 #include "appstartup.h"
 #include "ecgprintrequest.h"
 #include "uxapppath.h"
+#include "uxclock.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
+#include "uxmessagebox.h"
 #include "uxsharedmemory.h"
 
 #include <QFileInfo>
@@ -14,17 +16,12 @@ static const char segmentKey[] = "Veltrin";
 static const int segmentSize = 102400;
 static const char printProgramName[] = "Quillet";
 
-static EcgPrintApi::Timing channelTiming;
 static QString programOverride;
 
-EcgPrintApi::Timing EcgPrintApi::timing()
+int EcgPrintApi::timeoutPolls()
 {
-    return channelTiming;
-}
-
-void EcgPrintApi::setTiming(const Timing &timing)
-{
-    channelTiming = timing;
+    const int poll = qMax(1, UxClock::delay(UxClock::PrintStatusPoll));
+    return UxClock::delay(UxClock::PrintTimeout) / poll;
 }
 
 QString EcgPrintApi::printProgram()
@@ -47,7 +44,7 @@ QString EcgPrintApi::failureText()
 static void showFailure(QWidget *mainWidget)
 {
     UxHintWindow::instance()->messageBox(QString(), mainWidget ? mainWidget->windowTitle() : QString(),
-                                         EcgPrintApi::failureText(), 2, 1);
+                                         EcgPrintApi::failureText(), UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 bool EcgPrintApi::submit(QWidget *mainWidget, const QString &ecgName, const QString &printInfo,
@@ -101,7 +98,7 @@ void EcgPrintApi::maskShow()
 
 void EcgPrintApi::timerInit()
 {
-    m_timer.setInterval(channelTiming.pollInterval);
+    m_timer.setInterval(qMax(1, UxClock::delay(UxClock::PrintStatusPoll)));
     connect(&m_timer, &QTimer::timeout, this, &EcgPrintApi::readPrintStatus);
 }
 
@@ -159,7 +156,7 @@ void EcgPrintApi::closeLater()
 {
     m_closing = true;
     m_timer.stop();
-    QTimer::singleShot(channelTiming.closeDelay, this, &QWidget::close);
+    QTimer::singleShot(UxClock::delay(UxClock::PrintClose), this, &QWidget::close);
 }
 
 void EcgPrintApi::readPrintStatus()
@@ -179,7 +176,7 @@ void EcgPrintApi::readPrintStatus()
         break;
     default:
         // Started, not yet answered, or unreadable: the wait is bounded all the same.
-        if (++m_pollCount > channelTiming.timeoutPolls) {
+        if (++m_pollCount > timeoutPolls()) {
             UX_DIAG() << QStringLiteral("ECG printing timeout.");
             m_closing = true;
             m_timer.stop();

@@ -23,15 +23,11 @@ class EcgPrintApi : public UxMaskWidget
     Q_OBJECT
 
 public:
-    // The waits of the channel, in ms and polls; tests shorten them.
-    struct Timing
-    {
-        int pollInterval = 1000; // between two reads of the status
-        int timeoutPolls = 60;   // polls without a final status before giving up
-        int closeDelay = 300;    // from the final status to the close
-    };
-    static Timing timing();
-    static void setTiming(const Timing &timing);
+    // The waits of the channel are UxClock's PrintStatusPoll (1000 ms between
+    // two reads of the status), PrintClose (300 ms from the final status to
+    // the close) and PrintTimeout (60000 ms): the polls without a final
+    // status before giving up are the time-out over the poll interval (60).
+    static int timeoutPolls();
 
     // The print program's absolute path: "Quillet" in the program directory
     // unless a path was set. An empty path returns to that default.

@@ -3,6 +3,7 @@
 
 #include "ecgsession.h"
 #include "uxapplanguage.h"
+#include "uxclock.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxdoublevalidator.h"
@@ -66,8 +67,6 @@ const int kStandardCategory = 0;
 
 // Status of the report whose patient is edited.
 enum ExaminationStatus { StatusRegistered = 0, StatusExamined = 1, StatusDiagnosed = 2, StatusReviewed = 3 };
-
-QDateTime s_fixedNow; // invalid: the system clock
 
 // The value an empty editor sends for a number the record holds: a number that
 // was not given (negative) stays not given; anything else becomes 0.
@@ -160,16 +159,6 @@ bool EcgRegistration::setPatientInfo(const QString &patientInfo, int examination
     return true;
 }
 
-void EcgRegistration::setCurrentDateTime(const QDateTime &now)
-{
-    s_fixedNow = now;
-}
-
-QDateTime EcgRegistration::currentDateTime()
-{
-    return s_fixedNow.isValid() ? s_fixedNow : QDateTime::currentDateTime();
-}
-
 // ---------------------------------------------------------------- building
 
 void EcgRegistration::codeMapInit()
@@ -240,7 +229,7 @@ void EcgRegistration::basicInfoInit()
     // An imported patient number or name may be longer than a typed one may
     // be; the limits must not cut a stored one.
     ui->pledit_pid->setMaxLength(qMax(kPidMaxLength, pid.size()));
-    ui->pledit_pid->setText(pid.isEmpty() ? currentDateTime().toString(QLatin1String(kPidTimeFormat))
+    ui->pledit_pid->setText(pid.isEmpty() ? UxClock::currentDateTime().toString(QLatin1String(kPidTimeFormat))
                                           : pid);
     const QString name = info.name.trimmed();
     ui->pledit_name->setMaxLength(qMax(kNameMaxLength, name.size()));
@@ -270,7 +259,7 @@ void EcgRegistration::basicInfoInit()
     // user ticks the box.
     const QDate birthdate = QDate::fromString(info.birthdate.trimmed(), QLatin1String(kDateFormat));
     const QDate shownDate = birthdate.isValid() ? birthdate
-                                                : currentDateTime().date().addYears(-kDefaultAgeYears);
+                                                : UxClock::currentDateTime().date().addYears(-kDefaultAgeYears);
     ui->pdedit_birthday->setDate(shownDate);
     connect(ui->pdedit_birthday, &QDateEdit::dateChanged, this, &EcgRegistration::updatePatientAge,
             Qt::UniqueConnection);
@@ -329,7 +318,7 @@ void EcgRegistration::detailsInfoInit()
 
     const QString applicationTime = info.applicationTime.trimmed();
     const QDateTime time = applicationTime.isEmpty()
-        ? currentDateTime()
+        ? UxClock::currentDateTime()
         : QDateTime::fromString(applicationTime, QLatin1String(kDateTimeFormat));
     if (time.isValid())
         ui->pdedit_application_time->setDateTime(time);
@@ -476,7 +465,7 @@ void EcgRegistration::updateAgeWidgetValidator()
 
 void EcgRegistration::updatePatientAge()
 {
-    const QDate today = currentDateTime().date();
+    const QDate today = UxClock::currentDateTime().date();
     const QDate birth = ui->pdedit_birthday->date();
     if (birth > today)
         return;
@@ -620,7 +609,7 @@ void EcgRegistration::showMessage(const QString &text)
 QString EcgRegistration::buildRegisterInfo() const
 {
     const RegistrationInfo &stored = registrationInfo;
-    const QDate today = currentDateTime().date();
+    const QDate today = UxClock::currentDateTime().date();
     RegistrationInfo sent;
 
     if (ui->pchbox_birthday->isChecked()) {

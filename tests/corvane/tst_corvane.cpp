@@ -14,6 +14,7 @@
 #include "usermgrlib.h"
 #include "usermgroperate.h"
 #include "usermgrtestenv.h"
+#include "uxclock.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxlog4qt.h"
@@ -59,7 +60,7 @@ private slots:
 
 private:
     static QDateTime at(const QString &text) { return QDateTime::fromString(text, Qt::ISODateWithMs); }
-    static void setNow(const QDateTime &now) { Corvane::setClock([now] { return now; }); }
+    void setNow(const QDateTime &now) { m_clock->setNow(now); }
     static QStringList boxTexts()
     {
         QStringList texts;
@@ -82,11 +83,13 @@ private:
     static QString recordPath(Corvane *w) { return w->savePath() + QStringLiteral("/20261213100000.zelecg"); }
 
     UserMgrTestEnv *m_dir = nullptr;
+    UxTestClock *m_clock = nullptr;
 };
 
 void TstCorvane::init()
 {
     m_dir = new UserMgrTestEnv;
+    m_clock = new UxTestClock;
     setNow(at(QStringLiteral("2026-12-13T10:00:00.000")));
     UxHintWindow::instance()->setTestMode(true);
     UxHintWindow::instance()->clearTestRecords();
@@ -95,7 +98,8 @@ void TstCorvane::init()
 void TstCorvane::cleanup()
 {
     flushDeletes();
-    Corvane::setClock(Corvane::Clock());
+    delete m_clock;
+    m_clock = nullptr;
     delete m_dir;
 }
 
@@ -432,7 +436,7 @@ Corvane *TstCorvane::windowWithRecord(const TestRecordOptions &options)
         return nullptr;
     }
     EcgFileList *list = w->reportPage()->fileList();
-    list->setRefreshDelayMs(0);
+    m_clock->setDelay(UxClock::ReportListRefresh, 0);
     QSignalSpy finished(list, &EcgFileList::sigEcgRecordProcessFinished);
     button(w, "ptbtn_ecgmgr")->click();
     w->reportPage()->refreshEcgFileList();

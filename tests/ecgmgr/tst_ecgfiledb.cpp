@@ -14,7 +14,7 @@
 #include <QtTest>
 #include "veltrintest.h"
 
-class tst_EcgFileDb : public QObject
+class TstEcgFileDb : public QObject
 {
     Q_OBJECT
 
@@ -55,7 +55,7 @@ private:
 };
 
 // Every test function starts on a new, empty database file with both tables.
-void tst_EcgFileDb::init()
+void TstEcgFileDb::init()
 {
     const QString path = m_dir.filePath(QStringLiteral("db%1/ecgmgr.db").arg(++m_files));
     QVERIFY(!QFile::exists(path));
@@ -64,12 +64,12 @@ void tst_EcgFileDb::init()
     QVERIFY(m_db->createTables());
 }
 
-void tst_EcgFileDb::cleanupTestCase()
+void TstEcgFileDb::cleanupTestCase()
 {
     m_db->releaseConnection();
 }
 
-EcgReportInfo tst_EcgFileDb::report(const QString &pid, const QString &name) const
+EcgReportInfo TstEcgFileDb::report(const QString &pid, const QString &name) const
 {
     EcgReportInfo r;
     r.pid = pid;
@@ -84,7 +84,7 @@ EcgReportInfo tst_EcgFileDb::report(const QString &pid, const QString &name) con
     return r;
 }
 
-int tst_EcgFileDb::count(const QString &sql)
+int TstEcgFileDb::count(const QString &sql)
 {
     int columns = 0;
     QStringList values;
@@ -93,7 +93,7 @@ int tst_EcgFileDb::count(const QString &sql)
     return values.first().toInt();
 }
 
-QList<EcgReportInfo> tst_EcgFileDb::page(const EcgSqlStatement &where, const EcgSqlStatement &diagnosis)
+QList<EcgReportInfo> TstEcgFileDb::page(const EcgSqlStatement &where, const EcgSqlStatement &diagnosis)
 {
     int columns = 0;
     QStringList values;
@@ -102,7 +102,7 @@ QList<EcgReportInfo> tst_EcgFileDb::page(const EcgSqlStatement &where, const Ecg
     return EcgReportInfo::fromPage(columns, values);
 }
 
-void tst_EcgFileDb::newFileHasBothTables_data()
+void TstEcgFileDb::newFileHasBothTables_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QStringList>("columns"); // name|type|default|notnull|pk
@@ -131,7 +131,7 @@ void tst_EcgFileDb::newFileHasBothTables_data()
         "templatePos|VARCHAR(64)||0|0", "verify|INTEGER|1|0|0"};
 }
 
-void tst_EcgFileDb::newFileHasBothTables()
+void TstEcgFileDb::newFileHasBothTables()
 {
     QFETCH(QString, table);
     QFETCH(QStringList, columns);
@@ -148,7 +148,7 @@ void tst_EcgFileDb::newFileHasBothTables()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)), 0);
 }
 
-void tst_EcgFileDb::defaultsOfABatchRow()
+void TstEcgFileDb::defaultsOfABatchRow()
 {
     QVERIFY(m_db->insertSqlBatch(m_sql->insertRecordEcgReportBatch(), {report("a"), report("b")}));
     int n = 0;
@@ -165,7 +165,7 @@ void tst_EcgFileDb::defaultsOfABatchRow()
     QCOMPARE(v, (QStringList{"0", "1"}));
 }
 
-void tst_EcgFileDb::insertAndReadBack()
+void TstEcgFileDb::insertAndReadBack()
 {
     EcgReportInfo r = report(QStringLiteral("20261201080500"), QStringLiteral("张三"));
     r.examinationCategory = 7;
@@ -221,7 +221,7 @@ void tst_EcgFileDb::insertAndReadBack()
     QVERIFY(got.diagnosticTime.isEmpty());
 }
 
-void tst_EcgFileDb::selectResults_data()
+void TstEcgFileDb::selectResults_data()
 {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<bool>("ok");
@@ -234,7 +234,7 @@ void tst_EcgFileDb::selectResults_data()
     QTest::newRow("failing statement") << "SELECT nothing FROM nowhere" << false << 0 << QStringList{};
 }
 
-void tst_EcgFileDb::selectResults()
+void TstEcgFileDb::selectResults()
 {
     QFETCH(QString, sql);
     QFETCH(bool, ok);
@@ -249,7 +249,7 @@ void tst_EcgFileDb::selectResults()
 }
 
 // A write whose third statement fails leaves nothing of itself behind.
-void tst_EcgFileDb::failingWriteLeavesNothing_data()
+void TstEcgFileDb::failingWriteLeavesNothing_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::newRow("batch insert") << "insertSqlBatch";
@@ -258,7 +258,7 @@ void tst_EcgFileDb::failingWriteLeavesNothing_data()
     QTest::newRow("delete") << "deleteSql";
 }
 
-void tst_EcgFileDb::failingWriteLeavesNothing()
+void TstEcgFileDb::failingWriteLeavesNothing()
 {
     QFETCH(QString, operation);
     // The fixture: a trigger that refuses one row, in the middle of the write.
@@ -297,7 +297,7 @@ void tst_EcgFileDb::failingWriteLeavesNothing()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 2);
 }
 
-void tst_EcgFileDb::emptyInputsSucceed()
+void TstEcgFileDb::emptyInputsSucceed()
 {
     QVERIFY(m_db->deleteSql(m_sql->deleteAllRecordEcgReportFileName(), {}));
     QVERIFY(m_db->insertSql(m_sql->insertRecordEcgReport(), {}));
@@ -307,7 +307,7 @@ void tst_EcgFileDb::emptyInputsSucceed()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 0);
 }
 
-void tst_EcgFileDb::survivesOtherConnections()
+void TstEcgFileDb::survivesOtherConnections()
 {
     const QString name = m_db->connectionName();
     QVERIFY(!name.isEmpty());
@@ -333,7 +333,7 @@ void tst_EcgFileDb::survivesOtherConnections()
     QVERIFY(m_db->isOpen());
 }
 
-void tst_EcgFileDb::reopenAfterClose()
+void TstEcgFileDb::reopenAfterClose()
 {
     m_db->close();
     m_db->close(); // closing a closed connection does nothing
@@ -352,7 +352,7 @@ void tst_EcgFileDb::reopenAfterClose()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 1);
 }
 
-void tst_EcgFileDb::unreadableFile()
+void TstEcgFileDb::unreadableFile()
 {
     QVERIFY(!m_db->open(m_dir.path() + QStringLiteral("/missing/ecgmgr.db"), QString()));
     QVERIFY(!m_db->isOpen());
@@ -366,7 +366,7 @@ void tst_EcgFileDb::unreadableFile()
 
 // Two threads write at the same time, each on its own connection; the busy
 // timeout lets each wait for the other's lock.
-void tst_EcgFileDb::twoThreadsWriteAtOnce()
+void TstEcgFileDb::twoThreadsWriteAtOnce()
 {
     const int rounds = 40;
     QSemaphore ready;
@@ -411,7 +411,7 @@ void tst_EcgFileDb::twoThreadsWriteAtOnce()
         QVERIFY(!QSqlDatabase::contains(name));
 }
 
-void tst_EcgFileDb::valuesStayValues_data()
+void TstEcgFileDb::valuesStayValues_data()
 {
     QTest::addColumn<QString>("value");
     QTest::newRow("quote and comment") << "x' OR 1=1 --";
@@ -423,7 +423,7 @@ void tst_EcgFileDb::valuesStayValues_data()
     QTest::newRow("printf conversions") << "%s %d %0.3lf %c %%";
 }
 
-void tst_EcgFileDb::valuesStayValues()
+void TstEcgFileDb::valuesStayValues()
 {
     QFETCH(QString, value);
     // Bystanders that wildcards or broken quoting would catch.
@@ -495,7 +495,7 @@ void tst_EcgFileDb::valuesStayValues()
 
 // A report's diagnosis goes with the report, so the next report, which may
 // get the same id, starts without one.
-void tst_EcgFileDb::deletedReportTakesItsDiagnosis_data()
+void TstEcgFileDb::deletedReportTakesItsDiagnosis_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("by id") << "id";
@@ -504,7 +504,7 @@ void tst_EcgFileDb::deletedReportTakesItsDiagnosis_data()
     QTest::newRow("in a file made again at the same path") << "again";
 }
 
-void tst_EcgFileDb::deletedReportTakesItsDiagnosis()
+void TstEcgFileDb::deletedReportTakesItsDiagnosis()
 {
     QFETCH(QString, how);
     if (how == QLatin1String("again")) {
@@ -536,7 +536,7 @@ void tst_EcgFileDb::deletedReportTakesItsDiagnosis()
     QCOMPARE(d.diagnosticResult, QStringLiteral("one"));
 }
 
-void tst_EcgFileDb::leftoverDiagnosisRowsAreRemovedOnOpen()
+void TstEcgFileDb::leftoverDiagnosisRowsAreRemovedOnOpen()
 {
     // A file written without the upkeep: report 2 was deleted, its diagnosis stayed.
     const QString path = m_dir.filePath(QStringLiteral("old/ecgmgr.db"));
@@ -560,7 +560,7 @@ void tst_EcgFileDb::leftoverDiagnosisRowsAreRemovedOnOpen()
     QVERIFY(m_db->selectEcgDiagnosis(1, d));
 }
 
-void tst_EcgFileDb::validDiagnosis()
+void TstEcgFileDb::validDiagnosis()
 {
     QVERIFY(m_db->insertSql(m_sql->insertRecordEcgReport(), {report("p1")}));
     auto save = [&](const QString &doctor, double rv5) {
@@ -601,7 +601,7 @@ void tst_EcgFileDb::validDiagnosis()
 }
 
 // The list statements with a condition on each side of the join.
-void tst_EcgFileDb::filteredPage()
+void TstEcgFileDb::filteredPage()
 {
     QList<EcgReportInfo> reports;
     for (int i = 0; i < 6; ++i) {
@@ -648,5 +648,5 @@ void tst_EcgFileDb::filteredPage()
     QCOMPARE(rows.at(1).id, 3);
 }
 
-VELTRIN_TEST_GUILESS_MAIN(tst_EcgFileDb)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgFileDb)
 #include "tst_ecgfiledb.moc"

@@ -9,6 +9,7 @@
 
 #include "recordbuilder.h"
 #include "tempappdir.h"
+#include "uxclock.h"
 #include "widgettest.h"
 
 #include "uxpagewidget.h"
@@ -53,7 +54,7 @@ QJsonObject member(const QString &json, const char *name)
 
 } // namespace
 
-class tst_EcgFileList : public QObject
+class TstEcgFileList : public QObject
 {
     Q_OBJECT
 
@@ -106,6 +107,7 @@ private:
     int reportCount();
 
     TempAppDir m_dir;
+    UxTestClock m_clock;
     int m_round = 0;
     QString m_saveDir; // the dated save directory; ecgmgr.db lies in its parent
     EcgFileList *m_list = nullptr;
@@ -115,31 +117,31 @@ private:
     QSemaphore m_gate;    // lets a held worker go on
 };
 
-void tst_EcgFileList::init()
+void TstEcgFileList::init()
 {
     ++m_round;
     m_saveDir = m_dir.filePath(QStringLiteral("save%1/2026-12-13").arg(m_round));
     QVERIFY(QDir().mkpath(m_saveDir));
     m_list = new EcgFileList;
-    m_list->fileThread().setFinishPauseMs(0);
-    m_list->setRefreshDelayMs(0);
+    m_clock.setDelay(UxClock::ReportThreadFinish, 0);
+    m_clock.setDelay(UxClock::ReportListRefresh, 0);
     m_table = part<QTableWidget>(m_list, "tableWidget");
     m_bar = part<UxPageWidget>(m_list, "widget_page");
     QVERIFY(m_list->openDatabase(m_saveDir));
 }
 
-void tst_EcgFileList::cleanup()
+void TstEcgFileList::cleanup()
 {
     delete m_list;
     m_list = nullptr;
 }
 
-void tst_EcgFileList::cleanupTestCase()
+void TstEcgFileList::cleanupTestCase()
 {
     EcgFileDb::instance()->releaseConnection();
 }
 
-bool tst_EcgFileList::waitFinished(QSignalSpy &spy, int count)
+bool TstEcgFileList::waitFinished(QSignalSpy &spy, int count)
 {
     while (spy.count() < count) {
         if (!spy.wait(waitMs))
@@ -148,44 +150,44 @@ bool tst_EcgFileList::waitFinished(QSignalSpy &spy, int count)
     return spy.count() == count;
 }
 
-bool tst_EcgFileList::query()
+bool TstEcgFileList::query()
 {
     QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
     m_list->selectEcgInfo();
     return waitFinished(finished);
 }
 
-int tst_EcgFileList::addReport(const EcgReportInfo &r)
+int TstEcgFileList::addReport(const EcgReportInfo &r)
 {
     int id = -1;
     return m_list->fileThread().insertEcgReport(r, id) ? id : -1;
 }
 
-void tst_EcgFileList::addDiagnosis(int rid, const EcgDiagnosisInfo &d, const QString &login)
+void TstEcgFileList::addDiagnosis(int rid, const EcgDiagnosisInfo &d, const QString &login)
 {
     QVERIFY(EcgFileDb::instance()->execSql(EcgSqlStatement::fill(
         EcgDbSql::instance()->insertRecordEcgDiagnosis(), EcgFileDb::diagnosisInsertValues(rid, login, d))));
 }
 
-void tst_EcgFileList::select(int row)
+void TstEcgFileList::select(int row)
 {
     m_table->selectRow(row);
     QCOMPARE(m_table->currentRow(), row);
 }
 
-QString tst_EcgFileList::cellText(int row, int column) const
+QString TstEcgFileList::cellText(int row, int column) const
 {
     const QTableWidgetItem *item = m_table->item(row, column);
     return item ? item->text() : QStringLiteral("<no item>");
 }
 
-QString tst_EcgFileList::statusText(int row) const
+QString TstEcgFileList::statusText(int row) const
 {
     const QLabel *label = m_table->cellWidget(row, 0)->findChild<QLabel *>(QStringLiteral("label_status_text"));
     return label ? label->text() : QStringLiteral("<no label>");
 }
 
-void tst_EcgFileList::holdWorker()
+void TstEcgFileList::holdWorker()
 {
     EcgFileThread *worker = &m_list->fileThread();
     auto held = std::make_shared<bool>(false);
@@ -203,14 +205,14 @@ void tst_EcgFileList::holdWorker()
             Qt::DirectConnection);
 }
 
-bool tst_EcgFileList::heldQuery()
+bool TstEcgFileList::heldQuery()
 {
     holdWorker();
     m_list->selectEcgInfo();
     return m_entered.tryAcquire(1, waitMs);
 }
 
-int tst_EcgFileList::reportCount()
+int TstEcgFileList::reportCount()
 {
     int columns = 0;
     QStringList values;
@@ -222,7 +224,7 @@ int tst_EcgFileList::reportCount()
 
 // ---------------------------------------------------------------- database
 
-void tst_EcgFileList::openNewAndExistingDatabase()
+void TstEcgFileList::openNewAndExistingDatabase()
 {
     // init() opened a new file beside the save directory, with both tables.
     const QString file = QFileInfo(m_saveDir).path() + QStringLiteral("/ecgmgr.db");
@@ -239,8 +241,8 @@ void tst_EcgFileList::openNewAndExistingDatabase()
     // Reopened from another list: the file is kept as it is, and scans update.
     delete m_list;
     m_list = new EcgFileList;
-    m_list->fileThread().setFinishPauseMs(0);
-    m_list->setRefreshDelayMs(0);
+    m_clock.setDelay(UxClock::ReportThreadFinish, 0);
+    m_clock.setDelay(UxClock::ReportListRefresh, 0);
     QVERIFY(m_list->openDatabase(m_saveDir));
     QCOMPARE(reportCount(), 1);
     QSignalSpy again(m_list, &EcgFileList::sigEcgRecordProcessFinished);
@@ -249,7 +251,7 @@ void tst_EcgFileList::openNewAndExistingDatabase()
     QVERIFY(waitFinished(again));
 }
 
-void tst_EcgFileList::openFailure()
+void TstEcgFileList::openFailure()
 {
     // The parent of the save directory is a file: no database can lie there.
     const QString blocker = m_dir.filePath(QStringLiteral("blocker%1").arg(m_round));
@@ -261,7 +263,7 @@ void tst_EcgFileList::openFailure()
 
 // ---------------------------------------------------------------- paging
 
-void tst_EcgFileList::pagingThroughTheBar()
+void TstEcgFileList::pagingThroughTheBar()
 {
     for (int i = 1; i <= 45; ++i)
         QVERIFY(addReport(report(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), 1)) > 0);
@@ -293,7 +295,7 @@ void tst_EcgFileList::pagingThroughTheBar()
     QCOMPARE(m_bar->pageCount(), 3);
 }
 
-void tst_EcgFileList::writeBetweenPageSwitches()
+void TstEcgFileList::writeBetweenPageSwitches()
 {
     // A page switch keeps the count of the page shown; a write in between
     // that the list does not refresh after must still give the last page
@@ -328,7 +330,7 @@ void tst_EcgFileList::writeBetweenPageSwitches()
     QCOMPARE(cellText(6, 1), QString());
 }
 
-void tst_EcgFileList::rowsPerPageRebuildsAtOnce()
+void TstEcgFileList::rowsPerPageRebuildsAtOnce()
 {
     for (int i = 1; i <= 35; ++i)
         QVERIFY(addReport(report(QStringLiteral("R%1").arg(i), 2)) > 0);
@@ -344,7 +346,7 @@ void tst_EcgFileList::rowsPerPageRebuildsAtOnce()
 
 // ---------------------------------------------------------------- table
 
-void tst_EcgFileList::tableTexts_data()
+void TstEcgFileList::tableTexts_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<char>("gender");
@@ -371,7 +373,7 @@ void tst_EcgFileList::tableTexts_data()
                                     << QStringList{"", "男", "45 岁", "常规心电", "12导"} << "label_space";
 }
 
-void tst_EcgFileList::tableTexts()
+void TstEcgFileList::tableTexts()
 {
     QFETCH(int, status);
     QFETCH(char, gender);
@@ -443,7 +445,7 @@ void tst_EcgFileList::tableFollowsLanguage()
 
 // ---------------------------------------------------------------- menu and double click
 
-void tst_EcgFileList::menuByStatus_data()
+void TstEcgFileList::menuByStatus_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("entries");
@@ -459,7 +461,7 @@ void tst_EcgFileList::menuByStatus_data()
     QTest::newRow("unknown status") << 4 << QStringList() << 0;
 }
 
-void tst_EcgFileList::menuByStatus()
+void TstEcgFileList::menuByStatus()
 {
     QFETCH(int, status);
     QFETCH(QStringList, entries);
@@ -485,7 +487,7 @@ void tst_EcgFileList::menuByStatus()
         QCOMPARE(codes.first().first().toInt(), doubleClickCode);
 }
 
-void tst_EcgFileList::compareEntries()
+void TstEcgFileList::compareEntries()
 {
     QAction *first = part<QAction>(m_list, "actionSelectFirst");
     QAction *second = part<QAction>(m_list, "actionCompare");
@@ -509,7 +511,7 @@ void tst_EcgFileList::compareEntries()
 
 // ---------------------------------------------------------------- readers
 
-void tst_EcgFileList::selectedFileReaders()
+void TstEcgFileList::selectedFileReaders()
 {
     EcgSession::instance()->setUserInfo(
         QStringLiteral(R"({"UserInfo": [{"user": "chen", "name": "陈医生", "sign": "signs/chen.png"}]})"));
@@ -584,7 +586,7 @@ void tst_EcgFileList::selectedFileReaders()
     QCOMPARE(path, QStringLiteral("/data/ecg//none.zelecg"));
 }
 
-void tst_EcgFileList::patientReaders_data()
+void TstEcgFileList::patientReaders_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<int>("leads");
@@ -595,7 +597,7 @@ void tst_EcgFileList::patientReaders_data()
     QTest::newRow("item 5") << 5 << 12;
 }
 
-void tst_EcgFileList::patientReaders()
+void TstEcgFileList::patientReaders()
 {
     QFETCH(int, item);
     QFETCH(int, leads);
@@ -643,7 +645,7 @@ void tst_EcgFileList::patientReaders()
     QCOMPARE(back.weight, 7.25);
 }
 
-void tst_EcgFileList::nothingSelected()
+void TstEcgFileList::nothingSelected()
 {
     QVERIFY(addReport(report(QStringLiteral("N1"), 1)) > 0);
     QVERIFY(query());
@@ -678,7 +680,7 @@ void tst_EcgFileList::nothingSelected()
 
 // ---------------------------------------------------------------- deletes
 
-void tst_EcgFileList::deleteReport_data()
+void TstEcgFileList::deleteReport_data()
 {
     QTest::addColumn<QString>("fixture"); // file, missing, directory, no table, none selected
     QTest::addColumn<int>("result");
@@ -691,7 +693,7 @@ void tst_EcgFileList::deleteReport_data()
     QTest::newRow("nothing selected") << "none selected" << int(EcgFileList::DeleteNoSelection) << 1;
 }
 
-void tst_EcgFileList::deleteReport()
+void TstEcgFileList::deleteReport()
 {
     QFETCH(QString, fixture);
     QFETCH(int, result);
@@ -736,7 +738,7 @@ void tst_EcgFileList::deleteReport()
     }
 }
 
-void tst_EcgFileList::deletePatient()
+void TstEcgFileList::deletePatient()
 {
     QCOMPARE(m_list->deleteSelectedPatient(), int(EcgFileList::DeleteNoSelection));
     QVERIFY(addReport(report(QStringLiteral("A"), 0)) > 0);
@@ -754,7 +756,7 @@ void tst_EcgFileList::deletePatient()
 
 // ---------------------------------------------------------------- writes
 
-void tst_EcgFileList::updatePatientInfoWritesTheRecord()
+void TstEcgFileList::updatePatientInfoWritesTheRecord()
 {
     const QString path = m_saveDir + QStringLiteral("/p.zelecg");
     QVERIFY(RecordBuilder::build(path));
@@ -777,7 +779,7 @@ void tst_EcgFileList::updatePatientInfoWritesTheRecord()
     QCOMPARE(back.bedNo, QStringLiteral("7"));
 }
 
-void tst_EcgFileList::examinationDoctorFromTheSession()
+void TstEcgFileList::examinationDoctorFromTheSession()
 {
     EcgSession *session = EcgSession::instance();
     session->setUserInfo(QStringLiteral(R"({"UserInfo": [{"user": "wu", "name": "吴医生", "sign": ""}]})"));
@@ -794,7 +796,7 @@ void tst_EcgFileList::examinationDoctorFromTheSession()
     session->setLoginUser(QString());
 }
 
-void tst_EcgFileList::scanThenRefresh()
+void TstEcgFileList::scanThenRefresh()
 {
     QVERIFY(RecordBuilder::build(m_saveDir + QStringLiteral("/a.zelecg")));
     TestRecordOptions other;
@@ -822,7 +824,7 @@ void tst_EcgFileList::scanThenRefresh()
 
 // ---------------------------------------------------------------- while a job runs
 
-void tst_EcgFileList::requestsWhileAJobRuns()
+void TstEcgFileList::requestsWhileAJobRuns()
 {
     QVERIFY(addReport(report(QStringLiteral("W1"), 1)) > 0);
     QVERIFY(query());
@@ -847,7 +849,7 @@ void tst_EcgFileList::requestsWhileAJobRuns()
     QVERIFY(!m_list->isProcessRunning());
 }
 
-void tst_EcgFileList::fewerRowsPerPageDuringAQuery()
+void TstEcgFileList::fewerRowsPerPageDuringAQuery()
 {
     for (int i = 1; i <= 60; ++i)
         QVERIFY(addReport(report(QStringLiteral("F%1").arg(i), 1)) > 0);
@@ -869,7 +871,7 @@ void tst_EcgFileList::fewerRowsPerPageDuringAQuery()
     QCOMPARE(m_bar->pageCount(), 3);
 }
 
-void tst_EcgFileList::scanAskedForDuringAJobFollowsIt()
+void TstEcgFileList::scanAskedForDuringAJobFollowsIt()
 {
     QVERIFY(RecordBuilder::build(m_saveDir + QStringLiteral("/s.zelecg")));
     QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
@@ -883,7 +885,7 @@ void tst_EcgFileList::scanAskedForDuringAJobFollowsIt()
     QCOMPARE(cellText(0, 1), QStringLiteral("PTB-S0010"));
 }
 
-void tst_EcgFileList::destructionWaitsForTheJob()
+void TstEcgFileList::destructionWaitsForTheJob()
 {
     bool jobEnded = false;
     connect(&m_list->fileThread(), &EcgFileThread::sigEcgRecordProcessFinished, this,
@@ -896,5 +898,5 @@ void tst_EcgFileList::destructionWaitsForTheJob()
     QVERIFY(jobEnded);
 }
 
-VELTRIN_TEST_MAIN(tst_EcgFileList)
+VELTRIN_TEST_MAIN(TstEcgFileList)
 #include "tst_ecgfilelist.moc"

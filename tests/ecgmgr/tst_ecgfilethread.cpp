@@ -10,6 +10,7 @@
 #include "ecgtags.h"
 #include "recordbuilder.h"
 #include "tempappdir.h"
+#include "uxclock.h"
 
 #include <QDate>
 #include <QJsonDocument>
@@ -71,7 +72,7 @@ QStringList pidsOf(const QList<EcgReportInfo> &reports)
 
 } // namespace
 
-class tst_EcgFileThread : public QObject
+class TstEcgFileThread : public QObject
 {
     Q_OBJECT
 
@@ -128,6 +129,7 @@ private:
     QString diagnoseInfo(const QString &result, const QJsonObject &patient = QJsonObject()) const;
 
     TempAppDir m_dir;
+    UxTestClock m_clock;
     int m_files = 0;
     QString m_folder; // record files of the current test function
     EcgFileDb *m_db = EcgFileDb::instance();
@@ -135,7 +137,7 @@ private:
     EcgFileThread::SessionUser m_user;
 };
 
-void tst_EcgFileThread::init()
+void TstEcgFileThread::init()
 {
     ++m_files;
     const QString path = m_dir.filePath(QStringLiteral("db%1/ecgmgr.db").arg(m_files));
@@ -143,24 +145,24 @@ void tst_EcgFileThread::init()
     QVERIFY(QDir().mkpath(m_folder));
     QVERIFY(m_db->open(path, QString()));
     m_thread = new EcgFileThread;
-    m_thread->setFinishPauseMs(0);
+    m_clock.setDelay(UxClock::ReportThreadFinish, 0);
     m_user = {QStringLiteral("chen"), QStringLiteral("陈医生")};
     m_thread->setSessionSource([this] { return m_user; });
     QVERIFY(m_thread->createTables());
 }
 
-void tst_EcgFileThread::cleanup()
+void TstEcgFileThread::cleanup()
 {
     delete m_thread;
     m_thread = nullptr;
 }
 
-void tst_EcgFileThread::cleanupTestCase()
+void TstEcgFileThread::cleanupTestCase()
 {
     m_db->releaseConnection();
 }
 
-bool tst_EcgFileThread::runJob()
+bool TstEcgFileThread::runJob()
 {
     QSignalSpy finished(m_thread, &EcgFileThread::sigEcgRecordProcessFinished);
     m_thread->start();
@@ -170,7 +172,7 @@ bool tst_EcgFileThread::runJob()
     return finished.count() == 1;
 }
 
-void tst_EcgFileThread::holdAtFirstText(QSemaphore &entered, QSemaphore &gate)
+void TstEcgFileThread::holdAtFirstText(QSemaphore &entered, QSemaphore &gate)
 {
     connect(m_thread, &EcgFileThread::sigEcgRecordProcessMessage, m_thread,
             [&entered, &gate](const QString &) {
@@ -182,7 +184,7 @@ void tst_EcgFileThread::holdAtFirstText(QSemaphore &entered, QSemaphore &gate)
             Qt::DirectConnection);
 }
 
-QList<EcgReportInfo> tst_EcgFileThread::allReports()
+QList<EcgReportInfo> TstEcgFileThread::allReports()
 {
     int count = -1;
     QList<EcgReportInfo> reports;
@@ -192,7 +194,7 @@ QList<EcgReportInfo> tst_EcgFileThread::allReports()
     return reports;
 }
 
-int tst_EcgFileThread::scalar(const QString &sql)
+int TstEcgFileThread::scalar(const QString &sql)
 {
     int columns = 0;
     QStringList values;
@@ -201,7 +203,7 @@ int tst_EcgFileThread::scalar(const QString &sql)
     return values.first().toInt();
 }
 
-int tst_EcgFileThread::addReport(EcgReportInfo r)
+int TstEcgFileThread::addReport(EcgReportInfo r)
 {
     int id = -1;
     if (!m_thread->insertEcgReport(r, id))
@@ -209,7 +211,7 @@ int tst_EcgFileThread::addReport(EcgReportInfo r)
     return id;
 }
 
-void tst_EcgFileThread::addDiagnosis(int rid, const QString &doctor, const QString &result, int verify)
+void TstEcgFileThread::addDiagnosis(int rid, const QString &doctor, const QString &result, int verify)
 {
     EcgDiagnosisInfo d;
     d.diagnosticDoctor = doctor;
@@ -228,7 +230,7 @@ void tst_EcgFileThread::addDiagnosis(int rid, const QString &doctor, const QStri
 //   C X100 王五   U  6M cat 1 item 0 applied 12-03                      status 2, valid: Dr Chen 窦性心律
 //   D P004 50%_off M 20Y cat 0 item 1 exam 11-20                      status 3, retired: Dr Wu, valid: Dr Li 房颤
 //   E abc' O'Brien F 10D cat 5 item 2 exam 12-09                      status 2, valid: Dr Chen 窦性心动过速
-void tst_EcgFileThread::seedFilterFixture()
+void TstEcgFileThread::seedFilterFixture()
 {
     auto make = [](const char *pid, const QString &name, char gender, int age, char unit, int category, int item,
                    const char *exam, int status) {
@@ -266,7 +268,7 @@ void tst_EcgFileThread::seedFilterFixture()
     addDiagnosis(eId, QStringLiteral("Dr Chen"), QStringLiteral("窦性心动过速"), 1);
 }
 
-void tst_EcgFileThread::filterMap_data()
+void TstEcgFileThread::filterMap_data()
 {
     QTest::addColumn<ConditionMap>("map");
     QTest::addColumn<int>("offset");
@@ -310,7 +312,7 @@ void tst_EcgFileThread::filterMap_data()
     row("report and diagnosis conditions", {"CheckStatus", "0010", "DiagnosticResult", "过速"}, {"abc'"});
 }
 
-void tst_EcgFileThread::filterMap()
+void TstEcgFileThread::filterMap()
 {
     QFETCH(ConditionMap, map);
     QFETCH(int, offset);
@@ -327,7 +329,7 @@ void tst_EcgFileThread::filterMap()
     QCOMPARE(pidsOf(reports), pids);
 }
 
-void tst_EcgFileThread::queryKeepsTheLastFilter()
+void TstEcgFileThread::queryKeepsTheLastFilter()
 {
     seedFilterFixture();
     int count = -1;
@@ -349,7 +351,7 @@ void tst_EcgFileThread::queryKeepsTheLastFilter()
 // written since: through this process's access object on any thread, or by
 // opening another file. Writes of other processes are seen at the next
 // refresh (a query that counts again).
-void tst_EcgFileThread::countKeptUntilAWrite_data()
+void TstEcgFileThread::countKeptUntilAWrite_data()
 {
     QTest::addColumn<QString>("write");
     QTest::addColumn<ConditionMap>("filter");
@@ -367,7 +369,7 @@ void tst_EcgFileThread::countKeptUntilAWrite_data()
     QTest::newRow("written by another process") << "other process" << none << 5 << 5 << 6;
 }
 
-void tst_EcgFileThread::countKeptUntilAWrite()
+void TstEcgFileThread::countKeptUntilAWrite()
 {
     QFETCH(QString, write);
     QFETCH(ConditionMap, filter);
@@ -425,7 +427,7 @@ void tst_EcgFileThread::countKeptUntilAWrite()
     QCOMPARE(reports.size(), recount - 1);
 }
 
-void tst_EcgFileThread::signalsInOrder_data()
+void TstEcgFileThread::signalsInOrder_data()
 {
     QTest::addColumn<bool>("retrieve");
     QTest::addColumn<bool>("fail");
@@ -438,7 +440,7 @@ void tst_EcgFileThread::signalsInOrder_data()
     QTest::newRow("failed retrieve") << true << true << retrieve;
 }
 
-void tst_EcgFileThread::signalsInOrder()
+void TstEcgFileThread::signalsInOrder()
 {
     QFETCH(bool, retrieve);
     QFETCH(bool, fail);
@@ -462,7 +464,7 @@ void tst_EcgFileThread::signalsInOrder()
     QCOMPARE(count, fail ? -1 : retrieve ? 2 : 5);
 }
 
-void tst_EcgFileThread::runningJobKeepsItsArguments()
+void TstEcgFileThread::runningJobKeepsItsArguments()
 {
     seedFilterFixture();
     QSemaphore entered;
@@ -494,7 +496,7 @@ void tst_EcgFileThread::runningJobKeepsItsArguments()
     QCOMPARE(otherCount, 2);
 }
 
-void tst_EcgFileThread::destructionWaitsForTheJob()
+void TstEcgFileThread::destructionWaitsForTheJob()
 {
     seedFilterFixture();
     QSemaphore entered;
@@ -512,7 +514,7 @@ void tst_EcgFileThread::destructionWaitsForTheJob()
     QCOMPARE(reports.size(), 5);
 }
 
-QString tst_EcgFileThread::record(const QString &name, const TestRecordOptions &options)
+QString TstEcgFileThread::record(const QString &name, const TestRecordOptions &options)
 {
     const QString path = m_folder + QLatin1Char('/') + name;
     if (!RecordBuilder::build(path, options))
@@ -520,7 +522,7 @@ QString tst_EcgFileThread::record(const QString &name, const TestRecordOptions &
     return path;
 }
 
-void tst_EcgFileThread::importFolder()
+void TstEcgFileThread::importFolder()
 {
     TestRecordOptions second;
     second.patientId = "PTB-S0020";
@@ -574,7 +576,7 @@ void tst_EcgFileThread::importFolder()
     QCOMPARE(m_thread->getAbnormalFiles().size(), 4);
 }
 
-void tst_EcgFileThread::importConversions_data()
+void TstEcgFileThread::importConversions_data()
 {
     using Edit = RecordEdit;
     QTest::addColumn<Edit>("edit");
@@ -611,7 +613,7 @@ void tst_EcgFileThread::importConversions_data()
                               << 'F' << 81 << 'Y' << 1 << time << QStringLiteral("1980-05-06");
 }
 
-void tst_EcgFileThread::importConversions()
+void TstEcgFileThread::importConversions()
 {
     using Edit = RecordEdit;
     QFETCH(Edit, edit);
@@ -640,7 +642,7 @@ void tst_EcgFileThread::importConversions()
 
 // The list imports into a database it just made and updates later, with the
 // folder written in whatever form the settings hold.
-void tst_EcgFileThread::refreshesNeverDuplicate()
+void TstEcgFileThread::refreshesNeverDuplicate()
 {
     QVERIFY(!record(QStringLiteral("a.zelecg")).isEmpty());
     QVERIFY(!record(QStringLiteral("b.zelecg")).isEmpty());
@@ -659,7 +661,7 @@ void tst_EcgFileThread::refreshesNeverDuplicate()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(DISTINCT fileName) FROM ecgreport")), 3);
 }
 
-void tst_EcgFileThread::registration()
+void TstEcgFileThread::registration()
 {
     QJsonObject base{{"Pid", "R-1"}, {"Name", "赵六"}, {"Gender", "M"}, {"Age", 45}, {"AgeUnit", "Y"},
                      {"ExaminationItem", 2}, {"ExaminationCategory", 3}, {"Race", "C"}};
@@ -703,7 +705,7 @@ void tst_EcgFileThread::registration()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 1);
 }
 
-void tst_EcgFileThread::registrationFields_data()
+void TstEcgFileThread::registrationFields_data()
 {
     QTest::addColumn<QJsonObject>("section");
     QTest::addColumn<QString>("column");
@@ -722,7 +724,7 @@ void tst_EcgFileThread::registrationFields_data()
     QTest::newRow("quote in a text") << QJsonObject{{"Ward", "O'Neil \"%\""}} << "ward" << "O'Neil \"%\"";
 }
 
-void tst_EcgFileThread::registrationFields()
+void TstEcgFileThread::registrationFields()
 {
     QFETCH(QJsonObject, section);
     QFETCH(QString, column);
@@ -742,7 +744,7 @@ void tst_EcgFileThread::registrationFields()
 
 // Two rows with the same pid, name and application number: each insert
 // gives the id of its own row.
-void tst_EcgFileThread::samePatientTwiceGetsTwoIds()
+void TstEcgFileThread::samePatientTwiceGetsTwoIds()
 {
     EcgReportInfo r;
     r.pid = QStringLiteral("same");
@@ -757,7 +759,7 @@ void tst_EcgFileThread::samePatientTwiceGetsTwoIds()
     QCOMPARE(scalar(QStringLiteral("SELECT MAX(id) FROM ecgreport")), second);
 }
 
-void tst_EcgFileThread::emergencyExamination()
+void TstEcgFileThread::emergencyExamination()
 {
     int id = -1;
     QVERIFY(!m_thread->addEmergencyPatient(id, {"E1", "急诊"}));
@@ -788,7 +790,7 @@ void tst_EcgFileThread::emergencyExamination()
     QCOMPARE(allReports().first().fileName, QStringLiteral("quick.zelecg"));
 }
 
-void tst_EcgFileThread::writeToAMissingRowFails_data()
+void TstEcgFileThread::writeToAMissingRowFails_data()
 {
     QTest::addColumn<RowWrite>("write");
     QTest::addColumn<bool>("deleted"); // the row existed and was deleted, else its id was never given
@@ -805,7 +807,7 @@ void tst_EcgFileThread::writeToAMissingRowFails_data()
 // A write that names a row which is not there fails and changes no other
 // row; the same write to a row that exists succeeds, also when it stores
 // the values the row already holds.
-void tst_EcgFileThread::writeToAMissingRowFails()
+void TstEcgFileThread::writeToAMissingRowFails()
 {
     QFETCH(RowWrite, write);
     QFETCH(bool, deleted);
@@ -861,7 +863,7 @@ void tst_EcgFileThread::writeToAMissingRowFails()
     QVERIFY(rows.first().pid != QStringLiteral("KEEP"));
 }
 
-void tst_EcgFileThread::deletes()
+void TstEcgFileThread::deletes()
 {
     QVERIFY(!record(QStringLiteral("a.zelecg")).isEmpty());
     QVERIFY(!record(QStringLiteral("b.zelecg")).isEmpty());
@@ -890,7 +892,7 @@ void tst_EcgFileThread::deletes()
     QCOMPARE(rows.first().id, kept);
 }
 
-void tst_EcgFileThread::patientWrittenIntoRecord()
+void TstEcgFileThread::patientWrittenIntoRecord()
 {
     const QString path = record(QStringLiteral("w.zelecg"));
     QVERIFY(!path.isEmpty());
@@ -931,7 +933,7 @@ void tst_EcgFileThread::patientWrittenIntoRecord()
     QVERIFY(!QFile::exists(path));
 }
 
-QString tst_EcgFileThread::diagnoseInfo(const QString &result, const QJsonObject &patient) const
+QString TstEcgFileThread::diagnoseInfo(const QString &result, const QJsonObject &patient) const
 {
     QJsonObject p = patient;
     if (p.isEmpty())
@@ -946,7 +948,7 @@ QString tst_EcgFileThread::diagnoseInfo(const QString &result, const QJsonObject
 // older rows were retired), "" saves with no login user known. After every
 // step the report has exactly one valid row, the last good save's, or none
 // before the first good save.
-void tst_EcgFileThread::diagnosisHistory_data()
+void TstEcgFileThread::diagnosisHistory_data()
 {
     QTest::addColumn<QStringList>("saves");
     QTest::newRow("first save") << QStringList{"chen"};
@@ -957,7 +959,7 @@ void tst_EcgFileThread::diagnosisHistory_data()
     QTest::newRow("failing last") << QStringList{"", "fail"};
 }
 
-void tst_EcgFileThread::diagnosisHistory()
+void TstEcgFileThread::diagnosisHistory()
 {
     QFETCH(QStringList, saves);
     const QString path = record(QStringLiteral("d.zelecg"));
@@ -991,7 +993,7 @@ void tst_EcgFileThread::diagnosisHistory()
     }
 }
 
-void tst_EcgFileThread::diagnosisFields()
+void TstEcgFileThread::diagnosisFields()
 {
     const QString path = record(QStringLiteral("d.zelecg"));
     QVERIFY(m_thread->setEcgReportsImport(m_folder));
@@ -1021,7 +1023,7 @@ void tst_EcgFileThread::diagnosisFields()
     QCOMPARE(d.loginUser, m_user.loginUser);
 }
 
-void tst_EcgFileThread::diagnosticLinesHoldNoPatientData_data()
+void TstEcgFileThread::diagnosticLinesHoldNoPatientData_data()
 {
     QTest::addColumn<PatientStep>("step");
     QTest::newRow("registration") << PatientStep::Registration;
@@ -1036,7 +1038,7 @@ void tst_EcgFileThread::diagnosticLinesHoldNoPatientData_data()
 // Each step writes its statements to the diagnostic stream, on the worker's
 // thread or the caller's, and no line holds the patient's name, id or
 // findings.
-void tst_EcgFileThread::diagnosticLinesHoldNoPatientData()
+void TstEcgFileThread::diagnosticLinesHoldNoPatientData()
 {
     QFETCH(PatientStep, step);
     const QString pid = QStringLiteral("PX-4711");
@@ -1100,5 +1102,5 @@ void tst_EcgFileThread::diagnosticLinesHoldNoPatientData()
         QVERIFY2(lines.filter(value).isEmpty(), qPrintable(lines.filter(value).join(QLatin1Char('\n'))));
 }
 
-VELTRIN_TEST_GUILESS_MAIN(tst_EcgFileThread)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgFileThread)
 #include "tst_ecgfilethread.moc"

@@ -2,6 +2,7 @@
 #include "ecgfilequery.h"
 #include "ecgmgrtestenv.h"
 #include "ecgpersonalconfig.h"
+#include "uxclock.h"
 #include "uxdialogprovider.h"
 #include "uxhintwindow.h"
 #include "uxmessagebox.h"
@@ -87,12 +88,13 @@ private:
 
     std::unique_ptr<EcgMgrTestEnv> m_env;
     UxPresetDialogProvider m_dialogs;
+    std::unique_ptr<UxTestClock> m_clock;
 };
 
 void TstEcgMgr::initTestCase()
 {
     UxHintWindow::instance()->setTestMode(true);
-    EcgMgr::setClock([] { return fixedNow; });
+    m_clock.reset(new UxTestClock(fixedNow));
 }
 
 void TstEcgMgr::init()

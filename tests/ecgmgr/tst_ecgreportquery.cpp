@@ -28,7 +28,7 @@ QString conditionText(const QString &format)
 
 } // namespace
 
-class tst_EcgReportQuery : public QObject
+class TstEcgReportQuery : public QObject
 {
     Q_OBJECT
 
@@ -55,17 +55,17 @@ private:
     EcgDbSql *m_sql = EcgDbSql::instance();
 };
 
-void tst_EcgReportQuery::initTestCase()
+void TstEcgReportQuery::initTestCase()
 {
     QVERIFY(m_dir.isValid());
 }
 
-void tst_EcgReportQuery::cleanupTestCase()
+void TstEcgReportQuery::cleanupTestCase()
 {
     m_db->releaseConnection();
 }
 
-void tst_EcgReportQuery::fill(bool ties)
+void TstEcgReportQuery::fill(bool ties)
 {
     QVERIFY(m_db->open(m_dir.filePath(QStringLiteral("db%1/ecgmgr.db").arg(++m_files)), QString()));
     QVERIFY(m_db->createTables());
@@ -118,7 +118,7 @@ void tst_EcgReportQuery::fill(bool ties)
     }
 }
 
-Rows tst_EcgReportQuery::select(const EcgSqlStatement &statement, bool *ok)
+Rows TstEcgReportQuery::select(const EcgSqlStatement &statement, bool *ok)
 {
     int columns = 0;
     QStringList values;
@@ -129,7 +129,7 @@ Rows tst_EcgReportQuery::select(const EcgSqlStatement &statement, bool *ok)
     return rows;
 }
 
-Rows tst_EcgReportQuery::quickPage(const EcgSqlStatement &where, const EcgSqlStatement &diagnosis, int offset,
+Rows TstEcgReportQuery::quickPage(const EcgSqlStatement &where, const EcgSqlStatement &diagnosis, int offset,
                                    int limit, int total, bool *ok)
 {
     const EcgReportQuery::Page page = EcgReportQuery::pageQuick(where, diagnosis, offset, limit, total);
@@ -142,7 +142,7 @@ Rows tst_EcgReportQuery::quickPage(const EcgSqlStatement &where, const EcgSqlSta
     return rows;
 }
 
-void tst_EcgReportQuery::sameAsTheCatalogueStatements_data()
+void TstEcgReportQuery::sameAsTheCatalogueStatements_data()
 {
     QTest::addColumn<bool>("ties");
     QTest::addColumn<QString>("filter");
@@ -152,7 +152,7 @@ void tst_EcgReportQuery::sameAsTheCatalogueStatements_data()
     }
 }
 
-void tst_EcgReportQuery::sameAsTheCatalogueStatements()
+void TstEcgReportQuery::sameAsTheCatalogueStatements()
 {
     QFETCH(bool, ties);
     QFETCH(QString, filter);
@@ -215,7 +215,7 @@ void tst_EcgReportQuery::sameAsTheCatalogueStatements()
 }
 
 // Page requests at and past the ends of a 20-row result.
-void tst_EcgReportQuery::pageBounds_data()
+void TstEcgReportQuery::pageBounds_data()
 {
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("limit");
@@ -231,7 +231,7 @@ void tst_EcgReportQuery::pageBounds_data()
     QTest::newRow("negative offset is the first page") << -5 << 7 << false << 7;
 }
 
-void tst_EcgReportQuery::pageBounds()
+void TstEcgReportQuery::pageBounds()
 {
     QFETCH(int, offset);
     QFETCH(int, limit);
@@ -258,5 +258,5 @@ void tst_EcgReportQuery::pageBounds()
         QCOMPARE(got.at(i).value(1), QString::number(19 - qMax(0, offset) - i));
 }
 
-VELTRIN_TEST_GUILESS_MAIN(tst_EcgReportQuery)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgReportQuery)
 #include "tst_ecgreportquery.moc"

@@ -8,7 +8,7 @@
 
 Q_DECLARE_METATYPE(EcgSqlStatement)
 
-class tst_EcgSqlStatement : public QObject
+class TstEcgSqlStatement : public QObject
 {
     Q_OBJECT
 
@@ -48,7 +48,7 @@ static QVariant sql(const QString &text, const QVariantList &values = {})
     return QVariant::fromValue(s);
 }
 
-void tst_EcgSqlStatement::fill_data()
+void TstEcgSqlStatement::fill_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QVariantList>("args");
@@ -99,7 +99,7 @@ void tst_EcgSqlStatement::fill_data()
         << QStringLiteral("note = ?") << QVariantList{QStringLiteral("it's 心电 at 5%")};
 }
 
-void tst_EcgSqlStatement::fill()
+void TstEcgSqlStatement::fill()
 {
     QFETCH(QString, format);
     QFETCH(QVariantList, args);
@@ -116,7 +116,7 @@ void tst_EcgSqlStatement::fill()
     }
 }
 
-void tst_EcgSqlStatement::mismatchIsInvalid_data()
+void TstEcgSqlStatement::mismatchIsInvalid_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QVariantList>("args");
@@ -128,14 +128,14 @@ void tst_EcgSqlStatement::mismatchIsInvalid_data()
                                    << QVariantList{sql("WHERE a = %d", {QStringLiteral("x")})};
 }
 
-void tst_EcgSqlStatement::mismatchIsInvalid()
+void TstEcgSqlStatement::mismatchIsInvalid()
 {
     QFETCH(QString, format);
     QFETCH(QVariantList, args);
     QVERIFY(!EcgSqlStatement::fill(format, toArgs(args)).isValid());
 }
 
-void tst_EcgSqlStatement::joinKeepsValueOrder()
+void TstEcgSqlStatement::joinKeepsValueOrder()
 {
     const EcgSqlStatement a = EcgSqlStatement::fill(QStringLiteral("a = %d"), {1});
     const EcgSqlStatement b = EcgSqlStatement::fill(QStringLiteral("b = '%s'"), {QStringLiteral("x")});
@@ -145,5 +145,5 @@ void tst_EcgSqlStatement::joinKeepsValueOrder()
     QCOMPARE(joined.values(), (QVariantList{1, QStringLiteral("x"), 1}));
 }
 
-VELTRIN_TEST_GUILESS_MAIN(tst_EcgSqlStatement)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgSqlStatement)
 #include "tst_ecgsqlstatement.moc"

@@ -9,6 +9,7 @@
 #include "usermgroperate.h"
 #include "usermgrtestenv.h"
 #include "userlogin.h"
+#include "uxclock.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxmessagebox.h"
@@ -50,6 +51,7 @@ private:
         QVERIFY(EcgUser::writeConfig(language));
     }
 
+    UxTestClock m_clock;
     UserMgrTestEnv *m_env = nullptr;
     int m_quits = 0;
 };
@@ -65,7 +67,7 @@ void TstProgramEntry::initTestCase()
         QVERIFY(QFile::copy(languages.filePath(name), m_env->filePath(QStringLiteral("language/") + name)));
     UxHintWindow::instance()->setTestMode(true);
     EcgUser::setQuitHandler([this] { ++m_quits; });
-    UserMgr::setReloadDelay(0);
+    m_clock.setDelay(UxClock::UserListReload, 0);
 }
 
 void TstProgramEntry::init()

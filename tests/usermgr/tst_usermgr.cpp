@@ -3,6 +3,7 @@
 #include "usermgrlist.h"
 #include "userinfo.h"
 #include "usermgrwindowtestenv.h"
+#include "uxclock.h"
 #include "uxmainwidget.h"
 #include "widgettest.h"
 
@@ -42,12 +43,13 @@ private:
     UserMgr *openLoaded();
     UserInfo *openForm(UserMgr *window, const char *button);
 
+    UxTestClock m_clock;
     std::unique_ptr<UserMgrWindowTestEnv> m_env;
 };
 
 void TstUserMgr::initTestCase()
 {
-    UserMgr::setReloadDelay(0);
+    m_clock.setDelay(UxClock::UserListReload, 0);
 }
 
 void TstUserMgr::init()

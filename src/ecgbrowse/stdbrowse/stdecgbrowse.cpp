@@ -1,9 +1,11 @@
 #include "stdecgbrowse.h"
+#include "ui_stdecgbrowse.h"
 
 #include "ecgsession.h"
 #include "stdbrowseinforight.h"
 #include "stdbrowseinfotop.h"
 #include "stdecgpreviewscene.h"
+#include "uxclock.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
 #include "uxplot.h"
@@ -77,10 +79,14 @@ QByteArray fieldText(const QString &text)
 } // namespace
 
 StdEcgBrowse::StdEcgBrowse(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), ui(new Ui::StdEcgBrowse)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    buildForm();
+    ui->setupUi(this);
+    m_body = ui->widget_body;
+    m_infoTop = ui->widget_info_top;
+    m_infoRight = ui->widget_info_right;
+    m_graphicsView = ui->graphicsView;
     initScene();
 }
 
@@ -90,62 +96,21 @@ StdEcgBrowse::~StdEcgBrowse()
     delete m_graphicsView;
     m_graphicsView = nullptr;
     delete m_scene;
+    delete ui;
     UX_DIAG() << "wave view closed";
-}
-
-void StdEcgBrowse::buildForm()
-{
-    setObjectName(QStringLiteral("StdEcgBrowse"));
-    resize(600, 450);
-    m_verticalLayout = new QVBoxLayout(this);
-    m_verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    m_verticalLayout->setSpacing(0);
-    m_verticalLayout->setContentsMargins(10, 10, 10, 10);
-
-    m_body = new QWidget(this);
-    m_body->setObjectName(QStringLiteral("widget_body"));
-    m_verticalLayout->addWidget(m_body);
-
-    m_gridLayout = new QGridLayout(m_body);
-    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_gridLayout->setSpacing(0);
-    m_gridLayout->setContentsMargins(0, 0, 0, 0);
-
-    m_infoTop = new StdBrowseInfoTop(m_body);
-    m_infoTop->setObjectName(QStringLiteral("widget_info_top"));
-    m_gridLayout->addWidget(m_infoTop, 0, 0);
-
-    m_infoRight = new StdBrowseInfoRight(m_body);
-    m_infoRight->setObjectName(QStringLiteral("widget_info_right"));
-    m_infoRight->setMinimumSize(0, 0);
-    m_gridLayout->addWidget(m_infoRight, 0, 1, 2, 1);
-
-    m_graphicsView = new QGraphicsView(m_body);
-    m_graphicsView->setObjectName(QStringLiteral("graphicsView"));
-    m_gridLayout->addWidget(m_graphicsView, 1, 0);
-    m_gridLayout->setRowStretch(1, 1);
-    m_gridLayout->setColumnStretch(0, 1);
-
-    setWindowTitle(tr("Form"));
 }
 
 void StdEcgBrowse::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        setWindowTitle(tr("Form"));
+        ui->retranslateUi(this);
     QWidget::changeEvent(event);
 }
 
 void StdEcgBrowse::initScene()
 {
-    m_graphicsView->setOptimizationFlag(QGraphicsView::DontSavePainterState);
-    m_graphicsView->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
-    m_graphicsView->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-    m_graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_graphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_graphicsView->setRenderHint(QPainter::Antialiasing);
-    // The body's ECG paper shows through the view.
-    m_graphicsView->setStyleSheet(QStringLiteral("background: transparent;padding:0px;border:0px"));
+    // The form gives the view its look (no scroll bars, antialiasing, a
+    // transparent face through which the body's ECG paper shows).
     m_graphicsView->viewport()->setMouseTracking(true);
     // The panels settle their heights after the view is shown (their show
     // events size the diagnosis box), which resizes the wave area without
@@ -522,7 +487,7 @@ QString StdEcgBrowse::signDiagnoseInfo()
     const EcgSession *session = EcgSession::instance();
     const QString doctor = session->getUserName();
     const QString sign = session->getUserSign();
-    const QString time = QDateTime::currentDateTime().toString(QString::fromLatin1(DiagnoseInfo::timeFormat()));
+    const QString time = UxClock::currentDateTime().toString(QString::fromLatin1(DiagnoseInfo::timeFormat()));
     m_infoTop->setSignature(doctor, sign, time);
     m_infoRight->setSignature(doctor, sign, time);
     return getDiagnoseInfo();

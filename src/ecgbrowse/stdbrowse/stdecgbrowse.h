@@ -9,11 +9,13 @@
 #include <QWidget>
 
 class QGraphicsView;
-class QGridLayout;
-class QVBoxLayout;
 class StdBrowseInfoRight;
 class StdBrowseInfoTop;
 class StdEcgPreviewScene;
+
+namespace Ui {
+class StdEcgBrowse;
+}
 
 // The wave view of the standard review page: the record loaded into the
 // process-wide UxEcgFile shown through a preview scene, framed by the top
@@ -96,7 +98,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildForm();
     void initScene();
     void readFileInfo();
     void loadDiagnoseInfo(diagnoseInfo_t &info) const;
@@ -112,9 +113,9 @@ private:
     void fillPanels(const diagnoseInfo_t &info);
     void readVisiblePanel(diagnoseInfo_t &info) const;
 
-    QVBoxLayout *m_verticalLayout = nullptr;
+    Ui::StdEcgBrowse *ui;
+    // The form's widgets, by the names the code has always used.
     QWidget *m_body = nullptr;
-    QGridLayout *m_gridLayout = nullptr;
     StdBrowseInfoTop *m_infoTop = nullptr;
     StdBrowseInfoRight *m_infoRight = nullptr;
     QGraphicsView *m_graphicsView = nullptr;

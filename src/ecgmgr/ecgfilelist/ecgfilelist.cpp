@@ -5,6 +5,7 @@
 #include "ecgfiledb.h"
 #include "ecgreportdiagnose.h"
 #include "ecgsession.h"
+#include "uxclock.h"
 #include "uxpagewidget.h"
 #include "uxplot.h"
 #include "uxregistrationtext.h"
@@ -425,11 +426,6 @@ bool EcgFileList::isProcessRunning() const
     return jobPending || ecgFileThread.isRunning();
 }
 
-void EcgFileList::setRefreshDelayMs(int ms)
-{
-    refreshDelayMs = qMax(0, ms);
-}
-
 bool EcgFileList::openDatabase(const QString &savePath)
 {
     // The running job must not lose its file half-way.
@@ -560,7 +556,8 @@ void EcgFileList::ecgRecordProcessFinished()
             startScan(dir);
             return;
         }
-        QTimer::singleShot(refreshDelayMs, this, &EcgFileList::flushEcgList);
+        // The first page is queried UxClock::ReportListRefresh after the scan.
+        QTimer::singleShot(UxClock::delay(UxClock::ReportListRefresh), this, &EcgFileList::flushEcgList);
         return;
     }
     if (mode == EcgFileThread::QueryJob || mode == EcgFileThread::RetrieveJob) {

@@ -154,10 +154,8 @@ public:
 
     // ----------------------------------------------------------- seams
 
-    // The worker, for its settings (finish pause, session source).
+    // The worker, for its settings (session source).
     EcgFileThread &fileThread() { return ecgFileThread; }
-    // Delay between the end of a scan and the query of the first page, ms.
-    void setRefreshDelayMs(int ms);
 
 signals:
     void sigPopMenuFunction(int code);
@@ -217,7 +215,6 @@ private:
     int processMode = EcgFileThread::NoJob; // mode of the last job started
     bool newDatabase = false;    // openDatabase made the file; the next scan is an import
     QString pendingScan;         // directory of a scan asked for while a job ran
-    int refreshDelayMs = 200;
     bool jobPending = false;     // from a job's start until its finished signal is handled
     QList<EcgReportInfo> ecgReportList; // the page; written by a query or retrieve job
     // Last, so that it is destroyed first: its destructor waits for a running

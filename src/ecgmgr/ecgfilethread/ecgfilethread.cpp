@@ -7,6 +7,7 @@
 
 #include "ecgfile.h"
 #include "ecgtags.h"
+#include "uxclock.h"
 #include "uxregistrationtext.h"
 
 #include <QCoreApplication>
@@ -104,11 +105,6 @@ EcgFileThread::~EcgFileThread()
 void EcgFileThread::setSessionSource(const SessionSource &source)
 {
     m_sessionSource = source;
-}
-
-void EcgFileThread::setFinishPauseMs(int ms)
-{
-    m_finishPauseMs = qMax(0, ms);
 }
 
 EcgFileThread::SessionUser EcgFileThread::sessionUser() const
@@ -214,8 +210,11 @@ void EcgFileThread::selectEcgReportsProcess(const Job &job, const char *startTex
     emit sigEcgRecordProcessMessage(tr(startText));
     const bool ok = selectEcgReports(job);
     emit sigEcgRecordProcessMessage(tr(doneText));
-    if (ok && m_finishPauseMs > 0)
-        msleep(ulong(m_finishPauseMs));
+    // A pause between the completion text and the finished signal, so that
+    // a wait box can show the text.
+    const int pause = UxClock::delay(UxClock::ReportThreadFinish);
+    if (ok && pause > 0)
+        msleep(ulong(pause));
     emit sigEcgRecordProcessFinished();
 }
 
@@ -512,7 +511,7 @@ bool EcgFileThread::parseRegistrationInfo(const QString &registerInfo, EcgReport
     if (!UxRegistrationText::read(registerInfo, registered))
         return false;
     // An untouched date field holds today's date: no birthdate was given.
-    if (QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).contains(registered.birthdate))
+    if (UxClock::currentDateTime().date().toString(QStringLiteral("yyyy-MM-dd")).contains(registered.birthdate))
         registered.birthdate.clear();
     registered.checkStatus = EcgReportInfo::Registered;
     info = registered;

@@ -70,10 +70,6 @@ public:
     // Where the logged-in user comes from; without one the user is empty.
     void setSessionSource(const SessionSource &source);
 
-    // Pause between the completion text of a query and the finished signal,
-    // so that a wait box can show the text; ms. Tests set 0.
-    void setFinishPauseMs(int ms);
-
     // Job preparation; false, with nothing changed, while a job runs.
     bool setEcgReportsImport(const QString &dirPath);
     bool setEcgReportsUpdate(const QString &dirPath);
@@ -211,7 +207,6 @@ private:
     KeptCount m_keptCount;
     QStringList m_abnormalFiles;
     SessionSource m_sessionSource;
-    int m_finishPauseMs = 100;
     UxEcgFile m_ecgFile;
 };
 

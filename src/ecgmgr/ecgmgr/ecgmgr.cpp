@@ -6,6 +6,7 @@
 #include "ecgmgrquerycondition.h"
 #include "ecgreportinfo.h"
 #include "uxapplanguage.h"
+#include "uxclock.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxdialogprovider.h"
@@ -58,12 +59,6 @@ const char keyCheckStatus[] = "CheckStatus";
 const int statusBits[] = {Condition::StatusRegistered, Condition::StatusExamined, Condition::StatusDiagnosed,
                           Condition::StatusReviewed};
 
-EcgMgr::Clock &clockSource()
-{
-    static EcgMgr::Clock clock;
-    return clock;
-}
-
 QString key(const char *name)
 {
     return QLatin1String(name);
@@ -105,16 +100,6 @@ EcgMgr::~EcgMgr()
     m_queryMap.clear();
     delete ui;
     UX_DIAG();
-}
-
-void EcgMgr::setClock(const Clock &clock)
-{
-    clockSource() = clock;
-}
-
-QDateTime EcgMgr::now()
-{
-    return clockSource() ? clockSource()() : QDateTime::currentDateTime();
 }
 
 EcgFileList *EcgMgr::fileList() const
@@ -335,7 +320,7 @@ QString EcgMgr::quoted(const QString &text) const
 
 void EcgMgr::updateCheckTime(int index)
 {
-    const QDateTime current = now();
+    const QDateTime current = UxClock::currentDateTime();
     QDateEdit *start = ui->pdedit_time_start;
     QDateEdit *end = ui->pdedit_time_end;
     // The start edit first: each change runs the date check.
@@ -383,7 +368,7 @@ void EcgMgr::checkTimeChanged()
 
 void EcgMgr::updateQueryTime()
 {
-    const QDateTime current = now();
+    const QDateTime current = UxClock::currentDateTime();
     const QString format = QLatin1String(timeFormat);
     QString start;
     QString end = current.toString(format);

@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 class EcgFileList;
 
 namespace Ui {
@@ -34,9 +32,6 @@ class EcgMgr : public QWidget
     Q_OBJECT
 
 public:
-    // The clock behind the check-time choice and the query's time range.
-    using Clock = std::function<QDateTime()>;
-
     explicit EcgMgr(QWidget *parent = nullptr);
     ~EcgMgr() override;
 
@@ -69,7 +64,6 @@ public:
     void refreshEcgFileList();
 
     // Test seams.
-    static void setClock(const Clock &clock);   // null: the system clock
     EcgFileList *fileList() const;
     int checkTime() const { return m_checkTime; }
     int checkStatus() const { return m_checkStatus; }
@@ -106,8 +100,6 @@ private slots:
     void ecgReportProcessFinished();
 
 private:
-    static QDateTime now();
-
     void initEcgMgr();
     void initSearchEdit();
     void initCheckTime();

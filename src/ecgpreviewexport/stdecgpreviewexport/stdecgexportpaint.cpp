@@ -1,6 +1,7 @@
 #include "stdecgexportpaint.h"
 
 #include "stdecgpaint.h"
+#include "uxclock.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
 
@@ -195,7 +196,7 @@ void StdEcgExportPaint::paintTitle(QPainter *painter, const QRectF &rect, const 
     painter->drawText(row, Qt::AlignCenter, title);
 
     painter->setFont(pixelFont(m_textFontSize - 1));
-    const QDateTime time = m_pageTime.isValid() ? m_pageTime : QDateTime::currentDateTime();
+    const QDateTime time = m_pageTime.isValid() ? m_pageTime : UxClock::currentDateTime();
     painter->drawText(row, Qt::AlignRight | Qt::AlignVCenter,
                       m_timeLabel + tr("：") + time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }

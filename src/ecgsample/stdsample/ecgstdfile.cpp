@@ -1,6 +1,7 @@
 #include "ecgstdfile.h"
 
 #include "uxapppath.h"
+#include "uxclock.h"
 #include "uxdiag.h"
 
 #include "common.h"
@@ -614,7 +615,7 @@ QString EcgStdFile::getReanalysisInfo(const EcgMeasureResult &measure, const QSt
     info.insert(QStringLiteral("MinnesotaCode"), minnesota);
     info.insert(QStringLiteral("DiagnosticResult"), statements);
     info.insert(QStringLiteral("DiagnosticTime"),
-                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                UxClock::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     QJsonObject outer;
     outer.insert(QStringLiteral("ReanalysisInfo"), info);
     const QByteArray bytes = QJsonDocument(outer).toJson(QJsonDocument::Indented);

@@ -10,12 +10,14 @@
 #include "ecgstdfile.h"
 #include "ecgstdsamplewidget.h"
 #include "uxapppath.h"
+#include "uxclock.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
 #include "uxmainwidget.h"
 #include "uxmaskwidget.h"
+#include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 
@@ -36,20 +38,10 @@
 
 namespace {
 
-// Button flags and icon of the page's warning boxes.
-const int kWarningIcon = 2;
-const int kOkButton = 1;
-
 // Single-shot delays of the start-up, ms.
 const int kFirstInitDelayMs = 50;
 const int kModuleInitDelayMs = 100;
 const int kTimerPeriodMs = 1000;
-
-// Sweep work mode of a device source.
-const int kSweepDeviceMode = 1;
-// Sweep sample states.
-const int kSweepRecording = 1;
-const int kSweepStopped = 2;
 
 // The speed and gain lists of the display controls; the gain box never offers
 // the first entry (1.25 mm/mV), so its position p is the gain index p + 1.
@@ -95,9 +87,6 @@ const char *const kUnknownColour = "#8c8c8c";
 bool s_heartBeatPhase = true;
 
 EcgStdSample::StorageQuery s_storageQuery;
-int s_zelSeriesWaitMs = 3000;
-int s_wifiDaqWaitMs = 1000;
-int s_reconnectIntervalMs = EcgStdSample::kReconnectIntervalMs;
 
 // Per-kind device texts, index = kind (0 unused). Translated in the page's context.
 struct DeviceTexts
@@ -204,7 +193,7 @@ EcgStdSample::EcgStdSample(QWidget *parent)
     readSetting();
     initUi();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    m_reconnectTimer.setInterval(s_reconnectIntervalMs);
+    m_reconnectTimer.setInterval(qMax(1, UxClock::delay(UxClock::DeviceReconnect)));
     connect(&m_reconnectTimer, &QTimer::timeout, this, &EcgStdSample::reconnectDevice);
 }
 
@@ -454,12 +443,12 @@ void EcgStdSample::preSample()
         UX_DIAG() << "ZEL系列心电图机预采集开始，请等待……";
         collect->release();
         collect->init(KindZelSeries);
-        QTimer::singleShot(s_zelSeriesWaitMs, this, &EcgStdSample::preSampleFinished);
+        QTimer::singleShot(UxClock::delay(UxClock::ZelSeriesPreSample), this, &EcgStdSample::preSampleFinished);
     } else if (m_deviceKind == KindWifiDaq) {
         ui->ptbtn_pre_sample->setEnabled(false);
         UX_DIAG() << "WIFI采集盒连接开始，请等待……";
         collect->daqConnect();
-        QTimer::singleShot(s_wifiDaqWaitMs, this, &EcgStdSample::preSampleFinished);
+        QTimer::singleShot(UxClock::delay(UxClock::WifiDaqPreSample), this, &EcgStdSample::preSampleFinished);
     }
 }
 
@@ -498,7 +487,7 @@ void EcgStdSample::startSample()
     checkStorage(m_savePath);
     sweepSetWaveColor(Qt::green);
     setControlsEnabled(false);
-    sweepSetSampleState(kSweepRecording);
+    sweepSetSampleState(EcgStdSampleWidget::SampleRecording);
     // A quick ECG's patient id is the record's start second, read once by
     // the writer so that the id and the record's name cannot differ.
     const bool started = EcgStdFile::instance()->startSave(m_emergency);
@@ -509,7 +498,7 @@ void EcgStdSample::startSample()
     if (!started) {
         // The writer has reported its reason (ecgFileSaveFailed); a refusal
         // without one still must not leave the controls locked.
-        sweepSetSampleState(kSweepStopped);
+        sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
         sweepSetWaveColor(Qt::yellow);
         setControlsEnabled(true);
         return;
@@ -524,7 +513,7 @@ void EcgStdSample::startSample()
 
 void EcgStdSample::stopSample()
 {
-    sweepSetSampleState(kSweepStopped);
+    sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     EcgStdFile *writer = EcgStdFile::instance();
     writer->stopSave();
     // The writer drops the unfinished record on its next batch; settle that
@@ -545,7 +534,7 @@ void EcgStdSample::ecgFileSaveHint(int seconds)
 void EcgStdSample::ecgFileSaveFinished(const QString &path)
 {
     logAction(tr("采集心电图数据完成"));
-    sweepSetSampleState(kSweepStopped);
+    sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     setControlsEnabled(true);
     ui->ptbtn_sample->setText(tr("采集"));
     updateSampleTime(0);
@@ -558,7 +547,7 @@ void EcgStdSample::ecgFileSaveFinished(const QString &path)
 
 void EcgStdSample::ecgFileSaveFailed(const QString &text)
 {
-    sweepSetSampleState(kSweepStopped);
+    sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     sweepSetWaveColor(Qt::yellow);
     setControlsEnabled(true);
     ui->ptbtn_sample->setText(tr("采集"));
@@ -1306,7 +1295,7 @@ void EcgStdSample::showLeadHint()
 
 void EcgStdSample::warning(const QString &text)
 {
-    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, kWarningIcon, kOkButton);
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 void EcgStdSample::logAction(const QString &text)
@@ -1331,7 +1320,7 @@ void EcgStdSample::sweepSetup()
                          lead->threeRhythm[2], false);
     applyDisplaySetting();
     sweep->setWaveColor(Qt::yellow, false);
-    sweep->init(m_leadMode, kSweepDeviceMode, true);
+    sweep->init(m_leadMode, EcgStdSampleWidget::DeviceMode, true);
 }
 
 void EcgStdSample::sweepSetWaveColor(const QColor &colour)
@@ -1373,7 +1362,7 @@ void EcgStdSample::sweepSetLayout(bool clear)
 
 int EcgStdSample::sweepHeartRate() const
 {
-    if (ui->page_wave->workMode() == kSweepDeviceMode)
+    if (ui->page_wave->workMode() == EcgStdSampleWidget::DeviceMode)
         return EcgDataCollect::instance()->getHeartRate();
     return ui->page_wave->demoHeartRate();
 }
@@ -1386,13 +1375,3 @@ void EcgStdSample::setStorageQuery(const StorageQuery &query)
     s_storageQuery = query;
 }
 
-void EcgStdSample::setPreSampleWaits(int zelSeriesMs, int wifiDaqMs)
-{
-    s_zelSeriesWaitMs = zelSeriesMs;
-    s_wifiDaqWaitMs = wifiDaqMs;
-}
-
-void EcgStdSample::setReconnectInterval(int ms)
-{
-    s_reconnectIntervalMs = ms > 0 ? ms : kReconnectIntervalMs;
-}

@@ -1,10 +1,10 @@
 #include "exportsettingtext.h"
 
+#include "uxclock.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-static ExportSettingText::Clock createTimeClock = nullptr;
 
 // Index to text; an index outside the table gives an empty text.
 template <int N>
@@ -22,11 +22,6 @@ static const char *const layout6Texts[] = { "3x2", "3x2+1", "6x1" };
 static const char *const layout12Texts[] = { "3x4", "3x4+1", "3x4+3", "6x2", "6x2+1", "12x1" };
 static const char *const layout15Texts[] = { "5x3", "5x3+1" };
 static const char *const layout18Texts[] = { "6x3", "6x3+1", "9x2", "9x2+1" };
-
-void ExportSettingText::setClock(Clock clock)
-{
-    createTimeClock = clock;
-}
 
 QString ExportSettingText::formatNames(int format)
 {
@@ -88,7 +83,7 @@ static void insertLeadSettings(QJsonObject &root, const StdEcgExportSettingInfo 
 
 QString ExportSettingText::getExportInfo(const ExportSettingInfo &info, bool interfaceOn)
 {
-    const QDateTime now = createTimeClock ? createTimeClock() : QDateTime::currentDateTime();
+    const QDateTime now = UxClock::currentDateTime();
     QJsonObject run;
     run.insert(QStringLiteral("CreateTime"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     run.insert(QStringLiteral("Interface"), interfaceOn ? QStringLiteral("on") : QStringLiteral("off"));

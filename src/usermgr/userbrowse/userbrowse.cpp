@@ -4,6 +4,7 @@
 #include "usermgrlib.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
+#include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 
@@ -112,7 +113,7 @@ void UserBrowse::showPassword()
 
 void UserBrowse::showWarning(const QString &text)
 {
-    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, 2, 1);
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 void UserBrowse::updateUserInfo()

@@ -4,6 +4,7 @@
 #include "ecgsession.h"
 #include "uxapplanguage.h"
 #include "uxapppath.h"
+#include "uxclock.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxdialogprovider.h"
@@ -11,6 +12,7 @@
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxmaskwidget.h"
+#include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 
@@ -27,8 +29,6 @@
 
 namespace {
 
-const int kIconWarning = 2;
-const int kButtonsOk = 1;
 const int kPopupRowHeight = 24;
 const int kBackgroundTopBottom = 6;
 const int kBackgroundStrip = 5;
@@ -348,7 +348,7 @@ void UserInfo::clearLoginNameMark()
 
 void UserInfo::showWarning(const QString &text)
 {
-    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, kIconWarning, kButtonsOk);
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 void UserInfo::editUserInfo()
@@ -438,7 +438,7 @@ void UserInfo::selectSignImage()
     // The copy's name is the time of the choice; the suffix comes from
     // outside and must not lead the copy out of its folder.
     const QString name = UxAppPath::safeFileName(
-        QStringLiteral("%1.%2").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")),
+        QStringLiteral("%1.%2").arg(UxClock::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")),
                                     QFileInfo(chosen).suffix()));
     const QString copy = QStringLiteral("%1/%2").arg(m_signDir, name);
     if (copy != m_loadedSignPath)

@@ -4,6 +4,7 @@
 #include "usermgrdb.h"
 #include "usermgrdbsql.h"
 #include "usermgroperate.h"
+#include "uxclock.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -43,7 +44,7 @@ QString UserLoginToken::issue(const QString &user)
                                           TokenBytes / int(sizeof(quint32)));
     const QString token = QString::fromLatin1(
         random.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString now = UxClock::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const DbSqlStatement statement(QString::fromLatin1(InsertToken),
                                    {user, DbSqlValue::secret(tokenHash(token)), now});
     return UserMgrDb::instance()->execSql(statement) ? token : QString();

@@ -5,6 +5,7 @@
 #include "usermgrdbsql.h"
 #include "userpassword.h"
 #include "userlogintoken.h"
+#include "uxclock.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -87,7 +88,7 @@ bool UserMgrOperate::addAdminUserInfo()
     record.name = user;
     record.password = passwordHash;
     record.gender = 'U';
-    record.createTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    record.createTime = UxClock::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     record.enabled = 1;
     return db()->execSql(UserMgrDb::insertStatement(sql()->insertRecordUserInfo(), record));
 }

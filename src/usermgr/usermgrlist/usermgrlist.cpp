@@ -6,6 +6,7 @@
 #include "uxdiag.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
+#include "uxmessagebox.h"
 #include "uxpagewidget.h"
 #include "uxplot.h"
 
@@ -33,10 +34,6 @@ const double kColumnShare[TextColumnCount] = { 0.16, 0.14, 0.1, 0.16, 0.14, 0.14
 
 const int kRowHeight = 27;
 const int kHeaderMinHeight = 30;
-const int kIconWarning = 2;
-const int kIconInformation = 1;
-const int kButtonsOk = 1;
-const int kButtonsOkCancel = 3;
 
 const char kButtonStyle[] =
     "QToolButton {background: transparent;border: 0px none transparent;min-width: 25px;border-radius: 0px;image: url(%1);}"
@@ -386,13 +383,13 @@ bool UserMgrList::updateUserInfo(const uxuserst::userInfo_t &record)
 
 void UserMgrList::showWarning(const QString &text)
 {
-    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, kIconWarning, kButtonsOk);
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 bool UserMgrList::askQuestion(const QString &text)
 {
-    return UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, kIconInformation,
-                                                kButtonsOkCancel) != 0;
+    return UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Information,
+                                                UxMessageBox::Ok | UxMessageBox::Cancel) != 0;
 }
 
 void UserMgrList::showEvent(QShowEvent *event)

@@ -3,10 +3,7 @@
 #include "usermgrdb.h"
 #include "usermgrdbsql.h"
 #include "usermgroperate.h"
-
-#include <atomic>
-
-static std::atomic<int> finishPauseMs{100};
+#include "uxclock.h"
 
 UserMgrThread::UserMgrThread()
     : QThread(nullptr)
@@ -18,14 +15,9 @@ UserMgrThread::~UserMgrThread()
     wait(); // a QThread must not be destroyed while it runs
 }
 
-void UserMgrThread::setFinishPause(int ms)
-{
-    finishPauseMs = ms;
-}
-
 int UserMgrThread::finishPause()
 {
-    return finishPauseMs;
+    return UxClock::delay(UxClock::UserThreadFinish);
 }
 
 void UserMgrThread::setQueryUserInfo(int *total, int offset, int rowsPerPage,
@@ -69,8 +61,9 @@ void UserMgrThread::queryUserInfoProcess()
     emit sigThreadProcessMessage(tr("正在查询数据信息，请等待……"));
     const bool ok = queryUserInfo();
     emit sigThreadProcessMessage(tr("查询数据信息完成！"));
-    if (ok && finishPauseMs > 0)
-        msleep(static_cast<unsigned long>(finishPauseMs));
+    const int pause = finishPause();
+    if (ok && pause > 0)
+        msleep(static_cast<unsigned long>(pause));
     emit sigThreadProcessFinished();
 }
 

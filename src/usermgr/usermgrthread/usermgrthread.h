@@ -45,8 +45,7 @@ public:
     bool normalUserInfo(int id);
 
     // The pause after a successful query before the end is signalled (the
-    // wait box stays readable), in milliseconds; tests set 0.
-    static void setFinishPause(int ms);
+    // wait box stays readable), in milliseconds: UxClock::UserThreadFinish.
     static int finishPause();
 
 signals:

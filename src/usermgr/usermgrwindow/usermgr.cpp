@@ -5,6 +5,7 @@
 #include "uxabout.h"
 #include "usermgrlist.h"
 #include "userinfo.h"
+#include "uxclock.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-const int kMainFrameType = 3;
-const int kDialogFrameType = 1;
 const QSize kMainMinimumSize(1024, 768);
 const QSize kUserInfoMinimumSize(680, 660);
 const QSize kLogMinimumSize(900, 680);
@@ -28,7 +27,6 @@ const int kBackgroundTopBottom = 6;
 const int kBackgroundStrip = 5;
 const qreal kShadowBlur = 10;
 
-int s_reloadDelayMs = 300;
 UserMgr::LogViewerFactory s_logViewerFactory;
 
 QString quoted(const QString &text)
@@ -87,7 +85,7 @@ UserMgr *UserMgr::openWindow()
     const QString title = tr("用户管理");
     frame->setTitle(title);
     frame->setStatusInfo(UxAbout::instance()->statusBarInfo());
-    frame->setWindowType(kMainFrameType);
+    frame->setWindowType(UxMainWidget::MainFrame);
     frame->setMinimumSize(kMainMinimumSize);
     auto *window = new UserMgr;
     window->setWindowTitle(title);
@@ -101,11 +99,6 @@ UserMgr *UserMgr::openWindow()
 void UserMgr::setMainWidget(UxMainWidget *frame)
 {
     m_mainWidget = frame;
-}
-
-void UserMgr::setReloadDelay(int ms)
-{
-    s_reloadDelayMs = ms;
 }
 
 void UserMgr::setLogViewerFactory(const LogViewerFactory &factory)
@@ -136,7 +129,7 @@ void UserMgr::showEvent(QShowEvent *event)
         ui->widget_normal->setWindowTitle(windowTitle());
         ui->widget_freeze->setWindowTitle(windowTitle());
         openUserMgrDb();
-        QTimer::singleShot(s_reloadDelayMs, this, &UserMgr::searchAllUserInfo);
+        QTimer::singleShot(UxClock::delay(UxClock::UserListReload), this, &UserMgr::searchAllUserInfo);
     }
     QWidget::showEvent(event);
 }
@@ -219,14 +212,14 @@ void UserMgr::openUserInfo(const uxuserst::userInfo_t *record)
 
 UxMainWidget *UserMgr::openDialogFrame(const QString &title, const QSize &minimumSize, QWidget *content)
 {
-    return UxMainWidget::openDialog(content, title, kDialogFrameType, minimumSize, m_mainWidget);
+    return UxMainWidget::openDialog(content, title, UxMainWidget::ModalDialogFrame, minimumSize, m_mainWidget);
 }
 
 void UserMgr::addUserInfo(const uxuserst::userInfo_t &record)
 {
     auto *form = qobject_cast<UserInfo *>(sender());
     uxuserst::userInfo_t r = record;
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString now = UxClock::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString label = r.username + QLatin1Char(' ') + r.name;
     QString action;
     if (m_editMode) {

@@ -6,6 +6,7 @@
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxmaskwidget.h"
+#include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 
@@ -17,12 +18,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Message box icon types and button sets.
-const int kIconInformation = 1;
-const int kIconWarning = 2;
-const int kButtonsOk = 1;
-const int kButtonsOkCancel = 3;
 
 // Smallest size of the dialog frame that showInFrame opens.
 const int kFrameMinWidth = 560;
@@ -125,7 +120,7 @@ void UxEditWidget::inputCheck()
 
 void UxEditWidget::warn(const QString &text)
 {
-    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, kIconWarning, kButtonsOk);
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 void UxEditWidget::addEditWidgetInfo()
@@ -164,8 +159,8 @@ void UxEditWidget::deleteEditWidgetInfo()
 
     const QString question = QStringLiteral("\n   %1 %2%3%4\n\n")
                                  .arg(tr("您确定删除信息"), tr("【"), found->edit->text().trimmed(), tr("】 ？"));
-    if (!UxHintWindow::instance()->messageBox(QString(), windowTitle(), question, kIconInformation,
-                                              kButtonsOkCancel))
+    if (!UxHintWindow::instance()->messageBox(QString(), windowTitle(), question, UxMessageBox::Information,
+                                              UxMessageBox::Ok | UxMessageBox::Cancel))
         return;
     // The box ran an event loop: look the row up again rather than trust the iterator.
     found = findRow(button);

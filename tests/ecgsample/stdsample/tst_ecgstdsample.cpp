@@ -17,6 +17,7 @@
 #include "ptypair.h"
 #include "tempappdir.h"
 #include "testdata.h"
+#include "uxclock.h"
 #include "uxcombobox.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
@@ -174,6 +175,7 @@ private:
 
     std::unique_ptr<TempAppDir> m_app;
     EcgSourceSignal m_source;
+    UxTestClock m_clock;
 };
 
 void TstEcgStdSample::initTestCase()
@@ -189,7 +191,7 @@ void TstEcgStdSample::initTestCase()
     QString error;
     QVERIFY2(m_source.load(testDataPath(kRecord), EcgSourceSignal::standardLeads(), &error), qPrintable(error));
     // Silence ticks of 5 ms keep the device tests short.
-    EcgSilenceWatchdog::setDefaultCheckInterval(5);
+    m_clock.setDelay(UxClock::SerialCheck, 5);
 }
 
 void TstEcgStdSample::init()
@@ -207,7 +209,7 @@ void TstEcgStdSample::init()
 
 void TstEcgStdSample::cleanup()
 {
-    EcgStdSample::setReconnectInterval(0);
+    m_clock.setDelay(UxClock::DeviceReconnect, UxClock::defaultDelayMs(UxClock::DeviceReconnect));
     EcgDataCollect::instance()->release();
     EcgStdSample::setStorageQuery(nullptr);
 }
@@ -1076,7 +1078,7 @@ void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError()
     QVERIFY(driver);
     driver->watchdog()->setCheckInterval(tickMs);
     const auto restoreTick = qScopeGuard([driver] {
-        driver->watchdog()->setCheckInterval(EcgSilenceWatchdog::defaultCheckInterval());
+        driver->watchdog()->setCheckInterval(UxClock::delay(UxClock::SerialCheck));
     });
 
     PtyPair pty;
@@ -1221,7 +1223,7 @@ void TstEcgStdSample::deviceReturnsWithoutLeavingThePage_data()
 void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
 {
     QFETCH(bool, presentAtStart);
-    EcgStdSample::setReconnectInterval(100);
+    m_clock.setDelay(UxClock::DeviceReconnect, 100);
     QTemporaryDir dir;
     const QString port = dir.filePath(QStringLiteral("ttyZEL0"));
     auto page = std::make_unique<EcgStdSample>();
@@ -1281,7 +1283,7 @@ void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
     QTRY_VERIFY(anythingDrawn(sweep->cellLayer()));
     QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, 15000);
     QCOMPARE(boxes().size(), 1);
-    EcgStdSample::setReconnectInterval(0);
+    m_clock.setDelay(UxClock::DeviceReconnect, UxClock::defaultDelayMs(UxClock::DeviceReconnect));
 }
 
 void TstEcgStdSample::liveHeartRateWaitsForAValidEstimate_data()
@@ -1368,7 +1370,8 @@ void TstEcgStdSample::preSampleButtonByDevice()
     QFETCH(QString, text);
     QFETCH(QString, logged);
 
-    EcgStdSample::setPreSampleWaits(30, 30);
+    m_clock.setDelay(UxClock::ZelSeriesPreSample, 30);
+    m_clock.setDelay(UxClock::WifiDaqPreSample, 30);
     EcgStdSample page;
     selectDevice(page, kind, m_app->filePath(QStringLiteral("no-port")));
     page.show();
@@ -1382,7 +1385,8 @@ void TstEcgStdSample::preSampleButtonByDevice()
     QVERIFY(!button->isEnabled());
     QTRY_VERIFY(button->isEnabled());
     QVERIFY(operationLogLines(m_app->path()).contains(logged));
-    EcgStdSample::setPreSampleWaits(3000, 1000);
+    m_clock.setDelay(UxClock::ZelSeriesPreSample, UxClock::defaultDelayMs(UxClock::ZelSeriesPreSample));
+    m_clock.setDelay(UxClock::WifiDaqPreSample, UxClock::defaultDelayMs(UxClock::WifiDaqPreSample));
 }
 
 void TstEcgStdSample::emergencyRecordingGetsNewPatientId()
