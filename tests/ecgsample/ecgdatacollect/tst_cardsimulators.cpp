@@ -5,6 +5,7 @@
 #include "ecgdatacollect.h"
 #include "ecgdevicekind.h"
 #include "ecgsilencewatchdog.h"
+#include "uxclock.h"
 #include "testdata.h"
 
 #include <QElapsedTimer>
@@ -40,7 +41,7 @@ bool collect(EcgDataCollect *dispatcher, int count, QByteArray *out)
 
 } // namespace
 
-class TestCardSimulators : public QObject
+class TstCardSimulators : public QObject
 {
     Q_OBJECT
 
@@ -62,18 +63,19 @@ private slots:
 
 private:
     EcgSourceSignal m_source;
+    UxTestClock m_clock;
 };
 
-void TestCardSimulators::initTestCase()
+void TstCardSimulators::initTestCase()
 {
     QString error;
     QStringList leads = EcgSourceSignal::standardLeads();
     leads << QStringLiteral("vx") << QStringLiteral("vy") << QStringLiteral("vz");
     QVERIFY2(m_source.load(testDataPath(kRecord), leads, &error), qPrintable(error));
-    EcgSilenceWatchdog::setDefaultCheckInterval(5);
+    m_clock.setDelay(UxClock::SerialCheck, 5);
 }
 
-void TestCardSimulators::recordsMatchTheSource_data()
+void TstCardSimulators::recordsMatchTheSource_data()
 {
     QTest::addColumn<int>("kind");
     QTest::newRow("Brantal") << int(KindEcgDaq);
@@ -82,7 +84,7 @@ void TestCardSimulators::recordsMatchTheSource_data()
 
 // With the filters off the records carry the source's microvolts exactly
 // (Bluetooth: every second sample, with the halfway record between).
-void TestCardSimulators::recordsMatchTheSource()
+void TstCardSimulators::recordsMatchTheSource()
 {
     QFETCH(int, kind);
     const bool brantal = kind == KindEcgDaq;
@@ -117,12 +119,12 @@ void TestCardSimulators::recordsMatchTheSource()
                                           : QByteArray::fromHex("FE5400000000"));
 }
 
-void TestCardSimulators::unpluggedCardIsReported_data()
+void TstCardSimulators::unpluggedCardIsReported_data()
 {
     recordsMatchTheSource_data();
 }
 
-void TestCardSimulators::unpluggedCardIsReported()
+void TstCardSimulators::unpluggedCardIsReported()
 {
     QFETCH(int, kind);
     SimulatorOptions options;
@@ -140,7 +142,7 @@ void TestCardSimulators::unpluggedCardIsReported()
     QTRY_COMPARE(errors.count(), 1);
 }
 
-void TestCardSimulators::brantalBadEndBytesCostOnlyTheirFrames()
+void TstCardSimulators::brantalBadEndBytesCostOnlyTheirFrames()
 {
     SimulatorOptions options;
     options.fast = true;
@@ -161,7 +163,7 @@ void TestCardSimulators::brantalBadEndBytesCostOnlyTheirFrames()
     }
 }
 
-void TestCardSimulators::bluetoothSkippedPacketsAreDataLoss()
+void TstCardSimulators::bluetoothSkippedPacketsAreDataLoss()
 {
     SimulatorOptions options;
     options.fast = true;
@@ -181,7 +183,7 @@ void TestCardSimulators::bluetoothSkippedPacketsAreDataLoss()
              qPrintable(QStringLiteral("%1 losses in %2 packets").arg(losses.count()).arg(packets)));
 }
 
-void TestCardSimulators::versionQuery_data()
+void TstCardSimulators::versionQuery_data()
 {
     QTest::addColumn<QByteArray>("reply");   // empty: the card stays silent
     QTest::addColumn<int>("result");
@@ -190,7 +192,7 @@ void TestCardSimulators::versionQuery_data()
     QTest::newRow("silent") << QByteArray() << -2 << QString();
 }
 
-void TestCardSimulators::versionQuery()
+void TstCardSimulators::versionQuery()
 {
     QFETCH(QByteArray, reply);
     QFETCH(int, result);
@@ -211,5 +213,5 @@ void TestCardSimulators::versionQuery()
     QCOMPARE(EcgDataCollect::getDaqVersion(portConfig(QStringLiteral("/nonexistent/tty")), &got), -1);
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestCardSimulators)
+VELTRIN_TEST_GUILESS_MAIN(TstCardSimulators)
 #include "tst_cardsimulators.moc"

@@ -70,7 +70,7 @@ private:
 
 } // namespace
 
-class TestNetApi : public QObject
+class TstNetApi : public QObject
 {
     Q_OBJECT
 
@@ -89,14 +89,14 @@ private slots:
     void udpDeletingTheReceiverDuringAFloodIsClean();
 };
 
-void TestNetApi::unknownLinkTypeMakesNoLink_data()
+void TstNetApi::unknownLinkTypeMakesNoLink_data()
 {
     QTest::addColumn<int>("type");
     QTest::newRow("type 2") << 2;
     QTest::newRow("type 0") << 0;
 }
 
-void TestNetApi::unknownLinkTypeMakesNoLink()
+void TstNetApi::unknownLinkTypeMakesNoLink()
 {
     QFETCH(int, type);
     NetApiConfig config;
@@ -111,7 +111,7 @@ void TestNetApi::unknownLinkTypeMakesNoLink()
     QCOMPARE(api.readData(nullptr, 0), -1);
 }
 
-void TestNetApi::tcpDeliversWritesAndReportsHangUpOnce()
+void TstNetApi::tcpDeliversWritesAndReportsHangUpOnce()
 {
     QTcpServer device;
     QVERIFY(device.listen(kLoopback, 0));
@@ -158,7 +158,7 @@ void TestNetApi::tcpDeliversWritesAndReportsHangUpOnce()
     QCOMPARE(api.write(start.constData(), start.size()), -1);
 }
 
-void TestNetApi::tcpOpenTwiceKeepsTheConnection()
+void TstNetApi::tcpOpenTwiceKeepsTheConnection()
 {
     QTcpServer device;
     QVERIFY(device.listen(kLoopback, 0));
@@ -172,7 +172,7 @@ void TestNetApi::tcpOpenTwiceKeepsTheConnection()
     QVERIFY(!device.hasPendingConnections());
 }
 
-void TestNetApi::tcpRefusedConnectFailsWithinTheWait()
+void TstNetApi::tcpRefusedConnectFailsWithinTheWait()
 {
     const int defaultWait = UxTcpClient::defaultConnectWait();
     QCOMPARE(defaultWait, UxTcpClient::kDefaultConnectWaitMs);
@@ -187,7 +187,7 @@ void TestNetApi::tcpRefusedConnectFailsWithinTheWait()
     QCOMPARE(client.write("x", 1), -1);
 }
 
-void TestNetApi::udpAnswersTheLastSendersPortAtTheConfiguredAddress()
+void TstNetApi::udpAnswersTheLastSendersPortAtTheConfiguredAddress()
 {
     auto receiver = openReceiver();
     QVERIFY(receiver);
@@ -211,7 +211,7 @@ void TestNetApi::udpAnswersTheLastSendersPortAtTheConfiguredAddress()
     QVERIFY(!first.hasPendingDatagrams());
 }
 
-void TestNetApi::udpZeroLengthDatagramIsConsumedSilently()
+void TstNetApi::udpZeroLengthDatagramIsConsumedSilently()
 {
     auto receiver = openReceiver();
     QVERIFY(receiver);
@@ -227,7 +227,7 @@ void TestNetApi::udpZeroLengthDatagramIsConsumedSilently()
     QCOMPARE(data.count(), 1);
 }
 
-void TestNetApi::udpClosedGateKeepsDatagramsInOrder()
+void TstNetApi::udpClosedGateKeepsDatagramsInOrder()
 {
     auto receiver = openReceiver();
     QVERIFY(receiver);
@@ -245,7 +245,7 @@ void TestNetApi::udpClosedGateKeepsDatagramsInOrder()
         QCOMPARE(data.at(i).at(0).toByteArray(), QByteArray::number(i));
 }
 
-void TestNetApi::udpOtherAddressesAreDropped_data()
+void TstNetApi::udpOtherAddressesAreDropped_data()
 {
     QTest::addColumn<QString>("peer");   // set with setPeerAddress, or empty
     QTest::addColumn<QString>("firstSender");
@@ -257,7 +257,7 @@ void TestNetApi::udpOtherAddressesAreDropped_data()
     QTest::newRow("both from the peer") << "127.0.0.2" << "127.0.0.2" << "127.0.0.2" << 2;
 }
 
-void TestNetApi::udpOtherAddressesAreDropped()
+void TstNetApi::udpOtherAddressesAreDropped()
 {
     QFETCH(QString, peer);
     QFETCH(QString, firstSender);
@@ -284,7 +284,7 @@ void TestNetApi::udpOtherAddressesAreDropped()
     QCOMPARE(receiver.peerAddress(), peer.isEmpty() ? QHostAddress(firstSender) : QHostAddress(peer));
 }
 
-void TestNetApi::udpBurstArrivesWholeAndInOrder()
+void TstNetApi::udpBurstArrivesWholeAndInOrder()
 {
     auto receiver = openReceiver();
     QVERIFY(receiver);
@@ -299,7 +299,7 @@ void TestNetApi::udpBurstArrivesWholeAndInOrder()
         QCOMPARE(received.at(i), QByteArray::number(i));
 }
 
-void TestNetApi::udpDeletingTheReceiverDuringAFloodIsClean()
+void TstNetApi::udpDeletingTheReceiverDuringAFloodIsClean()
 {
     auto receiver = openReceiver();
     QVERIFY(receiver);
@@ -318,5 +318,5 @@ void TestNetApi::udpDeletingTheReceiverDuringAFloodIsClean()
     flooder.wait();
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestNetApi)
+VELTRIN_TEST_GUILESS_MAIN(TstNetApi)
 #include "tst_netapi.moc"

@@ -57,7 +57,7 @@ QByteArray bluetoothFrame(qint32 status, const QVector<int> &values, int counter
 
 } // namespace
 
-class TestNetworkCardDecoders : public QObject
+class TstNetworkCardDecoders : public QObject
 {
     Q_OBJECT
 
@@ -84,7 +84,7 @@ private slots:
     void bluetoothGainMarker();
 };
 
-void TestNetworkCardDecoders::orvoValuesAreLittleEndianMicrovolts()
+void TstNetworkCardDecoders::orvoValuesAreLittleEndianMicrovolts()
 {
     OrvoNetDecoder decoder;
     QCOMPARE(decoder.leadStatus(), -1);
@@ -104,7 +104,7 @@ void TestNetworkCardDecoders::orvoValuesAreLittleEndianMicrovolts()
     QCOMPARE(decoder.leadStatus(), 0);
 }
 
-void TestNetworkCardDecoders::orvoLimbOffFeedsChestFiltersZero()
+void TstNetworkCardDecoders::orvoLimbOffFeedsChestFiltersZero()
 {
     // With the filters on, a chest lead fed 0 shows the filters' response to
     // 0, which a second filter run on the same input reproduces.
@@ -139,7 +139,7 @@ void TestNetworkCardDecoders::orvoLimbOffFeedsChestFiltersZero()
     QCOMPARE(decoder.leadStatus(), int(qint16(0x8001)));
 }
 
-void TestNetworkCardDecoders::orvoStatusWordIsDelayedInTheRecord()
+void TstNetworkCardDecoders::orvoStatusWordIsDelayedInTheRecord()
 {
     EcgFilter::init(0, 600, 0);
     // The delay the filters give, read from the filter library itself.
@@ -162,7 +162,7 @@ void TestNetworkCardDecoders::orvoStatusWordIsDelayedInTheRecord()
     QCOMPARE(int(records.at(delay).value[EcgSamplePoint::Status]), 1);
 }
 
-void TestNetworkCardDecoders::brantalChannelConversion_data()
+void TstNetworkCardDecoders::brantalChannelConversion_data()
 {
     QTest::addColumn<int>("raw");   // unmasked 24-bit value
     QTest::addColumn<int>("microvolts");
@@ -172,7 +172,7 @@ void TestNetworkCardDecoders::brantalChannelConversion_data()
     QTest::newRow("12500") << 12500 << 1000;
 }
 
-void TestNetworkCardDecoders::brantalChannelConversion()
+void TstNetworkCardDecoders::brantalChannelConversion()
 {
     QFETCH(int, raw);
     QFETCH(int, microvolts);
@@ -186,7 +186,7 @@ void TestNetworkCardDecoders::brantalChannelConversion()
     QCOMPARE(int(r.value[EcgSamplePoint::V5R]), microvolts);
 }
 
-void TestNetworkCardDecoders::brantalStatusIsUnmaskedAndDebounced()
+void TstNetworkCardDecoders::brantalStatusIsUnmaskedAndDebounced()
 {
     EcgDaqDecoder decoder;
     QByteArray out;
@@ -205,7 +205,7 @@ void TestNetworkCardDecoders::brantalStatusIsUnmaskedAndDebounced()
     QCOMPARE(int(settled.value[EcgSamplePoint::Status]) & 0x3FFF, 4);
 }
 
-void TestNetworkCardDecoders::brantalWrongEndByteIsDropped()
+void TstNetworkCardDecoders::brantalWrongEndByteIsDropped()
 {
     EcgDaqDecoder decoder;
     QByteArray buffer = brantalFrame(0, QVector<int>(14, 125), 0x54) + brantalFrame(0, QVector<int>(14, 250));
@@ -215,7 +215,7 @@ void TestNetworkCardDecoders::brantalWrongEndByteIsDropped()
     QCOMPARE(int(recordsOf(out).first().value[EcgSamplePoint::I]), 20);
 }
 
-void TestNetworkCardDecoders::bluetoothPacketCounter_data()
+void TstNetworkCardDecoders::bluetoothPacketCounter_data()
 {
     QTest::addColumn<int>("lastBefore");   // the counter of a frame before the run, 0 for none
     QTest::addColumn<QVector<int>>("counters");
@@ -226,7 +226,7 @@ void TestNetworkCardDecoders::bluetoothPacketCounter_data()
     QTest::newRow("gap at the wrap") << 253 << QVector<int>{254, 0} << QVector<int>{0};
 }
 
-void TestNetworkCardDecoders::bluetoothPacketCounter()
+void TstNetworkCardDecoders::bluetoothPacketCounter()
 {
     QFETCH(int, lastBefore);
     QFETCH(QVector<int>, counters);
@@ -250,7 +250,7 @@ void TestNetworkCardDecoders::bluetoothPacketCounter()
     QCOMPARE(losses, lossesAt);
 }
 
-void TestNetworkCardDecoders::bluetoothFirstFrameGivesTwoEqualRecords()
+void TstNetworkCardDecoders::bluetoothFirstFrameGivesTwoEqualRecords()
 {
     BluetoothDaqDecoder decoder;
     QByteArray buffer = bluetoothFrame(0, QVector<int>(8, 1000), 1) + bluetoothFrame(0, QVector<int>(8, -2001), 2);
@@ -271,7 +271,7 @@ void TestNetworkCardDecoders::bluetoothFirstFrameGivesTwoEqualRecords()
     QCOMPARE(int(recordsOf(out)[0].value[EcgSamplePoint::I]), 314);
 }
 
-void TestNetworkCardDecoders::bluetoothLeadOffSettlesAfterSixteenFrames()
+void TstNetworkCardDecoders::bluetoothLeadOffSettlesAfterSixteenFrames()
 {
     BluetoothDaqDecoder decoder;
     QByteArray out;
@@ -285,7 +285,7 @@ void TestNetworkCardDecoders::bluetoothLeadOffSettlesAfterSixteenFrames()
     QCOMPARE(int(last.value[EcgSamplePoint::II]), 157);
 }
 
-void TestNetworkCardDecoders::bluetoothGainMarker()
+void TstNetworkCardDecoders::bluetoothGainMarker()
 {
     QTemporaryDir dir;
     qputenv("VELTRIN_APP_DIR", dir.path().toLocal8Bit());
@@ -307,5 +307,5 @@ void TestNetworkCardDecoders::bluetoothGainMarker()
     qunsetenv("VELTRIN_APP_DIR");
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestNetworkCardDecoders)
+VELTRIN_TEST_APPLESS_MAIN(TstNetworkCardDecoders)
 #include "tst_networkcarddecoders.moc"

@@ -6,6 +6,7 @@
 #include "ecgdevicekind.h"
 #include "ecgmemorytransport.h"
 #include "ecgsilencewatchdog.h"
+#include "uxclock.h"
 #include "orvonet.h"
 
 #include <QSignalSpy>
@@ -125,12 +126,12 @@ public:
 
 } // namespace
 
-class TestNetworkCardDrivers : public QObject
+class TstNetworkCardDrivers : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { EcgSilenceWatchdog::setDefaultCheckInterval(5); }
+    void initTestCase() { m_clock.setDelay(UxClock::SerialCheck, 5); }
     void init()
     {
         passFiltersThrough();
@@ -149,9 +150,10 @@ private slots:
 
 private:
     RecordingProvider m_provider;
+    UxTestClock m_clock;
 };
 
-void TestNetworkCardDrivers::commandsAndRecords_data()
+void TstNetworkCardDrivers::commandsAndRecords_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("start");
@@ -167,7 +169,7 @@ void TestNetworkCardDrivers::commandsAndRecords_data()
                                << bluetoothFrame(1000, 1) + bluetoothFrame(1000, 2) << 4 << 157;
 }
 
-void TestNetworkCardDrivers::commandsAndRecords()
+void TstNetworkCardDrivers::commandsAndRecords()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, start);
@@ -200,7 +202,7 @@ void TestNetworkCardDrivers::commandsAndRecords()
     QCOMPARE(m_provider.links, links);
 }
 
-void TestNetworkCardDrivers::brokenLinkIsReportedOnce_data()
+void TstNetworkCardDrivers::brokenLinkIsReportedOnce_data()
 {
     QTest::addColumn<int>("kind");
     QTest::newRow("Orvo") << int(KindOrvoNet);
@@ -208,7 +210,7 @@ void TestNetworkCardDrivers::brokenLinkIsReportedOnce_data()
     QTest::newRow("Bluetooth") << int(KindBluetoothDaq);
 }
 
-void TestNetworkCardDrivers::brokenLinkIsReportedOnce()
+void TstNetworkCardDrivers::brokenLinkIsReportedOnce()
 {
     QFETCH(int, kind);
     EcgDataCollect dispatcher;
@@ -222,7 +224,7 @@ void TestNetworkCardDrivers::brokenLinkIsReportedOnce()
     QCOMPARE(silences.count(), 0);
 }
 
-void TestNetworkCardDrivers::bluetoothGapReachesTheDispatcher()
+void TstNetworkCardDrivers::bluetoothGapReachesTheDispatcher()
 {
     EcgDataCollect dispatcher;
     QSignalSpy losses(&dispatcher, &EcgDataCollect::sigDataLoss);
@@ -239,7 +241,7 @@ void TestNetworkCardDrivers::bluetoothGapReachesTheDispatcher()
     QCOMPARE(losses.count(), 1);
 }
 
-void TestNetworkCardDrivers::daqVersion_data()
+void TstNetworkCardDrivers::daqVersion_data()
 {
     QTest::addColumn<bool>("openFails");
     QTest::addColumn<QList<QByteArray>>("replies");
@@ -254,7 +256,7 @@ void TestNetworkCardDrivers::daqVersion_data()
     QTest::newRow("port does not open") << true << QList<QByteArray>{} << -1 << QString();
 }
 
-void TestNetworkCardDrivers::daqVersion()
+void TstNetworkCardDrivers::daqVersion()
 {
     QFETCH(bool, openFails);
     QFETCH(QList<QByteArray>, replies);
@@ -274,5 +276,5 @@ void TestNetworkCardDrivers::daqVersion()
     QCOMPARE(got, result == 0 ? version : QStringLiteral("unchanged"));
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestNetworkCardDrivers)
+VELTRIN_TEST_GUILESS_MAIN(TstNetworkCardDrivers)
 #include "tst_networkcarddrivers.moc"
