@@ -137,6 +137,7 @@ private:
     void ecgReportDiagnose();
     void ecgDiagnosisSave(const QString &fileName, int checkStatus, const QString &diagnoseInfo);
     void ecgPrintRequest(const QString &fileName, const QString &diagnoseInfo, bool preview);
+    bool mayLeaveReviewPage();
     static QString exportFailureText();
 
     Ui::Corvane *ui;

@@ -169,10 +169,12 @@ void EcgPrintApi::readPrintStatus()
     case EcgPrintRequest::Cancelled:
         UX_DIAG() << QStringLiteral("ECG print cancel.");
         closeLater();
+        emit sigPrintEnded(request.status);
         break;
     case EcgPrintRequest::Finished:
         UX_DIAG() << QStringLiteral("ECG printing completed.");
         closeLater();
+        emit sigPrintEnded(request.status);
         break;
     default:
         // Started, not yet answered, or unreadable: the wait is bounded all the same.

@@ -62,6 +62,9 @@ public:
 
 signals:
     void sigPrintTimeout();
+    // The print program's final status (EcgPrintRequest::Cancelled or
+    // Finished), once, as the overlay starts to close.
+    void sigPrintEnded(int status);
 
 private slots:
     void readPrintStatus();

@@ -326,14 +326,14 @@ void UserLogin::updateUserInfo(const QString &user)
         UX_DIAG() << signInfo;
         session->setUserInfo(signInfo);
     } else {
-        UxLog4Qt::instance()->info(tr("获取用户信息失败！"));
+        UxLog4Qt::instance()->action(tr("获取用户信息"), UxLog4Qt::Failed);
     }
     QMap<QString, QString> info;
     if (getLoginUserInfo(user, info)) {
         UX_DIAG() << info; // the map holds no password
         session->setLoginUserInfo(info);
     } else {
-        UxLog4Qt::instance()->info(tr("获取登录用户信息失败！"));
+        UxLog4Qt::instance()->action(tr("获取登录用户信息"), UxLog4Qt::Failed);
     }
     session->setLoginUser(user);
 }
@@ -381,6 +381,6 @@ void UserLogin::updateLanguage()
 
 void UserLogin::closeWindow()
 {
-    UxLog4Qt::instance()->info(QStringLiteral("【退出】Meridel Veltrin"));
+    UxLog4Qt::instance()->action(QStringLiteral("【退出】Meridel Veltrin"), UxLog4Qt::Succeeded);
     UxQtCommon::fadeOutClose(this, FadeOutMs);
 }

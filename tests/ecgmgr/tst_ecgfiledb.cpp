@@ -45,8 +45,8 @@ private slots:
 private:
     EcgReportInfo report(const QString &pid, const QString &name = QStringLiteral("name")) const;
     int count(const QString &sql);
-    QList<EcgReportInfo> page(const EcgSqlStatement &where = EcgSqlStatement(),
-                              const EcgSqlStatement &diagnosis = EcgSqlStatement());
+    QList<EcgReportInfo> page(const UxSqlStatement &where = UxSqlStatement(),
+                              const UxSqlStatement &diagnosis = UxSqlStatement());
 
     TempAppDir m_dir;
     int m_files = 0;
@@ -93,7 +93,7 @@ int TstEcgFileDb::count(const QString &sql)
     return values.first().toInt();
 }
 
-QList<EcgReportInfo> TstEcgFileDb::page(const EcgSqlStatement &where, const EcgSqlStatement &diagnosis)
+QList<EcgReportInfo> TstEcgFileDb::page(const UxSqlStatement &where, const UxSqlStatement &diagnosis)
 {
     int columns = 0;
     QStringList values;
@@ -276,9 +276,9 @@ void TstEcgFileDb::failingWriteLeavesNothing()
     } else if (operation == QLatin1String("insertSql")) {
         ok = m_db->insertSql(m_sql->insertRecordEcgReport(), five);
     } else if (operation == QLatin1String("execSqlList")) {
-        QList<EcgSqlStatement> list;
+        QList<UxSqlStatement> list;
         for (const EcgReportInfo &r : five)
-            list << EcgSqlStatement::fill(m_sql->insertRecordEcgReport(), EcgFileDb::insertValues(r));
+            list << UxSqlStatement::fill(m_sql->insertRecordEcgReport(), EcgFileDb::insertValues(r));
         ok = m_db->execSqlList(list);
     } else {
         QVERIFY(m_db->insertSql(m_sql->insertRecordEcgReport(), {report("a"), report("keep"), report("z")}));
@@ -340,7 +340,7 @@ void TstEcgFileDb::reopenAfterClose()
     QVERIFY(!m_db->isOpen());
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\[ecgmgr/ecgfiledb/ecgfiledb,\\d+,execSql\\] "
                                                                        "Sqlite database is not open\\.$")));
-    QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->insertRecordEcgReport(), EcgFileDb::insertValues(report("a")))));
+    QVERIFY(m_db->execSql(UxSqlStatement::fill(m_sql->insertRecordEcgReport(), EcgFileDb::insertValues(report("a")))));
     QVERIFY(m_db->isOpen());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 1);
 
@@ -380,7 +380,7 @@ void TstEcgFileDb::twoThreadsWriteAtOnce()
         for (int i = 0; i < rounds; ++i) {
             EcgFileDb *db = EcgFileDb::instance();
             const EcgReportInfo r = report(prefix + QString::number(i));
-            if (!db->execSql(EcgSqlStatement::fill(m_sql->insertRecordEcgReport(), EcgFileDb::insertValues(r))))
+            if (!db->execSql(UxSqlStatement::fill(m_sql->insertRecordEcgReport(), EcgFileDb::insertValues(r))))
                 failures.ref();
             if (!db->insertSqlBatch(m_sql->insertRecordEcgReportBatch(), {r, r}))
                 failures.ref();
@@ -444,13 +444,13 @@ void TstEcgFileDb::valuesStayValues()
     // both rows found by file, and by a LIKE search of every kind of field
     int n = 0;
     QStringList ids;
-    QVERIFY(m_db->selectSql(EcgSqlStatement::fill(m_sql->selectRecordEcgReportFileName(), {value, value}), n, ids));
+    QVERIFY(m_db->selectSql(UxSqlStatement::fill(m_sql->selectRecordEcgReportFileName(), {value, value}), n, ids));
     QCOMPARE(ids, (QStringList{"6", "7"}));
     for (const QString &condition : {m_sql->selectConditionName(0), m_sql->selectConditionPid(0),
                                      m_sql->selectConditionWard(0)}) {
         const QString where = condition.mid(condition.indexOf(QLatin1Char(' ')));
         const QList<EcgReportInfo> found =
-            page(EcgSqlStatement(QStringLiteral(" WHERE")) + EcgSqlStatement::fill(where, {value}));
+            page(UxSqlStatement(QStringLiteral(" WHERE")) + UxSqlStatement::fill(where, {value}, UxSqlStatement::LikeLiteral));
         QCOMPARE(found.size(), 2);
         QCOMPARE(found.at(0).name, value);
         QCOMPARE(found.at(1).pid, value);
@@ -460,7 +460,7 @@ void TstEcgFileDb::valuesStayValues()
     EcgReportInfo edit = r;
     edit.name = value + value;
     edit.bloodPressure = value;
-    QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->updateRecordEcgReportId(), EcgFileDb::updateValues(edit, 6))));
+    QVERIFY(m_db->execSql(UxSqlStatement::fill(m_sql->updateRecordEcgReportId(), EcgFileDb::updateValues(edit, 6))));
 
     // a diagnosis holding the value reads back as it is
     EcgDiagnosisInfo d;
@@ -468,7 +468,7 @@ void TstEcgFileDb::valuesStayValues()
     d.diagnosticResult = value;
     d.templatePos = value;
     QVERIFY(m_db->execSql(
-        EcgSqlStatement::fill(m_sql->insertRecordEcgDiagnosis(), EcgFileDb::diagnosisInsertValues(6, value, d))));
+        UxSqlStatement::fill(m_sql->insertRecordEcgDiagnosis(), EcgFileDb::diagnosisInsertValues(6, value, d))));
     EcgDiagnosisInfo back;
     QVERIFY(m_db->selectEcgDiagnosis(6, back));
     QCOMPARE(back.diagnosticResult, value);
@@ -488,7 +488,7 @@ void TstEcgFileDb::valuesStayValues()
 
     // deleting by the value removes its two rows only, and the tables stay
     QVERIFY(m_db->deleteSql(m_sql->deleteAllRecordEcgReportFileName(), {{value, value}}));
-    QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->deleteRecordEcgReportUselessPid(), {value})));
+    QVERIFY(m_db->execSql(UxSqlStatement::fill(m_sql->deleteRecordEcgReportUselessPid(), {value})));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), bystanders.size());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'")), 2);
 }
@@ -518,9 +518,9 @@ void TstEcgFileDb::deletedReportTakesItsDiagnosis()
     QVERIFY(m_db->execSql(QStringLiteral("INSERT INTO ecgdiagnosis (rid, diagnosticResult) VALUES (1, 'one'), "
                                          "(2, 'two')")));
     if (how == QLatin1String("id") || how == QLatin1String("again"))
-        QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->deleteRecordEcgReportId(), {2})));
+        QVERIFY(m_db->execSql(UxSqlStatement::fill(m_sql->deleteRecordEcgReportId(), {2})));
     else if (how == QLatin1String("pid"))
-        QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->deleteRecordEcgReportUselessPid(), {QStringLiteral("p2")})));
+        QVERIFY(m_db->execSql(UxSqlStatement::fill(m_sql->deleteRecordEcgReportUselessPid(), {QStringLiteral("p2")})));
     else
         QVERIFY(m_db->deleteSql(m_sql->deleteAllRecordEcgReportFileName(),
                                 {{QStringLiteral("p2.zelecg"), QStringLiteral("/data/ecg")}}));
@@ -572,8 +572,8 @@ void TstEcgFileDb::validDiagnosis()
         d.startMs = 2000; d.lead = 3; d.speed = 25; d.limbGain = 10; d.chestGain = 5; d.autoGainFlag = 1;
         d.layout = QStringLiteral("3x4+1"); d.templateSpeed = 50; d.templateGain = 20;
         d.templateIndex = QStringLiteral("1,2"); d.templatePos = QStringLiteral("10,20");
-        const EcgSqlStatement invalidate = EcgSqlStatement::fill(m_sql->updateRecordEcgDiagnosis(), {1});
-        const EcgSqlStatement insert = EcgSqlStatement::fill(
+        const UxSqlStatement invalidate = UxSqlStatement::fill(m_sql->updateRecordEcgDiagnosis(), {1});
+        const UxSqlStatement insert = UxSqlStatement::fill(
             m_sql->insertRecordEcgDiagnosis(), EcgFileDb::diagnosisInsertValues(1, QStringLiteral("login"), d));
         return m_db->execSqlList({invalidate, insert});
     };
@@ -593,7 +593,7 @@ void TstEcgFileDb::validDiagnosis()
     QCOMPARE(page().at(0).diagnosticDoctor, QStringLiteral("second"));
 
     // with no valid row the reader fails and leaves the record alone
-    QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->updateRecordEcgDiagnosis(), {1})));
+    QVERIFY(m_db->execSql(UxSqlStatement::fill(m_sql->updateRecordEcgDiagnosis(), {1})));
     EcgDiagnosisInfo untouched;
     untouched.hr = 55;
     QVERIFY(!m_db->selectEcgDiagnosis(1, untouched));
@@ -614,18 +614,19 @@ void TstEcgFileDb::filteredPage()
     QVERIFY(m_db->execSql(QStringLiteral("INSERT INTO ecgdiagnosis (rid, diagnosticDoctor) VALUES (3, 'Dr A'), "
                                          "(4, 'Dr B'), (6, 'Dr A')")));
     auto condition = [](const QString &text) { return text.mid(text.indexOf(QLatin1Char(' '))); };
-    const EcgSqlStatement status =
-        EcgSqlStatement(QStringLiteral(" WHERE (")) + EcgSqlStatement::fill(condition(m_sql->selectConditionCheckStatus(0)), {2})
-        + EcgSqlStatement(QStringLiteral(" ")) + EcgSqlStatement::fill(m_sql->selectConditionCheckStatus(2), {3})
-        + EcgSqlStatement(QStringLiteral(")"));
+    const UxSqlStatement status =
+        UxSqlStatement(QStringLiteral(" WHERE (")) + UxSqlStatement::fill(condition(m_sql->selectConditionCheckStatus(0)), {2})
+        + UxSqlStatement(QStringLiteral(" ")) + UxSqlStatement::fill(m_sql->selectConditionCheckStatus(2), {3})
+        + UxSqlStatement(QStringLiteral(")"));
     QList<EcgReportInfo> rows = page(status);
     QCOMPARE(rows.size(), 2); // status 2 and 3: p2, p3
     QCOMPARE(rows.at(0).pid, QStringLiteral("p3"));
     QCOMPARE(rows.at(1).pid, QStringLiteral("p2"));
     QCOMPARE(rows.at(1).diagnosticDoctor, QStringLiteral("Dr A"));
 
-    const EcgSqlStatement doctor =
-        EcgSqlStatement(QStringLiteral(" AND")) + EcgSqlStatement::fill(condition(m_sql->selectConditionDiagnosticDoctor(0)), {QStringLiteral("A")});
+    const UxSqlStatement doctor =
+        UxSqlStatement(QStringLiteral(" AND")) + UxSqlStatement::fill(condition(m_sql->selectConditionDiagnosticDoctor(0)), {QStringLiteral("A")},
+                                                                      UxSqlStatement::LikeLiteral);
     rows = page({}, doctor);
     QCOMPARE(rows.size(), 2); // only diagnosed by Dr A: ids 6 and 3
     QCOMPARE(rows.at(0).id, 6);

@@ -12,6 +12,8 @@
 #include "uxclock.h"
 #include "widgettest.h"
 
+#include "uxhintwindow.h"
+#include "uxmessagebox.h"
 #include "uxpagewidget.h"
 
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSemaphore>
+#include <QSqlDatabase>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTranslator>
@@ -89,6 +92,12 @@ private slots:
     void fewerRowsPerPageDuringAQuery();
     void scanAskedForDuringAJobFollowsIt();
     void destructionWaitsForTheJob();
+    void workerKeepsOneConnection();
+
+    // Filter values that SQLite would take otherwise than meant are cleaned
+    // or refused before they reach it, and a failed query shows as one.
+    void filterValues_data();
+    void filterValues();
 
 private:
     // Starts a query and delivers its finish; false when it does not come.
@@ -165,7 +174,7 @@ int TstEcgFileList::addReport(const EcgReportInfo &r)
 
 void TstEcgFileList::addDiagnosis(int rid, const EcgDiagnosisInfo &d, const QString &login)
 {
-    QVERIFY(EcgFileDb::instance()->execSql(EcgSqlStatement::fill(
+    QVERIFY(EcgFileDb::instance()->execSql(UxSqlStatement::fill(
         EcgDbSql::instance()->insertRecordEcgDiagnosis(), EcgFileDb::diagnosisInsertValues(rid, login, d))));
 }
 
@@ -411,7 +420,7 @@ void TstEcgFileList::tableTexts()
 
 // A language switch reaches the open table at once: column titles, the
 // rows' status, sex, age and category, and the menu; and back again.
-void tst_EcgFileList::tableFollowsLanguage()
+void TstEcgFileList::tableFollowsLanguage()
 {
     EcgReportInfo r = report(QStringLiteral("T1"), 0);
     r.gender = 'F';
@@ -430,16 +439,21 @@ void tst_EcgFileList::tableFollowsLanguage()
     const QStringList chinese = { "状态", "病人号", "已登记", "女", "45 岁", "常规心电", "检查", "心电报告对比" };
     QCOMPARE(shown(), chinese);
 
+    // The sex and age-unit texts are the support library's vocabulary.
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(VELTRIN_BIN_DIR "/language/corvane_en.qm")));
+    QTranslator vocabulary;
+    QVERIFY(vocabulary.load(QStringLiteral(VELTRIN_BIN_DIR "/language/uxcustom_en.qm")));
     QCoreApplication::installTranslator(&english);
+    QCoreApplication::installTranslator(&vocabulary);
     deliverLanguageChange();
     const QStringList switched = shown();
+    QCoreApplication::removeTranslator(&vocabulary);
     QCoreApplication::removeTranslator(&english);
     deliverLanguageChange();
 
-    QCOMPARE(switched, (QStringList{ "Status", "Patient ID", "Registered", "Female", "45 yr", "Resting ECG", "Examine",
-                                     "Compare ECG reports" }));
+    QCOMPARE(switched, (QStringList{ "Status", "Patient ID", "Registered", "Female", "45 years", "Resting ECG",
+                                     "Examine", "Compare ECG reports" }));
     QCOMPARE(shown(), chinese);
 }
 
@@ -896,6 +910,111 @@ void TstEcgFileList::destructionWaitsForTheJob()
     delete m_list;
     m_list = nullptr;
     QVERIFY(jobEnded);
+}
+
+void TstEcgFileList::workerKeepsOneConnection()
+{
+    QStringList names;
+    connect(&m_list->fileThread(), &EcgFileThread::sigEcgRecordProcessMessage, &m_list->fileThread(),
+            [&names](const QString &) { names << EcgFileDb::instance()->connectionName(); }, Qt::DirectConnection);
+    QVERIFY(addReport(report(QStringLiteral("A"), 0)) > 0);
+    QVERIFY(query());
+    QVERIFY(query());
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    QVERIFY(m_list->retrieveEcgInfo({{QStringLiteral("Name"), QStringLiteral("A")}}));
+    QVERIFY(waitFinished(finished));
+    QCOMPARE(names.size(), 6); // a start and a done text per job
+    QVERIFY(!names.first().isEmpty());
+    QCOMPARE(names.count(names.first()), names.size());
+    QVERIFY(names.first() != EcgFileDb::instance()->connectionName());
+    QVERIFY(QSqlDatabase::contains(names.first()));
+    // the connection goes with the worker
+    delete m_list;
+    m_list = nullptr;
+    QVERIFY(!QSqlDatabase::contains(names.first()));
+}
+
+void TstEcgFileList::filterValues_data()
+{
+    QTest::addColumn<QString>("storedName");  // of the one report besides "张三" and "张五"
+    QTest::addColumn<QString>("filterName");  // the patient id or name searched for
+    QTest::addColumn<bool>("dropTable");      // the query fails
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QStringList>("rows");    // the names the list shows
+    QTest::addColumn<QString>("box");         // the warning box's text, empty for none
+
+    const QChar high(0xd800);
+    const QString replaced = QStringLiteral("病") + QChar(QChar::ReplacementCharacter) + QStringLiteral("人");
+    QTest::newRow("unpaired surrogate stored whole")
+        << QStringLiteral("病") + high + QStringLiteral("人") << QStringLiteral("人") << false << true
+        << QStringList{replaced} << QString();
+    QTest::newRow("unpaired surrogate in the filter")
+        << QStringLiteral("病") + high + QStringLiteral("人") << QString(high) + QStringLiteral("人") << false << true
+        << QStringList{replaced} << QString();
+    QTest::newRow("character 0 in the filter dropped")
+        << QStringLiteral("李四") << QStringLiteral("张") + QChar(0) + QStringLiteral("三") << false << true
+        << QStringList{QStringLiteral("张三")} << QString();
+    QTest::newRow("filter at the length limit runs")
+        << QStringLiteral("李四") << QString(EcgFileList::maxFilterLength, QLatin1Char('x')) << false << true
+        << QStringList() << QString();
+    QTest::newRow("filter over the length limit refused")
+        << QStringLiteral("李四") << QString(EcgFileList::maxFilterLength + 1, QLatin1Char('x')) << false << false
+        << QStringList() << QStringLiteral("筛选条件过长，最多 1000 个字符！");
+    QTest::newRow("filter over SQLite's pattern limit refused")
+        << QStringLiteral("李四") << QString(50001, QChar(0x5f20)) << false << false << QStringList()
+        << QStringLiteral("筛选条件过长，最多 1000 个字符！");
+    QTest::newRow("failed query shown as a failure")
+        << QStringLiteral("李四") << QStringLiteral("张") << true << true << QStringList()
+        << QStringLiteral("查询心电报告失败！");
+}
+
+void TstEcgFileList::filterValues()
+{
+    QFETCH(QString, storedName);
+    QFETCH(QString, filterName);
+    QFETCH(bool, dropTable);
+    QFETCH(bool, started);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, box);
+
+    UxHintWindow *hints = UxHintWindow::instance();
+    hints->setTestMode(true);
+    hints->clearTestRecords();
+    for (const QString &name : {QStringLiteral("张三"), QStringLiteral("张五"), storedName}) {
+        EcgReportInfo r = report(name, 0);
+        r.name = name;
+        QVERIFY(addReport(r) > 0);
+    }
+    // The unfiltered list first: a refused filter leaves it as it is.
+    QVERIFY(query());
+    const QString firstBefore = cellText(0, 2);
+    if (dropTable)
+        QVERIFY(EcgFileDb::instance()->execSql(QStringLiteral("DROP TABLE ecgreport")));
+
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    // The search box's filter: patient id or name.
+    QCOMPARE(m_list->retrieveEcgInfo({{QStringLiteral("Pid"), filterName}, {QStringLiteral("Name"), filterName}}),
+             started);
+    QVERIFY(waitFinished(finished));
+    QStringList shown;
+    if (started) {
+        for (int row = 0; row < m_table->rowCount(); ++row) {
+            const QString pid = cellText(row, 1);
+            if (!pid.isEmpty() && pid != QLatin1String("<no item>"))
+                shown << cellText(row, 2);
+        }
+        QCOMPARE(shown, rows);
+    } else {
+        QVERIFY(!m_list->isProcessRunning());
+        QCOMPARE(cellText(0, 2), firstBefore);
+    }
+    QStringList boxes;
+    for (const UxHintRecord &record : hints->testRecords()) {
+        QCOMPARE(record.iconType, int(UxMessageBox::Warning));
+        boxes << record.text;
+    }
+    QCOMPARE(boxes, box.isEmpty() ? QStringList() : QStringList{box});
+    hints->setTestMode(false);
 }
 
 VELTRIN_TEST_MAIN(TstEcgFileList)

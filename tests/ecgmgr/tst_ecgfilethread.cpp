@@ -24,6 +24,9 @@
 #include <functional>
 #include <memory>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using ConditionMap = QMap<QString, QString>;
 Q_DECLARE_METATYPE(ConditionMap)
 using RecordEdit = std::function<void(ecg_head_t *)>;
@@ -95,6 +98,9 @@ private slots:
     void importConversions_data();
     void importConversions();
     void refreshesNeverDuplicate();
+    void importSkipsListedRecordings_data();
+    void importSkipsListedRecordings();
+    void unreadableRecordIsReported();
 
     void registration();
     void registrationFields_data();
@@ -217,10 +223,10 @@ void TstEcgFileThread::addDiagnosis(int rid, const QString &doctor, const QStrin
     d.diagnosticDoctor = doctor;
     d.diagnosticResult = result;
     d.diagnosticTime = QStringLiteral("2026-12-10 12:00:00");
-    QVERIFY(m_db->execSql(EcgSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgDiagnosis(),
+    QVERIFY(m_db->execSql(UxSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgDiagnosis(),
                                                 EcgFileDb::diagnosisInsertValues(rid, QStringLiteral("x"), d))));
     if (verify == 0)
-        QVERIFY(m_db->execSql(EcgSqlStatement::fill(
+        QVERIFY(m_db->execSql(UxSqlStatement::fill(
             QStringLiteral("UPDATE \"ecgdiagnosis\" SET verify = 0 WHERE rid = %d"), {rid})));
 }
 
@@ -394,7 +400,7 @@ void TstEcgFileThread::countKeptUntilAWrite()
     } else if (write == QLatin1String("other thread")) {
         std::unique_ptr<QThread> writer(QThread::create([this, added] {
             int id = 0;
-            m_db->insertRow(EcgSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgReport(),
+            m_db->insertRow(UxSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgReport(),
                                                   EcgFileDb::insertValues(added)),
                             id);
             m_db->releaseConnection();
@@ -644,8 +650,13 @@ void TstEcgFileThread::importConversions()
 // folder written in whatever form the settings hold.
 void TstEcgFileThread::refreshesNeverDuplicate()
 {
+    // Three recordings: the patients differ, so no file is a copy of another.
+    TestRecordOptions second;
+    second.patientId = "PTB-S0020";
+    TestRecordOptions third;
+    third.patientId = "PTB-S0030";
     QVERIFY(!record(QStringLiteral("a.zelecg")).isEmpty());
-    QVERIFY(!record(QStringLiteral("b.zelecg")).isEmpty());
+    QVERIFY(!record(QStringLiteral("b.zelecg"), second).isEmpty());
     QVERIFY(m_thread->setEcgReportsImport(m_folder + QLatin1Char('/')));
     QVERIFY(runJob());
     QVERIFY(m_thread->setEcgReportsImport(m_folder));
@@ -654,11 +665,152 @@ void TstEcgFileThread::refreshesNeverDuplicate()
     QVERIFY(runJob());
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 2);
 
-    QVERIFY(!record(QStringLiteral("c.zelecg")).isEmpty());
+    QVERIFY(!record(QStringLiteral("c.zelecg"), third).isEmpty());
     QVERIFY(m_thread->setEcgReportsUpdate(m_folder));
     QVERIFY(runJob());
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 3);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(DISTINCT fileName) FROM ecgreport")), 3);
+}
+
+void TstEcgFileThread::importSkipsListedRecordings_data()
+{
+    // A file is "name pid second": a record of that patient recorded at that
+    // second of 2021-01-03 09:07; "copy name" copies a file of the listed
+    // folder; "broken name" is a file that does not read.
+    QTest::addColumn<QStringList>("listed");   // imported before, from another folder
+    QTest::addColumn<QStringList>("files");    // the folder imported now
+    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<int>("rows");             // report rows afterwards
+
+    QTest::newRow("copy in another folder") << QStringList{"a P1 5"} << QStringList{"copy a"} << 0 << 1 << 0 << 1;
+    QTest::newRow("copy under another name") << QStringList{"a P1 5"} << QStringList{"b P1 5"} << 0 << 1 << 0 << 1;
+    QTest::newRow("two copies in the folder") << QStringList() << QStringList{"a P1 5", "b P1 5"} << 1 << 1 << 0 << 1;
+    QTest::newRow("same time, other patient") << QStringList() << QStringList{"a P1 5", "b P2 5"} << 2 << 0 << 0 << 2;
+    QTest::newRow("same patient, other time") << QStringList() << QStringList{"a P1 5", "b P1 6"} << 2 << 0 << 0 << 2;
+    // The patient id is compared whole, not as a part of a longer one.
+    QTest::newRow("longer patient id") << QStringList{"a P1 5"} << QStringList{"b P12 5"} << 1 << 0 << 0 << 2;
+    QTest::newRow("unreadable file refused") << QStringList() << QStringList{"a P1 5", "broken b"} << 1 << 0 << 1 << 1;
+    QTest::newRow("empty folder") << QStringList() << QStringList() << 0 << 0 << 0 << 0;
+}
+
+// A recording the database lists already (a copy in another folder, the same
+// file again) is skipped and counted, never brought in as a second row.
+void TstEcgFileThread::importSkipsListedRecordings()
+{
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, files);
+    QFETCH(int, added);
+    QFETCH(int, skipped);
+    QFETCH(int, refused);
+    QFETCH(int, rows);
+    const QString listedFolder = m_folder + QStringLiteral("/listed");
+    const QString importFolder = m_folder + QStringLiteral("/import");
+    QVERIFY(QDir().mkpath(listedFolder) && QDir().mkpath(importFolder));
+    auto make = [](const QString &folder, const QString &entry) {
+        const QStringList f = entry.split(QLatin1Char(' '));
+        const QString path = folder + QLatin1Char('/') + f.at(0) + QStringLiteral(".zelecg");
+        TestRecordOptions options;
+        options.patientId = f.at(1).toUtf8();
+        const ecg_time_t t = {f.at(2).toInt(), 7, 9, 3, 0, 2021, 0, 0, 0};
+        return RecordBuilder::build(path, options)
+               && editRecord(path, [t](ecg_head_t *h) { ecg_set_time(h, ECG_NO_BASE_TIME, &t); });
+    };
+    for (const QString &entry : listed)
+        QVERIFY(make(listedFolder, entry));
+    if (!listed.isEmpty()) {
+        QVERIFY(m_thread->setEcgReportsImport(listedFolder));
+        QVERIFY(runJob());
+    }
+    for (const QString &entry : files) {
+        const QStringList f = entry.split(QLatin1Char(' '));
+        if (f.first() == QLatin1String("copy")) {
+            QVERIFY(QFile::copy(listedFolder + QLatin1Char('/') + f.at(1) + QStringLiteral(".zelecg"),
+                                importFolder + QLatin1Char('/') + f.at(1) + QStringLiteral(".zelecg")));
+        } else if (f.first() == QLatin1String("broken")) {
+            QFile file(importFolder + QLatin1Char('/') + f.at(1) + QStringLiteral(".zelecg"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a record");
+        } else {
+            QVERIFY(make(importFolder, entry));
+        }
+    }
+
+    QVERIFY(m_thread->setEcgReportsImport(importFolder));
+    QVERIFY(runJob());
+    const EcgFileThread::ScanCounts counts = m_thread->getScanCounts();
+    QCOMPARE(counts.added, added);
+    QCOMPARE(counts.skipped, skipped);
+    QCOMPARE(counts.refused, refused);
+    QVERIFY(!counts.failed);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), rows);
+
+    // The same folder once more adds nothing.
+    QVERIFY(m_thread->setEcgReportsUpdate(importFolder));
+    QVERIFY(runJob());
+    QCOMPARE(m_thread->getScanCounts().added, 0);
+    QCOMPARE(m_thread->getScanCounts().skipped, added + skipped);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), rows);
+}
+
+// A record file the user may not read is reported with the files that do not
+// load; it is never passed over in silence. Root reads any file whatever its
+// mode, so a privileged run scans in a child process that gave its rights up.
+void TstEcgFileThread::unreadableRecordIsReported()
+{
+    const QString good = record(QStringLiteral("a.zelecg"));
+    const QString locked = record(QStringLiteral("b.zelecg"));
+    QVERIFY(!good.isEmpty() && !locked.isEmpty());
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+
+    auto scan = [this](QStringList &abnormal, int &found) {
+        QList<EcgReportInfo> reports;
+        m_thread->getEcgFileInfo(m_folder, reports);
+        abnormal = m_thread->getAbnormalFiles();
+        found = reports.size();
+    };
+    QStringList abnormal;
+    int found = -1;
+    if (geteuid() != 0) {
+        scan(abnormal, found);
+    } else {
+        // The child (uid 65534) must reach the folder: open the way down to it.
+        for (QString dir = m_folder; dir.startsWith(m_dir.path()); dir = QFileInfo(dir).path())
+            QVERIFY(QFile::setPermissions(dir, QFile::permissions(dir) | QFileDevice::ExeOther | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(good, QFile::permissions(good) | QFileDevice::ReadOther | QFileDevice::WriteOther));
+        int channel[2];
+        QCOMPARE(pipe(channel), 0);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            close(channel[0]);
+            QByteArray answer = "-";
+            if (setgid(65534) == 0 && setuid(65534) == 0) {
+                QStringList childAbnormal;
+                int childFound = 0;
+                scan(childAbnormal, childFound);
+                answer = QByteArray::number(childFound) + '\n' + childAbnormal.join(QLatin1Char('\n')).toUtf8();
+            }
+            const ssize_t written = write(channel[1], answer.constData(), size_t(answer.size()));
+            _exit(written == answer.size() ? 0 : 1);
+        }
+        close(channel[1]);
+        QByteArray answer;
+        char buffer[4096];
+        ssize_t n;
+        while ((n = read(channel[0], buffer, sizeof buffer)) > 0)
+            answer.append(buffer, int(n));
+        close(channel[0]);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(answer != "-", "the child could not give its rights up");
+        const QStringList lines = QString::fromUtf8(answer).split(QLatin1Char('\n'));
+        found = lines.first().toInt();
+        abnormal = lines.mid(1);
+    }
+    QCOMPARE(found, 1);
+    QCOMPARE(abnormal, QStringList(locked));
 }
 
 void TstEcgFileThread::registration()
@@ -711,7 +863,10 @@ void TstEcgFileThread::registrationFields_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("stored");
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    QTest::newRow("birthdate today") << QJsonObject{{"Birthdate", today}} << "birthdate" << "";
+    // A newborn's birth date is today's.
+    QTest::newRow("birthdate today") << QJsonObject{{"Birthdate", today}} << "birthdate" << today;
+    QTest::newRow("birthdate empty") << QJsonObject{{"Birthdate", ""}} << "birthdate" << "";
+    QTest::newRow("birthdate that is no date") << QJsonObject{{"Birthdate", "12"}} << "birthdate" << "";
     QTest::newRow("birthdate kept") << QJsonObject{{"Birthdate", "1980-05-06"}} << "birthdate" << "1980-05-06";
     QTest::newRow("age number") << QJsonObject{{"Age", 45}} << "age" << "45";
     QTest::newRow("age absent") << QJsonObject() << "age" << "-1";
@@ -865,8 +1020,10 @@ void TstEcgFileThread::writeToAMissingRowFails()
 
 void TstEcgFileThread::deletes()
 {
+    TestRecordOptions second;
+    second.patientId = "PTB-S0020";
     QVERIFY(!record(QStringLiteral("a.zelecg")).isEmpty());
-    QVERIFY(!record(QStringLiteral("b.zelecg")).isEmpty());
+    QVERIFY(!record(QStringLiteral("b.zelecg"), second).isEmpty());
     QVERIFY(m_thread->setEcgReportsImport(m_folder));
     QVERIFY(runJob());
     EcgReportInfo r;
@@ -881,7 +1038,7 @@ void TstEcgFileThread::deletes()
     const QString dir = QDir::cleanPath(QFileInfo(m_folder).absoluteFilePath());
     QVERIFY(m_thread->deleteEcgReportsByFileName({}));
     QVERIFY(m_thread->deleteEcgReportFile(QStringLiteral("a.zelecg"), dir));
-    QCOMPARE(pidsOf(allReports()), (QStringList{"kept", "gone", "gone", "PTB-S0010"}));
+    QCOMPARE(pidsOf(allReports()), (QStringList{"kept", "gone", "gone", "PTB-S0020"}));
     QVERIFY(m_thread->deleteEcgReport(registered));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 3);
     QVERIFY(m_thread->deleteEcgReportsByPid(QStringLiteral("gone")));

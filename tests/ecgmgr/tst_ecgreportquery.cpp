@@ -45,8 +45,8 @@ private:
     // ties, some reports get two or three valid diagnoses, as a file written
     // by other software may hold.
     void fill(bool ties);
-    Rows select(const EcgSqlStatement &statement, bool *ok);
-    Rows quickPage(const EcgSqlStatement &where, const EcgSqlStatement &diagnosis, int offset, int limit,
+    Rows select(const UxSqlStatement &statement, bool *ok);
+    Rows quickPage(const UxSqlStatement &where, const UxSqlStatement &diagnosis, int offset, int limit,
                    int total, bool *ok);
 
     TempAppDir m_dir;
@@ -90,7 +90,7 @@ void TstEcgReportQuery::fill(bool ties)
     // Gaps in the ids, as deletes leave them.
     QVERIFY(m_db->execSql(QStringLiteral("DELETE FROM ecgreport WHERE id % 17 = 0")));
 
-    QList<EcgSqlStatement> diagnoses;
+    QList<UxSqlStatement> diagnoses;
     for (int rid = 1; rid <= reports.size(); ++rid) {
         const int saves = random.bounded(4); // 0: never diagnosed
         const int valid = ties && random.bounded(4) == 0 ? 1 + random.bounded(3) : 1;
@@ -102,8 +102,8 @@ void TstEcgReportQuery::fill(bool ties)
             d.diagnosticResult = results.at(random.bounded(results.size()));
             d.diagnosticTime = QStringLiteral("2026-12-01 10:00:%1").arg(s, 2, 10, QLatin1Char('0'));
             if (s + valid < saves + 1) // all but the last valid ones are retired first
-                diagnoses << EcgSqlStatement::fill(m_sql->updateRecordEcgDiagnosis(), {rid});
-            diagnoses << EcgSqlStatement::fill(m_sql->insertRecordEcgDiagnosis(),
+                diagnoses << UxSqlStatement::fill(m_sql->updateRecordEcgDiagnosis(), {rid});
+            diagnoses << UxSqlStatement::fill(m_sql->insertRecordEcgDiagnosis(),
                                                EcgFileDb::diagnosisInsertValues(rid, QStringLiteral("login"), d));
         }
     }
@@ -118,7 +118,7 @@ void TstEcgReportQuery::fill(bool ties)
     }
 }
 
-Rows TstEcgReportQuery::select(const EcgSqlStatement &statement, bool *ok)
+Rows TstEcgReportQuery::select(const UxSqlStatement &statement, bool *ok)
 {
     int columns = 0;
     QStringList values;
@@ -129,7 +129,7 @@ Rows TstEcgReportQuery::select(const EcgSqlStatement &statement, bool *ok)
     return rows;
 }
 
-Rows TstEcgReportQuery::quickPage(const EcgSqlStatement &where, const EcgSqlStatement &diagnosis, int offset,
+Rows TstEcgReportQuery::quickPage(const UxSqlStatement &where, const UxSqlStatement &diagnosis, int offset,
                                    int limit, int total, bool *ok)
 {
     const EcgReportQuery::Page page = EcgReportQuery::pageQuick(where, diagnosis, offset, limit, total);
@@ -158,34 +158,34 @@ void TstEcgReportQuery::sameAsTheCatalogueStatements()
     QFETCH(QString, filter);
     fill(ties);
 
-    const EcgSqlStatement blank(QStringLiteral(" "));
-    const EcgSqlStatement whereStatus = EcgSqlStatement(QStringLiteral(" WHERE"))
-                                        + EcgSqlStatement::fill(conditionText(m_sql->selectConditionCheckStatus(0)), {2});
-    const EcgSqlStatement whereTwoStatuses =
-        EcgSqlStatement(QStringLiteral(" WHERE ("))
-        + EcgSqlStatement::fill(conditionText(m_sql->selectConditionCheckStatus(0)), {1}) + blank
-        + EcgSqlStatement::fill(m_sql->selectConditionCheckStatus(2), {3}) + EcgSqlStatement(QStringLiteral(")"));
-    EcgSqlStatement where;
-    EcgSqlStatement diagnosis;
+    const UxSqlStatement blank(QStringLiteral(" "));
+    const UxSqlStatement whereStatus = UxSqlStatement(QStringLiteral(" WHERE"))
+                                        + UxSqlStatement::fill(conditionText(m_sql->selectConditionCheckStatus(0)), {2});
+    const UxSqlStatement whereTwoStatuses =
+        UxSqlStatement(QStringLiteral(" WHERE ("))
+        + UxSqlStatement::fill(conditionText(m_sql->selectConditionCheckStatus(0)), {1}) + blank
+        + UxSqlStatement::fill(m_sql->selectConditionCheckStatus(2), {3}) + UxSqlStatement(QStringLiteral(")"));
+    UxSqlStatement where;
+    UxSqlStatement diagnosis;
     if (filter == QLatin1String("name or pid")) {
         // "an" also finds "AN": LIKE ignores the case of ASCII letters.
-        where = EcgSqlStatement(QStringLiteral(" WHERE ("))
-                + EcgSqlStatement::fill(conditionText(m_sql->selectConditionPid(0)), {QStringLiteral("an")}) + blank
-                + EcgSqlStatement::fill(m_sql->selectConditionName(2), {QStringLiteral("an")})
-                + EcgSqlStatement(QStringLiteral(")"));
+        where = UxSqlStatement(QStringLiteral(" WHERE ("))
+                + UxSqlStatement::fill(conditionText(m_sql->selectConditionPid(0)), {QStringLiteral("an")}, UxSqlStatement::LikeLiteral) + blank
+                + UxSqlStatement::fill(m_sql->selectConditionName(2), {QStringLiteral("an")}, UxSqlStatement::LikeLiteral)
+                + UxSqlStatement(QStringLiteral(")"));
     } else if (filter == QLatin1String("status")) {
         where = whereStatus;
     } else if (filter == QLatin1String("two statuses")) {
         where = whereTwoStatuses;
     } else if (filter == QLatin1String("doctor")) {
-        diagnosis = EcgSqlStatement(QStringLiteral(" AND"))
-                    + EcgSqlStatement::fill(conditionText(m_sql->selectConditionDiagnosticDoctor(0)),
-                                            {QStringLiteral("医生1")});
+        diagnosis = UxSqlStatement(QStringLiteral(" AND"))
+                    + UxSqlStatement::fill(conditionText(m_sql->selectConditionDiagnosticDoctor(0)),
+                                            {QStringLiteral("医生1")}, UxSqlStatement::LikeLiteral);
     } else if (filter == QLatin1String("statuses and result")) {
         where = whereTwoStatuses;
-        diagnosis = EcgSqlStatement(QStringLiteral(" AND"))
-                    + EcgSqlStatement::fill(conditionText(m_sql->selectConditionDiagnosticResult(0)),
-                                            {QStringLiteral("窦性")});
+        diagnosis = UxSqlStatement(QStringLiteral(" AND"))
+                    + UxSqlStatement::fill(conditionText(m_sql->selectConditionDiagnosticResult(0)),
+                                            {QStringLiteral("窦性")}, UxSqlStatement::LikeLiteral);
     }
 
     bool ok = false;

@@ -535,13 +535,13 @@ void TstStdEcgPaint::infoLine_data()
     QTest::addColumn<QString>("expected");   // %L limb gain, %C chest gain, %T the examination time
 
     QTest::newRow("full") << 12 << 25.0 << 10.0 << false << false << 50
-                          << "0.50 Hz - 35 Hz AC 50 Hz  25mm/s  10mm/mv   Veltrin   1.0.0   检查时间：%T";
+                          << "0.50 Hz - 35 Hz AC 50 Hz  25mm/s  10mm/mV   Veltrin   1.0.0   检查时间：%T";
     QTest::newRow("compare, mains off") << 12 << 6.25 << 2.5 << false << true << 0
-                                        << "0.50 Hz - 35 Hz AC 关闭  6.25mm/s  2.5mm/mv";
+                                        << "0.50 Hz - 35 Hz AC 关闭  6.25mm/s  2.5mm/mV";
     QTest::newRow("automatic 12 leads") << 12 << 12.5 << 0.0 << true << true << 50
-                                        << "0.50 Hz - 35 Hz AC 50 Hz  12.5mm/s  %L|%Cmm/mv";
+                                        << "0.50 Hz - 35 Hz AC 50 Hz  12.5mm/s  %L|%Cmm/mV";
     QTest::newRow("automatic 6 leads") << 6 << 50.0 << 0.0 << true << true << 50
-                                       << "0.50 Hz - 35 Hz AC 50 Hz  50mm/s  %Lmm/mv";
+                                       << "0.50 Hz - 35 Hz AC 50 Hz  50mm/s  %Lmm/mV";
 }
 
 void TstStdEcgPaint::infoLine()

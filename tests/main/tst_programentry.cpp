@@ -129,7 +129,7 @@ void TstProgramEntry::firstStartRunsThroughLoginAndLogout()
     UxSingleInstance instance(UxSingleInstance::defaultKey());
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
     QVERIFY(ProgramEntry::start(controller, &instance));
-    QVERIFY(logLines().last().endsWith(QStringLiteral("|INFO|admin|【运行】Meridel Veltrin")));
+    QVERIFY(logLines().last().endsWith(QStringLiteral("|INFO|admin|【运行】Meridel Veltrin：成功")));
     QVERIFY(!qApp->styleSheet().isEmpty());
 
     // Log in as an ordinary user through the login window.
@@ -172,7 +172,7 @@ void TstProgramEntry::firstStartRunsThroughLoginAndLogout()
     logins = visibleWindows<UserLogin>();
     QCOMPARE(logins.size(), 1);
     QCOMPARE(m_quits, 0);
-    QVERIFY(logLines().last().endsWith(QStringLiteral("|INFO|zhangsan|【注销】Meridel Veltrin")));
+    QVERIFY(logLines().last().endsWith(QStringLiteral("|INFO|zhangsan|【注销】Meridel Veltrin：成功")));
 
     // The login window closed without a login ends the program.
     logins.at(0)->close();

@@ -155,6 +155,9 @@ void TstUxHintWindow::buttons_data()
     QTest::newRow("confirm+no") << (UxMessageBox::Ok | UxMessageBox::No) << true << QString() << "否" << true << int(UxMessageBox::No);
     QTest::newRow("confirm+yes") << (UxMessageBox::Ok | UxMessageBox::Yes) << true << "是" << QString() << true << int(UxMessageBox::Yes);
     QTest::newRow("all") << (UxMessageBox::Ok | UxMessageBox::Cancel | UxMessageBox::Yes | UxMessageBox::No) << true << "是" << "否" << true << (UxMessageBox::Yes | UxMessageBox::No);
+    // Discard only joins a box that has buttons of its own.
+    QTest::newRow("save question") << (UxMessageBox::Yes | UxMessageBox::No | UxMessageBox::Discard) << true << "是" << "否" << true << (UxMessageBox::Yes | UxMessageBox::No | UxMessageBox::Discard);
+    QTest::newRow("discard alone") << int(UxMessageBox::Discard) << false << QString() << QString() << false << int(UxMessageBox::NoButton);
 }
 
 void TstUxHintWindow::buttons()
@@ -179,6 +182,10 @@ void TstUxHintWindow::buttons()
         if (!cancel.isEmpty())
             QCOMPARE(cancelButton->text(), cancel);
         QCOMPARE(part<QFrame>(box, "line_vertical")->isVisibleTo(box), separator);
+        QPushButton *discardButton = part<QPushButton>(box, "pbtn_discard");
+        QCOMPARE(discardButton->isVisibleTo(box), bool(shown & UxMessageBox::Discard));
+        if (shown & UxMessageBox::Discard)
+            QCOMPARE(discardButton->text(), QStringLiteral("不保存"));
     }
     QCOMPARE(UxMessageBox::visibleButtons(flags), shown);
     QVERIFY(!part<QWidget>(box, "top_widget")->isVisibleTo(box));
@@ -227,6 +234,8 @@ void TstUxHintWindow::resultOfEachWayOut_data()
     QTest::newRow("cancel") << (UxMessageBox::Ok | UxMessageBox::Cancel) << "pbtn_cancel" << int(QDialog::Rejected);
     QTest::newRow("yes") << (UxMessageBox::Yes | UxMessageBox::No) << "pbtn_ok" << int(QDialog::Accepted);
     QTest::newRow("no") << (UxMessageBox::Yes | UxMessageBox::No) << "pbtn_cancel" << int(QDialog::Rejected);
+    QTest::newRow("don't save") << (UxMessageBox::Yes | UxMessageBox::No | UxMessageBox::Discard) << "pbtn_discard" << int(UxMessageBox::Discarded);
+    QTest::newRow("stay in save question") << (UxMessageBox::Yes | UxMessageBox::No | UxMessageBox::Discard) << "pbtn_cancel" << int(QDialog::Rejected);
     QTest::newRow("escape") << int(UxMessageBox::Ok) << "escape" << int(QDialog::Rejected);
     QTest::newRow("escape without buttons") << int(UxMessageBox::NoButton) << "escape" << int(QDialog::Rejected);
 }
@@ -327,6 +336,14 @@ void TstUxHintWindow::testModeAnswersWithoutBlocking()
     hint->clearTestRecords();
     QVERIFY(hint->testRecords().isEmpty());
     QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("again"), UxMessageBox::Warning, UxMessageBox::Ok), 1);
+
+    // "不保存" answers apart from both other buttons, and only where it is offered.
+    const int saveQuestion = UxMessageBox::Yes | UxMessageBox::No | UxMessageBox::Discard;
+    hint->queueTestAnswer(UxMessageBox::Discard);
+    hint->queueTestAnswer(UxMessageBox::Discard);
+    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("save?"), UxMessageBox::Question, saveQuestion),
+             int(UxMessageBox::Discarded));
+    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("y/n"), UxMessageBox::Question, UxMessageBox::Yes | UxMessageBox::No), 0);
 }
 
 void TstUxHintWindow::testModeRecordsWaitTexts()

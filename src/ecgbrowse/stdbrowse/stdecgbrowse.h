@@ -78,6 +78,13 @@ public:
     // panels show the new signing line.
     QString signDiagnoseInfo();
 
+    // Whether the panels or a re-analysis changed the report since it was
+    // opened or last stored (exec, updatePatientInfo and the stored-text
+    // updateDiagnoseInfo mark the stored state). The speed, gain, layout and
+    // the shown stretch of the wave are no edits.
+    bool isModified() const;
+    void markSaved();
+
     // The report's record as the view holds it.
     const diagnoseInfo_t &diagnoseInfo() const { return m_info; }
     int leadCount() const { return m_leadCount; }
@@ -112,6 +119,8 @@ private:
     void updateBackground();
     void fillPanels(const diagnoseInfo_t &info);
     void readVisiblePanel(diagnoseInfo_t &info) const;
+    static void takePanelFields(const diagnoseInfo_t &shown, diagnoseInfo_t &info);
+    QString editedContent() const;
 
     Ui::StdEcgBrowse *ui;
     // The form's widgets, by the names the code has always used.
@@ -128,6 +137,7 @@ private:
     int m_autoGain = 0;         // 1 = automatic gain
     int m_layoutIndex = 0;      // within the lead count's layout list
     StdEcgPreviewScene *m_scene = nullptr;
+    QString m_savedContent; // editedContent() of the stored state
 };
 
 #endif // STDECGBROWSE_H

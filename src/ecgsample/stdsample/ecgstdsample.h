@@ -5,6 +5,7 @@
 #include "netapiconfig.h"
 #include "serialapiconfig.h"
 #include "stdecgsettinginfo.h"
+#include "uxlog4qt.h"
 
 #include <QString>
 #include <QStringList>
@@ -198,7 +199,7 @@ private:
     void stopReconnect();
     void setControlsEnabled(bool enabled);
     void warning(const QString &text);
-    void logAction(const QString &text);
+    void logAction(const QString &text, UxLog4Qt::Outcome outcome);
     void updatePreSampleButton();
     const LeadSettingInfo *leadSetting() const;
     int storedLayoutIndex() const;

@@ -3,6 +3,7 @@
 
 #include "usermgrlib.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
 #include "uxmessagebox.h"
 #include "uxplot.h"
@@ -78,8 +79,7 @@ void UserBrowse::closeEvent(QCloseEvent *event)
 
 void UserBrowse::showEvent(QShowEvent *event)
 {
-    UxPlot::setBackgroundStyle(this, 6, 5, QColor(QStringLiteral("#e7ebee")),
-                               QColor(QStringLiteral("#d6d9dc")), QColor(QStringLiteral("#e7ebee")));
+    UxEcgVocabulary::setPageBackground(this);
     QWidget::showEvent(event);
 }
 

@@ -340,12 +340,9 @@ void UserMgrList::changeEnabled(bool freeze)
     if (!askQuestion(question) || !m_worker)
         return;
     const bool ok = freeze ? m_worker->freezeUserInfo(record.id) : m_worker->normalUserInfo(record.id);
-    QString action;
-    if (freeze)
-        action = ok ? tr("冻结用户") : tr("冻结用户失败");
-    else
-        action = ok ? tr("解除冻结用户") : tr("解除冻结用户失败");
-    UxLog4Qt::instance()->info(tr("【用户管理】") + action + quoted(record.username));
+    const QString action = freeze ? tr("冻结用户") : tr("解除冻结用户");
+    UxLog4Qt::instance()->action(tr("【用户管理】") + action + quoted(record.username),
+                                 ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
     if (!ok)
         showWarning(quoted(record.username) + (freeze ? tr("用户冻结失败！") : tr("用户解除冻结失败！")));
     // Both lists show the stored state afterwards, whatever the outcome.

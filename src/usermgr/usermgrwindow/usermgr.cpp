@@ -7,6 +7,7 @@
 #include "userinfo.h"
 #include "uxclock.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
 #include "uxmainwidget.h"
@@ -23,8 +24,6 @@ namespace {
 const QSize kMainMinimumSize(1024, 768);
 const QSize kUserInfoMinimumSize(680, 660);
 const QSize kLogMinimumSize(900, 680);
-const int kBackgroundTopBottom = 6;
-const int kBackgroundStrip = 5;
 const qreal kShadowBlur = 10;
 
 UserMgr::LogViewerFactory s_logViewerFactory;
@@ -108,8 +107,7 @@ void UserMgr::setLogViewerFactory(const LogViewerFactory &factory)
 
 void UserMgr::paintBackground()
 {
-    UxPlot::setBackgroundStyle(this, kBackgroundTopBottom, kBackgroundStrip, QColor(QStringLiteral("#e7ebee")),
-                               QColor(QStringLiteral("#d6d9dc")), QColor(QStringLiteral("#e7ebee")));
+    UxEcgVocabulary::setPageBackground(this);
     UxPlot::setBackgroundColor(ui->widget_list, QColor(QStringLiteral("#ebebeb")));
     if (!ui->widget_list->graphicsEffect())
         UxPlot::setDropShadow(ui->widget_list, QPointF(0, 0), QColor(QStringLiteral("#c2c3c3")), kShadowBlur);
@@ -222,23 +220,25 @@ void UserMgr::addUserInfo(const uxuserst::userInfo_t &record)
     const QString now = UxClock::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString label = r.username + QLatin1Char(' ') + r.name;
     QString action;
+    bool ok = false;
     if (m_editMode) {
         r.updateTime = now;
         r.id = m_editUserId;
-        const bool ok = ui->widget_normal->updateUserInfo(r);
-        action = ok ? tr("更新用户信息") : tr("更新用户信息失败");
+        ok = ui->widget_normal->updateUserInfo(r);
+        action = tr("更新用户信息");
         if (!ok && form)
             form->rejectSave(false);
     } else {
         r.createTime = now;
         const int result = ui->widget_normal->addUserInfo(r);
-        action = result == 0 ? tr("新增用户信息") : tr("新增用户信息失败");
+        ok = result == 0;
+        action = tr("新增用户信息");
         // A refused record leaves the form open with what was typed; a login
         // name in use is marked there.
         if (result != 0 && form)
             form->rejectSave(result == 1);
     }
-    UxLog4Qt::instance()->info(tr("【用户管理】") + action + quoted(label));
+    UxLog4Qt::instance()->action(tr("【用户管理】") + action + quoted(label), ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void UserMgr::logOperate()

@@ -2,6 +2,7 @@
 #include "ui_uxeditwidget.h"
 
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxformstyle.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
@@ -41,8 +42,6 @@ const char kDeleteStyle[] =
     "QToolButton:pressed {background-color: transparent;image:url(:/uxcustom/images/usermgr/delete_select.png);}";
 
 // Background: a plain fill with graded strips at the top and bottom edges.
-const int kBackgroundTopBottom = 6;
-const int kBackgroundStrip = 5;
 
 } // namespace
 
@@ -193,8 +192,7 @@ void UxEditWidget::applyStyle()
     ui->plabel_hint->setStyleSheet(QLatin1String(kHintStyle));
     ui->pledit_input->setStyleSheet(QLatin1String(kUxInputLineStyle));
     ui->pListWidget->setStyleSheet(QLatin1String(kListStyle));
-    UxPlot::setBackgroundStyle(this, kBackgroundTopBottom, kBackgroundStrip, QColor("#e7ebee"),
-                               QColor("#d6d9dc"), QColor("#e7ebee"));
+    UxEcgVocabulary::setPageBackground(this);
 }
 
 void UxEditWidget::keyPressEvent(QKeyEvent *event)
