@@ -235,16 +235,13 @@ QStringList EcgSample::serialPortNames()
     return EcgDataCollect::serialPortNames();
 }
 
-// The version is asked of the Bluetooth card on a port of its own; the
-// card's driver is not part of this build yet, so the query reports that the
-// card could not be reached and never touches the current device.
+// The version is asked of the Bluetooth card on a port of its own, never
+// through the current device.
 int EcgSample::getDaqVersion(QString &version, const QString &portName, int baudRate, int dataBits, int stopBits,
                              int parity, int flowControl)
 {
-    Q_UNUSED(version)
     const SerialApiConfig config = SerialApiConfig::of(portName, baudRate, dataBits, stopBits, parity, flowControl);
-    UX_DIAG() << QStringLiteral("getDaqVersion: no Bluetooth card driver for") << config.portName << config.baudRate;
-    return VersionPortFailed;
+    return EcgDataCollect::getDaqVersion(config, &version);
 }
 
 float EcgSample::paperSpeedOf(int speedIndex)

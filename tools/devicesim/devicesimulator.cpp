@@ -1,5 +1,7 @@
 #include "devicesimulator.h"
 
+#include "ecgdaqdecoder.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -10,6 +12,8 @@ namespace {
 
 const QByteArray kStart = QByteArray::fromHex("FE875D0201F2");
 const QByteArray kStop = QByteArray::fromHex("FE875D0202F2");
+const QByteArray kCardStart = QByteArray::fromHex("FE5400000000");
+const QByteArray kCardStop = QByteArray::fromHex("FE5300000000");
 const char *const kChannelNames[8] = {"I", "II", "V1", "V2", "V3", "V4", "V5", "V6"};
 
 constexpr int kPaceIntervalMs = 5;
@@ -104,6 +108,41 @@ QByteArray DeviceSimulator::zelDaqFrame(const qint32 microvolts[8], quint32 stat
     return frame;
 }
 
+QByteArray DeviceSimulator::ecgDaqFrame(const qint32 microvolts[14], quint32 status, char endByte)
+{
+    QByteArray frame("\xAA\xBB", 2);
+    frame.append(char(status >> 16)).append(char(status >> 8)).append(char(status));
+    for (int c = 0; c < 14; ++c) {
+        // As the Zel box: value * 2 / 25 on the workstation, then each byte
+        // scrambled with the card's data mask.
+        const qint32 v = clampTo(std::llround(microvolts[c] * 12.5), -(1 << 23), (1 << 23) - 1);
+        for (int shift : {16, 8, 0})
+            frame.append(char(uchar(v >> shift) ^ EcgDaqDecoder::kDataMask));
+    }
+    frame.append(QByteArray(6, '\0'));
+    frame.append(endByte);
+    return frame;
+}
+
+QByteArray DeviceSimulator::bluetoothDaqFrame(const qint32 microvolts[8], quint32 status, quint8 counter)
+{
+    QByteArray frame("\xAA\xBB", 2);
+    frame.append(char(status >> 16)).append(char(status >> 8)).append(char(status));
+    for (int c = 0; c < 8; ++c) {
+        // The workstation takes value * 157 / 1000, truncating: pick the
+        // value that gives the microvolts back exactly.
+        qint64 v = std::llround(microvolts[c] * 1000.0 / 157.0);
+        while (v * 157 / 1000 < microvolts[c])
+            ++v;
+        while (v * 157 / 1000 > microvolts[c])
+            --v;
+        const qint32 value = clampTo(v, -(1 << 23), (1 << 23) - 1);
+        frame.append(char(value >> 16)).append(char(value >> 8)).append(char(value));
+    }
+    frame.append(char(counter));
+    return frame;
+}
+
 void DeviceSimulator::readCommands()
 {
     char buffer[256];
@@ -113,15 +152,38 @@ void DeviceSimulator::readCommands()
         return;
     }
     m_received.append(buffer, int(n));
-    if (m_kind != ZelSeriesDevice)
+    if (m_kind == BluetoothDaqDevice)
+        answerCommands();
+    if (m_kind == ZelDaqDevice)
         return;
     // The last complete command decides.
-    const int start = m_received.lastIndexOf(kStart);
-    const int stop = m_received.lastIndexOf(kStop);
+    const bool card = m_kind == EcgDaqDevice || m_kind == BluetoothDaqDevice;
+    const int start = m_received.lastIndexOf(card ? kCardStart : kStart);
+    const int stop = m_received.lastIndexOf(card ? kCardStop : kStop);
     if (start > stop && !m_streaming)
         setStreaming(true);
     else if (stop > start && m_streaming)
         setStreaming(false);
+}
+
+// The Bluetooth card's AT commands, each line answered once.
+void DeviceSimulator::answerCommands()
+{
+    for (;;) {
+        const int end = m_received.indexOf("\r\n", m_answered);
+        if (end < 0)
+            return;
+        const QByteArray line = m_received.mid(m_answered, end - m_answered);
+        m_answered = end + 2;
+        QByteArray reply;
+        if (line.endsWith("AT+SOFTWARE"))
+            reply = m_options.versionReply;
+        else if (line.endsWith("AT"))
+            reply = QByteArrayLiteral("OK\r\n");
+        if (!reply.isEmpty() && m_pty.isOpen())
+            m_pending.append(reply);
+        flush();
+    }
 }
 
 void DeviceSimulator::setStreaming(bool streaming)
@@ -181,15 +243,18 @@ void DeviceSimulator::flush()
     m_writeNotifier->setEnabled(!m_pending.isEmpty() || (m_options.fast && m_streaming && !exhausted()));
 }
 
-void DeviceSimulator::sampleValues(qint64 sample, qint32 *microvolts) const
+void DeviceSimulator::sampleValues(qint64 sample, qint32 *microvolts, int channels) const
 {
     const bool burst = m_options.noisePeriodMs > 0
         && sample % m_options.noisePeriodMs < m_options.noiseLengthMs;
-    for (int c = 0; c < 8; ++c) {
-        qint32 v = m_source->microvolts(c, sample);
+    for (int c = 0; c < channels; ++c) {
+        // Channels 8..13 (V7..V5R): the Frank leads vx, vy, vz, twice, when
+        // the source has them.
+        const int lead = c < 8 ? c : 8 + (c - 8) % 3;
+        qint32 v = lead < m_source->leadCount() ? m_source->microvolts(lead, sample) : 0;
         if (burst && m_options.noiseMicrovolts > 0)
             v += m_noise.bounded(-m_options.noiseMicrovolts, m_options.noiseMicrovolts + 1);
-        if (m_leadOffMask & (1u << c))
+        if (c < 8 && (m_leadOffMask & (1u << c)))
             v = 0;
         microvolts[c] = v;
     }
@@ -197,9 +262,23 @@ void DeviceSimulator::sampleValues(qint64 sample, qint32 *microvolts) const
 
 void DeviceSimulator::appendFrame()
 {
-    qint32 microvolts[8];
+    qint32 microvolts[14];
     QByteArray frame;
-    if (m_kind == ZelSeriesDevice) {
+    ++m_frames;
+    if (m_kind == EcgDaqDevice) {
+        sampleValues(m_sample, microvolts, 14);
+        const bool bad = m_options.badEndByteEvery > 0 && m_frames % m_options.badEndByteEvery == 0;
+        frame = ecgDaqFrame(microvolts, m_statusBits, bad ? char(0x54) : char(0x55));
+        m_sample += 1;
+    } else if (m_kind == BluetoothDaqDevice) {
+        sampleValues(m_sample + 1, microvolts);
+        // The counter runs 1..255, 0, 1, ...: the first packet after power-on is 1.
+        const quint8 counter = quint8(m_frames % 256);
+        m_sample += 2;
+        if (m_options.skipPacketsEvery > 0 && m_frames % (m_options.skipPacketsEvery + 1) == 0)
+            return;   // lost on the radio link
+        frame = bluetoothDaqFrame(microvolts, m_statusBits, counter);
+    } else if (m_kind == ZelSeriesDevice) {
         // One frame per two samples, carrying the second: the driver's halfway
         // record stands for the first.
         sampleValues(m_sample + 1, microvolts);

@@ -24,6 +24,9 @@ struct SimulatorOptions
     int noiseMicrovolts = 0;     // uniform noise of up to this amplitude on every lead
     int dropEvery = 0;           // one byte is lost after every this many bytes (0 = none)
     quint32 seed = 1;            // of the noise
+    int badEndByteEvery = 0;     // Brantal card: every n-th frame ends with a wrong byte (0 = none)
+    int skipPacketsEvery = 0;    // Bluetooth card: one packet is left out after every n (0 = none)
+    QByteArray versionReply = QByteArrayLiteral("VER1.2.3.4\r\n");   // Bluetooth card's answer to AT+SOFTWARE; empty = silent
 };
 
 // A serial ECG device on a pseudo-terminal pair, speaking the device's side of
@@ -36,6 +39,15 @@ struct SimulatorOptions
 //   ZelDaqDevice     streams 1000 frames per second from the moment it exists;
 //                    24-bit channels, a status word with the lead-off flags
 //                    and a frame counter as trailer.
+//   EcgDaqDevice     the Brantal card: FE 54 00 00 00 00 starts 1000 frames per
+//                    second of 14 masked 24-bit channels (the Frank leads vx,
+//                    vy, vz, when the source has them, stand in for V7..V5R)
+//                    with the 24-bit lead-off status and the end byte 0x55;
+//                    FE 53 00 00 00 00 stops.
+//   BluetoothDaqDevice  the Bluetooth card: the same start command starts 500
+//                    frames per second (every second sample) with a packet
+//                    counter from 1; "AT\r\n" is answered "OK\r\n" and
+//                    "AT+SOFTWARE\r\n" with the version reply.
 //
 // GUI thread of the simulator's own process, or of a test.
 class DeviceSimulator : public QObject
@@ -43,7 +55,7 @@ class DeviceSimulator : public QObject
     Q_OBJECT
 
 public:
-    enum Kind { ZelSeriesDevice, ZelDaqDevice };
+    enum Kind { ZelSeriesDevice, ZelDaqDevice, EcgDaqDevice, BluetoothDaqDevice };
 
     DeviceSimulator(Kind kind, const EcgSourceSignal *source, const SimulatorOptions &options,
                     QObject *parent = nullptr);
@@ -65,6 +77,8 @@ public:
     // Frame bytes of one time point, without dropping (also for tests).
     static QByteArray zelSeriesFrame(const qint32 microvolts[8]);
     static QByteArray zelDaqFrame(const qint32 microvolts[8], quint32 status, quint8 counter);
+    static QByteArray ecgDaqFrame(const qint32 microvolts[14], quint32 status, char endByte = 0x55);
+    static QByteArray bluetoothDaqFrame(const qint32 microvolts[8], quint32 status, quint8 counter);
 
 signals:
     void streamingChanged(bool streaming);
@@ -78,7 +92,8 @@ private:
     void flush();
     bool exhausted() const;
     void appendFrame();
-    void sampleValues(qint64 sample, qint32 *microvolts) const;
+    void sampleValues(qint64 sample, qint32 *microvolts, int channels = 8) const;
+    void answerCommands();
 
     Kind m_kind;
     const EcgSourceSignal *m_source;
@@ -93,6 +108,8 @@ private:
     bool m_finished = false;
     qint64 m_sample = 0;             // next source sample
     quint8 m_counter = 0;
+    qint64 m_frames = 0;             // frames made since start (bad end bytes, skipped packets)
+    int m_answered = 0;              // bytes of m_received already answered
     qint64 m_bytesSinceDrop = 0;
     QByteArray m_pending;
     QByteArray m_received;

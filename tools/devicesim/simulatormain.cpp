@@ -28,12 +28,27 @@ int runSimulator(int argc, char **argv, DeviceSimulator::Kind kind)
                                    QStringLiteral("period,length,uV"));
     const QCommandLineOption drop(QStringLiteral("drop-every"),
                                   QStringLiteral("Lose one byte after every n bytes."), QStringLiteral("n"));
-    parser.addOptions({record, passes, fast, leadOff, noise, drop});
+    const QCommandLineOption badEnd(QStringLiteral("bad-end-byte"),
+                                    QStringLiteral("Brantal card: every n-th frame ends with a wrong byte."),
+                                    QStringLiteral("n"));
+    const QCommandLineOption skip(QStringLiteral("skip-packets"),
+                                  QStringLiteral("Bluetooth card: leave out one packet after every n."),
+                                  QStringLiteral("n"));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Bluetooth card: the software version it reports (default VER1.2.3.4)."),
+                                     QStringLiteral("text"));
+    const QCommandLineOption silent(QStringLiteral("silent-version"),
+                                    QStringLiteral("Bluetooth card: no answer to AT+SOFTWARE."));
+    parser.addOptions({record, passes, fast, leadOff, noise, drop, badEnd, skip, version, silent});
     parser.process(app);
 
     EcgSourceSignal source;
     QString error;
-    if (!source.load(parser.value(record), EcgSourceSignal::standardLeads(), &error)) {
+    // The Brantal card has six more chest leads: the Frank leads stand in.
+    QStringList leads = EcgSourceSignal::standardLeads();
+    if (kind == DeviceSimulator::EcgDaqDevice)
+        leads << QStringLiteral("vx") << QStringLiteral("vy") << QStringLiteral("vz");
+    if (!source.load(parser.value(record), leads, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
@@ -53,6 +68,12 @@ int runSimulator(int argc, char **argv, DeviceSimulator::Kind kind)
         options.noiseMicrovolts = parts[2].toInt();
     }
     options.dropEvery = parser.value(drop).toInt();
+    options.badEndByteEvery = parser.value(badEnd).toInt();
+    options.skipPacketsEvery = parser.value(skip).toInt();
+    if (parser.isSet(version))
+        options.versionReply = parser.value(version).toLatin1() + "\r\n";
+    if (parser.isSet(silent))
+        options.versionReply.clear();
 
     DeviceSimulator simulator(kind, &source, options);
     if (!simulator.start(&error)) {

@@ -10,12 +10,18 @@
 //                          51-byte body with its end byte, 14 filtered
 //                          channels (18 leads), 24-bit status with lead-off
 //                          debounce and delayed pace bit
+//   Orvo network machine   1000 frames, 14 filtered channels, delayed status
+//   Brantal card           1000 frames, 14 masked channels, debounce
+//   Bluetooth card          500 frames, 8 channels, 1000 records
 //
 //   bench_framedecode [rounds]
 #include "ecgfilter.h"
 #include "ecgframescanner.h"
 #include "ecgleadoffdebounce.h"
 #include "ecgsamplebuilder.h"
+#include "bluetoothdaqdecoder.h"
+#include "ecgdaqdecoder.h"
+#include "orvonetdecoder.h"
 #include "zeldaqdecoder.h"
 #include "zelseriesdecoder.h"
 
@@ -87,6 +93,49 @@ QByteArray eighteenLeadFrames()
             put24(&bytes, microvolts(n, c) * 25 / 2);
         bytes.append(QByteArray(51 - 3 - 3 * EcgSampleBuilder::kChannelCount, '\0'));
         bytes.append('\x55');
+    }
+    return bytes;
+}
+
+QByteArray orvoFrames()
+{
+    QByteArray bytes;
+    for (int n = 0; n < kRecords; ++n) {
+        bytes.append("\xAA\xBB", 2);
+        for (int c = 0; c < EcgSampleBuilder::kChannelCount; ++c) {
+            const int v = microvolts(n, c);
+            bytes.append(char(v)).append(char(v >> 8));
+        }
+        bytes.append('\0').append('\0');
+    }
+    return bytes;
+}
+
+QByteArray brantalFrames()
+{
+    QByteArray bytes;
+    for (int n = 0; n < kRecords; ++n) {
+        bytes.append("\xAA\xBB", 2);
+        put24(&bytes, 0);
+        for (int c = 0; c < EcgSampleBuilder::kChannelCount; ++c) {
+            const int v = microvolts(n, c) * 25 / 2;
+            for (int shift : {16, 8, 0})
+                bytes.append(char(uchar(v >> shift) ^ EcgDaqDecoder::kDataMask));
+        }
+        bytes.append(QByteArray(6, '\0')).append('\x55');
+    }
+    return bytes;
+}
+
+QByteArray bluetoothFrames()
+{
+    QByteArray bytes;
+    for (int n = 1; n < kRecords; n += 2) {
+        bytes.append("\xAA\xBB", 2);
+        put24(&bytes, 0);
+        for (int c = 0; c < 8; ++c)
+            put24(&bytes, microvolts(n, c) * 1000 / 157);
+        bytes.append(char((n / 2 + 1) & 0xFF));
     }
     return bytes;
 }
@@ -165,5 +214,14 @@ int main(int argc, char *argv[])
     EighteenLeadDecoder eighteen;
     run("18-lead frame, 1 s", rounds, eighteenLeadFrames(),
         [&eighteen](QByteArray *b, QByteArray *o) { return eighteen.decode(b, o); });
+    OrvoNetDecoder orvo;
+    run("Orvo network machine, 1 s", rounds, orvoFrames(),
+        [&orvo](QByteArray *b, QByteArray *o) { return orvo.decode(b, o); });
+    EcgDaqDecoder brantal;
+    run("Brantal card, 1 s", rounds, brantalFrames(),
+        [&brantal](QByteArray *b, QByteArray *o) { return brantal.decode(b, o); });
+    BluetoothDaqDecoder bluetooth;
+    run("Bluetooth card, 1 s", rounds, bluetoothFrames(),
+        [&bluetooth](QByteArray *b, QByteArray *o) { return bluetooth.decode(b, o); });
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "ecgdatacollect.h"
 
+#include "bluetoothdaq.h"
+#include "ecgdaq.h"
+#include "orvonet.h"
 #include "ecgdevicedriver.h"
 #include "serialapi.h"
 #include "uxdiag.h"
@@ -15,8 +18,13 @@ EcgDataCollect *EcgDataCollect::instance()
 EcgDataCollect::EcgDataCollect(QObject *parent)
     : QObject(parent)
 {
+    m_drivers[KindOrvoNet] = new OrvoNet(this);
+    m_drivers[KindEcgDaq] = new EcgDaq(this);
     m_drivers[KindZelSeries] = new ZelSeries(this);
     m_drivers[KindZelDaq] = new ZelDaq(this);
+    auto *bluetooth = new BluetoothDaq(this);
+    m_drivers[KindBluetoothDaq] = bluetooth;
+    connect(bluetooth, &BluetoothDaq::sigDataLoss, this, &EcgDataCollect::sigDataLoss);
     for (EcgDeviceDriver *driver : m_drivers) {
         if (!driver)
             continue;
@@ -134,4 +142,9 @@ void EcgDataCollect::daqConnect()
 QStringList EcgDataCollect::serialPortNames()
 {
     return SerialApi::serialPortNames();
+}
+
+int EcgDataCollect::getDaqVersion(const SerialApiConfig &config, QString *version)
+{
+    return BluetoothDaq::getDaqVersion(config, version);
 }

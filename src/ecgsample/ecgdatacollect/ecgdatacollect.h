@@ -60,6 +60,8 @@ public:
     EcgDeviceDriver *driver(int kind) const;
 
     static QStringList serialPortNames();
+    // The Bluetooth card's software version (BluetoothDaq::getDaqVersion).
+    static int getDaqVersion(const SerialApiConfig &config, QString *version);
 
 signals:
     void sigReadDataError();

@@ -2,8 +2,8 @@
 
 #include "ecgsamplebuilder.h"
 
-EcgFrameDecoder::EcgFrameDecoder(int bodyLength, EcgFrameScanner::Trailer trailer)
-    : m_scanner(bodyLength, trailer)
+EcgFrameDecoder::EcgFrameDecoder(int bodyLength, EcgFrameScanner::Trailer trailer, uchar expectedTrailer)
+    : m_scanner(bodyLength, trailer, expectedTrailer)
 {
 }
 
@@ -24,4 +24,10 @@ void EcgFrameDecoder::restartHeartRate()
 void EcgFrameDecoder::appendEightChannels(const qint32 *microvolts, QByteArray *out)
 {
     m_heartRate = EcgSampleBuilder::appendFilteredRecord(microvolts, 8, out);
+}
+
+void EcgFrameDecoder::appendRecord(const EcgSamplePoint &point, QByteArray *out)
+{
+    m_heartRate = EcgSampleBuilder::realtimeHeartRate(point.value[EcgSamplePoint::II]);
+    EcgSampleBuilder::append(out, point);
 }

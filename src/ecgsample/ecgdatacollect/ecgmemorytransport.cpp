@@ -72,3 +72,12 @@ EcgTransport *EcgMemoryTransportProvider::serialTransport(const SerialApiConfig 
     m_links.append(link);
     return link;
 }
+
+EcgTransport *EcgMemoryTransportProvider::netTransport(const NetApiConfig &config)
+{
+    m_netRequests.append(config);
+    auto *link = new EcgMemoryTransport(QStringLiteral("%1:%2").arg(config.ip).arg(config.port));
+    link->setOpenFails(m_openFails);
+    m_links.append(link);
+    return link;
+}

@@ -71,8 +71,10 @@ public:
     void setOpenFails(bool fails) { m_openFails = fails; }
 
     EcgTransport *serialTransport(const SerialApiConfig &config) override;
+    EcgTransport *netTransport(const NetApiConfig &config) override;
 
     const QList<SerialApiConfig> &serialRequests() const { return m_serialRequests; }
+    const QList<NetApiConfig> &netRequests() const { return m_netRequests; }
     // The last link handed out, null when none or deleted.
     EcgMemoryTransport *last() const { return m_links.isEmpty() ? nullptr : m_links.last().data(); }
     int linkCount() const { return m_links.size(); }
@@ -80,6 +82,7 @@ public:
 private:
     bool m_openFails = false;
     QList<SerialApiConfig> m_serialRequests;
+    QList<NetApiConfig> m_netRequests;
     QList<QPointer<EcgMemoryTransport>> m_links;
 };
 

@@ -48,7 +48,7 @@ void EcgStreamDriver::release()
     m_watchdog.stop();
     if (m_opened) {
         m_link->stopRead();
-        if (!dataOutProcess(1))
+        if (stopsOnRelease() && !dataOutProcess(1))
             UX_DIAG() << "stop step failed";
     }
     m_opened = false;

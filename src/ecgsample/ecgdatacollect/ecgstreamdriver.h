@@ -82,6 +82,9 @@ protected:
     // Called when the device opens, before its first byte: a new signal, so
     // the heart rate starts again from nothing.
     virtual void onStreamStart() = 0;
+    // Whether release() runs the stop step (command 1); a device that stops
+    // by itself when its link goes says no.
+    virtual bool stopsOnRelease() const { return true; }
 
     EcgTransport *link() const { return m_link; }
 

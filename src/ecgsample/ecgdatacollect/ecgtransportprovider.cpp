@@ -1,5 +1,6 @@
 #include "ecgtransportprovider.h"
 
+#include "netapi/netapi.h"
 #include "serialapi.h"
 
 namespace {
@@ -26,4 +27,9 @@ void EcgTransportProvider::setInstance(EcgTransportProvider *provider)
 EcgTransport *EcgTransportProvider::serialTransport(const SerialApiConfig &config)
 {
     return new SerialApi(config);
+}
+
+EcgTransport *EcgTransportProvider::netTransport(const NetApiConfig &config)
+{
+    return new NetApi(config);
 }

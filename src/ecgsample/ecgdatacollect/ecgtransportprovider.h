@@ -1,6 +1,7 @@
 #ifndef ECGTRANSPORTPROVIDER_H
 #define ECGTRANSPORTPROVIDER_H
 
+#include "netapiconfig.h"
 #include "serialapiconfig.h"
 
 class EcgTransport;
@@ -8,7 +9,7 @@ class EcgTransport;
 // Every driver gets its link from the current provider. The default one makes
 // the real links (a SerialApi for a serial device); tests install one that
 // hands out in-memory links (EcgMemoryTransportProvider), so that a driver
-// runs without a port. A network device adds its own factory function here.
+// runs without a port or a network.
 class EcgTransportProvider
 {
 public:
@@ -21,6 +22,8 @@ public:
 
     // A new, closed link to the serial port of config; the caller owns it.
     virtual EcgTransport *serialTransport(const SerialApiConfig &config);
+    // A new, closed link to the network device of config (a NetApi).
+    virtual EcgTransport *netTransport(const NetApiConfig &config);
 };
 
 #endif // ECGTRANSPORTPROVIDER_H

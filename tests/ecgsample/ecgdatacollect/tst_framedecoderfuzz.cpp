@@ -1,4 +1,7 @@
+#include "bluetoothdaqdecoder.h"
 #include "decodertestutil.h"
+#include "ecgdaqdecoder.h"
+#include "orvonetdecoder.h"
 #include "devicesimulator.h"
 #include "zeldaqdecoder.h"
 #include "zelseriesdecoder.h"
@@ -86,6 +89,23 @@ void TstFrameDecoderFuzz::randomBytes()
     ZelDaqDecoder box;
     feed(&box, &random, input, 3 + ZelDaqDecoder::kBodyLength, 1, &out);
     QVERIFY(out.size() / kEcgSamplePointSize <= input.size() / (3 + ZelDaqDecoder::kBodyLength));
+    out.clear();
+    OrvoNetDecoder orvo;
+    feed(&orvo, &random, input, 2 + OrvoNetDecoder::kBodyLength, 1, &out);
+    QVERIFY(out.size() / kEcgSamplePointSize <= input.size() / (2 + OrvoNetDecoder::kBodyLength));
+    out.clear();
+    EcgDaqDecoder brantal;
+    feed(&brantal, &random, input, 3 + EcgDaqDecoder::kBodyLength, 1, &out);
+    // Random end bytes: nearly every frame found is dropped, and counted.
+    QVERIFY(out.size() / kEcgSamplePointSize + int(brantal.droppedFrames())
+            <= input.size() / (3 + EcgDaqDecoder::kBodyLength));
+    out.clear();
+    BluetoothDaqDecoder bluetooth;
+    int losses = 0;
+    bluetooth.setDataLossHandler([&](int, int) { ++losses; });
+    feed(&bluetooth, &random, input, 3 + BluetoothDaqDecoder::kBodyLength, 2, &out);
+    QVERIFY(out.size() / kEcgSamplePointSize <= 2 * input.size() / (3 + BluetoothDaqDecoder::kBodyLength));
+    QVERIFY(losses <= out.size() / kEcgSamplePointSize / 2);
 }
 
 void TstFrameDecoderFuzz::lostBytesCostOnlyTheirFrames_data()

@@ -884,7 +884,7 @@ void TstEcgStdSample::devicesWithoutDriverReportNotAvailable()
     const QString text = boxes().first().text;
     QVERIFY2(text.startsWith("<html>" + failure + "<br><br>" + description), qPrintable(text));
     // Only kinds without a driver say that the device is not available.
-    QCOMPARE(text.contains("此设备在当前版本中不可用。"), kind != 5);
+    QCOMPARE(text.contains("此设备在当前版本中不可用。"), kind == 4);
     QCOMPARE(part<QLabel>(&page, "plabel_status_hint")->toolTip(), failure);
     QVERIFY(part<QLabel>(&page, "plabel_status_hint")->text().contains("#ff0000"));
 }

@@ -1,0 +1,322 @@
+#include "netapi/netapi.h"
+#include "netapi/uxtcpclient.h"
+#include "netapi/uxudpserver.h"
+
+#include <QElapsedTimer>
+#include <QNetworkDatagram>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QUdpSocket>
+#include <QtTest>
+#include "veltrintest.h"
+
+#include <atomic>
+#include <memory>
+
+// The network links on loopback only: every socket here binds or connects to
+// 127.0.0.0/8.
+namespace {
+
+const QHostAddress kLoopback(QStringLiteral("127.0.0.1"));
+
+// A UDP receiver on a free loopback port, reading.
+std::unique_ptr<UxUdpServer> openReceiver()
+{
+    auto receiver = std::make_unique<UxUdpServer>(QStringLiteral("127.0.0.1"), 0);
+    if (!receiver->open())
+        return nullptr;
+    receiver->startRead();
+    return receiver;
+}
+
+// A port on 127.0.0.1 with nobody listening.
+quint16 closedTcpPort()
+{
+    QTcpServer probe;
+    probe.listen(kLoopback, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+// Sends count datagrams "0", "1", ... from its own thread, as fast as the
+// socket takes them, pausing a moment every 100 so that a burst stays within
+// the receive buffer.
+class Flooder : public QThread
+{
+public:
+    Flooder(quint16 port, int count) : m_port(port), m_count(count) {}
+    std::atomic<bool> stop{false};
+
+protected:
+    void run() override
+    {
+        QUdpSocket socket;
+        socket.bind(kLoopback, 0);
+        for (int i = 0; (m_count < 0 || i < m_count) && !stop.load(); ++i) {
+            socket.writeDatagram(QByteArray::number(i), kLoopback, m_port);
+            if (i % 100 == 99)
+                QThread::usleep(500);
+        }
+    }
+
+private:
+    quint16 m_port;
+    int m_count;
+};
+
+} // namespace
+
+class TstNetApi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unknownLinkTypeMakesNoLink_data();
+    void unknownLinkTypeMakesNoLink();
+    void tcpDeliversWritesAndReportsHangUpOnce();
+    void tcpOpenTwiceKeepsTheConnection();
+    void tcpRefusedConnectFailsWithinTheWait();
+    void udpAnswersTheLastSendersPortAtTheConfiguredAddress();
+    void udpZeroLengthDatagramIsConsumedSilently();
+    void udpClosedGateKeepsDatagramsInOrder();
+    void udpOtherAddressesAreDropped_data();
+    void udpOtherAddressesAreDropped();
+    void udpBurstArrivesWholeAndInOrder();
+    void udpDeletingTheReceiverDuringAFloodIsClean();
+};
+
+void TstNetApi::unknownLinkTypeMakesNoLink_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("type 2") << 2;
+    QTest::newRow("type 0") << 0;
+}
+
+void TstNetApi::unknownLinkTypeMakesNoLink()
+{
+    QFETCH(int, type);
+    NetApiConfig config;
+    config.type = type;
+    NetApi api(config);
+    QVERIFY(!api.open());
+    QCOMPARE(api.linkType(), 0);
+    QVERIFY(!api.tcpClient());
+    QVERIFY(!api.udpServer());
+    QVERIFY(!api.isOpen());
+    QCOMPARE(api.write("\xFE\x54", 2), -1);
+    QCOMPARE(api.readData(nullptr, 0), -1);
+}
+
+void TstNetApi::tcpDeliversWritesAndReportsHangUpOnce()
+{
+    QTcpServer device;
+    QVERIFY(device.listen(kLoopback, 0));
+    NetApiConfig config;
+    config.type = NetApiConfig::TcpClient;
+    config.port = device.serverPort();
+    NetApi api(config);
+    QSignalSpy data(&api, &EcgTransport::sigReadData);
+    QSignalSpy errors(&api, &EcgTransport::sigErrorInfo);
+    QVERIFY(api.open());
+    QCOMPARE(api.linkType(), int(NetApiConfig::TcpClient));
+    QVERIFY(device.waitForNewConnection(1000));
+    std::unique_ptr<QTcpSocket> peer(device.nextPendingConnection());
+
+    const QByteArray start = QByteArray::fromHex("FE875D0201F2");
+    QCOMPARE(api.write(start.constData(), start.size()), 6);
+    QTRY_COMPARE(peer->bytesAvailable(), qint64(6));
+    QCOMPARE(peer->readAll(), start);
+
+    // Before startRead the answer waits for a synchronous read.
+    QCOMPARE(peer->write("ok"), qint64(2));
+    QVERIFY(peer->waitForBytesWritten(1000));
+    char answer[8] = {};
+    QTRY_COMPARE(api.tcpClient()->bytesWaiting(), qint64(2));
+    QCOMPARE(api.readData(answer, 8), 2);
+    QCOMPARE(QByteArray(answer, 2), QByteArray("ok"));
+
+    api.startRead();
+    QCOMPARE(api.readData(answer, 8), -2);
+    api.setReadEnabled(false);
+    peer->write("\xAA\xBB");
+    peer->flush();
+    QTest::qWait(50);
+    QCOMPARE(data.count(), 0);
+    api.setReadEnabled(true);
+    QTRY_COMPARE(data.count(), 1);
+    QCOMPARE(data.at(0).at(0).toByteArray(), QByteArray("\xAA\xBB"));
+
+    peer->disconnectFromHost();
+    QTRY_COMPARE(errors.count(), 1);
+    QTRY_VERIFY(!api.isOpen());
+    QTest::qWait(50);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(api.write(start.constData(), start.size()), -1);
+}
+
+void TstNetApi::tcpOpenTwiceKeepsTheConnection()
+{
+    QTcpServer device;
+    QVERIFY(device.listen(kLoopback, 0));
+    UxTcpClient client(QStringLiteral("127.0.0.1"), device.serverPort());
+    QVERIFY(client.open());
+    QVERIFY(device.waitForNewConnection(1000));
+    std::unique_ptr<QTcpSocket> first(device.nextPendingConnection());
+    QVERIFY(client.open());
+    QVERIFY(client.isOpen());
+    QTest::qWait(50);
+    QVERIFY(!device.hasPendingConnections());
+}
+
+void TstNetApi::tcpRefusedConnectFailsWithinTheWait()
+{
+    const int defaultWait = UxTcpClient::defaultConnectWait();
+    QCOMPARE(defaultWait, UxTcpClient::kDefaultConnectWaitMs);
+    UxTcpClient::setDefaultConnectWait(300);
+    UxTcpClient client(QStringLiteral("127.0.0.1"), closedTcpPort());
+    UxTcpClient::setDefaultConnectWait(defaultWait);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!client.open());
+    QVERIFY2(clock.elapsed() < 300 + 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!client.isOpen());
+    QCOMPARE(client.write("x", 1), -1);
+}
+
+void TstNetApi::udpAnswersTheLastSendersPortAtTheConfiguredAddress()
+{
+    auto receiver = openReceiver();
+    QVERIFY(receiver);
+    QVERIFY(receiver->open());   // a second open changes nothing
+    QSignalSpy data(receiver.get(), &EcgTransport::sigReadData);
+
+    QUdpSocket first;
+    QUdpSocket second;
+    QVERIFY(first.bind(kLoopback, 0));
+    QVERIFY(second.bind(kLoopback, 0));
+    const quint16 port = quint16(receiver->localPort());
+    first.writeDatagram("a", kLoopback, port);
+    QTRY_COMPARE(data.count(), 1);
+    second.writeDatagram("b", kLoopback, port);
+    QTRY_COMPARE(data.count(), 2);
+    QCOMPARE(receiver->peerPort(), int(second.localPort()));
+
+    QCOMPARE(receiver->write("stop", 4), 4);
+    QTRY_VERIFY(second.hasPendingDatagrams());
+    QCOMPARE(second.receiveDatagram().data(), QByteArray("stop"));
+    QVERIFY(!first.hasPendingDatagrams());
+}
+
+void TstNetApi::udpZeroLengthDatagramIsConsumedSilently()
+{
+    auto receiver = openReceiver();
+    QVERIFY(receiver);
+    QSignalSpy data(receiver.get(), &EcgTransport::sigReadData);
+    QUdpSocket sender;
+    QVERIFY(sender.bind(kLoopback, 0));
+    const quint16 port = quint16(receiver->localPort());
+    sender.writeDatagram(QByteArray(), kLoopback, port);
+    sender.writeDatagram("after", kLoopback, port);
+    QTRY_COMPARE(data.count(), 1);
+    QCOMPARE(data.at(0).at(0).toByteArray(), QByteArray("after"));
+    QTest::qWait(50);
+    QCOMPARE(data.count(), 1);
+}
+
+void TstNetApi::udpClosedGateKeepsDatagramsInOrder()
+{
+    auto receiver = openReceiver();
+    QVERIFY(receiver);
+    QSignalSpy data(receiver.get(), &EcgTransport::sigReadData);
+    receiver->setReadEnabled(false);
+    QUdpSocket sender;
+    QVERIFY(sender.bind(kLoopback, 0));
+    for (int i = 0; i < 5; ++i)
+        sender.writeDatagram(QByteArray::number(i), kLoopback, quint16(receiver->localPort()));
+    QTest::qWait(100);
+    QCOMPARE(data.count(), 0);
+    receiver->setReadEnabled(true);
+    QTRY_COMPARE(data.count(), 5);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(data.at(i).at(0).toByteArray(), QByteArray::number(i));
+}
+
+void TstNetApi::udpOtherAddressesAreDropped_data()
+{
+    QTest::addColumn<QString>("peer");   // set with setPeerAddress, or empty
+    QTest::addColumn<QString>("firstSender");
+    QTest::addColumn<QString>("secondSender");
+    QTest::addColumn<int>("delivered");
+    QTest::newRow("first sender kept") << QString() << "127.0.0.1" << "127.0.0.2" << 1;
+    QTest::newRow("first sender kept, other first") << QString() << "127.0.0.2" << "127.0.0.1" << 1;
+    QTest::newRow("peer set") << "127.0.0.1" << "127.0.0.2" << "127.0.0.1" << 1;
+    QTest::newRow("both from the peer") << "127.0.0.2" << "127.0.0.2" << "127.0.0.2" << 2;
+}
+
+void TstNetApi::udpOtherAddressesAreDropped()
+{
+    QFETCH(QString, peer);
+    QFETCH(QString, firstSender);
+    QFETCH(QString, secondSender);
+    QFETCH(int, delivered);
+    UxUdpServer receiver(QStringLiteral("127.0.0.1"), 0);
+    if (!peer.isEmpty())
+        receiver.setPeerAddress(QHostAddress(peer));
+    QVERIFY(receiver.open());
+    receiver.startRead();
+    QSignalSpy data(&receiver, &EcgTransport::sigReadData);
+    QUdpSocket first;
+    QUdpSocket second;
+    QVERIFY(first.bind(QHostAddress(firstSender), 0));
+    QVERIFY(second.bind(QHostAddress(secondSender), 0));
+    const quint16 port = quint16(receiver.localPort());
+    first.writeDatagram("1", kLoopback, port);
+    QTRY_COMPARE(data.count() + receiver.droppedDatagrams(), 1);
+    second.writeDatagram("2", kLoopback, port);
+    QTRY_COMPARE(data.count() + receiver.droppedDatagrams(), 2);
+    QTest::qWait(20);
+    QCOMPARE(data.count(), delivered);
+    QCOMPARE(receiver.droppedDatagrams(), 2 - delivered);
+    QCOMPARE(receiver.peerAddress(), peer.isEmpty() ? QHostAddress(firstSender) : QHostAddress(peer));
+}
+
+void TstNetApi::udpBurstArrivesWholeAndInOrder()
+{
+    auto receiver = openReceiver();
+    QVERIFY(receiver);
+    QList<QByteArray> received;
+    connect(receiver.get(), &EcgTransport::sigReadData, this, [&](const QByteArray &d) { received << d; });
+    constexpr int kCount = 2000;
+    Flooder flooder(quint16(receiver->localPort()), kCount);
+    flooder.start();
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), kCount, 10000);
+    flooder.wait();
+    for (int i = 0; i < kCount; ++i)
+        QCOMPARE(received.at(i), QByteArray::number(i));
+}
+
+void TstNetApi::udpDeletingTheReceiverDuringAFloodIsClean()
+{
+    auto receiver = openReceiver();
+    QVERIFY(receiver);
+    int received = 0;
+    connect(receiver.get(), &EcgTransport::sigReadData, this, [&](const QByteArray &) { ++received; });
+    Flooder flooder(quint16(receiver->localPort()), -1);
+    flooder.start();
+    QTRY_VERIFY(received > 100);
+    QElapsedTimer clock;
+    clock.start();
+    receiver.reset();   // joins the polling thread: no 400 ms of sleeps
+    QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+    // Signals queued before the delete must not reach the dead receiver.
+    QTest::qWait(50);
+    flooder.stop.store(true);
+    flooder.wait();
+}
+
+VELTRIN_TEST_GUILESS_MAIN(TstNetApi)
+#include "tst_netapi.moc"
