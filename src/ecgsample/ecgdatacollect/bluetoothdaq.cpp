@@ -1,6 +1,7 @@
 #include "bluetoothdaq.h"
 
 #include "ecgdaq.h"
+#include "ecgsamplebuilder.h"
 #include "ecgtransport.h"
 #include "ecgtransportprovider.h"
 #include "uxdiag.h"
@@ -54,6 +55,7 @@ QByteArray ask(EcgTransport *link, const QByteArray &text, bool *written)
 BluetoothDaq::BluetoothDaq(QObject *parent)
     : EcgSerialDriver(parent)
 {
+    EcgSampleBuilder::initLiveHeartRate();
     m_decoder.setDataLossHandler([this](int, int) { emit sigDataLoss(); });
 }
 

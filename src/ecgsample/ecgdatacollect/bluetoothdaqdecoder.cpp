@@ -21,7 +21,7 @@ void writeInt24BE(qint32 value, uchar *p)
 } // namespace
 
 BluetoothDaqDecoder::BluetoothDaqDecoder()
-    : EcgFrameDecoder(kBodyLength, EcgFrameScanner::AnyTrailer)
+    : EcgFrameDecoder(kBodyLength, EcgFrameScanner::AnyTrailer, 0, RateSource::Live)
 {
 }
 

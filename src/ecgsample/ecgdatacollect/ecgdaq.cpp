@@ -1,5 +1,6 @@
 #include "ecgdaq.h"
 
+#include "ecgsamplebuilder.h"
 #include "ecgtransport.h"
 #include "uxdiag.h"
 
@@ -18,6 +19,7 @@ const QByteArray &EcgDaq::stopCommand()
 EcgDaq::EcgDaq(QObject *parent)
     : EcgSerialDriver(parent)
 {
+    EcgSampleBuilder::initLiveHeartRate();
 }
 
 EcgDaq::~EcgDaq()

@@ -3,7 +3,7 @@
 #include "ecgsamplebuilder.h"
 
 EcgDaqDecoder::EcgDaqDecoder()
-    : EcgFrameDecoder(kBodyLength, EcgFrameScanner::FixedTrailer, kEndByte)
+    : EcgFrameDecoder(kBodyLength, EcgFrameScanner::FixedTrailer, kEndByte, RateSource::Live)
 {
 }
 

@@ -8,21 +8,29 @@
 #include <QtGlobal>
 
 // What the frame decoders share: the frame scanner over the receive buffer
-// and the heart rate that the core library's streaming detector last gave.
+// and the heart rate of the record's lead II, from one of two sources: the
+// core library's streaming detector (a rate per decoder), or the live rate
+// EcgHR, one process-wide estimate that the decoders of the kinds that use
+// it share.
 class EcgFrameDecoder
 {
 public:
-    // Last rate of the streaming detector, 0 when none is known.
-    quint16 heartRate() const { return m_heartRate; }
+    enum class RateSource { CoreLibrary, Live };
+
+    // Last rate of the source, 0 when none is known.
+    quint16 heartRate() const;
     // The drivers clear it when the link falls silent.
-    void clearHeartRate() { m_heartRate = 0; }
-    // A new signal: no rate, and the streaming detector learns again.
+    void clearHeartRate();
+    // A new signal: no rate. The core library's detector learns again; the
+    // live detector is never restarted (its RR window carries over, and
+    // slides out as new beats come).
     void restartHeartRate();
     // Frames dropped for a wrong end byte.
     quint64 droppedFrames() const { return m_scanner.droppedFrames(); }
 
 protected:
-    EcgFrameDecoder(int bodyLength, EcgFrameScanner::Trailer trailer, uchar expectedTrailer = 0);
+    EcgFrameDecoder(int bodyLength, EcgFrameScanner::Trailer trailer, uchar expectedTrailer = 0,
+                    RateSource rateSource = RateSource::CoreLibrary);
     ~EcgFrameDecoder() = default;
 
     // Scans *buffer, calls onFrame per complete frame (which appends to
@@ -38,7 +46,8 @@ protected:
 
 private:
     EcgFrameScanner m_scanner;
-    quint16 m_heartRate = 0;
+    RateSource m_rateSource;
+    quint16 m_heartRate = 0;   // core library's rate only
 };
 
 #endif // ECGFRAMEDECODER_H

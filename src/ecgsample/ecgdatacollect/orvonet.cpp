@@ -1,5 +1,6 @@
 #include "orvonet.h"
 
+#include "ecgsamplebuilder.h"
 #include "ecgtransport.h"
 #include "uxdiag.h"
 
@@ -18,6 +19,7 @@ const QByteArray &OrvoNet::stopCommand()
 OrvoNet::OrvoNet(QObject *parent)
     : EcgNetDriver(parent)
 {
+    EcgSampleBuilder::initLiveHeartRate();
 }
 
 OrvoNet::~OrvoNet()

@@ -8,6 +8,7 @@
 // a TCP connection (frames: OrvoNetDecoder). Two commands start and stop the
 // machine's stream; no answer comes. A connection the machine closes or
 // breaks is reported once as sigReadDataError, so a recording stops at once.
+// Its heart rate is the live EcgHR, cleared on connect and on short silence.
 class OrvoNet : public EcgNetDriver
 {
     Q_OBJECT

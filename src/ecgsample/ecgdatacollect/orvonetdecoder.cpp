@@ -11,7 +11,7 @@ qint16 readInt16LE(const uchar *p)
 } // namespace
 
 OrvoNetDecoder::OrvoNetDecoder()
-    : EcgFrameDecoder(kBodyLength, EcgFrameScanner::NoTrailer)
+    : EcgFrameDecoder(kBodyLength, EcgFrameScanner::NoTrailer, 0, RateSource::Live)
 {
 }
 

@@ -1,18 +1,25 @@
 #include "bluetoothdaq.h"
 #include "bluetoothdaqdecoder.h"
 #include "decodertestutil.h"
+#include "devicesimulator.h"
+#include "ecg_anasys.h"
 #include "ecgdatacollect.h"
 #include "ecgdaq.h"
+#include "ecghr.h"
+#include "ecgsamplebuilder.h"
 #include "ecgdevicekind.h"
 #include "ecgmemorytransport.h"
 #include "ecgsilencewatchdog.h"
-#include "uxclock.h"
+#include "ecgsourcesignal.h"
 #include "orvonet.h"
+#include "testdata.h"
+#include "uxclock.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 #include "veltrintest.h"
 
+#include <cmath>
 #include <memory>
 
 // The drivers of the Orvo machine, the Brantal card and the Bluetooth card on
@@ -53,6 +60,38 @@ QByteArray bluetoothFrame(int value, int counter)
     for (int i = 0; i < 8; ++i)
         append24(&f, value);
     return f.append(char(counter));
+}
+
+// Orvo frame of one time point: fourteen channels and the status word.
+QByteArray orvoFrame(const qint32 microvolts[14], int status)
+{
+    QByteArray f("\xAA\xBB", 2);
+    for (int c = 0; c < 14; ++c)
+        f.append(char(microvolts[c] & 0xFF)).append(char((microvolts[c] >> 8) & 0xFF));
+    return f.append(char(status & 0xFF)).append(char((status >> 8) & 0xFF));
+}
+
+// The device's frames for source samples [first, first + count): channels
+// 0..7 the standard leads, 8..13 the Frank leads twice. The Bluetooth card
+// sends every second sample (its driver adds the halfway records), with its
+// packet counter running from 1.
+QByteArray sourceFrames(int kind, const EcgSourceSignal &source, qint64 first, int count)
+{
+    QByteArray bytes;
+    qint32 microvolts[14];
+    const int step = kind == KindBluetoothDaq ? 2 : 1;
+    for (qint64 n = first; n < first + count; n += step) {
+        const qint64 sample = n + step - 1;
+        for (int c = 0; c < 14; ++c)
+            microvolts[c] = source.microvolts(c < 8 ? c : 8 + (c - 8) % 3, sample);
+        if (kind == KindOrvoNet)
+            bytes += orvoFrame(microvolts, 0);
+        else if (kind == KindEcgDaq)
+            bytes += DeviceSimulator::ecgDaqFrame(microvolts, 0);
+        else
+            bytes += DeviceSimulator::bluetoothDaqFrame(microvolts, 0, quint8((n / 2 + 1) % 256));
+    }
+    return bytes;
 }
 
 // A memory link that leaves what it was sent behind when it closes: the
@@ -131,7 +170,7 @@ class TstNetworkCardDrivers : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_clock.setDelay(UxClock::SerialCheck, 5); }
+    void initTestCase();
     void init()
     {
         passFiltersThrough();
@@ -145,13 +184,25 @@ private slots:
     void brokenLinkIsReportedOnce_data();
     void brokenLinkIsReportedOnce();
     void bluetoothGapReachesTheDispatcher();
+    void liveHeartRate_data();
+    void liveHeartRate();
     void daqVersion_data();
     void daqVersion();
 
 private:
     RecordingProvider m_provider;
     UxTestClock m_clock;
+    EcgSourceSignal m_source;
 };
+
+void TstNetworkCardDrivers::initTestCase()
+{
+    m_clock.setDelay(UxClock::SerialCheck, 5);
+    QString error;
+    QStringList leads = EcgSourceSignal::standardLeads();
+    leads << QStringLiteral("vx") << QStringLiteral("vy") << QStringLiteral("vz");
+    QVERIFY2(m_source.load(testDataPath("ptbdb/s0010_re.hea"), leads, &error), qPrintable(error));
+}
 
 void TstNetworkCardDrivers::commandsAndRecords_data()
 {
@@ -239,6 +290,69 @@ void TstNetworkCardDrivers::bluetoothGapReachesTheDispatcher()
     m_provider.link->feed(bluetoothFrame(0, 6));
     dispatcher.getData(&out);
     QCOMPARE(losses.count(), 1);
+}
+
+void TstNetworkCardDrivers::liveHeartRate_data()
+{
+    brokenLinkIsReportedOnce_data();
+}
+
+// The real excerpt, through the device's frames and the filters as in use:
+// after 30 s the rate is the source's; silence and a new connection clear it.
+void TstNetworkCardDrivers::liveHeartRate()
+{
+    QFETCH(int, kind);
+    QVector<qint16> leadII(m_source.sampleCount());
+    for (int n = 0; n < leadII.size(); ++n)
+        leadII[n] = qint16(m_source.microvolts(1, n));
+    int beats = 0;
+    int rrAverage = 0;
+    QCOMPARE(get_rwave_position(leadII.constData(), leadII.size(), nullptr, nullptr, &beats, &rrAverage), 1);
+    QVERIFY(rrAverage > 0);
+    const double sourceRate = 60000.0 / rrAverage;
+
+    // An empty RR window (more than five seconds without a beat, after the
+    // detector has reported the last beats it still held), so that the rate
+    // below can only come from this driver's records.
+    for (int n = 0; n < 12000; ++n)
+        EcgSampleBuilder::liveHeartRate(0);
+    QVERIFY(EcgHR::instance().rrList().isEmpty());
+
+    EcgFilter::init(50, 600, 25);
+    for (int c = 0; c < 14; ++c)
+        EcgFilter::clearLead(qint16(c));
+    EcgDataCollect dispatcher;
+    QVERIFY(dispatcher.init(kind));
+    // Feed and read a second at a time, as the screen does; the event loop
+    // does not run, so no silence is seen in between.
+    auto stream = [&](qint64 first, int seconds) {
+        QByteArray out;
+        for (int s = 0; s < seconds; ++s) {
+            m_provider.link->feed(sourceFrames(kind, m_source, first + 1000 * s, 1000));
+            out.clear();
+            if (dispatcher.getData(&out) != 1000 * kEcgSamplePointSize)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(stream(0, 30));
+    const int rate = dispatcher.getHeartRate();
+    qInfo("live heart rate %d/min, source %.1f/min", rate, sourceRate);
+    QVERIFY2(std::abs(rate - sourceRate) <= 2.0, qPrintable(QString::number(rate)));
+    QCOMPARE(rate, int(EcgHR::instance().getHeartRate()));
+    QCOMPARE(EcgHR::instance().rrList().size(), 11);
+
+    // The short silence (three 5 ms ticks) clears it; the RR window stays, so
+    // the next beats give a rate again at once.
+    QTRY_COMPARE(dispatcher.getHeartRate(), 0);
+    QVERIFY(stream(30000, 2));
+    QVERIFY(std::abs(dispatcher.getHeartRate() - sourceRate) <= 2.0);
+
+    // A new connection starts without a rate.
+    dispatcher.release();
+    QVERIFY(dispatcher.getHeartRate() > 0);
+    QVERIFY(dispatcher.init(kind));
+    QCOMPARE(dispatcher.getHeartRate(), 0);
 }
 
 void TstNetworkCardDrivers::daqVersion_data()
