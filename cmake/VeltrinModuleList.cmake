@@ -44,6 +44,7 @@ set(VELTRIN_MODULES
   usermgr:usermgr
   uxcustom:uxcustom
   uxhintwindow:uxhintwindow
+  quillet:quillet
   uxqrcode:uxqrcode
   corvane:corvane
 )
