@@ -12,12 +12,16 @@ struct EcgPrintRequest;
 // it behind a half-transparent modal overlay over the main window.
 //
 // The request travels in the shared segment "Veltrin"; the print program
-// answers there with status 1 (started), 2 (cancelled) or 3 (finished), which
-// the overlay polls. Status 2 or 3 closes the overlay after a short delay. Any
-// other status counts towards the time-out: when more than timeoutPolls polls
-// found no final status, sigPrintTimeout() is emitted once and the overlay
-// closes, so it never stays up for ever. One object serves one request and
-// deletes itself when it closes.
+// answers there with status 1 (started), 2 (cancelled), 3 (finished) or
+// 4 (failed), which the overlay polls. Status 2 or 3 closes the overlay after
+// a short delay; status 4 emits sigPrintFailed() and closes it. While the
+// print program started for this request runs (its process id, checked
+// against its executable), status 1 counts towards timeoutPolls and status 0
+// (a preview the user still looks at) towards the much longer waitingPolls;
+// a print program gone without a final status fails at the next poll. Past
+// either limit sigPrintTimeout() is emitted once and the overlay closes, so it
+// never stays up for ever. One object serves one request and deletes itself
+// when it closes.
 class EcgPrintApi : public UxMaskWidget
 {
     Q_OBJECT
@@ -27,7 +31,8 @@ public:
     struct Timing
     {
         int pollInterval = 1000; // between two reads of the status
-        int timeoutPolls = 60;   // polls without a final status before giving up
+        int timeoutPolls = 60;   // polls of status 1 (or another) before giving up
+        int waitingPolls = 1800; // polls of status 0 while the print program runs (30 min)
         int closeDelay = 300;    // from the final status to the close
     };
     static Timing timing();
@@ -64,8 +69,12 @@ public:
     bool print(const QString &ecgName, const QString &printInfo, const QString &diagnoseInfo,
                bool preview, bool direct);
 
+    // Test seam: the print program's process id (0: none started).
+    void setProgramPid(qint64 pid) { m_programPid = pid; }
+
 signals:
     void sigPrintTimeout();
+    void sigPrintFailed();
 
 private slots:
     void readPrintStatus();
@@ -77,10 +86,14 @@ private:
     int writePrintRequest(const EcgPrintRequest &request);
     void readPrintRequest(EcgPrintRequest &request);
     void closeLater();
+    bool programRuns() const;
+    void giveUp(bool failed);
 
     QWidget *m_mainWidget;
     UxSharedMemory *m_sharedMemory;
     int m_pollCount;
+    int m_waitCount = 0;
+    qint64 m_programPid = 0;
     QTimer m_timer;
     bool m_closing;
 };

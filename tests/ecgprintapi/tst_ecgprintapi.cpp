@@ -41,6 +41,7 @@ private:
 };
 
 static const int timeoutPolls = 5;
+static const int waitingPolls = 12;
 
 QList<EcgPrintApi *> TstEcgPrintApi::overlays()
 {
@@ -93,6 +94,7 @@ void TstEcgPrintApi::defaults()
     const EcgPrintApi::Timing timing{};
     QCOMPARE(timing.pollInterval, 1000);
     QCOMPARE(timing.timeoutPolls, 60);
+    QCOMPARE(timing.waitingPolls, 30 * 60); // 30 minutes of a preview
     QCOMPARE(timing.closeDelay, 300);
     QCOMPARE(EcgPrintApi::printProgram(), m_app.path() + QStringLiteral("/Quillet"));
     EcgPrintApi::setPrintProgram(QStringLiteral("/opt/veltrin/Quillet"));
@@ -102,19 +104,30 @@ void TstEcgPrintApi::defaults()
 void TstEcgPrintApi::polls_data()
 {
     QTest::addColumn<QVector<int>>("statuses"); // what the print program wrote before each poll
+    QTest::addColumn<bool>("lives");            // whether the started print program runs meanwhile
     QTest::addColumn<bool>("timeout");
+    QTest::addColumn<bool>("failed");
     QTest::addColumn<bool>("closes");
 
     const QVector<int> started(timeoutPolls, 1);
-    QTest::newRow("status 1 up to the limit") << started << false << false;
-    QTest::newRow("status 1 past the limit") << (started + QVector<int>{ 1 }) << true << true;
-    QTest::newRow("never answered") << QVector<int>(timeoutPolls + 1, 0) << true << true;
-    QTest::newRow("0 and 1 count together") << QVector<int>{ 0, 0, 0, 1, 1, 1 } << true << true;
-    QTest::newRow("unknown status") << QVector<int>(timeoutPolls + 1, 7) << true << true;
-    QTest::newRow("finished") << QVector<int>{ 0, 1, 1, 3 } << false << true;
-    QTest::newRow("cancelled") << QVector<int>{ 2 } << false << true;
-    QTest::newRow("later polls change nothing") << (QVector<int>{ 3 } + QVector<int>(10, 1)) << false << true;
-    QTest::newRow("time-out emitted once") << QVector<int>(3 * timeoutPolls, 1) << true << true;
+    const QVector<int> waiting(timeoutPolls, 0);
+    QTest::newRow("status 1 up to the limit") << started << true << false << false << false;
+    QTest::newRow("status 1 past the limit") << (started + QVector<int>{ 1 }) << true << true << false << true;
+    QTest::newRow("status 0 past the status-1 limit while the program runs")
+        << (waiting + waiting) << true << false << false << false;
+    QTest::newRow("status 0 past its own limit")
+        << QVector<int>(waitingPolls + 1, 0) << true << true << false << true;
+    QTest::newRow("0 and 1 count apart") << (waiting + started) << true << false << false << false;
+    QTest::newRow("unknown status") << QVector<int>(timeoutPolls + 1, 7) << true << true << false << true;
+    QTest::newRow("finished") << QVector<int>{ 0, 1, 1, 3 } << true << false << false << true;
+    QTest::newRow("cancelled") << QVector<int>{ 2 } << true << false << false << true;
+    QTest::newRow("failed") << QVector<int>{ 0, 1, 4 } << true << false << true << true;
+    QTest::newRow("later polls change nothing") << (QVector<int>{ 3 } + QVector<int>(10, 1)) << true << false
+                                                << false << true;
+    QTest::newRow("time-out emitted once") << QVector<int>(3 * timeoutPolls, 1) << true << true << false << true;
+    QTest::newRow("program gone at status 0") << QVector<int>{ 0 } << false << false << true << true;
+    QTest::newRow("program gone at status 1") << QVector<int>{ 1, 1 } << false << false << true << true;
+    QTest::newRow("program gone after finishing") << QVector<int>{ 3 } << false << false << false << true;
 }
 
 // The poll logic on its own: statuses are written into the segment by the
@@ -122,21 +135,33 @@ void TstEcgPrintApi::polls_data()
 void TstEcgPrintApi::polls()
 {
     QFETCH(QVector<int>, statuses);
+    QFETCH(bool, lives);
     QFETCH(bool, timeout);
+    QFETCH(bool, failed);
     QFETCH(bool, closes);
 
     EcgPrintApi::Timing timing = EcgPrintApi::timing();
     timing.closeDelay = 10;
+    timing.waitingPolls = waitingPolls;
     EcgPrintApi::setTiming(timing);
+    // A print program that runs: the stand-in at the print program's path.
+    qint64 pid = 0;
+    if (lives) {
+        QVERIFY(AppStartUp::startDetached(EcgPrintApi::printProgram(), { "stay" }, QString(), &pid));
+        QTRY_VERIFY(AppStartUp::runningProcesses(EcgPrintApi::printProgram()).contains(pid));
+    }
     QPointer<EcgPrintApi> api = new EcgPrintApi;
-    QSignalSpy spy(api.data(), &EcgPrintApi::sigPrintTimeout);
+    api->setProgramPid(lives ? pid : 999999999);
+    QSignalSpy timeouts(api.data(), &EcgPrintApi::sigPrintTimeout);
+    QSignalSpy failures(api.data(), &EcgPrintApi::sigPrintFailed);
     UxSharedMemory printer;
     QVERIFY(printer.open(QStringLiteral("Veltrin")));
     for (const int status : statuses) {
         QVERIFY(EcgPrintRequest::statusRecord(status).writeTo(&printer) > 0);
         QVERIFY(QMetaObject::invokeMethod(api.data(), "readPrintStatus"));
     }
-    QCOMPARE(spy.count(), timeout ? 1 : 0);
+    QCOMPARE(timeouts.count(), timeout ? 1 : 0);
+    QCOMPARE(failures.count(), failed ? 1 : 0);
     if (closes) {
         QTRY_VERIFY(api.isNull());
     } else {
