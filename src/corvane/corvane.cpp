@@ -302,6 +302,39 @@ void Corvane::ecgFileSample(const QStringList &patientInfo, int tid, int ecgType
         m_ecgToolBar->updateToolBar(EcgToolBar::AcquisitionKind, m_ecgType);
 }
 
+// Tool-bar code 3: the examination of the patient selected on the report
+// page. Only a registered patient who has not been examined yet is examined;
+// the others are refused with a word. The indicator names the acquisition
+// page as soon as it is shown, as on the other ways onto that page.
+void Corvane::ecgSampleSelected()
+{
+    if (m_functionIndex == AcquisitionPage || !m_ecgMgr)
+        return;
+    QStringList patientInfo;
+    int reportId = -1;
+    int ecgType = 0;
+    int leadCount = 12;
+    int checkStatus = -1;
+    if (!m_ecgMgr->getSelectedPatientInfo(patientInfo, reportId, ecgType, leadCount, checkStatus)) {
+        warningMessageBox(tr("请选择要做心电图的患者信息！"));
+        return;
+    }
+    if (checkStatus != 0) {
+        warningMessageBox(tr("“") + patientInfo.value(0) + tr("”") + tr("患者已做检查！"));
+        return;
+    }
+    // The saved record belongs to the selected row; a page that cannot open
+    // leaves the row of the examination before.
+    const int previousReportId = m_reportId;
+    m_reportId = reportId;
+    if (!ecgSampleShow(patientInfo, ecgType, leadCount)) {
+        m_reportId = previousReportId;
+        return;
+    }
+    m_emergency = false;
+    m_ecgToolBar->updateToolBar(EcgToolBar::AcquisitionKind, m_ecgType);
+}
+
 // "回到采集界面" after a stored registration: the patient is examined at once,
 // unless the edited row has been examined already.
 void Corvane::registerSample(const QStringList &patientInfo, const QString &pid, int ecgType, int leadCount,
@@ -453,6 +486,9 @@ void Corvane::ecgToolBarFuction(int func)
         break;
     case EcgToolBar::RegistrationFunction:
         registrationShow();
+        break;
+    case EcgToolBar::ExaminationFunction:
+        ecgSampleSelected();
         break;
     case EcgToolBar::ReviewFunction:
         ecgReportDiagnose();

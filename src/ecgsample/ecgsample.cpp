@@ -210,7 +210,7 @@ void EcgSample::setZelSeriesDevice(const QString &portName, int baudRate, int da
                                    int flowControl)
 {
     if (EcgStdSample *p = page()) {
-        p->setDeviceName(tr("BrantalZEL系列"));
+        p->setDeviceName(tr("ZEL系列"));
         p->setZelSeriesDevice(portName, baudRate, dataBits, stopBits, parity, flowControl);
     }
 }

@@ -32,6 +32,11 @@ public:
                                  QFileDialog::Options options = QFileDialog::Options());
     virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir,
                                       QFileDialog::Options options = QFileDialog::ShowDirsOnly);
+    // The folder dialog that existingDirectory shows (owned by the caller, not
+    // yet shown). Its texts, Qt's own included, come from the catalogues of
+    // the interface language.
+    static QFileDialog *directoryDialog(QWidget *parent, const QString &caption, const QString &dir,
+                                        QFileDialog::Options options = QFileDialog::ShowDirsOnly);
     // Lets the user set up the printer; true when the dialog was accepted.
     virtual bool printDialog(QPrinter *printer, QWidget *parent);
 };

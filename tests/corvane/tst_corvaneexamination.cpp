@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 #include "veltrintest.h"
@@ -104,6 +105,8 @@ private slots:
     void openRules();
     void examinedPatientIsNotExaminedAgain();
     void failedAttachmentKeepsPage();
+    void selectedPatientExamination_data();
+    void selectedPatientExamination();
     void readmeSimulatorRoad();
 
 private:
@@ -393,6 +396,99 @@ void TstCorvaneExamination::failedAttachmentKeepsPage()
     QCOMPARE(w->samplePage(), page);
     QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
     QVERIFY(w->toolBar()->isEnabled());
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+}
+
+void TstCorvaneExamination::selectedPatientExamination_data()
+{
+    QTest::addColumn<QString>("pid");   // the row selected on the report page; empty: none
+    QTest::addColumn<int>("status");    // that row's examination status
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("no row selected") << QString() << 0 << QStringLiteral("请选择要做心电图的患者信息！") << false;
+    QTest::newRow("registered patient is examined") << QStringLiteral("P21") << 0 << QString() << true;
+    QTest::newRow("examined patient is refused") << QStringLiteral("P22") << 1
+                                                 << QStringLiteral("“P22”患者已做检查！") << false;
+    QTest::newRow("diagnosed patient is refused") << QStringLiteral("P23") << 2
+                                                  << QStringLiteral("“P23”患者已做检查！") << false;
+}
+
+// Tool-bar code 3: the examination of the patient selected on the report
+// page. The acquisition page opens for a registered patient only, the saved
+// record is to go to that row, and the indicator names the examination.
+void TstCorvaneExamination::selectedPatientExamination()
+{
+    QFETCH(QString, pid);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(bool, opened);
+
+    startDevice(DeviceSimulator::ZelDaqDevice, 4);
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    part<QToolButton>(w->toolBar(), "ptbtn_ecgmgr")->click();
+    auto *mgr = w->findChild<EcgMgr *>();
+    auto *table = part<QTableWidget>(mgr, "tableWidget");
+    int id = -1;
+    if (!pid.isEmpty()) {
+        QStringList patient;
+        int category = 0;
+        int leads = 12;
+        const QString registered = QStringLiteral(R"({"BaseInfo": {"Pid": "%1", "Name": "孙七"}})").arg(pid);
+        QVERIFY(mgr->savePatientInfo(id, patient, category, leads, registered));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_status"));
+            db.setDatabaseName(dbPath(w));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.prepare(QStringLiteral("UPDATE ecgreport SET checkStatus = ? WHERE id = ?")));
+            query.addBindValue(status);
+            query.addBindValue(id);
+            QVERIFY(query.exec());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("tst_status"));
+        mgr->refreshEcgFileList();
+        int row = -1;
+        QTRY_VERIFY((row = [&] {
+                         for (int r = 0; r < table->rowCount(); ++r)
+                             if (table->item(r, 1) && table->item(r, 1)->text() == pid)
+                                 return r;
+                         return -1;
+                     }()) >= 0 && w->isEnabled());
+        table->selectRow(row);
+    } else {
+        table->clearSelection();
+    }
+    UxHintWindow::instance()->clearTestRecords();
+
+    emit w->toolBar()->sigEcgToolBarFunction(EcgToolBar::ExaminationFunction);
+    flushDeletes();
+
+    QCOMPARE(boxTexts(), message.isEmpty() ? QStringList() : QStringList{ message });
+    QCOMPARE(w->functionIndex(), int(opened ? Corvane::AcquisitionPage : Corvane::ReportPage));
+    QCOMPARE(w->findChildren<EcgSample *>().size(), opened ? 1 : 0);
+    auto *examine = part<QToolButton>(w->toolBar(), "ptbtn_examine");
+    QCOMPARE(examine->isChecked(), opened);
+    QCOMPARE(part<QToolButton>(w->toolBar(), "ptbtn_ecgmgr")->isChecked(), !opened);
+    if (opened) {
+        QCOMPARE(w->reportId(), id);
+        QCOMPARE(w->samplePage()->leadCount(), 12);
+        QVERIFY(examine->isVisible());
+        QCOMPARE(examine->text(), QStringLiteral("常规心电图"));
+        QVERIFY(!part<QToolButton>(w->toolBar(), "ptbtn_emergency")->isVisible());
+        // Asked again while the page is shown: the same page, nothing asked.
+        EcgSample *page = w->samplePage();
+        emit w->toolBar()->sigEcgToolBarFunction(EcgToolBar::ExaminationFunction);
+        flushDeletes();
+        QCOMPARE(w->samplePage(), page);
+        QVERIFY(boxTexts().isEmpty());
+    } else {
+        // The row of the examination before (none) stays.
+        QCOMPARE(w->reportId(), -1);
+    }
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
 }

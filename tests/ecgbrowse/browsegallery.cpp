@@ -1,6 +1,8 @@
 // Renders the wave view of the review page on a real record, with the top
 // panel ("3x4+1") and with the right-hand panel ("12x1"), and both panels on
-// their own, in Chinese and in English, to look at them.
+// their own, in Chinese and in English, to look at them; then the same view
+// as a signed report whose long diagnosis is scrolled to its end
+// (signed_long_{top,right}_<language>.png).
 // Usage: browsegallery <output directory> (run with QT_QPA_PLATFORM=offscreen;
 // it works in a temporary program directory of its own).
 
@@ -88,6 +90,35 @@ int main(int argc, char **argv)
         top.grab().save(QStringLiteral("%1/info_top_%2.png").arg(out, suffix));
         gallerySettle(&right, 100);
         right.grab().save(QStringLiteral("%1/info_right_%2.png").arg(out, suffix));
+    }
+
+    // A signed report with a diagnosis longer than its box: scrolled to the
+    // end, the last line and the signing line stand above the box's edge.
+    QJsonDocument document = QJsonDocument::fromJson(view->getDiagnoseInfo().toUtf8());
+    QJsonObject root = document.object();
+    QJsonObject diagnosis = root.value(QStringLiteral("DiagnosisInfo")).toObject();
+    diagnosis.insert(QStringLiteral("DiagnosticResult"),
+                     QStringLiteral("窦性心律\n心电轴左偏\nI度房室传导阻滞\n完全性右束支传导阻滞\n"
+                                    "左前分支传导阻滞\n偶发室性早搏\n下壁导联ST段压低 0.05 mV\n"
+                                    "V4-V6 导联T波低平\nQT间期延长\n建议结合临床及动态心电图检查\n"
+                                    "与 2026-11-02 心电图比较：ST段改变较前明显"));
+    root.insert(QStringLiteral("DiagnosisInfo"), diagnosis);
+    view->updateDiagnoseInfo(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)));
+    view->signDiagnoseInfo();
+    view->setReadOnly();
+    for (int language : {0, 1}) {
+        UxAppLanguage::instance()->setLanguage(language);
+        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        for (int layout : {1, int(StdEcgBrowse::Layout12x1Index)}) {
+            view->updateLayout(layout);
+            gallerySettle(view, 300);
+            for (QTextEdit *box : view->findChildren<QTextEdit *>(QStringLiteral("ptedit_diagnosis")))
+                if (box->isVisible())
+                    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+            gallerySettle(view, 100);
+            view->grab().save(QStringLiteral("%1/signed_long_%2_%3.png")
+                                  .arg(out, layout == 1 ? QStringLiteral("top") : QStringLiteral("right"), suffix));
+        }
     }
     view->close();
     gallerySettle(&right, 50);

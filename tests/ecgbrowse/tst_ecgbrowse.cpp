@@ -125,6 +125,7 @@ void TstEcgBrowse::refusedRecords()
         shown << record.text;
         QCOMPARE(record.iconType, int(UxMessageBox::Warning));
         QCOMPARE(record.buttons, int(UxMessageBox::Ok));
+        QCOMPARE(record.title, QStringLiteral("报告预览"));
     }
     QCOMPARE(shown, boxes);
     view.updateDiagnoseInfo(QStringLiteral("{}"));

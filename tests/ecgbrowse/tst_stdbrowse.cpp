@@ -94,7 +94,8 @@ void TstStdBrowse::form()
 {
     StdBrowse page;
     QCOMPARE(page.objectName(), QStringLiteral("StdBrowse"));
-    QCOMPARE(page.windowTitle(), QStringLiteral("Form"));
+    // The title of the page's questions.
+    QCOMPARE(page.windowTitle(), QStringLiteral("报告预览"));
     QVERIFY(page.testAttribute(Qt::WA_DeleteOnClose));
 
     auto *outer = qobject_cast<QVBoxLayout *>(page.layout());
@@ -258,6 +259,7 @@ void TstStdBrowse::reviewLocksPage()
     const QList<UxHintRecord> &boxes = UxHintWindow::instance()->testRecords();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).text, QStringLiteral("\n   您确定审核心电报告？\n\n"));
+    QCOMPARE(boxes.at(0).title, QStringLiteral("报告预览"));
     QCOMPARE(boxes.at(0).iconType, int(UxMessageBox::Information));
     QCOMPARE(boxes.at(0).buttons, int(UxMessageBox::Ok | UxMessageBox::Cancel));
     QCOMPARE(!text.isEmpty(), reviewed);
@@ -288,6 +290,7 @@ void TstStdBrowse::reanalysisAsks()
     part<QToolButton>(view->page(), "ptbtn_reanalysis")->click();
     QCOMPARE(UxHintWindow::instance()->testRecords().value(0).text,
              QStringLiteral("\n   您确定重新分析心电报告？\n\n"));
+    QCOMPARE(UxHintWindow::instance()->testRecords().value(0).title, QStringLiteral("报告预览"));
     QCOMPARE(spy.size(), emitted);
     QVERIFY(!view->page()->isReadOnly());
 }

@@ -21,6 +21,7 @@
 #include <QSemaphore>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -68,6 +69,7 @@ private slots:
     void writeBetweenPageSwitches();
     void tableTexts_data();
     void tableTexts();
+    void tableFollowsLanguage();
     void menuByStatus_data();
     void menuByStatus();
     void compareEntries();
@@ -403,6 +405,40 @@ void tst_EcgFileList::tableTexts()
     // A row whose status is unknown is no report: nothing can act on it.
     select(0);
     QCOMPARE(m_list->getSelectedRow() >= 0, !texts.first().isEmpty());
+}
+
+// A language switch reaches the open table at once: column titles, the
+// rows' status, sex, age and category, and the menu; and back again.
+void tst_EcgFileList::tableFollowsLanguage()
+{
+    EcgReportInfo r = report(QStringLiteral("T1"), 0);
+    r.gender = 'F';
+    r.age = 45;
+    r.ageUnit = 'Y';
+    r.examinationCategory = 0;
+    r.examinationItem = 1;
+    QVERIFY(addReport(r) > 0);
+    QVERIFY(query());
+    const auto shown = [this] {
+        return QStringList{ m_table->horizontalHeaderItem(0)->text(), m_table->horizontalHeaderItem(1)->text(),
+                            statusText(0), cellText(0, 3), cellText(0, 4), cellText(0, 5),
+                            m_list->findChild<QAction *>(QStringLiteral("actionSample"))->text(),
+                            m_list->findChild<QMenu *>(QStringLiteral("compareMenu"))->title() };
+    };
+    const QStringList chinese = { "状态", "病人号", "已登记", "女", "45 岁", "常规心电", "检查", "心电报告对比" };
+    QCOMPARE(shown(), chinese);
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(VELTRIN_BIN_DIR "/language/corvane_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    deliverLanguageChange();
+    const QStringList switched = shown();
+    QCoreApplication::removeTranslator(&english);
+    deliverLanguageChange();
+
+    QCOMPARE(switched, (QStringList{ "Status", "Patient ID", "Registered", "Female", "45 yr", "Resting ECG", "Examine",
+                                     "Compare ECG reports" }));
+    QCOMPARE(shown(), chinese);
 }
 
 // ---------------------------------------------------------------- menu and double click

@@ -9,6 +9,7 @@
 #include "testdata.h"
 #include "widgettest.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 #include "veltrintest.h"
@@ -30,6 +31,8 @@ private slots:
     void sampleModes();
     void signalsCarryStandardType();
     void destructionReleasesDevice();
+    void deviceLine_data();
+    void deviceLine();
 
 private:
     TempAppDir m_dir;
@@ -210,6 +213,47 @@ void TstEcgSample::destructionReleasesDevice()
     page->close();
     flushDeletes();
     QVERIFY(!dispatcher->driver(KindZelDaq)->isOpened());
+}
+
+void TstEcgSample::deviceLine_data()
+{
+    QTest::addColumn<int>("deviceType"); // the settings' device kind
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("Brantal card") << 1 << QStringLiteral("Brantal采集卡");
+    QTest::newRow("ZEL series machine is no Brantal device") << 2 << QStringLiteral("ZEL系列");
+    QTest::newRow("ZEL box") << 4 << QStringLiteral("ZEL采集盒");
+    QTest::newRow("Bluetooth card") << 5 << QStringLiteral("蓝牙采集卡");
+}
+
+// The status line of the page names the device that the settings chose, by
+// the name the settings list it under.
+void TstEcgSample::deviceLine()
+{
+    QFETCH(int, deviceType);
+    QFETCH(QString, name);
+
+    auto *page = new EcgSample;
+    QVERIFY(page->setSampleMode(EcgSample::StdMode));
+    const QString port = m_dir.filePath(QStringLiteral("no-such-port"));
+    switch (deviceType) {
+    case 1:
+        page->setEcgDaqDevice(port, 921600, 8, 0, 0, 0);
+        break;
+    case 2:
+        page->setZelSeriesDevice(port, 921600, 8, 0, 0, 0);
+        break;
+    case 4:
+        page->setZelDaqDevice(port, 921600, 8, 0, 0, 0);
+        break;
+    default:
+        page->setBluetoothDaqDevice(port, 921600, 8, 0, 0, 0);
+        break;
+    }
+    page->sampleInit();
+    const QString line = part<QLabel>(page, "plabel_status_hint")->text();
+    delete page;
+    QVERIFY2(line.contains(QStringLiteral(">") + name + QStringLiteral("<")), qPrintable(line));
 }
 
 VELTRIN_TEST_MAIN(TstEcgSample)

@@ -1,8 +1,11 @@
 #include "aboutsetting.h"
+#include "tempappdir.h"
 #include "uxhintwindow.h"
 #include "widgettest.h"
 
+#include <QLabel>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -20,6 +23,8 @@ private slots:
     void sourcesNamed();
     void quickPresses_data();
     void quickPresses();
+    void overviewInEnglish_data();
+    void overviewInEnglish();
 };
 
 void TstAboutSetting::initTestCase()
@@ -102,6 +107,42 @@ void TstAboutSetting::quickPresses()
     if (boxes)
         QCOMPARE(records.first().text, QStringLiteral("发布版本： 1\n完整版本： 1.0.4.23\n发布时间： 2021-09-29"));
     delete page;
+}
+
+void TstAboutSetting::overviewInEnglish_data()
+{
+    QTest::addColumn<bool>("switchWhileOpen"); // else the page opens after the switch
+
+    QTest::newRow("page opened after the switch") << false;
+    QTest::newRow("switch while the page is open") << true;
+}
+
+// The overview (heading and manufacturer text) speaks English after a switch
+// to English, whichever came first, the page or the switch.
+void TstAboutSetting::overviewInEnglish()
+{
+    QFETCH(bool, switchWhileOpen);
+
+    TempAppDir dir; // no aboutInfo.json: the built-in texts
+    QTranslator shared;
+    QTranslator pages;
+    QVERIFY(shared.load(QStringLiteral(VELTRIN_BIN_DIR "/language/uxcustom_en.qm")));
+    QVERIFY(pages.load(QStringLiteral(VELTRIN_BIN_DIR "/language/corvane_en.qm")));
+    AboutSetting *page = switchWhileOpen ? new AboutSetting : nullptr;
+    QCoreApplication::installTranslator(&shared);
+    QCoreApplication::installTranslator(&pages);
+    deliverLanguageChange();
+    if (!page)
+        page = new AboutSetting;
+    const QString heading = part<QLabel>(page, "label_outline")->text();
+    const QString manufacturer = part<QTextEdit>(page, "ptedit_html")->toPlainText();
+    QCoreApplication::removeTranslator(&pages);
+    QCoreApplication::removeTranslator(&shared);
+    deliverLanguageChange();
+    delete page;
+
+    QCOMPARE(heading, QStringLiteral("Overview"));
+    QVERIFY2(manufacturer.startsWith(QStringLiteral("Product: Meridel Veltrin")), qPrintable(manufacturer));
 }
 
 VELTRIN_TEST_MAIN(TstAboutSetting)

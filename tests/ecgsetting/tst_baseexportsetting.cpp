@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTranslator>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -26,6 +27,8 @@ private slots:
     void toJsonRoundTrip();
     void pageRoundTrip();
     void nameModeShownAndSaved();
+    void nameModeTextsFollowLanguage_data();
+    void nameModeTextsFollowLanguage();
     void scalingCoupling();
     void delimiterValidator_data();
     void delimiterValidator();
@@ -219,6 +222,51 @@ void TstBaseExportSetting::nameModeShownAndSaved()
     QCOMPARE(page.settingInfo().nameMode[0].mode, 1);
     QCOMPARE(page.settingInfo().nameMode[1].mode, 0);
     QCOMPARE(page.settingInfo().nameMode[1].delimit, QString());
+}
+
+void TstBaseExportSetting::nameModeTextsFollowLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // translation file suffix; empty: Chinese, the source
+    QTest::addColumn<QString>("time");
+
+    QTest::newRow("Chinese") << QString() << QStringLiteral("时间");
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Time");
+}
+
+// The naming lists speak the interface language, also after a switch while
+// the page is open; the stored mode is the item's position whatever its text.
+void TstBaseExportSetting::nameModeTextsFollowLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, time);
+
+    SettingTestEnv env;
+    env.writeSection(QStringLiteral("CorvaneSettingExport"),
+                     obj(R"({"BaseExport":{"NameMode":[{"Mode":2,"Delimit":"-"},{"Mode":2,"Delimit":""}]}})"));
+    BaseExportSetting page;
+    auto *first = part<QComboBox>(&page, "pcbbox_nameMode_1");
+    auto *second = part<QComboBox>(&page, "pcbbox_nameMode_2");
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(VELTRIN_BIN_DIR "/language/corvane_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        deliverLanguageChange();
+    }
+    const QString shownFirst = first->currentText();
+    const QStringList items2 = { second->itemText(0), second->itemText(1), second->itemText(2) };
+    const QString scalingHint = part<QLabel>(&page, "plabel_scaling_hint")->text();
+    if (!language.isEmpty())
+        QCoreApplication::removeTranslator(&translator);
+        deliverLanguageChange();
+
+    QCOMPARE(shownFirst, time);
+    QCOMPARE(items2, (QStringList{ QString(), QStringLiteral("PID"), time }));
+    QCOMPARE(scalingHint.contains(QStringLiteral("仅对图片有效")), language.isEmpty());
+    // Back in Chinese the lists say so again; the modes are unchanged.
+    QCOMPARE(first->currentText(), QStringLiteral("时间"));
+    page.updateConfig();
+    QCOMPARE(page.settingInfo().nameMode[0].mode, 2);
+    QCOMPARE(page.settingInfo().nameMode[1].mode, 2);
 }
 
 // Typing a fraction moves the slider to its whole part without overwriting

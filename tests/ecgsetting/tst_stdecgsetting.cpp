@@ -27,6 +27,8 @@ private slots:
     void writeThenRead();
     void pageRoundTrip();
     void leadSystemSwitch();
+    void leadPictureOfEachEntry_data();
+    void leadPictureOfEachEntry();
     void cabreraStoredAsRecordValue_data();
     void cabreraStoredAsRecordValue();
     void sliders();
@@ -249,6 +251,53 @@ void TstStdEcgSetting::leadSystemSwitch()
     QCOMPARE(StdEcgSetting::leadPicturePath(12, 7), QStringLiteral(":/uxcustom/images/leadhint/lead12_7.png"));
     QVERIFY(StdEcgSetting::leadPicturePath(12, 8).isEmpty());
     QVERIFY(StdEcgSetting::leadPicturePath(9, 0).isEmpty());
+}
+
+void TstStdEcgSetting::leadPictureOfEachEntry_data()
+{
+    QTest::addColumn<int>("entry");  // position in the 12-lead list
+    QTest::addColumn<int>("value");  // the record's (and the lead hint's) lead-system value
+
+    QTest::newRow("常规") << 0 << 0;
+    QTest::newRow("后壁") << 1 << 1;
+    QTest::newRow("右胸") << 2 << 2;
+    QTest::newRow("右胸后壁") << 3 << 3;
+    QTest::newRow("上一肋间") << 4 << 4;
+    QTest::newRow("下一肋间") << 5 << 5;
+    QTest::newRow("CABRERA shows Cabrera's picture, not Frank's") << 6 << 7;
+}
+
+// Each entry of the 12-lead list shows the placement picture that the lead
+// hint shows for a record of that lead system, and saves that value: one
+// numbering of lead systems from the settings to the record.
+void TstStdEcgSetting::leadPictureOfEachEntry()
+{
+    QFETCH(int, entry);
+    QFETCH(int, value);
+
+    SettingTestEnv env;
+    StdEcgSetting page;
+    page.resize(640, 621);
+    QComboBox *system = part<QComboBox>(&page, "pcbbox_lead_system_12");
+    system->setCurrentIndex(entry == 0 ? 1 : 0);
+    system->setCurrentIndex(entry);
+    QLabel *label = part<QLabel>(&page, "label_lead_hint_12");
+    const QImage shown = label->pixmap(Qt::ReturnByValue).toImage();
+    const auto scaled = [label](int leadSystem) {
+        const QPixmap picture(QStringLiteral(":/uxcustom/images/leadhint/lead12_%1.png").arg(leadSystem));
+        const int w = label->width();
+        return picture.scaled(w, w * picture.height() / picture.width(), Qt::IgnoreAspectRatio,
+                              Qt::SmoothTransformation).toImage();
+    };
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, scaled(value));
+    const int frank = 6;
+    QVERIFY(shown != scaled(frank));
+
+    QString error;
+    QVERIFY(page.saveConfig(error));
+    const QJsonObject back = env.section(QStringLiteral("CorvaneSettingStdecg")).value("LeadSetting_12").toObject();
+    QCOMPARE(back.value("LeadSystem").toInt(), value);
 }
 
 void TstStdEcgSetting::cabreraStoredAsRecordValue_data()

@@ -13,6 +13,7 @@
 
 #include <QtTest>
 #include "veltrintest.h"
+#include <QLabel>
 #include <QToolButton>
 
 class TstEcgUser : public QObject
@@ -29,6 +30,7 @@ private slots:
     void windowAfterLogin_data();
     void windowAfterLogin();
     void languageSwitch();
+    void aboutTextsAfterSwitch();
 
 private:
     static QStringList logLines(const TempAppDir &dir)
@@ -242,6 +244,52 @@ void TstEcgUser::languageSwitch()
     delete logins.at(0);
     UxLog4Qt::instance()->init(dir.filePath(QStringLiteral("nowhere.conf")));
     EcgUser::setQuitHandler({});
+}
+
+// Switching to English at the login window: the new login window's
+// copyright line and, after the login, the main window's status bar speak
+// English, though both texts were first shown in Chinese.
+void TstEcgUser::aboutTextsAfterSwitch()
+{
+    TempAppDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("language"))));
+    for (const QFileInfo &qm : QDir(QStringLiteral(VELTRIN_BIN_DIR "/language")).entryInfoList({ "*.qm" }))
+        QVERIFY(QFile::copy(qm.filePath(), dir.filePath(QStringLiteral("language/") + qm.fileName())));
+    UxHintWindow::instance()->setTestMode(true);
+    int quits = 0;
+    EcgUser::setQuitHandler([&quits] { ++quits; });
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
+
+    EcgUser user;
+    user.languageInit(); // no language.json: Chinese
+    user.start();
+    QPointer<UserLogin> first = visibleWindows<UserLogin>().value(0);
+    QVERIFY(first);
+    QCOMPARE(part<QLabel>(first, "label_copyright")->text(), QStringLiteral("版权所有 © Meridel 医疗科技  保留所有权利"));
+    emit first->sigLanguageChanged(1);
+    first->close();
+    flushDeletes();
+
+    UserLogin *login = visibleWindows<UserLogin>().value(0);
+    QVERIFY(login);
+    const QString copyright = part<QLabel>(login, "label_copyright")->text();
+    emit login->sigLoginOperate(QStringLiteral("zhangsan"));
+    login->close();
+    flushDeletes();
+    const QList<UxMainWidget *> frames = visibleWindows<UxMainWidget>();
+    QCOMPARE(frames.size(), 1);
+    QStringList labels;
+    for (QLabel *label : frames.at(0)->findChildren<QLabel *>())
+        labels << label->text();
+    UxHintWindow::instance()->queueTestAnswer(UxMessageBox::Ok);
+    part<QToolButton>(frames.at(0), "ptbtn_close")->click();
+    flushDeletes();
+    UxAppLanguage::instance()->setLanguage(0);
+    EcgUser::setQuitHandler({});
+
+    QCOMPARE(copyright, QStringLiteral("Copyright © Meridel Medical Technology. All rights reserved."));
+    QVERIFY2(labels.contains(QStringLiteral("Meridel Veltrin Resting ECG Workstation")), qPrintable(labels.join('|')));
+    QCOMPARE(quits, 1);
 }
 
 VELTRIN_TEST_MAIN(TstEcgUser)

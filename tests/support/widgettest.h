@@ -33,6 +33,14 @@ QList<T *> visibleWindows()
 }
 
 // Runs the deferred deletes (deleteLater) and the events they post.
+// Delivers the language-change events that installing or removing a
+// translator posts to the windows (each window hands its own on to its
+// children at once).
+inline void deliverLanguageChange()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
 inline void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

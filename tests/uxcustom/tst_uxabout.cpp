@@ -20,7 +20,9 @@ private slots:
     void defaultsWithoutFile();
     void fromFile_data();
     void fromFile();
-    void defaultsInEnglish();
+    void defaultsFollowLanguage();
+    void fileReadAgainWhenChanged_data();
+    void fileReadAgainWhenChanged();
 };
 
 static const QString defaultLogin = QStringLiteral("版权所有 © Meridel 医疗科技  保留所有权利");
@@ -95,20 +97,78 @@ void TstUxAbout::fromFile()
         QCOMPARE(about.manufacturerInfo(), manufacturer);
 }
 
-void TstUxAbout::defaultsInEnglish()
+// The defaults speak the language of the moment they are asked for, not the
+// one of the first call: a language switch reaches the next login window,
+// status bar and about page.
+void TstUxAbout::defaultsFollowLanguage()
 {
+    TempAppDir dir;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("不存在！$")));
+    FreshAbout about;
+    QCOMPARE(about.loginInfo(), defaultLogin);
+
     // The English translation delivered with the program covers the defaults.
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(VELTRIN_BIN_DIR "/language/uxcustom_en.qm")));
     QCoreApplication::installTranslator(&english);
-    TempAppDir dir;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("不存在！$")));
-    FreshAbout about;
+    const QString login = about.loginInfo();
+    const QString status = about.statusBarInfo();
+    const QString manufacturer = about.manufacturerInfo();
     QCoreApplication::removeTranslator(&english);
-    QCOMPARE(about.loginInfo(), QStringLiteral("Copyright © Meridel Medical Technology. All rights reserved."));
-    QCOMPARE(about.statusBarInfo(), QStringLiteral("Meridel Veltrin Resting ECG Workstation"));
-    QVERIFY(about.manufacturerInfo().startsWith(QStringLiteral("Product: ")));
-    QCOMPARE(about.manufacturerInfo().count(QLatin1Char('\n')), 2);
+    QCOMPARE(login, QStringLiteral("Copyright © Meridel Medical Technology. All rights reserved."));
+    QCOMPARE(status, QStringLiteral("Meridel Veltrin Resting ECG Workstation"));
+    QVERIFY(manufacturer.startsWith(QStringLiteral("Product: ")));
+    QCOMPARE(manufacturer.count(QLatin1Char('\n')), 2);
+
+    // And back.
+    QCOMPARE(about.statusBarInfo(), defaultStatus);
+}
+
+void TstUxAbout::fileReadAgainWhenChanged_data()
+{
+    QTest::addColumn<QByteArray>("before"); // empty: no file
+    QTest::addColumn<QByteArray>("after");  // empty: the file is removed
+    QTest::addColumn<QString>("loginBefore");
+    QTest::addColumn<QString>("loginAfter");
+
+    QTest::newRow("file edited") << QByteArray(R"({"AboutInfo": {"LoginInfo": "东院"}})")
+                                 << QByteArray(R"({"AboutInfo": {"LoginInfo": "西院 心电室"}})")
+                                 << QStringLiteral("东院") << QStringLiteral("西院 心电室");
+    QTest::newRow("file delivered later") << QByteArray() << QByteArray(R"({"AboutInfo": {"LoginInfo": "北院"}})")
+                                          << defaultLogin << QStringLiteral("北院");
+    QTest::newRow("file removed") << QByteArray(R"({"AboutInfo": {"LoginInfo": "南院"}})") << QByteArray()
+                                  << QStringLiteral("南院") << defaultLogin;
+}
+
+// The deployment's file is not read once per process: a change shows at the
+// next call, without a restart.
+void TstUxAbout::fileReadAgainWhenChanged()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, loginBefore);
+    QFETCH(QString, loginAfter);
+
+    TempAppDir dir;
+    const QString path = dir.filePath(QStringLiteral("aboutInfo.json"));
+    const auto write = [&path](const QByteArray &bytes, const QDateTime &time) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    const QDateTime now = QDateTime::currentDateTime();
+    if (!before.isEmpty())
+        write(before, now.addSecs(-10));
+    FreshAbout about;
+    QCOMPARE(about.loginInfo(), loginBefore);
+
+    if (after.isEmpty())
+        QVERIFY(QFile::remove(path));
+    else
+        write(after, now);
+    QCOMPARE(about.loginInfo(), loginAfter);
+    QCOMPARE(about.statusBarInfo(), after.isEmpty() ? defaultStatus : QString());
 }
 
 VELTRIN_TEST_MAIN(TstUxAbout)

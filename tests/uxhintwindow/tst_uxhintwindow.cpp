@@ -61,6 +61,8 @@ private slots:
     void waitBoxClosedWhenProgramQuits();
 
     void dialogProvider();
+    void folderDialogLanguage_data();
+    void folderDialogLanguage();
 };
 
 void TestUxHintWindow::initTestCase()
@@ -514,6 +516,79 @@ void TestUxHintWindow::dialogProvider()
     }
     // A provider that goes away hands back to the standard one.
     QCOMPARE(UxDialogProvider::instance(), standard);
+}
+
+void TestUxHintWindow::folderDialogLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // translation file suffix
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("Chinese") << QStringLiteral("cn")
+                             << QStringList{ QStringLiteral("查找范围："), QStringLiteral("目录："),
+                                             QStringLiteral("选择(&C)"), QStringLiteral("取消"),
+                                             QStringLiteral("名称") };
+    QTest::newRow("English") << QStringLiteral("en")
+                             << QStringList{ QStringLiteral("Look in:"), QStringLiteral("Directory:"),
+                                             QStringLiteral("&Choose"), QStringLiteral("Cancel"),
+                                             QStringLiteral("Name") };
+}
+
+// The folder dialog of the standard provider, Qt's own texts included,
+// speaks the interface language: in Chinese no English word is left on it.
+void TestUxHintWindow::folderDialogLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, expected);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(VELTRIN_BIN_DIR "/language/uxhintwindow_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("records")));
+    QStringList texts;
+    whenModal([&texts, &dir](QDialog *dialog) {
+        QTest::qWait(100); // the folder model fills the view
+        for (QWidget *w : dialog->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(dialog))
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(w))
+                texts << label->text();
+            if (auto *button = qobject_cast<QAbstractButton *>(w))
+                texts << button->text() << button->toolTip();
+            if (auto *header = qobject_cast<QHeaderView *>(w)) {
+                for (int i = 0; i < header->count(); ++i)
+                    if (!header->isSectionHidden(i))
+                        texts << header->model()->headerData(i, header->orientation()).toString();
+            }
+            if (auto *view = qobject_cast<QTreeView *>(w)) {
+                // The type column of the folder shown.
+                const QModelIndex root = view->rootIndex();
+                for (int row = 0; row < view->model()->rowCount(root); ++row)
+                    texts << view->model()->index(row, 2, root).data().toString();
+            }
+        }
+        if (auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+            texts << types->currentText();
+        texts << dialog->windowTitle();
+        // Into the folder, then the choose button: the folder is the answer.
+        qobject_cast<QFileDialog *>(dialog)->setDirectory(dir.filePath(QStringLiteral("records")));
+        dialog->accept(); // QFileDialog::accept, through the public base
+    });
+    const QString chosen = UxDialogProvider::instance()->existingDirectory(nullptr, QStringLiteral("选择心电保存目录"),
+                                                                          dir.path());
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(chosen, dir.filePath(QStringLiteral("records")));
+    texts.removeAll(QString());
+    for (const QString &text : expected)
+        QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" not in: ") + texts.join('|')));
+    if (language == QLatin1String("cn")) {
+        QStringList english;
+        for (const QString &text : texts)
+            if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
+                english << text;
+        QVERIFY2(english.isEmpty(), qPrintable(english.join('|')));
+    }
 }
 
 VELTRIN_TEST_MAIN(TestUxHintWindow)

@@ -187,6 +187,10 @@
         <source>新增心电报告失败！</source>
         <translation>新增心电报告失败！</translation>
     </message>
+    <message>
+        <source>患者已做检查！</source>
+        <translation>患者已做检查！</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

@@ -186,6 +186,10 @@
             <source>新增心电报告失败！</source>
             <translation>Could not add the ECG report!</translation>
         </message>
+        <message>
+            <source>患者已做检查！</source>
+            <translation> has already been examined!</translation>
+        </message>
     </context>
     <context>
         <name>EcgToolBar</name>

@@ -35,7 +35,8 @@ EcgBrowse::EcgBrowse(QWidget *parent)
     m_layout->setObjectName(QStringLiteral("verticalLayout"));
     m_layout->setSpacing(0);
     m_layout->setContentsMargins(0, 0, 0, 0);
-    setWindowTitle(tr("EcgBrowse"));
+    // The title of the page's message boxes.
+    setWindowTitle(tr("报告预览"));
     setAttribute(Qt::WA_DeleteOnClose);
 }
 

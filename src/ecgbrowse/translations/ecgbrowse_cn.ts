@@ -233,12 +233,12 @@
 <context>
     <name>EcgBrowse</name>
     <message>
-        <source>EcgBrowse</source>
-        <translation>EcgBrowse</translation>
-    </message>
-    <message>
         <source>只支持常规心电图预览！</source>
         <translation>只支持常规心电图预览！</translation>
+    </message>
+    <message>
+        <source>报告预览</source>
+        <translation>报告预览</translation>
     </message>
 </context>
 <context>
@@ -286,6 +286,10 @@
     <message>
         <source>您确定重新分析心电报告？</source>
         <translation>您确定重新分析心电报告？</translation>
+    </message>
+    <message>
+        <source>报告预览</source>
+        <translation>报告预览</translation>
     </message>
 </context>
 </TS>

@@ -233,12 +233,12 @@
 <context>
     <name>EcgBrowse</name>
     <message>
-        <source>EcgBrowse</source>
-        <translation>ECG review</translation>
-    </message>
-    <message>
         <source>只支持常规心电图预览！</source>
         <translation>Only resting ECG reports can be reviewed!</translation>
+    </message>
+    <message>
+        <source>报告预览</source>
+        <translation>Report preview</translation>
     </message>
 </context>
 <context>
@@ -286,6 +286,10 @@
     <message>
         <source>您确定重新分析心电报告？</source>
         <translation>Are you sure you want to re-analyse the ECG report?</translation>
+    </message>
+    <message>
+        <source>报告预览</source>
+        <translation>Report preview</translation>
     </message>
 </context>
 </TS>

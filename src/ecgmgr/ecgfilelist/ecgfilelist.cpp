@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QEvent>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -152,7 +153,7 @@ void EcgFileList::initPopMenu()
 {
     popMenu = new QMenu(this);
     popMenu->setObjectName(QStringLiteral("popMenu"));
-    compareMenu = new QMenu(tr("心电报告对比"), this);
+    compareMenu = new QMenu(this);
     compareMenu->setObjectName(QStringLiteral("compareMenu"));
     compareMenu->setIcon(QIcon(imagePath("ecg_compare")));
 
@@ -160,30 +161,60 @@ void EcgFileList::initPopMenu()
     {
         QAction **field;
         const char *name;
-        const char *text;
         const char *icon;
     };
     const Entry entries[] = {
-        {&actionPrintPreview, "actionPrintPreview", QT_TR_NOOP("打印预览"), "print_preview"},
-        {&actionPrint, "actionPrint", QT_TR_NOOP("打印"), "print"},
-        {&actionDiagnose, "actionDiagnose", QT_TR_NOOP("诊断"), "browse"},
-        {&actionExport, "actionExport", QT_TR_NOOP("导出"), "export"},
-        {&actionDeleteReport, "actionDeleteReport", QT_TR_NOOP("删除"), "delete"},
-        {&actionSample, "actionSample", QT_TR_NOOP("检查"), "sample"},
-        {&actionEditPatient, "actionEditPatient", QT_TR_NOOP("修改"), "pidedit"},
-        {&actionDeletePatient, "actionDeletePatient", QT_TR_NOOP("删除"), "delete"},
-        {&actionSelectFirst, "actionSelectFirst", QT_TR_NOOP("选择心电报告"), "firstecg"},
-        {&actionCompare, "actionCompare", "", "secondecg"},
+        {&actionPrintPreview, "actionPrintPreview", "print_preview"},
+        {&actionPrint, "actionPrint", "print"},
+        {&actionDiagnose, "actionDiagnose", "browse"},
+        {&actionExport, "actionExport", "export"},
+        {&actionDeleteReport, "actionDeleteReport", "delete"},
+        {&actionSample, "actionSample", "sample"},
+        {&actionEditPatient, "actionEditPatient", "pidedit"},
+        {&actionDeletePatient, "actionDeletePatient", "delete"},
+        {&actionSelectFirst, "actionSelectFirst", "firstecg"},
+        {&actionCompare, "actionCompare", "secondecg"},
     };
     for (const Entry &e : entries) {
-        QAction *action = new QAction(QIcon(imagePath(e.icon)), *e.text ? tr(e.text) : QString(), this);
+        QAction *action = new QAction(QIcon(imagePath(e.icon)), QString(), this);
         action->setObjectName(QLatin1String(e.name));
         connect(action, &QAction::triggered, this, &EcgFileList::popMenuProcess);
         *e.field = action;
     }
+    retranslateTexts();
     compareMenu->addAction(actionSelectFirst);
     compareMenu->addAction(actionCompare);
     actionCompare->setVisible(false);
+}
+
+// The texts that code gives the menu, in the current language. The compare
+// action's text is made when a first report has been chosen.
+void EcgFileList::retranslateTexts()
+{
+    compareMenu->setTitle(tr("心电报告对比"));
+    const QPair<QAction *, const char *> texts[] = {
+        {actionPrintPreview, QT_TR_NOOP("打印预览")}, {actionPrint, QT_TR_NOOP("打印")},
+        {actionDiagnose, QT_TR_NOOP("诊断")},         {actionExport, QT_TR_NOOP("导出")},
+        {actionDeleteReport, QT_TR_NOOP("删除")},     {actionSample, QT_TR_NOOP("检查")},
+        {actionEditPatient, QT_TR_NOOP("修改")},      {actionDeletePatient, QT_TR_NOOP("删除")},
+        {actionSelectFirst, QT_TR_NOOP("选择心电报告")},
+    };
+    for (const auto &text : texts)
+        text.first->setText(tr(text.second));
+    if (!m_compareText.isNull())
+        setCompareText(m_compareText);
+}
+
+void EcgFileList::changeEvent(QEvent *event)
+{
+    // The column titles, the menu and the texts the rows show (status, sex,
+    // age unit, examination category) follow a language switch at once.
+    if (event->type() == QEvent::LanguageChange && popMenu) {
+        ui->retranslateUi(this);
+        retranslateTexts();
+        showEcgInfo();
+    }
+    QWidget::changeEvent(event);
 }
 
 void EcgFileList::initTableSettings()
@@ -320,6 +351,7 @@ void EcgFileList::showEvent(QShowEvent *event)
 
 void EcgFileList::setCompareText(const QString &text)
 {
+    m_compareText = text;
     actionCompare->setText(tr("和") + tr("“") + text + tr("”") + tr("对比"));
 }
 

@@ -165,6 +165,7 @@ signals:
     void sigEcgRecordProcessFinished();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -179,6 +180,7 @@ private slots:
 
 private:
     void initPopMenu();
+    void retranslateTexts();
     void initTableSettings();
     void initTableRows();
     void clearEcgFileList();
@@ -194,8 +196,8 @@ private:
     bool selectedReport(EcgReportInfo &report) const;
 
     Ui::EcgFileList *ui;
-    QMenu *popMenu;
-    QMenu *compareMenu;
+    QMenu *popMenu = nullptr;
+    QMenu *compareMenu = nullptr;
     QAction *actionPrintPreview;
     QAction *actionPrint;
     QAction *actionDiagnose;
@@ -206,6 +208,8 @@ private:
     QAction *actionDeletePatient;
     QAction *actionSelectFirst;
     QAction *actionCompare;
+    // The first report of a comparison as the compare action names it.
+    QString m_compareText;
     int pageShowNumber = 20;     // rows per page: 20, 30, 50 or 100
     int recordTotal = 0;         // matching rows; written by a query or retrieve job
     int startNumber = 0;         // row offset of the current page

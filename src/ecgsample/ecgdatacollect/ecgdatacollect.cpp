@@ -120,6 +120,12 @@ void EcgDataCollect::setSerialConfig(const SerialApiConfig &config)
     m_serialConfig = config;
 }
 
+void EcgDataCollect::watchSilence()
+{
+    if (EcgDeviceDriver *d = current())
+        d->watchSilence();
+}
+
 void EcgDataCollect::daqConnect()
 {
     // Only the Wi-Fi box is asked to stream; its driver is not part of this build.

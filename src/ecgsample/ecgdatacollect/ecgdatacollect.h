@@ -47,6 +47,9 @@ public:
     int getHeartRate();
     void setNetConfig(const NetApiConfig &config);
     void setSerialConfig(const SerialApiConfig &config);
+    // A recording has started: the current driver makes sure that a lost or
+    // silent device is reported (EcgDeviceDriver::watchSilence).
+    void watchSilence();
     // Asks the Wi-Fi box to stream; nothing for the other kinds.
     void daqConnect();
 

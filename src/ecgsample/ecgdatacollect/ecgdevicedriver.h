@@ -38,11 +38,19 @@ public:
     // Keep (true) or drop (false) bytes arriving from now on.
     virtual void setReadEnabled(bool enabled) = 0;
 
+    // A recording has started and needs the device's bytes: make sure a
+    // silence will be reported. A closed driver or a broken link reports
+    // sigReadDataError at once (from the event loop); an open one keeps its
+    // silence watchdog running, so sigReadDataTimeout follows a long silence
+    // even when an earlier one has been reported already.
+    virtual void watchSilence() = 0;
+
     virtual int getLeadStatus() const = 0;
     virtual int getHeartRate() const = 0;
     virtual bool isOpened() const = 0;
 
 signals:
+    // The link has been silent too long (EcgSilenceWatchdog).
     void sigReadDataTimeout();
     // The link broke (the device vanished); reported once per open.
     void sigReadDataError();

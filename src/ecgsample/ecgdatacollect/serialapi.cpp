@@ -4,20 +4,18 @@
 
 #include <QSerialPortInfo>
 
-#include <atomic>
-
-namespace {
-std::atomic<int> g_defaultCheckIntervalMs{SerialApi::kDefaultCheckIntervalMs};
+SerialApi::SerialApi(QObject *parent)
+    : SerialApi(SerialApiConfig(), parent)
+{
 }
 
-SerialApi::SerialApi(QObject *parent)
-    : QObject(parent)
+SerialApi::SerialApi(const SerialApiConfig &config, QObject *parent)
+    : EcgTransport(parent)
+    , m_config(config)
     , m_port(new QSerialPort(this))
 {
     m_readyRead = connect(m_port, &QIODevice::readyRead, this, qOverload<>(&SerialApi::readData), Qt::UniqueConnection);
     connect(m_port, &QSerialPort::errorOccurred, this, &SerialApi::handleError);
-    m_checkTimer.setInterval(g_defaultCheckIntervalMs.load());
-    connect(&m_checkTimer, &QTimer::timeout, this, &SerialApi::readDataCheck);
 }
 
 SerialApi::~SerialApi()
@@ -26,23 +24,6 @@ SerialApi::~SerialApi()
         m_port->close();
     delete m_port;
     m_port = nullptr;
-    m_idleSeconds = 0;
-    m_checkTimer.stop();
-}
-
-void SerialApi::setDefaultCheckInterval(int ms)
-{
-    g_defaultCheckIntervalMs = qMax(1, ms);
-}
-
-int SerialApi::defaultCheckInterval()
-{
-    return g_defaultCheckIntervalMs.load();
-}
-
-void SerialApi::setCheckInterval(int ms)
-{
-    m_checkTimer.setInterval(qMax(1, ms));
 }
 
 QSerialPort::DataBits SerialApi::dataBitsOf(int code)
@@ -86,6 +67,7 @@ QSerialPort::FlowControl SerialApi::flowControlOf(int code)
 
 bool SerialApi::open(const SerialApiConfig &config)
 {
+    m_config = config;
     m_port->setPortName(config.portName);
     m_port->setBaudRate(config.baudRate, QSerialPort::AllDirections);
     m_port->setDataBits(dataBitsOf(config.dataBits));
@@ -170,16 +152,10 @@ void SerialApi::stopRead()
     m_reading = false;
 }
 
-void SerialApi::startCheckTimer()
-{
-    m_checkTimer.start();
-}
-
 void SerialApi::readData()
 {
     if (!m_readEnabled || !m_reading)
         return;
-    m_idleSeconds = 0;
     const QByteArray data = m_port->readAll();
     if (!data.isEmpty())
         emit sigReadData(data);
@@ -204,19 +180,6 @@ void SerialApi::handleError(QSerialPort::SerialPortError error)
         if (m_linkBroken && m_port->isOpen())
             m_port->close();
     }, Qt::QueuedConnection);
-}
-
-void SerialApi::readDataCheck()
-{
-    ++m_idleSeconds;
-    if (m_idleSeconds > kLongTimeoutTicks) {
-        m_idleSeconds = 0;
-        m_checkTimer.stop();
-        emit sigReadDataTimeout();
-        return;
-    }
-    if (m_idleSeconds > kShortTimeoutTicks)
-        emit sigReadDataTimeoutShort();
 }
 
 QStringList SerialApi::serialPortNames()

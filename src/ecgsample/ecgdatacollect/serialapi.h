@@ -1,72 +1,51 @@
 #ifndef SERIALAPI_H
 #define SERIALAPI_H
 
+#include "ecgtransport.h"
 #include "serialapiconfig.h"
 
 #include <QByteArray>
-#include <QObject>
 #include <QSerialPort>
 #include <QStringList>
-#include <QTimer>
 
 // The serial transport of the serial device kinds: owns one port, applies a
 // SerialApiConfig, delivers received bytes as one signal per ready-read
-// notification, writes command bytes, offers a synchronous read for answers
-// read right after a command, and watches for silence.
-//
-// Silence watchdog: every check tick (1000 ms; settable for tests) counts one
-// silent tick. From the third silent tick on each tick brings
-// sigReadDataTimeoutShort(); the thirty-first brings sigReadDataTimeout() once
-// and stops the watchdog until startCheckTimer() is called again. A delivery
-// restarts the count. The transport closes the port itself only when the
-// link is broken (device gone, other end hung up), after reporting it once.
+// notification, writes command bytes and offers a synchronous read for
+// answers read right after a command. It closes the port itself only when
+// the link is broken (device gone, other end hung up), after reporting it
+// once. Silence is the driver's business (EcgSilenceWatchdog).
 //
 // GUI thread only.
-class SerialApi : public QObject
+class SerialApi : public EcgTransport
 {
     Q_OBJECT
 
 public:
-    static constexpr int kShortTimeoutTicks = 2;   // short time-out after more ticks than this
-    static constexpr int kLongTimeoutTicks = 30;   // long time-out after more ticks than this
-    static constexpr int kDefaultCheckIntervalMs = 1000;
-
     explicit SerialApi(QObject *parent = nullptr);
+    // A transport that open() opens with config.
+    explicit SerialApi(const SerialApiConfig &config, QObject *parent = nullptr);
     ~SerialApi() override;
 
-    // The check interval of transports constructed from now on (ms, at least
-    // 1). Tests shorten it; the program keeps 1000.
-    static void setDefaultCheckInterval(int ms);
-    static int defaultCheckInterval();
-
     // Applies config and opens the port for reading and writing (closing it
-    // first when open). Returns whether it opened.
+    // first when open). Returns whether it opened. open() uses the config
+    // given last (at construction or here).
     bool open(const SerialApiConfig &config);
-    void close();
-    bool isOpen() const;
+    bool open() override { return open(m_config); }
+    void close() override;
+    bool isOpen() const override;
 
     // Writes the bytes: the count the port accepted, -1 when not open.
-    int write(const char *data, int length);
+    int write(const char *data, int length) override;
 
-    // Synchronous read of at most maxLength bytes into buffer, for a caller
-    // that has not turned signal reading on. Takes what the port holds
-    // without waiting. Returns the count copied (0 when nothing waits), -1 when
-    // the port is not open, -2 while signal reading is on.
-    int readData(char *buffer, int maxLength);
+    // As EcgTransport::readData: what the port holds, without waiting.
+    int readData(char *buffer, int maxLength) override;
 
     qint64 bytesAvailable() const;
 
-    // While false, bytes are left in the port and not delivered.
-    void setReadEnabled(bool enabled);
+    void setReadEnabled(bool enabled) override;
 
-    void startRead();
-    void stopRead();
-    void startCheckTimer();
-
-    // For tests: the check interval of this transport (ms), and whether the
-    // watchdog runs.
-    void setCheckInterval(int ms);
-    bool isWatching() const { return m_checkTimer.isActive(); }
+    void startRead() override;
+    void stopRead() override;
 
     // The port's settings after open (for diagnostics and tests).
     const QSerialPort *port() const { return m_port; }
@@ -80,25 +59,17 @@ public:
     static QSerialPort::Parity parityOf(int code);
     static QSerialPort::FlowControl flowControlOf(int code);
 
-signals:
-    void sigReadData(const QByteArray &data);
-    void sigErrorInfo(const QString &text);
-    void sigReadDataTimeout();
-    void sigReadDataTimeoutShort();
-
 private slots:
     void readData();
     void handleError(QSerialPort::SerialPortError error);
-    void readDataCheck();
 
 private:
+    SerialApiConfig m_config;
     QSerialPort *m_port;
     bool m_readEnabled = true;
     QString m_errorText;
     bool m_linkBroken = false;   // reported since the last open
     bool m_reading = false;
-    int m_idleSeconds = 0;
-    QTimer m_checkTimer;
     QMetaObject::Connection m_readyRead;
 };
 

@@ -7,7 +7,7 @@
 // Driver of device kind 5, the Zel acquisition box on a serial port (frames:
 // ZelDaqDecoder). The box streams on its own and takes no commands; it reports
 // no lead-off state, so getLeadStatus() is always -4096. The heart rate is the
-// core library's streaming rate, cleared by the link's short silence time-out.
+// core library's streaming rate, cleared by the short silence time-out.
 //
 // Raw copy: the bytes received can be appended to "test-1.dat" in the program
 // directory for fault finding. It holds patient ECG, so it is off unless

@@ -1,6 +1,6 @@
 #include "zelseries.h"
 
-#include "serialapi.h"
+#include "ecgtransport.h"
 #include "uxdiag.h"
 
 const char ZelSeries::kStartCommand[6] = {'\xFE', '\x87', '\x5D', '\x02', '\x01', '\xF2'};

@@ -8,7 +8,7 @@
 // (frames: ZelSeriesDecoder). Start and stop are 6-byte commands; the machine
 // reports no lead-off state, so getLeadStatus() is always -4096 (bits 12..31
 // set). The heart rate is the core library's streaming rate, cleared by the
-// link's short silence time-out; the long one is not relayed.
+// short silence time-out; a long one is reported as every driver's is.
 class ZelSeries : public EcgSerialDriver
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "uxdiag.h"
 #include "uxplot.h"
 
+#include <QEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 
@@ -122,6 +123,13 @@ void EcgFilterSetting::paintBackground()
 {
     UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, kStripWidth, QColor(QLatin1String(kFillColor)),
                                QColor(QLatin1String(kEdgeColor)), QColor(QLatin1String(kInnerColor)));
+}
+
+void EcgFilterSetting::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_form->retranslateUi(this);
+    QWidget::changeEvent(event);
 }
 
 void EcgFilterSetting::showEvent(QShowEvent *event)

@@ -13,7 +13,9 @@ class EcgFilterSetting;
 // (Hz), baseline drift (hundredths of a hertz) and myoelectric (Hz), each 0
 // for off. The dialog only shows and returns the values; applying and saving
 // them is the caller's work. Shown inside the caller's frame, deleted when
-// closed.
+// closed. It names itself ("滤波设置", in its own translation context) and
+// renames itself after a language switch; the frame takes the name from
+// windowTitle and windowTitleChanged.
 class EcgFilterSetting : public QWidget
 {
     Q_OBJECT
@@ -40,6 +42,7 @@ signals:
     void sigClose();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

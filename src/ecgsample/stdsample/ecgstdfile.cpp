@@ -374,9 +374,10 @@ bool EcgStdFile::finishSave()
         failSave(tr("心电文件存储失败！"));
         return false;
     }
-    const int leadSystem = m_leadSystem == 6 ? 7 : m_leadSystem;
+    // The settings hand over the record's own lead-system value (7 Cabrera,
+    // 6 Frank); it is stored as it is.
     if (!c_vecg_process_step_end(local8(m_tempPath).constData(), samples, m_buffer.constData(),
-                                 m_total, leadSystem, nullptr)) {
+                                 m_total, m_leadSystem, nullptr)) {
         failSave(tr("心电文件存储失败！"));
         return false;
     }

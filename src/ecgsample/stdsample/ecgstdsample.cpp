@@ -451,7 +451,7 @@ void EcgStdSample::preSample()
     EcgDataCollect *collect = EcgDataCollect::instance();
     if (m_deviceKind == KindZelSeries) {
         ui->ptbtn_pre_sample->setEnabled(false);
-        UX_DIAG() << "BrantalZEL系列心电图机预采集开始，请等待……";
+        UX_DIAG() << "ZEL系列心电图机预采集开始，请等待……";
         collect->release();
         collect->init(KindZelSeries);
         QTimer::singleShot(s_zelSeriesWaitMs, this, &EcgStdSample::preSampleFinished);
@@ -468,7 +468,7 @@ void EcgStdSample::preSampleFinished()
     ui->ptbtn_pre_sample->setEnabled(true);
     QString text;
     if (m_deviceKind == KindZelSeries)
-        text = tr("BrantalZEL系列心电图机预采样完成");
+        text = tr("ZEL系列心电图机预采样完成");
     else if (m_deviceKind == KindWifiDaq)
         text = tr("WIFI采集盒连接完成");
     if (text.isEmpty())
@@ -517,6 +517,9 @@ void EcgStdSample::startSample()
     updateSampleTime(m_stdEcgSetting.sampleTime);
     logAction(tr("开始采集心电图数据"));
     emit sigEcgSampleStart();
+    // A device that is gone or silent sends nothing to count the recording
+    // down: its driver reports it, and the data-error road ends the recording.
+    EcgDataCollect::instance()->watchSilence();
 }
 
 void EcgStdSample::stopSample()
@@ -1273,13 +1276,13 @@ void EcgStdSample::updateLeadHintImage()
 
 void EcgStdSample::showFilterSetting()
 {
-    const QString title = tr("滤波设置");
+    // The dialog names itself, in its own language context.
     auto *dialog = new EcgFilterSetting;
-    dialog->setWindowTitle(title);
     dialog->setFilterInfo(m_frequency, m_baseline, m_myoelectricity);
     connect(dialog, &EcgFilterSetting::sigUpdateFilterInfo, this, &EcgStdSample::updateFilterInfo);
-    UxMainWidget *frame = UxMainWidget::openDialog(dialog, title, UxMainWidget::DialogFrame, QSize(480, 320),
-                                                   m_mainWidget);
+    UxMainWidget *frame = UxMainWidget::openDialog(dialog, dialog->windowTitle(), UxMainWidget::DialogFrame,
+                                                   QSize(480, 320), m_mainWidget);
+    connect(dialog, &QWidget::windowTitleChanged, frame, &UxMainWidget::updateWindowTitle);
     connect(dialog, &EcgFilterSetting::sigClose, frame, &UxMainWidget::close);
     logAction(tr("修改滤波设置"));
 }
@@ -1323,10 +1326,8 @@ void EcgStdSample::sweepSetup()
         lead = &defaults;
     sweep->setPaceMark(m_stdEcgSetting.paceSwitch != 0, false);
     sweep->setLeadMode(m_leadMode);
-    // The settings offer the Cabrera placement as entry 6; the sweep and the
-    // record number it 7.
-    const int leadSystem = lead->leadSystem == 6 ? 7 : lead->leadSystem;
-    sweep->setLeadSystem(leadSystem, lead->singleRhythm, lead->threeRhythm[0], lead->threeRhythm[1],
+    // The settings hand over the record's lead-system value (7 Cabrera).
+    sweep->setLeadSystem(lead->leadSystem, lead->singleRhythm, lead->threeRhythm[0], lead->threeRhythm[1],
                          lead->threeRhythm[2], false);
     applyDisplaySetting();
     sweep->setWaveColor(Qt::yellow, false);

@@ -16,8 +16,8 @@
         <translation>Brantal采集卡</translation>
     </message>
     <message>
-        <source>BrantalZEL系列</source>
-        <translation>BrantalZEL系列</translation>
+        <source>ZEL系列</source>
+        <translation>ZEL系列</translation>
     </message>
     <message>
         <source>WIFI采集卡</source>

@@ -16,8 +16,8 @@
         <translation>Brantal acquisition card</translation>
     </message>
     <message>
-        <source>BrantalZEL系列</source>
-        <translation>Brantal ZEL series</translation>
+        <source>ZEL系列</source>
+        <translation>ZEL series</translation>
     </message>
     <message>
         <source>WIFI采集卡</source>

@@ -149,6 +149,7 @@ void AboutSetting::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         ui->ptedit_sources->setPlainText(demoSourcesText());
         showVersionLines();
+        showManufacturerInfo();
     }
     QWidget::changeEvent(event);
 }

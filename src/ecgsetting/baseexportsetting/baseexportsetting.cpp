@@ -8,6 +8,7 @@
 #include "uxdiag.h"
 #include "uxqtcommon.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -144,11 +145,11 @@ void BaseExportSetting::initUi()
     ui->pledit_nameMode_1->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("[a-zA-Z0-9~!@#$^_-]{4}$")), ui->pledit_nameMode_1));
     ui->pledit_nameMode_1->setMaxLength(4);
-    // The first item always names something: "PID" or "Time".
-    setUpCombo(ui->pcbbox_nameMode_1, { QStringLiteral("PID"), QStringLiteral("Time") },
+    // The first item always names something: the patient id or the time.
+    setUpCombo(ui->pcbbox_nameMode_1, { nameModeText(1), nameModeText(2) },
                qMax(0, m_settingInfo.nameMode[0].mode - 1));
     ui->pledit_nameMode_1->setText(m_settingInfo.nameMode[0].delimit);
-    setUpCombo(ui->pcbbox_nameMode_2, { QString(), QStringLiteral("PID"), QStringLiteral("Time") },
+    setUpCombo(ui->pcbbox_nameMode_2, { nameModeText(0), nameModeText(1), nameModeText(2) },
                m_settingInfo.nameMode[1].mode);
 
     if (m_settingInfo.direction != BaseExportSettingInfo::Landscape)
@@ -185,12 +186,49 @@ void BaseExportSetting::initUi()
     unitLayout->addWidget(m_unitLabel, 1, Qt::AlignRight);
     ui->pledit_scaling->setTextMargins(0, 1, m_unitLabel->width(), 1);
 
-    ui->plabel_scaling_hint->setText(QStringLiteral("<html><font color='blue'>") + tr("仅对图片有效")
-                                     + QStringLiteral("</font></html>"));
+    showScalingHint();
     if (m_settingInfo.exportMode != BaseExportSettingInfo::ExportManual)
         ui->prbtn_export_auto->setChecked(true);
     else
         ui->prbtn_export_manual->setChecked(true);
+}
+
+QString BaseExportSetting::nameModeText(int mode)
+{
+    switch (mode) {
+    case 1:
+        return QStringLiteral("PID"); // the patient id, named as in the export formats
+    case 2:
+        return tr("时间");
+    default:
+        return QString();
+    }
+}
+
+// The lists' texts in the current language; the stored modes are the items'
+// positions, so only the texts change.
+void BaseExportSetting::showNameModeTexts()
+{
+    for (int i = 0; i < ui->pcbbox_nameMode_1->count(); ++i)
+        ui->pcbbox_nameMode_1->setItemText(i, nameModeText(i + 1));
+    for (int i = 0; i < ui->pcbbox_nameMode_2->count(); ++i)
+        ui->pcbbox_nameMode_2->setItemText(i, nameModeText(i));
+}
+
+void BaseExportSetting::showScalingHint()
+{
+    ui->plabel_scaling_hint->setText(QStringLiteral("<html><font color='blue'>") + tr("仅对图片有效")
+                                     + QStringLiteral("</font></html>"));
+}
+
+void BaseExportSetting::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showNameModeTexts();
+        showScalingHint();
+    }
+    QWidget::changeEvent(event);
 }
 
 void BaseExportSetting::updatePixelInfo()

@@ -44,7 +44,12 @@ public:
     QByteArray getConfig();
     const BaseExportSettingInfo &settingInfo() const { return m_settingInfo; }
 
+    // The part of an export file name that a naming mode puts in, as the
+    // lists show it: mode 0 nothing, 1 the patient id, 2 the time.
+    static QString nameModeText(int mode);
+
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -60,6 +65,8 @@ private:
     void initUi();
     void updatePixelInfo();
     void updateUnitLabel();
+    void showNameModeTexts();
+    void showScalingHint();
 
     Ui::BaseExportSetting *ui;
     QLabel *m_unitLabel = nullptr;   // the "%" inside the scaling field

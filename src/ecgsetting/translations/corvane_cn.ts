@@ -63,6 +63,10 @@
         <source>仅对图片有效</source>
         <translation>仅对图片有效</translation>
     </message>
+    <message>
+        <source>时间</source>
+        <translation>时间</translation>
+    </message>
 </context>
 <context>
     <name>ExportSetting</name>

@@ -63,6 +63,10 @@
         <source>仅对图片有效</source>
         <translation>Images only</translation>
     </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
 </context>
 <context>
     <name>ExportSetting</name>

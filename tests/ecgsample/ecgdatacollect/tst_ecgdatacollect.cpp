@@ -5,8 +5,8 @@
 #include "ecgdatacollect.h"
 #include "ecgsamplebuilder.h"
 #include "ecgserialdriver.h"
+#include "ecgsilencewatchdog.h"
 #include "realtime_hr.h"
-#include "serialapi.h"
 #include "tempappdir.h"
 #include "testdata.h"
 #include "zeldaq.h"
@@ -109,7 +109,7 @@ void TestEcgDataCollect::initTestCase()
     QString error;
     QVERIFY2(m_source.load(testDataPath(kRecord), EcgSourceSignal::standardLeads(), &error), qPrintable(error));
     // Silence ticks of 5 ms keep the time-out tests short.
-    SerialApi::setDefaultCheckInterval(5);
+    EcgSilenceWatchdog::setDefaultCheckInterval(5);
 }
 
 void TestEcgDataCollect::init()

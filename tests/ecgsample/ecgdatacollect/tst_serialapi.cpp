@@ -15,13 +15,6 @@ Q_DECLARE_METATYPE(QSerialPort::FlowControl)
 
 namespace {
 
-// One tick of the silence watchdog, as the check timer gives it.
-void tick(SerialApi *api, int times = 1)
-{
-    for (int i = 0; i < times; ++i)
-        QVERIFY(QMetaObject::invokeMethod(api, "readDataCheck"));
-}
-
 void writeToDevice(const PtyPair &pty, const QByteArray &bytes)
 {
     QCOMPARE(::write(pty.masterFd(), bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
@@ -45,9 +38,6 @@ private slots:
     void initTestCase();
     void settingsMapping_data();
     void settingsMapping();
-    void watchdogSequence();
-    void deliveryRestartsTheSilenceCount();
-    void watchdogRunsOnItsTimer();
     void closedReadDisabledBytesWaitAndComeInOneDelivery();
     void startReadTwiceDeliversOnce();
     void synchronousReadAndWrite();
@@ -119,57 +109,6 @@ void TestSerialApi::settingsMapping()
     QCOMPARE(api.port()->dataBits(), QSerialPort::Data8);
 }
 
-void TestSerialApi::watchdogSequence()
-{
-    SerialApi api;
-    QSignalSpy shortSpy(&api, &SerialApi::sigReadDataTimeoutShort);
-    QSignalSpy longSpy(&api, &SerialApi::sigReadDataTimeout);
-    api.startCheckTimer();
-    tick(&api, 2);
-    QCOMPARE(shortSpy.count(), 0);
-    tick(&api);                     // third silent second
-    QCOMPARE(shortSpy.count(), 1);
-    tick(&api, 27);                 // up to the thirtieth
-    QCOMPARE(shortSpy.count(), 28);
-    QCOMPARE(longSpy.count(), 0);
-    tick(&api);                     // the thirty-first
-    QCOMPARE(shortSpy.count(), 28);
-    QCOMPARE(longSpy.count(), 1);
-    QVERIFY(!api.isWatching());     // nothing follows until started again
-}
-
-void TestSerialApi::deliveryRestartsTheSilenceCount()
-{
-    SerialApi api;
-    QVERIFY(api.open(configFor(m_pty.slavePath())));
-    api.startRead();
-    QSignalSpy dataSpy(&api, &SerialApi::sigReadData);
-    QSignalSpy shortSpy(&api, &SerialApi::sigReadDataTimeoutShort);
-    QSignalSpy longSpy(&api, &SerialApi::sigReadDataTimeout);
-    tick(&api, 20);
-    QCOMPARE(shortSpy.count(), 18);
-    writeToDevice(m_pty, "x");
-    QVERIFY(dataSpy.wait(5000));
-    tick(&api, 2);
-    QCOMPARE(shortSpy.count(), 18);
-    tick(&api);
-    QCOMPARE(shortSpy.count(), 19);
-    tick(&api, 11);                 // 31 ticks since the start, 14 since the data
-    QCOMPARE(longSpy.count(), 0);
-}
-
-void TestSerialApi::watchdogRunsOnItsTimer()
-{
-    SerialApi api;
-    api.setCheckInterval(1);
-    QSignalSpy shortSpy(&api, &SerialApi::sigReadDataTimeoutShort);
-    QSignalSpy longSpy(&api, &SerialApi::sigReadDataTimeout);
-    api.startCheckTimer();
-    QVERIFY(longSpy.wait(5000));
-    QCOMPARE(shortSpy.count(), 28);
-    QVERIFY(!api.isWatching());
-}
-
 void TestSerialApi::closedReadDisabledBytesWaitAndComeInOneDelivery()
 {
     SerialApi api;
@@ -180,7 +119,6 @@ void TestSerialApi::closedReadDisabledBytesWaitAndComeInOneDelivery()
     writeToDevice(m_pty, "first");
     QTRY_COMPARE(api.bytesAvailable(), qint64(5));
     QCOMPARE(dataSpy.count(), 0);
-    tick(&api, 3);
     api.setReadEnabled(true);
     writeToDevice(m_pty, "second");
     QVERIFY(dataSpy.wait(5000));

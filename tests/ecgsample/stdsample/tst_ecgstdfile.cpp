@@ -170,7 +170,8 @@ void TstEcgStdFile::recordsAndMoves_data()
     QTest::addColumn<int>("storedLeadSystem");
 
     QTest::newRow("12 leads") << 12 << 0 << 0;
-    QTest::newRow("6 leads, lead system 6 stored as 7") << 6 << 6 << 7;
+    QTest::newRow("12 leads, Cabrera stored as 7") << 12 << 7 << 7;
+    QTest::newRow("6 leads, lead system 6 (Frank) stored as 6") << 6 << 6 << 6;
     QTest::newRow("15 leads") << 15 << 0 << 0;
     QTest::newRow("18 leads, lead system 3") << 18 << 3 << 3;
 }

@@ -8,11 +8,13 @@
 #include "ecgleadhint.h"
 #include "ecgdevicedriver.h"
 #include "ecgdevicekind.h"
+#include "ecgstreamdriver.h"
 #include "ecgpersonalconfig.h"
+#include "ecgsilencewatchdog.h"
 #include "ecgstdfile.h"
 #include "ecgstdsamplewidget.h"
 #include "operationlog.h"
-#include "serialapi.h"
+#include "ptypair.h"
 #include "tempappdir.h"
 #include "testdata.h"
 #include "uxcombobox.h"
@@ -27,10 +29,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -130,6 +134,8 @@ private slots:
     void leadPicture_data();
     void leadPicture();
     void filterDialogAppliesAndStores();
+    void filterDialogTitleInEnglish_data();
+    void filterDialogTitleInEnglish();
     void leadHintOpensForTheLeadSystem_data();
     void leadHintOpensForTheLeadSystem();
 
@@ -149,6 +155,8 @@ private slots:
     void leadOffRefusesRecording();
     void startAndStopRecording();
     void deviceLostMidRecordingLeavesNoRecord();
+    void recordingWithoutDataEndsWithTheDeviceError_data();
+    void recordingWithoutDataEndsWithTheDeviceError();
     void recordingFromDeviceIsSavedAndStopsTheScreen();
     void restartHandlesEachDeviceSignalOnce();
     void deviceReturnsWithoutLeavingThePage_data();
@@ -181,7 +189,7 @@ void TstEcgStdSample::initTestCase()
     QString error;
     QVERIFY2(m_source.load(testDataPath(kRecord), EcgSourceSignal::standardLeads(), &error), qPrintable(error));
     // Silence ticks of 5 ms keep the device tests short.
-    SerialApi::setDefaultCheckInterval(5);
+    EcgSilenceWatchdog::setDefaultCheckInterval(5);
 }
 
 void TstEcgStdSample::init()
@@ -591,6 +599,46 @@ void TstEcgStdSample::filterDialogAppliesAndStores()
     emit dialog->sigClose();
     flushDeletes();
     QVERIFY(visibleWindows<UxMainWidget>().isEmpty());
+}
+
+void TstEcgStdSample::filterDialogTitleInEnglish_data()
+{
+    QTest::addColumn<bool>("switchWhileOpen"); // else the dialog opens after the switch
+
+    QTest::newRow("opened after the switch") << false;
+    QTest::newRow("switch while the dialog is open") << true;
+}
+
+// The filter dialog names itself: its title and its frame's follow the
+// language, also when it changes while the dialog is open.
+void TstEcgStdSample::filterDialogTitleInEnglish()
+{
+    QFETCH(bool, switchWhileOpen);
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(VELTRIN_BIN_DIR "/language/ecgsample_en.qm")));
+    EcgStdSample page;
+    if (!switchWhileOpen)
+        QCoreApplication::installTranslator(&english);
+        deliverLanguageChange();
+    part<QToolButton>(&page, "ptbtn_filter")->click();
+    if (switchWhileOpen)
+        QCoreApplication::installTranslator(&english);
+        deliverLanguageChange();
+    const QList<UxMainWidget *> frames = visibleWindows<UxMainWidget>();
+    QCOMPARE(frames.size(), 1);
+    const QString frameTitle = frames.first()->windowTitle();
+    const QString dialogTitle = frames.first()->findChild<EcgFilterSetting *>()->windowTitle();
+    QCoreApplication::removeTranslator(&english);
+    deliverLanguageChange();
+    // Back in Chinese with the dialog still open.
+    const QString chineseTitle = frames.first()->windowTitle();
+    emit frames.first()->findChild<EcgFilterSetting *>()->sigClose();
+    flushDeletes();
+
+    QCOMPARE(frameTitle, QStringLiteral("Filter settings"));
+    QCOMPARE(dialogTitle, QStringLiteral("Filter settings"));
+    QCOMPARE(chineseTitle, QStringLiteral("滤波设置"));
 }
 
 void TstEcgStdSample::leadHintOpensForTheLeadSystem_data()
@@ -1004,6 +1052,87 @@ void TstEcgStdSample::deviceLostMidRecordingLeavesNoRecord()
     QVERIFY(!QDir(saveDir()).exists() || QDir(saveDir()).isEmpty());
 }
 
+void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("tickMs");       // the silence watchdog's tick
+    QTest::addColumn<int>("boxesBefore");  // device boxes shown before the recording starts
+    QTest::newRow("silent port") << "silent" << 20 << 0;
+    QTest::newRow("silent port, silence already reported") << "silent" << 5 << 1;
+    QTest::newRow("device lost before the recording") << "lost" << 5 << 1;
+    QTest::newRow("port that never opened") << "missing" << 5 << 1;
+}
+
+// Nothing counts a recording down while no data arrive: without a report it
+// would wait at its full time for ever. It ends with the device error, as a
+// device lost mid-recording does, and leaves no record behind.
+void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError()
+{
+    QFETCH(QString, device);
+    QFETCH(int, tickMs);
+    QFETCH(int, boxesBefore);
+
+    auto *driver = qobject_cast<EcgStreamDriver *>(EcgDataCollect::instance()->driver(KindZelDaq));
+    QVERIFY(driver);
+    driver->watchdog()->setCheckInterval(tickMs);
+    const auto restoreTick = qScopeGuard([driver] {
+        driver->watchdog()->setCheckInterval(EcgSilenceWatchdog::defaultCheckInterval());
+    });
+
+    PtyPair pty;
+    QString error;
+    QVERIFY2(pty.open(&error), qPrintable(error));
+    DeviceSimulator simulator(DeviceSimulator::ZelDaqDevice, &m_source, SimulatorOptions());
+    QString port = pty.slavePath();
+    if (device == QLatin1String("lost")) {
+        QVERIFY(simulator.start());
+        port = simulator.portPath();
+    } else if (device == QLatin1String("missing")) {
+        port = m_app->filePath(QStringLiteral("no-such-port"));
+    }
+
+    EcgStdSample page;
+    page.setWindowTitle(QStringLiteral("常规心电采集"));
+    page.setSavePath(saveDir());
+    page.setDeviceName(QStringLiteral("ZEL采集盒"));
+    page.setStdEcgSettingInfo(12, StdEcgSettingInfo());
+    selectDevice(page, KindZelDaq, port);
+    page.sampleInit();
+    if (device == QLatin1String("missing")) {
+        QTRY_COMPARE(boxes().size(), 1);   // the start failure
+        QVERIFY(!driver->isOpened());
+    } else {
+        QTRY_VERIFY(driver->isOpened());
+    }
+    if (device == QLatin1String("lost"))
+        simulator.unplug();
+    if (boxesBefore > 0)
+        QTRY_COMPARE(boxes().size(), boxesBefore);
+    QCOMPARE(boxes().size(), boxesBefore);
+
+    QSignalSpy started(&page, &EcgStdSample::sigEcgSampleStart);
+    QSignalSpy stopped(&page, &EcgStdSample::sigEcgSampleStop);
+    QSignalSpy added(&page, &EcgStdSample::sigAddEcgFile);
+    auto *sample = part<QToolButton>(&page, "ptbtn_sample");
+    sample->click();
+    QCOMPARE(started.count(), 1);
+    QVERIFY(EcgStdFile::instance()->isSaving());
+    const QString temp = EcgStdFile::instance()->tempPath();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!EcgStdFile::instance()->isSaving(), 10000);
+    // The device error, told now unless it was on the screen already.
+    QTRY_VERIFY(boxes().size() > boxesBefore || boxesBefore > 0);
+    QTRY_COMPARE(boxes().last().text, EcgStdSample::dataErrorMessage(KindZelDaq));
+    QCOMPARE(part<QLabel>(&page, "plabel_status_hint")->toolTip(), QStringLiteral("接收ZEL采集盒数据异常！"));
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(sample->text(), QStringLiteral("采集"));
+    QVERIFY(part<QLabel>(&page, "plabel_sample_time")->text().contains("00:00"));
+    QVERIFY(part<QWidget>(&page, "pcbbox_speed")->isEnabled());
+    QVERIFY(!QFile::exists(temp));
+    QVERIFY(!QDir(saveDir()).exists() || QDir(saveDir()).isEmpty());
+}
+
 void TstEcgStdSample::recordingFromDeviceIsSavedAndStopsTheScreen()
 {
     SimulatorOptions options;
@@ -1228,7 +1357,7 @@ void TstEcgStdSample::preSampleButtonByDevice_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");     // empty: hidden
     QTest::addColumn<QString>("logged");
-    QTest::newRow("Zel series") << 3 << "预采集" << "【常规心电采集】BrantalZEL系列心电图机预采样完成";
+    QTest::newRow("Zel series") << 3 << "预采集" << "【常规心电采集】ZEL系列心电图机预采样完成";
     QTest::newRow("Wi-Fi box") << 4 << "连接" << "【常规心电采集】WIFI采集盒连接完成";
     QTest::newRow("Zel box") << 5 << QString() << QString();
 }

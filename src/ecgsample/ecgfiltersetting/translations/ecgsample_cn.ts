@@ -23,5 +23,9 @@
         <source>取消</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>滤波设置</source>
+        <translation>滤波设置</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,9 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>滤波设置</source>
+        <translation>Filter settings</translation>
+    </message>
 </context>
 </TS>

@@ -214,8 +214,8 @@
         <translation>采集界面设置保存失败！</translation>
     </message>
     <message>
-        <source>BrantalZEL系列心电图机预采样完成</source>
-        <translation>BrantalZEL系列心电图机预采样完成</translation>
+        <source>ZEL系列心电图机预采样完成</source>
+        <translation>ZEL系列心电图机预采样完成</translation>
     </message>
     <message>
         <source>WIFI采集盒连接完成</source>
@@ -340,10 +340,6 @@
     <message>
         <source>】</source>
         <translation>】</translation>
-    </message>
-    <message>
-        <source>滤波设置</source>
-        <translation>滤波设置</translation>
     </message>
     <message>
         <source>修改滤波设置</source>

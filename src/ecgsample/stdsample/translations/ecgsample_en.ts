@@ -214,8 +214,8 @@
         <translation>The acquisition screen settings could not be saved!</translation>
     </message>
     <message>
-        <source>BrantalZEL系列心电图机预采样完成</source>
-        <translation>Pre-sample of the Brantal ZEL series electrocardiograph finished</translation>
+        <source>ZEL系列心电图机预采样完成</source>
+        <translation>Pre-sample of the ZEL series electrocardiograph finished</translation>
     </message>
     <message>
         <source>WIFI采集盒连接完成</source>
@@ -340,10 +340,6 @@
     <message>
         <source>】</source>
         <translation>] </translation>
-    </message>
-    <message>
-        <source>滤波设置</source>
-        <translation>Filter settings</translation>
     </message>
     <message>
         <source>修改滤波设置</source>

@@ -1,0 +1,55 @@
+#ifndef ECGSILENCEWATCHDOG_H
+#define ECGSILENCEWATCHDOG_H
+
+#include <QObject>
+#include <QTimer>
+
+// Watches a device link for silence, whatever the link is made of.
+//
+// Every check tick (1000 ms; settable for tests) counts one silent tick. From
+// the third silent tick on each tick brings sigReadDataTimeoutShort(); the
+// thirty-first brings sigReadDataTimeout() once and stops the watchdog until
+// start() is called again. noteDelivery() (bytes arrived) restarts the count.
+//
+// GUI thread only.
+class EcgSilenceWatchdog : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kShortTimeoutTicks = 2;   // short time-out after more ticks than this
+    static constexpr int kLongTimeoutTicks = 30;   // long time-out after more ticks than this
+    static constexpr int kDefaultCheckIntervalMs = 1000;
+
+    explicit EcgSilenceWatchdog(QObject *parent = nullptr);
+
+    // The check interval of watchdogs constructed from now on (ms, at least
+    // 1). Tests shorten it; the program keeps 1000.
+    static void setDefaultCheckInterval(int ms);
+    static int defaultCheckInterval();
+
+    // Starts ticking; a running watchdog keeps its count.
+    void start();
+    // Stops ticking and forgets the count.
+    void stop();
+    // Bytes arrived: the silence starts again from nothing.
+    void noteDelivery() { m_silentTicks = 0; }
+
+    bool isWatching() const { return m_timer.isActive(); }
+    int silentTicks() const { return m_silentTicks; }
+    // The check interval of this watchdog (ms, at least 1).
+    void setCheckInterval(int ms);
+
+signals:
+    void sigReadDataTimeoutShort();
+    void sigReadDataTimeout();
+
+private slots:
+    void readDataCheck();
+
+private:
+    QTimer m_timer;
+    int m_silentTicks = 0;
+};
+
+#endif // ECGSILENCEWATCHDOG_H

@@ -1,0 +1,140 @@
+#include "ecgstreamdriver.h"
+
+#include "ecgtransport.h"
+#include "uxdiag.h"
+
+EcgStreamDriver::EcgStreamDriver(QObject *parent)
+    : EcgDeviceDriver(parent)
+{
+    connect(&m_watchdog, &EcgSilenceWatchdog::sigReadDataTimeoutShort, this, &EcgStreamDriver::readDataTimeoutShort);
+    connect(&m_watchdog, &EcgSilenceWatchdog::sigReadDataTimeout, this, &EcgStreamDriver::readDataTimeout);
+}
+
+// A subclass's release() hooks are gone by the time this destructor runs:
+// each concrete driver calls release() in its own destructor. This one only
+// frees a link that is somehow still there.
+EcgStreamDriver::~EcgStreamDriver()
+{
+    delete m_link;
+}
+
+bool EcgStreamDriver::init(const NetApiConfig &net, const SerialApiConfig &serial)
+{
+    if (m_opened)
+        return true;
+    m_linkLost = false;
+    m_link = createTransport(net, serial);
+    if (!m_link || !m_link->open()) {
+        UX_DIAG() << openFailureLine();
+        release();
+        return false;
+    }
+    if (!dataOutProcess(0)) {
+        release();
+        return false;
+    }
+    onStreamStart();
+    m_link->startRead();
+    m_watchdog.stop();
+    m_watchdog.start();
+    connect(m_link, &EcgTransport::sigReadData, this, &EcgStreamDriver::readLinkData);
+    connect(m_link, &EcgTransport::sigErrorInfo, this, &EcgStreamDriver::linkError);
+    m_opened = true;
+    return true;
+}
+
+void EcgStreamDriver::release()
+{
+    m_watchdog.stop();
+    if (m_opened) {
+        m_link->stopRead();
+        if (!dataOutProcess(1))
+            UX_DIAG() << "stop step failed";
+    }
+    m_opened = false;
+    m_receiveBuffer.clear();
+    clearFrames();
+    if (m_link) {
+        m_link->close();
+        delete m_link;
+        m_link = nullptr;
+    }
+    UX_DIAG() << releaseLine();
+}
+
+int EcgStreamDriver::getData(QByteArray *out)
+{
+    Q_ASSERT(out);
+    if (!m_opened)
+        return -1;
+    m_link->setReadEnabled(false);
+    decode(&m_receiveBuffer, out);
+    m_overflowReported = false;
+    m_link->setReadEnabled(true);
+    return out->size();
+}
+
+void EcgStreamDriver::cleanData()
+{
+    m_receiveBuffer.clear();
+    clearFrames();
+}
+
+void EcgStreamDriver::setReadEnabled(bool enabled)
+{
+    m_readEnabled = enabled;
+}
+
+// A closed driver or a broken link will send nothing: say so now, from the
+// event loop like any link report, instead of waiting out the silence.
+void EcgStreamDriver::watchSilence()
+{
+    if (!m_opened || m_linkLost) {
+        QMetaObject::invokeMethod(this, &EcgDeviceDriver::sigReadDataError, Qt::QueuedConnection);
+        return;
+    }
+    m_watchdog.start();
+}
+
+void EcgStreamDriver::readLinkData(const QByteArray &data)
+{
+    m_watchdog.noteDelivery();
+    m_watchdog.start();
+    if (!m_readEnabled)
+        return;
+    received(data);
+    m_receiveBuffer.append(data);
+    if (m_receiveBuffer.size() > m_receiveLimit) {
+        // Nobody has read for a long time (a stalled screen): keep the newest
+        // bytes rather than grow without bound.
+        m_receiveBuffer.remove(0, m_receiveBuffer.size() - m_receiveLimit);
+        if (!m_overflowReported)
+            UX_DIAG() << "receive buffer full, oldest bytes dropped";
+        m_overflowReported = true;
+    }
+}
+
+void EcgStreamDriver::linkError(const QString &text)
+{
+    UX_DIAG() << text;
+    if (m_linkLost)
+        return;
+    m_linkLost = true;
+    // A broken link (unplugged cable, device switched off) would otherwise
+    // only show as silence: the screen must say so and end a recording.
+    emit sigReadDataError();
+}
+
+void EcgStreamDriver::readDataTimeoutShort()
+{
+    onShortTimeout();
+}
+
+// Every kind reports a long silence: a device that has stopped sending must
+// end a recording rather than leave it waiting for ever. After a broken link
+// the silence is no news: the failure has been reported.
+void EcgStreamDriver::readDataTimeout()
+{
+    if (!m_linkLost)
+        emit sigReadDataTimeout();
+}

@@ -1,0 +1,105 @@
+#ifndef ECGSTREAMDRIVER_H
+#define ECGSTREAMDRIVER_H
+
+#include "ecgdevicedriver.h"
+#include "ecgsilencewatchdog.h"
+
+#include <QByteArray>
+#include <QString>
+
+class EcgTransport;
+
+// The steps every streaming driver shares, whatever link carries the bytes:
+// opening the link (an EcgTransport the subclass asks for), the start and
+// stop steps, the receive buffer with its read gate and size limit, getData's
+// decoding pass with the link's read gate off, the silence watchdog and the
+// broken-link report.
+//
+//   link --bytes--> receive buffer --decode()--> records (EcgSamplePoint)
+//   link --broken-> sigReadDataError            watchdog --long--> sigReadDataTimeout
+//                                               watchdog --short-> onShortTimeout()
+//
+// A subclass supplies its link (createTransport: serial today, network
+// tomorrow), its command step (dataOutProcess), its frame decoding (decode),
+// what its records keep between frames (clearFrames), its release line and
+// its reactions to a new stream and to a short silence.
+//
+// The watchdog runs from a successful init() to release(); a delivery after
+// a long silence starts it again. A broken link is reported once; the long
+// silence that follows it is not reported again (the failure has been told),
+// while the short one still clears the heart rate.
+class EcgStreamDriver : public EcgDeviceDriver
+{
+    Q_OBJECT
+
+public:
+    explicit EcgStreamDriver(QObject *parent = nullptr);
+    ~EcgStreamDriver() override;
+
+    bool init(const NetApiConfig &net, const SerialApiConfig &serial) override;
+    void release() override;
+    int getData(QByteArray *out) override;
+    void cleanData() override;
+    void setReadEnabled(bool enabled) override;
+    bool isOpened() const override { return m_opened; }
+    void watchSilence() override;
+
+    // Command 0 start, 1 stop: true when sent (or when the device has no
+    // commands), false on a write or read failure or an unknown command.
+    virtual bool dataOutProcess(int command) = 0;
+
+    // Bytes received and not yet consumed (for tests and diagnostics).
+    const QByteArray &receiveBuffer() const { return m_receiveBuffer; }
+
+    // Most bytes the receive buffer keeps while nobody calls getData: past it
+    // the oldest bytes go, and the frame scanner finds the next frame start.
+    // The default holds minutes of any device's stream.
+    static constexpr int kDefaultReceiveLimit = 8 * 1024 * 1024;
+    void setReceiveLimit(int bytes) { m_receiveLimit = qMax(1, bytes); }
+    int receiveLimit() const { return m_receiveLimit; }
+
+    // The silence watchdog (tests shorten its ticks or tick it by hand).
+    EcgSilenceWatchdog *watchdog() { return &m_watchdog; }
+    // True from a broken-link report to the next init().
+    bool isLinkLost() const { return m_linkLost; }
+
+protected:
+    // A new, closed link for the settings of this driver's kind; null when
+    // none can be made. The driver owns it.
+    virtual EcgTransport *createTransport(const NetApiConfig &net, const SerialApiConfig &serial) = 0;
+    // The debug line when the link does not open.
+    virtual QString openFailureLine() const = 0;
+    // Decodes the complete frames of *buffer into records appended to *out and
+    // removes the consumed bytes from *buffer.
+    virtual void decode(QByteArray *buffer, QByteArray *out) = 0;
+    // Forget what the decoder keeps between frames (cleanData, release).
+    virtual void clearFrames() {}
+    // Receive hook: bytes about to enter the receive buffer.
+    virtual void received(const QByteArray &data) { Q_UNUSED(data) }
+    virtual QString releaseLine() const = 0;
+    // Called on the watchdog's short silence time-out.
+    virtual void onShortTimeout() = 0;
+    // Called when the device opens, before its first byte: a new signal, so
+    // the heart rate starts again from nothing.
+    virtual void onStreamStart() = 0;
+
+    EcgTransport *link() const { return m_link; }
+
+private slots:
+    void readLinkData(const QByteArray &data);
+    void linkError(const QString &text);
+    void readDataTimeoutShort();
+    void readDataTimeout();
+
+private:
+    bool m_opened = false;
+    bool m_readEnabled = true;
+    bool m_linkLost = false;
+    QByteArray m_receiveBuffer;
+    int m_receiveLimit = kDefaultReceiveLimit;
+    bool m_overflowReported = false;
+    EcgTransport *m_link = nullptr;
+    EcgSilenceWatchdog m_watchdog;
+};
+
+#endif // ECGSTREAMDRIVER_H
