@@ -780,6 +780,8 @@ void Corvane::ecgPrintRequest(const QString &fileName, const QString &diagnoseIn
     auto *api = new EcgPrintApi;
     api->setMainWidget(m_mainWidget);
     connect(api, &EcgPrintApi::sigPrintTimeout, this, &Corvane::printTimeout, Qt::UniqueConnection);
+    // Status 4, or a print program that ended without a status.
+    connect(api, &EcgPrintApi::sigPrintFailed, this, &Corvane::printTimeout, Qt::UniqueConnection);
     if (!api->print(fileName, printInfo, diagnoseInfo, preview, !preview)) {
         warningMessageBox(tr("打印异常，请检查打印机！"));
         return;
