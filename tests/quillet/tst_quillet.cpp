@@ -3,6 +3,7 @@
 // statuses, the exit code and the printed PDF.
 
 #include "appstartup.h"
+#include "cupsqueue.h"
 #include "ecgprintrequest.h"
 #include "privateipcdir.h"
 #include "recordbuilder.h"
@@ -32,6 +33,7 @@ private slots:
     void requests_data();
     void requests();
     void secondInstance();
+    void directToQueue();
 
 private:
     struct Run
@@ -282,6 +284,22 @@ void TstQuillet::secondInstance()
 
     first.kill();
     first.waitForFinished();
+}
+
+// A direct print with a printer queue: the job reaches the private queue.
+void TstQuillet::directToQueue()
+{
+    CupsQueue queue;
+    QVERIFY(queue.isReady());
+    QVERIFY(writeRequest(false, true, printInfo("landscape", "A4")));
+    const Run r = run(QStringLiteral(QUILLET_DRIVER), {{"CUPS_SERVER", queue.socket()}});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.statuses, (QList<int>{1, 3}));
+    QTRY_COMPARE_WITH_TIMEOUT(queue.jobs().size(), 1, 30000);
+    QFile job(queue.jobsDir() + QLatin1Char('/') + queue.jobs().first());
+    QTRY_VERIFY_WITH_TIMEOUT(job.size() > 1000, 10000);
+    QVERIFY(job.open(QIODevice::ReadOnly));
+    QCOMPARE(job.read(4), QByteArray("%PDF")); // Qt hands CUPS a PDF
 }
 
 VELTRIN_TEST_MAIN(TstQuillet)
