@@ -463,35 +463,44 @@ function(_veltrin_add_extra_program name dir)
   veltrin_add_extra(${name})
 endfunction()
 
-# veltrin_add_bench(<name> SOURCES files... [DEPENDS targets...])
+# The INTERNAL_DIRS of the modules on the include path of an extra program.
+function(_veltrin_extra_internals name)
+  foreach(module IN LISTS ARGN)
+    target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${module},VELTRIN_INTERNAL_INCLUDE_DIRS>)
+  endforeach()
+endfunction()
+
+# veltrin_add_bench(<name> SOURCES files... [DEPENDS targets...] [INTERNALS modules...])
 # A plain timed program in build/bench, run by hand (never by CI); one of the
-# extras.
+# extras. INTERNALS: as for a test, the INTERNAL_DIRS of those modules.
 function(veltrin_add_bench name)
-  cmake_parse_arguments(B "" "" "SOURCES;DEPENDS" ${ARGN})
-  _veltrin_check_arguments("veltrin_add_bench(${name})" B SOURCES DEPENDS)
+  cmake_parse_arguments(B "" "" "SOURCES;DEPENDS;INTERNALS" ${ARGN})
+  _veltrin_check_arguments("veltrin_add_bench(${name})" B SOURCES DEPENDS INTERNALS)
   if(NOT B_SOURCES)
     message(FATAL_ERROR "veltrin_add_bench(${name}): no SOURCES")
   endif()
   _veltrin_add_extra_program(${name} bench ${B_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench/support)
   target_link_libraries(${name} PRIVATE ${B_DEPENDS})
+  _veltrin_extra_internals(${name} ${B_INTERNALS})
 endfunction()
 
 # veltrin_add_grab(<name> SOURCES files... [DEPENDS targets...] [DEFINITIONS defs...]
-#                  [BUILD_DEPENDS targets...])
+#                  [BUILD_DEPENDS targets...] [INTERNALS modules...])
 # A program that renders windows to PNG files for looking at, in build/tests;
 # one of the extras. BUILD_DEPENDS names what it reads at run time (the
-# translations of the windows it shows).
+# translations of the windows it shows); INTERNALS as for a test.
 function(veltrin_add_grab name)
-  set(lists SOURCES DEPENDS DEFINITIONS BUILD_DEPENDS)
+  set(lists SOURCES DEPENDS DEFINITIONS BUILD_DEPENDS INTERNALS)
   cmake_parse_arguments(G "" "" "${lists}" ${ARGN})
-  _veltrin_check_arguments("veltrin_add_grab(${name})" G SOURCES DEPENDS BUILD_DEPENDS)
+  _veltrin_check_arguments("veltrin_add_grab(${name})" G SOURCES DEPENDS BUILD_DEPENDS INTERNALS)
   if(NOT G_SOURCES)
     message(FATAL_ERROR "veltrin_add_grab(${name}): no SOURCES")
   endif()
   _veltrin_add_extra_program(${name} tests ${G_SOURCES})
   target_compile_definitions(${name} PRIVATE ${G_DEFINITIONS})
   target_link_libraries(${name} PRIVATE Qt5::Widgets ${G_DEPENDS})
+  _veltrin_extra_internals(${name} ${G_INTERNALS})
   if(G_BUILD_DEPENDS)
     add_dependencies(${name} ${G_BUILD_DEPENDS})
   endif()

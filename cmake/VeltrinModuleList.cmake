@@ -16,6 +16,7 @@ set(VELTRIN_MODULES
   # Support and shell modules without texts of their own.
   uxdiag
   uxlog4qt
+  uxsqldb
   ecguser
   ecgmgr
   ecgprintapi

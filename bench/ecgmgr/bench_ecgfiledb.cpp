@@ -34,7 +34,7 @@ double cpuMs()
 }
 
 // Times one select, wall and processor time; false when it fails.
-bool timed(const EcgSqlStatement &statement, int &columns, QStringList &values, std::vector<double> &wallMs,
+bool timed(const UxSqlStatement &statement, int &columns, QStringList &values, std::vector<double> &wallMs,
            std::vector<double> &processorMs)
 {
     QElapsedTimer timer;
@@ -52,8 +52,8 @@ const int pageRows = 100; // the largest rows-per-page choice of the list
 struct Filter
 {
     const char *name;
-    EcgSqlStatement reportWhere;
-    EcgSqlStatement diagnosisConditions;
+    UxSqlStatement reportWhere;
+    UxSqlStatement diagnosisConditions;
 };
 
 // Strips "WHERE" from a condition template, as the list does.
@@ -95,22 +95,25 @@ int main(int argc, char *argv[])
     const std::vector<Filter> filters{
         {"no filter", {}, {}},
         {"name or patient id search",
-         EcgSqlStatement(QStringLiteral(" WHERE (")) + EcgSqlStatement::fill(condition(sql->selectConditionPid(0)), {search})
-             + EcgSqlStatement(QStringLiteral(" ")) + EcgSqlStatement::fill(sql->selectConditionName(2), {search})
-             + EcgSqlStatement(QStringLiteral(")")),
+         UxSqlStatement(QStringLiteral(" WHERE (")) + UxSqlStatement::fill(condition(sql->selectConditionPid(0)), {search}, UxSqlStatement::LikeLiteral)
+             + UxSqlStatement(QStringLiteral(" ")) + UxSqlStatement::fill(sql->selectConditionName(2), {search}, UxSqlStatement::LikeLiteral)
+             + UxSqlStatement(QStringLiteral(")")),
          {}},
-        {"status diagnosed", EcgSqlStatement(QStringLiteral(" WHERE"))
-                                 + EcgSqlStatement::fill(condition(sql->selectConditionCheckStatus(0)), {2}),
+        {"status diagnosed", UxSqlStatement(QStringLiteral(" WHERE"))
+                                 + UxSqlStatement::fill(condition(sql->selectConditionCheckStatus(0)), {2}),
          {}},
-        {"diagnosing doctor", {}, EcgSqlStatement(QStringLiteral(" AND"))
-                                      + EcgSqlStatement::fill(condition(sql->selectConditionDiagnosticDoctor(0)),
-                                                              {QStringLiteral("医生7")})},
+        {"diagnosing doctor", {}, UxSqlStatement(QStringLiteral(" AND"))
+                                      + UxSqlStatement::fill(condition(sql->selectConditionDiagnosticDoctor(0)),
+                                                              {QStringLiteral("医生7")}, UxSqlStatement::LikeLiteral)},
     };
     // The statements as the catalogue composes them, then as the list runs
     // them: the quick count and the last page read from its end.
     const bool single = db->hasSingleValidDiagnosis();
     for (const Filter &f : filters) {
-        std::vector<double> ms[6], cpu[6]; // count, first page, last page; catalogue, then as run
+        // count, first page, last page; catalogue, then as run; then the
+        // second page as run (the list's "next page", to compare with
+        // bench_ecgfilelist's figure through the list)
+        std::vector<double> ms[7], cpu[7];
         int total = 0;
         for (int r = 0; r < rounds; ++r) {
             int columns = 0;
@@ -146,11 +149,18 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "%s: the quick last page differs\n", f.name);
                 return 1;
             }
+            if (total > pageRows
+                && !timed(EcgReportQuery::pageQuick(f.reportWhere, f.diagnosisConditions, pageRows, pageRows, total)
+                              .statement,
+                          columns, values, ms[6], cpu[6]))
+                return 1;
         }
         std::fprintf(stderr, "%s: %d matching reports\n", f.name, total);
-        const char *names[6] = {"  count",      "  first page",      "  last page",
-                                "  quick count", "  quick first page", "  quick last page"};
-        for (int i = 0; i < 6; ++i) {
+        const char *names[7] = {"  count",      "  first page",      "  last page",       "  quick count",
+                                "  quick first page", "  quick last page", "  quick second page"};
+        for (int i = 0; i < 7; ++i) {
+            if (ms[i].empty())
+                continue;
             reportMs(names[i], ms[i]);
             reportMs("    processor time", cpu[i]);
         }

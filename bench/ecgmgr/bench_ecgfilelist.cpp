@@ -9,6 +9,7 @@
 #include "ecgfilelist.h"
 #include "reportdatabase.h"
 
+#include "uxclock.h"
 #include "uxpagewidget.h"
 
 #include <QApplication>
@@ -26,16 +27,31 @@
 
 namespace {
 
+// The worker's time between its start and completion texts (its reads of
+// the database) in the last request, ms; written on the worker's thread.
+double workerMs = 0;
+
 // Wall time from the request to the finished signal, which the list sends
 // after it has put the page on the table; ms.
 double timedRequest(EcgFileList &list, const std::function<void()> &request)
 {
     QEventLoop loop;
     QObject::connect(&list, &EcgFileList::sigEcgRecordProcessFinished, &loop, &QEventLoop::quit);
+    QElapsedTimer worker;
+    const QMetaObject::Connection texts = QObject::connect(
+        &list.fileThread(), &EcgFileThread::sigEcgRecordProcessMessage, &list.fileThread(),
+        [&worker](const QString &) {
+            if (!worker.isValid())
+                worker.start();
+            else
+                workerMs = worker.nsecsElapsed() / 1e6;
+        },
+        Qt::DirectConnection);
     QElapsedTimer timer;
     timer.start();
     request();
     loop.exec();
+    QObject::disconnect(texts);
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -57,7 +73,8 @@ int main(int argc, char *argv[])
     EcgFileList list;
     list.resize(1200, 800);
     list.show();
-    list.fileThread().setFinishPauseMs(0);
+    UxTestClock clock;
+    clock.setDelay(UxClock::ReportThreadFinish, 0);
     if (!list.openDatabase(dir.filePath(QStringLiteral("2026-12-13"))) || !fillReports(reports)) {
         std::fprintf(stderr, "cannot fill the database\n");
         return 1;
@@ -71,9 +88,10 @@ int main(int argc, char *argv[])
     for (int perPage : {20, 100}) {
         if (rows->currentText().toInt() != perPage)
             timedRequest(list, [rows, perPage] { rows->setCurrentIndex(rows->findText(QString::number(perPage))); });
-        std::vector<double> next, last, first, refresh;
+        std::vector<double> next, nextWorker, last, first, refresh;
         for (int r = 0; r < rounds; ++r) {
             next.push_back(timedRequest(list, [&] { button("ptbtn_page_next")->click(); }));
+            nextWorker.push_back(workerMs);
             last.push_back(timedRequest(list, [&] { button("ptbtn_page_end")->click(); }));
             first.push_back(timedRequest(list, [&] { button("ptbtn_page_home")->click(); }));
             // A refresh counts again (a page switch keeps the count).
@@ -85,6 +103,7 @@ int main(int argc, char *argv[])
         }
         std::fprintf(stderr, "%d rows per page, %d pages\n", perPage, bar->pageCount());
         reportMs("  next page", next);
+        reportMs("    of it in the worker's reads", nextWorker);
         reportMs("  last page", last);
         reportMs("  first page", first);
         reportMs("  refresh of the page", refresh);
@@ -94,20 +113,23 @@ int main(int argc, char *argv[])
     {
         const QMap<QString, QString> search{{QStringLiteral("Name"), QStringLiteral("张王")},
                                             {QStringLiteral("Pid"), QStringLiteral("张王")}};
-        std::vector<double> retrieve, next, last;
+        std::vector<double> retrieve, next, nextWorker, last;
         for (int r = 0; r < rounds; ++r) {
             retrieve.push_back(timedRequest(list, [&] { list.retrieveEcgInfo(search); }));
             next.push_back(timedRequest(list, [&] { button("ptbtn_page_next")->click(); }));
+            nextWorker.push_back(workerMs);
             last.push_back(timedRequest(list, [&] { button("ptbtn_page_end")->click(); }));
         }
         std::fprintf(stderr, "name search, 100 rows per page, %d pages\n", bar->pageCount());
         reportMs("  search (first page)", retrieve);
         reportMs("  next page", next);
+        // The same page in bench_ecgfiledb: "quick second page" of the search.
+        reportMs("    of it in the worker's reads", nextWorker);
         reportMs("  last page", last);
         timedRequest(list, [&] { list.retrieveEcgInfo({}); });
     }
 
-    list.fileThread().setFinishPauseMs(100);
+    clock.setDelay(UxClock::ReportThreadFinish, 100);
     std::vector<double> paused;
     for (int r = 0; r < qMin(rounds, 5); ++r)
         paused.push_back(timedRequest(list, [&] { button("ptbtn_page_next")->click(); }));

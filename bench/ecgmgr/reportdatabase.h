@@ -40,7 +40,7 @@ inline EcgReportInfo makeReport(int i, QRandomGenerator &random)
     return r;
 }
 
-inline EcgSqlStatement diagnosisInsert(int rid, const QString &doctor, QRandomGenerator &random)
+inline UxSqlStatement diagnosisInsert(int rid, const QString &doctor, QRandomGenerator &random)
 {
     EcgDiagnosisInfo d;
     d.hr = random.bounded(50, 120);
@@ -53,7 +53,7 @@ inline EcgSqlStatement diagnosisInsert(int rid, const QString &doctor, QRandomGe
     d.diagnosticTime = QStringLiteral("2026-12-01 10:00:00");
     d.speed = 25.0;
     d.layout = QStringLiteral("3x4+1");
-    return EcgSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgDiagnosis(),
+    return UxSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgDiagnosis(),
                                  EcgFileDb::diagnosisInsertValues(rid, QStringLiteral("login"), d));
 }
 
@@ -71,14 +71,14 @@ inline bool fillReports(int reports)
         if (!db->insertSqlBatch(sql->insertRecordEcgReportBatch(), batch))
             return false;
         // three reports in four diagnosed, one in ten of those twice
-        QList<EcgSqlStatement> diagnoses;
+        QList<UxSqlStatement> diagnoses;
         for (int id = first + 1; id <= first + batch.size(); ++id) {
             if (id % 4 == 0)
                 continue;
             const QString doctor = QStringLiteral("医生") + QString::number(id % 20);
             if (id % 10 == 1) {
                 diagnoses << diagnosisInsert(id, doctor, random)
-                          << EcgSqlStatement::fill(sql->updateRecordEcgDiagnosis(), {id});
+                          << UxSqlStatement::fill(sql->updateRecordEcgDiagnosis(), {id});
             }
             diagnoses << diagnosisInsert(id, doctor, random);
         }

@@ -4,6 +4,7 @@
 #include "ecgbrowse.h"
 #include "ecgmgr.h"
 #include "ecgprintapi.h"
+#include "ecgprintrequest.h"
 #include "ecgregistration.h"
 #include "ecgsample.h"
 #include "samplesetting.h"
@@ -14,7 +15,9 @@
 #include "userbrowse.h"
 #include "usermgrlib.h"
 #include "uxapppath.h"
+#include "uxclock.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
 #include "uxmainwidget.h"
@@ -31,8 +34,6 @@
 #include <QVariantMap>
 
 namespace {
-
-Corvane::Clock s_clock;
 
 // The own-record window: a modal dialog frame of at least 400 x 200.
 const QSize userRecordMinimumSize(400, 200);
@@ -122,16 +123,6 @@ EcgBrowse *Corvane::reviewPage() const
     return m_ecgBrowse;
 }
 
-void Corvane::setClock(const Clock &clock)
-{
-    s_clock = clock;
-}
-
-QDateTime Corvane::currentDateTime()
-{
-    return s_clock ? s_clock() : QDateTime::currentDateTime();
-}
-
 void Corvane::setMainWidget(QWidget *frame)
 {
     m_mainWidget = frame;
@@ -161,7 +152,8 @@ void Corvane::ecgConfigRead()
 
 void Corvane::updateSavePath()
 {
-    m_datedSavePath = m_savePath + QLatin1Char('/') + currentDateTime().date().toString(QLatin1String(datedFolderFormat));
+    m_datedSavePath = m_savePath + QLatin1Char('/')
+                      + UxClock::currentDateTime().date().toString(QLatin1String(datedFolderFormat));
     QDir().mkpath(m_datedSavePath); // a failure shows when the report database or a record is written
     // The report page (re)opens its database in the parent of the dated
     // directory.
@@ -174,7 +166,7 @@ void Corvane::updateSavePath()
 // window stays open: the dated directory is renewed when the date changes.
 void Corvane::scheduleDayChange()
 {
-    const QDateTime now = currentDateTime();
+    const QDateTime now = UxClock::currentDateTime();
     const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
     m_dayTimer->start(int(qMin<qint64>(now.msecsTo(midnight) + dayChangeMarginMs, std::numeric_limits<int>::max())));
 }
@@ -258,7 +250,7 @@ void Corvane::emergencySample()
     m_emergency = true;
     if (m_functionIndex == AcquisitionPage)
         return;
-    const QString id = currentDateTime().toString(QLatin1String(quickEcgIdFormat));
+    const QString id = UxClock::currentDateTime().toString(QLatin1String(quickEcgIdFormat));
     const QString name = tr("快速心电图");
     const QStringList patientInfo = { id, name, QLatin1String(notGiven), QStringLiteral("-1"),
                                       QLatin1String(notGiven), QString(), QString(), QString(),
@@ -270,7 +262,7 @@ void Corvane::emergencySample()
                                    QLatin1String(quickEcgCategory),
                                    QLatin1String(quickEcgItem),
                                    getApplicationNo(),
-                                   currentDateTime().toString(QLatin1String(applicationTimeFormat)) };
+                                   UxClock::currentDateTime().toString(QLatin1String(applicationTimeFormat)) };
     ecgSampleShow(patientInfo, EcgSample::StdMode, quickEcgLeadCount);
     if (m_ecgSample)
         m_ecgSample->setEmergency(true);
@@ -344,10 +336,13 @@ void Corvane::registerSample(const QStringList &patientInfo, const QString &pid,
         warningMessageBox(tr("病人号") + tr("“") + pid + tr("”") + tr("已做过检查！") + QLatin1Char('\n'));
         return;
     }
-    if (!ecgSampleShow(patientInfo, ecgType, leadCount))
+    const QString action = bracketed(tr("报告管理"), tr("病人号") + tr("“") + pid + tr("”") + tr("心电检查"));
+    if (!ecgSampleShow(patientInfo, ecgType, leadCount)) {
+        UxLog4Qt::instance()->action(action, UxLog4Qt::Failed);
         return;
+    }
     m_ecgToolBar->updateToolBar(EcgToolBar::AcquisitionKind, ecgType);
-    UxLog4Qt::instance()->info(bracketed(tr("报告管理"), tr("病人号") + tr("“") + pid + tr("”") + tr("心电检查")));
+    UxLog4Qt::instance()->action(action, UxLog4Qt::Succeeded);
 }
 
 // Opens the acquisition page for a patient. False, and no page, for an
@@ -463,7 +458,7 @@ void Corvane::addEcgFile(int ecgType, const QString &fileName)
         return;
     }
     if (!m_ecgMgr->updateEcgFile(fileName, m_reportId, m_emergency)) {
-        UxLog4Qt::instance()->info(bracketed(tr("更新"), tr("心电报告失败！")));
+        UxLog4Qt::instance()->action(bracketed(tr("更新"), tr("心电报告")), UxLog4Qt::Failed);
         warningMessageBox(tr("新增心电报告失败！"));
         return;
     }
@@ -480,6 +475,12 @@ void Corvane::addEcgFile(int ecgType, const QString &fileName)
 
 void Corvane::ecgToolBarFuction(int func)
 {
+    const bool leavesPage = func == EcgToolBar::ReportPageFunction || func == EcgToolBar::RegistrationFunction
+                            || func == EcgToolBar::QuickEcgFunction || func == EcgToolBar::LogoutFunction;
+    if (leavesPage && !mayLeaveReviewPage()) {
+        m_ecgToolBar->updateToolBar(EcgToolBar::ReviewKind, m_ecgType);
+        return;
+    }
     switch (func) {
     case EcgToolBar::ReportPageFunction:
         ecgMgrShow();
@@ -545,9 +546,8 @@ void Corvane::ecgSettingShow()
 void Corvane::updateUserInfo(const QMap<QString, QString> &userInfo)
 {
     const bool ok = updateLoginUserInfo(userInfo);
-    const QString text = bracketed(tr("更新"), tr("用户信息")) + (ok ? tr("完成") : tr("失败")) + tr("！");
-    UxLog4Qt::instance()->info(text);
-    warningMessageBox(text);
+    UxLog4Qt::instance()->action(bracketed(tr("更新"), tr("用户信息")), ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
+    warningMessageBox(bracketed(tr("更新"), tr("用户信息")) + (ok ? tr("完成") : tr("失败")) + tr("！"));
     if (!ok)
         return;
     if (m_userBrowse)
@@ -565,14 +565,15 @@ void Corvane::settingUpdate()
     // A shown acquisition page restarts with the new settings.
     if (samplePage())
         ecgSampleConfig(0, true);
-    UxLog4Qt::instance()->info(bracketed(tr("更新"), tr("系统设置")));
+    // The settings window has stored them before it signals.
+    UxLog4Qt::instance()->action(bracketed(tr("更新"), tr("系统设置")), UxLog4Qt::Succeeded);
 }
 
 void Corvane::ecgLogout()
 {
     if (!confirmMessageBox(QStringLiteral("\n   ") + tr("您确定注销？") + QStringLiteral("\n\n")))
         return;
-    UxLog4Qt::instance()->info(tr("【注销】Meridel Veltrin"));
+    UxLog4Qt::instance()->action(tr("【注销】Meridel Veltrin"), UxLog4Qt::Succeeded);
     m_closing = true;
     emit sigLogout();
     close();
@@ -584,11 +585,12 @@ void Corvane::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!confirmMessageBox(QStringLiteral("\n   ") + tr("您确定退出？") + QStringLiteral("\n\n"))) {
+    if (!mayLeaveReviewPage()
+        || !confirmMessageBox(QStringLiteral("\n   ") + tr("您确定退出？") + QStringLiteral("\n\n"))) {
         event->ignore();
         return;
     }
-    UxLog4Qt::instance()->info(tr("【退出】Meridel Veltrin"));
+    UxLog4Qt::instance()->action(tr("【退出】Meridel Veltrin"), UxLog4Qt::Succeeded);
     m_closing = true;
     emit sigClose();
     event->accept();
@@ -628,8 +630,7 @@ void Corvane::updateBackground()
     // left button group.
     if (m_ecgMgr && m_ecgToolBar)
         m_ecgMgr->setSearchWidth(m_ecgToolBar->functionWidth());
-    UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, backgroundStrip, QColor("#e7ebee"), QColor("#d6d9dc"),
-                               QColor("#e7ebee"));
+    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, backgroundStrip);
 }
 
 void Corvane::resizeEvent(QResizeEvent *event)
@@ -644,10 +645,14 @@ void Corvane::showEvent(QShowEvent *event)
     event->accept();
 }
 
-// Operations of the acquisition and comparison pages. They are carried out
-// by those pages' code, which is not part of this program yet; until then
-// the requests are ignored.
-void Corvane::ecgFileCompare(const QString &, const QString &, const QString &) {}
+// The comparison page is not part of this program yet: the request is
+// refused, and the operation log says so.
+void Corvane::ecgFileCompare(const QString &firstName, const QString &secondName, const QString &)
+{
+    if (m_ecgMgr)
+        m_ecgMgr->logCompare(firstName, secondName, UxLog4Qt::Failed);
+}
+
 // ---------------------------------------------------------------- stored reports
 
 // Opens the review page for the record in the function area. mode is the
@@ -672,6 +677,25 @@ bool Corvane::ecgDiagnose(const QString &path, int mode, const QString &diagnose
     m_ecgBrowse = browse;
     m_functionIndex = ReviewPage;
     return true;
+}
+
+// Asked before the review page gives way: a report with edits that are not
+// stored yet is saved, dropped or kept on screen, as the user answers. True
+// when the page may go; a save that fails keeps the page.
+bool Corvane::mayLeaveReviewPage()
+{
+    if (m_functionIndex != ReviewPage || !m_ecgBrowse || !m_ecgBrowse->hasUnsavedEdits())
+        return true;
+    const QString text = QStringLiteral("\n   ") + tr("心电报告已修改，是否保存？") + QStringLiteral("\n\n");
+    const int answer = UxHintWindow::instance()->messageBox(
+        QString(), windowTitle(), text, UxMessageBox::Question,
+        UxMessageBox::Ok | UxMessageBox::Cancel | UxMessageBox::Discard);
+    if (answer == UxMessageBox::Discarded)
+        return true;
+    if (answer != UxMessageBox::Accepted)
+        return false;
+    m_ecgBrowse->saveReport(); // the outcome is shown and logged by ecgDiagnosisSave
+    return m_ecgBrowse && !m_ecgBrowse->hasUnsavedEdits();
 }
 
 // Tool-bar code 4: the report selected on the report page.
@@ -700,7 +724,9 @@ void Corvane::ecgFileBrowse(const QString &fileName, int checkStatus, const QStr
                             const QStringList &patientInfo)
 {
     UX_DIAG() << QStringLiteral("ecgFileBrowse ") << diagnoseInfo << ' ' << patientInfo.join(QLatin1Char(','));
-    if (!ecgDiagnose(fileName, checkStatus, diagnoseInfo))
+    const bool shown = ecgDiagnose(fileName, checkStatus, diagnoseInfo);
+    m_ecgMgr->logReportAction(EcgMgr::BrowseAction, fileName, shown ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
+    if (!shown)
         return;
     // A report without a diagnosis yet shows the patient as the list has it now.
     if (checkStatus == 1 && m_ecgBrowse)
@@ -731,8 +757,9 @@ void Corvane::ecgDiagnosisSave(const QString &fileName, int checkStatus, const Q
         m_ecgBrowse->updateDiagnoseInfo(diagnoseInfo);
     QString pid;
     m_ecgMgr->getEcgFilePid(fileName, pid);
-    UxLog4Qt::instance()->info(bracketed(review ? tr("报告审核") : tr("报告诊断"), tr("心电报告")) + tr("“") + pid
-                               + tr("”") + (review ? tr("审核") : tr("诊断")) + (ok ? tr("完成") : tr("失败")));
+    UxLog4Qt::instance()->action(bracketed(review ? tr("报告审核") : tr("报告诊断"), tr("心电报告")) + tr("“") + pid
+                                     + tr("”") + (review ? tr("审核") : tr("诊断")),
+                                 ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 // Analyses 10 s of the stored record from startMs again. The review page
@@ -752,8 +779,9 @@ void Corvane::ecgReportReanalysis(const QString &fileName, int startMs, const QS
     QString pid;
     if (m_ecgMgr)
         m_ecgMgr->getEcgFilePid(fileName, pid);
-    UxLog4Qt::instance()->info(bracketed(tr("报告重新分析"), tr("心电报告")) + tr("“") + pid + tr("”")
-                               + (ok ? tr("重新分析完成") : tr("重新分析失败")));
+    UxLog4Qt::instance()->action(bracketed(tr("报告重新分析"), tr("心电报告")) + tr("“") + pid + tr("”")
+                                     + tr("重新分析"),
+                                 ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 // Printing from the review page never shows a preview.
@@ -773,16 +801,29 @@ void Corvane::ecgFilePrint(const QString &fileName, const QString &diagnoseInfo,
 }
 
 // Hands the request to the print program behind the print overlay; the
-// overlay deletes itself when the print program reports or times out.
+// overlay deletes itself when the print program reports or times out. The
+// operation log learns the end: finished, cancelled in the print program, or
+// failed (not started, or no final status in time).
 void Corvane::ecgPrintRequest(const QString &fileName, const QString &diagnoseInfo, bool preview)
 {
     const QString printInfo = ExportSettingText::getPrintInfo(m_exportSettingInfo, preview);
+    const int action = preview ? EcgMgr::PrintPreviewAction : EcgMgr::PrintAction;
+    auto log = [this, fileName, action](UxLog4Qt::Outcome outcome) {
+        if (m_ecgMgr)
+            m_ecgMgr->logReportAction(action, fileName, outcome);
+    };
     auto *api = new EcgPrintApi;
     api->setMainWidget(m_mainWidget);
     connect(api, &EcgPrintApi::sigPrintTimeout, this, &Corvane::printTimeout, Qt::UniqueConnection);
     // Status 4, or a print program that ended without a status.
     connect(api, &EcgPrintApi::sigPrintFailed, this, &Corvane::printTimeout, Qt::UniqueConnection);
+    connect(api, &EcgPrintApi::sigPrintFailed, this, [log] { log(UxLog4Qt::Failed); });
+    connect(api, &EcgPrintApi::sigPrintTimeout, this, [log] { log(UxLog4Qt::Failed); });
+    connect(api, &EcgPrintApi::sigPrintEnded, this, [log](int status) {
+        log(status == EcgPrintRequest::Finished ? UxLog4Qt::Succeeded : UxLog4Qt::Cancelled);
+    });
     if (!api->print(fileName, printInfo, diagnoseInfo, preview, !preview)) {
+        log(UxLog4Qt::Failed);
         warningMessageBox(tr("打印异常，请检查打印机！"));
         return;
     }
@@ -796,8 +837,10 @@ void Corvane::printTimeout()
 
 // The export dialog that runs the export on its worker thread is not part of
 // this program yet: the request is refused with the export failure text.
-void Corvane::ecgFileExport(const QString &, const QString &)
+void Corvane::ecgFileExport(const QString &fileName, const QString &)
 {
+    if (m_ecgMgr)
+        m_ecgMgr->logReportAction(EcgMgr::ExportAction, fileName, UxLog4Qt::Failed);
     warningMessageBox(exportFailureText());
 }
 
@@ -848,12 +891,13 @@ void Corvane::addPatientInfo(const QString &registerInfo, int backIndex)
     const bool newPatient = m_registrationTid < 0;
     if (!m_ecgMgr->savePatientInfo(id, patientInfo, examinationCategory, leadCount, registerInfo)) {
         if (newPatient)
-            UxLog4Qt::instance()->info(bracketed(tr("新增"), tr("患者信息失败！")));
+            UxLog4Qt::instance()->action(bracketed(tr("新增"), tr("患者信息")), UxLog4Qt::Failed);
         warningMessageBox(tr("新增患者信息失败！"));
         return;
     }
     if (newPatient)
-        UxLog4Qt::instance()->info(bracketed(tr("新增"), tr("患者信息")) + tr("“") + patientInfo.value(0) + tr("”"));
+        UxLog4Qt::instance()->action(bracketed(tr("新增"), tr("患者信息")) + tr("“") + patientInfo.value(0) + tr("”"),
+                                     UxLog4Qt::Succeeded);
     m_registrationBackIndex = backIndex;
     m_reportId = id;
     const int checkStatus = m_registrationCheckStatus;

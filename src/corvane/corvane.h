@@ -53,9 +53,6 @@ public:
     // Statuses a stored diagnosis gives its report.
     enum DiagnosisStatus { DiagnosisSaved = 2, ReviewSaved = 3 };
 
-    // The clock the dated report directory is taken from; tests set one.
-    using Clock = std::function<QDateTime()>;
-
     explicit Corvane(QWidget *parent = nullptr);
     ~Corvane() override;
 
@@ -79,8 +76,6 @@ public:
     // date as "yyyyMMdd".
     QString savePath() const { return m_datedSavePath; }
 
-    static void setClock(const Clock &clock);
-    static QDateTime currentDateTime();
 
 signals:
     void sigLogout();
@@ -142,6 +137,7 @@ private:
     void ecgReportDiagnose();
     void ecgDiagnosisSave(const QString &fileName, int checkStatus, const QString &diagnoseInfo);
     void ecgPrintRequest(const QString &fileName, const QString &diagnoseInfo, bool preview);
+    bool mayLeaveReviewPage();
     static QString exportFailureText();
 
     Ui::Corvane *ui;

@@ -1,6 +1,7 @@
 #include "ecgtoolbar.h"
 #include "ui_ecgtoolbar.h"
 
+#include "uxecgvocabulary.h"
 #include "uxplot.h"
 
 #include <QCoreApplication>
@@ -136,8 +137,7 @@ int EcgToolBar::functionWidth() const
 
 void EcgToolBar::updateBackground()
 {
-    UxPlot::setBackgroundStyle(this, UxPlot::TopEdge, backgroundStrip, QColor("#ebebeb"), QColor("#d6d9dc"),
-                               QColor("#e7ebee"));
+    UxEcgVocabulary::setPageBackground(this, UxPlot::TopEdge, backgroundStrip, QColor("#ebebeb"));
 }
 
 void EcgToolBar::resizeEvent(QResizeEvent *event)

@@ -3,8 +3,10 @@
 #include "appstartup.h"
 #include "ecgprintrequest.h"
 #include "uxapppath.h"
+#include "uxclock.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
+#include "uxmessagebox.h"
 #include "uxsharedmemory.h"
 
 #include <QFileInfo>
@@ -14,17 +16,18 @@ static const char segmentKey[] = "Veltrin";
 static const int segmentSize = 102400;
 static const char printProgramName[] = "Quillet";
 
-static EcgPrintApi::Timing channelTiming;
 static QString programOverride;
 
-EcgPrintApi::Timing EcgPrintApi::timing()
+int EcgPrintApi::timeoutPolls()
 {
-    return channelTiming;
+    const int poll = qMax(1, UxClock::delay(UxClock::PrintStatusPoll));
+    return UxClock::delay(UxClock::PrintTimeout) / poll;
 }
 
-void EcgPrintApi::setTiming(const Timing &timing)
+int EcgPrintApi::waitingPolls()
 {
-    channelTiming = timing;
+    const int poll = qMax(1, UxClock::delay(UxClock::PrintStatusPoll));
+    return UxClock::delay(UxClock::PrintPreviewWait) / poll;
 }
 
 QString EcgPrintApi::printProgram()
@@ -47,7 +50,7 @@ QString EcgPrintApi::failureText()
 static void showFailure(QWidget *mainWidget)
 {
     UxHintWindow::instance()->messageBox(QString(), mainWidget ? mainWidget->windowTitle() : QString(),
-                                         EcgPrintApi::failureText(), 2, 1);
+                                         EcgPrintApi::failureText(), UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 bool EcgPrintApi::submit(QWidget *mainWidget, const QString &ecgName, const QString &printInfo,
@@ -102,7 +105,7 @@ void EcgPrintApi::maskShow()
 
 void EcgPrintApi::timerInit()
 {
-    m_timer.setInterval(channelTiming.pollInterval);
+    m_timer.setInterval(qMax(1, UxClock::delay(UxClock::PrintStatusPoll)));
     connect(&m_timer, &QTimer::timeout, this, &EcgPrintApi::readPrintStatus);
 }
 
@@ -179,7 +182,7 @@ void EcgPrintApi::closeLater()
 {
     m_closing = true;
     m_timer.stop();
-    QTimer::singleShot(channelTiming.closeDelay, this, &QWidget::close);
+    QTimer::singleShot(UxClock::delay(UxClock::PrintClose), this, &QWidget::close);
 }
 
 void EcgPrintApi::readPrintStatus()
@@ -192,10 +195,12 @@ void EcgPrintApi::readPrintStatus()
     case EcgPrintRequest::Cancelled:
         UX_DIAG() << QStringLiteral("ECG print cancel.");
         closeLater();
+        emit sigPrintEnded(request.status);
         break;
     case EcgPrintRequest::Finished:
         UX_DIAG() << QStringLiteral("ECG printing completed.");
         closeLater();
+        emit sigPrintEnded(request.status);
         break;
     case EcgPrintRequest::Failed:
         UX_DIAG() << QStringLiteral("ECG printing failed.");
@@ -208,9 +213,9 @@ void EcgPrintApi::readPrintStatus()
             giveUp(true);
         } else if (request.status == EcgPrintRequest::Waiting) {
             // The print program runs and has started no job: a preview is open.
-            if (++m_waitCount > channelTiming.waitingPolls)
+            if (++m_waitCount > waitingPolls())
                 giveUp(false);
-        } else if (++m_pollCount > channelTiming.timeoutPolls) {
+        } else if (++m_pollCount > timeoutPolls()) {
             giveUp(false);
         }
         break;

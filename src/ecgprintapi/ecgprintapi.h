@@ -27,16 +27,14 @@ class EcgPrintApi : public UxMaskWidget
     Q_OBJECT
 
 public:
-    // The waits of the channel, in ms and polls; tests shorten them.
-    struct Timing
-    {
-        int pollInterval = 1000; // between two reads of the status
-        int timeoutPolls = 60;   // polls of status 1 (or another) before giving up
-        int waitingPolls = 1800; // polls of status 0 while the print program runs (30 min)
-        int closeDelay = 300;    // from the final status to the close
-    };
-    static Timing timing();
-    static void setTiming(const Timing &timing);
+    // The waits of the channel are UxClock's PrintStatusPoll (1000 ms between
+    // two reads of the status), PrintClose (300 ms from the final status to
+    // the close) and PrintTimeout (60000 ms): the polls without a final
+    // status before giving up are the time-out over the poll interval (60).
+    static int timeoutPolls();
+    // Polls of status 0 while the print program runs before giving up:
+    // UxClock's PrintPreviewWait (30 minutes) over the poll interval.
+    static int waitingPolls();
 
     // The print program's absolute path: "Quillet" in the program directory
     // unless a path was set. An empty path returns to that default.
@@ -75,6 +73,9 @@ public:
 signals:
     void sigPrintTimeout();
     void sigPrintFailed();
+    // The print program's final status (EcgPrintRequest::Cancelled or
+    // Finished), once, as the overlay starts to close.
+    void sigPrintEnded(int status);
 
 private slots:
     void readPrintStatus();

@@ -3,9 +3,11 @@
 
 #include "ecgsession.h"
 #include "uxapplanguage.h"
+#include "uxclock.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxdoublevalidator.h"
+#include "uxecgvocabulary.h"
 #include "uxeditwidget.h"
 #include "uxhintwindow.h"
 #include "uxintvalidator.h"
@@ -27,7 +29,6 @@ namespace {
 const int kPopupRowHeight = 24;
 const int kBackgroundStrip = 5;
 const int kBoldWeight = 75;
-const char kDisabledButtonColor[] = "#e7ebee";
 
 const char kPidPattern[] = "[a-zA-Z0-9]+$";
 const int kPidMaxLength = 28;
@@ -54,11 +55,8 @@ const char kDateFormat[] = "yyyy-MM-dd";
 const char kDateTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 const char kPidTimeFormat[] = "yyyyMMddHHmmss";
 
-// Letters of the combo boxes' items, in item order.
-const char kGenderLetters[] = "MFU";
-const char kAgeUnitLetters[] = "YMDU";
+// Letters of the race box's items, in item order.
 const char kRaceLetters[] = "CNMOU";
-enum AgeUnitIndex { UnitYears = 0, UnitMonths = 1, UnitDays = 2 };
 
 // Lead-set numbers of the examination items.
 enum LeadSet { Lead6 = 0, Lead12 = 1, Lead15 = 2, Lead18 = 3 };
@@ -66,8 +64,6 @@ const int kStandardCategory = 0;
 
 // Status of the report whose patient is edited.
 enum ExaminationStatus { StatusRegistered = 0, StatusExamined = 1, StatusDiagnosed = 2, StatusReviewed = 3 };
-
-QDateTime s_fixedNow; // invalid: the system clock
 
 // The value an empty editor sends for a number the record holds: a number that
 // was not given (negative) stays not given; anything else becomes 0.
@@ -160,16 +156,6 @@ bool EcgRegistration::setPatientInfo(const QString &patientInfo, int examination
     return true;
 }
 
-void EcgRegistration::setCurrentDateTime(const QDateTime &now)
-{
-    s_fixedNow = now;
-}
-
-QDateTime EcgRegistration::currentDateTime()
-{
-    return s_fixedNow.isValid() ? s_fixedNow : QDateTime::currentDateTime();
-}
-
 // ---------------------------------------------------------------- building
 
 void EcgRegistration::codeMapInit()
@@ -240,13 +226,13 @@ void EcgRegistration::basicInfoInit()
     // An imported patient number or name may be longer than a typed one may
     // be; the limits must not cut a stored one.
     ui->pledit_pid->setMaxLength(qMax(kPidMaxLength, pid.size()));
-    ui->pledit_pid->setText(pid.isEmpty() ? currentDateTime().toString(QLatin1String(kPidTimeFormat))
+    ui->pledit_pid->setText(pid.isEmpty() ? UxClock::currentDateTime().toString(QLatin1String(kPidTimeFormat))
                                           : pid);
     const QString name = info.name.trimmed();
     ui->pledit_name->setMaxLength(qMax(kNameMaxLength, name.size()));
     ui->pledit_name->setText(name);
 
-    fillComboBox(ui->pcbbox_gender, { tr("男"), tr("女"), tr("未知") }, letterIndex(kGenderLetters, info.gender, 2));
+    fillComboBox(ui->pcbbox_gender, UxEcgVocabulary::sexTexts(), UxEcgVocabulary::sexFromLetter(info.gender));
 
     // A 6-lead examination keeps its lead set, whether or not 6 leads are
     // offered for new ones. Each item carries its lead-set number.
@@ -270,13 +256,15 @@ void EcgRegistration::basicInfoInit()
     // user ticks the box.
     const QDate birthdate = QDate::fromString(info.birthdate.trimmed(), QLatin1String(kDateFormat));
     const QDate shownDate = birthdate.isValid() ? birthdate
-                                                : currentDateTime().date().addYears(-kDefaultAgeYears);
+                                                : UxClock::currentDateTime().date().addYears(-kDefaultAgeYears);
     ui->pdedit_birthday->setDate(shownDate);
     connect(ui->pdedit_birthday, &QDateEdit::dateChanged, this, &EcgRegistration::updatePatientAge,
             Qt::UniqueConnection);
     ui->pledit_age->setText(info.age >= 1 ? QString::number(info.age) : QString());
-    fillComboBox(ui->pcbbox_age_unit, { tr("岁"), tr("月"), tr("天") },
-                 letterIndex(kAgeUnitLetters, info.ageUnit, UnitYears) % 3);
+    // The box offers no "unknown" unit: an unknown one shows as years.
+    const int ageUnit = UxEcgVocabulary::ageUnitFromLetter(info.ageUnit);
+    fillComboBox(ui->pcbbox_age_unit, UxEcgVocabulary::ageUnitTexts().mid(0, AgeUnknown),
+                 ageUnit == AgeUnknown ? int(AgeYears) : ageUnit);
     connect(ui->pcbbox_age_unit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &EcgRegistration::updateAgeWidgetValidator, Qt::UniqueConnection);
     updateAgeWidgetValidator();
@@ -329,7 +317,7 @@ void EcgRegistration::detailsInfoInit()
 
     const QString applicationTime = info.applicationTime.trimmed();
     const QDateTime time = applicationTime.isEmpty()
-        ? currentDateTime()
+        ? UxClock::currentDateTime()
         : QDateTime::fromString(applicationTime, QLatin1String(kDateTimeFormat));
     if (time.isValid())
         ui->pdedit_application_time->setDateTime(time);
@@ -382,7 +370,7 @@ void EcgRegistration::validatorInit()
 {
     ui->pledit_pid->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QLatin1String(kPidPattern)), this));
-    ageValidator = new UxIntValidator(0, kAgeMax[UnitYears], this);
+    ageValidator = new UxIntValidator(0, kAgeMax[AgeYears], this);
     ui->pledit_age->setValidator(ageValidator);
     ui->pledit_height->setValidator(new UxIntValidator(0, kHeightMax, this));
     auto *weight = new UxDoubleValidator(0.0, kWeightMax, kWeightDecimals, this);
@@ -468,7 +456,7 @@ void EcgRegistration::updateAgeWidget()
 void EcgRegistration::updateAgeWidgetValidator()
 {
     const int unit = ui->pcbbox_age_unit->currentIndex();
-    if (unit < UnitYears || unit > UnitDays)
+    if (unit < AgeYears || unit > AgeDays)
         return;
     if (ageValidator)
         ageValidator->setRange(0, kAgeMax[unit]);
@@ -476,24 +464,24 @@ void EcgRegistration::updateAgeWidgetValidator()
 
 void EcgRegistration::updatePatientAge()
 {
-    const QDate today = currentDateTime().date();
+    const QDate today = UxClock::currentDateTime().date();
     const QDate birth = ui->pdedit_birthday->date();
     if (birth > today)
         return;
     const qint64 days = birth.daysTo(today);
     UX_DIAG() << days;
     int age = 0;
-    int unit = UnitYears;
+    int unit = AgeYears;
     if (days <= kShowDaysUpTo) {
         age = int(days);
-        unit = UnitDays;
+        unit = AgeDays;
     } else if (days <= kShowMonthsUpTo) {
         age = today.month() - birth.month();
         if (age <= 0)
             age += 12;
         if (today.day() < birth.day())
             --age;
-        unit = UnitMonths;
+        unit = AgeMonths;
     } else {
         age = today.year() - birth.year();
         if (today.month() < birth.month() || (today.month() == birth.month() && today.day() < birth.day()))
@@ -620,7 +608,7 @@ void EcgRegistration::showMessage(const QString &text)
 QString EcgRegistration::buildRegisterInfo() const
 {
     const RegistrationInfo &stored = registrationInfo;
-    const QDate today = currentDateTime().date();
+    const QDate today = UxClock::currentDateTime().date();
     RegistrationInfo sent;
 
     if (ui->pchbox_birthday->isChecked()) {
@@ -628,19 +616,20 @@ QString EcgRegistration::buildRegisterInfo() const
         const qint64 days = birth.daysTo(today); // negative for a date after today
         if (days > kSendMonthsUpTo) {
             sent.age = int(days / kDaysPerYear);
-            sent.ageUnit = 'Y';
+            sent.ageUnit = UxEcgVocabulary::ageUnitLetter(AgeYears);
         } else if (days > kSendDaysUpTo) {
             sent.age = int(days / kDaysPerMonth);
-            sent.ageUnit = 'M';
+            sent.ageUnit = UxEcgVocabulary::ageUnitLetter(AgeMonths);
         } else {
             sent.age = int(days);
-            sent.ageUnit = 'D';
+            sent.ageUnit = UxEcgVocabulary::ageUnitLetter(AgeDays);
         }
         sent.birthdate = birth.toString(QLatin1String(kDateFormat));
     } else {
         const QString ageText = ui->pledit_age->text().trimmed();
         sent.age = ageText.isEmpty() ? emptyValue(stored.age) : ageText.toInt();
-        sent.ageUnit = sent.age > 0 ? letterAt(kAgeUnitLetters, ui->pcbbox_age_unit->currentIndex()) : 'U';
+        const int unit = sent.age > 0 ? ui->pcbbox_age_unit->currentIndex() : int(AgeUnknown);
+        sent.ageUnit = UxEcgVocabulary::ageUnitLetter(unit);
     }
 
     const QString heightText = ui->pledit_height->text().trimmed();
@@ -660,7 +649,7 @@ QString EcgRegistration::buildRegisterInfo() const
 
     sent.pid = ui->pledit_pid->text().trimmed();
     sent.name = ui->pledit_name->text().trimmed();
-    sent.gender = letterAt(kGenderLetters, ui->pcbbox_gender->currentIndex());
+    sent.gender = UxEcgVocabulary::sexLetter(ui->pcbbox_gender->currentIndex());
     sent.examinationItem = ui->pcbbox_examination_item->currentData().toInt();
     sent.hospitalNo = ui->pledit_hospital_no->text();
     sent.applicationNo = ui->pledit_appication_no->text();
@@ -725,15 +714,13 @@ void EcgRegistration::resizeEvent(QResizeEvent *event)
 
 void EcgRegistration::updateBackground()
 {
-    const QColor fill(QStringLiteral("#e7ebee"));
-    UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, kBackgroundStrip, fill, QColor(QStringLiteral("#d6d9dc")),
-                               fill);
+    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, kBackgroundStrip);
 }
 
 void EcgRegistration::updateSpaceButton()
 {
     ui->pbtn_space_1->setMaximumWidth(ui->pbtn_his->width());
-    const QString color = QLatin1String(kDisabledButtonColor);
+    const QString color = UxEcgVocabulary::pageFillColor().name();
     QList<QPushButton *> fillers = { ui->pbtn_space_1, ui->pbtn_space_2, ui->pbtn_space_3, ui->pbtn_space_4 };
     if (!ui->pbtn_his->isEnabled())
         fillers.append(ui->pbtn_his);

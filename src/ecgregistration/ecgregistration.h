@@ -49,12 +49,6 @@ public:
     // changed, when the patient text is not JSON.
     bool setPatientInfo(const QString &patientInfo, int examinationStatus);
 
-    // The clock of every page: the generated patient number, the default
-    // dates and the ages derive from it. An invalid time returns to the
-    // system clock (the default); tests set a fixed one.
-    static void setCurrentDateTime(const QDateTime &now);
-    static QDateTime currentDateTime();
-
 signals:
     void sigRegisterInfo(const QString &registerInfo, int backIndex);
 

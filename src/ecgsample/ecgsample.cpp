@@ -7,42 +7,13 @@
 #include "ecgstdsample.h"
 #include "serialapiconfig.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 
 namespace {
 
-// Record display speeds (mm/s) and gains (mm/mV) by export-settings index,
-// with the value an index outside the table gets.
-const float paperSpeeds[] = { 5.0f, 6.25f, 10.0f, 12.5f, 25.0f, 50.0f };
+// The speed (mm/s) and gain (mm/mV) an index outside the tables gets.
 const float paperSpeedFallback = 25.0f;
-const float gains[] = { 1.25f, 2.5f, 5.0f, 10.0f, 20.0f, 40.0f };
 const float gainFallback = 20.0f;
-
-// Layout names by lead count and export-settings index; the first entry of
-// each row is the name an index outside the row gets.
-struct LayoutRow
-{
-    int leadCount;
-    const char *fallback;
-    QVector<const char *> names;
-};
-
-const LayoutRow &layoutRow(int leadCount, bool *found)
-{
-    static const LayoutRow rows[] = {
-        { 6, "6x1", { "6x1" } },
-        { 12, "6x2", { "3x4", "3x4+1", "3x4+3", "6x2", "6x2+1", "12x1" } },
-        { 15, "5x3", { "5x3", "5x3+1" } },
-        { 18, "6x3", { "6x3", "6x3+1", "9x2", "9x2+1" } },
-    };
-    for (const LayoutRow &row : rows) {
-        if (row.leadCount == leadCount) {
-            *found = true;
-            return row;
-        }
-    }
-    *found = false;
-    return rows[0];
-}
 
 // The patient list entries the record takes.
 const int patientInfoEntries = 9;
@@ -278,25 +249,25 @@ int EcgSample::getDaqVersion(QString &version, const QString &portName, int baud
 
 float EcgSample::paperSpeedOf(int speedIndex)
 {
-    const unsigned index = unsigned(speedIndex);
-    return index < sizeof paperSpeeds / sizeof paperSpeeds[0] ? paperSpeeds[index] : paperSpeedFallback;
+    const float speed = UxEcgVocabulary::speedValue(speedIndex);
+    return speed > 0.f ? speed : paperSpeedFallback;
 }
 
 float EcgSample::gainOf(int gainIndex)
 {
-    const unsigned index = unsigned(gainIndex);
-    return index < sizeof gains / sizeof gains[0] ? gains[index] : gainFallback;
+    const float gain = UxEcgVocabulary::gainValue(gainIndex);
+    return gain > 0.f ? gain : gainFallback;
 }
 
 QString EcgSample::layoutNameOf(int leadCount, int layoutIndex)
 {
-    bool found = false;
-    const LayoutRow &row = layoutRow(leadCount, &found);
-    if (!found)
+    // A position outside the lead count's list gets the count's first layout.
+    const QVector<int> layouts = UxEcgVocabulary::layoutsOfLeadCount(leadCount);
+    if (layouts.isEmpty())
         return QString();
-    if (layoutIndex < 0 || layoutIndex >= row.names.size())
-        return QLatin1String(row.fallback);
-    return QLatin1String(row.names.at(layoutIndex));
+    const int layout = layoutIndex >= 0 && layoutIndex < layouts.size() ? layouts.at(layoutIndex)
+                                                                        : UxEcgVocabulary::defaultLayout(leadCount);
+    return QString::fromLatin1(UxEcgVocabulary::layoutName(layout));
 }
 
 EcgSamplePatientInfo EcgSample::patientInfoFromList(const QStringList &list)

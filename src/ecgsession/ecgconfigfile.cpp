@@ -1,18 +1,12 @@
 #include "ecgconfigfile.h"
 
+#include "uxclock.h"
 #include "uxdiag.h"
 #include "uxjsonfile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-
-static EcgConfigFile::Clock configClock = nullptr;
-
-static QDateTime now()
-{
-    return configClock ? configClock() : QDateTime::currentDateTime();
-}
 
 EcgConfigFile::ReadState EcgConfigFile::read(const QString &path, QJsonObject *object)
 {
@@ -56,7 +50,7 @@ bool EcgConfigFile::moveAside(const QString &path)
         return false;
     }
     const QString aside = QStringLiteral("%1-unreadable-%2")
-                              .arg(path, now().toString(QStringLiteral("yyyyMMddHHmmss")));
+                              .arg(path, UxClock::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")));
     if (QFileInfo::exists(aside) || !QFile::rename(path, aside)) {
         UX_DIAG() << path << QStringLiteral(" 无法移走！");
         return false;
@@ -72,10 +66,6 @@ QString EcgConfigFile::backupPath(const QString &path)
 
 QString EcgConfigFile::timeText()
 {
-    return now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return UxClock::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-void EcgConfigFile::setClock(Clock clock)
-{
-    configClock = clock;
-}

@@ -43,12 +43,8 @@ public:
     // The backup name of a configuration file.
     static QString backupPath(const QString &path);
 
-    // Local time "yyyy-MM-dd HH:mm:ss" of the configuration clock.
+    // Local time "yyyy-MM-dd HH:mm:ss" of the program's clock (UxClock).
     static QString timeText();
-
-    // The clock behind timeText(); tests fix it. Null returns to the system clock.
-    using Clock = QDateTime (*)();
-    static void setClock(Clock clock);
 
 private:
     EcgConfigFile() = delete;

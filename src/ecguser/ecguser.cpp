@@ -70,7 +70,7 @@ void EcgUser::setQuitHandler(const std::function<void()> &handler)
 
 void EcgUser::start()
 {
-    UxLog4Qt::instance()->info(tr("【运行】Meridel Veltrin"));
+    UxLog4Qt::instance()->action(tr("【运行】Meridel Veltrin"), UxLog4Qt::Succeeded);
     showLogin();
 }
 
@@ -156,7 +156,8 @@ void EcgUser::languageChanged(int language)
     QString previous;
     QString current;
     keeper->getLanguageChange(previous, current);
-    UxLog4Qt::instance()->info(tr("【语言切换】") + QStringLiteral("%1 %2 %3").arg(previous, tr("改为"), current));
+    UxLog4Qt::instance()->action(tr("【语言切换】") + QStringLiteral("%1 %2 %3").arg(previous, tr("改为"), current),
+                                 UxLog4Qt::Succeeded);
     showLogin();
 }
 

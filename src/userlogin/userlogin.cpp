@@ -9,6 +9,7 @@
 #include "uxdiag.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
+#include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 
@@ -20,7 +21,6 @@
 
 // Letters, digits, "." and "-", beginning with a letter or digit.
 static const char InputPattern[] = "[a-zA-Z0-9][a-zA-Z0-9.-]+$";
-static const int MaxInputLength = 64;
 // What the locked password field shows for a remembered login: a fixed mask,
 // since no password is remembered.
 static const char LockedMask[] = "********";
@@ -110,15 +110,10 @@ void UserLogin::initUi()
         ui->label_logo->setText(QString());
         ui->label_line->hide();
     }
-    ui->label_2->hide();
 
     m_validator = new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(InputPattern)), this);
     ui->pledit_username->setValidator(m_validator);
     ui->pledit_password->setValidator(m_validator);
-    ui->pledit_username->setMaxLength(MaxInputLength);
-    ui->pledit_password->setMaxLength(MaxInputLength);
-    ui->pledit_password->setEchoMode(QLineEdit::Password);
-    ui->pledit_password->setContextMenuPolicy(Qt::NoContextMenu);
     ui->pledit_username->setPlaceholderText(tr("请输入登录名"));
     ui->pledit_password->setPlaceholderText(tr("请输入密码"));
 
@@ -140,9 +135,6 @@ void UserLogin::initUi()
     }
 
     initLanguage();
-    ui->pchbox_autologin->hide();
-    // The button row is a plain container: no panel outline around the buttons.
-    ui->frame_tool->setStyleSheet(QStringLiteral("QFrame#frame_tool { border: none; background: transparent; }"));
     ui->label_copyright->setText(UxAbout::instance()->loginInfo().trimmed());
 
     connect(ui->pbtn_login, &QPushButton::clicked, this, &UserLogin::userLogin);
@@ -272,7 +264,7 @@ void UserLogin::passwordClear()
 
 void UserLogin::showWarning(const QString &text)
 {
-    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, 2, 1);
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 void UserLogin::userLogin()
@@ -334,14 +326,14 @@ void UserLogin::updateUserInfo(const QString &user)
         UX_DIAG() << signInfo;
         session->setUserInfo(signInfo);
     } else {
-        UxLog4Qt::instance()->info(tr("获取用户信息失败！"));
+        UxLog4Qt::instance()->action(tr("获取用户信息"), UxLog4Qt::Failed);
     }
     QMap<QString, QString> info;
     if (getLoginUserInfo(user, info)) {
         UX_DIAG() << info; // the map holds no password
         session->setLoginUserInfo(info);
     } else {
-        UxLog4Qt::instance()->info(tr("获取登录用户信息失败！"));
+        UxLog4Qt::instance()->action(tr("获取登录用户信息"), UxLog4Qt::Failed);
     }
     session->setLoginUser(user);
 }
@@ -389,6 +381,6 @@ void UserLogin::updateLanguage()
 
 void UserLogin::closeWindow()
 {
-    UxLog4Qt::instance()->info(QStringLiteral("【退出】Meridel Veltrin"));
+    UxLog4Qt::instance()->action(QStringLiteral("【退出】Meridel Veltrin"), UxLog4Qt::Succeeded);
     UxQtCommon::fadeOutClose(this, FadeOutMs);
 }

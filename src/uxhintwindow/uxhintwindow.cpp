@@ -26,6 +26,8 @@ int UxHintWindow::resultForButton(int buttons, int button)
     const int shown = UxMessageBox::visibleButtons(buttons);
     if (!(shown & button))
         return QDialog::Rejected;
+    if (button == UxMessageBox::Discard)
+        return UxMessageBox::Discarded;
     return (button == UxMessageBox::Ok || button == UxMessageBox::Yes) ? QDialog::Accepted : QDialog::Rejected;
 }
 

@@ -33,7 +33,8 @@ public:
     static UxHintWindow *instance();
 
     // Shows a modal message box; returns 1 when the accepting button ("确认" or
-    // "是") was pressed, 0 for the rejecting one, Escape or a box without buttons.
+    // "是") was pressed, 2 for "不保存" (UxMessageBox::Discard), 0 for the
+    // rejecting one, Escape or a box without buttons.
     int messageBox(const QString &iconFile, const QString &title, const QString &text,
                    int iconType, int buttons, const QString &styleSheet = QString());
     // Opens the wait box (closing one that is still open) and returns at once.

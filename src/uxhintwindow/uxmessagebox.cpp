@@ -54,6 +54,7 @@ UxMessageBox::UxMessageBox(QWidget *parent)
 
     connect(m_form->pbtn_ok, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(m_form->pbtn_cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(m_form->pbtn_discard, &QAbstractButton::clicked, this, [this] { done(Discarded); });
 
     m_thread = new MyThread;
     connect(m_thread, &MyThread::sigImageChange, this, &UxMessageBox::waitImageChange);
@@ -83,6 +84,8 @@ int UxMessageBox::visibleButtons(int buttons)
         shown = buttons & (Ok | Cancel);
     if (buttons & (Yes | No))
         shown = buttons & (Yes | No);
+    if (shown != NoButton)
+        shown |= buttons & Discard;
     return shown;
 }
 
@@ -125,6 +128,11 @@ int UxMessageBox::showMessage(const QString &iconFile, const QString &title, con
 
 void UxMessageBox::setButtons(int buttons)
 {
+    const bool discard = visibleButtons(buttons) & Discard;
+    m_form->pbtn_discard->setText(tr("不保存"));
+    m_form->pbtn_discard->setVisible(discard);
+    m_form->line_vertical_discard->setVisible(discard);
+    buttons &= ~Discard;
     if (buttons == NoButton) {
         m_form->frame_button->hide();
         return;

@@ -31,14 +31,20 @@ public:
     };
     // Button flags, combinable: Ok ("确认") and Yes ("是") on the accepting
     // button, Cancel ("取消") and No ("否") on the rejecting one; once Yes or
-    // No is given, the yes/no pair decides both buttons.
+    // No is given, the yes/no pair decides both buttons. Discard ("不保存")
+    // adds a third button between them for a save question, which answers
+    // Discarded; alone it shows nothing.
     enum Button {
         NoButton = 0,
         Ok = 1,
         Cancel = 2,
         Yes = 4,
-        No = 8
+        No = 8,
+        Discard = 16
     };
+    // What a box returns: QDialog's Rejected (0) and Accepted (1), and
+    // Discarded for the Discard button.
+    enum Result { Rejected = 0, Accepted = 1, Discarded = 2 };
     // Wait animation styles.
     enum WaitStyle {
         SpinnerWait = 1
@@ -47,8 +53,8 @@ public:
     explicit UxMessageBox(QWidget *parent = nullptr);
     ~UxMessageBox() override;
 
-    // Fills the box, then runs it modally. Returns 1 (accepted) or 0 (rejected,
-    // Escape included). The box deletes itself when it closes.
+    // Fills the box, then runs it modally. Returns 1 (accepted), 2 (discarded)
+    // or 0 (rejected, Escape included). The box deletes itself when it closes.
     int showMessage(const QString &iconFile, const QString &title, const QString &text,
                     int iconType, int buttons);
     // Everything showMessage() does before exec(): fills, sizes and centres the box.

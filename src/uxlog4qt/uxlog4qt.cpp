@@ -109,6 +109,21 @@ void UxLog4Qt::debug(const QString &message, const char *file, const char *funct
     write(Debug, message, file, function, line);
 }
 
+QString UxLog4Qt::actionText(const QString &text, Outcome outcome)
+{
+    switch (outcome) {
+    case Succeeded: return text + tr("：") + tr("成功");
+    case Failed: return text + tr("：") + tr("失败");
+    case Cancelled: return text + tr("：") + tr("已取消");
+    }
+    return text;
+}
+
+void UxLog4Qt::action(const QString &text, Outcome outcome)
+{
+    write(Info, actionText(text, outcome), nullptr, nullptr, -1);
+}
+
 void UxLog4Qt::info(const QString &message, const char *file, const char *function, int line)
 {
     write(Info, message, file, function, line);

@@ -35,6 +35,16 @@ public:
     // later events go to a new file under the configured name.
     void reopen();
 
+    // How a user action ended. Every operation-log line names one.
+    enum Outcome { Succeeded, Failed, Cancelled };
+    // The operation-log line of a user action: at INFO, the caller's text
+    // (already in the user's language), "：" and the outcome word ("成功",
+    // "失败" or "已取消", translated). The outcome is always the text's last
+    // piece, after its last "：", so the log viewer can read it back.
+    void action(const QString &text, Outcome outcome);
+    // The text that action() writes.
+    static QString actionText(const QString &text, Outcome outcome);
+
     void debug(const QString &message, const char *file = nullptr, const char *function = nullptr, int line = -1);
     void info(const QString &message, const char *file = nullptr, const char *function = nullptr, int line = -1);
     void warn(const QString &message, const char *file = nullptr, const char *function = nullptr, int line = -1);

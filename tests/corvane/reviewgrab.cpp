@@ -20,6 +20,7 @@
 #include "programgrab.h"
 #include "recordbuilder.h"
 #include "uxappfont.h"
+#include "uxclock.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxsingleinstance.h"
@@ -41,6 +42,8 @@ int fail(const char *what)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    UxTestClock clock; // the report list refreshes at once
+    clock.setDelay(UxClock::ReportListRefresh, 0);
     const QStringList args = app.arguments();
     if (args.size() < 3 || args.size() > 4) {
         fprintf(stderr, "usage: reviewgrab <program directory> <output directory> [cn|en]\n");
@@ -89,7 +92,6 @@ int main(int argc, char **argv)
         return fail("record");
     mainWindow->toolBar()->findChild<QToolButton *>(QStringLiteral("ptbtn_ecgmgr"))->click();
     EcgMgr *reports = mainWindow->reportPage();
-    reports->fileList()->setRefreshDelayMs(0);
     reports->refreshEcgFileList();
     auto *table = reports->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
     for (int i = 0; i < 200 && table->rowCount() == 0; ++i)

@@ -5,8 +5,11 @@
 #include "ecgmgr.h"
 #include "ecgprintapi.h"
 #include "operationlog.h"
+#include "printfixture.h"
+#include "appstartup.h"
 #include "recordbuilder.h"
 #include "stdbrowse.h"
+#include "stdecgbrowse.h"
 #include "ecgsample.h"
 #include "ecgsetting.h"
 #include "ecgtoolbar.h"
@@ -14,6 +17,7 @@
 #include "usermgrlib.h"
 #include "usermgroperate.h"
 #include "usermgrtestenv.h"
+#include "uxclock.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxlog4qt.h"
@@ -22,9 +26,12 @@
 
 #include <QtTest>
 #include "veltrintest.h"
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -51,15 +58,18 @@ private slots:
     void ownRecordUpdate_data();
     void ownRecordUpdate();
     void reviewFromReportList();
+    void leaveReviewWithEdits_data();
+    void leaveReviewWithEdits();
     void diagnoseWithoutExamination_data();
     void diagnoseWithoutExamination();
     void reanalysis_data();
     void reanalysis();
-    void printWithoutPrintProgram();
+    void reportActionOutcomeIsLogged_data();
+    void reportActionOutcomeIsLogged();
 
 private:
     static QDateTime at(const QString &text) { return QDateTime::fromString(text, Qt::ISODateWithMs); }
-    static void setNow(const QDateTime &now) { Corvane::setClock([now] { return now; }); }
+    void setNow(const QDateTime &now) { m_clock->setNow(now); }
     static QStringList boxTexts()
     {
         QStringList texts;
@@ -82,11 +92,13 @@ private:
     static QString recordPath(Corvane *w) { return w->savePath() + QStringLiteral("/20261213100000.zelecg"); }
 
     UserMgrTestEnv *m_dir = nullptr;
+    UxTestClock *m_clock = nullptr;
 };
 
 void TstCorvane::init()
 {
     m_dir = new UserMgrTestEnv;
+    m_clock = new UxTestClock;
     setNow(at(QStringLiteral("2026-12-13T10:00:00.000")));
     UxHintWindow::instance()->setTestMode(true);
     UxHintWindow::instance()->clearTestRecords();
@@ -95,7 +107,8 @@ void TstCorvane::init()
 void TstCorvane::cleanup()
 {
     flushDeletes();
-    Corvane::setClock(Corvane::Clock());
+    delete m_clock;
+    m_clock = nullptr;
     delete m_dir;
 }
 
@@ -233,7 +246,7 @@ void TstCorvane::registrationAddsReportRow()
     part<QLineEdit>(registration, "pledit_name")->setText(QStringLiteral("张三"));
     part<QPushButton>(registration, "pbtn_register")->click();
     QVERIFY(!boxTexts().contains(QStringLiteral("新增患者信息失败！")));
-    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【新增】患者信息“P0042”")));
+    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【新增】患者信息“P0042”：成功")));
 
     button(w, "ptbtn_ecgmgr")->click();
     auto *page = w->findChild<EcgMgr *>();
@@ -432,7 +445,7 @@ Corvane *TstCorvane::windowWithRecord(const TestRecordOptions &options)
         return nullptr;
     }
     EcgFileList *list = w->reportPage()->fileList();
-    list->setRefreshDelayMs(0);
+    m_clock->setDelay(UxClock::ReportListRefresh, 0);
     QSignalSpy finished(list, &EcgFileList::sigEcgRecordProcessFinished);
     button(w, "ptbtn_ecgmgr")->click();
     w->reportPage()->refreshEcgFileList();
@@ -504,7 +517,7 @@ void TstCorvane::reviewFromReportList()
     UxHintWindow::instance()->clearTestRecords();
     part<QToolButton>(w->reviewPage(), "ptbtn_save")->click();
     QCOMPARE(boxTexts(), QStringList(QStringLiteral("心电报告诊断完成！")));
-    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【报告诊断】心电报告“PTB-S0010”诊断完成")));
+    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【报告诊断】心电报告“PTB-S0010”诊断：成功")));
 
     button(w, "ptbtn_ecgmgr")->click();
     flushDeletes();
@@ -522,7 +535,7 @@ void TstCorvane::reviewFromReportList()
     part<QToolButton>(w->reviewPage(), "ptbtn_review")->click();
     QCOMPARE(boxTexts(), QStringList({ QStringLiteral("\n   您确定审核心电报告？\n\n"), QStringLiteral("心电报告审核完成！") }));
     QVERIFY(w->reviewPage()->page()->isReadOnly());
-    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【报告审核】心电报告“PTB-S0010”审核完成")));
+    QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【报告审核】心电报告“PTB-S0010”审核：成功")));
     button(w, "ptbtn_ecgmgr")->click();
     flushDeletes();
     QTRY_COMPARE(rowStatus(w, reportRow(w, pid)), QStringLiteral("已审核"));
@@ -531,6 +544,110 @@ void TstCorvane::reviewFromReportList()
     QCOMPARE(w->reviewPage()->mode(), 3);
     QVERIFY(w->reviewPage()->page()->isReadOnly());
     QCOMPARE(diagnosisBox(w)->toPlainText(), diagnosis);
+    delete w;
+}
+
+void TstCorvane::leaveReviewWithEdits_data()
+{
+    QTest::addColumn<QString>("edit");       // what is changed before leaving: "diagnosis", "view" or nothing
+    QTest::addColumn<QString>("way");        // "report page" (tool bar) or "quit" (window closed)
+    QTest::addColumn<int>("answer");         // to the save question; NoButton when none may come
+    QTest::addColumn<bool>("breakSave");     // the report's row is gone, so a save fails
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("pageStays");
+    QTest::addColumn<QString>("status");     // the row's status afterwards; empty when the row is gone
+
+    const QString question = QStringLiteral("\n   心电报告已修改，是否保存？\n\n");
+    const QString quit = QStringLiteral("\n   您确定退出？\n\n");
+    QTest::newRow("unchanged report leaves without a question")
+        << QString() << "report page" << int(UxMessageBox::NoButton) << false << QStringList() << false << "已检查";
+    // Speed, gain and layout say how the report is looked at, not what it says.
+    QTest::newRow("other paper speed and gain leave without a question")
+        << "view" << "report page" << int(UxMessageBox::NoButton) << false << QStringList() << false << "已检查";
+    QTest::newRow("save, then leave")
+        << "diagnosis" << "report page" << int(UxMessageBox::Ok) << false
+        << QStringList({ question, QStringLiteral("心电报告诊断完成！") }) << false << "已诊断";
+    QTest::newRow("don't save, then leave")
+        << "diagnosis" << "report page" << int(UxMessageBox::Discard) << false << QStringList(question) << false << "已检查";
+    QTest::newRow("stay") << "diagnosis" << "report page" << int(UxMessageBox::Cancel) << false << QStringList(question)
+                          << true << "已检查";
+    QTest::newRow("stay instead of quitting") << "diagnosis" << "quit" << int(UxMessageBox::Cancel) << false
+                                              << QStringList(question) << true << "已检查";
+    // The quit question that follows is declined, so the window stays.
+    QTest::newRow("don't save, then quit")
+        << "diagnosis" << "quit" << int(UxMessageBox::Discard) << false << QStringList({ question, quit }) << true << "已检查";
+    QTest::newRow("failed save keeps the page")
+        << "diagnosis" << "report page" << int(UxMessageBox::Ok) << true
+        << QStringList({ question, QStringLiteral("心电报告诊断失败！") }) << true << QString();
+}
+
+// Leaving the review page with edits that are not stored asks whether to
+// save them, drop them or stay; a save that fails keeps the page.
+void TstCorvane::leaveReviewWithEdits()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, way);
+    QFETCH(int, answer);
+    QFETCH(bool, breakSave);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, pageStays);
+    QFETCH(QString, status);
+    QPointer<Corvane> w = windowWithRecord();
+    QVERIFY(w);
+    const QString pid = QStringLiteral("PTB-S0010");
+    openRow(w, reportRow(w, pid));
+    QVERIFY(diagnosisBox(w));
+    const QString diagnosis = QStringLiteral("窦性心律，待复查");
+    if (edit == QLatin1String("diagnosis")) {
+        diagnosisBox(w)->setPlainText(diagnosis);
+    } else if (edit == QLatin1String("view")) {
+        for (const char *name : { "pcbbox_speed", "pcbbox_gain" }) {
+            auto *combo = part<QComboBox>(w->reviewPage(), name);
+            combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+        }
+    }
+    if (breakSave) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_leave"));
+        db.setDatabaseName(QFileInfo(w->savePath()).path() + QStringLiteral("/ecgmgr.db"));
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(QStringLiteral("DELETE FROM ecgreport"), db).isActive());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tst_leave"));
+
+    UxHintWindow *hint = UxHintWindow::instance();
+    hint->clearTestRecords();
+    if (answer != UxMessageBox::NoButton)
+        hint->queueTestAnswer(answer);
+    hint->queueTestAnswer(UxMessageBox::Cancel); // a quit question after the save question is declined
+    if (way == QLatin1String("quit"))
+        w->close();
+    else
+        button(w, "ptbtn_ecgmgr")->click();
+    flushDeletes();
+
+    QCOMPARE(boxTexts(), boxes);
+    QVERIFY(!w.isNull());
+    QCOMPARE(w->functionIndex() == int(Corvane::ReviewPage), pageStays);
+    QCOMPARE(w->reviewPage() != nullptr, pageStays);
+    if (pageStays) {
+        // Nothing the user wrote is lost, and the tool bar still names the review page.
+        QCOMPARE(diagnosisBox(w)->toPlainText(), diagnosis);
+        QVERIFY(button(w, "ptbtn_diagnose")->isChecked());
+        UxHintWindow::instance()->clearTestRecords();
+        UxHintWindow::instance()->setTestAnswer(UxMessageBox::Discard);
+        button(w, "ptbtn_ecgmgr")->click();
+        flushDeletes();
+        UxHintWindow::instance()->setTestAnswer(UxMessageBox::Ok);
+    }
+    QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
+    w->reportPage()->refreshEcgFileList();
+    if (status.isEmpty()) {
+        QTRY_COMPARE(reportRow(w, pid), -1);
+    } else {
+        QTRY_VERIFY(reportRow(w, pid) >= 0);
+        QTRY_COMPARE(rowStatus(w, reportRow(w, pid)), status);
+    }
     delete w;
 }
 
@@ -576,8 +693,8 @@ void TstCorvane::reanalysis_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("logLine");
 
-    QTest::newRow("10 s analysed") << 10 << "心电报告重新分析完成！" << "【报告重新分析】心电报告“PTB-S0010”重新分析完成";
-    QTest::newRow("too short") << 5 << "心电报告重新分析失败！" << "【报告重新分析】心电报告“PTB-S0010”重新分析失败";
+    QTest::newRow("10 s analysed") << 10 << "心电报告重新分析完成！" << "【报告重新分析】心电报告“PTB-S0010”重新分析：成功";
+    QTest::newRow("too short") << 5 << "心电报告重新分析失败！" << "【报告重新分析】心电报告“PTB-S0010”重新分析：失败";
 }
 
 // A re-analysis shows its results on the review page without storing them;
@@ -610,26 +727,81 @@ void TstCorvane::reanalysis()
     QCOMPARE(hr->text() != QStringLiteral("1"), analysed);
     if (analysed)
         QVERIFY2(hr->text().toInt() > 30 && hr->text().toInt() < 200, qPrintable(hr->text()));
-    // Nothing was stored: the row is still only examined.
+    // Nothing was stored: the row is still only examined. Leaving asks about
+    // the re-analysed values only when there are some.
+    UxHintWindow::instance()->clearTestRecords();
+    UxHintWindow::instance()->queueTestAnswer(UxMessageBox::Discard);
     button(w, "ptbtn_ecgmgr")->click();
+    QCOMPARE(boxTexts().size(), analysed ? 1 : 0);
     flushDeletes();
     QCOMPARE(rowStatus(w, reportRow(w, QString::fromLatin1(options.patientId))), QStringLiteral("已检查"));
     delete w;
 }
 
-// Without a print program the request fails at once and the user is told.
-void TstCorvane::printWithoutPrintProgram()
+void TstCorvane::reportActionOutcomeIsLogged_data()
 {
+    QTest::addColumn<int>("action");      // EcgFileList pop-up function on the report list
+    QTest::addColumn<QString>("printer"); // FAKE_PRINTER_MODE of the stand-in; "missing": no print program
+    QTest::addColumn<QString>("box");     // the warning the user sees; empty for none
+    QTest::addColumn<QString>("logLine");
+
+    const QString printFailed = QStringLiteral("打印异常，请检查打印机！");
+    QTest::newRow("print, no print program") << int(EcgFileList::Print) << "missing" << printFailed
+                                             << "【报告管理】心电报告“PTB-S0010”打印：失败";
+    QTest::newRow("print finished") << int(EcgFileList::Print) << "finish" << QString()
+                                    << "【报告管理】心电报告“PTB-S0010”打印：成功";
+    QTest::newRow("print cancelled in the print program")
+        << int(EcgFileList::Print) << "cancel" << QString() << "【报告管理】心电报告“PTB-S0010”打印：已取消";
+    QTest::newRow("print without a final status") << int(EcgFileList::Print) << "silent" << printFailed
+                                                  << "【报告管理】心电报告“PTB-S0010”打印：失败";
+    QTest::newRow("print preview closed") << int(EcgFileList::PrintPreview) << "cancel" << QString()
+                                          << "【报告管理】心电报告“PTB-S0010”打印预览：已取消";
+    QTest::newRow("export refused") << int(EcgFileList::Export) << QString()
+                                    << "心电报告导出失败，可能原因：\n    1、心电报告格式异常；\n    2、心电报告不是常规心电；\n"
+                                    << "【报告管理】心电报告“PTB-S0010”导出：失败";
+    QTest::newRow("comparison refused") << int(EcgFileList::Compare) << QString() << QString()
+                                        << "【报告管理】心电报告“PTB-S0010”与“PTB-S0010”波形对比：失败";
+}
+
+// Print, print preview, export and comparison from the report list: the
+// operation-log line is written once the main window knows how the request
+// ended, and says so.
+void TstCorvane::reportActionOutcomeIsLogged()
+{
+    QFETCH(int, action);
+    QFETCH(QString, printer);
+    QFETCH(QString, box);
+    QFETCH(QString, logLine);
+    PrivateIpcDir ipc;
+    QVERIFY(ipc.isValid());
+    EcgPrintApi::Timing timing;
+    timing.pollInterval = 20;
+    timing.timeoutPolls = 10;
+    timing.closeDelay = 0;
+    EcgPrintApi::setTiming(timing);
+    const QString program = m_dir->filePath(QStringLiteral("Quillet"));
+    if (printer != QLatin1String("missing") && !printer.isEmpty())
+        QVERIFY(installFakePrinter(program));
+    EcgPrintApi::setPrintProgram(program);
+    qputenv("FAKE_PRINTER_MODE", printer.toLocal8Bit());
+
     QPointer<Corvane> w = windowWithRecord();
     QVERIFY(w);
-    EcgPrintApi::setPrintProgram(m_dir->filePath(QStringLiteral("no-such-program")));
-    openRow(w, reportRow(w, QStringLiteral("PTB-S0010")));
-    QVERIFY(w->reviewPage());
+    auto *table = part<QTableWidget>(w->reportPage(), "tableWidget");
+    table->selectRow(reportRow(w, QStringLiteral("PTB-S0010")));
+    if (action == EcgFileList::Compare)
+        emit w->reportPage()->fileList()->sigPopMenuFunction(EcgFileList::SelectFirst);
+    const int logBefore = operationLogLines(m_dir->path()).size();
     UxHintWindow::instance()->clearTestRecords();
-    part<QToolButton>(w->reviewPage(), "ptbtn_print")->click();
+    emit w->reportPage()->fileList()->sigPopMenuFunction(action);
+
+    QTRY_COMPARE_WITH_TIMEOUT(operationLogLines(m_dir->path()).mid(logBefore), QStringList(logLine), 10000);
     flushDeletes();
-    QCOMPARE(boxTexts(), QStringList(QStringLiteral("打印异常，请检查打印机！")));
+    QCOMPARE(boxTexts(), box.isEmpty() ? QStringList() : QStringList(box));
+    AppStartUp::executeKill(program);
+    qunsetenv("FAKE_PRINTER_MODE");
     EcgPrintApi::setPrintProgram(QString());
+    EcgPrintApi::setTiming(EcgPrintApi::Timing());
     delete w;
 }
 

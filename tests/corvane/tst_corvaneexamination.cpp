@@ -242,7 +242,7 @@ void TstCorvaneExamination::registeredPatientFromSimulator()
     QCOMPARE(rows.at(0).value("checkStatus").toInt(), 1);
     QCOMPARE(rows.at(0).value("fileName").toString(), records.first());
     QCOMPARE(QDir(rows.at(0).value("filePath").toString()).absolutePath(), QDir(w->savePath()).absolutePath());
-    QVERIFY(operationLogLines(m_env->path()).join('\n').contains(QStringLiteral("【报告管理】病人号“P0042”心电检查")));
+    QVERIFY(operationLogLines(m_env->path()).join('\n').contains(QStringLiteral("【报告管理】病人号“P0042”心电检查：成功")));
     // Only the registration's own confirmation was shown.
     QCOMPARE(boxTexts(), QStringList{ QStringLiteral("患者信息登记完成！") });
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
@@ -392,7 +392,7 @@ void TstCorvaneExamination::failedAttachmentKeepsPage()
     flushDeletes();
 
     QCOMPARE(boxTexts(), QStringList{ QStringLiteral("新增心电报告失败！") });
-    QVERIFY(operationLogLines(m_env->path()).join('\n').contains(QStringLiteral("【更新】心电报告失败！")));
+    QVERIFY(operationLogLines(m_env->path()).join('\n').contains(QStringLiteral("【更新】心电报告：失败")));
     QCOMPARE(w->samplePage(), page);
     QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
     QVERIFY(w->toolBar()->isEnabled());

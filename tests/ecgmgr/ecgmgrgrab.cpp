@@ -11,6 +11,7 @@
 #include "gallery.h"
 #include "recordbuilder.h"
 #include "uxapplanguage.h"
+#include "uxclock.h"
 #include "uxmainwidget.h"
 
 #include <QSignalSpy>
@@ -93,6 +94,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     galleryProgramDir(dir);
     QApplication app(argc, argv);
+    UxTestClock clock; // the report list refreshes at once
+    clock.setDelay(UxClock::ReportListRefresh, 0);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
     galleryLook(app);
@@ -119,7 +122,6 @@ int main(int argc, char **argv)
         auto *page = new EcgMgr;
         page->setWindowTitle(QCoreApplication::translate("EcgMgr", "报告管理"));
         EcgFileList *list = page->fileList();
-        list->setRefreshDelayMs(0);
         if (!page->setSavePath(saveDir))
             qFatal("database");
         if (language == 0) {

@@ -6,6 +6,7 @@
 #include "operationlog.h"
 #include "recordbuilder.h"
 #include "tempappdir.h"
+#include "uxclock.h"
 #include "uxlog4qt.h"
 
 #include <QDir>
@@ -26,15 +27,17 @@ public:
         // The configuration writes to ${VELTRIN_APP_DIR}/log/ecg-log.txt.
         UxLog4Qt::instance()->init(QStringLiteral(VELTRIN_BIN_DIR "/logconfig/log4qt.conf"));
         UxLog4Qt::instance()->reopen();
+        m_clock.setDelay(UxClock::ReportListRefresh, 0);
+        m_clock.setDelay(UxClock::ReportThreadFinish, 0);
         QDir().mkpath(saveDir());
         page = new EcgMgr;
         page->setWindowTitle(QStringLiteral("心电报告"));
         list = page->fileList();
-        list->setRefreshDelayMs(0);
-        list->fileThread().setFinishPauseMs(0);
         page->setSavePath(saveDir());
     }
     ~EcgMgrTestEnv() { delete page; }
+
+    UxTestClock m_clock; // installed before the page exists
 
     QString saveDir() const { return path() + QStringLiteral("/ecg/20210929"); }
     QString databasePath() const { return path() + QStringLiteral("/ecg/ecgmgr.db"); }

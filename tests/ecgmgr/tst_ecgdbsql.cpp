@@ -8,7 +8,7 @@
 #include <QtTest>
 #include "veltrintest.h"
 
-class tst_EcgDbSql : public QObject
+class TstEcgDbSql : public QObject
 {
     Q_OBJECT
 
@@ -69,7 +69,7 @@ static QString conditionByGetter(const QString &name, int mode)
     return getter ? (sql->*getter)(mode) : QStringLiteral("<no getter>");
 }
 
-void tst_EcgDbSql::statementTexts_data()
+void TstEcgDbSql::statementTexts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("ecgReportTableName") << QStringLiteral("ecgreport");
@@ -110,7 +110,7 @@ void tst_EcgDbSql::statementTexts_data()
     QTest::newRow("limitNumber") << QStringLiteral("LIMIT %d, %d");
 }
 
-void tst_EcgDbSql::statementTexts()
+void TstEcgDbSql::statementTexts()
 {
     QFETCH(QString, text);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
@@ -118,7 +118,7 @@ void tst_EcgDbSql::statementTexts()
     QCOMPARE(statementByGetter(name), text);
 }
 
-void tst_EcgDbSql::conditionTexts_data()
+void TstEcgDbSql::conditionTexts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("verify") << QStringLiteral("WHERE verify = %d");
@@ -140,7 +140,7 @@ void tst_EcgDbSql::conditionTexts_data()
     QTest::newRow("checkStatus") << QStringLiteral("WHERE checkStatus = %d");
 }
 
-void tst_EcgDbSql::conditionTexts()
+void TstEcgDbSql::conditionTexts()
 {
     QFETCH(QString, text);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
@@ -148,7 +148,7 @@ void tst_EcgDbSql::conditionTexts()
     QCOMPARE(conditionByGetter(name, EcgDbSql::LinkWhere), text);
 }
 
-void tst_EcgDbSql::everyEntryIsLoaded()
+void TstEcgDbSql::everyEntryIsLoaded()
 {
     // 36 statements and 17 conditions; the group itself is no entry.
     QCOMPARE(EcgDbSql::instance()->size(), 53);
@@ -157,7 +157,7 @@ void tst_EcgDbSql::everyEntryIsLoaded()
     QVERIFY(EcgDbSql::instance()->sqlMapValue(QStringLiteral("limitnumber"), 0).isEmpty()); // case counts
 }
 
-void tst_EcgDbSql::linkModes_data()
+void TstEcgDbSql::linkModes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("mode");
@@ -176,7 +176,7 @@ void tst_EcgDbSql::linkModes_data()
         << "selectRecordEcgDiagnosisId" << 1 << "SELECT rid FROM \"ecgdiagnosis\" AND verify = 1";
 }
 
-void tst_EcgDbSql::linkModes()
+void TstEcgDbSql::linkModes()
 {
     QFETCH(QString, name);
     QFETCH(int, mode);
@@ -186,7 +186,7 @@ void tst_EcgDbSql::linkModes()
         QCOMPARE(EcgDbSql::instance()->selectConditionCheckStatus(mode), text);
 }
 
-QString tst_EcgDbSql::writeFile(const QByteArray &content)
+QString TstEcgDbSql::writeFile(const QByteArray &content)
 {
     const QString path = m_dir.filePath(QStringLiteral("dbsql%1.xml").arg(++m_files));
     QFile file(path);
@@ -195,7 +195,7 @@ QString tst_EcgDbSql::writeFile(const QByteArray &content)
     return path;
 }
 
-void tst_EcgDbSql::walk_data()
+void TstEcgDbSql::walk_data()
 {
     QTest::addColumn<QByteArray>("xml");  // empty: no file at all
     QTest::addColumn<QString>("name");
@@ -223,7 +223,7 @@ void tst_EcgDbSql::walk_data()
     QTest::newRow("missing file") << QByteArray() << "limitNumber" << QString() << 0;
 }
 
-void tst_EcgDbSql::walk()
+void TstEcgDbSql::walk()
 {
     QFETCH(QByteArray, xml);
     QFETCH(QString, name);
@@ -238,5 +238,5 @@ void tst_EcgDbSql::walk()
         QVERIFY(catalogue.limitNumber().isEmpty());
 }
 
-VELTRIN_TEST_GUILESS_MAIN(tst_EcgDbSql)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgDbSql)
 #include "tst_ecgdbsql.moc"

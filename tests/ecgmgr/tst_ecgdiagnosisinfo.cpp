@@ -4,7 +4,7 @@
 #include <QtTest>
 #include "veltrintest.h"
 
-class tst_EcgDiagnosisInfo : public QObject
+class TstEcgDiagnosisInfo : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private slots:
     void fromRow();
 };
 
-void tst_EcgDiagnosisInfo::initKeepsDisplaySettings()
+void TstEcgDiagnosisInfo::initKeepsDisplaySettings()
 {
     EcgDiagnosisInfo d;
     d.hr = 70; d.rv5 = 1.2; d.diagnosticResult = QStringLiteral("x"); d.loginUser = QStringLiteral("u");
@@ -30,7 +30,7 @@ void tst_EcgDiagnosisInfo::initKeepsDisplaySettings()
     QCOMPARE(d.templatePos, QStringLiteral("p"));
 }
 
-void tst_EcgDiagnosisInfo::fromRow()
+void TstEcgDiagnosisInfo::fromRow()
 {
     QStringList row;
     for (int c = 0; c < 28; ++c)
@@ -55,5 +55,5 @@ void tst_EcgDiagnosisInfo::fromRow()
     QCOMPARE(untouched.hr, 5);
 }
 
-VELTRIN_TEST_GUILESS_MAIN(tst_EcgDiagnosisInfo)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgDiagnosisInfo)
 #include "tst_ecgdiagnosisinfo.moc"

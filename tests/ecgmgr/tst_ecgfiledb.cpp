@@ -14,7 +14,7 @@
 #include <QtTest>
 #include "veltrintest.h"
 
-class tst_EcgFileDb : public QObject
+class TstEcgFileDb : public QObject
 {
     Q_OBJECT
 
@@ -45,8 +45,8 @@ private slots:
 private:
     EcgReportInfo report(const QString &pid, const QString &name = QStringLiteral("name")) const;
     int count(const QString &sql);
-    QList<EcgReportInfo> page(const EcgSqlStatement &where = EcgSqlStatement(),
-                              const EcgSqlStatement &diagnosis = EcgSqlStatement());
+    QList<EcgReportInfo> page(const UxSqlStatement &where = UxSqlStatement(),
+                              const UxSqlStatement &diagnosis = UxSqlStatement());
 
     TempAppDir m_dir;
     int m_files = 0;
@@ -55,7 +55,7 @@ private:
 };
 
 // Every test function starts on a new, empty database file with both tables.
-void tst_EcgFileDb::init()
+void TstEcgFileDb::init()
 {
     const QString path = m_dir.filePath(QStringLiteral("db%1/ecgmgr.db").arg(++m_files));
     QVERIFY(!QFile::exists(path));
@@ -64,12 +64,12 @@ void tst_EcgFileDb::init()
     QVERIFY(m_db->createTables());
 }
 
-void tst_EcgFileDb::cleanupTestCase()
+void TstEcgFileDb::cleanupTestCase()
 {
     m_db->releaseConnection();
 }
 
-EcgReportInfo tst_EcgFileDb::report(const QString &pid, const QString &name) const
+EcgReportInfo TstEcgFileDb::report(const QString &pid, const QString &name) const
 {
     EcgReportInfo r;
     r.pid = pid;
@@ -84,7 +84,7 @@ EcgReportInfo tst_EcgFileDb::report(const QString &pid, const QString &name) con
     return r;
 }
 
-int tst_EcgFileDb::count(const QString &sql)
+int TstEcgFileDb::count(const QString &sql)
 {
     int columns = 0;
     QStringList values;
@@ -93,7 +93,7 @@ int tst_EcgFileDb::count(const QString &sql)
     return values.first().toInt();
 }
 
-QList<EcgReportInfo> tst_EcgFileDb::page(const EcgSqlStatement &where, const EcgSqlStatement &diagnosis)
+QList<EcgReportInfo> TstEcgFileDb::page(const UxSqlStatement &where, const UxSqlStatement &diagnosis)
 {
     int columns = 0;
     QStringList values;
@@ -102,7 +102,7 @@ QList<EcgReportInfo> tst_EcgFileDb::page(const EcgSqlStatement &where, const Ecg
     return EcgReportInfo::fromPage(columns, values);
 }
 
-void tst_EcgFileDb::newFileHasBothTables_data()
+void TstEcgFileDb::newFileHasBothTables_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QStringList>("columns"); // name|type|default|notnull|pk
@@ -131,7 +131,7 @@ void tst_EcgFileDb::newFileHasBothTables_data()
         "templatePos|VARCHAR(64)||0|0", "verify|INTEGER|1|0|0"};
 }
 
-void tst_EcgFileDb::newFileHasBothTables()
+void TstEcgFileDb::newFileHasBothTables()
 {
     QFETCH(QString, table);
     QFETCH(QStringList, columns);
@@ -148,7 +148,7 @@ void tst_EcgFileDb::newFileHasBothTables()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)), 0);
 }
 
-void tst_EcgFileDb::defaultsOfABatchRow()
+void TstEcgFileDb::defaultsOfABatchRow()
 {
     QVERIFY(m_db->insertSqlBatch(m_sql->insertRecordEcgReportBatch(), {report("a"), report("b")}));
     int n = 0;
@@ -165,7 +165,7 @@ void tst_EcgFileDb::defaultsOfABatchRow()
     QCOMPARE(v, (QStringList{"0", "1"}));
 }
 
-void tst_EcgFileDb::insertAndReadBack()
+void TstEcgFileDb::insertAndReadBack()
 {
     EcgReportInfo r = report(QStringLiteral("20261201080500"), QStringLiteral("张三"));
     r.examinationCategory = 7;
@@ -221,7 +221,7 @@ void tst_EcgFileDb::insertAndReadBack()
     QVERIFY(got.diagnosticTime.isEmpty());
 }
 
-void tst_EcgFileDb::selectResults_data()
+void TstEcgFileDb::selectResults_data()
 {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<bool>("ok");
@@ -234,7 +234,7 @@ void tst_EcgFileDb::selectResults_data()
     QTest::newRow("failing statement") << "SELECT nothing FROM nowhere" << false << 0 << QStringList{};
 }
 
-void tst_EcgFileDb::selectResults()
+void TstEcgFileDb::selectResults()
 {
     QFETCH(QString, sql);
     QFETCH(bool, ok);
@@ -249,7 +249,7 @@ void tst_EcgFileDb::selectResults()
 }
 
 // A write whose third statement fails leaves nothing of itself behind.
-void tst_EcgFileDb::failingWriteLeavesNothing_data()
+void TstEcgFileDb::failingWriteLeavesNothing_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::newRow("batch insert") << "insertSqlBatch";
@@ -258,7 +258,7 @@ void tst_EcgFileDb::failingWriteLeavesNothing_data()
     QTest::newRow("delete") << "deleteSql";
 }
 
-void tst_EcgFileDb::failingWriteLeavesNothing()
+void TstEcgFileDb::failingWriteLeavesNothing()
 {
     QFETCH(QString, operation);
     // The fixture: a trigger that refuses one row, in the middle of the write.
@@ -276,9 +276,9 @@ void tst_EcgFileDb::failingWriteLeavesNothing()
     } else if (operation == QLatin1String("insertSql")) {
         ok = m_db->insertSql(m_sql->insertRecordEcgReport(), five);
     } else if (operation == QLatin1String("execSqlList")) {
-        QList<EcgSqlStatement> list;
+        QList<UxSqlStatement> list;
         for (const EcgReportInfo &r : five)
-            list << EcgSqlStatement::fill(m_sql->insertRecordEcgReport(), EcgFileDb::insertValues(r));
+            list << UxSqlStatement::fill(m_sql->insertRecordEcgReport(), EcgFileDb::insertValues(r));
         ok = m_db->execSqlList(list);
     } else {
         QVERIFY(m_db->insertSql(m_sql->insertRecordEcgReport(), {report("a"), report("keep"), report("z")}));
@@ -297,7 +297,7 @@ void tst_EcgFileDb::failingWriteLeavesNothing()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 2);
 }
 
-void tst_EcgFileDb::emptyInputsSucceed()
+void TstEcgFileDb::emptyInputsSucceed()
 {
     QVERIFY(m_db->deleteSql(m_sql->deleteAllRecordEcgReportFileName(), {}));
     QVERIFY(m_db->insertSql(m_sql->insertRecordEcgReport(), {}));
@@ -307,7 +307,7 @@ void tst_EcgFileDb::emptyInputsSucceed()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 0);
 }
 
-void tst_EcgFileDb::survivesOtherConnections()
+void TstEcgFileDb::survivesOtherConnections()
 {
     const QString name = m_db->connectionName();
     QVERIFY(!name.isEmpty());
@@ -333,14 +333,14 @@ void tst_EcgFileDb::survivesOtherConnections()
     QVERIFY(m_db->isOpen());
 }
 
-void tst_EcgFileDb::reopenAfterClose()
+void TstEcgFileDb::reopenAfterClose()
 {
     m_db->close();
     m_db->close(); // closing a closed connection does nothing
     QVERIFY(!m_db->isOpen());
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\[ecgmgr/ecgfiledb/ecgfiledb,\\d+,execSql\\] "
                                                                        "Sqlite database is not open\\.$")));
-    QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->insertRecordEcgReport(), EcgFileDb::insertValues(report("a")))));
+    QVERIFY(m_db->execSql(UxSqlStatement::fill(m_sql->insertRecordEcgReport(), EcgFileDb::insertValues(report("a")))));
     QVERIFY(m_db->isOpen());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 1);
 
@@ -352,7 +352,7 @@ void tst_EcgFileDb::reopenAfterClose()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 1);
 }
 
-void tst_EcgFileDb::unreadableFile()
+void TstEcgFileDb::unreadableFile()
 {
     QVERIFY(!m_db->open(m_dir.path() + QStringLiteral("/missing/ecgmgr.db"), QString()));
     QVERIFY(!m_db->isOpen());
@@ -366,7 +366,7 @@ void tst_EcgFileDb::unreadableFile()
 
 // Two threads write at the same time, each on its own connection; the busy
 // timeout lets each wait for the other's lock.
-void tst_EcgFileDb::twoThreadsWriteAtOnce()
+void TstEcgFileDb::twoThreadsWriteAtOnce()
 {
     const int rounds = 40;
     QSemaphore ready;
@@ -380,7 +380,7 @@ void tst_EcgFileDb::twoThreadsWriteAtOnce()
         for (int i = 0; i < rounds; ++i) {
             EcgFileDb *db = EcgFileDb::instance();
             const EcgReportInfo r = report(prefix + QString::number(i));
-            if (!db->execSql(EcgSqlStatement::fill(m_sql->insertRecordEcgReport(), EcgFileDb::insertValues(r))))
+            if (!db->execSql(UxSqlStatement::fill(m_sql->insertRecordEcgReport(), EcgFileDb::insertValues(r))))
                 failures.ref();
             if (!db->insertSqlBatch(m_sql->insertRecordEcgReportBatch(), {r, r}))
                 failures.ref();
@@ -411,7 +411,7 @@ void tst_EcgFileDb::twoThreadsWriteAtOnce()
         QVERIFY(!QSqlDatabase::contains(name));
 }
 
-void tst_EcgFileDb::valuesStayValues_data()
+void TstEcgFileDb::valuesStayValues_data()
 {
     QTest::addColumn<QString>("value");
     QTest::newRow("quote and comment") << "x' OR 1=1 --";
@@ -423,7 +423,7 @@ void tst_EcgFileDb::valuesStayValues_data()
     QTest::newRow("printf conversions") << "%s %d %0.3lf %c %%";
 }
 
-void tst_EcgFileDb::valuesStayValues()
+void TstEcgFileDb::valuesStayValues()
 {
     QFETCH(QString, value);
     // Bystanders that wildcards or broken quoting would catch.
@@ -444,13 +444,13 @@ void tst_EcgFileDb::valuesStayValues()
     // both rows found by file, and by a LIKE search of every kind of field
     int n = 0;
     QStringList ids;
-    QVERIFY(m_db->selectSql(EcgSqlStatement::fill(m_sql->selectRecordEcgReportFileName(), {value, value}), n, ids));
+    QVERIFY(m_db->selectSql(UxSqlStatement::fill(m_sql->selectRecordEcgReportFileName(), {value, value}), n, ids));
     QCOMPARE(ids, (QStringList{"6", "7"}));
     for (const QString &condition : {m_sql->selectConditionName(0), m_sql->selectConditionPid(0),
                                      m_sql->selectConditionWard(0)}) {
         const QString where = condition.mid(condition.indexOf(QLatin1Char(' ')));
         const QList<EcgReportInfo> found =
-            page(EcgSqlStatement(QStringLiteral(" WHERE")) + EcgSqlStatement::fill(where, {value}));
+            page(UxSqlStatement(QStringLiteral(" WHERE")) + UxSqlStatement::fill(where, {value}, UxSqlStatement::LikeLiteral));
         QCOMPARE(found.size(), 2);
         QCOMPARE(found.at(0).name, value);
         QCOMPARE(found.at(1).pid, value);
@@ -460,7 +460,7 @@ void tst_EcgFileDb::valuesStayValues()
     EcgReportInfo edit = r;
     edit.name = value + value;
     edit.bloodPressure = value;
-    QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->updateRecordEcgReportId(), EcgFileDb::updateValues(edit, 6))));
+    QVERIFY(m_db->execSql(UxSqlStatement::fill(m_sql->updateRecordEcgReportId(), EcgFileDb::updateValues(edit, 6))));
 
     // a diagnosis holding the value reads back as it is
     EcgDiagnosisInfo d;
@@ -468,7 +468,7 @@ void tst_EcgFileDb::valuesStayValues()
     d.diagnosticResult = value;
     d.templatePos = value;
     QVERIFY(m_db->execSql(
-        EcgSqlStatement::fill(m_sql->insertRecordEcgDiagnosis(), EcgFileDb::diagnosisInsertValues(6, value, d))));
+        UxSqlStatement::fill(m_sql->insertRecordEcgDiagnosis(), EcgFileDb::diagnosisInsertValues(6, value, d))));
     EcgDiagnosisInfo back;
     QVERIFY(m_db->selectEcgDiagnosis(6, back));
     QCOMPARE(back.diagnosticResult, value);
@@ -488,14 +488,14 @@ void tst_EcgFileDb::valuesStayValues()
 
     // deleting by the value removes its two rows only, and the tables stay
     QVERIFY(m_db->deleteSql(m_sql->deleteAllRecordEcgReportFileName(), {{value, value}}));
-    QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->deleteRecordEcgReportUselessPid(), {value})));
+    QVERIFY(m_db->execSql(UxSqlStatement::fill(m_sql->deleteRecordEcgReportUselessPid(), {value})));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), bystanders.size());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'")), 2);
 }
 
 // A report's diagnosis goes with the report, so the next report, which may
 // get the same id, starts without one.
-void tst_EcgFileDb::deletedReportTakesItsDiagnosis_data()
+void TstEcgFileDb::deletedReportTakesItsDiagnosis_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("by id") << "id";
@@ -504,7 +504,7 @@ void tst_EcgFileDb::deletedReportTakesItsDiagnosis_data()
     QTest::newRow("in a file made again at the same path") << "again";
 }
 
-void tst_EcgFileDb::deletedReportTakesItsDiagnosis()
+void TstEcgFileDb::deletedReportTakesItsDiagnosis()
 {
     QFETCH(QString, how);
     if (how == QLatin1String("again")) {
@@ -518,9 +518,9 @@ void tst_EcgFileDb::deletedReportTakesItsDiagnosis()
     QVERIFY(m_db->execSql(QStringLiteral("INSERT INTO ecgdiagnosis (rid, diagnosticResult) VALUES (1, 'one'), "
                                          "(2, 'two')")));
     if (how == QLatin1String("id") || how == QLatin1String("again"))
-        QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->deleteRecordEcgReportId(), {2})));
+        QVERIFY(m_db->execSql(UxSqlStatement::fill(m_sql->deleteRecordEcgReportId(), {2})));
     else if (how == QLatin1String("pid"))
-        QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->deleteRecordEcgReportUselessPid(), {QStringLiteral("p2")})));
+        QVERIFY(m_db->execSql(UxSqlStatement::fill(m_sql->deleteRecordEcgReportUselessPid(), {QStringLiteral("p2")})));
     else
         QVERIFY(m_db->deleteSql(m_sql->deleteAllRecordEcgReportFileName(),
                                 {{QStringLiteral("p2.zelecg"), QStringLiteral("/data/ecg")}}));
@@ -536,7 +536,7 @@ void tst_EcgFileDb::deletedReportTakesItsDiagnosis()
     QCOMPARE(d.diagnosticResult, QStringLiteral("one"));
 }
 
-void tst_EcgFileDb::leftoverDiagnosisRowsAreRemovedOnOpen()
+void TstEcgFileDb::leftoverDiagnosisRowsAreRemovedOnOpen()
 {
     // A file written without the upkeep: report 2 was deleted, its diagnosis stayed.
     const QString path = m_dir.filePath(QStringLiteral("old/ecgmgr.db"));
@@ -560,7 +560,7 @@ void tst_EcgFileDb::leftoverDiagnosisRowsAreRemovedOnOpen()
     QVERIFY(m_db->selectEcgDiagnosis(1, d));
 }
 
-void tst_EcgFileDb::validDiagnosis()
+void TstEcgFileDb::validDiagnosis()
 {
     QVERIFY(m_db->insertSql(m_sql->insertRecordEcgReport(), {report("p1")}));
     auto save = [&](const QString &doctor, double rv5) {
@@ -572,8 +572,8 @@ void tst_EcgFileDb::validDiagnosis()
         d.startMs = 2000; d.lead = 3; d.speed = 25; d.limbGain = 10; d.chestGain = 5; d.autoGainFlag = 1;
         d.layout = QStringLiteral("3x4+1"); d.templateSpeed = 50; d.templateGain = 20;
         d.templateIndex = QStringLiteral("1,2"); d.templatePos = QStringLiteral("10,20");
-        const EcgSqlStatement invalidate = EcgSqlStatement::fill(m_sql->updateRecordEcgDiagnosis(), {1});
-        const EcgSqlStatement insert = EcgSqlStatement::fill(
+        const UxSqlStatement invalidate = UxSqlStatement::fill(m_sql->updateRecordEcgDiagnosis(), {1});
+        const UxSqlStatement insert = UxSqlStatement::fill(
             m_sql->insertRecordEcgDiagnosis(), EcgFileDb::diagnosisInsertValues(1, QStringLiteral("login"), d));
         return m_db->execSqlList({invalidate, insert});
     };
@@ -593,7 +593,7 @@ void tst_EcgFileDb::validDiagnosis()
     QCOMPARE(page().at(0).diagnosticDoctor, QStringLiteral("second"));
 
     // with no valid row the reader fails and leaves the record alone
-    QVERIFY(m_db->execSql(EcgSqlStatement::fill(m_sql->updateRecordEcgDiagnosis(), {1})));
+    QVERIFY(m_db->execSql(UxSqlStatement::fill(m_sql->updateRecordEcgDiagnosis(), {1})));
     EcgDiagnosisInfo untouched;
     untouched.hr = 55;
     QVERIFY(!m_db->selectEcgDiagnosis(1, untouched));
@@ -601,7 +601,7 @@ void tst_EcgFileDb::validDiagnosis()
 }
 
 // The list statements with a condition on each side of the join.
-void tst_EcgFileDb::filteredPage()
+void TstEcgFileDb::filteredPage()
 {
     QList<EcgReportInfo> reports;
     for (int i = 0; i < 6; ++i) {
@@ -614,18 +614,19 @@ void tst_EcgFileDb::filteredPage()
     QVERIFY(m_db->execSql(QStringLiteral("INSERT INTO ecgdiagnosis (rid, diagnosticDoctor) VALUES (3, 'Dr A'), "
                                          "(4, 'Dr B'), (6, 'Dr A')")));
     auto condition = [](const QString &text) { return text.mid(text.indexOf(QLatin1Char(' '))); };
-    const EcgSqlStatement status =
-        EcgSqlStatement(QStringLiteral(" WHERE (")) + EcgSqlStatement::fill(condition(m_sql->selectConditionCheckStatus(0)), {2})
-        + EcgSqlStatement(QStringLiteral(" ")) + EcgSqlStatement::fill(m_sql->selectConditionCheckStatus(2), {3})
-        + EcgSqlStatement(QStringLiteral(")"));
+    const UxSqlStatement status =
+        UxSqlStatement(QStringLiteral(" WHERE (")) + UxSqlStatement::fill(condition(m_sql->selectConditionCheckStatus(0)), {2})
+        + UxSqlStatement(QStringLiteral(" ")) + UxSqlStatement::fill(m_sql->selectConditionCheckStatus(2), {3})
+        + UxSqlStatement(QStringLiteral(")"));
     QList<EcgReportInfo> rows = page(status);
     QCOMPARE(rows.size(), 2); // status 2 and 3: p2, p3
     QCOMPARE(rows.at(0).pid, QStringLiteral("p3"));
     QCOMPARE(rows.at(1).pid, QStringLiteral("p2"));
     QCOMPARE(rows.at(1).diagnosticDoctor, QStringLiteral("Dr A"));
 
-    const EcgSqlStatement doctor =
-        EcgSqlStatement(QStringLiteral(" AND")) + EcgSqlStatement::fill(condition(m_sql->selectConditionDiagnosticDoctor(0)), {QStringLiteral("A")});
+    const UxSqlStatement doctor =
+        UxSqlStatement(QStringLiteral(" AND")) + UxSqlStatement::fill(condition(m_sql->selectConditionDiagnosticDoctor(0)), {QStringLiteral("A")},
+                                                                      UxSqlStatement::LikeLiteral);
     rows = page({}, doctor);
     QCOMPARE(rows.size(), 2); // only diagnosed by Dr A: ids 6 and 3
     QCOMPARE(rows.at(0).id, 6);
@@ -648,5 +649,5 @@ void tst_EcgFileDb::filteredPage()
     QCOMPARE(rows.at(1).id, 3);
 }
 
-VELTRIN_TEST_GUILESS_MAIN(tst_EcgFileDb)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgFileDb)
 #include "tst_ecgfiledb.moc"

@@ -9,8 +9,11 @@
 
 #include "recordbuilder.h"
 #include "tempappdir.h"
+#include "uxclock.h"
 #include "widgettest.h"
 
+#include "uxhintwindow.h"
+#include "uxmessagebox.h"
 #include "uxpagewidget.h"
 
 #include <QComboBox>
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSemaphore>
+#include <QSqlDatabase>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTranslator>
@@ -53,7 +57,7 @@ QJsonObject member(const QString &json, const char *name)
 
 } // namespace
 
-class tst_EcgFileList : public QObject
+class TstEcgFileList : public QObject
 {
     Q_OBJECT
 
@@ -88,6 +92,12 @@ private slots:
     void fewerRowsPerPageDuringAQuery();
     void scanAskedForDuringAJobFollowsIt();
     void destructionWaitsForTheJob();
+    void workerKeepsOneConnection();
+
+    // Filter values that SQLite would take otherwise than meant are cleaned
+    // or refused before they reach it, and a failed query shows as one.
+    void filterValues_data();
+    void filterValues();
 
 private:
     // Starts a query and delivers its finish; false when it does not come.
@@ -106,6 +116,7 @@ private:
     int reportCount();
 
     TempAppDir m_dir;
+    UxTestClock m_clock;
     int m_round = 0;
     QString m_saveDir; // the dated save directory; ecgmgr.db lies in its parent
     EcgFileList *m_list = nullptr;
@@ -115,31 +126,31 @@ private:
     QSemaphore m_gate;    // lets a held worker go on
 };
 
-void tst_EcgFileList::init()
+void TstEcgFileList::init()
 {
     ++m_round;
     m_saveDir = m_dir.filePath(QStringLiteral("save%1/2026-12-13").arg(m_round));
     QVERIFY(QDir().mkpath(m_saveDir));
     m_list = new EcgFileList;
-    m_list->fileThread().setFinishPauseMs(0);
-    m_list->setRefreshDelayMs(0);
+    m_clock.setDelay(UxClock::ReportThreadFinish, 0);
+    m_clock.setDelay(UxClock::ReportListRefresh, 0);
     m_table = part<QTableWidget>(m_list, "tableWidget");
     m_bar = part<UxPageWidget>(m_list, "widget_page");
     QVERIFY(m_list->openDatabase(m_saveDir));
 }
 
-void tst_EcgFileList::cleanup()
+void TstEcgFileList::cleanup()
 {
     delete m_list;
     m_list = nullptr;
 }
 
-void tst_EcgFileList::cleanupTestCase()
+void TstEcgFileList::cleanupTestCase()
 {
     EcgFileDb::instance()->releaseConnection();
 }
 
-bool tst_EcgFileList::waitFinished(QSignalSpy &spy, int count)
+bool TstEcgFileList::waitFinished(QSignalSpy &spy, int count)
 {
     while (spy.count() < count) {
         if (!spy.wait(waitMs))
@@ -148,44 +159,44 @@ bool tst_EcgFileList::waitFinished(QSignalSpy &spy, int count)
     return spy.count() == count;
 }
 
-bool tst_EcgFileList::query()
+bool TstEcgFileList::query()
 {
     QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
     m_list->selectEcgInfo();
     return waitFinished(finished);
 }
 
-int tst_EcgFileList::addReport(const EcgReportInfo &r)
+int TstEcgFileList::addReport(const EcgReportInfo &r)
 {
     int id = -1;
     return m_list->fileThread().insertEcgReport(r, id) ? id : -1;
 }
 
-void tst_EcgFileList::addDiagnosis(int rid, const EcgDiagnosisInfo &d, const QString &login)
+void TstEcgFileList::addDiagnosis(int rid, const EcgDiagnosisInfo &d, const QString &login)
 {
-    QVERIFY(EcgFileDb::instance()->execSql(EcgSqlStatement::fill(
+    QVERIFY(EcgFileDb::instance()->execSql(UxSqlStatement::fill(
         EcgDbSql::instance()->insertRecordEcgDiagnosis(), EcgFileDb::diagnosisInsertValues(rid, login, d))));
 }
 
-void tst_EcgFileList::select(int row)
+void TstEcgFileList::select(int row)
 {
     m_table->selectRow(row);
     QCOMPARE(m_table->currentRow(), row);
 }
 
-QString tst_EcgFileList::cellText(int row, int column) const
+QString TstEcgFileList::cellText(int row, int column) const
 {
     const QTableWidgetItem *item = m_table->item(row, column);
     return item ? item->text() : QStringLiteral("<no item>");
 }
 
-QString tst_EcgFileList::statusText(int row) const
+QString TstEcgFileList::statusText(int row) const
 {
     const QLabel *label = m_table->cellWidget(row, 0)->findChild<QLabel *>(QStringLiteral("label_status_text"));
     return label ? label->text() : QStringLiteral("<no label>");
 }
 
-void tst_EcgFileList::holdWorker()
+void TstEcgFileList::holdWorker()
 {
     EcgFileThread *worker = &m_list->fileThread();
     auto held = std::make_shared<bool>(false);
@@ -203,14 +214,14 @@ void tst_EcgFileList::holdWorker()
             Qt::DirectConnection);
 }
 
-bool tst_EcgFileList::heldQuery()
+bool TstEcgFileList::heldQuery()
 {
     holdWorker();
     m_list->selectEcgInfo();
     return m_entered.tryAcquire(1, waitMs);
 }
 
-int tst_EcgFileList::reportCount()
+int TstEcgFileList::reportCount()
 {
     int columns = 0;
     QStringList values;
@@ -222,7 +233,7 @@ int tst_EcgFileList::reportCount()
 
 // ---------------------------------------------------------------- database
 
-void tst_EcgFileList::openNewAndExistingDatabase()
+void TstEcgFileList::openNewAndExistingDatabase()
 {
     // init() opened a new file beside the save directory, with both tables.
     const QString file = QFileInfo(m_saveDir).path() + QStringLiteral("/ecgmgr.db");
@@ -239,8 +250,8 @@ void tst_EcgFileList::openNewAndExistingDatabase()
     // Reopened from another list: the file is kept as it is, and scans update.
     delete m_list;
     m_list = new EcgFileList;
-    m_list->fileThread().setFinishPauseMs(0);
-    m_list->setRefreshDelayMs(0);
+    m_clock.setDelay(UxClock::ReportThreadFinish, 0);
+    m_clock.setDelay(UxClock::ReportListRefresh, 0);
     QVERIFY(m_list->openDatabase(m_saveDir));
     QCOMPARE(reportCount(), 1);
     QSignalSpy again(m_list, &EcgFileList::sigEcgRecordProcessFinished);
@@ -249,7 +260,7 @@ void tst_EcgFileList::openNewAndExistingDatabase()
     QVERIFY(waitFinished(again));
 }
 
-void tst_EcgFileList::openFailure()
+void TstEcgFileList::openFailure()
 {
     // The parent of the save directory is a file: no database can lie there.
     const QString blocker = m_dir.filePath(QStringLiteral("blocker%1").arg(m_round));
@@ -261,7 +272,7 @@ void tst_EcgFileList::openFailure()
 
 // ---------------------------------------------------------------- paging
 
-void tst_EcgFileList::pagingThroughTheBar()
+void TstEcgFileList::pagingThroughTheBar()
 {
     for (int i = 1; i <= 45; ++i)
         QVERIFY(addReport(report(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')), 1)) > 0);
@@ -293,7 +304,7 @@ void tst_EcgFileList::pagingThroughTheBar()
     QCOMPARE(m_bar->pageCount(), 3);
 }
 
-void tst_EcgFileList::writeBetweenPageSwitches()
+void TstEcgFileList::writeBetweenPageSwitches()
 {
     // A page switch keeps the count of the page shown; a write in between
     // that the list does not refresh after must still give the last page
@@ -328,7 +339,7 @@ void tst_EcgFileList::writeBetweenPageSwitches()
     QCOMPARE(cellText(6, 1), QString());
 }
 
-void tst_EcgFileList::rowsPerPageRebuildsAtOnce()
+void TstEcgFileList::rowsPerPageRebuildsAtOnce()
 {
     for (int i = 1; i <= 35; ++i)
         QVERIFY(addReport(report(QStringLiteral("R%1").arg(i), 2)) > 0);
@@ -344,7 +355,7 @@ void tst_EcgFileList::rowsPerPageRebuildsAtOnce()
 
 // ---------------------------------------------------------------- table
 
-void tst_EcgFileList::tableTexts_data()
+void TstEcgFileList::tableTexts_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<char>("gender");
@@ -371,7 +382,7 @@ void tst_EcgFileList::tableTexts_data()
                                     << QStringList{"", "男", "45 岁", "常规心电", "12导"} << "label_space";
 }
 
-void tst_EcgFileList::tableTexts()
+void TstEcgFileList::tableTexts()
 {
     QFETCH(int, status);
     QFETCH(char, gender);
@@ -409,7 +420,7 @@ void tst_EcgFileList::tableTexts()
 
 // A language switch reaches the open table at once: column titles, the
 // rows' status, sex, age and category, and the menu; and back again.
-void tst_EcgFileList::tableFollowsLanguage()
+void TstEcgFileList::tableFollowsLanguage()
 {
     EcgReportInfo r = report(QStringLiteral("T1"), 0);
     r.gender = 'F';
@@ -428,22 +439,27 @@ void tst_EcgFileList::tableFollowsLanguage()
     const QStringList chinese = { "状态", "病人号", "已登记", "女", "45 岁", "常规心电", "检查", "心电报告对比" };
     QCOMPARE(shown(), chinese);
 
+    // The sex and age-unit texts are the support library's vocabulary.
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(VELTRIN_BIN_DIR "/language/corvane_en.qm")));
+    QTranslator vocabulary;
+    QVERIFY(vocabulary.load(QStringLiteral(VELTRIN_BIN_DIR "/language/uxcustom_en.qm")));
     QCoreApplication::installTranslator(&english);
+    QCoreApplication::installTranslator(&vocabulary);
     deliverLanguageChange();
     const QStringList switched = shown();
+    QCoreApplication::removeTranslator(&vocabulary);
     QCoreApplication::removeTranslator(&english);
     deliverLanguageChange();
 
-    QCOMPARE(switched, (QStringList{ "Status", "Patient ID", "Registered", "Female", "45 yr", "Resting ECG", "Examine",
-                                     "Compare ECG reports" }));
+    QCOMPARE(switched, (QStringList{ "Status", "Patient ID", "Registered", "Female", "45 years", "Resting ECG",
+                                     "Examine", "Compare ECG reports" }));
     QCOMPARE(shown(), chinese);
 }
 
 // ---------------------------------------------------------------- menu and double click
 
-void tst_EcgFileList::menuByStatus_data()
+void TstEcgFileList::menuByStatus_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("entries");
@@ -459,7 +475,7 @@ void tst_EcgFileList::menuByStatus_data()
     QTest::newRow("unknown status") << 4 << QStringList() << 0;
 }
 
-void tst_EcgFileList::menuByStatus()
+void TstEcgFileList::menuByStatus()
 {
     QFETCH(int, status);
     QFETCH(QStringList, entries);
@@ -485,7 +501,7 @@ void tst_EcgFileList::menuByStatus()
         QCOMPARE(codes.first().first().toInt(), doubleClickCode);
 }
 
-void tst_EcgFileList::compareEntries()
+void TstEcgFileList::compareEntries()
 {
     QAction *first = part<QAction>(m_list, "actionSelectFirst");
     QAction *second = part<QAction>(m_list, "actionCompare");
@@ -509,7 +525,7 @@ void tst_EcgFileList::compareEntries()
 
 // ---------------------------------------------------------------- readers
 
-void tst_EcgFileList::selectedFileReaders()
+void TstEcgFileList::selectedFileReaders()
 {
     EcgSession::instance()->setUserInfo(
         QStringLiteral(R"({"UserInfo": [{"user": "chen", "name": "陈医生", "sign": "signs/chen.png"}]})"));
@@ -584,7 +600,7 @@ void tst_EcgFileList::selectedFileReaders()
     QCOMPARE(path, QStringLiteral("/data/ecg//none.zelecg"));
 }
 
-void tst_EcgFileList::patientReaders_data()
+void TstEcgFileList::patientReaders_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<int>("leads");
@@ -595,7 +611,7 @@ void tst_EcgFileList::patientReaders_data()
     QTest::newRow("item 5") << 5 << 12;
 }
 
-void tst_EcgFileList::patientReaders()
+void TstEcgFileList::patientReaders()
 {
     QFETCH(int, item);
     QFETCH(int, leads);
@@ -643,7 +659,7 @@ void tst_EcgFileList::patientReaders()
     QCOMPARE(back.weight, 7.25);
 }
 
-void tst_EcgFileList::nothingSelected()
+void TstEcgFileList::nothingSelected()
 {
     QVERIFY(addReport(report(QStringLiteral("N1"), 1)) > 0);
     QVERIFY(query());
@@ -678,7 +694,7 @@ void tst_EcgFileList::nothingSelected()
 
 // ---------------------------------------------------------------- deletes
 
-void tst_EcgFileList::deleteReport_data()
+void TstEcgFileList::deleteReport_data()
 {
     QTest::addColumn<QString>("fixture"); // file, missing, directory, no table, none selected
     QTest::addColumn<int>("result");
@@ -691,7 +707,7 @@ void tst_EcgFileList::deleteReport_data()
     QTest::newRow("nothing selected") << "none selected" << int(EcgFileList::DeleteNoSelection) << 1;
 }
 
-void tst_EcgFileList::deleteReport()
+void TstEcgFileList::deleteReport()
 {
     QFETCH(QString, fixture);
     QFETCH(int, result);
@@ -736,7 +752,7 @@ void tst_EcgFileList::deleteReport()
     }
 }
 
-void tst_EcgFileList::deletePatient()
+void TstEcgFileList::deletePatient()
 {
     QCOMPARE(m_list->deleteSelectedPatient(), int(EcgFileList::DeleteNoSelection));
     QVERIFY(addReport(report(QStringLiteral("A"), 0)) > 0);
@@ -754,7 +770,7 @@ void tst_EcgFileList::deletePatient()
 
 // ---------------------------------------------------------------- writes
 
-void tst_EcgFileList::updatePatientInfoWritesTheRecord()
+void TstEcgFileList::updatePatientInfoWritesTheRecord()
 {
     const QString path = m_saveDir + QStringLiteral("/p.zelecg");
     QVERIFY(RecordBuilder::build(path));
@@ -777,7 +793,7 @@ void tst_EcgFileList::updatePatientInfoWritesTheRecord()
     QCOMPARE(back.bedNo, QStringLiteral("7"));
 }
 
-void tst_EcgFileList::examinationDoctorFromTheSession()
+void TstEcgFileList::examinationDoctorFromTheSession()
 {
     EcgSession *session = EcgSession::instance();
     session->setUserInfo(QStringLiteral(R"({"UserInfo": [{"user": "wu", "name": "吴医生", "sign": ""}]})"));
@@ -794,7 +810,7 @@ void tst_EcgFileList::examinationDoctorFromTheSession()
     session->setLoginUser(QString());
 }
 
-void tst_EcgFileList::scanThenRefresh()
+void TstEcgFileList::scanThenRefresh()
 {
     QVERIFY(RecordBuilder::build(m_saveDir + QStringLiteral("/a.zelecg")));
     TestRecordOptions other;
@@ -822,7 +838,7 @@ void tst_EcgFileList::scanThenRefresh()
 
 // ---------------------------------------------------------------- while a job runs
 
-void tst_EcgFileList::requestsWhileAJobRuns()
+void TstEcgFileList::requestsWhileAJobRuns()
 {
     QVERIFY(addReport(report(QStringLiteral("W1"), 1)) > 0);
     QVERIFY(query());
@@ -847,7 +863,7 @@ void tst_EcgFileList::requestsWhileAJobRuns()
     QVERIFY(!m_list->isProcessRunning());
 }
 
-void tst_EcgFileList::fewerRowsPerPageDuringAQuery()
+void TstEcgFileList::fewerRowsPerPageDuringAQuery()
 {
     for (int i = 1; i <= 60; ++i)
         QVERIFY(addReport(report(QStringLiteral("F%1").arg(i), 1)) > 0);
@@ -869,7 +885,7 @@ void tst_EcgFileList::fewerRowsPerPageDuringAQuery()
     QCOMPARE(m_bar->pageCount(), 3);
 }
 
-void tst_EcgFileList::scanAskedForDuringAJobFollowsIt()
+void TstEcgFileList::scanAskedForDuringAJobFollowsIt()
 {
     QVERIFY(RecordBuilder::build(m_saveDir + QStringLiteral("/s.zelecg")));
     QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
@@ -883,7 +899,7 @@ void tst_EcgFileList::scanAskedForDuringAJobFollowsIt()
     QCOMPARE(cellText(0, 1), QStringLiteral("PTB-S0010"));
 }
 
-void tst_EcgFileList::destructionWaitsForTheJob()
+void TstEcgFileList::destructionWaitsForTheJob()
 {
     bool jobEnded = false;
     connect(&m_list->fileThread(), &EcgFileThread::sigEcgRecordProcessFinished, this,
@@ -896,5 +912,110 @@ void tst_EcgFileList::destructionWaitsForTheJob()
     QVERIFY(jobEnded);
 }
 
-VELTRIN_TEST_MAIN(tst_EcgFileList)
+void TstEcgFileList::workerKeepsOneConnection()
+{
+    QStringList names;
+    connect(&m_list->fileThread(), &EcgFileThread::sigEcgRecordProcessMessage, &m_list->fileThread(),
+            [&names](const QString &) { names << EcgFileDb::instance()->connectionName(); }, Qt::DirectConnection);
+    QVERIFY(addReport(report(QStringLiteral("A"), 0)) > 0);
+    QVERIFY(query());
+    QVERIFY(query());
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    QVERIFY(m_list->retrieveEcgInfo({{QStringLiteral("Name"), QStringLiteral("A")}}));
+    QVERIFY(waitFinished(finished));
+    QCOMPARE(names.size(), 6); // a start and a done text per job
+    QVERIFY(!names.first().isEmpty());
+    QCOMPARE(names.count(names.first()), names.size());
+    QVERIFY(names.first() != EcgFileDb::instance()->connectionName());
+    QVERIFY(QSqlDatabase::contains(names.first()));
+    // the connection goes with the worker
+    delete m_list;
+    m_list = nullptr;
+    QVERIFY(!QSqlDatabase::contains(names.first()));
+}
+
+void TstEcgFileList::filterValues_data()
+{
+    QTest::addColumn<QString>("storedName");  // of the one report besides "张三" and "张五"
+    QTest::addColumn<QString>("filterName");  // the patient id or name searched for
+    QTest::addColumn<bool>("dropTable");      // the query fails
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QStringList>("rows");    // the names the list shows
+    QTest::addColumn<QString>("box");         // the warning box's text, empty for none
+
+    const QChar high(0xd800);
+    const QString replaced = QStringLiteral("病") + QChar(QChar::ReplacementCharacter) + QStringLiteral("人");
+    QTest::newRow("unpaired surrogate stored whole")
+        << QStringLiteral("病") + high + QStringLiteral("人") << QStringLiteral("人") << false << true
+        << QStringList{replaced} << QString();
+    QTest::newRow("unpaired surrogate in the filter")
+        << QStringLiteral("病") + high + QStringLiteral("人") << QString(high) + QStringLiteral("人") << false << true
+        << QStringList{replaced} << QString();
+    QTest::newRow("character 0 in the filter dropped")
+        << QStringLiteral("李四") << QStringLiteral("张") + QChar(0) + QStringLiteral("三") << false << true
+        << QStringList{QStringLiteral("张三")} << QString();
+    QTest::newRow("filter at the length limit runs")
+        << QStringLiteral("李四") << QString(EcgFileList::maxFilterLength, QLatin1Char('x')) << false << true
+        << QStringList() << QString();
+    QTest::newRow("filter over the length limit refused")
+        << QStringLiteral("李四") << QString(EcgFileList::maxFilterLength + 1, QLatin1Char('x')) << false << false
+        << QStringList() << QStringLiteral("筛选条件过长，最多 1000 个字符！");
+    QTest::newRow("filter over SQLite's pattern limit refused")
+        << QStringLiteral("李四") << QString(50001, QChar(0x5f20)) << false << false << QStringList()
+        << QStringLiteral("筛选条件过长，最多 1000 个字符！");
+    QTest::newRow("failed query shown as a failure")
+        << QStringLiteral("李四") << QStringLiteral("张") << true << true << QStringList()
+        << QStringLiteral("查询心电报告失败！");
+}
+
+void TstEcgFileList::filterValues()
+{
+    QFETCH(QString, storedName);
+    QFETCH(QString, filterName);
+    QFETCH(bool, dropTable);
+    QFETCH(bool, started);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, box);
+
+    UxHintWindow *hints = UxHintWindow::instance();
+    hints->setTestMode(true);
+    hints->clearTestRecords();
+    for (const QString &name : {QStringLiteral("张三"), QStringLiteral("张五"), storedName}) {
+        EcgReportInfo r = report(name, 0);
+        r.name = name;
+        QVERIFY(addReport(r) > 0);
+    }
+    // The unfiltered list first: a refused filter leaves it as it is.
+    QVERIFY(query());
+    const QString firstBefore = cellText(0, 2);
+    if (dropTable)
+        QVERIFY(EcgFileDb::instance()->execSql(QStringLiteral("DROP TABLE ecgreport")));
+
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    // The search box's filter: patient id or name.
+    QCOMPARE(m_list->retrieveEcgInfo({{QStringLiteral("Pid"), filterName}, {QStringLiteral("Name"), filterName}}),
+             started);
+    QVERIFY(waitFinished(finished));
+    QStringList shown;
+    if (started) {
+        for (int row = 0; row < m_table->rowCount(); ++row) {
+            const QString pid = cellText(row, 1);
+            if (!pid.isEmpty() && pid != QLatin1String("<no item>"))
+                shown << cellText(row, 2);
+        }
+        QCOMPARE(shown, rows);
+    } else {
+        QVERIFY(!m_list->isProcessRunning());
+        QCOMPARE(cellText(0, 2), firstBefore);
+    }
+    QStringList boxes;
+    for (const UxHintRecord &record : hints->testRecords()) {
+        QCOMPARE(record.iconType, int(UxMessageBox::Warning));
+        boxes << record.text;
+    }
+    QCOMPARE(boxes, box.isEmpty() ? QStringList() : QStringList{box});
+    hints->setTestMode(false);
+}
+
+VELTRIN_TEST_MAIN(TstEcgFileList)
 #include "tst_ecgfilelist.moc"

@@ -10,6 +10,7 @@
 #include "ecgtags.h"
 #include "recordbuilder.h"
 #include "tempappdir.h"
+#include "uxclock.h"
 
 #include <QDate>
 #include <QJsonDocument>
@@ -22,6 +23,9 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using ConditionMap = QMap<QString, QString>;
 Q_DECLARE_METATYPE(ConditionMap)
@@ -71,7 +75,7 @@ QStringList pidsOf(const QList<EcgReportInfo> &reports)
 
 } // namespace
 
-class tst_EcgFileThread : public QObject
+class TstEcgFileThread : public QObject
 {
     Q_OBJECT
 
@@ -94,6 +98,9 @@ private slots:
     void importConversions_data();
     void importConversions();
     void refreshesNeverDuplicate();
+    void importSkipsListedRecordings_data();
+    void importSkipsListedRecordings();
+    void unreadableRecordIsReported();
 
     void registration();
     void registrationFields_data();
@@ -128,6 +135,7 @@ private:
     QString diagnoseInfo(const QString &result, const QJsonObject &patient = QJsonObject()) const;
 
     TempAppDir m_dir;
+    UxTestClock m_clock;
     int m_files = 0;
     QString m_folder; // record files of the current test function
     EcgFileDb *m_db = EcgFileDb::instance();
@@ -135,7 +143,7 @@ private:
     EcgFileThread::SessionUser m_user;
 };
 
-void tst_EcgFileThread::init()
+void TstEcgFileThread::init()
 {
     ++m_files;
     const QString path = m_dir.filePath(QStringLiteral("db%1/ecgmgr.db").arg(m_files));
@@ -143,24 +151,24 @@ void tst_EcgFileThread::init()
     QVERIFY(QDir().mkpath(m_folder));
     QVERIFY(m_db->open(path, QString()));
     m_thread = new EcgFileThread;
-    m_thread->setFinishPauseMs(0);
+    m_clock.setDelay(UxClock::ReportThreadFinish, 0);
     m_user = {QStringLiteral("chen"), QStringLiteral("陈医生")};
     m_thread->setSessionSource([this] { return m_user; });
     QVERIFY(m_thread->createTables());
 }
 
-void tst_EcgFileThread::cleanup()
+void TstEcgFileThread::cleanup()
 {
     delete m_thread;
     m_thread = nullptr;
 }
 
-void tst_EcgFileThread::cleanupTestCase()
+void TstEcgFileThread::cleanupTestCase()
 {
     m_db->releaseConnection();
 }
 
-bool tst_EcgFileThread::runJob()
+bool TstEcgFileThread::runJob()
 {
     QSignalSpy finished(m_thread, &EcgFileThread::sigEcgRecordProcessFinished);
     m_thread->start();
@@ -170,7 +178,7 @@ bool tst_EcgFileThread::runJob()
     return finished.count() == 1;
 }
 
-void tst_EcgFileThread::holdAtFirstText(QSemaphore &entered, QSemaphore &gate)
+void TstEcgFileThread::holdAtFirstText(QSemaphore &entered, QSemaphore &gate)
 {
     connect(m_thread, &EcgFileThread::sigEcgRecordProcessMessage, m_thread,
             [&entered, &gate](const QString &) {
@@ -182,7 +190,7 @@ void tst_EcgFileThread::holdAtFirstText(QSemaphore &entered, QSemaphore &gate)
             Qt::DirectConnection);
 }
 
-QList<EcgReportInfo> tst_EcgFileThread::allReports()
+QList<EcgReportInfo> TstEcgFileThread::allReports()
 {
     int count = -1;
     QList<EcgReportInfo> reports;
@@ -192,7 +200,7 @@ QList<EcgReportInfo> tst_EcgFileThread::allReports()
     return reports;
 }
 
-int tst_EcgFileThread::scalar(const QString &sql)
+int TstEcgFileThread::scalar(const QString &sql)
 {
     int columns = 0;
     QStringList values;
@@ -201,7 +209,7 @@ int tst_EcgFileThread::scalar(const QString &sql)
     return values.first().toInt();
 }
 
-int tst_EcgFileThread::addReport(EcgReportInfo r)
+int TstEcgFileThread::addReport(EcgReportInfo r)
 {
     int id = -1;
     if (!m_thread->insertEcgReport(r, id))
@@ -209,16 +217,16 @@ int tst_EcgFileThread::addReport(EcgReportInfo r)
     return id;
 }
 
-void tst_EcgFileThread::addDiagnosis(int rid, const QString &doctor, const QString &result, int verify)
+void TstEcgFileThread::addDiagnosis(int rid, const QString &doctor, const QString &result, int verify)
 {
     EcgDiagnosisInfo d;
     d.diagnosticDoctor = doctor;
     d.diagnosticResult = result;
     d.diagnosticTime = QStringLiteral("2026-12-10 12:00:00");
-    QVERIFY(m_db->execSql(EcgSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgDiagnosis(),
+    QVERIFY(m_db->execSql(UxSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgDiagnosis(),
                                                 EcgFileDb::diagnosisInsertValues(rid, QStringLiteral("x"), d))));
     if (verify == 0)
-        QVERIFY(m_db->execSql(EcgSqlStatement::fill(
+        QVERIFY(m_db->execSql(UxSqlStatement::fill(
             QStringLiteral("UPDATE \"ecgdiagnosis\" SET verify = 0 WHERE rid = %d"), {rid})));
 }
 
@@ -228,7 +236,7 @@ void tst_EcgFileThread::addDiagnosis(int rid, const QString &doctor, const QStri
 //   C X100 王五   U  6M cat 1 item 0 applied 12-03                      status 2, valid: Dr Chen 窦性心律
 //   D P004 50%_off M 20Y cat 0 item 1 exam 11-20                      status 3, retired: Dr Wu, valid: Dr Li 房颤
 //   E abc' O'Brien F 10D cat 5 item 2 exam 12-09                      status 2, valid: Dr Chen 窦性心动过速
-void tst_EcgFileThread::seedFilterFixture()
+void TstEcgFileThread::seedFilterFixture()
 {
     auto make = [](const char *pid, const QString &name, char gender, int age, char unit, int category, int item,
                    const char *exam, int status) {
@@ -266,7 +274,7 @@ void tst_EcgFileThread::seedFilterFixture()
     addDiagnosis(eId, QStringLiteral("Dr Chen"), QStringLiteral("窦性心动过速"), 1);
 }
 
-void tst_EcgFileThread::filterMap_data()
+void TstEcgFileThread::filterMap_data()
 {
     QTest::addColumn<ConditionMap>("map");
     QTest::addColumn<int>("offset");
@@ -310,7 +318,7 @@ void tst_EcgFileThread::filterMap_data()
     row("report and diagnosis conditions", {"CheckStatus", "0010", "DiagnosticResult", "过速"}, {"abc'"});
 }
 
-void tst_EcgFileThread::filterMap()
+void TstEcgFileThread::filterMap()
 {
     QFETCH(ConditionMap, map);
     QFETCH(int, offset);
@@ -327,7 +335,7 @@ void tst_EcgFileThread::filterMap()
     QCOMPARE(pidsOf(reports), pids);
 }
 
-void tst_EcgFileThread::queryKeepsTheLastFilter()
+void TstEcgFileThread::queryKeepsTheLastFilter()
 {
     seedFilterFixture();
     int count = -1;
@@ -349,7 +357,7 @@ void tst_EcgFileThread::queryKeepsTheLastFilter()
 // written since: through this process's access object on any thread, or by
 // opening another file. Writes of other processes are seen at the next
 // refresh (a query that counts again).
-void tst_EcgFileThread::countKeptUntilAWrite_data()
+void TstEcgFileThread::countKeptUntilAWrite_data()
 {
     QTest::addColumn<QString>("write");
     QTest::addColumn<ConditionMap>("filter");
@@ -367,7 +375,7 @@ void tst_EcgFileThread::countKeptUntilAWrite_data()
     QTest::newRow("written by another process") << "other process" << none << 5 << 5 << 6;
 }
 
-void tst_EcgFileThread::countKeptUntilAWrite()
+void TstEcgFileThread::countKeptUntilAWrite()
 {
     QFETCH(QString, write);
     QFETCH(ConditionMap, filter);
@@ -392,7 +400,7 @@ void tst_EcgFileThread::countKeptUntilAWrite()
     } else if (write == QLatin1String("other thread")) {
         std::unique_ptr<QThread> writer(QThread::create([this, added] {
             int id = 0;
-            m_db->insertRow(EcgSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgReport(),
+            m_db->insertRow(UxSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgReport(),
                                                   EcgFileDb::insertValues(added)),
                             id);
             m_db->releaseConnection();
@@ -425,7 +433,7 @@ void tst_EcgFileThread::countKeptUntilAWrite()
     QCOMPARE(reports.size(), recount - 1);
 }
 
-void tst_EcgFileThread::signalsInOrder_data()
+void TstEcgFileThread::signalsInOrder_data()
 {
     QTest::addColumn<bool>("retrieve");
     QTest::addColumn<bool>("fail");
@@ -438,7 +446,7 @@ void tst_EcgFileThread::signalsInOrder_data()
     QTest::newRow("failed retrieve") << true << true << retrieve;
 }
 
-void tst_EcgFileThread::signalsInOrder()
+void TstEcgFileThread::signalsInOrder()
 {
     QFETCH(bool, retrieve);
     QFETCH(bool, fail);
@@ -462,7 +470,7 @@ void tst_EcgFileThread::signalsInOrder()
     QCOMPARE(count, fail ? -1 : retrieve ? 2 : 5);
 }
 
-void tst_EcgFileThread::runningJobKeepsItsArguments()
+void TstEcgFileThread::runningJobKeepsItsArguments()
 {
     seedFilterFixture();
     QSemaphore entered;
@@ -494,7 +502,7 @@ void tst_EcgFileThread::runningJobKeepsItsArguments()
     QCOMPARE(otherCount, 2);
 }
 
-void tst_EcgFileThread::destructionWaitsForTheJob()
+void TstEcgFileThread::destructionWaitsForTheJob()
 {
     seedFilterFixture();
     QSemaphore entered;
@@ -512,7 +520,7 @@ void tst_EcgFileThread::destructionWaitsForTheJob()
     QCOMPARE(reports.size(), 5);
 }
 
-QString tst_EcgFileThread::record(const QString &name, const TestRecordOptions &options)
+QString TstEcgFileThread::record(const QString &name, const TestRecordOptions &options)
 {
     const QString path = m_folder + QLatin1Char('/') + name;
     if (!RecordBuilder::build(path, options))
@@ -520,7 +528,7 @@ QString tst_EcgFileThread::record(const QString &name, const TestRecordOptions &
     return path;
 }
 
-void tst_EcgFileThread::importFolder()
+void TstEcgFileThread::importFolder()
 {
     TestRecordOptions second;
     second.patientId = "PTB-S0020";
@@ -574,7 +582,7 @@ void tst_EcgFileThread::importFolder()
     QCOMPARE(m_thread->getAbnormalFiles().size(), 4);
 }
 
-void tst_EcgFileThread::importConversions_data()
+void TstEcgFileThread::importConversions_data()
 {
     using Edit = RecordEdit;
     QTest::addColumn<Edit>("edit");
@@ -611,7 +619,7 @@ void tst_EcgFileThread::importConversions_data()
                               << 'F' << 81 << 'Y' << 1 << time << QStringLiteral("1980-05-06");
 }
 
-void tst_EcgFileThread::importConversions()
+void TstEcgFileThread::importConversions()
 {
     using Edit = RecordEdit;
     QFETCH(Edit, edit);
@@ -640,10 +648,15 @@ void tst_EcgFileThread::importConversions()
 
 // The list imports into a database it just made and updates later, with the
 // folder written in whatever form the settings hold.
-void tst_EcgFileThread::refreshesNeverDuplicate()
+void TstEcgFileThread::refreshesNeverDuplicate()
 {
+    // Three recordings: the patients differ, so no file is a copy of another.
+    TestRecordOptions second;
+    second.patientId = "PTB-S0020";
+    TestRecordOptions third;
+    third.patientId = "PTB-S0030";
     QVERIFY(!record(QStringLiteral("a.zelecg")).isEmpty());
-    QVERIFY(!record(QStringLiteral("b.zelecg")).isEmpty());
+    QVERIFY(!record(QStringLiteral("b.zelecg"), second).isEmpty());
     QVERIFY(m_thread->setEcgReportsImport(m_folder + QLatin1Char('/')));
     QVERIFY(runJob());
     QVERIFY(m_thread->setEcgReportsImport(m_folder));
@@ -652,14 +665,155 @@ void tst_EcgFileThread::refreshesNeverDuplicate()
     QVERIFY(runJob());
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 2);
 
-    QVERIFY(!record(QStringLiteral("c.zelecg")).isEmpty());
+    QVERIFY(!record(QStringLiteral("c.zelecg"), third).isEmpty());
     QVERIFY(m_thread->setEcgReportsUpdate(m_folder));
     QVERIFY(runJob());
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 3);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(DISTINCT fileName) FROM ecgreport")), 3);
 }
 
-void tst_EcgFileThread::registration()
+void TstEcgFileThread::importSkipsListedRecordings_data()
+{
+    // A file is "name pid second": a record of that patient recorded at that
+    // second of 2021-01-03 09:07; "copy name" copies a file of the listed
+    // folder; "broken name" is a file that does not read.
+    QTest::addColumn<QStringList>("listed");   // imported before, from another folder
+    QTest::addColumn<QStringList>("files");    // the folder imported now
+    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<int>("rows");             // report rows afterwards
+
+    QTest::newRow("copy in another folder") << QStringList{"a P1 5"} << QStringList{"copy a"} << 0 << 1 << 0 << 1;
+    QTest::newRow("copy under another name") << QStringList{"a P1 5"} << QStringList{"b P1 5"} << 0 << 1 << 0 << 1;
+    QTest::newRow("two copies in the folder") << QStringList() << QStringList{"a P1 5", "b P1 5"} << 1 << 1 << 0 << 1;
+    QTest::newRow("same time, other patient") << QStringList() << QStringList{"a P1 5", "b P2 5"} << 2 << 0 << 0 << 2;
+    QTest::newRow("same patient, other time") << QStringList() << QStringList{"a P1 5", "b P1 6"} << 2 << 0 << 0 << 2;
+    // The patient id is compared whole, not as a part of a longer one.
+    QTest::newRow("longer patient id") << QStringList{"a P1 5"} << QStringList{"b P12 5"} << 1 << 0 << 0 << 2;
+    QTest::newRow("unreadable file refused") << QStringList() << QStringList{"a P1 5", "broken b"} << 1 << 0 << 1 << 1;
+    QTest::newRow("empty folder") << QStringList() << QStringList() << 0 << 0 << 0 << 0;
+}
+
+// A recording the database lists already (a copy in another folder, the same
+// file again) is skipped and counted, never brought in as a second row.
+void TstEcgFileThread::importSkipsListedRecordings()
+{
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, files);
+    QFETCH(int, added);
+    QFETCH(int, skipped);
+    QFETCH(int, refused);
+    QFETCH(int, rows);
+    const QString listedFolder = m_folder + QStringLiteral("/listed");
+    const QString importFolder = m_folder + QStringLiteral("/import");
+    QVERIFY(QDir().mkpath(listedFolder) && QDir().mkpath(importFolder));
+    auto make = [](const QString &folder, const QString &entry) {
+        const QStringList f = entry.split(QLatin1Char(' '));
+        const QString path = folder + QLatin1Char('/') + f.at(0) + QStringLiteral(".zelecg");
+        TestRecordOptions options;
+        options.patientId = f.at(1).toUtf8();
+        const ecg_time_t t = {f.at(2).toInt(), 7, 9, 3, 0, 2021, 0, 0, 0};
+        return RecordBuilder::build(path, options)
+               && editRecord(path, [t](ecg_head_t *h) { ecg_set_time(h, ECG_NO_BASE_TIME, &t); });
+    };
+    for (const QString &entry : listed)
+        QVERIFY(make(listedFolder, entry));
+    if (!listed.isEmpty()) {
+        QVERIFY(m_thread->setEcgReportsImport(listedFolder));
+        QVERIFY(runJob());
+    }
+    for (const QString &entry : files) {
+        const QStringList f = entry.split(QLatin1Char(' '));
+        if (f.first() == QLatin1String("copy")) {
+            QVERIFY(QFile::copy(listedFolder + QLatin1Char('/') + f.at(1) + QStringLiteral(".zelecg"),
+                                importFolder + QLatin1Char('/') + f.at(1) + QStringLiteral(".zelecg")));
+        } else if (f.first() == QLatin1String("broken")) {
+            QFile file(importFolder + QLatin1Char('/') + f.at(1) + QStringLiteral(".zelecg"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a record");
+        } else {
+            QVERIFY(make(importFolder, entry));
+        }
+    }
+
+    QVERIFY(m_thread->setEcgReportsImport(importFolder));
+    QVERIFY(runJob());
+    const EcgFileThread::ScanCounts counts = m_thread->getScanCounts();
+    QCOMPARE(counts.added, added);
+    QCOMPARE(counts.skipped, skipped);
+    QCOMPARE(counts.refused, refused);
+    QVERIFY(!counts.failed);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), rows);
+
+    // The same folder once more adds nothing.
+    QVERIFY(m_thread->setEcgReportsUpdate(importFolder));
+    QVERIFY(runJob());
+    QCOMPARE(m_thread->getScanCounts().added, 0);
+    QCOMPARE(m_thread->getScanCounts().skipped, added + skipped);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), rows);
+}
+
+// A record file the user may not read is reported with the files that do not
+// load; it is never passed over in silence. Root reads any file whatever its
+// mode, so a privileged run scans in a child process that gave its rights up.
+void TstEcgFileThread::unreadableRecordIsReported()
+{
+    const QString good = record(QStringLiteral("a.zelecg"));
+    const QString locked = record(QStringLiteral("b.zelecg"));
+    QVERIFY(!good.isEmpty() && !locked.isEmpty());
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+
+    auto scan = [this](QStringList &abnormal, int &found) {
+        QList<EcgReportInfo> reports;
+        m_thread->getEcgFileInfo(m_folder, reports);
+        abnormal = m_thread->getAbnormalFiles();
+        found = reports.size();
+    };
+    QStringList abnormal;
+    int found = -1;
+    if (geteuid() != 0) {
+        scan(abnormal, found);
+    } else {
+        // The child (uid 65534) must reach the folder: open the way down to it.
+        for (QString dir = m_folder; dir.startsWith(m_dir.path()); dir = QFileInfo(dir).path())
+            QVERIFY(QFile::setPermissions(dir, QFile::permissions(dir) | QFileDevice::ExeOther | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(good, QFile::permissions(good) | QFileDevice::ReadOther | QFileDevice::WriteOther));
+        int channel[2];
+        QCOMPARE(pipe(channel), 0);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            close(channel[0]);
+            QByteArray answer = "-";
+            if (setgid(65534) == 0 && setuid(65534) == 0) {
+                QStringList childAbnormal;
+                int childFound = 0;
+                scan(childAbnormal, childFound);
+                answer = QByteArray::number(childFound) + '\n' + childAbnormal.join(QLatin1Char('\n')).toUtf8();
+            }
+            const ssize_t written = write(channel[1], answer.constData(), size_t(answer.size()));
+            _exit(written == answer.size() ? 0 : 1);
+        }
+        close(channel[1]);
+        QByteArray answer;
+        char buffer[4096];
+        ssize_t n;
+        while ((n = read(channel[0], buffer, sizeof buffer)) > 0)
+            answer.append(buffer, int(n));
+        close(channel[0]);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(answer != "-", "the child could not give its rights up");
+        const QStringList lines = QString::fromUtf8(answer).split(QLatin1Char('\n'));
+        found = lines.first().toInt();
+        abnormal = lines.mid(1);
+    }
+    QCOMPARE(found, 1);
+    QCOMPARE(abnormal, QStringList(locked));
+}
+
+void TstEcgFileThread::registration()
 {
     QJsonObject base{{"Pid", "R-1"}, {"Name", "赵六"}, {"Gender", "M"}, {"Age", 45}, {"AgeUnit", "Y"},
                      {"ExaminationItem", 2}, {"ExaminationCategory", 3}, {"Race", "C"}};
@@ -703,13 +857,16 @@ void tst_EcgFileThread::registration()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 1);
 }
 
-void tst_EcgFileThread::registrationFields_data()
+void TstEcgFileThread::registrationFields_data()
 {
     QTest::addColumn<QJsonObject>("section");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("stored");
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    QTest::newRow("birthdate today") << QJsonObject{{"Birthdate", today}} << "birthdate" << "";
+    // A newborn's birth date is today's.
+    QTest::newRow("birthdate today") << QJsonObject{{"Birthdate", today}} << "birthdate" << today;
+    QTest::newRow("birthdate empty") << QJsonObject{{"Birthdate", ""}} << "birthdate" << "";
+    QTest::newRow("birthdate that is no date") << QJsonObject{{"Birthdate", "12"}} << "birthdate" << "";
     QTest::newRow("birthdate kept") << QJsonObject{{"Birthdate", "1980-05-06"}} << "birthdate" << "1980-05-06";
     QTest::newRow("age number") << QJsonObject{{"Age", 45}} << "age" << "45";
     QTest::newRow("age absent") << QJsonObject() << "age" << "-1";
@@ -722,7 +879,7 @@ void tst_EcgFileThread::registrationFields_data()
     QTest::newRow("quote in a text") << QJsonObject{{"Ward", "O'Neil \"%\""}} << "ward" << "O'Neil \"%\"";
 }
 
-void tst_EcgFileThread::registrationFields()
+void TstEcgFileThread::registrationFields()
 {
     QFETCH(QJsonObject, section);
     QFETCH(QString, column);
@@ -742,7 +899,7 @@ void tst_EcgFileThread::registrationFields()
 
 // Two rows with the same pid, name and application number: each insert
 // gives the id of its own row.
-void tst_EcgFileThread::samePatientTwiceGetsTwoIds()
+void TstEcgFileThread::samePatientTwiceGetsTwoIds()
 {
     EcgReportInfo r;
     r.pid = QStringLiteral("same");
@@ -757,7 +914,7 @@ void tst_EcgFileThread::samePatientTwiceGetsTwoIds()
     QCOMPARE(scalar(QStringLiteral("SELECT MAX(id) FROM ecgreport")), second);
 }
 
-void tst_EcgFileThread::emergencyExamination()
+void TstEcgFileThread::emergencyExamination()
 {
     int id = -1;
     QVERIFY(!m_thread->addEmergencyPatient(id, {"E1", "急诊"}));
@@ -788,7 +945,7 @@ void tst_EcgFileThread::emergencyExamination()
     QCOMPARE(allReports().first().fileName, QStringLiteral("quick.zelecg"));
 }
 
-void tst_EcgFileThread::writeToAMissingRowFails_data()
+void TstEcgFileThread::writeToAMissingRowFails_data()
 {
     QTest::addColumn<RowWrite>("write");
     QTest::addColumn<bool>("deleted"); // the row existed and was deleted, else its id was never given
@@ -805,7 +962,7 @@ void tst_EcgFileThread::writeToAMissingRowFails_data()
 // A write that names a row which is not there fails and changes no other
 // row; the same write to a row that exists succeeds, also when it stores
 // the values the row already holds.
-void tst_EcgFileThread::writeToAMissingRowFails()
+void TstEcgFileThread::writeToAMissingRowFails()
 {
     QFETCH(RowWrite, write);
     QFETCH(bool, deleted);
@@ -861,10 +1018,12 @@ void tst_EcgFileThread::writeToAMissingRowFails()
     QVERIFY(rows.first().pid != QStringLiteral("KEEP"));
 }
 
-void tst_EcgFileThread::deletes()
+void TstEcgFileThread::deletes()
 {
+    TestRecordOptions second;
+    second.patientId = "PTB-S0020";
     QVERIFY(!record(QStringLiteral("a.zelecg")).isEmpty());
-    QVERIFY(!record(QStringLiteral("b.zelecg")).isEmpty());
+    QVERIFY(!record(QStringLiteral("b.zelecg"), second).isEmpty());
     QVERIFY(m_thread->setEcgReportsImport(m_folder));
     QVERIFY(runJob());
     EcgReportInfo r;
@@ -879,7 +1038,7 @@ void tst_EcgFileThread::deletes()
     const QString dir = QDir::cleanPath(QFileInfo(m_folder).absoluteFilePath());
     QVERIFY(m_thread->deleteEcgReportsByFileName({}));
     QVERIFY(m_thread->deleteEcgReportFile(QStringLiteral("a.zelecg"), dir));
-    QCOMPARE(pidsOf(allReports()), (QStringList{"kept", "gone", "gone", "PTB-S0010"}));
+    QCOMPARE(pidsOf(allReports()), (QStringList{"kept", "gone", "gone", "PTB-S0020"}));
     QVERIFY(m_thread->deleteEcgReport(registered));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), 3);
     QVERIFY(m_thread->deleteEcgReportsByPid(QStringLiteral("gone")));
@@ -890,7 +1049,7 @@ void tst_EcgFileThread::deletes()
     QCOMPARE(rows.first().id, kept);
 }
 
-void tst_EcgFileThread::patientWrittenIntoRecord()
+void TstEcgFileThread::patientWrittenIntoRecord()
 {
     const QString path = record(QStringLiteral("w.zelecg"));
     QVERIFY(!path.isEmpty());
@@ -931,7 +1090,7 @@ void tst_EcgFileThread::patientWrittenIntoRecord()
     QVERIFY(!QFile::exists(path));
 }
 
-QString tst_EcgFileThread::diagnoseInfo(const QString &result, const QJsonObject &patient) const
+QString TstEcgFileThread::diagnoseInfo(const QString &result, const QJsonObject &patient) const
 {
     QJsonObject p = patient;
     if (p.isEmpty())
@@ -946,7 +1105,7 @@ QString tst_EcgFileThread::diagnoseInfo(const QString &result, const QJsonObject
 // older rows were retired), "" saves with no login user known. After every
 // step the report has exactly one valid row, the last good save's, or none
 // before the first good save.
-void tst_EcgFileThread::diagnosisHistory_data()
+void TstEcgFileThread::diagnosisHistory_data()
 {
     QTest::addColumn<QStringList>("saves");
     QTest::newRow("first save") << QStringList{"chen"};
@@ -957,7 +1116,7 @@ void tst_EcgFileThread::diagnosisHistory_data()
     QTest::newRow("failing last") << QStringList{"", "fail"};
 }
 
-void tst_EcgFileThread::diagnosisHistory()
+void TstEcgFileThread::diagnosisHistory()
 {
     QFETCH(QStringList, saves);
     const QString path = record(QStringLiteral("d.zelecg"));
@@ -991,7 +1150,7 @@ void tst_EcgFileThread::diagnosisHistory()
     }
 }
 
-void tst_EcgFileThread::diagnosisFields()
+void TstEcgFileThread::diagnosisFields()
 {
     const QString path = record(QStringLiteral("d.zelecg"));
     QVERIFY(m_thread->setEcgReportsImport(m_folder));
@@ -1021,7 +1180,7 @@ void tst_EcgFileThread::diagnosisFields()
     QCOMPARE(d.loginUser, m_user.loginUser);
 }
 
-void tst_EcgFileThread::diagnosticLinesHoldNoPatientData_data()
+void TstEcgFileThread::diagnosticLinesHoldNoPatientData_data()
 {
     QTest::addColumn<PatientStep>("step");
     QTest::newRow("registration") << PatientStep::Registration;
@@ -1036,7 +1195,7 @@ void tst_EcgFileThread::diagnosticLinesHoldNoPatientData_data()
 // Each step writes its statements to the diagnostic stream, on the worker's
 // thread or the caller's, and no line holds the patient's name, id or
 // findings.
-void tst_EcgFileThread::diagnosticLinesHoldNoPatientData()
+void TstEcgFileThread::diagnosticLinesHoldNoPatientData()
 {
     QFETCH(PatientStep, step);
     const QString pid = QStringLiteral("PX-4711");
@@ -1100,5 +1259,5 @@ void tst_EcgFileThread::diagnosticLinesHoldNoPatientData()
         QVERIFY2(lines.filter(value).isEmpty(), qPrintable(lines.filter(value).join(QLatin1Char('\n'))));
 }
 
-VELTRIN_TEST_GUILESS_MAIN(tst_EcgFileThread)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgFileThread)
 #include "tst_ecgfilethread.moc"

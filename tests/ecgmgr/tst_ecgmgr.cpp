@@ -2,6 +2,7 @@
 #include "ecgfilequery.h"
 #include "ecgmgrtestenv.h"
 #include "ecgpersonalconfig.h"
+#include "uxclock.h"
 #include "uxdialogprovider.h"
 #include "uxhintwindow.h"
 #include "uxmessagebox.h"
@@ -87,12 +88,13 @@ private:
 
     std::unique_ptr<EcgMgrTestEnv> m_env;
     UxPresetDialogProvider m_dialogs;
+    std::unique_ptr<UxTestClock> m_clock;
 };
 
 void TstEcgMgr::initTestCase()
 {
     UxHintWindow::instance()->setTestMode(true);
-    EcgMgr::setClock([] { return fixedNow; });
+    m_clock.reset(new UxTestClock(fixedNow));
 }
 
 void TstEcgMgr::init()
@@ -269,7 +271,7 @@ void TstEcgMgr::statusAndSearchText()
     QVERIFY(part<QWidget>(m_env->page, "widget_tool")->isEnabled());
     QVERIFY(!UxHintWindow::instance()->isWaitBoxOpen());
     QVERIFY(UxHintWindow::instance()->testWaitTexts().contains(QStringLiteral("正在检索心电报告，请等待……")));
-    QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动检索心电报告！")));
+    QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动检索心电报告：成功")));
 }
 
 void TstEcgMgr::searchTextStaysOutOfDiagnosticLines_data()
@@ -303,7 +305,7 @@ void TstEcgMgr::queryRefusedWhileListBusy()
     QCOMPARE(retrieve.at(1).at(0).toBool(), false);
     QVERIFY(!UxHintWindow::instance()->isWaitBoxOpen());
     QVERIFY(part<QWidget>(m_env->page, "widget_body")->isEnabled());
-    QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动检索心电报告失败！")));
+    QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动检索心电报告：失败")));
 
     // The main window's own query ends without a signal of the page.
     QVERIFY(m_env->waitForList());
@@ -380,24 +382,40 @@ void TstEcgMgr::importAnswersAndAbnormalFiles_data()
 {
     QTest::addColumn<int>("confirm");
     QTest::addColumn<bool>("chooseFolder");
-    QTest::addColumn<int>("bad");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("refused") << int(UxMessageBox::Cancel) << true << 0 << QString();
-    QTest::newRow("no folder") << int(UxMessageBox::Ok) << false << 0 << QString();
-    QTest::newRow("clean") << int(UxMessageBox::Ok) << true << 0 << QString();
-    QTest::newRow("two bad") << int(UxMessageBox::Ok) << true << 2
-                             << "异常心电文件：\n    文件个数：2\n    bad1.zelecg\n    bad2.zelecg\n";
-    QTest::newRow("seven bad") << int(UxMessageBox::Ok) << true << 7
-                               << "异常心电文件：\n    文件个数：7\n    bad1.zelecg\n    bad2.zelecg\n"
-                                  "    bad3.zelecg\n    bad4.zelecg\n    bad5.zelecg\n……\n";
+    QTest::addColumn<int>("bad");            // unreadable record files beside the good one
+    QTest::addColumn<bool>("listedCopy");    // the good record is listed already, from the save directory
+    QTest::addColumn<QString>("message");    // the closing box; empty when no import ran
+    QTest::addColumn<int>("icon");
+
+    auto result = [](int added, int skipped, int refused) {
+        return QStringLiteral("手动导入心电图报告完成！\n    新增：%1 份\n    跳过（已在列表中）：%2 份\n"
+                              "    拒绝（无法读取）：%3 份\n").arg(added).arg(skipped).arg(refused);
+    };
+    const int info = UxMessageBox::Information;
+    const int warning = UxMessageBox::Warning;
+    QTest::newRow("refused") << int(UxMessageBox::Cancel) << true << 0 << false << QString() << 0;
+    QTest::newRow("no folder") << int(UxMessageBox::Ok) << false << 0 << false << QString() << 0;
+    QTest::newRow("clean") << int(UxMessageBox::Ok) << true << 0 << false << result(1, 0, 0) << info;
+    QTest::newRow("copy of a listed record") << int(UxMessageBox::Ok) << true << 0 << true << result(0, 1, 0) << info;
+    QTest::newRow("two bad") << int(UxMessageBox::Ok) << true << 2 << false
+                             << result(1, 0, 2) + "\n异常心电文件：\n    文件个数：2\n    bad1.zelecg\n    bad2.zelecg\n"
+                             << warning;
+    QTest::newRow("seven bad") << int(UxMessageBox::Ok) << true << 7 << false
+                               << result(1, 0, 7) + "\n异常心电文件：\n    文件个数：7\n    bad1.zelecg\n    bad2.zelecg\n"
+                                  "    bad3.zelecg\n    bad4.zelecg\n    bad5.zelecg\n……\n"
+                               << warning;
 }
 
+// A manual import asks first, takes a folder, and ends with what it added,
+// skipped as already listed and refused as unreadable.
 void TstEcgMgr::importAnswersAndAbnormalFiles()
 {
     QFETCH(int, confirm);
     QFETCH(bool, chooseFolder);
     QFETCH(int, bad);
+    QFETCH(bool, listedCopy);
     QFETCH(QString, message);
+    QFETCH(int, icon);
     const QString folder = m_env->path() + QStringLiteral("/import");
     QDir().mkpath(folder);
     QVERIFY(RecordBuilder::build(folder + QStringLiteral("/good.zelecg")));
@@ -405,6 +423,12 @@ void TstEcgMgr::importAnswersAndAbnormalFiles()
         QFile file(folder + QStringLiteral("/bad%1.zelecg").arg(i));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a record");
+    }
+    if (listedCopy) {
+        QVERIFY(QDir().mkpath(m_env->saveDir()));
+        QVERIFY(QFile::copy(folder + QStringLiteral("/good.zelecg"), m_env->saveDir() + QStringLiteral("/first.zelecg")));
+        QVERIFY(m_env->refresh());
+        UxHintWindow::instance()->clearTestRecords();
     }
     UxHintWindow::instance()->queueTestAnswer(confirm);
     if (chooseFolder)
@@ -424,7 +448,7 @@ void TstEcgMgr::importAnswersAndAbnormalFiles()
         return;
     }
     QCOMPARE(m_dialogs.calls().first().kind, UxPresetDialogProvider::Directory);
-    QCOMPARE(m_dialogs.calls().first().caption, QStringLiteral("选择心电保存目录"));
+    QCOMPARE(m_dialogs.calls().first().caption, QStringLiteral("选择导入心电报告的目录"));
     QCOMPARE(retrieve.size(), 1);
     QVERIFY(!part<QWidget>(m_env->page, "widget_body")->isEnabled());
     QVERIFY(UxHintWindow::instance()->isWaitBoxOpen());
@@ -435,13 +459,14 @@ void TstEcgMgr::importAnswersAndAbnormalFiles()
     QVERIFY(!UxHintWindow::instance()->isWaitBoxOpen());
     QCOMPARE(retrieve.size(), 2);
     QVERIFY(m_env->select(QStringLiteral("PTB-S0010")));
+    // One row for the recording, however many copies of it there are.
+    auto *table = m_env->list->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    QCOMPARE(table->findItems(QStringLiteral("PTB-S0010"), Qt::MatchExactly).size(), 1);
     const QStringList texts = boxTexts();
-    QCOMPARE(texts.size(), message.isEmpty() ? 1 : 2);
-    if (!message.isEmpty()) {
-        QCOMPARE(texts.last(), message);
-        QCOMPARE(UxHintWindow::instance()->testRecords().last().iconType, int(UxMessageBox::Warning));
-    }
-    QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动导入心电图报告！")));
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.last(), message);
+    QCOMPARE(UxHintWindow::instance()->testRecords().last().iconType, icon);
+    QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动导入心电图报告：成功")));
 }
 
 void TstEcgMgr::refreshWritesNoLogAndNoMessage()
@@ -465,18 +490,25 @@ void TstEcgMgr::reportActions_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("diagnosed");
-    QTest::addColumn<QString>("log");
-    QTest::newRow("print preview") << int(EcgFileList::PrintPreview) << false << "【报告管理】心电报告“P002”打印预览";
-    QTest::newRow("print") << int(EcgFileList::Print) << false << "【报告管理】心电报告“P002”打印";
-    QTest::newRow("print diagnosed") << int(EcgFileList::Print) << true << "【报告管理】心电报告“P002”打印";
-    QTest::newRow("export") << int(EcgFileList::Export) << true << "【报告管理】心电报告“P002”导出";
-    QTest::newRow("browse") << int(EcgFileList::Diagnose) << true << "【报告管理】心电报告“P002”预览";
+    QTest::addColumn<int>("action");   // the EcgMgr::ReportAction the main window logs it with
+    QTest::addColumn<QString>("log");  // that line after a failure
+    QTest::newRow("print preview") << int(EcgFileList::PrintPreview) << false << int(EcgMgr::PrintPreviewAction)
+                                   << "【报告管理】心电报告“P002”打印预览：失败";
+    QTest::newRow("print") << int(EcgFileList::Print) << false << int(EcgMgr::PrintAction)
+                           << "【报告管理】心电报告“P002”打印：失败";
+    QTest::newRow("print diagnosed") << int(EcgFileList::Print) << true << int(EcgMgr::PrintAction)
+                                     << "【报告管理】心电报告“P002”打印：失败";
+    QTest::newRow("export") << int(EcgFileList::Export) << true << int(EcgMgr::ExportAction)
+                            << "【报告管理】心电报告“P002”导出：失败";
+    QTest::newRow("browse") << int(EcgFileList::Diagnose) << true << int(EcgMgr::BrowseAction)
+                            << "【报告管理】心电报告“P002”预览：失败";
 }
 
 void TstEcgMgr::reportActions()
 {
     QFETCH(int, code);
     QFETCH(bool, diagnosed);
+    QFETCH(int, action);
     QFETCH(QString, log);
     const QString file = m_env->addRecord(QStringLiteral("b.zelecg"), "P002");
     QVERIFY(m_env->refresh());
@@ -513,6 +545,10 @@ void TstEcgMgr::reportActions()
         QCOMPARE(patient.first(), QStringLiteral("P002"));
     }
     QVERIFY(boxTexts().isEmpty());
+    // Only the main window, which carries the request out, learns how it
+    // ends; it writes the line through the page.
+    QVERIFY(m_env->logLines().isEmpty());
+    m_env->page->logReportAction(action, args.at(0).toString(), UxLog4Qt::Failed);
     QCOMPARE(m_env->logLines(), QStringList(log));
 }
 
@@ -579,16 +615,16 @@ void TstEcgMgr::deleteReport_data()
     QTest::newRow("cancelled") << 1 << "" << int(UxMessageBox::Cancel) << QStringList{confirmText} << false << false
                                << QStringList();
     QTest::newRow("deleted") << 1 << "" << int(UxMessageBox::Ok) << QStringList{confirmText} << true << true
-                             << QStringList{"【报告管理】心电报告“P004”删除成功"};
+                             << QStringList{"【报告管理】心电报告“P004”删除：成功"};
     QTest::newRow("file already gone") << 1 << "file gone" << int(UxMessageBox::Ok) << QStringList{confirmText}
-                                       << true << true << QStringList{"【报告管理】心电报告“P004”删除成功"};
+                                       << true << true << QStringList{"【报告管理】心电报告“P004”删除：成功"};
     QTest::newRow("file cannot be removed") << 1 << "file stuck" << int(UxMessageBox::Ok)
                                             << QStringList{confirmText, failed} << true << false
-                                            << QStringList{"【报告管理】心电报告“P004”删除失败"};
+                                            << QStringList{"【报告管理】心电报告“P004”删除：失败"};
     // The row stays, so the file must stay with it.
     QTest::newRow("row cannot be deleted") << 1 << "row stuck" << int(UxMessageBox::Ok)
                                            << QStringList{confirmText, failed} << false << false
-                                           << QStringList{"【报告管理】心电报告“P004”删除失败"};
+                                           << QStringList{"【报告管理】心电报告“P004”删除：失败"};
 }
 
 void TstEcgMgr::deleteReport()
@@ -652,8 +688,8 @@ void TstEcgMgr::registeredPatientActions()
     QCOMPARE(json.value(QStringLiteral("BaseInfo")).toObject().value(QStringLiteral("Pid")).toString(),
              QStringLiteral("R001"));
 
-    QCOMPARE(m_env->logLines(), (QStringList{QStringLiteral("【报告管理】心电报告“R001”检查"),
-                                             QStringLiteral("【报告管理】“R001”患者信息修改")}));
+    QCOMPARE(m_env->logLines(), (QStringList{QStringLiteral("【报告管理】心电报告“R001”检查：成功"),
+                                             QStringLiteral("【报告管理】“R001”患者信息修改：成功")}));
     QVERIFY(boxTexts().isEmpty());
 }
 
@@ -666,10 +702,10 @@ void TstEcgMgr::deletePatient_data()
     const QString ask = QStringLiteral("\n您确定删除患者信息？\n        R002\n");
     QTest::newRow("cancelled") << int(UxMessageBox::Cancel) << false << QStringList{ask} << QStringList();
     QTest::newRow("deleted") << int(UxMessageBox::Ok) << false << QStringList{ask}
-                             << QStringList{"【报告管理】“R002”患者信息删除成功"};
+                             << QStringList{"【报告管理】“R002”患者信息删除：成功"};
     QTest::newRow("failed") << int(UxMessageBox::Ok) << true
                             << QStringList{ask, "患者信息删除失败！\n        R002\n"}
-                            << QStringList{"【报告管理】“R002”患者信息删除失败"};
+                            << QStringList{"【报告管理】“R002”患者信息删除：失败"};
 }
 
 void TstEcgMgr::deletePatient()
@@ -711,8 +747,9 @@ void TstEcgMgr::compareReadsPidsFromFiles()
     QCOMPARE(QFileInfo(compare.first().at(0).toString()).canonicalFilePath(), QFileInfo(first).canonicalFilePath());
     QCOMPARE(QFileInfo(compare.first().at(1).toString()).canonicalFilePath(), QFileInfo(second).canonicalFilePath());
     QVERIFY(compare.first().at(2).toString().contains(QStringLiteral("窦性心律")));
-    QCOMPARE(m_env->logLines(), (QStringList{QStringLiteral("【报告管理】手动检索心电报告！"),
-                                             QStringLiteral("【报告管理】心电报告“P005”与“P006”波形对比")}));
+    QCOMPARE(m_env->logLines(), QStringList(QStringLiteral("【报告管理】手动检索心电报告：成功")));
+    m_env->page->logCompare(first, second, UxLog4Qt::Failed);
+    QCOMPARE(m_env->logLines().last(), QStringLiteral("【报告管理】心电报告“P005”与“P006”波形对比：失败"));
 }
 
 VELTRIN_TEST_MAIN(TstEcgMgr)

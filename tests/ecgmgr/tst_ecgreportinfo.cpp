@@ -4,7 +4,7 @@
 #include <QtTest>
 #include "veltrintest.h"
 
-class tst_EcgReportInfo : public QObject
+class TstEcgReportInfo : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ private slots:
     void pageShape();
 };
 
-void tst_EcgReportInfo::defaultsMatchTheTable()
+void TstEcgReportInfo::defaultsMatchTheTable()
 {
     EcgReportInfo r;
     r.pid = QStringLiteral("x");
@@ -46,7 +46,7 @@ static QStringList row(int column, const QString &text)
     return values;
 }
 
-void tst_EcgReportInfo::pageFields_data()
+void TstEcgReportInfo::pageFields_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
@@ -66,7 +66,7 @@ void tst_EcgReportInfo::pageFields_data()
     QTest::newRow("file path") << 31 << "/data/ecg" << "filePath" << QVariant(QStringLiteral("/data/ecg"));
 }
 
-void tst_EcgReportInfo::pageFields()
+void TstEcgReportInfo::pageFields()
 {
     QFETCH(int, column);
     QFETCH(QString, text);
@@ -87,7 +87,7 @@ void tst_EcgReportInfo::pageFields()
     QCOMPARE(r.prevDiag, QStringLiteral("29"));
 }
 
-void tst_EcgReportInfo::pageShape()
+void TstEcgReportInfo::pageShape()
 {
     QVERIFY(EcgReportInfo::fromPage(37, {}).isEmpty());
     QVERIFY(EcgReportInfo::fromPage(0, {}).isEmpty());
@@ -101,5 +101,5 @@ void tst_EcgReportInfo::pageShape()
     QCOMPARE(EcgReportInfo::fromPage(37, row(0, QStringLiteral("7")) + QStringList{QStringLiteral("9")}).size(), 1);
 }
 
-VELTRIN_TEST_GUILESS_MAIN(tst_EcgReportInfo)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgReportInfo)
 #include "tst_ecgreportinfo.moc"

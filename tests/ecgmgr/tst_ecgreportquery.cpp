@@ -28,7 +28,7 @@ QString conditionText(const QString &format)
 
 } // namespace
 
-class tst_EcgReportQuery : public QObject
+class TstEcgReportQuery : public QObject
 {
     Q_OBJECT
 
@@ -45,8 +45,8 @@ private:
     // ties, some reports get two or three valid diagnoses, as a file written
     // by other software may hold.
     void fill(bool ties);
-    Rows select(const EcgSqlStatement &statement, bool *ok);
-    Rows quickPage(const EcgSqlStatement &where, const EcgSqlStatement &diagnosis, int offset, int limit,
+    Rows select(const UxSqlStatement &statement, bool *ok);
+    Rows quickPage(const UxSqlStatement &where, const UxSqlStatement &diagnosis, int offset, int limit,
                    int total, bool *ok);
 
     TempAppDir m_dir;
@@ -55,17 +55,17 @@ private:
     EcgDbSql *m_sql = EcgDbSql::instance();
 };
 
-void tst_EcgReportQuery::initTestCase()
+void TstEcgReportQuery::initTestCase()
 {
     QVERIFY(m_dir.isValid());
 }
 
-void tst_EcgReportQuery::cleanupTestCase()
+void TstEcgReportQuery::cleanupTestCase()
 {
     m_db->releaseConnection();
 }
 
-void tst_EcgReportQuery::fill(bool ties)
+void TstEcgReportQuery::fill(bool ties)
 {
     QVERIFY(m_db->open(m_dir.filePath(QStringLiteral("db%1/ecgmgr.db").arg(++m_files)), QString()));
     QVERIFY(m_db->createTables());
@@ -90,7 +90,7 @@ void tst_EcgReportQuery::fill(bool ties)
     // Gaps in the ids, as deletes leave them.
     QVERIFY(m_db->execSql(QStringLiteral("DELETE FROM ecgreport WHERE id % 17 = 0")));
 
-    QList<EcgSqlStatement> diagnoses;
+    QList<UxSqlStatement> diagnoses;
     for (int rid = 1; rid <= reports.size(); ++rid) {
         const int saves = random.bounded(4); // 0: never diagnosed
         const int valid = ties && random.bounded(4) == 0 ? 1 + random.bounded(3) : 1;
@@ -102,8 +102,8 @@ void tst_EcgReportQuery::fill(bool ties)
             d.diagnosticResult = results.at(random.bounded(results.size()));
             d.diagnosticTime = QStringLiteral("2026-12-01 10:00:%1").arg(s, 2, 10, QLatin1Char('0'));
             if (s + valid < saves + 1) // all but the last valid ones are retired first
-                diagnoses << EcgSqlStatement::fill(m_sql->updateRecordEcgDiagnosis(), {rid});
-            diagnoses << EcgSqlStatement::fill(m_sql->insertRecordEcgDiagnosis(),
+                diagnoses << UxSqlStatement::fill(m_sql->updateRecordEcgDiagnosis(), {rid});
+            diagnoses << UxSqlStatement::fill(m_sql->insertRecordEcgDiagnosis(),
                                                EcgFileDb::diagnosisInsertValues(rid, QStringLiteral("login"), d));
         }
     }
@@ -118,7 +118,7 @@ void tst_EcgReportQuery::fill(bool ties)
     }
 }
 
-Rows tst_EcgReportQuery::select(const EcgSqlStatement &statement, bool *ok)
+Rows TstEcgReportQuery::select(const UxSqlStatement &statement, bool *ok)
 {
     int columns = 0;
     QStringList values;
@@ -129,7 +129,7 @@ Rows tst_EcgReportQuery::select(const EcgSqlStatement &statement, bool *ok)
     return rows;
 }
 
-Rows tst_EcgReportQuery::quickPage(const EcgSqlStatement &where, const EcgSqlStatement &diagnosis, int offset,
+Rows TstEcgReportQuery::quickPage(const UxSqlStatement &where, const UxSqlStatement &diagnosis, int offset,
                                    int limit, int total, bool *ok)
 {
     const EcgReportQuery::Page page = EcgReportQuery::pageQuick(where, diagnosis, offset, limit, total);
@@ -142,7 +142,7 @@ Rows tst_EcgReportQuery::quickPage(const EcgSqlStatement &where, const EcgSqlSta
     return rows;
 }
 
-void tst_EcgReportQuery::sameAsTheCatalogueStatements_data()
+void TstEcgReportQuery::sameAsTheCatalogueStatements_data()
 {
     QTest::addColumn<bool>("ties");
     QTest::addColumn<QString>("filter");
@@ -152,40 +152,40 @@ void tst_EcgReportQuery::sameAsTheCatalogueStatements_data()
     }
 }
 
-void tst_EcgReportQuery::sameAsTheCatalogueStatements()
+void TstEcgReportQuery::sameAsTheCatalogueStatements()
 {
     QFETCH(bool, ties);
     QFETCH(QString, filter);
     fill(ties);
 
-    const EcgSqlStatement blank(QStringLiteral(" "));
-    const EcgSqlStatement whereStatus = EcgSqlStatement(QStringLiteral(" WHERE"))
-                                        + EcgSqlStatement::fill(conditionText(m_sql->selectConditionCheckStatus(0)), {2});
-    const EcgSqlStatement whereTwoStatuses =
-        EcgSqlStatement(QStringLiteral(" WHERE ("))
-        + EcgSqlStatement::fill(conditionText(m_sql->selectConditionCheckStatus(0)), {1}) + blank
-        + EcgSqlStatement::fill(m_sql->selectConditionCheckStatus(2), {3}) + EcgSqlStatement(QStringLiteral(")"));
-    EcgSqlStatement where;
-    EcgSqlStatement diagnosis;
+    const UxSqlStatement blank(QStringLiteral(" "));
+    const UxSqlStatement whereStatus = UxSqlStatement(QStringLiteral(" WHERE"))
+                                        + UxSqlStatement::fill(conditionText(m_sql->selectConditionCheckStatus(0)), {2});
+    const UxSqlStatement whereTwoStatuses =
+        UxSqlStatement(QStringLiteral(" WHERE ("))
+        + UxSqlStatement::fill(conditionText(m_sql->selectConditionCheckStatus(0)), {1}) + blank
+        + UxSqlStatement::fill(m_sql->selectConditionCheckStatus(2), {3}) + UxSqlStatement(QStringLiteral(")"));
+    UxSqlStatement where;
+    UxSqlStatement diagnosis;
     if (filter == QLatin1String("name or pid")) {
         // "an" also finds "AN": LIKE ignores the case of ASCII letters.
-        where = EcgSqlStatement(QStringLiteral(" WHERE ("))
-                + EcgSqlStatement::fill(conditionText(m_sql->selectConditionPid(0)), {QStringLiteral("an")}) + blank
-                + EcgSqlStatement::fill(m_sql->selectConditionName(2), {QStringLiteral("an")})
-                + EcgSqlStatement(QStringLiteral(")"));
+        where = UxSqlStatement(QStringLiteral(" WHERE ("))
+                + UxSqlStatement::fill(conditionText(m_sql->selectConditionPid(0)), {QStringLiteral("an")}, UxSqlStatement::LikeLiteral) + blank
+                + UxSqlStatement::fill(m_sql->selectConditionName(2), {QStringLiteral("an")}, UxSqlStatement::LikeLiteral)
+                + UxSqlStatement(QStringLiteral(")"));
     } else if (filter == QLatin1String("status")) {
         where = whereStatus;
     } else if (filter == QLatin1String("two statuses")) {
         where = whereTwoStatuses;
     } else if (filter == QLatin1String("doctor")) {
-        diagnosis = EcgSqlStatement(QStringLiteral(" AND"))
-                    + EcgSqlStatement::fill(conditionText(m_sql->selectConditionDiagnosticDoctor(0)),
-                                            {QStringLiteral("医生1")});
+        diagnosis = UxSqlStatement(QStringLiteral(" AND"))
+                    + UxSqlStatement::fill(conditionText(m_sql->selectConditionDiagnosticDoctor(0)),
+                                            {QStringLiteral("医生1")}, UxSqlStatement::LikeLiteral);
     } else if (filter == QLatin1String("statuses and result")) {
         where = whereTwoStatuses;
-        diagnosis = EcgSqlStatement(QStringLiteral(" AND"))
-                    + EcgSqlStatement::fill(conditionText(m_sql->selectConditionDiagnosticResult(0)),
-                                            {QStringLiteral("窦性")});
+        diagnosis = UxSqlStatement(QStringLiteral(" AND"))
+                    + UxSqlStatement::fill(conditionText(m_sql->selectConditionDiagnosticResult(0)),
+                                            {QStringLiteral("窦性")}, UxSqlStatement::LikeLiteral);
     }
 
     bool ok = false;
@@ -215,7 +215,7 @@ void tst_EcgReportQuery::sameAsTheCatalogueStatements()
 }
 
 // Page requests at and past the ends of a 20-row result.
-void tst_EcgReportQuery::pageBounds_data()
+void TstEcgReportQuery::pageBounds_data()
 {
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("limit");
@@ -231,7 +231,7 @@ void tst_EcgReportQuery::pageBounds_data()
     QTest::newRow("negative offset is the first page") << -5 << 7 << false << 7;
 }
 
-void tst_EcgReportQuery::pageBounds()
+void TstEcgReportQuery::pageBounds()
 {
     QFETCH(int, offset);
     QFETCH(int, limit);
@@ -258,5 +258,5 @@ void tst_EcgReportQuery::pageBounds()
         QCOMPARE(got.at(i).value(1), QString::number(19 - qMax(0, offset) - i));
 }
 
-VELTRIN_TEST_GUILESS_MAIN(tst_EcgReportQuery)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgReportQuery)
 #include "tst_ecgreportquery.moc"

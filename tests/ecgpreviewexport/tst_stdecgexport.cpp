@@ -54,7 +54,7 @@ bool closeTo(const QSizeF &a, const QSizeF &b)
 
 } // namespace
 
-class TestStdEcgExport : public QObject
+class TstStdEcgExport : public QObject
 {
     Q_OBJECT
 
@@ -86,7 +86,7 @@ private:
     QString m_recordPath;
 };
 
-void TestStdEcgExport::initTestCase()
+void TstStdEcgExport::initTestCase()
 {
     m_dir = std::make_unique<TempAppDir>();
     m_recordPath = m_dir->filePath(QStringLiteral("records/r.zelecg"));
@@ -95,7 +95,7 @@ void TestStdEcgExport::initTestCase()
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("sign"))));
 }
 
-std::unique_ptr<StdEcgExport> TestStdEcgExport::makeExport()
+std::unique_ptr<StdEcgExport> TstStdEcgExport::makeExport()
 {
     auto exporter = std::make_unique<StdEcgExport>();
     if (!exporter->openRecord(m_recordPath))
@@ -103,7 +103,7 @@ std::unique_ptr<StdEcgExport> TestStdEcgExport::makeExport()
     return exporter;
 }
 
-void TestStdEcgExport::formats_data()
+void TstStdEcgExport::formats_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("fileName");
@@ -119,7 +119,7 @@ void TestStdEcgExport::formats_data()
     QTest::newRow("empty") << "" << "e.png" << QByteArray();
 }
 
-void TestStdEcgExport::formats()
+void TstStdEcgExport::formats()
 {
     QFETCH(QString, format);
     QFETCH(QString, fileName);
@@ -137,7 +137,7 @@ void TestStdEcgExport::formats()
         QVERIFY(readAll(path).startsWith(magic));
 }
 
-void TestStdEcgExport::pdfPage_data()
+void TstStdEcgExport::pdfPage_data()
 {
     QTest::addColumn<int>("pageSize");
     QTest::addColumn<int>("direction");
@@ -151,7 +151,7 @@ void TestStdEcgExport::pdfPage_data()
     QTest::newRow("A5, direction 2 is portrait") << int(A5) << 2 << a5;
 }
 
-void TestStdEcgExport::pdfPage()
+void TstStdEcgExport::pdfPage()
 {
     QFETCH(int, pageSize);
     QFETCH(int, direction);
@@ -171,7 +171,7 @@ void TestStdEcgExport::pdfPage()
              qPrintable(QStringLiteral("%1 x %2").arg(pages.first().width()).arg(pages.first().height())));
 }
 
-void TestStdEcgExport::imageSizes_data()
+void TstStdEcgExport::imageSizes_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<int>("pageSize");
@@ -195,7 +195,7 @@ void TestStdEcgExport::imageSizes_data()
                                                           << defaultPage;
 }
 
-void TestStdEcgExport::imageSizes()
+void TstStdEcgExport::imageSizes()
 {
     QFETCH(QString, format);
     QFETCH(int, pageSize);
@@ -225,7 +225,7 @@ void TestStdEcgExport::imageSizes()
 }
 
 // The separate steps: an unscaled page saved, then scaled in place.
-void TestStdEcgExport::scaleSavedImage()
+void TstStdEcgExport::scaleSavedImage()
 {
     auto exporter = makeExport();
     QVERIFY(exporter);
@@ -253,7 +253,7 @@ void TestStdEcgExport::scaleSavedImage()
     QVERIFY(exporter->errorString().contains(QStringLiteral("missing.png")));
 }
 
-void TestStdEcgExport::failuresAreReported_data()
+void TstStdEcgExport::failuresAreReported_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("relativePath");
@@ -272,7 +272,7 @@ void TestStdEcgExport::failuresAreReported_data()
     QTest::newRow("resolution 0") << "png" << "out/dpi0.png" << true << 0;
 }
 
-void TestStdEcgExport::failuresAreReported()
+void TstStdEcgExport::failuresAreReported()
 {
     QFETCH(QString, format);
     QFETCH(QString, relativePath);
@@ -297,7 +297,7 @@ void TestStdEcgExport::failuresAreReported()
 
 // The write fails half way (a file size limit of 4 KiB): the export reports
 // it and the earlier file of that name stays whole.
-void TestStdEcgExport::failedWriteKeepsEarlierFile()
+void TstStdEcgExport::failedWriteKeepsEarlierFile()
 {
     auto exporter = makeExport();
     QVERIFY(exporter);
@@ -333,7 +333,7 @@ void TestStdEcgExport::failedWriteKeepsEarlierFile()
     QCOMPARE(readAll(out(QStringLiteral("earlier.png"))), png);
 }
 
-void TestStdEcgExport::printProgressAndSetUp_data()
+void TstStdEcgExport::printProgressAndSetUp_data()
 {
     QTest::addColumn<bool>("preview");
     QTest::addColumn<int>("dpi");
@@ -351,7 +351,7 @@ void TestStdEcgExport::printProgressAndSetUp_data()
         << false << 100 << 2 << 2 << 100 << letter;
 }
 
-void TestStdEcgExport::printProgressAndSetUp()
+void TstStdEcgExport::printProgressAndSetUp()
 {
     QFETCH(bool, preview);
     QFETCH(int, dpi);
@@ -390,7 +390,7 @@ void TestStdEcgExport::printProgressAndSetUp()
     QVERIFY(closeTo(pages.first(), points));
 }
 
-void TestStdEcgExport::printFailures()
+void TstStdEcgExport::printFailures()
 {
     auto exporter = makeExport();
     QVERIFY(exporter);
@@ -414,7 +414,7 @@ void TestStdEcgExport::printFailures()
     QVERIFY(!empty.print(&other, StdEcgPrintArg()));
 }
 
-void TestStdEcgExport::signatureOnlyFromItsFolder_data()
+void TstStdEcgExport::signatureOnlyFromItsFolder_data()
 {
     QTest::addColumn<QString>("signPath");
     QTest::addColumn<QString>("expected");      // relative to the program directory; empty: none
@@ -430,7 +430,7 @@ void TestStdEcgExport::signatureOnlyFromItsFolder_data()
     QTest::newRow("blank") << "  " << "";
 }
 
-void TestStdEcgExport::signatureOnlyFromItsFolder()
+void TstStdEcgExport::signatureOnlyFromItsFolder()
 {
     QFETCH(QString, signPath);
     QFETCH(QString, expected);
@@ -450,7 +450,7 @@ void TestStdEcgExport::signatureOnlyFromItsFolder()
 
 // The painter draws only a signature the folder holds: a path outside gives
 // the page without one.
-void TestStdEcgExport::signatureReachesThePage()
+void TstStdEcgExport::signatureReachesThePage()
 {
     QImage sign(200, 80, QImage::Format_RGB32);
     sign.fill(Qt::black);
@@ -475,7 +475,7 @@ void TestStdEcgExport::signatureReachesThePage()
 
 // Pages come from the export's own facade: the process-wide one, which the
 // review screen shows, is neither read nor loaded.
-void TestStdEcgExport::ownFacade()
+void TstStdEcgExport::ownFacade()
 {
     UxEcgFile *shared = UxEcgFile::instance();
     const int sharedLeads = shared->fileInfo().leadCount;
@@ -507,5 +507,5 @@ void TestStdEcgExport::ownFacade()
     QCOMPARE(QImage(out(QStringLiteral("mine.png"))), QImage(out(QStringLiteral("six.png"))));
 }
 
-VELTRIN_TEST_MAIN(TestStdEcgExport)
+VELTRIN_TEST_MAIN(TstStdEcgExport)
 #include "tst_stdecgexport.moc"

@@ -54,7 +54,7 @@ bool hasRow(const QStringList &lines, const QString &label, const QString &value
 
 } // namespace
 
-class TestStdEcgExportPaint : public QObject
+class TstStdEcgExportPaint : public QObject
 {
     Q_OBJECT
 
@@ -87,12 +87,12 @@ private:
     std::unique_ptr<TempAppDir> m_dir;
 };
 
-void TestStdEcgExportPaint::initTestCase()
+void TstStdEcgExportPaint::initTestCase()
 {
     m_dir = std::make_unique<TempAppDir>();
 }
 
-std::unique_ptr<UxEcgFile> TestStdEcgExportPaint::record(int leadCount, int layout)
+std::unique_ptr<UxEcgFile> TstStdEcgExportPaint::record(int leadCount, int layout)
 {
     PaintRecordOptions options;
     options.leads = leadCount;
@@ -102,7 +102,7 @@ std::unique_ptr<UxEcgFile> TestStdEcgExportPaint::record(int leadCount, int layo
     return file;
 }
 
-void TestStdEcgExportPaint::pageRects_data()
+void TstStdEcgExportPaint::pageRects_data()
 {
     QTest::addColumn<bool>("image");
     QTest::addColumn<QSize>("size");
@@ -118,7 +118,7 @@ void TestStdEcgExportPaint::pageRects_data()
     QTest::newRow("page A5 150 dpi") << false << QSize(874, 1240) << 150 << 1 << true << 1.0;
 }
 
-void TestStdEcgExportPaint::pageRects()
+void TstStdEcgExportPaint::pageRects()
 {
     QFETCH(bool, image);
     QFETCH(QSize, size);
@@ -164,7 +164,7 @@ void TestStdEcgExportPaint::pageRects()
     QCOMPARE(paint.timeLabel(), QStringLiteral("生成时间"));
 }
 
-void TestStdEcgExportPaint::arrangement_data()
+void TstStdEcgExportPaint::arrangement_data()
 {
     QTest::addColumn<int>("leadCount");
     QTest::addColumn<int>("layout");
@@ -175,7 +175,7 @@ void TestStdEcgExportPaint::arrangement_data()
     QTest::newRow("15 leads 12x1 index") << 15 << StdEcgExportPaint::kLayout12x1 << false;
 }
 
-void TestStdEcgExportPaint::arrangement()
+void TstStdEcgExportPaint::arrangement()
 {
     QFETCH(int, leadCount);
     QFETCH(int, layout);
@@ -218,7 +218,7 @@ void TestStdEcgExportPaint::arrangement()
     }
 }
 
-void TestStdEcgExportPaint::columnStaysBlankWithoutInfo()
+void TstStdEcgExportPaint::columnStaysBlankWithoutInfo()
 {
     auto file = record(12, StdEcgExportPaint::kLayout12x1);
     QVERIFY(file);
@@ -235,7 +235,7 @@ void TestStdEcgExportPaint::columnStaysBlankWithoutInfo()
     QVERIFY(!page.allText().contains(QStringLiteral("心电图报告")));
 }
 
-void TestStdEcgExportPaint::gridSnapping_data()
+void TstStdEcgExportPaint::gridSnapping_data()
 {
     QTest::addColumn<QRectF>("rect");
     QTest::addColumn<double>("pxPerMm");
@@ -249,7 +249,7 @@ void TestStdEcgExportPaint::gridSnapping_data()
     QTest::newRow("below one cell") << QRectF(0, 0, 4, 9) << 1.0 << QRectF(2, 2, 0, 5);
 }
 
-void TestStdEcgExportPaint::gridSnapping()
+void TstStdEcgExportPaint::gridSnapping()
 {
     QFETCH(QRectF, rect);
     QFETCH(double, pxPerMm);
@@ -268,7 +268,7 @@ void TestStdEcgExportPaint::gridSnapping()
     }
 }
 
-void TestStdEcgExportPaint::gridMarks_data()
+void TstStdEcgExportPaint::gridMarks_data()
 {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<int>("dotSide");
@@ -278,7 +278,7 @@ void TestStdEcgExportPaint::gridMarks_data()
     QTest::newRow("600 dpi") << 600 << 2;
 }
 
-void TestStdEcgExportPaint::gridMarks()
+void TstStdEcgExportPaint::gridMarks()
 {
     QFETCH(int, dpi);
     QFETCH(int, dotSide);
@@ -318,7 +318,7 @@ void TestStdEcgExportPaint::gridMarks()
     }
 }
 
-void TestStdEcgExportPaint::printProgress()
+void TstStdEcgExportPaint::printProgress()
 {
     auto file = record(12, 3);
     QVERIFY(file);
@@ -341,7 +341,7 @@ void TestStdEcgExportPaint::printProgress()
     QCOMPARE(exportSpy.count(), 0);
 }
 
-void TestStdEcgExportPaint::titleAndPatientBlocks()
+void TstStdEcgExportPaint::titleAndPatientBlocks()
 {
     auto file = record(12, 3);
     QVERIFY(file);
@@ -388,14 +388,14 @@ void TestStdEcgExportPaint::titleAndPatientBlocks()
     QVERIFY(hasRow(texts, QStringLiteral("年龄"), QStringLiteral("7 月")));
 }
 
-void TestStdEcgExportPaint::measurementBlock_data()
+void TstStdEcgExportPaint::measurementBlock_data()
 {
     QTest::addColumn<QByteArray>("minnesota");
     QTest::newRow("no code") << QByteArray();
     QTest::newRow("code") << QByteArray("1-2-3");
 }
 
-void TestStdEcgExportPaint::measurementBlock()
+void TstStdEcgExportPaint::measurementBlock()
 {
     QFETCH(QByteArray, minnesota);
 
@@ -441,7 +441,7 @@ void TestStdEcgExportPaint::measurementBlock()
     }
 }
 
-void TestStdEcgExportPaint::diagnosisRowLimit_data()
+void TstStdEcgExportPaint::diagnosisRowLimit_data()
 {
     QTest::addColumn<QByteArray>("diagnosis");
     QTest::addColumn<QStringList>("kept");
@@ -463,7 +463,7 @@ void TestStdEcgExportPaint::diagnosisRowLimit_data()
         << QStringList{QStringLiteral("诊断结果：Sinus rhythm")} << QStringList{QStringLiteral("WWWW"), "Tail"};
 }
 
-void TestStdEcgExportPaint::diagnosisRowLimit()
+void TstStdEcgExportPaint::diagnosisRowLimit()
 {
     QFETCH(QByteArray, diagnosis);
     QFETCH(QStringList, kept);
@@ -485,7 +485,7 @@ void TestStdEcgExportPaint::diagnosisRowLimit()
         QVERIFY2(!all.contains(line), qPrintable(line));
 }
 
-void TestStdEcgExportPaint::signature_data()
+void TstStdEcgExportPaint::signature_data()
 {
     QTest::addColumn<QSize>("imageSize");   // empty: no image file
     QTest::addColumn<QString>("path");
@@ -497,7 +497,7 @@ void TestStdEcgExportPaint::signature_data()
     QTest::newRow("missing file") << QSize() << "missing.png" << QSize();
 }
 
-void TestStdEcgExportPaint::signature()
+void TstStdEcgExportPaint::signature()
 {
     QFETCH(QSize, imageSize);
     QFETCH(QString, path);
@@ -532,7 +532,7 @@ void TestStdEcgExportPaint::signature()
                                          int(info.y() + row + paint.margin() / 2), drawn.width(), drawn.height()));
 }
 
-void TestStdEcgExportPaint::pdfOfRealRecord_data()
+void TstStdEcgExportPaint::pdfOfRealRecord_data()
 {
     QTest::addColumn<int>("pageSize");
     QTest::addColumn<bool>("landscape");
@@ -543,7 +543,7 @@ void TestStdEcgExportPaint::pdfOfRealRecord_data()
     QTest::newRow("A5 landscape") << 1 << true;
 }
 
-void TestStdEcgExportPaint::pdfOfRealRecord()
+void TstStdEcgExportPaint::pdfOfRealRecord()
 {
     QFETCH(int, pageSize);
     QFETCH(bool, landscape);
@@ -605,7 +605,7 @@ void TestStdEcgExportPaint::pdfOfRealRecord()
     QVERIFY(dark > gray.width() * gray.height() / 100);
 }
 
-void TestStdEcgExportPaint::twoThreadsPaintIdenticalPages()
+void TstStdEcgExportPaint::twoThreadsPaintIdenticalPages()
 {
     auto file = record(12, 3);
     QVERIFY(file);
@@ -633,5 +633,5 @@ void TestStdEcgExportPaint::twoThreadsPaintIdenticalPages()
     QVERIFY(pages[0] != white);
 }
 
-VELTRIN_TEST_MAIN(TestStdEcgExportPaint)
+VELTRIN_TEST_MAIN(TstStdEcgExportPaint)
 #include "tst_stdecgexportpaint.moc"

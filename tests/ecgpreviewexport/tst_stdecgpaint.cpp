@@ -56,7 +56,7 @@ QStringList pulseSlots(const StdEcgPaint &paint)
 
 } // namespace
 
-class TestStdEcgPaint : public QObject
+class TstStdEcgPaint : public QObject
 {
     Q_OBJECT
 
@@ -88,7 +88,7 @@ private:
     std::unique_ptr<TempAppDir> m_dir;
 };
 
-void TestStdEcgPaint::initTestCase()
+void TstStdEcgPaint::initTestCase()
 {
     m_dir = std::make_unique<TempAppDir>();
     QVERIFY(m_dir->isValid());
@@ -96,7 +96,7 @@ void TestStdEcgPaint::initTestCase()
 
 // Paint rectangle (0, 0, 1000, 415) at 2 pixels per mm with a 40-pixel
 // margin: the wave area is (40, 10, 960, 385).
-void TestStdEcgPaint::slotGeometry_data()
+void TstStdEcgPaint::slotGeometry_data()
 {
     QTest::addColumn<int>("layout");
     QTest::addColumn<int>("slotTotal");
@@ -121,7 +121,7 @@ void TestStdEcgPaint::slotGeometry_data()
     QTest::newRow("6x1") << 12 << 6 << 960 << 64 << 5 << QRectF(40, 330, 960, 64) << 362;
 }
 
-void TestStdEcgPaint::slotGeometry()
+void TstStdEcgPaint::slotGeometry()
 {
     QFETCH(int, layout);
     QFETCH(int, slotTotal);
@@ -149,7 +149,7 @@ void TestStdEcgPaint::slotGeometry()
                                                                       + StdEcgPaint::layoutShape(layout).rhythmRows))));
 }
 
-void TestStdEcgPaint::badRectanglesKeepGeometry()
+void TstStdEcgPaint::badRectanglesKeepGeometry()
 {
     auto file = loadPaintRecord(*m_dir, leads(12));
     QVERIFY(file);
@@ -171,7 +171,7 @@ void TestStdEcgPaint::badRectanglesKeepGeometry()
     QCOMPARE(paint.calibrationPulses().firstKey(), 10.0);
 }
 
-void TestStdEcgPaint::labels_data()
+void TstStdEcgPaint::labels_data()
 {
     QTest::addColumn<int>("leadCount");
     QTest::addColumn<int>("leadSystem");
@@ -206,7 +206,7 @@ void TestStdEcgPaint::labels_data()
                               << "I,II,III,aVR,aVL,aVF,V1,V2,V3,V4,V5,V6,V7,V8,V9,V3R,V4R,V5R,II";
 }
 
-void TestStdEcgPaint::labels()
+void TstStdEcgPaint::labels()
 {
     QFETCH(int, leadCount);
     QFETCH(int, leadSystem);
@@ -237,7 +237,7 @@ void TestStdEcgPaint::labels()
 
 // Cabrera labels stand over the matching data: the record stores the limb
 // leads in the standard order, so the painter reorders them and inverts aVR.
-void TestStdEcgPaint::cabreraDisplay()
+void TstStdEcgPaint::cabreraDisplay()
 {
     struct Expect
     {
@@ -288,7 +288,7 @@ void TestStdEcgPaint::cabreraDisplay()
 
 // Manual gain: a pulse in every row while 1 mV fits in half a row, else the
 // layout's reduced set.
-void TestStdEcgPaint::manualPulses_data()
+void TstStdEcgPaint::manualPulses_data()
 {
     QTest::addColumn<int>("leadCount");
     QTest::addColumn<int>("layout");
@@ -307,7 +307,7 @@ void TestStdEcgPaint::manualPulses_data()
                                    << QStringList{"0:5", "1:5", "2:5", "3:5", "4:5", "5:5"};
 }
 
-void TestStdEcgPaint::manualPulses()
+void TstStdEcgPaint::manualPulses()
 {
     QFETCH(int, leadCount);
     QFETCH(int, layout);
@@ -326,7 +326,7 @@ void TestStdEcgPaint::manualPulses()
 }
 
 // A change made without update keeps the pulses until the next update.
-void TestStdEcgPaint::changesWithUpdatePlacePulsesAnew()
+void TstStdEcgPaint::changesWithUpdatePlacePulsesAnew()
 {
     auto file = loadPaintRecord(*m_dir, leads(12));
     QVERIFY(file);
@@ -345,7 +345,7 @@ void TestStdEcgPaint::changesWithUpdatePlacePulsesAnew()
 }
 
 // Automatic gain: one limb pulse, one chest pulse and the rhythm pulses.
-void TestStdEcgPaint::automaticPulses_data()
+void TstStdEcgPaint::automaticPulses_data()
 {
     QTest::addColumn<int>("leadCount");
     QTest::addColumn<int>("layout");
@@ -365,7 +365,7 @@ void TestStdEcgPaint::automaticPulses_data()
     QTest::newRow("6x1 no chest") << 6 << 12 << QVector<int>{1, 0, 1, 2} << QStringList{"5:limb"} << false;
 }
 
-void TestStdEcgPaint::automaticPulses()
+void TstStdEcgPaint::automaticPulses()
 {
     QFETCH(int, leadCount);
     QFETCH(int, layout);
@@ -421,7 +421,7 @@ void TestStdEcgPaint::automaticPulses()
 }
 
 // A pulse is 2 mm, 0.2 s at 1 mV, 2 mm, centred in the margin strip.
-void TestStdEcgPaint::pulseShape()
+void TstStdEcgPaint::pulseShape()
 {
     auto file = loadPaintRecord(*m_dir, leads(12));
     QVERIFY(file);
@@ -434,7 +434,7 @@ void TestStdEcgPaint::pulseShape()
                                QPointF(40, 100), QPointF(48, 100)}));
 }
 
-void TestStdEcgPaint::samplesPerColumn_data()
+void TstStdEcgPaint::samplesPerColumn_data()
 {
     QTest::addColumn<int>("seconds");
     QTest::addColumn<int>("startMs");
@@ -450,7 +450,7 @@ void TestStdEcgPaint::samplesPerColumn_data()
     QTest::newRow("partial frame never read") << 10 << 9000 << 7 << 1000 << 1000;
 }
 
-void TestStdEcgPaint::samplesPerColumn()
+void TstStdEcgPaint::samplesPerColumn()
 {
     QFETCH(int, seconds);
     QFETCH(int, startMs);
@@ -478,7 +478,7 @@ void TestStdEcgPaint::samplesPerColumn()
     paint.paint(&painter);
 }
 
-void TestStdEcgPaint::rulerTicks_data()
+void TstStdEcgPaint::rulerTicks_data()
 {
     QTest::addColumn<double>("speed");
     QTest::addColumn<int>("seconds");     // 4 mm ticks
@@ -492,7 +492,7 @@ void TestStdEcgPaint::rulerTicks_data()
     QTest::newRow("5 mm/s: no tenths") << 5.0 << 57 << 56 << 0;
 }
 
-void TestStdEcgPaint::rulerTicks()
+void TstStdEcgPaint::rulerTicks()
 {
     QFETCH(double, speed);
     QFETCH(int, seconds);
@@ -524,7 +524,7 @@ void TestStdEcgPaint::rulerTicks()
     QVERIFY(std::fabs(second.x1() - ticks.first().x1() - speed * kScreen) <= 1.0);
 }
 
-void TestStdEcgPaint::infoLine_data()
+void TstStdEcgPaint::infoLine_data()
 {
     QTest::addColumn<int>("leadCount");
     QTest::addColumn<double>("speed");
@@ -535,16 +535,16 @@ void TestStdEcgPaint::infoLine_data()
     QTest::addColumn<QString>("expected");   // %L limb gain, %C chest gain, %T the examination time
 
     QTest::newRow("full") << 12 << 25.0 << 10.0 << false << false << 50
-                          << "0.50 Hz - 35 Hz AC 50 Hz  25mm/s  10mm/mv   Veltrin   1.0.0   检查时间：%T";
+                          << "0.50 Hz - 35 Hz AC 50 Hz  25mm/s  10mm/mV   Veltrin   1.0.0   检查时间：%T";
     QTest::newRow("compare, mains off") << 12 << 6.25 << 2.5 << false << true << 0
-                                        << "0.50 Hz - 35 Hz AC 关闭  6.25mm/s  2.5mm/mv";
+                                        << "0.50 Hz - 35 Hz AC 关闭  6.25mm/s  2.5mm/mV";
     QTest::newRow("automatic 12 leads") << 12 << 12.5 << 0.0 << true << true << 50
-                                        << "0.50 Hz - 35 Hz AC 50 Hz  12.5mm/s  %L|%Cmm/mv";
+                                        << "0.50 Hz - 35 Hz AC 50 Hz  12.5mm/s  %L|%Cmm/mV";
     QTest::newRow("automatic 6 leads") << 6 << 50.0 << 0.0 << true << true << 50
-                                       << "0.50 Hz - 35 Hz AC 50 Hz  50mm/s  %Lmm/mv";
+                                       << "0.50 Hz - 35 Hz AC 50 Hz  50mm/s  %Lmm/mV";
 }
 
-void TestStdEcgPaint::infoLine()
+void TstStdEcgPaint::infoLine()
 {
     QFETCH(int, leadCount);
     QFETCH(double, speed);
@@ -569,7 +569,7 @@ void TestStdEcgPaint::infoLine()
     QCOMPARE(paint.infoText(), expected);
 }
 
-void TestStdEcgPaint::zoomHits()
+void TstStdEcgPaint::zoomHits()
 {
     auto file = loadPaintRecord(*m_dir, leads(12));
     QVERIFY(file);
@@ -606,7 +606,7 @@ void TestStdEcgPaint::zoomHits()
 }
 
 // Every marked sample of a drawn window gets its tick, at the sample's x.
-void TestStdEcgPaint::paceTicks()
+void TstStdEcgPaint::paceTicks()
 {
     PaintRecordOptions options = leads(12);
     options.paceSamples = {100, 101, 102, 500, 2900};
@@ -648,7 +648,7 @@ void TestStdEcgPaint::paceTicks()
 
 // Large deflections reach into neighbouring rows but never leave the paint
 // rectangle; the preview's decimated trace covers what the full one covers.
-void TestStdEcgPaint::paintsTracesWithinRect()
+void TstStdEcgPaint::paintsTracesWithinRect()
 {
     auto file = loadPaintRecord(*m_dir, leads(12));
     QVERIFY(file);
@@ -677,5 +677,5 @@ void TestStdEcgPaint::paintsTracesWithinRect()
     QCOMPARE(outside, 0);
 }
 
-VELTRIN_TEST_MAIN(TestStdEcgPaint)
+VELTRIN_TEST_MAIN(TstStdEcgPaint)
 #include "tst_stdecgpaint.moc"

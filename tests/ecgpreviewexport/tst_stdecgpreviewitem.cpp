@@ -29,7 +29,7 @@ using ProbeItem = MouseProbe<StdEcgPreviewItem>;
 
 } // namespace
 
-class TestStdEcgPreviewItem : public QObject
+class TstStdEcgPreviewItem : public QObject
 {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ private:
     std::unique_ptr<UxEcgFile> m_file;
 };
 
-void TestStdEcgPreviewItem::initTestCase()
+void TstStdEcgPreviewItem::initTestCase()
 {
     m_dir = std::make_unique<TempAppDir>();
     const QString path = m_dir->filePath(QStringLiteral("r.zelecg"));
@@ -62,7 +62,7 @@ void TestStdEcgPreviewItem::initTestCase()
 }
 
 // The scene's calling order: scale, speed, gain, layout, then the rectangle.
-std::unique_ptr<ProbeItem> TestStdEcgPreviewItem::makeItem(int layout, double speed, double width, double height)
+std::unique_ptr<ProbeItem> TstStdEcgPreviewItem::makeItem(int layout, double speed, double width, double height)
 {
     auto item = std::make_unique<ProbeItem>(m_file.get());
     item->setPixelsPerMm(kScreen);
@@ -75,7 +75,7 @@ std::unique_ptr<ProbeItem> TestStdEcgPreviewItem::makeItem(int layout, double sp
 
 // 10 s at 25 mm/s in "3x4" on a 1000-pixel item: columns of about 219
 // pixels, a record of about 886, a track of about 876 and a 216-pixel handle.
-void TestStdEcgPreviewItem::scrollBarLayout()
+void TstStdEcgPreviewItem::scrollBarLayout()
 {
     auto item = makeItem(Layout3x4, 25, 1000);
     QCOMPARE(item->boundingRect(), QRectF(0, 0, 1000, 600));
@@ -89,7 +89,7 @@ void TestStdEcgPreviewItem::scrollBarLayout()
 
 // At 5 mm/s one "12x1" column holds the whole 10 s: no scroll bar, the item
 // shows the record from its start at full height.
-void TestStdEcgPreviewItem::wholeRecordInOneColumn()
+void TstStdEcgPreviewItem::wholeRecordInOneColumn()
 {
     auto item = makeItem(Layout12x1, 25, 1000);
     item->setStartMs(3000);
@@ -102,7 +102,7 @@ void TestStdEcgPreviewItem::wholeRecordInOneColumn()
 }
 
 // A 680-pixel track over 10000 samples: 10 pixels are 147 ms.
-void TestStdEcgPreviewItem::dragging()
+void TstStdEcgPreviewItem::dragging()
 {
     auto item = makeItem(Layout3x4, 25, widthForTrack(680));
     QCOMPARE(item->trackRect().width(), 680.0);
@@ -147,7 +147,7 @@ void TestStdEcgPreviewItem::dragging()
 
 // Beyond the track's right end a step counts only when it comes back
 // towards the last point over the track.
-void TestStdEcgPreviewItem::dragOutsideTheTrack()
+void TstStdEcgPreviewItem::dragOutsideTheTrack()
 {
     auto item = makeItem(Layout3x4, 25, widthForTrack(680));
     const QRectF track = item->trackRect();
@@ -167,7 +167,7 @@ void TestStdEcgPreviewItem::dragOutsideTheTrack()
     QCOMPARE(item->handleRect().x(), track.x());
 }
 
-void TestStdEcgPreviewItem::startTimes()
+void TstStdEcgPreviewItem::startTimes()
 {
     auto item = makeItem(Layout3x4, 25, 1000);
     item->setStartMs(1250);
@@ -188,7 +188,7 @@ void TestStdEcgPreviewItem::startTimes()
     QCOMPARE(item->startText(), QString::number(item->itemStartMs() / 1000.0, 'f', 2));
 }
 
-void TestStdEcgPreviewItem::zoomRequests()
+void TstStdEcgPreviewItem::zoomRequests()
 {
     auto item = makeItem(Layout3x4, 25, 1000);
     item->setStartMs(1000);
@@ -220,7 +220,7 @@ void TestStdEcgPreviewItem::zoomRequests()
     QCOMPARE(count, 1);
 }
 
-void TestStdEcgPreviewItem::smallRectangleKeepsLayout()
+void TstStdEcgPreviewItem::smallRectangleKeepsLayout()
 {
     auto item = makeItem(Layout3x4, 25, 1000);
     const QRectF paint = item->paintRect();
@@ -233,7 +233,7 @@ void TestStdEcgPreviewItem::smallRectangleKeepsLayout()
 }
 
 // The scroll bar is drawn in the track and handle colours under the waves.
-void TestStdEcgPreviewItem::paintsScrollBar()
+void TstStdEcgPreviewItem::paintsScrollBar()
 {
     auto item = makeItem(Layout3x4, 25, 1000);
     item->setScrollBarColors(QColor(0, 200, 0), QColor(0, 0, 200));
@@ -254,5 +254,5 @@ void TestStdEcgPreviewItem::paintsScrollBar()
     QVERIFY(dark > 0);
 }
 
-VELTRIN_TEST_MAIN(TestStdEcgPreviewItem)
+VELTRIN_TEST_MAIN(TstStdEcgPreviewItem)
 #include "tst_stdecgpreviewitem.moc"

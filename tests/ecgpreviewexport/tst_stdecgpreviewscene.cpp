@@ -41,7 +41,7 @@ void doubleClick(QGraphicsScene *scene, const QPointF &pos)
 
 } // namespace
 
-class TestStdEcgPreviewScene : public QObject
+class TstStdEcgPreviewScene : public QObject
 {
     Q_OBJECT
 
@@ -61,7 +61,7 @@ private:
     std::unique_ptr<UxEcgFile> m_file;
 };
 
-void TestStdEcgPreviewScene::initTestCase()
+void TstStdEcgPreviewScene::initTestCase()
 {
     m_dir = std::make_unique<TempAppDir>();
     m_file = loadPaintRecord(*m_dir, PaintRecordOptions());
@@ -69,7 +69,7 @@ void TestStdEcgPreviewScene::initTestCase()
 }
 
 // The wave view's calling order.
-void TestStdEcgPreviewScene::prepare(StdEcgPreviewScene &scene)
+void TstStdEcgPreviewScene::prepare(StdEcgPreviewScene &scene)
 {
     scene.createPreviewItem(kScreen, m_file.get());
     scene.setSpeed(25, false);
@@ -77,7 +77,7 @@ void TestStdEcgPreviewScene::prepare(StdEcgPreviewScene &scene)
     scene.setLayout(Layout3x4, false);
 }
 
-void TestStdEcgPreviewScene::emptySceneIgnoresSettings()
+void TstStdEcgPreviewScene::emptySceneIgnoresSettings()
 {
     StdEcgPreviewScene scene;
     scene.setSpeed(50, true);
@@ -99,7 +99,7 @@ void TestStdEcgPreviewScene::emptySceneIgnoresSettings()
     QVERIFY(scene.items().isEmpty());
 }
 
-void TestStdEcgPreviewScene::statesThroughDoubleClicks()
+void TstStdEcgPreviewScene::statesThroughDoubleClicks()
 {
     StdEcgPreviewScene scene;
     QSignalSpy zoomSpy(&scene, &StdEcgPreviewScene::sigEcgWaveZoom);
@@ -159,7 +159,7 @@ void TestStdEcgPreviewScene::statesThroughDoubleClicks()
     QCOMPARE(zoomSpy.count(), 2);
 }
 
-void TestStdEcgPreviewScene::rectangleReachesItems()
+void TstStdEcgPreviewScene::rectangleReachesItems()
 {
     StdEcgPreviewScene scene;
     prepare(scene);
@@ -183,7 +183,7 @@ void TestStdEcgPreviewScene::rectangleReachesItems()
     QCOMPARE(zoomItems, 1);
 }
 
-void TestStdEcgPreviewScene::settingsReachThePreview()
+void TstStdEcgPreviewScene::settingsReachThePreview()
 {
     StdEcgPreviewScene scene;
     prepare(scene);
@@ -216,7 +216,7 @@ void TestStdEcgPreviewScene::settingsReachThePreview()
     QCOMPARE(paint->leadNames(), labels);
 }
 
-void TestStdEcgPreviewScene::clearItemsFromEveryState_data()
+void TstStdEcgPreviewScene::clearItemsFromEveryState_data()
 {
     QTest::addColumn<int>("steps");
     QTest::newRow("prepared") << 1;
@@ -224,7 +224,7 @@ void TestStdEcgPreviewScene::clearItemsFromEveryState_data()
     QTest::newRow("enlarged") << 3;
 }
 
-void TestStdEcgPreviewScene::clearItemsFromEveryState()
+void TstStdEcgPreviewScene::clearItemsFromEveryState()
 {
     QFETCH(int, steps);
     StdEcgPreviewScene scene;
@@ -254,5 +254,5 @@ void TestStdEcgPreviewScene::clearItemsFromEveryState()
     QCOMPARE(scene.previewItem()->boundingRect(), kRect);
 }
 
-VELTRIN_TEST_MAIN(TestStdEcgPreviewScene)
+VELTRIN_TEST_MAIN(TstStdEcgPreviewScene)
 #include "tst_stdecgpreviewscene.moc"

@@ -27,7 +27,7 @@ using ProbeZoom = MouseProbe<StdEcgZoomItem>;
 
 } // namespace
 
-class TestStdEcgZoomItem : public QObject
+class TstStdEcgZoomItem : public QObject
 {
     Q_OBJECT
 
@@ -51,12 +51,12 @@ private:
     std::vector<std::unique_ptr<UxEcgFile>> m_files;
 };
 
-void TestStdEcgZoomItem::initTestCase()
+void TstStdEcgZoomItem::initTestCase()
 {
     m_dir = std::make_unique<TempAppDir>();
 }
 
-UxEcgFile *TestStdEcgZoomItem::record(const PaintRecordOptions &options)
+UxEcgFile *TstStdEcgZoomItem::record(const PaintRecordOptions &options)
 {
     const QString path = m_dir->filePath(QStringLiteral("r%1.zelecg").arg(m_files.size()));
     if (!writePaintRecord(path, options))
@@ -69,7 +69,7 @@ UxEcgFile *TestStdEcgZoomItem::record(const PaintRecordOptions &options)
 }
 
 // Lead II of the 12-lead excerpt, laid out in an item of the given width.
-std::unique_ptr<ProbeZoom> TestStdEcgZoomItem::makeZoom(double speed, int startMs, double width)
+std::unique_ptr<ProbeZoom> TstStdEcgZoomItem::makeZoom(double speed, int startMs, double width)
 {
     UxEcgFile *file = record(PaintRecordOptions());
     if (!file)
@@ -81,7 +81,7 @@ std::unique_ptr<ProbeZoom> TestStdEcgZoomItem::makeZoom(double speed, int startM
     return zoom;
 }
 
-void TestStdEcgZoomItem::extraction_data()
+void TstStdEcgZoomItem::extraction_data()
 {
     QTest::addColumn<int>("leads");
     QTest::addColumn<int>("leadSystem");
@@ -99,7 +99,7 @@ void TestStdEcgZoomItem::extraction_data()
     QTest::newRow("lead beyond the record") << 6 << 0 << 6 << 0 << -1 << false;
 }
 
-void TestStdEcgZoomItem::extraction()
+void TstStdEcgZoomItem::extraction()
 {
     QFETCH(int, leads);
     QFETCH(int, leadSystem);
@@ -131,7 +131,7 @@ void TestStdEcgZoomItem::extraction()
 }
 
 // At 5 mm/s the 10 s lead is 886 pixels: it fits into a 1600-pixel item.
-void TestStdEcgZoomItem::wholeLeadFits()
+void TstStdEcgZoomItem::wholeLeadFits()
 {
     auto zoom = makeZoom(5, 4000);
     QVERIFY(zoom);
@@ -142,7 +142,7 @@ void TestStdEcgZoomItem::wholeLeadFits()
     QCOMPARE(zoom->boundingRect(), QRectF(0, 0, 1600, 700));
 }
 
-void TestStdEcgZoomItem::scrollLayout()
+void TstStdEcgZoomItem::scrollLayout()
 {
     auto zoom = makeZoom(25, 2500);
     QVERIFY(zoom);
@@ -164,7 +164,7 @@ void TestStdEcgZoomItem::scrollLayout()
 
 // A start near the end puts the slider at the bar's end and the start at
 // the time that position stands for; the view ends with the lead.
-void TestStdEcgZoomItem::startNearTheEnd()
+void TstStdEcgZoomItem::startNearTheEnd()
 {
     auto zoom = makeZoom(25, 9500);
     QVERIFY(zoom);
@@ -174,7 +174,7 @@ void TestStdEcgZoomItem::startNearTheEnd()
     QVERIFY(std::abs(zoom->endMs() - 10000) <= 1);
 }
 
-void TestStdEcgZoomItem::shortSliderIsWidened()
+void TstStdEcgZoomItem::shortSliderIsWidened()
 {
     auto zoom = makeZoom(50, 0, 300);
     QVERIFY(zoom);
@@ -182,7 +182,7 @@ void TestStdEcgZoomItem::shortSliderIsWidened()
     QCOMPARE(zoom->sliderRect().width(), 40.0);
 }
 
-void TestStdEcgZoomItem::draggingClamps()
+void TstStdEcgZoomItem::draggingClamps()
 {
     auto zoom = makeZoom(25, 0);
     QVERIFY(zoom);
@@ -208,7 +208,7 @@ void TestStdEcgZoomItem::draggingClamps()
 }
 
 // 4 mm at every second (0 included), 2 mm at every half second, else 1 mm.
-void TestStdEcgZoomItem::rulerTicks()
+void TstStdEcgZoomItem::rulerTicks()
 {
     auto zoom = makeZoom(25, 0);
     QVERIFY(zoom);
@@ -224,7 +224,7 @@ void TestStdEcgZoomItem::rulerTicks()
 
 // A double-click on the wave asks for the preview; the receiver disposes of
 // the item later, after its handler has returned.
-void TestStdEcgZoomItem::returnsToPreview()
+void TstStdEcgZoomItem::returnsToPreview()
 {
     auto owned = makeZoom(25, 0);
     QVERIFY(owned);
@@ -254,5 +254,5 @@ void TestStdEcgZoomItem::returnsToPreview()
     QVERIFY(!zoom);
 }
 
-VELTRIN_TEST_MAIN(TestStdEcgZoomItem)
+VELTRIN_TEST_MAIN(TstStdEcgZoomItem)
 #include "tst_stdecgzoomitem.moc"

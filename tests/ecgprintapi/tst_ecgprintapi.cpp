@@ -4,6 +4,7 @@
 #include "ecgprintrequest.h"
 #include "printfixture.h"
 #include "tempappdir.h"
+#include "uxclock.h"
 #include "uxhintwindow.h"
 #include "uxsharedmemory.h"
 #include "widgettest.h"
@@ -14,6 +15,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include "veltrintest.h"
+
+#include <memory>
 
 class TstEcgPrintApi : public QObject
 {
@@ -38,6 +41,7 @@ private:
 
     PrivateIpcDir m_ipc;
     TempAppDir m_app;
+    std::unique_ptr<UxTestClock> m_clock;
 };
 
 static const int timeoutPolls = 5;
@@ -72,11 +76,10 @@ void TstEcgPrintApi::initTestCase()
 
 void TstEcgPrintApi::init()
 {
-    EcgPrintApi::Timing timing;
-    timing.pollInterval = 20;
-    timing.timeoutPolls = timeoutPolls;
-    timing.closeDelay = 300;
-    EcgPrintApi::setTiming(timing);
+    m_clock.reset(new UxTestClock);
+    m_clock->setDelay(UxClock::PrintStatusPoll, 20);
+    m_clock->setDelay(UxClock::PrintTimeout, timeoutPolls * 20);
+    m_clock->setDelay(UxClock::PrintClose, 300);
     EcgPrintApi::setPrintProgram(QString());
     UxHintWindow::instance()->clearTestRecords();
 }
@@ -87,15 +90,20 @@ void TstEcgPrintApi::cleanup()
     qDeleteAll(overlays());
     qunsetenv("FAKE_PRINTER_MODE");
     qunsetenv("FAKE_PRINTER_OUT");
+    m_clock.reset();
 }
 
 void TstEcgPrintApi::defaults()
 {
-    const EcgPrintApi::Timing timing{};
-    QCOMPARE(timing.pollInterval, 1000);
-    QCOMPARE(timing.timeoutPolls, 60);
-    QCOMPARE(timing.waitingPolls, 30 * 60); // 30 minutes of a preview
-    QCOMPARE(timing.closeDelay, 300);
+    QCOMPARE(UxClock::defaultDelayMs(UxClock::PrintStatusPoll), 1000);
+    {
+        UxTestClock programWaits;   // answers the program's own waits
+        for (int d = 0; d < UxClock::DelayCount; ++d)
+            programWaits.setDelay(UxClock::Delay(d), UxClock::defaultDelayMs(UxClock::Delay(d)));
+        QCOMPARE(EcgPrintApi::timeoutPolls(), 60);
+        QCOMPARE(EcgPrintApi::waitingPolls(), 30 * 60); // 30 minutes of a preview
+    }
+    QCOMPARE(UxClock::defaultDelayMs(UxClock::PrintClose), 300);
     QCOMPARE(EcgPrintApi::printProgram(), m_app.path() + QStringLiteral("/Quillet"));
     EcgPrintApi::setPrintProgram(QStringLiteral("/opt/veltrin/Quillet"));
     QCOMPARE(EcgPrintApi::printProgram(), QStringLiteral("/opt/veltrin/Quillet"));
@@ -140,10 +148,8 @@ void TstEcgPrintApi::polls()
     QFETCH(bool, failed);
     QFETCH(bool, closes);
 
-    EcgPrintApi::Timing timing = EcgPrintApi::timing();
-    timing.closeDelay = 10;
-    timing.waitingPolls = waitingPolls;
-    EcgPrintApi::setTiming(timing);
+    m_clock->setDelay(UxClock::PrintClose, 10);
+    m_clock->setDelay(UxClock::PrintPreviewWait, waitingPolls * 20);
     // A print program that runs: the stand-in at the print program's path.
     qint64 pid = 0;
     if (lives) {
@@ -212,9 +218,7 @@ void TstEcgPrintApi::printProgramRuns()
     QFETCH(int, limit);
     QFETCH(bool, timeout);
 
-    EcgPrintApi::Timing timing = EcgPrintApi::timing();
-    timing.timeoutPolls = limit;
-    EcgPrintApi::setTiming(timing);
+    m_clock->setDelay(UxClock::PrintTimeout, limit * UxClock::delay(UxClock::PrintStatusPoll));
     const QString out = m_app.filePath(QStringLiteral("request.txt"));
     qputenv("FAKE_PRINTER_MODE", mode.toLocal8Bit());
     qputenv("FAKE_PRINTER_OUT", out.toLocal8Bit());

@@ -4,6 +4,7 @@
 #include "ecgreportinfo.h"
 #include "ecgsession.h"
 #include "tempappdir.h"
+#include "uxclock.h"
 #include "uxeditwidget.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
@@ -128,6 +129,7 @@ private:
     void setLists(const QStringList &depts);
 
     std::unique_ptr<TempAppDir> m_dir;
+    std::unique_ptr<UxTestClock> m_clock;
     QPointer<EcgRegistration> m_page;
 };
 
@@ -138,7 +140,7 @@ void TstEcgRegistration::initTestCase()
 
 void TstEcgRegistration::init()
 {
-    EcgRegistration::setCurrentDateTime(kNow);
+    m_clock.reset(new UxTestClock(kNow));
     m_dir.reset(new TempAppDir);
     UxHintWindow::instance()->clearTestRecords();
     setLists(kDepts);
@@ -152,6 +154,7 @@ void TstEcgRegistration::cleanup()
         w->close();
     flushDeletes();
     m_dir.reset();
+    m_clock.reset();
 }
 
 void TstEcgRegistration::setLists(const QStringList &depts)
@@ -514,7 +517,7 @@ void TstEcgRegistration::shownAge()
     QFETCH(QString, age);
     QFETCH(QString, unit);
 
-    EcgRegistration::setCurrentDateTime(QDateTime(today, QTime(12, 0)));
+    m_clock->setNow(QDateTime(today, QTime(12, 0)));
     EcgRegistration page;
     part<QCheckBox>(&page, "pchbox_birthday")->click();
     part<QDateEdit>(&page, "pdedit_birthday")->setDate(birth);

@@ -2,6 +2,7 @@
 #define CONFIGFIXTURE_H
 
 #include "ecgconfigfile.h"
+#include "uxclock.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,26 +35,27 @@ inline QJsonObject readObject(const QString &path)
     return QJsonDocument::fromJson(readBytes(path)).object();
 }
 
-// The configuration clock stands still at a time the test chooses.
+// The program's clock stands still at a time the test chooses.
 struct FixedConfigClock
 {
-    static QDateTime &time()
+    static UxTestClock *&current()
     {
-        static QDateTime t;
-        return t;
+        static UxTestClock *clock = nullptr;
+        return clock;
     }
-    static QDateTime now() { return time(); }
 
     explicit FixedConfigClock(const QString &text)
     {
+        current() = &m_clock;
         set(text);
-        EcgConfigFile::setClock(&FixedConfigClock::now);
     }
-    ~FixedConfigClock() { EcgConfigFile::setClock(nullptr); }
+    ~FixedConfigClock() { current() = nullptr; }
     static void set(const QString &text)
     {
-        time() = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        current()->setNow(QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     }
+
+    UxTestClock m_clock;
 };
 
 // While it lives, no file of this process may grow beyond a few KiB: a save of

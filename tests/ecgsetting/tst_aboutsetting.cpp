@@ -1,5 +1,6 @@
 #include "aboutsetting.h"
 #include "tempappdir.h"
+#include "uxclock.h"
 #include "uxhintwindow.h"
 #include "widgettest.h"
 
@@ -92,13 +93,13 @@ void TstAboutSetting::quickPresses()
     QFETCH(QVector<bool>, right);
     QFETCH(int, boxes);
     UxHintWindow::instance()->clearTestRecords();
-    qint64 now = 10000;
+    UxTestClock clock;
+    clock.advance(10000);
     auto *page = new AboutSetting;
-    page->setClock([&now] { return now; });
     page->setVersionInfo(QStringLiteral("1"), QStringLiteral("1.0.4.23"), QStringLiteral("2021-09-29"));
     page->show();
     for (int i = 0; i < gaps.size(); ++i) {
-        now += gaps.at(i);
+        clock.advance(gaps.at(i));
         const Qt::MouseButton button = right.at(i) ? Qt::RightButton : Qt::LeftButton;
         sendMouse(page, QEvent::MouseButtonPress, QPoint(5, 5), button, button);
     }

@@ -1,4 +1,5 @@
 #include "exportsettingtext.h"
+#include "uxclock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,16 +24,21 @@ private slots:
 
 private:
     static QJsonObject parse(const QString &text);
-    static QDateTime clockNow();
     static QDateTime s_now;
 };
 
 QDateTime TstExportSettingText::s_now;
 
-QDateTime TstExportSettingText::clockNow()
+// The program's clock reads the test's s_now, so a test moves it by assigning.
+class NowClock : public UxClock
 {
-    return s_now;
-}
+public:
+    explicit NowClock(const QDateTime *source) : m_source(source) {}
+    QDateTime now() const override { return *m_source; }
+
+private:
+    const QDateTime *m_source;
+};
 
 QJsonObject TstExportSettingText::parse(const QString &text)
 {
@@ -45,7 +51,7 @@ QJsonObject TstExportSettingText::parse(const QString &text)
 
 void TstExportSettingText::cleanup()
 {
-    ExportSettingText::setClock(nullptr);
+    UxClock::setInstance(nullptr);
 }
 
 static ExportSettingInfo sampleInfo()
@@ -72,7 +78,8 @@ static ExportSettingInfo sampleInfo()
 void TstExportSettingText::exportText()
 {
     s_now = QDateTime(QDate(2026, 12, 14), QTime(1, 2, 3));
-    ExportSettingText::setClock(&TstExportSettingText::clockNow);
+    static NowClock clock(&s_now);
+    UxClock::setInstance(&clock);
     const QJsonObject root = parse(ExportSettingText::getExportInfo(sampleInfo(), true));
     QCOMPARE(root.keys(), (QStringList{ "BaseSetting", "LeadSetting_12", "LeadSetting_15", "LeadSetting_18",
                                         "LeadSetting_6", "RunSetting" }));
@@ -204,7 +211,8 @@ void TstExportSettingText::formatNames()
 
 void TstExportSettingText::createTimeOnlyDiffers()
 {
-    ExportSettingText::setClock(&TstExportSettingText::clockNow);
+    static NowClock clock(&s_now);
+    UxClock::setInstance(&clock);
     s_now = QDateTime(QDate(2026, 12, 14), QTime(1, 0, 0));
     QJsonObject first = parse(ExportSettingText::getExportInfo(sampleInfo(), true));
     s_now = s_now.addSecs(1);

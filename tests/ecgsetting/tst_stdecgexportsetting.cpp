@@ -23,6 +23,8 @@ private slots:
     void readChecks_data();
     void readChecks();
     void pageShowsRecord();
+    void buttonTexts_data();
+    void buttonTexts();
     void pageRoundTrip();
     void formatBitElevenKept();
     void chooseDirectory();
@@ -113,6 +115,34 @@ void TstStdEcgExportSetting::pageShowsRecord()
         QVERIFY2(part<QRadioButton>(&page, on)->isChecked(), on);
     for (const char *off : { "prbtn_grid_on", "prbtn_speed_12_5", "prbtn_gain_10", "prbtn_6x2", "prbtn_5x3", "prbtn_6x3" })
         QVERIFY2(!part<QRadioButton>(&page, off)->isChecked(), off);
+}
+
+// The speed, gain and layout buttons carry the shown texts of their values,
+// the gains in mm/mV.
+void TstStdEcgExportSetting::buttonTexts_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first speed") << "prbtn_speed_5" << "5mm/s";
+    QTest::newRow("6.25 mm/s") << "prbtn_speed_6_25" << "6.25mm/s";
+    QTest::newRow("last speed") << "prbtn_speed_50" << "50mm/s";
+    QTest::newRow("first gain") << "prbtn_gain_1_25" << "1.25mm/mV";
+    QTest::newRow("10 mm/mV") << "prbtn_gain_10" << "10mm/mV";
+    QTest::newRow("last gain") << "prbtn_gain_40" << "40mm/mV";
+    QTest::newRow("6 leads") << "prbtn_6x1" << "6x1";
+    QTest::newRow("12 leads first") << "prbtn_3x4" << "3x4";
+    QTest::newRow("12 leads last") << "prbtn_12x1" << "12x1";
+    QTest::newRow("15 leads") << "prbtn_5x3_1" << "5x3+1";
+    QTest::newRow("18 leads") << "prbtn_9x2_1" << "9x2+1";
+}
+
+void TstStdEcgExportSetting::buttonTexts()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    SettingTestEnv env;
+    StdEcgExportSetting page;
+    QCOMPARE(part<QRadioButton>(&page, button.toLatin1().constData())->text(), text);
 }
 
 // Ticking PDF, DICOM and JSON on a page opened with no format and choosing

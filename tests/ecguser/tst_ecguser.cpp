@@ -234,7 +234,7 @@ void TstEcgUser::languageSwitch()
     QCOMPARE(stored, 1);
     QStringList lines = logLines(dir);
     QCOMPARE(lines.size(), linesBefore + 1);
-    QVERIFY2(lines.last().contains(QRegularExpression(QStringLiteral("\\|INFO\\|[^|]*\\|\\S+ \\S+ English$"))),
+    QVERIFY2(lines.last().contains(QRegularExpression(QStringLiteral("\\|INFO\\|[^|]*\\|\\S+ \\S+ English：成功$"))),
              qPrintable(lines.last()));
     // A new login window replaces the old one; the program goes on.
     QVERIFY(first.isNull());

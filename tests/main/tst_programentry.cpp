@@ -9,6 +9,7 @@
 #include "usermgroperate.h"
 #include "usermgrtestenv.h"
 #include "userlogin.h"
+#include "uxclock.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxmessagebox.h"
@@ -50,6 +51,7 @@ private:
         QVERIFY(EcgUser::writeConfig(language));
     }
 
+    UxTestClock m_clock;
     UserMgrTestEnv *m_env = nullptr;
     int m_quits = 0;
 };
@@ -65,7 +67,7 @@ void TstProgramEntry::initTestCase()
         QVERIFY(QFile::copy(languages.filePath(name), m_env->filePath(QStringLiteral("language/") + name)));
     UxHintWindow::instance()->setTestMode(true);
     EcgUser::setQuitHandler([this] { ++m_quits; });
-    UserMgr::setReloadDelay(0);
+    m_clock.setDelay(UxClock::UserListReload, 0);
 }
 
 void TstProgramEntry::init()
@@ -127,7 +129,7 @@ void TstProgramEntry::firstStartRunsThroughLoginAndLogout()
     UxSingleInstance instance(UxSingleInstance::defaultKey());
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
     QVERIFY(ProgramEntry::start(controller, &instance));
-    QVERIFY(logLines().last().endsWith(QStringLiteral("|INFO|admin|【运行】Meridel Veltrin")));
+    QVERIFY(logLines().last().endsWith(QStringLiteral("|INFO|admin|【运行】Meridel Veltrin：成功")));
     QVERIFY(!qApp->styleSheet().isEmpty());
 
     // Log in as an ordinary user through the login window.
@@ -170,7 +172,7 @@ void TstProgramEntry::firstStartRunsThroughLoginAndLogout()
     logins = visibleWindows<UserLogin>();
     QCOMPARE(logins.size(), 1);
     QCOMPARE(m_quits, 0);
-    QVERIFY(logLines().last().endsWith(QStringLiteral("|INFO|zhangsan|【注销】Meridel Veltrin")));
+    QVERIFY(logLines().last().endsWith(QStringLiteral("|INFO|zhangsan|【注销】Meridel Veltrin：成功")));
 
     // The login window closed without a login ends the program.
     logins.at(0)->close();

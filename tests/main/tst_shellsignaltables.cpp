@@ -59,7 +59,7 @@ void TstShellSignalTables::tables_data()
                                 << QStringList{ "signal sigEcgToolBarFunction(int)(func)", "slot toolBarFuction()()" };
     QTest::newRow("EcgPrintApi") << &EcgPrintApi::staticMetaObject
                                  << QStringList{ "signal sigPrintTimeout()()", "signal sigPrintFailed()()",
-                                                 "slot readPrintStatus()()" };
+                                                 "signal sigPrintEnded(int)(status)", "slot readPrintStatus()()" };
     QTest::newRow("UxSharedMemory") << &UxSharedMemory::staticMetaObject << QStringList();
     QTest::newRow("AppStartUp") << &AppStartUp::staticMetaObject
                                 << QStringList{ "slot error(QProcess::ProcessError)(error)" };

@@ -3,6 +3,7 @@
 #include "usermgrlist.h"
 #include "userinfo.h"
 #include "usermgrwindowtestenv.h"
+#include "uxclock.h"
 #include "uxmainwidget.h"
 #include "widgettest.h"
 
@@ -42,12 +43,13 @@ private:
     UserMgr *openLoaded();
     UserInfo *openForm(UserMgr *window, const char *button);
 
+    UxTestClock m_clock;
     std::unique_ptr<UserMgrWindowTestEnv> m_env;
 };
 
 void TstUserMgr::initTestCase()
 {
-    UserMgr::setReloadDelay(0);
+    m_clock.setDelay(UxClock::UserListReload, 0);
 }
 
 void TstUserMgr::init()
@@ -149,8 +151,8 @@ void TstUserMgr::addThroughFormLogsOutcome_data()
     QTest::addColumn<QString>("logLine");
     QTest::addColumn<QStringList>("boxes");
 
-    QTest::newRow("new user") << "nurse02" << "【用户管理】新增用户信息“nurse02 赵护士”" << QStringList();
-    QTest::newRow("login name in use") << "doctor1" << "【用户管理】新增用户信息失败“doctor1 赵护士”"
+    QTest::newRow("new user") << "nurse02" << "【用户管理】新增用户信息“nurse02 赵护士”：成功" << QStringList();
+    QTest::newRow("login name in use") << "doctor1" << "【用户管理】新增用户信息“doctor1 赵护士”：失败"
                                     << QStringList{ "用户“doctor1”已经存在！" };
 }
 
@@ -200,7 +202,7 @@ void TstUserMgr::addThroughFormLogsOutcome()
         QCOMPARE(UserMgrWindowTestEnv::boxTexts(), boxes);
     }
     QVERIFY(!form);
-    QCOMPARE(m_env->logLines().last(), QStringLiteral("【用户管理】新增用户信息“%1 赵护士”").arg(login));
+    QCOMPARE(m_env->logLines().last(), QStringLiteral("【用户管理】新增用户信息“%1 赵护士”：成功").arg(login));
     QVERIFY(!requeried.isEmpty() || requeried.wait(10000));
     QCOMPARE(userLoginCheck(login, QStringLiteral("secret-7")), int(UserLoginAllowed));
     const QList<uxuserst::userInfo_t> listed = part<UserMgrList>(window, "widget_normal")->userInfoList();
@@ -232,7 +234,7 @@ void TstUserMgr::editThroughFormKeepsPassword()
     QCOMPARE(normal->userInfoList().first().name, QStringLiteral("王主任"));
     QVERIFY(!normal->userInfoList().first().updateTime.isEmpty());
     QCOMPARE(userLoginCheck("doctor1", "pw-doctor"), int(UserLoginAllowed));
-    QCOMPARE(m_env->logLines(), QStringList{ "【用户管理】更新用户信息“doctor1 王主任”" });
+    QCOMPARE(m_env->logLines(), QStringList{ "【用户管理】更新用户信息“doctor1 王主任”：成功" });
 }
 
 void TstUserMgr::closingEmitsCloseWindowOnce()

@@ -41,7 +41,7 @@ static UserMgrDb *db()
 
 static void createTable()
 {
-    QVERIFY(db()->execSql(DbSqlStatement(UserMgrDbSql::instance()->createTableUserInfo())));
+    QVERIFY(db()->execSql(UxSqlStatement::fill(UserMgrDbSql::instance()->createTableUserInfo(), {})));
 }
 
 void TstUserMgrDb::openCreatesTheFileOnItsOwnConnection()

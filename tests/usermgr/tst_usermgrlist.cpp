@@ -140,7 +140,7 @@ void TstUserMgrList::freezeAndUnfreezeDecideLogin()
     rowButton(&frozen, 0, "ptbtn_normal")->click();
     QCOMPARE(userLoginCheck("doctor1", "pw-doctor"), int(UserLoginAllowed));
 
-    QCOMPARE(m_env->logLines(), (QStringList{ "【用户管理】冻结用户“doctor1”", "【用户管理】解除冻结用户“doctor1”" }));
+    QCOMPARE(m_env->logLines(), (QStringList{ "【用户管理】冻结用户“doctor1”：成功", "【用户管理】解除冻结用户“doctor1”：成功" }));
 }
 
 void TstUserMgrList::declinedQuestionChangesNothing()

@@ -37,7 +37,7 @@ static uxuserst::userInfo_t rowOf(const QString &username)
 {
     int columns = 0;
     QStringList out;
-    db()->selectSql(DbSqlStatement(QStringLiteral(R"(SELECT * FROM "userinfo" WHERE username = '%s')"), {username}),
+    db()->selectSql(UxSqlStatement::fill(QStringLiteral(R"(SELECT * FROM "userinfo" WHERE username = '%s')"), {username}),
                     columns, out);
     return UserMgrOperate::recordFromRow(out, 0);
 }
@@ -135,7 +135,7 @@ void TstUserMgrOperate::signInfo()
 {
     UserMgrTestEnv env;
     openUserMgrDb();
-    QVERIFY(db()->execSql(DbSqlStatement(UserMgrDbSql::instance()->createTableUserInfo())));
+    QVERIFY(db()->execSql(UxSqlStatement::fill(UserMgrDbSql::instance()->createTableUserInfo(), {})));
     QString json = QStringLiteral("untouched");
     QVERIFY(!UserMgrOperate::userSignInfoProcess(json)); // no row at all
     QCOMPARE(json, QStringLiteral("untouched"));

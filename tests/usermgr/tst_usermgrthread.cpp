@@ -4,6 +4,7 @@
 #include "usermgroperate.h"
 #include "usermgrthread.h"
 #include "usermgrtestenv.h"
+#include "uxclock.h"
 
 #include <QtTest>
 #include "veltrintest.h"
@@ -25,6 +26,8 @@ private slots:
 private:
     // Runs the query to its end and returns the signals in arrival order.
     QStringList runQuery(UserMgrThread &thread);
+
+    UxTestClock m_clock;
 };
 
 static const QString waitText = QStringLiteral("正在查询数据信息，请等待……");
@@ -32,7 +35,7 @@ static const QString doneText = QStringLiteral("查询数据信息完成！");
 
 void TstUserMgrThread::initTestCase()
 {
-    UserMgrThread::setFinishPause(0);
+    m_clock.setDelay(UxClock::UserThreadFinish, 0);
 }
 
 QStringList TstUserMgrThread::runQuery(UserMgrThread &thread)

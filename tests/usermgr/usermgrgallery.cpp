@@ -12,6 +12,7 @@
 #include "usermgrthread.h"
 #include "userinfo.h"
 #include "uxapplanguage.h"
+#include "uxclock.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxqss.h"
@@ -46,8 +47,9 @@ int main(int argc, char **argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
     galleryLook(app);
-    UserMgrThread::setFinishPause(0);
-    UserMgr::setReloadDelay(0);
+    UxTestClock clock;
+    clock.setDelay(UxClock::UserThreadFinish, 0);
+    clock.setDelay(UxClock::UserListReload, 0);
 
     openUserMgrDb();
     userLoginCheck(QStringLiteral("admin"), QString());
@@ -90,7 +92,7 @@ int main(int argc, char **argv)
         auto *formFrame = new UxMainWidget;
         formFrame->setTitle(QCoreApplication::translate("UserMgr", "编辑用户"));
         form->setWindowTitle(formFrame->windowTitle());
-        formFrame->setWindowType(1);
+        formFrame->setWindowType(UxMainWidget::ModalDialogFrame);
         formFrame->setMinimumSize(680, 660);
         form->setMainWidget(formFrame);
         formFrame->setCentralWidget(form);

@@ -6,6 +6,7 @@
 #include "usermgrlib.h"
 #include "usermgroperate.h"
 #include "usermgrthread.h"
+#include "uxclock.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
 
@@ -23,7 +24,7 @@ public:
     {
         UxHintWindow::instance()->setTestMode(true);
         UxHintWindow::instance()->clearTestRecords();
-        UserMgrThread::setFinishPause(0);
+        m_clock.setDelay(UxClock::UserThreadFinish, 0);
         // The configuration writes to ${VELTRIN_APP_DIR}/log/ecg-log.txt.
         UxLog4Qt::instance()->init(QStringLiteral(VELTRIN_BIN_DIR "/logconfig/log4qt.conf"));
         UxLog4Qt::instance()->reopen();
@@ -33,6 +34,8 @@ public:
 
     // The operation-log lines written so far, without date and level.
     QStringList logLines() const { return operationLogLines(path()); }
+
+    UxTestClock m_clock;
 
     static QStringList boxTexts()
     {

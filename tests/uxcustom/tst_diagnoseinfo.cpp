@@ -78,7 +78,7 @@ diagnoseInfo_t withoutResults(diagnoseInfo_t d)
 
 } // namespace
 
-class TestDiagnoseInfo : public QObject
+class TstDiagnoseInfo : public QObject
 {
     Q_OBJECT
 
@@ -98,7 +98,7 @@ private slots:
     void recordPatientFields();
 };
 
-void TestDiagnoseInfo::writeThenRead_data()
+void TstDiagnoseInfo::writeThenRead_data()
 {
     QTest::addColumn<diagnoseInfo_t>("written");
     QTest::addColumn<diagnoseInfo_t>("readBack");
@@ -133,7 +133,7 @@ void TestDiagnoseInfo::writeThenRead_data()
     QTest::newRow("int32 limits and codes 0 and 0xE9") << extremes << extremes;
 }
 
-void TestDiagnoseInfo::writeThenRead()
+void TstDiagnoseInfo::writeThenRead()
 {
     QFETCH(diagnoseInfo_t, written);
     QFETCH(diagnoseInfo_t, readBack);
@@ -148,7 +148,7 @@ void TestDiagnoseInfo::writeThenRead()
     QVERIFY(back == readBack);
 }
 
-void TestDiagnoseInfo::writtenForms()
+void TstDiagnoseInfo::writtenForms()
 {
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     const QString text = DiagnoseInfo::diagnoseInfoToJson(filledRecord());
@@ -182,7 +182,7 @@ void TestDiagnoseInfo::writtenForms()
     QCOMPARE(gender, QJsonValue(QString(QChar(0))));
 }
 
-void TestDiagnoseInfo::read_data()
+void TstDiagnoseInfo::read_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<diagnoseInfo_t>("expected");
@@ -230,7 +230,7 @@ void TestDiagnoseInfo::read_data()
         << QStringLiteral(R"({"PatientInfo": {"HR": 80}, "DiagnosisInfo": {"Pid": "x"}})") << empty;
 }
 
-void TestDiagnoseInfo::read()
+void TstDiagnoseInfo::read()
 {
     QFETCH(QString, text);
     QFETCH(diagnoseInfo_t, expected);
@@ -243,7 +243,7 @@ void TestDiagnoseInfo::read()
     QVERIFY(info == expected);
 }
 
-void TestDiagnoseInfo::invalidTextIsRefused_data()
+void TstDiagnoseInfo::invalidTextIsRefused_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << QString();
@@ -252,7 +252,7 @@ void TestDiagnoseInfo::invalidTextIsRefused_data()
     QTest::newRow("plain words") << QStringLiteral("诊断");
 }
 
-void TestDiagnoseInfo::invalidTextIsRefused()
+void TstDiagnoseInfo::invalidTextIsRefused()
 {
     QFETCH(QString, text);
     const diagnoseInfo_t original = filledRecord();
@@ -266,7 +266,7 @@ void TestDiagnoseInfo::invalidTextIsRefused()
     QVERIFY(merged == original);
 }
 
-void TestDiagnoseInfo::mergeReanalysis_data()
+void TstDiagnoseInfo::mergeReanalysis_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<diagnoseInfo_t>("expected");
@@ -303,7 +303,7 @@ void TestDiagnoseInfo::mergeReanalysis_data()
         << all;
 }
 
-void TestDiagnoseInfo::mergeReanalysis()
+void TstDiagnoseInfo::mergeReanalysis()
 {
     QFETCH(QString, text);
     QFETCH(diagnoseInfo_t, expected);
@@ -316,7 +316,7 @@ void TestDiagnoseInfo::mergeReanalysis()
     QVERIFY(info == expected);
 }
 
-void TestDiagnoseInfo::reportListText()
+void TstDiagnoseInfo::reportListText()
 {
     const diagnoseInfo_t filled = filledRecord();
     const QString text = DiagnoseInfo::reportListJson(filled);
@@ -338,7 +338,7 @@ void TestDiagnoseInfo::reportListText()
 // The reader the report database uses: a missing patient key gives the
 // database's "not given" value; a key that is there but holds no number
 // still gives 0, and the diagnosis block keeps 0 for a missing key.
-void TestDiagnoseInfo::missingAsNotGiven_data()
+void TstDiagnoseInfo::missingAsNotGiven_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<diagnoseInfo_t>("expected");
@@ -362,7 +362,7 @@ void TestDiagnoseInfo::missingAsNotGiven_data()
         << given;
 }
 
-void TestDiagnoseInfo::missingAsNotGiven()
+void TstDiagnoseInfo::missingAsNotGiven()
 {
     QFETCH(QString, text);
     QFETCH(diagnoseInfo_t, expected);
@@ -378,7 +378,7 @@ void TestDiagnoseInfo::missingAsNotGiven()
 // One mapping between the report's patient block and the record file's
 // patient fields: the ward is the record's department, the record keeps
 // whole kilograms, and its birthday is never touched.
-void TestDiagnoseInfo::recordPatientFields()
+void TstDiagnoseInfo::recordPatientFields()
 {
     const diagnoseInfo_t filled = filledRecord();
     uxecgst::patientInfo_t patient;
@@ -420,5 +420,5 @@ void TestDiagnoseInfo::recordPatientFields()
     QVERIFY(back == expected);
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestDiagnoseInfo)
+VELTRIN_TEST_GUILESS_MAIN(TstDiagnoseInfo)
 #include "tst_diagnoseinfo.moc"

@@ -11,7 +11,7 @@
 #include "stdoutcapture.h"
 #include "tempappdir.h"
 
-class TestFuzzCorpus : public QObject
+class TstFuzzCorpus : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ private:
     int m_refused = 0;
 };
 
-int TestFuzzCorpus::runFile(const QString &path)
+int TstFuzzCorpus::runFile(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -43,7 +43,7 @@ int TestFuzzCorpus::runFile(const QString &path)
     return loaded;
 }
 
-void TestFuzzCorpus::replay_data()
+void TstFuzzCorpus::replay_data()
 {
     QTest::addColumn<QString>("path");
     const QStringList names = corpusDir().entryList(QDir::Files, QDir::Name);
@@ -51,7 +51,7 @@ void TestFuzzCorpus::replay_data()
         QTest::newRow(qPrintable(name)) << corpusDir().filePath(name);
 }
 
-void TestFuzzCorpus::replay()
+void TstFuzzCorpus::replay()
 {
     QFETCH(QString, path);
     const int loaded = runFile(path);
@@ -64,7 +64,7 @@ void TestFuzzCorpus::replay()
         QCOMPARE(loaded, 0);
 }
 
-void TestFuzzCorpus::corpusReachesBothOutcomes()
+void TstFuzzCorpus::corpusReachesBothOutcomes()
 {
     // The checksum is recomputed by the harness, so the corpus holds files
     // the loader accepts and files its own checks refuse.
@@ -73,5 +73,5 @@ void TestFuzzCorpus::corpusReachesBothOutcomes()
     QVERIFY(m_refused > 0);
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestFuzzCorpus)
+VELTRIN_TEST_GUILESS_MAIN(TstFuzzCorpus)
 #include "tst_fuzzcorpus.moc"

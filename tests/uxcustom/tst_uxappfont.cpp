@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QFont>
 
-class TestUxAppFont : public QObject
+class TstUxAppFont : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
 
 // The font carries the requested family, so style sheets and painters that
 // name it keep working; the substitution decides what is drawn.
-void TestUxAppFont::apply()
+void TstUxAppFont::apply()
 {
     // Qt keeps substitutes in lower case.
     QVERIFY(!QFont::substitutes(UxAppFont::family()).contains(UxAppFont::substitute(), Qt::CaseInsensitive));
@@ -28,5 +28,5 @@ void TestUxAppFont::apply()
                 .contains(QStringLiteral("WenQuanYi Micro Hei"), Qt::CaseInsensitive));
 }
 
-VELTRIN_TEST_MAIN(TestUxAppFont)
+VELTRIN_TEST_MAIN(TstUxAppFont)
 #include "tst_uxappfont.moc"

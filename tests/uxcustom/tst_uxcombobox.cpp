@@ -29,7 +29,7 @@ QValidator *makeValidator(const QString &kind, double bottom, double top, QObjec
 
 } // namespace
 
-class TestUxComboBox : public QObject
+class TstUxComboBox : public QObject
 {
     Q_OBJECT
 
@@ -43,7 +43,7 @@ private slots:
     void pressShowsRealPopup();
 };
 
-void TestUxComboBox::validate_data()
+void TstUxComboBox::validate_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<double>("bottom");
@@ -69,7 +69,7 @@ void TestUxComboBox::validate_data()
     QTest::newRow("double too many decimals") << "double" << 0.0 << 2.5 << "1.234" << invalid;
 }
 
-void TestUxComboBox::validate()
+void TstUxComboBox::validate()
 {
     QFETCH(QString, kind);
     QFETCH(double, bottom);
@@ -84,7 +84,7 @@ void TestUxComboBox::validate()
 
 // Keys typed into a guarded line edit: a key that would go above the top is
 // dropped; a value below the bottom stays but cannot be confirmed.
-void TestUxComboBox::typing_data()
+void TstUxComboBox::typing_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<double>("bottom");
@@ -100,7 +100,7 @@ void TestUxComboBox::typing_data()
     QTest::newRow("double 2.7 over 2.5") << "double" << 0.0 << 2.5 << "2.7" << "2." << true;
 }
 
-void TestUxComboBox::typing()
+void TstUxComboBox::typing()
 {
     QFETCH(QString, kind);
     QFETCH(double, bottom);
@@ -119,7 +119,7 @@ void TestUxComboBox::typing()
 
 // A press on the text asks for the pop-up and a release closes it, unless
 // setReadOnly(false) has cut the text loose; then a press does nothing at all.
-void TestUxComboBox::pressOpensPopup_data()
+void TstUxComboBox::pressOpensPopup_data()
 {
     QTest::addColumn<QList<bool>>("readOnlyCalls");
     QTest::addColumn<int>("shown");
@@ -134,7 +134,7 @@ void TestUxComboBox::pressOpensPopup_data()
     QTest::newRow("read-only, then editable") << QList<bool>({ true, false }) << 0 << 0 << false;
 }
 
-void TestUxComboBox::pressOpensPopup()
+void TstUxComboBox::pressOpensPopup()
 {
     QFETCH(QList<bool>, readOnlyCalls);
     QFETCH(bool, readOnly);
@@ -158,7 +158,7 @@ void TestUxComboBox::pressOpensPopup()
     QTEST(combo.hidden, "hidden");
 }
 
-void TestUxComboBox::pressShowsRealPopup()
+void TstUxComboBox::pressShowsRealPopup()
 {
     UxComboBox combo;
     combo.setReadOnly(true);
@@ -171,5 +171,5 @@ void TestUxComboBox::pressShowsRealPopup()
     combo.hidePopup();
 }
 
-VELTRIN_TEST_MAIN(TestUxComboBox)
+VELTRIN_TEST_MAIN(TstUxComboBox)
 #include "tst_uxcombobox.moc"

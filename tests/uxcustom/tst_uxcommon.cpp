@@ -2,11 +2,12 @@
 #include <QtTest>
 #include "veltrintest.h"
 
+#include "uxclock.h"
 #include "uxcommon.h"
 
 #include "stdoutcapture.h"
 
-class TestUxCommon : public QObject
+class TstUxCommon : public QObject
 {
     Q_OBJECT
 
@@ -16,10 +17,12 @@ private slots:
     void numbers_data();
     void numbers();
     void dateAndTime();
+    void dateUnderSetClock_data();
+    void dateUnderSetClock();
     void debugPrefix();
 };
 
-void TestUxCommon::pathParts_data()
+void TstUxCommon::pathParts_data()
 {
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<bool>("null");
@@ -46,7 +49,7 @@ void TestUxCommon::pathParts_data()
     QTest::newRow("null") << QByteArray() << true << QStringList{ ".", "", "", "", "" };
 }
 
-void TestUxCommon::pathParts()
+void TstUxCommon::pathParts()
 {
     QFETCH(QByteArray, path);
     QFETCH(bool, null);
@@ -61,7 +64,7 @@ void TestUxCommon::pathParts()
     QCOMPARE(got, parts);
 }
 
-void TestUxCommon::numbers_data()
+void TstUxCommon::numbers_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -74,14 +77,14 @@ void TestUxCommon::numbers_data()
     QTest::newRow("float cut at 19") << QString::fromStdString(UxCommon::floatToString(1e20f)) << "1000000020040877342";
 }
 
-void TestUxCommon::numbers()
+void TstUxCommon::numbers()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(text, expected);
 }
 
-void TestUxCommon::dateAndTime()
+void TstUxCommon::dateAndTime()
 {
     // Read the clock around the calls; a second or a day may turn in between.
     const QDateTime before = QDateTime::currentDateTime();
@@ -95,7 +98,36 @@ void TestUxCommon::dateAndTime()
     QVERIFY(t <= after.time() || after.date() != before.date());
 }
 
-void TestUxCommon::debugPrefix()
+// The writers' date texts come from the program's clock, so a set clock
+// decides every text (the export's file names and stamps with them).
+void TstUxCommon::dateUnderSetClock_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("stamp");
+    QTest::newRow("single digits") << QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6)) << "20260203" << "040506"
+                                   << "[2026-02-03 04:05:06]";
+    QTest::newRow("last second of a year") << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)) << "19991231"
+                                           << "235959" << "[1999-12-31 23:59:59]";
+    QTest::newRow("leap day, milliseconds dropped") << QDateTime(QDate(2028, 2, 29), QTime(12, 0, 0, 999))
+                                                    << "20280229" << "120000" << "[2028-02-29 12:00:00]";
+}
+
+void TstUxCommon::dateUnderSetClock()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(QString, stamp);
+    UxTestClock clock(now);
+    QCOMPARE(QString::fromStdString(UxCommon::currentDate()), date);
+    QCOMPARE(QString::fromStdString(UxCommon::currentTime()), time);
+    const QByteArray printed = captureStdout([] { UxCommon::printDebugPrefix("a.cpp", "f", 1); });
+    QCOMPARE(QString::fromLatin1(printed), stamp + QStringLiteral("[a.cpp f 1] "));
+}
+
+void TstUxCommon::debugPrefix()
 {
     const QByteArray printed = captureStdout([] { UxCommon::printDebugPrefix("ecgtodcm.cpp", "save", 118); });
     const QRegularExpression form(
@@ -106,5 +138,5 @@ void TestUxCommon::debugPrefix()
     QVERIFY(qAbs(stamp.secsTo(QDateTime::currentDateTime())) <= 2);
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestUxCommon)
+VELTRIN_TEST_APPLESS_MAIN(TstUxCommon)
 #include "tst_uxcommon.moc"

@@ -162,7 +162,7 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-class TestUxEcgFile : public QObject
+class TstUxEcgFile : public QObject
 {
     Q_OBJECT
 
@@ -210,7 +210,7 @@ private:
     QString m_record18;     // 18-lead, 10 s
 };
 
-void TestUxEcgFile::initTestCase()
+void TstUxEcgFile::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     comm_setFixedTime(1639478845);  // 2021-12-14, whatever the time zone's day
@@ -225,7 +225,7 @@ void TestUxEcgFile::initTestCase()
     QVERIFY(RecordBuilder::build(m_record18, options));
 }
 
-void TestUxEcgFile::newFacadeIsCleared()
+void TstUxEcgFile::newFacadeIsCleared()
 {
     UxEcgFile file;
     QVERIFY(!file.isOpen());
@@ -248,7 +248,7 @@ void TestUxEcgFile::newFacadeIsCleared()
     QCOMPARE(length, 0);
 }
 
-void TestUxEcgFile::readsEveryRecord()
+void TstUxEcgFile::readsEveryRecord()
 {
     UxEcgFile file;
     QCOMPARE(file.open(path8(m_record12).constData()), 1);
@@ -333,7 +333,7 @@ void TestUxEcgFile::readsEveryRecord()
 
 // Each tag set to a value of its own (its number) must arrive in its own
 // field: a field read from a neighbouring tag shows the wrong number.
-void TestUxEcgFile::everyFieldFromItsTag()
+void TstUxEcgFile::everyFieldFromItsTag()
 {
     using F = UxEcgFile;
     const struct { int tag; std::function<qint32(const F &)> get; } ints[] = {
@@ -421,7 +421,7 @@ void TestUxEcgFile::everyFieldFromItsTag()
     QCOMPARE(file.drawInfo().layoutIndex, -1);
 }
 
-void TestUxEcgFile::changeSaveReopen()
+void TstUxEcgFile::changeSaveReopen()
 {
     const QString path = recordPath(QStringLiteral("edit.zelecg"));
     QVERIFY(QFile::copy(m_record12, path));
@@ -503,7 +503,7 @@ void TestUxEcgFile::changeSaveReopen()
     QCOMPARE(reread.drawInfo().templatePos, QByteArray());
 }
 
-void TestUxEcgFile::secondLoadClearsFirst()
+void TstUxEcgFile::secondLoadClearsFirst()
 {
     const QString empty = recordPath(QStringLiteral("empty.zelecg"));
     QVERIFY(writeContainer(empty, [](ecg_head_t *) {}));
@@ -543,7 +543,7 @@ void TestUxEcgFile::secondLoadClearsFirst()
     QCOMPARE(file.patientInfo().id, QByteArray("PTB-S0010"));
 }
 
-void TestUxEcgFile::damagedFilesAreRefused_data()
+void TstUxEcgFile::damagedFilesAreRefused_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QByteArray>("message");
@@ -557,7 +557,7 @@ void TestUxEcgFile::damagedFilesAreRefused_data()
 
 // A damaged file is refused by open and load alike; the records keep what
 // they held, open keeps its container only for a missing file.
-void TestUxEcgFile::damagedFilesAreRefused()
+void TstUxEcgFile::damagedFilesAreRefused()
 {
     QFETCH(QString, damage);
     QFETCH(QByteArray, message);
@@ -600,7 +600,7 @@ void TestUxEcgFile::damagedFilesAreRefused()
 
 // Tags whose block does not have the size of their type are ignored; texts
 // never run past their block.
-void TestUxEcgFile::tagsOfTheWrongSizeAreIgnored()
+void TstUxEcgFile::tagsOfTheWrongSizeAreIgnored()
 {
     const QString path = recordPath(QStringLiteral("oddsizes.zelecg"));
     QVERIFY(writeContainer(path, [](ecg_head_t *h) {
@@ -643,7 +643,7 @@ void TestUxEcgFile::tagsOfTheWrongSizeAreIgnored()
     QVERIFY(lines[0].contains("Ecg waveform size does not match its data! -- 4096 / 26"));
 }
 
-void TestUxEcgFile::deviceModel_data()
+void TstUxEcgFile::deviceModel_data()
 {
     QTest::addColumn<int>("machine");   // -1: no tag
     QTest::addColumn<QByteArray>("model");
@@ -656,7 +656,7 @@ void TestUxEcgFile::deviceModel_data()
     QTest::newRow("-3") << -3 << QByteArray("Veltrin");
 }
 
-void TestUxEcgFile::deviceModel()
+void TstUxEcgFile::deviceModel()
 {
     QFETCH(int, machine);
     QFETCH(QByteArray, model);
@@ -670,7 +670,7 @@ void TestUxEcgFile::deviceModel()
     QCOMPARE(file.fileInfo().deviceModel, model);
 }
 
-void TestUxEcgFile::ageNeedsItsUnit()
+void TstUxEcgFile::ageNeedsItsUnit()
 {
     const QString path = recordPath(QStringLiteral("age.zelecg"));
     UxEcgFile file;
@@ -694,7 +694,7 @@ void TestUxEcgFile::ageNeedsItsUnit()
     QCOMPARE(file.patientInfo().ageUnit, 'D');
 }
 
-void TestUxEcgFile::leadNamesOnlyForTwelveLeads()
+void TstUxEcgFile::leadNamesOnlyForTwelveLeads()
 {
     const QString path = recordPath(QStringLiteral("names.zelecg"));
     for (int leads : { 6, 12, 15 }) {
@@ -714,7 +714,7 @@ void TestUxEcgFile::leadNamesOnlyForTwelveLeads()
     }
 }
 
-void TestUxEcgFile::withoutContainer()
+void TstUxEcgFile::withoutContainer()
 {
     UxEcgFile file;
     QVERIFY(file.load(path8(m_record12).constData()));
@@ -740,7 +740,7 @@ void TestUxEcgFile::withoutContainer()
 }
 
 // A failed save leaves the target as it was and no temporary file behind.
-void TestUxEcgFile::saveFailures()
+void TstUxEcgFile::saveFailures()
 {
     UxEcgFile file;
     QCOMPARE(file.open(path8(m_record12).constData()), 1);
@@ -757,7 +757,7 @@ void TestUxEcgFile::saveFailures()
     QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("*.tmp") }, QDir::Files), QStringList());
 }
 
-void TestUxEcgFile::compareRecord()
+void TstUxEcgFile::compareRecord()
 {
     UxEcgFile file;
     QCOMPARE(file.open(path8(m_record12).constData()), 1);
@@ -791,7 +791,7 @@ void TestUxEcgFile::compareRecord()
     QCOMPARE(file.fileInfo().leadCount, 6);
 }
 
-void TestUxEcgFile::speedIndex_data()
+void TstUxEcgFile::speedIndex_data()
 {
     QTest::addColumn<float>("speed");
     QTest::addColumn<int>("index");
@@ -808,7 +808,7 @@ void TestUxEcgFile::speedIndex_data()
     QTest::newRow("100") << 100.f << -1;
 }
 
-void TestUxEcgFile::speedIndex()
+void TstUxEcgFile::speedIndex()
 {
     QFETCH(float, speed);
     QFETCH(int, index);
@@ -817,7 +817,7 @@ void TestUxEcgFile::speedIndex()
         QCOMPARE(UxEcgFile::speedIndex(UxEcgFile::speedValue(index)), index);
 }
 
-void TestUxEcgFile::gainIndex_data()
+void TstUxEcgFile::gainIndex_data()
 {
     QTest::addColumn<float>("gain");
     QTest::addColumn<int>("index");
@@ -833,7 +833,7 @@ void TestUxEcgFile::gainIndex_data()
     QTest::newRow("-10") << -10.f << -1;
 }
 
-void TestUxEcgFile::gainIndex()
+void TstUxEcgFile::gainIndex()
 {
     QFETCH(float, gain);
     QFETCH(int, index);
@@ -842,7 +842,7 @@ void TestUxEcgFile::gainIndex()
         QCOMPARE(UxEcgFile::gainValue(index), UxEcgFile::gainValue(UxEcgFile::gainIndex(gain)));
 }
 
-void TestUxEcgFile::layoutTable()
+void TstUxEcgFile::layoutTable()
 {
     const QByteArrayList names = { "3x4", "3x4+1", "3x4+3", "6x2", "6x2+1", "12x1", "6x3",
                                    "6x3+1", "9x2", "9x2+1", "5x3", "5x3+1", "6x1" };
@@ -860,7 +860,7 @@ void TestUxEcgFile::layoutTable()
     QCOMPARE(UxEcgFile::gainValue(-1), 0.f);
 }
 
-void TestUxEcgFile::layoutIndexByLead_data()
+void TstUxEcgFile::layoutIndexByLead_data()
 {
     QTest::addColumn<int>("leads");
     QTest::addColumn<int>("choice");
@@ -883,7 +883,7 @@ void TestUxEcgFile::layoutIndexByLead_data()
     QTest::newRow("0, 3") << 0 << 3 << int(Layout3x4);
 }
 
-void TestUxEcgFile::layoutIndexByLead()
+void TstUxEcgFile::layoutIndexByLead()
 {
     QFETCH(int, leads);
     QFETCH(int, choice);
@@ -891,7 +891,7 @@ void TestUxEcgFile::layoutIndexByLead()
     QCOMPARE(UxEcgFile::layoutIndexByLead(leads, choice), layout);
 }
 
-void TestUxEcgFile::isMarkSample_data()
+void TstUxEcgFile::isMarkSample_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("mark");
@@ -903,14 +903,14 @@ void TestUxEcgFile::isMarkSample_data()
     QTest::newRow("0x3fff") << 0x3fff << false;
 }
 
-void TestUxEcgFile::isMarkSample()
+void TstUxEcgFile::isMarkSample()
 {
     QFETCH(int, status);
     QFETCH(bool, mark);
     QCOMPARE(UxEcgFile::isMarkSample(quint16(status)), mark);
 }
 
-void TestUxEcgFile::autoGain_data()
+void TstUxEcgFile::autoGain_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("leads");
@@ -950,7 +950,7 @@ void TestUxEcgFile::autoGain_data()
                                   << QByteArray("Input parameter exception! -- 12");
 }
 
-void TestUxEcgFile::autoGain()
+void TstUxEcgFile::autoGain()
 {
     QFETCH(int, type);
     QFETCH(int, leads);
@@ -1001,7 +1001,7 @@ void TestUxEcgFile::autoGain()
     }
 }
 
-void TestUxEcgFile::autoGainOfRealRecords_data()
+void TstUxEcgFile::autoGainOfRealRecords_data()
 {
     QTest::addColumn<int>("leads");
     QTest::newRow("6") << 6;
@@ -1012,7 +1012,7 @@ void TestUxEcgFile::autoGainOfRealRecords_data()
 
 // The facade's suggestion equals that of the core routine on the same
 // frames: the 18-lead waveform goes as it is, the others spread into frames.
-void TestUxEcgFile::autoGainOfRealRecords()
+void TstUxEcgFile::autoGainOfRealRecords()
 {
     QFETCH(int, leads);
     TestRecordOptions options;
@@ -1041,7 +1041,7 @@ void TestUxEcgFile::autoGainOfRealRecords()
 
 // Two threads take turns with the process-wide facade, each holding its lock
 // from open to the last read, and always see one whole record.
-void TestUxEcgFile::instanceSharedBetweenThreads()
+void TstUxEcgFile::instanceSharedBetweenThreads()
 {
     struct Record
     {
@@ -1091,7 +1091,7 @@ void TestUxEcgFile::instanceSharedBetweenThreads()
     QCOMPARE(int(mismatches), 0);
 }
 
-void TestUxEcgFile::failedUpdateFailsTheSave_data()
+void TstUxEcgFile::failedUpdateFailsTheSave_data()
 {
     QTest::addColumn<int>("update");
     QTest::newRow("updatePatientInfo") << 0;
@@ -1103,7 +1103,7 @@ void TestUxEcgFile::failedUpdateFailsTheSave_data()
 // Each allocation of an update is made to fail in turn: the update says so
 // and the save that follows refuses the container, leaving the file as it
 // was; only a run without a failure saves.
-void TestUxEcgFile::failedUpdateFailsTheSave()
+void TstUxEcgFile::failedUpdateFailsTheSave()
 {
     QFETCH(int, update);
     const QString path = recordPath(QStringLiteral("sticky%1.zelecg").arg(update));
@@ -1147,7 +1147,7 @@ void TestUxEcgFile::failedUpdateFailsTheSave()
     QVERIFY(fileBytes(path) != before);
 }
 
-void TestUxEcgFile::hostileFieldsReadAsAbsent_data()
+void TstUxEcgFile::hostileFieldsReadAsAbsent_data()
 {
     QTest::addColumn<int>("tag");
     QTest::addColumn<int>("month");      // for the time tags
@@ -1162,7 +1162,7 @@ void TestUxEcgFile::hostileFieldsReadAsAbsent_data()
 // Stored values no writer makes: a time field out of range reads as an
 // absent time (no month arithmetic can overflow), a lead count outside the
 // format gives no automatic gain.
-void TestUxEcgFile::hostileFieldsReadAsAbsent()
+void TstUxEcgFile::hostileFieldsReadAsAbsent()
 {
     QFETCH(int, tag);
     QFETCH(int, month);
@@ -1198,5 +1198,5 @@ void TestUxEcgFile::hostileFieldsReadAsAbsent()
     }
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestUxEcgFile)
+VELTRIN_TEST_GUILESS_MAIN(TstUxEcgFile)
 #include "tst_uxecgfile.moc"

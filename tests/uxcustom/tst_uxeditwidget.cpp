@@ -80,7 +80,7 @@ UxHintWindow *hint()
 
 } // namespace
 
-class TestUxEditWidget : public QObject
+class TstUxEditWidget : public QObject
 {
     Q_OBJECT
 
@@ -96,20 +96,20 @@ private slots:
     void escapeIgnored();
 };
 
-void TestUxEditWidget::init()
+void TstUxEditWidget::init()
 {
     hint()->setTestMode(true);
     hint()->clearTestRecords();
 }
 
-void TestUxEditWidget::cleanupTestCase()
+void TstUxEditWidget::cleanupTestCase()
 {
     hint()->setTestMode(false);
 }
 
 // A typed entry is trimmed and added unless it is empty or a row already
 // holds it (compared trimmed, case-sensitive); a refusal keeps the input.
-void TestUxEditWidget::addEntry_data()
+void TstUxEditWidget::addEntry_data()
 {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("typed");
@@ -133,7 +133,7 @@ void TestUxEditWidget::addEntry_data()
                                        << QStringList({ "ICU", "icu" }) << "";
 }
 
-void TestUxEditWidget::addEntry()
+void TstUxEditWidget::addEntry()
 {
     QFETCH(QStringList, entries);
     QFETCH(QString, typed);
@@ -171,7 +171,7 @@ void TestUxEditWidget::addEntry()
 // Each press of a row's delete button asks first; the answer decides. The
 // rows that stay are checked on screen and in the list handed back, which
 // is built from the editor's own bookkeeping of the rows.
-void TestUxEditWidget::deleteRows_data()
+void TstUxEditWidget::deleteRows_data()
 {
     QTest::addColumn<QStringList>("pressed");
     QTest::addColumn<QList<int>>("answers");
@@ -186,7 +186,7 @@ void TestUxEditWidget::deleteRows_data()
         << QStringList({ "a", "b" }) << QList<int>({ kCancel, kConfirm }) << QStringList({ "a", "c" });
 }
 
-void TestUxEditWidget::deleteRows()
+void TstUxEditWidget::deleteRows()
 {
     QFETCH(QStringList, pressed);
     QFETCH(QList<int>, answers);
@@ -218,7 +218,7 @@ void TestUxEditWidget::deleteRows()
 
 // Rows are shown as given and handed back trimmed, empty ones left out, in
 // their order, whatever was edited in place; once, however often close() runs.
-void TestUxEditWidget::handedBackOnClose_data()
+void TstUxEditWidget::handedBackOnClose_data()
 {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("editedRow");
@@ -235,7 +235,7 @@ void TestUxEditWidget::handedBackOnClose_data()
     QTest::newRow("row edited with blanks") << QStringList({ "a", "b" }) << 0 << "  甲 " << QStringList({ "甲", "b" });
 }
 
-void TestUxEditWidget::handedBackOnClose()
+void TstUxEditWidget::handedBackOnClose()
 {
     QFETCH(QStringList, entries);
     QFETCH(int, editedRow);
@@ -259,7 +259,7 @@ void TestUxEditWidget::handedBackOnClose()
     QVERIFY2(editor.widget.isNull(), "closing deletes the editor");
 }
 
-void TestUxEditWidget::escapeIgnored()
+void TstUxEditWidget::escapeIgnored()
 {
     Editor editor({ "a" });
     editor.type(QStringLiteral("b"));
@@ -274,5 +274,5 @@ void TestUxEditWidget::escapeIgnored()
     QCOMPARE(hint()->testRecords().size(), 0);
 }
 
-VELTRIN_TEST_MAIN(TestUxEditWidget)
+VELTRIN_TEST_MAIN(TstUxEditWidget)
 #include "tst_uxeditwidget.moc"

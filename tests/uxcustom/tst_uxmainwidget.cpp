@@ -8,7 +8,7 @@
 #include "uxqtcommon.h"
 #include "widgettest.h"
 
-class TestUxMainWidget : public QObject
+class TstUxMainWidget : public QObject
 {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ private:
     QPointer<UxMainWidget> m_frame;
 };
 
-void TestUxMainWidget::init()
+void TstUxMainWidget::init()
 {
     m_frame = new UxMainWidget;
     m_frame->setTitle(QStringLiteral("Meridel Veltrin"));
@@ -47,13 +47,13 @@ void TestUxMainWidget::init()
     m_frame->resize(400, 300);
 }
 
-void TestUxMainWidget::cleanup()
+void TstUxMainWidget::cleanup()
 {
     delete m_frame;
     flushDeletes();
 }
 
-void TestUxMainWidget::windowTypes_data()
+void TstUxMainWidget::windowTypes_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("dialog");
@@ -65,7 +65,7 @@ void TestUxMainWidget::windowTypes_data()
     QTest::newRow("other 9") << 9 << false;
 }
 
-void TestUxMainWidget::windowTypes()
+void TstUxMainWidget::windowTypes()
 {
     QFETCH(int, type);
     QFETCH(bool, dialog);
@@ -87,7 +87,7 @@ void TestUxMainWidget::windowTypes()
     QVERIFY(m_frame->testAttribute(Qt::WA_DeleteOnClose));
 }
 
-void TestUxMainWidget::styling_data()
+void TstUxMainWidget::styling_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("sheet");
@@ -118,7 +118,7 @@ void TestUxMainWidget::styling_data()
                            << "关闭" << QStringList({close, closePress});
 }
 
-void TestUxMainWidget::styling()
+void TstUxMainWidget::styling()
 {
     QFETCH(QString, name);
     QFETCH(QString, sheet);
@@ -137,7 +137,7 @@ void TestUxMainWidget::styling()
              QStringLiteral("QStatusBar {background-color:#FFFFFF;color:#474747;} QStatusBar::item{border: 0px}"));
 }
 
-void TestUxMainWidget::titleFont()
+void TstUxMainWidget::titleFont()
 {
     QWidget *bar = part<QWidget>(m_frame, "widget_top");
     QCOMPARE(bar->minimumHeight(), 28);
@@ -154,7 +154,7 @@ void TestUxMainWidget::titleFont()
     QCOMPARE(part<QWidget>(m_frame, "ptbtn_normal")->nextInFocusChain(), part<QWidget>(m_frame, "ptbtn_close"));
 }
 
-void TestUxMainWidget::dragOnlyFromTitleBar_data()
+void TstUxMainWidget::dragOnlyFromTitleBar_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QPoint>("press");
@@ -168,7 +168,7 @@ void TestUxMainWidget::dragOnlyFromTitleBar_data()
     QTest::newRow("right button on title bar") << int(UxMainWidget::MainFrame) << QPoint(60, 10) << int(Qt::RightButton) << false;
 }
 
-void TestUxMainWidget::dragOnlyFromTitleBar()
+void TstUxMainWidget::dragOnlyFromTitleBar()
 {
     QFETCH(int, type);
     QFETCH(QPoint, press);
@@ -193,7 +193,7 @@ void TestUxMainWidget::dragOnlyFromTitleBar()
     QCOMPARE(m_frame->pos(), afterDrag);
 }
 
-void TestUxMainWidget::maximiseRestorePairs()
+void TstUxMainWidget::maximiseRestorePairs()
 {
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
@@ -214,7 +214,7 @@ void TestUxMainWidget::maximiseRestorePairs()
     QTRY_VERIFY(m_frame->isMinimized());
 }
 
-void TestUxMainWidget::pressOnMaximisedTitleBarRestores()
+void TstUxMainWidget::pressOnMaximisedTitleBarRestores()
 {
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
@@ -237,7 +237,7 @@ void TestUxMainWidget::pressOnMaximisedTitleBarRestores()
     QCOMPARE(m_frame->pos(), restored);
 }
 
-void TestUxMainWidget::doubleClick_data()
+void TstUxMainWidget::doubleClick_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QPoint>("at");
@@ -252,7 +252,7 @@ void TestUxMainWidget::doubleClick_data()
     QTest::newRow("other type") << 4 << QPoint(60, 10) << int(Qt::LeftButton) << false;
 }
 
-void TestUxMainWidget::doubleClick()
+void TstUxMainWidget::doubleClick()
 {
     QFETCH(int, type);
     QFETCH(QPoint, at);
@@ -274,7 +274,7 @@ void TestUxMainWidget::doubleClick()
     QVERIFY(part<QToolButton>(m_frame, "ptbtn_max")->isVisible());
 }
 
-void TestUxMainWidget::centralWidgetReplaced()
+void TstUxMainWidget::centralWidgetReplaced()
 {
     QPointer<QLabel> first = new QLabel(QStringLiteral("first"));
     QPointer<QLabel> second = new QLabel(QStringLiteral("second"));
@@ -299,7 +299,7 @@ void TestUxMainWidget::centralWidgetReplaced()
     QVERIFY2(second.isNull(), "the content goes with its frame");
 }
 
-void TestUxMainWidget::statusFields()
+void TstUxMainWidget::statusFields()
 {
     m_frame->setStatusHint(QStringLiteral("hint"));
     m_frame->setStatusInfo(QStringLiteral("Meridel 1.0"));
@@ -325,14 +325,14 @@ void TestUxMainWidget::statusFields()
     QVERIFY(!bar->isVisible());
 }
 
-void TestUxMainWidget::closeButton_data()
+void TstUxMainWidget::closeButton_data()
 {
     QTest::addColumn<bool>("autoClose");
     QTest::newRow("auto-close") << true;
     QTest::newRow("owner decides") << false;
 }
 
-void TestUxMainWidget::closeButton()
+void TstUxMainWidget::closeButton()
 {
     QFETCH(bool, autoClose);
 
@@ -366,7 +366,7 @@ void TestUxMainWidget::closeButton()
     QVERIFY(!m_frame->isVisible());
 }
 
-void TestUxMainWidget::centredOnEveryShow()
+void TstUxMainWidget::centredOnEveryShow()
 {
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
@@ -380,7 +380,7 @@ void TestUxMainWidget::centredOnEveryShow()
     QCOMPARE(m_frame->pos(), centre);
 }
 
-void TestUxMainWidget::bodyTakesTheGrowth()
+void TstUxMainWidget::bodyTakesTheGrowth()
 {
     m_frame->setCentralWidget(new QLabel(QStringLiteral("page")));
     m_frame->show();
@@ -407,7 +407,7 @@ void TestUxMainWidget::bodyTakesTheGrowth()
     QVERIFY(near(background.pixel(10, background.height() - 1), edge));
 }
 
-void TestUxMainWidget::clearedFrameStaysUsable()
+void TstUxMainWidget::clearedFrameStaysUsable()
 {
     m_frame->clearStatusBar();
     m_frame->clearWindow();
@@ -422,5 +422,5 @@ void TestUxMainWidget::clearedFrameStaysUsable()
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
 }
 
-VELTRIN_TEST_MAIN(TestUxMainWidget)
+VELTRIN_TEST_MAIN(TstUxMainWidget)
 #include "tst_uxmainwidget.moc"

@@ -7,7 +7,7 @@
 #include "uxmaskwidget.h"
 #include "widgettest.h"
 
-class TestUxMaskWidget : public QObject
+class TstUxMaskWidget : public QObject
 {
     Q_OBJECT
 
@@ -21,14 +21,14 @@ private slots:
     void otherObjectsPassThrough();
 };
 
-void TestUxMaskWidget::cleanup()
+void TstUxMaskWidget::cleanup()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         delete w;
     flushDeletes();
 }
 
-void TestUxMaskWidget::followsItsDialog()
+void TstUxMaskWidget::followsItsDialog()
 {
     QWidget opener;
     opener.setWindowFlags(Qt::FramelessWindowHint);
@@ -60,7 +60,7 @@ void TestUxMaskWidget::followsItsDialog()
     QVERIFY(opener.isVisible());
 }
 
-void TestUxMaskWidget::dialogDeletedWithoutClose()
+void TstUxMaskWidget::dialogDeletedWithoutClose()
 {
     QPointer<QWidget> dialog = new QWidget;
     QPointer<UxMaskWidget> mask = new UxMaskWidget;
@@ -72,14 +72,14 @@ void TestUxMaskWidget::dialogDeletedWithoutClose()
     QVERIFY2(mask.isNull(), "a mask never outlives its dialog");
 }
 
-void TestUxMaskWidget::coversTarget_data()
+void TstUxMaskWidget::coversTarget_data()
 {
     QTest::addColumn<bool>("frameless");
     QTest::newRow("frameless") << true;
     QTest::newRow("native frame") << false;
 }
 
-void TestUxMaskWidget::coversTarget()
+void TstUxMaskWidget::coversTarget()
 {
     QFETCH(bool, frameless);
 
@@ -100,7 +100,7 @@ void TestUxMaskWidget::coversTarget()
     QCOMPARE(mask->geometry(), expected);
 }
 
-void TestUxMaskWidget::coversFixedRectangle()
+void TstUxMaskWidget::coversFixedRectangle()
 {
     QWidget opener;
     opener.setGeometry(10, 20, 300, 200);
@@ -119,7 +119,7 @@ void TestUxMaskWidget::coversFixedRectangle()
     QCOMPARE(mask->geometry(), rect);
 }
 
-void TestUxMaskWidget::otherObjectsPassThrough()
+void TstUxMaskWidget::otherObjectsPassThrough()
 {
     QWidget dialog;
     QPointer<UxMaskWidget> mask = new UxMaskWidget;
@@ -141,5 +141,5 @@ void TestUxMaskWidget::otherObjectsPassThrough()
     QVERIFY(mask->isVisible());
 }
 
-VELTRIN_TEST_MAIN(TestUxMaskWidget)
+VELTRIN_TEST_MAIN(TstUxMaskWidget)
 #include "tst_uxmaskwidget.moc"

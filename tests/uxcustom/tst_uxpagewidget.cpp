@@ -57,7 +57,7 @@ struct Bar
 
 } // namespace
 
-class TestUxPageWidget : public QObject
+class TstUxPageWidget : public QObject
 {
     Q_OBJECT
 
@@ -75,7 +75,7 @@ private slots:
     void typedPage();
 };
 
-void TestUxPageWidget::freshBar()
+void TstUxPageWidget::freshBar()
 {
     Bar bar;
     QStringList choices;
@@ -94,7 +94,7 @@ void TestUxPageWidget::freshBar()
 }
 
 // A result reported with the rows already chosen: nothing is emitted.
-void TestUxPageWidget::setPageInfo_data()
+void TstUxPageWidget::setPageInfo_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("total");
@@ -119,7 +119,7 @@ void TestUxPageWidget::setPageInfo_data()
     QTest::newRow("rows of zero") << 0 << 45 << 1 << 3 << 1 << 3 << "0011" << "45";
 }
 
-void TestUxPageWidget::setPageInfo()
+void TstUxPageWidget::setPageInfo()
 {
     QFETCH(int, rows);
     QFETCH(int, total);
@@ -145,7 +145,7 @@ void TestUxPageWidget::setPageInfo()
 // A result with other rows per page than those chosen selects them, which
 // reacts at once against the total shown before: the page count and the
 // emitted range come from the new rows and the previous total.
-void TestUxPageWidget::setPageInfoWithOtherRows_data()
+void TstUxPageWidget::setPageInfoWithOtherRows_data()
 {
     QTest::addColumn<int>("previousRows");
     QTest::addColumn<int>("previousTotal");
@@ -164,7 +164,7 @@ void TestUxPageWidget::setPageInfoWithOtherRows_data()
     QTest::newRow("previous total 0") << 20 << 0 << 100 << 500 << 2 << 5 << "100" << "0-0" << 1 << 1;
 }
 
-void TestUxPageWidget::setPageInfoWithOtherRows()
+void TstUxPageWidget::setPageInfoWithOtherRows()
 {
     QFETCH(int, previousRows);
     QFETCH(int, previousTotal);
@@ -191,7 +191,7 @@ void TestUxPageWidget::setPageInfoWithOtherRows()
     QCOMPARE(bar.pageCountText(), QStringLiteral("/ %1").arg(expectedCount));
 }
 
-void TestUxPageWidget::rowsChoice_data()
+void TstUxPageWidget::rowsChoice_data()
 {
     QTest::addColumn<int>("startRows");
     QTest::addColumn<int>("total");
@@ -209,7 +209,7 @@ void TestUxPageWidget::rowsChoice_data()
     QTest::newRow("page cut to the count") << 20 << 100 << 5 << 30 << 4 << 4 << "90-100";
 }
 
-void TestUxPageWidget::rowsChoice()
+void TstUxPageWidget::rowsChoice()
 {
     QFETCH(int, startRows);
     QFETCH(int, total);
@@ -233,7 +233,7 @@ void TestUxPageWidget::rowsChoice()
     QCOMPARE(bar.pageCountText(), QStringLiteral("/ %1").arg(expectedCount));
 }
 
-void TestUxPageWidget::buttons_data()
+void TstUxPageWidget::buttons_data()
 {
     QTest::addColumn<int>("startPage");
     QTest::addColumn<QString>("button");
@@ -250,7 +250,7 @@ void TestUxPageWidget::buttons_data()
     QTest::newRow("first on page 1") << 1 << "ptbtn_page_home" << 1 << "none" << "0011";
 }
 
-void TestUxPageWidget::buttons()
+void TstUxPageWidget::buttons()
 {
     QFETCH(int, startPage);
     QFETCH(QString, button);
@@ -269,7 +269,7 @@ void TestUxPageWidget::buttons()
 }
 
 // The page edit confirms only a whole page number between 1 and the count.
-void TestUxPageWidget::typedPage_data()
+void TstUxPageWidget::typedPage_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
@@ -282,7 +282,7 @@ void TestUxPageWidget::typedPage_data()
     QTest::newRow("letters are refused") << "x" << "" << "none";
 }
 
-void TestUxPageWidget::typedPage()
+void TstUxPageWidget::typedPage()
 {
     QFETCH(QString, typed);
 
@@ -297,5 +297,5 @@ void TestUxPageWidget::typedPage()
     QTEST(bar.info(), "info");
 }
 
-VELTRIN_TEST_MAIN(TestUxPageWidget)
+VELTRIN_TEST_MAIN(TstUxPageWidget)
 #include "tst_uxpagewidget.moc"

@@ -50,7 +50,7 @@ bool near(QRgb a, QRgb b, int tolerance)
 
 } // namespace
 
-class TestUxPlot : public QObject
+class TstUxPlot : public QObject
 {
     Q_OBJECT
 
@@ -74,7 +74,7 @@ private slots:
 
 // 100 x 50 pixels at 2 px/mm: lines every 10 pixels from 0, one-pixel dots
 // at every even position off the lines, paper everywhere else.
-void TestUxPlot::gridAtTwoPixelsPerMm()
+void TstUxPlot::gridAtTwoPixelsPerMm()
 {
     const QImage image = grid(100, 50, 2.0, 1.0, 1.0);
     QCOMPARE(image.size(), QSize(100, 50));
@@ -90,7 +90,7 @@ void TestUxPlot::gridAtTwoPixelsPerMm()
     }
 }
 
-void TestUxPlot::gridAt300Dpi_data()
+void TstUxPlot::gridAt300Dpi_data()
 {
     QTest::addColumn<double>("lineWidth");
     QTest::addColumn<int>("dotSize");
@@ -100,7 +100,7 @@ void TestUxPlot::gridAt300Dpi_data()
 
 // At 300 dpi a millimetre is 11.811 pixels: the 5 mm lines and the 1 mm
 // dots sit at the millimetre positions, however they fall between pixels.
-void TestUxPlot::gridAt300Dpi()
+void TstUxPlot::gridAt300Dpi()
 {
     QFETCH(double, lineWidth);
     QFETCH(int, dotSize);
@@ -170,7 +170,7 @@ void TestUxPlot::gridAt300Dpi()
     QCOMPARE(countColour(image, kDot), dots * dotSize * dotSize);
 }
 
-void TestUxPlot::dotSizeIsTruncated_data()
+void TstUxPlot::dotSizeIsTruncated_data()
 {
     QTest::addColumn<double>("dotSize");
     QTest::addColumn<int>("side");
@@ -180,7 +180,7 @@ void TestUxPlot::dotSizeIsTruncated_data()
     QTest::newRow("2.9") << 2.9 << 2;
 }
 
-void TestUxPlot::dotSizeIsTruncated()
+void TstUxPlot::dotSizeIsTruncated()
 {
     QFETCH(double, dotSize);
     QFETCH(int, side);
@@ -189,7 +189,7 @@ void TestUxPlot::dotSizeIsTruncated()
 }
 
 // The painter form draws the same paper into any device, here an image.
-void TestUxPlot::gridOnAnyPaintDevice()
+void TstUxPlot::gridOnAnyPaintDevice()
 {
     QImage image(300, 200, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -199,7 +199,7 @@ void TestUxPlot::gridOnAnyPaintDevice()
     QCOMPARE(image, grid(300, 200, 3.543307, 0.5, 1.5));
 }
 
-void TestUxPlot::gridOfNoSize()
+void TstUxPlot::gridOfNoSize()
 {
     QPixmap pixmap(10, 10);
     UxPlot::drawEcgGrid(pixmap, 0, 20, 2.0, 1.0, 1.0, Qt::red, Qt::gray, Qt::white);
@@ -214,7 +214,7 @@ void TestUxPlot::gridOfNoSize()
 }
 
 // Screen paper: white, red lines every 5 mm at 90 dpi and no dots.
-void TestUxPlot::ecgGridBackground()
+void TstUxPlot::ecgGridBackground()
 {
     QWidget widget;
     widget.resize(200, 100);
@@ -237,7 +237,7 @@ void TestUxPlot::ecgGridBackground()
     QCOMPARE(countColour(image, QColor("#939494").rgb()), 0);
 }
 
-void TestUxPlot::backgroundColor()
+void TstUxPlot::backgroundColor()
 {
     QWidget widget;
     widget.resize(80, 40);
@@ -251,7 +251,7 @@ void TestUxPlot::backgroundColor()
     }
 }
 
-void TestUxPlot::backgroundStyle_data()
+void TstUxPlot::backgroundStyle_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("edges");    // graded edges: l, r, t, b
@@ -266,7 +266,7 @@ void TestUxPlot::backgroundStyle_data()
 
 // Each graded strip runs from the edge colour at the outer edge to the inner
 // colour at its inner side; the rest is the fill colour.
-void TestUxPlot::backgroundStyle()
+void TstUxPlot::backgroundStyle()
 {
     QFETCH(int, style);
     QFETCH(QString, edges);
@@ -294,7 +294,7 @@ void TestUxPlot::backgroundStyle()
     }
 }
 
-void TestUxPlot::backgroundStyleOutOfRange_data()
+void TstUxPlot::backgroundStyleOutOfRange_data()
 {
     QTest::addColumn<int>("style");
     QTest::newRow("plain") << int(UxPlot::PlainBackground);
@@ -302,7 +302,7 @@ void TestUxPlot::backgroundStyleOutOfRange_data()
     QTest::newRow("-1") << -1;
 }
 
-void TestUxPlot::backgroundStyleOutOfRange()
+void TstUxPlot::backgroundStyleOutOfRange()
 {
     QFETCH(int, style);
     QWidget widget;
@@ -313,7 +313,7 @@ void TestUxPlot::backgroundStyleOutOfRange()
     QVERIFY(!widget.autoFillBackground());
 }
 
-void TestUxPlot::dropShadow()
+void TstUxPlot::dropShadow()
 {
     QWidget widget;
     UxPlot::setDropShadow(&widget, QPointF(0, 30), QColor("#241f375d"), 50);
@@ -331,7 +331,7 @@ void TestUxPlot::dropShadow()
     QCOMPARE(shadow->blurRadius(), 10.0);
 }
 
-void TestUxPlot::whiteToTransparent()
+void TstUxPlot::whiteToTransparent()
 {
     QImage image(5, 1, QImage::Format_ARGB32);
     image.setPixel(0, 0, qRgba(255, 255, 255, 255));   // opaque white
@@ -361,5 +361,5 @@ void TestUxPlot::whiteToTransparent()
     QVERIFY(none.isNull());
 }
 
-VELTRIN_TEST_MAIN(TestUxPlot)
+VELTRIN_TEST_MAIN(TstUxPlot)
 #include "tst_uxplot.moc"

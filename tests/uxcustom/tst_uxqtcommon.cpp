@@ -37,7 +37,7 @@ const QStringList kFour = {QStringLiteral(":/a.png"), QStringLiteral(":/b.png"),
 
 } // namespace
 
-class TestUxQtCommon : public QObject
+class TstUxQtCommon : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +66,7 @@ private slots:
     void screens();
 };
 
-void TestUxQtCommon::centeredPosition_data()
+void TstUxQtCommon::centeredPosition_data()
 {
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QSize>("size");
@@ -79,7 +79,7 @@ void TestUxQtCommon::centeredPosition_data()
     QTest::newRow("larger than the area") << QRect(0, 0, 800, 600) << QSize(1001, 700) << QPoint(-100, -50);
 }
 
-void TestUxQtCommon::centeredPosition()
+void TstUxQtCommon::centeredPosition()
 {
     QFETCH(QRect, area);
     QFETCH(QSize, size);
@@ -87,7 +87,7 @@ void TestUxQtCommon::centeredPosition()
     QCOMPARE(UxQtCommon::centeredPosition(area, size), expected);
 }
 
-void TestUxQtCommon::moveToCenterWithReference()
+void TstUxQtCommon::moveToCenterWithReference()
 {
     // A child is centred in its parent's coordinates: the reference's own place
     // does not count, only its size.
@@ -111,7 +111,7 @@ void TestUxQtCommon::moveToCenterWithReference()
     QCOMPARE(window.pos(), parent.mapToGlobal(QPoint(150, 125)));
 }
 
-void TestUxQtCommon::moveToCenterOnScreen()
+void TstUxQtCommon::moveToCenterOnScreen()
 {
     QWidget window;
     window.resize(321, 123);
@@ -123,7 +123,7 @@ void TestUxQtCommon::moveToCenterOnScreen()
                                   screen.y() + (screen.height() - 123) / 2));
 }
 
-void TestUxQtCommon::screenFollowsParentWindow()
+void TstUxQtCommon::screenFollowsParentWindow()
 {
     QWidget parent;
     parent.show();
@@ -133,7 +133,7 @@ void TestUxQtCommon::screenFollowsParentWindow()
     QCOMPARE(UxQtCommon::screenFor(nullptr), QGuiApplication::primaryScreen());
 }
 
-void TestUxQtCommon::buttonImages_data()
+void TstUxQtCommon::buttonImages_data()
 {
     QTest::addColumn<QString>("helper");
     QTest::addColumn<int>("count");
@@ -148,7 +148,7 @@ void TestUxQtCommon::buttonImages_data()
     QTest::newRow("add 2") << "add" << 2 << QStringList({kFour[0], kFour[1], kFour[1], kFour[1]});
 }
 
-void TestUxQtCommon::buttonImages()
+void TstUxQtCommon::buttonImages()
 {
     QFETCH(QString, helper);
     QFETCH(int, count);
@@ -197,7 +197,7 @@ void TestUxQtCommon::buttonImages()
     }
 }
 
-void TestUxQtCommon::lineEditButtonSide_data()
+void TstUxQtCommon::lineEditButtonSide_data()
 {
     QTest::addColumn<int>("side");
     QTest::addColumn<int>("buttonIndex");
@@ -206,7 +206,7 @@ void TestUxQtCommon::lineEditButtonSide_data()
     QTest::newRow("any other") << 7 << 1;
 }
 
-void TestUxQtCommon::lineEditButtonSide()
+void TstUxQtCommon::lineEditButtonSide()
 {
     QFETCH(int, side);
     QFETCH(int, buttonIndex);
@@ -222,7 +222,7 @@ void TestUxQtCommon::lineEditButtonSide()
     QCOMPARE(edit->textMargins(), QMargins(0, 0, 24, 0));
 }
 
-void TestUxQtCommon::lineEditUserName()
+void TstUxQtCommon::lineEditUserName()
 {
     QWidget parent;
     QLineEdit *edit = new QLineEdit(&parent);
@@ -244,7 +244,7 @@ void TestUxQtCommon::lineEditUserName()
     QCOMPARE(edit->layout()->contentsMargins(), QMargins());
 }
 
-void TestUxQtCommon::rejectedArguments_data()
+void TstUxQtCommon::rejectedArguments_data()
 {
     QTest::addColumn<QString>("call");
     QTest::newRow("password with two images") << "password2";
@@ -255,7 +255,7 @@ void TestUxQtCommon::rejectedArguments_data()
     QTest::newRow("user name without parent") << "user-noparent";
 }
 
-void TestUxQtCommon::rejectedArguments()
+void TstUxQtCommon::rejectedArguments()
 {
     QFETCH(QString, call);
 
@@ -283,7 +283,7 @@ void TestUxQtCommon::rejectedArguments()
     QCOMPARE(edit->textMargins(), QMargins());
 }
 
-void TestUxQtCommon::updateButton()
+void TstUxQtCommon::updateButton()
 {
     Receiver receiver;
     QLineEdit *edit = new QLineEdit(&receiver);
@@ -314,7 +314,7 @@ void TestUxQtCommon::updateButton()
     QVERIFY(button->isEnabled());
 }
 
-void TestUxQtCommon::pushButtonDisabled()
+void TstUxQtCommon::pushButtonDisabled()
 {
     QPushButton button;
     UxQtCommon::setPushButtonDisabled(&button, QStringLiteral("#e7ebee"));
@@ -322,7 +322,7 @@ void TestUxQtCommon::pushButtonDisabled()
     QCOMPARE(button.styleSheet(), QStringLiteral("QPushButton:disabled {color: #e7ebee;background-color: #e7ebee}"));
 }
 
-void TestUxQtCommon::calendarStyle()
+void TstUxQtCommon::calendarStyle()
 {
     UxQtCommon::setCalendarWidgetStyle(nullptr, QLocale::English);   // nothing happens
 
@@ -346,7 +346,7 @@ void TestUxQtCommon::calendarStyle()
     QCOMPARE(year->alignment(), Qt::AlignCenter);
 }
 
-void TestUxQtCommon::clearLayout()
+void TstUxQtCommon::clearLayout()
 {
     UxQtCommon::clearLayout(nullptr);
     QWidget bare;
@@ -368,7 +368,7 @@ void TestUxQtCommon::clearLayout()
     QVERIFY(b.isNull());
 }
 
-void TestUxQtCommon::fades()
+void TstUxQtCommon::fades()
 {
     QWidget window;
     window.show();
@@ -396,7 +396,7 @@ void TestUxQtCommon::fades()
     QTRY_VERIFY(closing.isNull() || !closing->isVisible());
 }
 
-void TestUxQtCommon::comboboxHeight_data()
+void TstUxQtCommon::comboboxHeight_data()
 {
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("applied");
@@ -405,7 +405,7 @@ void TestUxQtCommon::comboboxHeight_data()
     QTest::newRow("30 applied") << 30 << true;
 }
 
-void TestUxQtCommon::comboboxHeight()
+void TstUxQtCommon::comboboxHeight()
 {
     QFETCH(int, height);
     QFETCH(bool, applied);
@@ -433,7 +433,7 @@ void TestUxQtCommon::comboboxHeight()
     QVERIFY2(combo.itemIcon(3).isNull(), "items added afterwards keep the default row");
 }
 
-void TestUxQtCommon::screens()
+void TstUxQtCommon::screens()
 {
     const QList<QScreen *> all = QGuiApplication::screens();
     QCOMPARE(UxQtCommon::screenRect(-1), all.first()->virtualGeometry());
@@ -450,5 +450,5 @@ void TestUxQtCommon::screens()
     QCOMPARE(number, all.indexOf(window.windowHandle()->screen()));
 }
 
-VELTRIN_TEST_MAIN(TestUxQtCommon)
+VELTRIN_TEST_MAIN(TstUxQtCommon)
 #include "tst_uxqtcommon.moc"

@@ -39,7 +39,7 @@ bool monotonic(const QList<int> &positions, int start, bool rising)
 
 } // namespace
 
-class TestUxSwitchButton : public QObject
+class TstUxSwitchButton : public QObject
 {
     Q_OBJECT
 
@@ -53,7 +53,7 @@ private slots:
     void imageStyleIgnoresHover();
 };
 
-void TestUxSwitchButton::clickAnimates_data()
+void TstUxSwitchButton::clickAnimates_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QSize>("size");
@@ -66,7 +66,7 @@ void TestUxSwitchButton::clickAnimates_data()
     QTest::newRow("narrower than 50 pixels") << int(UxSwitchButton::Capsule) << QSize(40, 20) << 20;
 }
 
-void TestUxSwitchButton::clickAnimates()
+void TstUxSwitchButton::clickAnimates()
 {
     QFETCH(int, style);
     QFETCH(QSize, size);
@@ -107,7 +107,7 @@ void TestUxSwitchButton::clickAnimates()
     QVERIFY(monotonic(back, end, false));
 }
 
-void TestUxSwitchButton::clickDuringAnimationReverses()
+void TstUxSwitchButton::clickDuringAnimationReverses()
 {
     UxSwitchButton button;
     button.setButtonStyle(UxSwitchButton::Capsule);
@@ -131,7 +131,7 @@ void TestUxSwitchButton::clickDuringAnimationReverses()
     QCOMPARE(button.sliderPosition(), 0);
 }
 
-void TestUxSwitchButton::setCheckedKeepsSlider()
+void TstUxSwitchButton::setCheckedKeepsSlider()
 {
     UxSwitchButton button;
     button.setButtonStyle(UxSwitchButton::Capsule);
@@ -161,7 +161,7 @@ void TestUxSwitchButton::setCheckedKeepsSlider()
 // Colours at chosen points of a 100 x 30 switch. The slider rests at its end
 // (the state is set, then a resize places the slider). The texts are empty so
 // that only background and slider are drawn.
-void TestUxSwitchButton::paint_data()
+void TstUxSwitchButton::paint_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<bool>("checked");
@@ -186,7 +186,7 @@ void TestUxSwitchButton::paint_data()
     QTest::newRow("style 4 draws no background") << 4 << true << false << QPoint(50, 15) << QColor(Qt::transparent);
 }
 
-void TestUxSwitchButton::paint()
+void TstUxSwitchButton::paint()
 {
     QFETCH(int, style);
     QFETCH(bool, checked);
@@ -213,7 +213,7 @@ void TestUxSwitchButton::paint()
     QCOMPARE(image.pixelColor(point), expected);
 }
 
-void TestUxSwitchButton::imageStyleIgnoresHover()
+void TstUxSwitchButton::imageStyleIgnoresHover()
 {
     UxSwitchButton button;
     button.setButtonStyle(UxSwitchButton::Image);
@@ -240,5 +240,5 @@ void TestUxSwitchButton::imageStyleIgnoresHover()
     QVERIFY(button.grab().toImage() != off);
 }
 
-VELTRIN_TEST_MAIN(TestUxSwitchButton)
+VELTRIN_TEST_MAIN(TstUxSwitchButton)
 #include "tst_uxswitchbutton.moc"

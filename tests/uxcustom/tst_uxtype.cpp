@@ -10,7 +10,7 @@ using TextOf = std::function<std::string()>;
 Q_DECLARE_METATYPE(TextOf)
 Q_DECLARE_METATYPE(std::vector<std::string>)
 
-class TestUxType : public QObject
+class TstUxType : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private slots:
     void split();
 };
 
-void TestUxType::toString_data()
+void TstUxType::toString_data()
 {
     QTest::addColumn<TextOf>("text");
     QTest::addColumn<QByteArray>("expected");
@@ -50,14 +50,14 @@ void TestUxType::toString_data()
     row("many decimals", [] { return UxType::toString(1.0, 1000000); }, "1.00000000000000000000000000000");
 }
 
-void TestUxType::toString()
+void TstUxType::toString()
 {
     QFETCH(TextOf, text);
     QFETCH(QByteArray, expected);
     QCOMPARE(QByteArray::fromStdString(text()), expected);
 }
 
-void TestUxType::sharedResult()
+void TstUxType::sharedResult()
 {
     // Every overload returns the one shared text: the next call overwrites it.
     const std::string &first = UxType::toString(12);
@@ -66,7 +66,7 @@ void TestUxType::sharedResult()
     QCOMPARE(QByteArray::fromStdString(first), QByteArray("3.5"));
 }
 
-void TestUxType::toNumber_data()
+void TstUxType::toNumber_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("asInt");
@@ -80,7 +80,7 @@ void TestUxType::toNumber_data()
     QTest::newRow("exponent") << QByteArray("1e3") << 1 << 1LL << 1000.0;
 }
 
-void TestUxType::toNumber()
+void TstUxType::toNumber()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, asInt);
@@ -92,7 +92,7 @@ void TestUxType::toNumber()
     QCOMPARE(UxType::toDouble(s), asDouble);
 }
 
-void TestUxType::trim_data()
+void TstUxType::trim_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("expected");
@@ -108,7 +108,7 @@ void TestUxType::trim_data()
     QTest::newRow("line ends only") << QByteArray("\r\n\n") << QByteArray();
 }
 
-void TestUxType::trim()
+void TstUxType::trim()
 {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, expected);
@@ -117,7 +117,7 @@ void TestUxType::trim()
     QCOMPARE(QByteArray::fromStdString(s), expected);
 }
 
-void TestUxType::split_data()
+void TstUxType::split_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("delimiters");
@@ -132,7 +132,7 @@ void TestUxType::split_data()
     QTest::newRow("delimiter only") << QByteArray(",") << QByteArray(",") << QStringList{ "", "" };
 }
 
-void TestUxType::split()
+void TstUxType::split()
 {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, delimiters);
@@ -145,5 +145,5 @@ void TestUxType::split()
     QCOMPARE(got, pieces);
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestUxType)
+VELTRIN_TEST_APPLESS_MAIN(TstUxType)
 #include "tst_uxtype.moc"

@@ -36,7 +36,7 @@ struct Window
 
 } // namespace
 
-class TestUxWindowChrome : public QObject
+class TstUxWindowChrome : public QObject
 {
     Q_OBJECT
 
@@ -49,7 +49,7 @@ private slots:
     void picturesRenewedOnShowAndResize();
 };
 
-void TestUxWindowChrome::dragStarts_data()
+void TstUxWindowChrome::dragStarts_data()
 {
     QTest::addColumn<bool>("handle");
     QTest::addColumn<QPoint>("press");
@@ -63,7 +63,7 @@ void TestUxWindowChrome::dragStarts_data()
     QTest::newRow("bar, just below it") << true << QPoint(150, 30) << int(Qt::LeftButton) << false;
 }
 
-void TestUxWindowChrome::dragStarts()
+void TstUxWindowChrome::dragStarts()
 {
     QFETCH(bool, handle);
     QFETCH(QPoint, press);
@@ -96,7 +96,7 @@ void TestUxWindowChrome::dragStarts()
     QTest::mouseRelease(w.button, Qt::LeftButton);
 }
 
-void TestUxWindowChrome::handleGoneStopsDrags()
+void TstUxWindowChrome::handleGoneStopsDrags()
 {
     Window w;
     w.chrome->setDragHandle(w.bar);
@@ -106,14 +106,14 @@ void TestUxWindowChrome::handleGoneStopsDrags()
     QVERIFY(!w.chrome->onDragHandle(QPoint(150, 150)));
 }
 
-void TestUxWindowChrome::maximisedWindowRestores_data()
+void TstUxWindowChrome::maximisedWindowRestores_data()
 {
     QTest::addColumn<bool>("receiver");
     QTest::newRow("window restores through its own slot") << true;
     QTest::newRow("no receiver: the chrome restores") << false;
 }
 
-void TestUxWindowChrome::maximisedWindowRestores()
+void TstUxWindowChrome::maximisedWindowRestores()
 {
     QFETCH(bool, receiver);
     Window w;
@@ -138,7 +138,7 @@ void TestUxWindowChrome::maximisedWindowRestores()
     QVERIFY(!w.chrome->isDragging());
 }
 
-void TestUxWindowChrome::picturesRenewedOnShowAndResize()
+void TstUxWindowChrome::picturesRenewedOnShowAndResize()
 {
     Window w;
     QWidget *body = w.button;
@@ -166,5 +166,5 @@ void TestUxWindowChrome::picturesRenewedOnShowAndResize()
     QVERIFY(w.window.graphicsEffect());
 }
 
-VELTRIN_TEST_MAIN(TestUxWindowChrome)
+VELTRIN_TEST_MAIN(TstUxWindowChrome)
 #include "tst_uxwindowchrome.moc"

@@ -121,7 +121,7 @@ static UxMainWidget *buildEditor()
     editor->setEditWidgetInfo({ text("心内科", "Cardiology"), text("急诊科", "Emergency"),
                                 text("体检中心", "Health check"), text("呼吸内科", "Respiratory") });
     auto *frame = new UxMainWidget;
-    frame->setWindowType(2);
+    frame->setWindowType(UxMainWidget::DialogFrame);
     frame->setTitle(editor->windowTitle());
     frame->setMinimumSize(560, 300);
     frame->setCentralWidget(editor);

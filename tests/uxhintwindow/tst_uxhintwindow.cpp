@@ -5,11 +5,14 @@
 #include <QPrinter>
 
 #include "mythread.h"
+#include "uxclock.h"
 #include "uxdialogprovider.h"
 #include "uxhintwindow.h"
 #include "uxmessagebox.h"
 #include "uxqtcommon.h"
 #include "widgettest.h"
+
+#include <memory>
 
 namespace {
 
@@ -29,7 +32,7 @@ void whenModal(const std::function<void(QDialog *)> &action)
 
 } // namespace
 
-class TestUxHintWindow : public QObject
+class TstUxHintWindow : public QObject
 {
     Q_OBJECT
 
@@ -63,14 +66,17 @@ private slots:
     void dialogProvider();
     void folderDialogLanguage_data();
     void folderDialogLanguage();
+
+private:
+    std::unique_ptr<UxTestClock> m_clock;   // each test starts at the program's waits
 };
 
-void TestUxHintWindow::initTestCase()
+void TstUxHintWindow::initTestCase()
 {
     QCOMPARE(MyThread::frameInterval(), 200);   // the wait animation's pace
 }
 
-void TestUxHintWindow::formAndLook()
+void TstUxHintWindow::formAndLook()
 {
     UxMessageBox *box = new UxMessageBox;
     QCOMPARE(box->objectName(), QStringLiteral("UxMessageBox"));
@@ -114,21 +120,22 @@ void TestUxHintWindow::formAndLook()
     delete box;
 }
 
-void TestUxHintWindow::init()
+void TstUxHintWindow::init()
 {
     UxHintWindow::instance()->setTestMode(false);
-    MyThread::setFrameInterval(200);
+    m_clock.reset(new UxTestClock);
 }
 
-void TestUxHintWindow::cleanup()
+void TstUxHintWindow::cleanup()
 {
     UxHintWindow::instance()->closeWaitBox();
     UxHintWindow::instance()->setTestMode(false);
     UxHintWindow::instance()->clearTestRecords();
     flushDeletes();
+    m_clock.reset();
 }
 
-void TestUxHintWindow::buttons_data()
+void TstUxHintWindow::buttons_data()
 {
     QTest::addColumn<int>("flags");
     QTest::addColumn<bool>("row");
@@ -148,9 +155,12 @@ void TestUxHintWindow::buttons_data()
     QTest::newRow("confirm+no") << (UxMessageBox::Ok | UxMessageBox::No) << true << QString() << "否" << true << int(UxMessageBox::No);
     QTest::newRow("confirm+yes") << (UxMessageBox::Ok | UxMessageBox::Yes) << true << "是" << QString() << true << int(UxMessageBox::Yes);
     QTest::newRow("all") << (UxMessageBox::Ok | UxMessageBox::Cancel | UxMessageBox::Yes | UxMessageBox::No) << true << "是" << "否" << true << (UxMessageBox::Yes | UxMessageBox::No);
+    // Discard only joins a box that has buttons of its own.
+    QTest::newRow("save question") << (UxMessageBox::Yes | UxMessageBox::No | UxMessageBox::Discard) << true << "是" << "否" << true << (UxMessageBox::Yes | UxMessageBox::No | UxMessageBox::Discard);
+    QTest::newRow("discard alone") << int(UxMessageBox::Discard) << false << QString() << QString() << false << int(UxMessageBox::NoButton);
 }
 
-void TestUxHintWindow::buttons()
+void TstUxHintWindow::buttons()
 {
     QFETCH(int, flags);
     QFETCH(bool, row);
@@ -172,13 +182,17 @@ void TestUxHintWindow::buttons()
         if (!cancel.isEmpty())
             QCOMPARE(cancelButton->text(), cancel);
         QCOMPARE(part<QFrame>(box, "line_vertical")->isVisibleTo(box), separator);
+        QPushButton *discardButton = part<QPushButton>(box, "pbtn_discard");
+        QCOMPARE(discardButton->isVisibleTo(box), bool(shown & UxMessageBox::Discard));
+        if (shown & UxMessageBox::Discard)
+            QCOMPARE(discardButton->text(), QStringLiteral("不保存"));
     }
     QCOMPARE(UxMessageBox::visibleButtons(flags), shown);
     QVERIFY(!part<QWidget>(box, "top_widget")->isVisibleTo(box));
     delete box;
 }
 
-void TestUxHintWindow::icons_data()
+void TstUxHintWindow::icons_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("resource");
@@ -192,7 +206,7 @@ void TestUxHintWindow::icons_data()
     QTest::newRow("negative") << -1 << QString();
 }
 
-void TestUxHintWindow::icons()
+void TstUxHintWindow::icons()
 {
     QFETCH(int, type);
     QFETCH(QString, resource);
@@ -210,7 +224,7 @@ void TestUxHintWindow::icons()
     delete box;
 }
 
-void TestUxHintWindow::resultOfEachWayOut_data()
+void TstUxHintWindow::resultOfEachWayOut_data()
 {
     QTest::addColumn<int>("flags");
     QTest::addColumn<QString>("way");
@@ -220,11 +234,13 @@ void TestUxHintWindow::resultOfEachWayOut_data()
     QTest::newRow("cancel") << (UxMessageBox::Ok | UxMessageBox::Cancel) << "pbtn_cancel" << int(QDialog::Rejected);
     QTest::newRow("yes") << (UxMessageBox::Yes | UxMessageBox::No) << "pbtn_ok" << int(QDialog::Accepted);
     QTest::newRow("no") << (UxMessageBox::Yes | UxMessageBox::No) << "pbtn_cancel" << int(QDialog::Rejected);
+    QTest::newRow("don't save") << (UxMessageBox::Yes | UxMessageBox::No | UxMessageBox::Discard) << "pbtn_discard" << int(UxMessageBox::Discarded);
+    QTest::newRow("stay in save question") << (UxMessageBox::Yes | UxMessageBox::No | UxMessageBox::Discard) << "pbtn_cancel" << int(QDialog::Rejected);
     QTest::newRow("escape") << int(UxMessageBox::Ok) << "escape" << int(QDialog::Rejected);
     QTest::newRow("escape without buttons") << int(UxMessageBox::NoButton) << "escape" << int(QDialog::Rejected);
 }
 
-void TestUxHintWindow::resultOfEachWayOut()
+void TstUxHintWindow::resultOfEachWayOut()
 {
     QFETCH(int, flags);
     QFETCH(QString, way);
@@ -244,7 +260,7 @@ void TestUxHintWindow::resultOfEachWayOut()
     QVERIFY2(seen.isNull(), "the box must delete itself once it has answered");
 }
 
-void TestUxHintWindow::styleSheetNullOrEmpty()
+void TstUxHintWindow::styleSheetNullOrEmpty()
 {
     QString seenSheet = QStringLiteral("unset");
     whenModal([&](QDialog *box) { seenSheet = box->styleSheet(); box->reject(); });
@@ -257,7 +273,7 @@ void TestUxHintWindow::styleSheetNullOrEmpty()
     QCOMPARE(seenSheet, QStringLiteral("QLabel{color:red;}"));
 }
 
-void TestUxHintWindow::boxIsCentredAndDraggable()
+void TstUxHintWindow::boxIsCentredAndDraggable()
 {
     UxMessageBox *box = new UxMessageBox;
     box->prepareMessage(QString(), QString(), QStringLiteral("保存成功！"), UxMessageBox::Information, UxMessageBox::Ok);
@@ -285,7 +301,7 @@ void TestUxHintWindow::boxIsCentredAndDraggable()
     delete box;
 }
 
-void TestUxHintWindow::testModeAnswersWithoutBlocking()
+void TstUxHintWindow::testModeAnswersWithoutBlocking()
 {
     UxHintWindow *hint = UxHintWindow::instance();
     hint->setTestMode(true);
@@ -320,9 +336,17 @@ void TestUxHintWindow::testModeAnswersWithoutBlocking()
     hint->clearTestRecords();
     QVERIFY(hint->testRecords().isEmpty());
     QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("again"), UxMessageBox::Warning, UxMessageBox::Ok), 1);
+
+    // "不保存" answers apart from both other buttons, and only where it is offered.
+    const int saveQuestion = UxMessageBox::Yes | UxMessageBox::No | UxMessageBox::Discard;
+    hint->queueTestAnswer(UxMessageBox::Discard);
+    hint->queueTestAnswer(UxMessageBox::Discard);
+    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("save?"), UxMessageBox::Question, saveQuestion),
+             int(UxMessageBox::Discarded));
+    QCOMPARE(hint->messageBox(QString(), QString(), QStringLiteral("y/n"), UxMessageBox::Question, UxMessageBox::Yes | UxMessageBox::No), 0);
 }
 
-void TestUxHintWindow::testModeRecordsWaitTexts()
+void TstUxHintWindow::testModeRecordsWaitTexts()
 {
     UxHintWindow *hint = UxHintWindow::instance();
     hint->setTestMode(true);
@@ -339,10 +363,10 @@ void TestUxHintWindow::testModeRecordsWaitTexts()
              QStringList({QStringLiteral("正在导入……"), QStringLiteral("1/3"), QStringLiteral("2/3")}));
 }
 
-void TestUxHintWindow::waitBoxAnimates()
+void TstUxHintWindow::waitBoxAnimates()
 {
     // A long interval: the thread's first signal is the only one during the test.
-    MyThread::setFrameInterval(100000);
+    m_clock->setDelay(UxClock::WaitAnimationFrame, 100000);
     UxHintWindow *hint = UxHintWindow::instance();
     hint->showWaitBox(QStringLiteral("请稍候……"));
     QPointer<UxMessageBox> box = hint->waitBox();
@@ -371,15 +395,15 @@ void TestUxHintWindow::waitBoxAnimates()
     QVERIFY(!hint->isWaitBoxOpen());
 
     // At a short interval the frames keep coming on their own.
-    MyThread::setFrameInterval(5);
+    m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     hint->showWaitBox(QStringLiteral("请稍候……"));
     box = hint->waitBox();
     QTRY_VERIFY(box->frameIndex() >= 5);
 }
 
-void TestUxHintWindow::waitBoxTextAndHeightLimit()
+void TstUxHintWindow::waitBoxTextAndHeightLimit()
 {
-    MyThread::setFrameInterval(5);
+    m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
     hint->showWaitBox(QStringLiteral("正在导出报告，请稍候……"));
     UxMessageBox *box = hint->waitBox();
@@ -406,9 +430,9 @@ void TestUxHintWindow::waitBoxTextAndHeightLimit()
     }
 }
 
-void TestUxHintWindow::waitBoxIgnoresEscapeAndStrayCloses()
+void TstUxHintWindow::waitBoxIgnoresEscapeAndStrayCloses()
 {
-    MyThread::setFrameInterval(5);
+    m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
     hint->showWaitBox(QStringLiteral("请稍候……"));
     QPointer<UxMessageBox> box = hint->waitBox();
@@ -432,9 +456,9 @@ void TestUxHintWindow::waitBoxIgnoresEscapeAndStrayCloses()
     QVERIFY(box.isNull());
 }
 
-void TestUxHintWindow::waitBoxDestroyedBehindTheHintWindow()
+void TstUxHintWindow::waitBoxDestroyedBehindTheHintWindow()
 {
-    MyThread::setFrameInterval(5);
+    m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
     hint->showWaitBox(QStringLiteral("请稍候……"));
     QTRY_VERIFY(hint->waitBox()->frameIndex() > 0);
@@ -445,9 +469,9 @@ void TestUxHintWindow::waitBoxDestroyedBehindTheHintWindow()
     hint->closeWaitBox();
 }
 
-void TestUxHintWindow::secondWaitBoxReplacesTheFirst()
+void TstUxHintWindow::secondWaitBoxReplacesTheFirst()
 {
-    MyThread::setFrameInterval(5);
+    m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
     hint->showWaitBox(QStringLiteral("first"));
     QPointer<UxMessageBox> first = hint->waitBox();
@@ -462,7 +486,7 @@ void TestUxHintWindow::secondWaitBoxReplacesTheFirst()
     QCOMPARE(visibleWaitBoxes, 1);
 }
 
-void TestUxHintWindow::waitCallsWithoutBoxDoNothing()
+void TstUxHintWindow::waitCallsWithoutBoxDoNothing()
 {
     UxHintWindow *hint = UxHintWindow::instance();
     const int before = QApplication::topLevelWidgets().size();
@@ -472,9 +496,9 @@ void TestUxHintWindow::waitCallsWithoutBoxDoNothing()
     QCOMPARE(QApplication::topLevelWidgets().size(), before);
 }
 
-void TestUxHintWindow::waitBoxClosedWhenProgramQuits()
+void TstUxHintWindow::waitBoxClosedWhenProgramQuits()
 {
-    MyThread::setFrameInterval(5);
+    m_clock->setDelay(UxClock::WaitAnimationFrame, 5);
     UxHintWindow *hint = UxHintWindow::instance();
     hint->showWaitBox(QStringLiteral("请稍候……"));
     QPointer<UxMessageBox> box = hint->waitBox();
@@ -486,7 +510,7 @@ void TestUxHintWindow::waitBoxClosedWhenProgramQuits()
     QVERIFY(box.isNull());
 }
 
-void TestUxHintWindow::dialogProvider()
+void TstUxHintWindow::dialogProvider()
 {
     UxDialogProvider *standard = UxDialogProvider::instance();
     QVERIFY(standard);
@@ -518,7 +542,7 @@ void TestUxHintWindow::dialogProvider()
     QCOMPARE(UxDialogProvider::instance(), standard);
 }
 
-void TestUxHintWindow::folderDialogLanguage_data()
+void TstUxHintWindow::folderDialogLanguage_data()
 {
     QTest::addColumn<QString>("language"); // translation file suffix
     QTest::addColumn<QStringList>("expected");
@@ -535,7 +559,7 @@ void TestUxHintWindow::folderDialogLanguage_data()
 
 // The folder dialog of the standard provider, Qt's own texts included,
 // speaks the interface language: in Chinese no English word is left on it.
-void TestUxHintWindow::folderDialogLanguage()
+void TstUxHintWindow::folderDialogLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, expected);
@@ -591,5 +615,6 @@ void TestUxHintWindow::folderDialogLanguage()
     }
 }
 
-VELTRIN_TEST_MAIN(TestUxHintWindow)
+VELTRIN_TEST_MAIN(TstUxHintWindow)
+VELTRIN_TEST_MAIN(TstUxHintWindow)
 #include "tst_uxhintwindow.moc"

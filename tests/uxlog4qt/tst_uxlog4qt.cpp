@@ -28,6 +28,8 @@ private slots:
     void lineLayout_data();
     void lineLayout();
     void levels();
+    void actionCarriesItsOutcome_data();
+    void actionCarriesItsOutcome();
     void reopenAfterRename();
 
 private:
@@ -100,6 +102,32 @@ void TstUxLog4Qt::lineLayout()
     QVERIFY(qAbs(stamp.secsTo(written)) <= 2);
     QCOMPARE(parts[1], QStringLiteral("INFO"));
     QCOMPARE(parts.mid(2), fields);
+}
+
+void TstUxLog4Qt::actionCarriesItsOutcome_data()
+{
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("text"); // the line's last field
+
+    QTest::newRow("succeeded") << int(UxLog4Qt::Succeeded) << "【报告管理】心电报告“P：1”打印：成功";
+    QTest::newRow("failed") << int(UxLog4Qt::Failed) << "【报告管理】心电报告“P：1”打印：失败";
+    QTest::newRow("cancelled") << int(UxLog4Qt::Cancelled) << "【报告管理】心电报告“P：1”打印：已取消";
+}
+
+// Every action line ends with its outcome after the text's last "：", even
+// when the text has a "：" of its own.
+void TstUxLog4Qt::actionCarriesItsOutcome()
+{
+    QFETCH(int, outcome);
+    QFETCH(QString, text);
+    UxLog4Qt *log = UxLog4Qt::instance();
+    QVERIFY(log->init(m_config));
+    log->setUser(QStringLiteral("chen"));
+    log->action(QStringLiteral("【报告管理】心电报告“P：1”打印"), UxLog4Qt::Outcome(outcome));
+    const QStringList parts = logLines(logFile()).last().split(QLatin1Char('|'));
+    QCOMPARE(parts.mid(1), (QStringList{ "INFO", "chen", text }));
+    QCOMPARE(parts.last().section(QStringLiteral("："), -1),
+             UxLog4Qt::actionText(QString(), UxLog4Qt::Outcome(outcome)).mid(1));
 }
 
 void TstUxLog4Qt::levels()

@@ -20,10 +20,6 @@
         <translation>新增</translation>
     </message>
     <message>
-        <source>患者信息失败！</source>
-        <translation>患者信息失败！</translation>
-    </message>
-    <message>
         <source>患者信息</source>
         <translation>患者信息</translation>
     </message>
@@ -132,14 +128,6 @@
         <translation>报告重新分析</translation>
     </message>
     <message>
-        <source>重新分析完成</source>
-        <translation>重新分析完成</translation>
-    </message>
-    <message>
-        <source>重新分析失败</source>
-        <translation>重新分析失败</translation>
-    </message>
-    <message>
         <source>打印异常，请检查打印机！</source>
         <translation>打印异常，请检查打印机！</translation>
     </message>
@@ -180,16 +168,20 @@
         <translation>新增急诊患者信息失败！</translation>
     </message>
     <message>
-        <source>心电报告失败！</source>
-        <translation>心电报告失败！</translation>
-    </message>
-    <message>
         <source>新增心电报告失败！</source>
         <translation>新增心电报告失败！</translation>
     </message>
     <message>
         <source>患者已做检查！</source>
         <translation>患者已做检查！</translation>
+    </message>
+    <message>
+        <source>心电报告已修改，是否保存？</source>
+        <translation>心电报告已修改，是否保存？</translation>
+    </message>
+    <message>
+        <source>重新分析</source>
+        <translation>重新分析</translation>
     </message>
 </context>
 <context>

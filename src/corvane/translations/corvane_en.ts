@@ -19,10 +19,6 @@
             <translation>Add</translation>
         </message>
         <message>
-            <source>患者信息失败！</source>
-            <translation>Patient information failed!</translation>
-        </message>
-        <message>
             <source>患者信息</source>
             <translation>Patient information </translation>
         </message>
@@ -123,14 +119,6 @@
             <translation>Report re-analysis</translation>
         </message>
         <message>
-            <source>重新分析完成</source>
-            <translation> re-analysis completed</translation>
-        </message>
-        <message>
-            <source>重新分析失败</source>
-            <translation> re-analysis failed</translation>
-        </message>
-        <message>
             <source>打印异常，请检查打印机！</source>
             <translation>Print error. Please check the printer!</translation>
         </message>
@@ -179,10 +167,6 @@
             <translation>Could not add the emergency patient!</translation>
         </message>
         <message>
-            <source>心电报告失败！</source>
-            <translation>ECG report failed!</translation>
-        </message>
-        <message>
             <source>新增心电报告失败！</source>
             <translation>Could not add the ECG report!</translation>
         </message>
@@ -190,6 +174,14 @@
             <source>患者已做检查！</source>
             <translation> has already been examined!</translation>
         </message>
+    <message>
+        <source>心电报告已修改，是否保存？</source>
+        <translation>The ECG report has been changed. Save it?</translation>
+    </message>
+    <message>
+        <source>重新分析</source>
+        <translation> re-analysis</translation>
+    </message>
     </context>
     <context>
         <name>EcgToolBar</name>

@@ -119,6 +119,17 @@ void EcgBrowse::setMainWidget(QWidget *mainWidget)
         m_stdBrowse->setMainWidget(mainWidget);
 }
 
+bool EcgBrowse::hasUnsavedEdits() const
+{
+    return hasPage() && m_stdBrowse->hasUnsavedEdits();
+}
+
+void EcgBrowse::saveReport()
+{
+    if (hasPage())
+        m_stdBrowse->saveReport();
+}
+
 void EcgBrowse::updatePatientInfo(const QStringList &patientInfo)
 {
     if (hasPage())

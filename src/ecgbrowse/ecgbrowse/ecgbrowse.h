@@ -38,6 +38,12 @@ public:
     void updateDiagnoseInfo(const QString &diagnoseInfo);
     void updateReanalysisInfo(const QString &reanalysisInfo, const QString &diagnoseInfo);
 
+    // Whether the page holds edits that are not stored; saveReport stores
+    // them as the page's save button does (the outcome comes back through
+    // updateDiagnoseInfo, which clears them).
+    bool hasUnsavedEdits() const;
+    void saveReport();
+
     int ecgType() const { return m_ecgType; }
     QString filePath() const { return m_filePath; }
     int mode() const { return m_mode; }

@@ -4,6 +4,7 @@
 #include "stdecgbrowse.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
 #include "uxmessagebox.h"
 #include "uxplot.h"
@@ -22,14 +23,10 @@ const double screenPixelsPerMm = 3.543307;
 // Popup rows of the tool row's combo boxes, in pixels.
 const int comboRowHeight = 24;
 
-// The 12-lead layout list and the speed and gain tables; the wave view keeps
-// the same order.
-const double speedTable[] = { 5, 6.25, 10, 12.5, 25, 50 };
-const double gainTable[] = { 1.25, 2.5, 5, 10, 20, 40 };
-const int speedCount = int(sizeof speedTable / sizeof speedTable[0]);
-const int gainCount = int(sizeof gainTable / sizeof gainTable[0]);
-
-// Initial template speed and gain: 100 mm/s, 40 mm/mV.
+// The median beat's own speeds (mm/s) and gains (mm/mV), finer than the
+// record's; it starts at 100 mm/s and 40 mm/mV.
+const int templateSpeeds[] = { 50, 100, 200 };
+const int templateGains[] = { 20, 40, 80 };
 const int templateSpeedIndex = 1;
 const int templateGainIndex = 1;
 
@@ -61,48 +58,29 @@ StdEcgBrowse *StdBrowse::waveView() const
 
 const QStringList &StdBrowse::speedItems()
 {
-    static const QStringList items =
-        QStringLiteral("5mm/s,6.25mm/s,10mm/s,12.5mm/s,25mm/s,50mm/s").split(QLatin1Char(','));
+    static const QStringList items = UxEcgVocabulary::speedTexts();
     return items;
 }
 
 const QStringList &StdBrowse::gainItems()
 {
-    static const QStringList items =
-        QStringLiteral("1.25mm/mv,2.5mm/mv,5mm/mv,10mm/mv,20mm/mv,40mm/mv").split(QLatin1Char(','));
+    static const QStringList items = UxEcgVocabulary::gainTexts();
     return items;
 }
 
 QStringList StdBrowse::layoutItems(int leadCount)
 {
-    QString list;
-    switch (leadCount) {
-    case 6:
-        list = QStringLiteral("6x1");
-        break;
-    case 12:
-        list = QStringLiteral("3x4,3x4+1,3x4+3,6x2,6x2+1,12x1");
-        break;
-    case 15:
-        list = QStringLiteral("5x3,5x3+1");
-        break;
-    case 18:
-        list = QStringLiteral("6x3,6x3+1,9x2,9x2+1");
-        break;
-    default:
-        return QStringList();
-    }
-    return list.split(QLatin1Char(','));
+    return UxEcgVocabulary::layoutNamesOfLeadCount(leadCount);
 }
 
 double StdBrowse::speedValue(int index)
 {
-    return index >= 0 && index < speedCount ? speedTable[index] : 25.0;
+    return index >= 0 && index < PaperSpeedCount ? UxEcgVocabulary::speedValue(index) : 25.0;
 }
 
 double StdBrowse::gainValue(int index)
 {
-    return index >= 0 && index < gainCount ? gainTable[index] : 10.0;
+    return index >= 0 && index < DisplayGainCount ? UxEcgVocabulary::gainValue(index) : 10.0;
 }
 
 void StdBrowse::init()
@@ -122,10 +100,14 @@ void StdBrowse::init()
 
     initCombo(ui->pcbbox_speed, speedItems(), m_speedIndex, &StdBrowse::speedChanged);
     initCombo(ui->pcbbox_gain, gainItems() + QStringList(tr("自动")), m_gainIndex, &StdBrowse::gainChanged);
-    initCombo(ui->pcbbox_aspeed, QStringLiteral("50mm/s,100mm/s,200mm/s").split(QLatin1Char(',')),
-              templateSpeedIndex, &StdBrowse::speedChanged);
-    initCombo(ui->pcbbox_again, QStringLiteral("20mm/mv,40mm/mv,80mm/mv").split(QLatin1Char(',')),
-              templateGainIndex, &StdBrowse::gainChanged);
+    QStringList templateSpeedItems;
+    for (int speed : templateSpeeds)
+        templateSpeedItems << QString::number(speed) + UxEcgVocabulary::speedUnit();
+    QStringList templateGainItems;
+    for (int gain : templateGains)
+        templateGainItems << QString::number(gain) + UxEcgVocabulary::gainUnit();
+    initCombo(ui->pcbbox_aspeed, templateSpeedItems, templateSpeedIndex, &StdBrowse::speedChanged);
+    initCombo(ui->pcbbox_again, templateGainItems, templateGainIndex, &StdBrowse::gainChanged);
 
     // The measuring rulers and the average template are tools of their own;
     // their buttons are wired where those tools are added to the page.
@@ -159,6 +141,11 @@ void StdBrowse::exec(int mode, const QString &diagnoseInfo, int caseDictLanguage
     ecgBrowse();
     if (mode == Reviewed)
         setReadOnly();
+}
+
+bool StdBrowse::hasUnsavedEdits() const
+{
+    return !m_readOnly && m_view == WaveView && m_waveView && m_waveView->isModified();
 }
 
 void StdBrowse::updatePatientInfo(const QStringList &patientInfo)
@@ -412,8 +399,7 @@ QString StdBrowse::waveText(Signing signing)
 
 void StdBrowse::updateBackground()
 {
-    UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, backgroundStrip, QColor("#e7ebee"), QColor("#d6d9dc"),
-                               QColor("#e7ebee"));
+    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, backgroundStrip);
     UxPlot::setDropShadow(ui->widget_body, QPointF(0, 0), QColor("#c2c3c3"), 10);
 }
 

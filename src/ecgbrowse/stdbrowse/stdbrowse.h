@@ -51,6 +51,12 @@ public:
     // statement dictionary's mask over it).
     void setMainWidget(QWidget *mainWidget);
 
+    // Edits of the shown report that are not stored yet; never on a
+    // read-only page, which cannot store them.
+    bool hasUnsavedEdits() const;
+    // The save button's action: signs the report and asks for it to be stored.
+    void saveReport() { ecgSave(); }
+
     int view() const { return m_view; }
     bool isReadOnly() const { return m_readOnly; }
     // The wave view while it is shown, else null.

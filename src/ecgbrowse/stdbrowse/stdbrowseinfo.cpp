@@ -3,6 +3,7 @@
 #include "diagnoseinfo.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxintvalidator.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
@@ -90,43 +91,13 @@ void StdBrowseInfo::setCaseDictLanguage(int language)
     m_caseDictLanguage = language;
 }
 
-int StdBrowseInfo::maximumAge(int ageUnitIndex)
+int StdBrowseInfo::maximumAge(int ageUnit)
 {
-    switch (ageUnitIndex) {
+    switch (ageUnit) {
     case AgeYears: return 150;
     case AgeMonths: return 1800;
     case AgeDays: return 54000;
     default: return 0;
-    }
-}
-
-int StdBrowseInfo::genderIndex(char code)
-{
-    return code == 'M' ? GenderMale : code == 'F' ? GenderFemale : GenderUnknown;
-}
-
-char StdBrowseInfo::genderCode(int index)
-{
-    return index == GenderMale ? 'M' : index == GenderFemale ? 'F' : 'U';
-}
-
-int StdBrowseInfo::ageUnitIndex(char code)
-{
-    switch (code) {
-    case 'Y': return AgeYears;
-    case 'M': return AgeMonths;
-    case 'D': return AgeDays;
-    default: return AgeUnknown;
-    }
-}
-
-char StdBrowseInfo::ageUnitCode(int index)
-{
-    switch (index) {
-    case AgeYears: return 'Y';
-    case AgeMonths: return 'M';
-    case AgeDays: return 'D';
-    default: return 'U';
     }
 }
 
@@ -166,8 +137,8 @@ void StdBrowseInfo::retranslate(const std::function<void()> &retranslateForm)
     if (!sign.isNull())
         m_fields.sign->setPixmap(sign);
 
-    const QStringList genders = genderItems();
-    const QStringList units = ageUnitItems();
+    const QStringList genders = UxEcgVocabulary::sexTexts();
+    const QStringList units = UxEcgVocabulary::ageUnitTexts();
     for (int i = 0; i < m_fields.gender->count() && i < genders.size(); ++i)
         m_fields.gender->setItemText(i, genders.at(i));
     for (int i = 0; i < m_fields.ageUnit->count() && i < units.size(); ++i)
@@ -178,13 +149,13 @@ void StdBrowseInfo::updateDiagnoseInfo(const diagnoseInfo_t &info)
 {
     m_fields.pid->setText(info.Pid);
     m_fields.name->setText(info.Name);
-    fillCombo(m_fields.gender, genderItems(), genderIndex(info.Gender));
+    fillCombo(m_fields.gender, UxEcgVocabulary::sexTexts(), UxEcgVocabulary::sexFromLetter(info.Gender));
 
     // Filling shows the stored age as it is, even above the unit's limit;
     // the validator only limits what is typed afterwards.
     m_fields.age->setText(QString::number(info.Age));
-    const int unit = ageUnitIndex(info.AgeUnit);
-    fillCombo(m_fields.ageUnit, ageUnitItems(), unit);
+    const int unit = UxEcgVocabulary::ageUnitFromLetter(info.AgeUnit);
+    fillCombo(m_fields.ageUnit, UxEcgVocabulary::ageUnitTexts(), unit);
     if (unit == AgeUnknown)
         m_fields.age->clear();
     updateAgeWidgetValidator();
@@ -260,9 +231,9 @@ void StdBrowseInfo::getDiagnoseInfo(diagnoseInfo_t &info) const
 {
     info.Pid = m_fields.pid->text().trimmed();
     info.Name = m_fields.name->text().trimmed();
-    info.Gender = genderCode(m_fields.gender->currentIndex());
+    info.Gender = UxEcgVocabulary::sexLetter(m_fields.gender->currentIndex());
     info.Age = toInt(m_fields.age->text());
-    info.AgeUnit = ageUnitCode(m_fields.ageUnit->currentIndex());
+    info.AgeUnit = UxEcgVocabulary::ageUnitLetter(m_fields.ageUnit->currentIndex());
     info.Ward = m_fields.dept->text();
     info.BedNo = m_fields.bedNo->text();
     info.HR = toInt(m_fields.hr->text());
@@ -287,12 +258,11 @@ void StdBrowseInfo::updatePatientInfo(const QStringList &list)
         return;
     m_fields.name->setText(list.at(1));
     const QString gender = list.at(2);
-    m_fields.gender->setCurrentIndex(gender.startsWith(QLatin1Char('F')) ? GenderFemale
-                                     : gender.startsWith(QLatin1Char('M')) ? GenderMale
-                                                                           : GenderUnknown);
+    // The list may spell the sex out ("Male"): its first letter is the code.
+    m_fields.gender->setCurrentIndex(UxEcgVocabulary::sexFromLetter(gender.isEmpty() ? '\0' : gender.at(0).toLatin1()));
     m_fields.age->setText(list.at(3));
     const QString unit = list.at(4);
-    const int unitIndex = unit.isEmpty() ? AgeUnknown : ageUnitIndex(unit.at(0).toLatin1());
+    const int unitIndex = unit.isEmpty() ? int(AgeUnknown) : UxEcgVocabulary::ageUnitFromLetter(unit.at(0).toLatin1());
     m_fields.ageUnit->setCurrentIndex(unitIndex);
     if (unitIndex == AgeUnknown)
         m_fields.age->clear();

@@ -29,11 +29,6 @@ class StdBrowseInfo : public QWidget
     Q_OBJECT
 
 public:
-    // Gender combo indexes and the codes they stand for.
-    enum GenderIndex { GenderMale = 0, GenderFemale, GenderUnknown };
-    // Age-unit combo indexes and the codes they stand for.
-    enum AgeUnitIndex { AgeYears = 0, AgeMonths, AgeDays, AgeUnknown };
-
     // Opens the statement dictionary for a panel: language of the dictionary,
     // the diagnosis text it starts from, the main window its mask covers
     // (may be null) and the function that puts a composed text into the
@@ -71,12 +66,9 @@ public:
     // Intervals measured on the average template, in ms.
     void updateTemplateInfo(int pr, int qrs, int qt, int qtc);
 
-    // Highest age the unit at the age-unit index accepts; 0 for "unknown".
-    static int maximumAge(int ageUnitIndex);
-    static int genderIndex(char code);
-    static char genderCode(int index);
-    static int ageUnitIndex(char code);
-    static char ageUnitCode(int index);
+    // Highest age the unit (AgeUnit, the combo's index) accepts; 0 for
+    // "unknown".
+    static int maximumAge(int ageUnit);
 
 public slots:
     void updateAgeWidgetValidator();
@@ -155,10 +147,7 @@ protected:
     // (retranslateForm) and the combo items. The report shown survives: the
     // form's text step would blank the patient id and the diagnosis time.
     void retranslate(const std::function<void()> &retranslateForm);
-    // The combo items and the dictionary title, translated in the twin's own
-    // context.
-    virtual QStringList genderItems() const = 0;
-    virtual QStringList ageUnitItems() const = 0;
+    // The dictionary title, translated in the twin's own context.
     virtual QString caseDictTitle() const = 0;
 
 private:

@@ -23,16 +23,6 @@ void StdBrowseInfoRight::changeEvent(QEvent *event)
     StdBrowseInfo::changeEvent(event);
 }
 
-QStringList StdBrowseInfoRight::genderItems() const
-{
-    return {tr("男"), tr("女"), tr("未知")};
-}
-
-QStringList StdBrowseInfoRight::ageUnitItems() const
-{
-    return {tr("岁"), tr("月"), tr("天"), tr("未知")};
-}
-
 QString StdBrowseInfoRight::caseDictTitle() const
 {
     return tr("病例字典");

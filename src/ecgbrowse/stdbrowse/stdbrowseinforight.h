@@ -20,8 +20,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    QStringList genderItems() const override;
-    QStringList ageUnitItems() const override;
     QString caseDictTitle() const override;
 
 private:

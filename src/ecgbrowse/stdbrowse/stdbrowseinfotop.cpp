@@ -24,16 +24,6 @@ void StdBrowseInfoTop::changeEvent(QEvent *event)
     StdBrowseInfo::changeEvent(event);
 }
 
-QStringList StdBrowseInfoTop::genderItems() const
-{
-    return {tr("男"), tr("女"), tr("未知")};
-}
-
-QStringList StdBrowseInfoTop::ageUnitItems() const
-{
-    return {tr("岁"), tr("月"), tr("天"), tr("未知")};
-}
-
 QString StdBrowseInfoTop::caseDictTitle() const
 {
     return tr("病例字典");

@@ -21,8 +21,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    QStringList genderItems() const override;
-    QStringList ageUnitItems() const override;
     QString caseDictTitle() const override;
 
 private:

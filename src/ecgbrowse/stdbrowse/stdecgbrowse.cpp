@@ -1,9 +1,11 @@
 #include "stdecgbrowse.h"
+#include "ui_stdecgbrowse.h"
 
 #include "ecgsession.h"
 #include "stdbrowseinforight.h"
 #include "stdbrowseinfotop.h"
 #include "stdecgpreviewscene.h"
+#include "uxclock.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
 #include "uxplot.h"
@@ -12,6 +14,8 @@
 #include <QEvent>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -20,52 +24,30 @@ namespace {
 
 // Screen drawing scale of the preview, pixels per millimetre (90 dpi).
 const double kPixelsPerMm = StdEcgPreviewScene::kDefaultPixelsPerMm;
-// A display value matches a table entry within this much (the record keeps
-// 32-bit floats).
-const double kTableTolerance = 0.00001;
 // Values of a record that is opened without a diagnoseInfo text.
 const double kTemplateSpeed = 100.0;   // mm/s
 const double kTemplateGain = 40.0;     // mm/mV
 
-const float kSpeeds[] = {5.f, 6.25f, 10.f, 12.5f, 25.f, 50.f};
-const float kGains[] = {1.25f, 2.5f, 5.f, 10.f, 20.f, 40.f};
-const int kSpeedCount = int(sizeof(kSpeeds) / sizeof(kSpeeds[0]));
-const int kGainCount = int(sizeof(kGains) / sizeof(kGains[0]));
-const int kDefaultSpeedIndex = 4;      // 25 mm/s
-const int kDefaultGainIndex = 3;       // 10 mm/mV
+const int kDefaultSpeedIndex = Speed25;
+const int kDefaultGainIndex = Gain10;
 
-// The layouts a lead count offers, by layout index.
-QStringList layoutList(int leadCount)
+// The table index of a value, or fallback when it is none of them.
+int tableIndex(int index, int fallback)
 {
-    switch (leadCount) {
-    case 6: return {QStringLiteral("6x1")};
-    case 12:
-        return {QStringLiteral("3x4"), QStringLiteral("3x4+1"), QStringLiteral("3x4+3"),
-                QStringLiteral("6x2"), QStringLiteral("6x2+1"), QStringLiteral("12x1")};
-    case 15: return {QStringLiteral("5x3"), QStringLiteral("5x3+1")};
-    case 18:
-        return {QStringLiteral("6x3"), QStringLiteral("6x3+1"), QStringLiteral("9x2"),
-                QStringLiteral("9x2+1")};
-    default: return {};
-    }
-}
-
-int tableIndex(const float *table, int count, double value, int fallback)
-{
-    for (int i = 0; i < count; ++i) {
-        if (std::fabs(table[i] - value) < kTableTolerance)
-            return i;
-    }
-    return fallback;
+    return index >= 0 ? index : fallback;
 }
 
 } // namespace
 
 StdEcgBrowse::StdEcgBrowse(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), ui(new Ui::StdEcgBrowse)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    buildForm();
+    ui->setupUi(this);
+    m_body = ui->widget_body;
+    m_infoTop = ui->widget_info_top;
+    m_infoRight = ui->widget_info_right;
+    m_graphicsView = ui->graphicsView;
     initScene();
 }
 
@@ -75,62 +57,21 @@ StdEcgBrowse::~StdEcgBrowse()
     delete m_graphicsView;
     m_graphicsView = nullptr;
     delete m_scene;
+    delete ui;
     UX_DIAG() << "wave view closed";
-}
-
-void StdEcgBrowse::buildForm()
-{
-    setObjectName(QStringLiteral("StdEcgBrowse"));
-    resize(600, 450);
-    m_verticalLayout = new QVBoxLayout(this);
-    m_verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    m_verticalLayout->setSpacing(0);
-    m_verticalLayout->setContentsMargins(10, 10, 10, 10);
-
-    m_body = new QWidget(this);
-    m_body->setObjectName(QStringLiteral("widget_body"));
-    m_verticalLayout->addWidget(m_body);
-
-    m_gridLayout = new QGridLayout(m_body);
-    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    m_gridLayout->setSpacing(0);
-    m_gridLayout->setContentsMargins(0, 0, 0, 0);
-
-    m_infoTop = new StdBrowseInfoTop(m_body);
-    m_infoTop->setObjectName(QStringLiteral("widget_info_top"));
-    m_gridLayout->addWidget(m_infoTop, 0, 0);
-
-    m_infoRight = new StdBrowseInfoRight(m_body);
-    m_infoRight->setObjectName(QStringLiteral("widget_info_right"));
-    m_infoRight->setMinimumSize(0, 0);
-    m_gridLayout->addWidget(m_infoRight, 0, 1, 2, 1);
-
-    m_graphicsView = new QGraphicsView(m_body);
-    m_graphicsView->setObjectName(QStringLiteral("graphicsView"));
-    m_gridLayout->addWidget(m_graphicsView, 1, 0);
-    m_gridLayout->setRowStretch(1, 1);
-    m_gridLayout->setColumnStretch(0, 1);
-
-    setWindowTitle(tr("Form"));
 }
 
 void StdEcgBrowse::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        setWindowTitle(tr("Form"));
+        ui->retranslateUi(this);
     QWidget::changeEvent(event);
 }
 
 void StdEcgBrowse::initScene()
 {
-    m_graphicsView->setOptimizationFlag(QGraphicsView::DontSavePainterState);
-    m_graphicsView->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
-    m_graphicsView->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-    m_graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_graphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_graphicsView->setRenderHint(QPainter::Antialiasing);
-    // The body's ECG paper shows through the view.
-    m_graphicsView->setStyleSheet(QStringLiteral("background: transparent;padding:0px;border:0px"));
+    // The form gives the view its look (no scroll bars, antialiasing, a
+    // transparent face through which the body's ECG paper shows).
     m_graphicsView->viewport()->setMouseTracking(true);
     // The panels settle their heights after the view is shown (their show
     // events size the diagnosis box), which resizes the wave area without
@@ -154,6 +95,7 @@ bool StdEcgBrowse::exec(const QString &diagnoseInfo, int language)
     updateWindow(m_info);
     m_infoTop->setCaseDictLanguage(language);
     m_infoRight->setCaseDictLanguage(language);
+    markSaved();
     return true;
 }
 
@@ -241,19 +183,10 @@ int StdEcgBrowse::fileLayoutIndex() const
     const int leads = file->fileInfo().leadCount;
     // Without a known layout name a 12-lead record opens as "6x2".
     const int fallback = leads == 12 ? int(Layout6x2) : 0;
-    if (n < 0)
-        return fallback;
-    int index = 0;
-    switch (leads) {
-    case 6: index = n - Layout6x1; break;
-    case 12: index = n; break;
-    case 15: index = n - Layout5x3; break;
-    case 18: index = n - Layout6x3; break;
-    default: return 0;
-    }
     // A layout of another lead count names no entry of this one's list; the
     // page's choices could not show it.
-    return index >= 0 && index < layoutList(leads).size() ? index : fallback;
+    const int index = UxEcgVocabulary::layoutsOfLeadCount(leads).indexOf(n);
+    return index >= 0 ? index : fallback;
 }
 
 bool StdEcgBrowse::rightPanelLayout(int layoutIndex) const
@@ -287,9 +220,9 @@ void StdEcgBrowse::updateWindow(const diagnoseInfo_t &info)
 void StdEcgBrowse::getDrawIndex(int &leadCount, int &speedIndex, int &gainIndex, int &layoutIndex) const
 {
     leadCount = m_leadCount;
-    speedIndex = tableIndex(kSpeeds, kSpeedCount, m_speed, kDefaultSpeedIndex);
+    speedIndex = tableIndex(UxEcgVocabulary::speedIndex(float(m_speed)), kDefaultSpeedIndex);
     gainIndex = m_autoGain == 1 ? int(AutoGainIndex)
-                                : tableIndex(kGains, kGainCount, m_limbGain, kDefaultGainIndex);
+                                : tableIndex(UxEcgVocabulary::gainIndex(float(m_limbGain)), kDefaultGainIndex);
     layoutIndex = m_layoutIndex;
 }
 
@@ -307,9 +240,9 @@ void StdEcgBrowse::setMainWidget(QWidget *mainWidget)
 
 void StdEcgBrowse::setSpeed(int index)
 {
-    if (index < 0 || index >= kSpeedCount)
+    if (index < 0 || index >= PaperSpeedCount)
         return;
-    m_speed = kSpeeds[index];
+    m_speed = UxEcgVocabulary::speedValue(index);
     m_scene->setSpeed(m_speed, true);
 }
 
@@ -320,9 +253,9 @@ void StdEcgBrowse::setGain(int index)
         m_scene->setGain(0, true, true);
         // The gains the painter now computes are the ones the report keeps.
         updateGain();
-    } else if (index >= 0 && index < kGainCount) {
+    } else if (index >= 0 && index < DisplayGainCount) {
         m_autoGain = 0;
-        m_limbGain = m_chestGain = kGains[index];
+        m_limbGain = m_chestGain = UxEcgVocabulary::gainValue(index);
         m_scene->setGain(m_limbGain, false, true);
     }
 }
@@ -394,6 +327,8 @@ void StdEcgBrowse::updatePatientInfo(const QStringList &list)
 {
     m_infoTop->updatePatientInfo(list);
     m_infoRight->updatePatientInfo(list);
+    // The patient as the report list now has it is the stored state.
+    markSaved();
 }
 
 bool StdEcgBrowse::updateDiagnoseInfo(const QString &reanalysis, const QString &diagnoseInfo)
@@ -424,6 +359,7 @@ bool StdEcgBrowse::updateDiagnoseInfo(const QString &diagnoseInfo)
         return false;
     }
     fillPanels(info);
+    markSaved();
     return true;
 }
 
@@ -435,6 +371,62 @@ void StdEcgBrowse::readVisiblePanel(diagnoseInfo_t &info) const
         m_infoRight->getDiagnoseInfo(info);
 }
 
+// The fields a panel shows and the user can edit, from shown into info.
+void StdEcgBrowse::takePanelFields(const diagnoseInfo_t &shown, diagnoseInfo_t &info)
+{
+    info.Name = shown.Name;
+    info.Gender = shown.Gender;
+    info.Age = shown.Age;
+    info.AgeUnit = shown.AgeUnit;
+    info.Ward = shown.Ward;
+    info.BedNo = shown.BedNo;
+    info.HR = shown.HR;
+    info.PR = shown.PR;
+    info.QRS = shown.QRS;
+    info.QT = shown.QT;
+    info.QTc = shown.QTc;
+    info.PAxis = shown.PAxis;
+    info.QRSAxis = shown.QRSAxis;
+    info.TAxis = shown.TAxis;
+    info.RV5 = shown.RV5;
+    info.SV1 = shown.SV1;
+    info.DiagnosticResult = shown.DiagnosticResult;
+    info.DiagnosticTime = shown.DiagnosticTime;
+    info.DiagnosticDoctor = shown.DiagnosticDoctor;
+    info.Sign = shown.Sign;
+}
+
+// The report as the user edited it: the record with the panels' values. The
+// view choices (start, speed, gains, layout) are left out: they say how the
+// report is looked at, not what it says.
+QString StdEcgBrowse::editedContent() const
+{
+    diagnoseInfo_t info = m_info;
+    diagnoseInfo_t shown;
+    readVisiblePanel(shown);
+    takePanelFields(shown, info);
+    info.StartMs = 0;
+    info.Speed = 0.0;
+    info.LimbGain = 0.0;
+    info.ChestGain = 0.0;
+    info.AutoGainFlag = 0;
+    info.Layout.clear();
+    // The text is stamped with the time it is made; that is no edit either.
+    QJsonObject text = QJsonDocument::fromJson(DiagnoseInfo::diagnoseInfoToJson(info).toUtf8()).object();
+    text.remove(QStringLiteral("CreateTime"));
+    return QString::fromUtf8(QJsonDocument(text).toJson(QJsonDocument::Compact));
+}
+
+void StdEcgBrowse::markSaved()
+{
+    m_savedContent = editedContent();
+}
+
+bool StdEcgBrowse::isModified() const
+{
+    return editedContent() != m_savedContent;
+}
+
 QString StdEcgBrowse::getDiagnoseInfo()
 {
     const int start = getStartMs();
@@ -442,26 +434,7 @@ QString StdEcgBrowse::getDiagnoseInfo()
     readVisiblePanel(shown);
     updateGain();
 
-    m_info.Name = shown.Name;
-    m_info.Gender = shown.Gender;
-    m_info.Age = shown.Age;
-    m_info.AgeUnit = shown.AgeUnit;
-    m_info.Ward = shown.Ward;
-    m_info.BedNo = shown.BedNo;
-    m_info.HR = shown.HR;
-    m_info.PR = shown.PR;
-    m_info.QRS = shown.QRS;
-    m_info.QT = shown.QT;
-    m_info.QTc = shown.QTc;
-    m_info.PAxis = shown.PAxis;
-    m_info.QRSAxis = shown.QRSAxis;
-    m_info.TAxis = shown.TAxis;
-    m_info.RV5 = shown.RV5;
-    m_info.SV1 = shown.SV1;
-    m_info.DiagnosticResult = shown.DiagnosticResult;
-    m_info.DiagnosticTime = shown.DiagnosticTime;
-    m_info.DiagnosticDoctor = shown.DiagnosticDoctor;
-    m_info.Sign = shown.Sign;
+    takePanelFields(shown, m_info);
 
     m_info.StartMs = start;
     m_info.Lead = m_leadCount;
@@ -478,7 +451,7 @@ QString StdEcgBrowse::signDiagnoseInfo()
     const EcgSession *session = EcgSession::instance();
     const QString doctor = session->getUserName();
     const QString sign = session->getUserSign();
-    const QString time = QDateTime::currentDateTime().toString(QString::fromLatin1(DiagnoseInfo::timeFormat()));
+    const QString time = UxClock::currentDateTime().toString(QString::fromLatin1(DiagnoseInfo::timeFormat()));
     m_infoTop->setSignature(doctor, sign, time);
     m_infoRight->setSignature(doctor, sign, time);
     return getDiagnoseInfo();
@@ -486,7 +459,7 @@ QString StdEcgBrowse::signDiagnoseInfo()
 
 QString StdEcgBrowse::layoutName(int leadCount, int layoutIndex)
 {
-    const QStringList names = layoutList(leadCount);
+    const QStringList names = UxEcgVocabulary::layoutNamesOfLeadCount(leadCount);
     if (leadCount == 6)
         return names.first();
     return layoutIndex >= 0 && layoutIndex < names.size() ? names.at(layoutIndex) : QString();

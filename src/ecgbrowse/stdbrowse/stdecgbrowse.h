@@ -9,11 +9,13 @@
 #include <QWidget>
 
 class QGraphicsView;
-class QGridLayout;
-class QVBoxLayout;
 class StdBrowseInfoRight;
 class StdBrowseInfoTop;
 class StdEcgPreviewScene;
+
+namespace Ui {
+class StdEcgBrowse;
+}
 
 // The wave view of the standard review page: the record loaded into the
 // process-wide UxEcgFile shown through a preview scene, framed by the top
@@ -76,6 +78,13 @@ public:
     // panels show the new signing line.
     QString signDiagnoseInfo();
 
+    // Whether the panels or a re-analysis changed the report since it was
+    // opened or last stored (exec, updatePatientInfo and the stored-text
+    // updateDiagnoseInfo mark the stored state). The speed, gain, layout and
+    // the shown stretch of the wave are no edits.
+    bool isModified() const;
+    void markSaved();
+
     // The report's record as the view holds it.
     const diagnoseInfo_t &diagnoseInfo() const { return m_info; }
     int leadCount() const { return m_leadCount; }
@@ -96,7 +105,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildForm();
     void initScene();
     void readFileInfo();
     void loadDiagnoseInfo(diagnoseInfo_t &info) const;
@@ -111,10 +119,12 @@ private:
     void updateBackground();
     void fillPanels(const diagnoseInfo_t &info);
     void readVisiblePanel(diagnoseInfo_t &info) const;
+    static void takePanelFields(const diagnoseInfo_t &shown, diagnoseInfo_t &info);
+    QString editedContent() const;
 
-    QVBoxLayout *m_verticalLayout = nullptr;
+    Ui::StdEcgBrowse *ui;
+    // The form's widgets, by the names the code has always used.
     QWidget *m_body = nullptr;
-    QGridLayout *m_gridLayout = nullptr;
     StdBrowseInfoTop *m_infoTop = nullptr;
     StdBrowseInfoRight *m_infoRight = nullptr;
     QGraphicsView *m_graphicsView = nullptr;
@@ -127,6 +137,7 @@ private:
     int m_autoGain = 0;         // 1 = automatic gain
     int m_layoutIndex = 0;      // within the lead count's layout list
     StdEcgPreviewScene *m_scene = nullptr;
+    QString m_savedContent; // editedContent() of the stored state
 };
 
 #endif // STDECGBROWSE_H

@@ -84,30 +84,6 @@
         <translation>诊断时间</translation>
     </message>
     <message>
-        <source>男</source>
-        <translation>男</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>女</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>岁</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>天</translation>
-    </message>
-    <message>
         <source>病例字典</source>
         <translation>病例字典</translation>
     </message>
@@ -193,30 +169,6 @@
     <message>
         <source>诊断时间</source>
         <translation>诊断时间</translation>
-    </message>
-    <message>
-        <source>男</source>
-        <translation>男</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>女</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>岁</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>天</translation>
     </message>
     <message>
         <source>病例字典</source>

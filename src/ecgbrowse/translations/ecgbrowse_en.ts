@@ -84,30 +84,6 @@
         <translation>Diagnosis time</translation>
     </message>
     <message>
-        <source>男</source>
-        <translation>Male</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>Female</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Unknown</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>Years</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>Months</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>Days</translation>
-    </message>
-    <message>
         <source>病例字典</source>
         <translation>Statement Dictionary</translation>
     </message>
@@ -193,30 +169,6 @@
     <message>
         <source>诊断时间</source>
         <translation>Diagnosis time</translation>
-    </message>
-    <message>
-        <source>男</source>
-        <translation>Male</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>Female</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Unknown</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>Years</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>Months</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>Days</translation>
     </message>
     <message>
         <source>病例字典</source>

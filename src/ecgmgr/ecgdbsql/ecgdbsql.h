@@ -9,7 +9,7 @@
 // The statements are printf-style templates in the resource
 // ":/dbsql/ecgdbsql/dbsql.xml", read once into a map from name to text; the
 // same file holds the condition templates of the report filter. Callers fill
-// a template with EcgSqlStatement::fill, which binds every value.
+// a template with UxSqlStatement::fill, which binds every value.
 //
 // Lookups collapse every run of white space into one blank, so the file may
 // lay a statement out over several lines. A name that is not in the map

@@ -2,24 +2,11 @@
 
 #include "ecgdbsql.h"
 
-#include <QAtomicInt>
-#include <QCoreApplication>
-#include <QDebug>
 #include <QMutexLocker>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <QThread>
-
-// qDebug puts the blank between the prefix and the text.
-#define ECGFILEDB_LOG(operation)                                                                            \
-    qDebug().noquote() << QStringLiteral("[ecgmgr/ecgfiledb/ecgfiledb,%1,%2]").arg(__LINE__).arg(         \
-        QLatin1String(operation))
 
 namespace {
-
-const char notOpenMessage[] = "Sqlite database is not open.";
 
 // Upkeep of a report database, run once per file and process after its two
 // tables exist; every statement is safe to run again.
@@ -33,7 +20,13 @@ const char notOpenMessage[] = "Sqlite database is not open.";
 //   report by its record file (fileName, filePath). Without these indexes a
 //   page of a 100,000-report database takes some hundred milliseconds.
 // - The name or patient id search reads only those two columns: scanning
-//   their index reads a fraction of the pages of the report table.
+//   their index reads a fraction of the pages of the report table. The
+//   diagnosing doctor search likewise reads the doctors of the valid
+//   diagnoses with their report ids from an index instead of the wide
+//   diagnosis rows. The index holds only valid diagnoses and starts with
+//   the doctor, so that no lookup of a report's diagnoses by rid takes it
+//   (they keep their row id order); verify is in it so that it covers the
+//   count.
 const char *const upkeepStatements[] = {
     ("CREATE TRIGGER IF NOT EXISTS \"ecgreport_delete_diagnosis\" AFTER DELETE ON \"ecgreport\" "
      "BEGIN DELETE FROM \"ecgdiagnosis\" WHERE rid = OLD.id; END"),
@@ -42,7 +35,14 @@ const char *const upkeepStatements[] = {
     "CREATE INDEX IF NOT EXISTS \"ecgreport_file\" ON \"ecgreport\" (fileName, filePath)",
     "CREATE INDEX IF NOT EXISTS \"ecgreport_status\" ON \"ecgreport\" (checkStatus)",
     "CREATE INDEX IF NOT EXISTS \"ecgreport_name_pid\" ON \"ecgreport\" (name, pid)",
+    ("CREATE INDEX IF NOT EXISTS \"ecgdiagnosis_valid_doctor\" ON \"ecgdiagnosis\" (diagnosticDoctor, rid, verify) "
+     "WHERE verify = 1"),
 };
+
+// Pages a connection keeps, KiB. A search of 100,000 reports reads an index
+// of some megabytes and, through the join, thousands of report pages: with
+// SQLite's 2 MiB they were read from the file again for every count and page.
+const char cacheStatement[] = "PRAGMA cache_size = -16384";
 
 // A report has at most one valid diagnosis: the diagnosis save retires the
 // older rows in the transaction that adds the new one. Where the file keeps
@@ -54,38 +54,7 @@ const char singleValidDiagnosisIndex[] = "ecgdiagnosis_single_valid";
 const char singleValidDiagnosisStatement[] =
     "CREATE UNIQUE INDEX IF NOT EXISTS \"ecgdiagnosis_single_valid\" ON \"ecgdiagnosis\" (rid) WHERE verify = 1";
 
-QString connectionPrefix()
-{
-    return QStringLiteral("ecgmgr.db#");
-}
-
-void removeConnection(const QString &name)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (db.isOpen())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
-// The main thread's connection goes while the SQL layer still exists; the
-// object itself outlives QCoreApplication.
-void releaseMainThreadConnection()
-{
-    EcgFileDb::instance()->releaseConnection();
-}
-
 } // namespace
-
-// A thread's connection; deleted on that thread when it finishes, which
-// closes and removes the connection.
-struct EcgFileDb::ThreadConnection
-{
-    QString name;
-    bool used = false; // opened at least once: a closed one is reported
-    ~ThreadConnection() { removeConnection(name); }
-};
 
 EcgFileDb *EcgFileDb::instance()
 {
@@ -93,69 +62,54 @@ EcgFileDb *EcgFileDb::instance()
     return &db;
 }
 
-EcgFileDb::EcgFileDb() = default;
-
-EcgFileDb::~EcgFileDb()
+EcgFileDb::EcgFileDb()
+    : m_db(QStringLiteral("ecgmgr.db#"), QStringLiteral("ecgmgr/ecgfiledb/ecgfiledb"), UxSqlDatabase::LogPlaceholders,
+           busyTimeoutMs)
 {
-    // Connections are gone by now (thread ends, application post routine);
-    // the SQL layer may already be destroyed, so nothing here touches it.
+    m_db.setAfterOpen([this](QSqlDatabase &db) {
+        // Not a write: run past the statement runner, which counts writes.
+        QSqlQuery pragma(db);
+        if (!pragma.exec(QString::fromLatin1(cacheStatement)))
+            m_db.log("open", pragma.lastError().text());
+        upkeep(db, false);
+    });
 }
 
-QSqlDatabase EcgFileDb::connection(bool create) const
-{
-    ThreadConnection *c = m_connections.localData();
-    if (!c) {
-        if (!create)
-            return QSqlDatabase();
-        static QAtomicInt counter;
-        c = new ThreadConnection;
-        c->name = connectionPrefix() + QString::number(counter.fetchAndAddRelaxed(1) + 1);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c->name);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-        m_connections.setLocalData(c);
-        if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
-            static bool registered = false; // the main thread only
-            if (!registered) {
-                registered = true;
-                qAddPostRoutine(releaseMainThreadConnection);
-            }
-        }
-    }
-    return QSqlDatabase::database(c->name, false);
-}
+EcgFileDb::~EcgFileDb() = default;
 
 QString EcgFileDb::connectionName() const
 {
-    ThreadConnection *c = m_connections.localData();
-    return c ? c->name : QString();
+    return m_db.connectionName();
 }
 
 void EcgFileDb::releaseConnection()
 {
-    if (m_connections.hasLocalData())
-        m_connections.setLocalData(nullptr); // deletes it, which removes the connection
+    m_db.releaseConnection();
+}
+
+void EcgFileDb::keepConnectionAcrossJobs()
+{
+    m_db.keepAcrossRuns();
 }
 
 QString EcgFileDb::databaseName() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_databaseName;
+    return m_db.file();
 }
 
 bool EcgFileDb::open(const QString &fileName, const QString &password)
 {
     {
         QMutexLocker lock(&m_mutex);
-        m_databaseName = fileName;
         m_password = password;
     }
-    m_writeGeneration.fetchAndAddOrdered(1); // another file: nothing read before counts
+    m_db.setFile(fileName);
     return open();
 }
 
 quint64 EcgFileDb::writeGeneration() const
 {
-    return m_writeGeneration.loadAcquire();
+    return m_db.writeGeneration();
 }
 
 bool EcgFileDb::hasSingleValidDiagnosis()
@@ -169,26 +123,7 @@ bool EcgFileDb::hasSingleValidDiagnosis()
 
 bool EcgFileDb::open()
 {
-    QSqlDatabase db = connection(true);
-    return openConnection(db, "open");
-}
-
-bool EcgFileDb::openConnection(QSqlDatabase &db, const char *operation)
-{
-    const QString file = databaseName();
-    db.close();
-    m_connections.localData()->used = true;
-    if (file.isEmpty()) {
-        ECGFILEDB_LOG(operation) << QStringLiteral("No database file is set.");
-        return false;
-    }
-    db.setDatabaseName(file);
-    if (!db.open()) {
-        ECGFILEDB_LOG(operation) << db.lastError().text();
-        return false;
-    }
-    upkeep(db, false);
-    return true;
+    return m_db.open();
 }
 
 void EcgFileDb::upkeep(QSqlDatabase &db, bool again)
@@ -202,165 +137,80 @@ void EcgFileDb::upkeep(QSqlDatabase &db, bool again)
     const QStringList tables = db.tables();
     if (!tables.contains(QStringLiteral("ecgreport")) || !tables.contains(QStringLiteral("ecgdiagnosis")))
         return; // a new file: createTables() comes back here
-    const bool begun = begin(db, "upkeep");
-    bool ok = begun;
-    for (const char *sql : upkeepStatements) {
-        if (!ok)
-            break;
-        ok = run(db, EcgSqlStatement(QString::fromLatin1(sql)), "upkeep");
-    }
+    const bool ok = m_db.transact("upkeep", [this](QSqlDatabase &connection) {
+        for (const char *sql : upkeepStatements) {
+            if (!m_db.run(connection, UxSqlStatement(QString::fromLatin1(sql)), "upkeep"))
+                return false;
+        }
+        return true;
+    });
     // A read-only file cannot take the upkeep; it is tried again at the next open.
-    if (!finish(db, begun, ok, "upkeep"))
+    if (!ok)
         return;
     {
         QMutexLocker lock(&m_mutex);
         m_upkept.insert(file);
     }
-    if (!run(db, EcgSqlStatement(QString::fromLatin1(singleValidDiagnosisStatement)), "upkeep"))
-        ECGFILEDB_LOG("upkeep") << QStringLiteral("Reports with more than one valid diagnosis; counted with the join.");
+    if (!m_db.run(db, UxSqlStatement(QString::fromLatin1(singleValidDiagnosisStatement)), "upkeep"))
+        m_db.log("upkeep", QStringLiteral("Reports with more than one valid diagnosis; counted with the join."));
 }
 
 void EcgFileDb::close()
 {
-    QSqlDatabase db = connection(false);
-    if (db.isOpen())
-        db.close();
+    m_db.close();
 }
 
 bool EcgFileDb::isOpen() const
 {
-    return connection(false).isOpen();
-}
-
-QSqlDatabase EcgFileDb::readyConnection(const char *operation)
-{
-    QSqlDatabase db = connection(true);
-    if (db.isOpen() && db.databaseName() == databaseName())
-        return db;
-    if (!db.isOpen() && m_connections.localData()->used)
-        ECGFILEDB_LOG(operation) << QLatin1String(notOpenMessage);
-    openConnection(db, operation);
-    return db;
-}
-
-bool EcgFileDb::run(QSqlQuery &query, const EcgSqlStatement &statement, const char *operation)
-{
-    ECGFILEDB_LOG(operation) << statement.logText();
-    if (!statement.isValid()) {
-        ECGFILEDB_LOG(operation) << QStringLiteral("The statement does not match its values.");
-        return false;
-    }
-    if (!query.driver() || !query.driver()->isOpen()) {
-        ECGFILEDB_LOG(operation) << QStringLiteral("The statement did not run: no open database.");
-        return false;
-    }
-    query.setForwardOnly(true);
-    bool ok = query.prepare(statement.text());
-    if (ok) {
-        for (int i = 0; i < statement.values().size(); ++i)
-            query.bindValue(i, statement.values().at(i));
-        ok = query.exec();
-    }
-    if (!ok)
-        ECGFILEDB_LOG(operation) << query.lastError().text();
-    else if (!query.isSelect())
-        m_writeGeneration.fetchAndAddOrdered(1);
-    return ok;
-}
-
-bool EcgFileDb::run(QSqlDatabase &db, const EcgSqlStatement &statement, const char *operation)
-{
-    QSqlQuery query(db);
-    return run(query, statement, operation);
-}
-
-bool EcgFileDb::begin(QSqlDatabase &db, const char *operation)
-{
-    // IMMEDIATE takes the write lock at once (waiting for it within the busy
-    // timeout), so two writers never deadlock half-way through.
-    if (!db.isOpen()) {
-        ECGFILEDB_LOG(operation) << QStringLiteral("The transaction did not start: no open database.");
-        return false;
-    }
-    QSqlQuery query(db);
-    if (query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return true;
-    ECGFILEDB_LOG(operation) << query.lastError().text();
-    return false;
-}
-
-bool EcgFileDb::finish(QSqlDatabase &db, bool begun, bool ok, const char *operation)
-{
-    if (!begun)
-        return false;
-    // Other connections see the transaction's rows from its end on.
-    struct Bump
-    {
-        QAtomicInteger<quint64> &generation;
-        ~Bump() { generation.fetchAndAddOrdered(1); }
-    } bump{m_writeGeneration};
-    QSqlQuery query(db);
-    if (ok && query.exec(QStringLiteral("COMMIT")))
-        return true;
-    if (ok)
-        ECGFILEDB_LOG(operation) << query.lastError().text();
-    if (!query.exec(QStringLiteral("ROLLBACK")))
-        ECGFILEDB_LOG(operation) << query.lastError().text();
-    return false;
+    return m_db.isOpen();
 }
 
 bool EcgFileDb::vacuum(const QString &text)
 {
-    QSqlDatabase db = readyConnection("vacuum");
-    return run(db, EcgSqlStatement(QStringLiteral("VACUUM %1").arg(text)), "vacuum");
+    return m_db.exec(UxSqlStatement(QStringLiteral("VACUUM %1").arg(text)), "vacuum");
 }
 
 bool EcgFileDb::execSql(const QString &statement)
 {
-    return execSql(EcgSqlStatement(statement));
+    return execSql(UxSqlStatement(statement));
 }
 
-bool EcgFileDb::execSql(const EcgSqlStatement &statement)
+bool EcgFileDb::execSql(const UxSqlStatement &statement)
 {
-    QSqlDatabase db = readyConnection("execSql");
-    return run(db, statement, "execSql");
+    return m_db.exec(statement, "execSql");
 }
 
-bool EcgFileDb::execSqlList(const QList<EcgSqlStatement> &statements)
+bool EcgFileDb::execSqlList(const QList<UxSqlStatement> &statements)
 {
-    QSqlDatabase db = readyConnection("execSqlList");
-    const bool begun = begin(db, "execSqlList");
-    bool ok = begun;
-    for (const EcgSqlStatement &statement : statements) {
-        if (!ok)
-            break;
-        ok = run(db, statement, "execSqlList");
-    }
-    return finish(db, begun, ok, "execSqlList");
+    return m_db.transact("execSqlList", [&](QSqlDatabase &db) {
+        for (const UxSqlStatement &statement : statements) {
+            if (!m_db.run(db, statement, "execSqlList"))
+                return false;
+        }
+        return true;
+    });
 }
 
-bool EcgFileDb::updateSql(const EcgSqlStatement &statement)
+bool EcgFileDb::updateSql(const UxSqlStatement &statement)
 {
-    QSqlDatabase db = readyConnection("updateSql");
-    QSqlQuery query(db);
-    if (!run(query, statement, "updateSql"))
+    QSqlQuery query(m_db.ready("updateSql"));
+    if (!m_db.run(query, statement, "updateSql"))
         return false;
     if (query.numRowsAffected() > 0)
         return true;
-    ECGFILEDB_LOG("updateSql") << QStringLiteral("The statement changed no row.");
+    m_db.log("updateSql", QStringLiteral("The statement changed no row."));
     return false;
 }
 
-bool EcgFileDb::insertRow(const EcgSqlStatement &statement, int &id)
+bool EcgFileDb::insertRow(const UxSqlStatement &statement, int &id)
 {
-    QSqlDatabase db = readyConnection("insertRow");
-    QSqlQuery query(db);
-    if (!run(query, statement, "insertRow"))
+    QSqlQuery query(m_db.ready("insertRow"));
+    if (!m_db.run(query, statement, "insertRow"))
         return false;
     bool ok = false;
     const int newId = query.lastInsertId().toInt(&ok);
     if (!ok) {
-        ECGFILEDB_LOG("insertRow") << QStringLiteral("The statement inserted no row.");
+        m_db.log("insertRow", QStringLiteral("The statement inserted no row."));
         return false;
     }
     id = newId;
@@ -369,43 +219,26 @@ bool EcgFileDb::insertRow(const EcgSqlStatement &statement, int &id)
 
 bool EcgFileDb::selectSql(const QString &statement, int &columnCount, QStringList &values)
 {
-    return selectSql(EcgSqlStatement(statement), columnCount, values);
+    return selectSql(UxSqlStatement(statement), columnCount, values);
 }
 
-bool EcgFileDb::selectSql(const EcgSqlStatement &statement, int &columnCount, QStringList &values)
+bool EcgFileDb::selectSql(const UxSqlStatement &statement, int &columnCount, QStringList &values)
 {
-    columnCount = 0;
-    values.clear();
-    QSqlDatabase db = readyConnection("selectSql");
-    QSqlQuery query(db);
-    if (!run(query, statement, "selectSql"))
-        return false;
-    columnCount = query.record().count();
-    while (query.next()) {
-        for (int c = 0; c < columnCount; ++c)
-            values.append(query.value(c).toString());
-    }
-    if (query.lastError().isValid()) {
-        // A step of the select failed (a lock held too long, a damaged file).
-        ECGFILEDB_LOG("selectSql") << query.lastError().text();
-        columnCount = 0;
-        values.clear();
-        return false;
-    }
-    return true;
+    return m_db.select(statement, columnCount, values, "selectSql");
 }
 
 bool EcgFileDb::deleteSql(const QString &format, const QMap<QString, QString> &pairs)
 {
-    QSqlDatabase db = readyConnection("deleteSql");
-    const bool begun = begin(db, "deleteSql");
-    bool ok = begun;
-    for (auto it = pairs.cbegin(); ok && it != pairs.cend(); ++it)
-        ok = run(db, EcgSqlStatement::fill(format, {it.key(), it.value()}), "deleteSql");
-    return finish(db, begun, ok, "deleteSql");
+    return m_db.transact("deleteSql", [&](QSqlDatabase &db) {
+        for (auto it = pairs.cbegin(); it != pairs.cend(); ++it) {
+            if (!m_db.run(db, UxSqlStatement::fill(format, {it.key(), it.value()}), "deleteSql"))
+                return false;
+        }
+        return true;
+    });
 }
 
-QVector<EcgSqlStatement::Arg> EcgFileDb::insertValues(const EcgReportInfo &r)
+QVector<UxSqlStatement::Arg> EcgFileDb::insertValues(const EcgReportInfo &r)
 {
     return {r.pid, r.name, r.gender, r.age, r.ageUnit, r.examinationCategory, r.examinationItem,
             r.examinationDoctor, r.examinationTime, r.hospitalSection, r.ward, r.bedNo, r.birthdate,
@@ -415,7 +248,7 @@ QVector<EcgSqlStatement::Arg> EcgFileDb::insertValues(const EcgReportInfo &r)
             r.checkStatus};
 }
 
-QVector<EcgSqlStatement::Arg> EcgFileDb::updateValues(const EcgReportInfo &r, int id)
+QVector<UxSqlStatement::Arg> EcgFileDb::updateValues(const EcgReportInfo &r, int id)
 {
     return {r.pid, r.name, r.gender, r.age, r.ageUnit, r.examinationCategory, r.examinationItem,
             r.hospitalSection, r.ward, r.bedNo, r.birthdate, r.patientSource, r.applicationNo, r.applicationDept,
@@ -424,7 +257,7 @@ QVector<EcgSqlStatement::Arg> EcgFileDb::updateValues(const EcgReportInfo &r, in
             r.prevDiag, id};
 }
 
-QVector<EcgSqlStatement::Arg> EcgFileDb::diagnosisInsertValues(int rid, const QString &loginUser,
+QVector<UxSqlStatement::Arg> EcgFileDb::diagnosisInsertValues(int rid, const QString &loginUser,
                                                                const EcgDiagnosisInfo &d)
 {
     return {rid, d.hr, d.p, d.rr, d.pr, d.qrs, d.qt, d.qtc, d.pAxis, d.qrsAxis, d.tAxis, d.rv5, d.sv1,
@@ -435,28 +268,26 @@ QVector<EcgSqlStatement::Arg> EcgFileDb::diagnosisInsertValues(int rid, const QS
 
 bool EcgFileDb::insertSql(const QString &format, const QList<EcgReportInfo> &reports)
 {
-    QSqlDatabase db = readyConnection("insertSql");
-    const bool begun = begin(db, "insertSql");
-    bool ok = begun;
-    for (int i = 0; ok && i < reports.size(); ++i)
-        ok = run(db, EcgSqlStatement::fill(format, insertValues(reports.at(i))), "insertSql");
-    return finish(db, begun, ok, "insertSql");
+    return m_db.transact("insertSql", [&](QSqlDatabase &db) {
+        for (const EcgReportInfo &report : reports) {
+            if (!m_db.run(db, UxSqlStatement::fill(format, insertValues(report)), "insertSql"))
+                return false;
+        }
+        return true;
+    });
 }
 
 bool EcgFileDb::insertSqlBatch(const QString &format, const QList<EcgReportInfo> &reports)
 {
-    QSqlDatabase db = readyConnection("insertSqlBatch");
-    ECGFILEDB_LOG("insertSqlBatch") << format;
+    m_db.log("insertSqlBatch", format);
     if (reports.isEmpty())
         return true;
-    const bool begun = begin(db, "insertSqlBatch");
-    bool ok = begun;
-    if (ok) {
+    return m_db.transact("insertSqlBatch", [&](QSqlDatabase &db) {
         enum { ColumnCount = 21 };
         QVector<QVariantList> columns(ColumnCount);
         for (QVariantList &column : columns)
             column.reserve(reports.size());
-        const auto character = &EcgSqlStatement::characterText;
+        const auto character = &UxSqlStatement::characterText;
         for (const EcgReportInfo &r : reports) {
             int c = 0;
             columns[c++] << r.pid;
@@ -485,20 +316,20 @@ bool EcgFileDb::insertSqlBatch(const QString &format, const QList<EcgReportInfo>
         query.prepare(format); // a template that does not prepare fails at execBatch
         for (const QVariantList &column : qAsConst(columns))
             query.addBindValue(column);
-        ok = query.execBatch(QSqlQuery::ValuesAsRows);
-        if (!ok)
-            ECGFILEDB_LOG("insertSqlBatch") << query.lastError().text();
-    }
-    return finish(db, begun, ok, "insertSqlBatch");
+        if (query.execBatch(QSqlQuery::ValuesAsRows))
+            return true;
+        m_db.log("insertSqlBatch", query.lastError().text());
+        return false;
+    });
 }
 
 bool EcgFileDb::createTables()
 {
     EcgDbSql *sql = EcgDbSql::instance();
-    if (!execSqlList({EcgSqlStatement(sql->createTableEcgReport()), EcgSqlStatement(sql->createTableDiagnosis())}))
+    if (!execSqlList({UxSqlStatement(sql->createTableEcgReport()), UxSqlStatement(sql->createTableDiagnosis())}))
         return false;
     // The file may stand where another one was upkept before.
-    QSqlDatabase db = connection(true);
+    QSqlDatabase db = m_db.ready("createTables");
     upkeep(db, true);
     return true;
 }
@@ -507,7 +338,7 @@ bool EcgFileDb::selectEcgDiagnosis(int rid, EcgDiagnosisInfo &info)
 {
     int columns = 0;
     QStringList values;
-    if (!selectSql(EcgSqlStatement::fill(EcgDbSql::instance()->selectRecordEcgDiagnosis(), {rid}), columns, values))
+    if (!selectSql(UxSqlStatement::fill(EcgDbSql::instance()->selectRecordEcgDiagnosis(), {rid}), columns, values))
         return false;
     if (columns < EcgDiagnosisInfo::rowColumnCount || values.isEmpty())
         return false;

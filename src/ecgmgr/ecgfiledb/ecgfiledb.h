@@ -3,30 +3,27 @@
 
 #include "ecgdiagnosisinfo.h"
 #include "ecgreportinfo.h"
-#include "ecgsqlstatement.h"
+#include "uxsqldatabase.h"
+#include "uxsqlstatement.h"
 
-#include <QAtomicInteger>
 #include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
-#include <QThreadStorage>
 
 // The access object of the report database ecgmgr.db (tables ecgreport and
 // ecgdiagnosis). One object per process; the report list and the report
 // worker thread read and write reports through it.
 //
-// Connections: every thread that uses the object gets its own SQLite
-// connection to the stored file, registered under a connection name of its
-// own (never Qt's default one, so opening another database never closes
-// this one), with a busy timeout so that a writer waits for another
-// thread's write instead of failing with "database is locked". A thread's
-// connection is removed when the thread finishes; releaseConnection() removes
-// it earlier.
+// Connections, reopening on demand and transactions are those of
+// UxSqlDatabase: every thread that uses the object gets its own SQLite
+// connection to the stored file (connection names "ecgmgr.db#<n>"), with a
+// busy timeout; a thread's connection is removed when the thread finishes,
+// a report worker keeps its own from job to job (keepConnectionAcrossJobs()),
+// and
+// releaseConnection() removes one earlier.
 //
 // Every operation answers with a success flag and writes the statement it
 // runs (its text and the number of bound values; the values themselves are
@@ -34,13 +31,8 @@
 // stream with the prefix
 // "[ecgmgr/ecgfiledb/ecgfiledb,<line>,<operation>] "; nothing is shown to
 // the user. Outside values reach the database only as bound values (see
-// EcgSqlStatement). Writes that belong together run in one transaction that
+// UxSqlStatement). Writes that belong together run in one transaction that
 // is rolled back when one of them fails.
-//
-// Reopen on demand: each statement-running operation first checks the
-// calling thread's connection; one that was closed writes "Sqlite database
-// is not open." and is reopened on the stored file, and one that still
-// points at a file that open() has since replaced is moved to the new file.
 class EcgFileDb
 {
 public:
@@ -81,6 +73,9 @@ public:
     // Closes and removes the calling thread's connection now (a worker at
     // the end of its job); the next operation on this thread makes a new one.
     void releaseConnection();
+    // The calling thread, a worker that runs one job per start(), keeps its
+    // connection from job to job: its page cache and parsed schema stay.
+    void keepConnectionAcrossJobs();
 
     // Runs "VACUUM " followed by text, which is SQL from the caller's code
     // (a schema name, or empty), never an outside value.
@@ -89,26 +84,26 @@ public:
     // Runs one statement. The text form takes a finished statement that
     // holds no outside values (a catalogue statement run as it stands).
     bool execSql(const QString &statement);
-    bool execSql(const EcgSqlStatement &statement);
+    bool execSql(const UxSqlStatement &statement);
     // Runs the statements in order in one transaction; the first that fails
     // ends the list and nothing of it stays. True for an empty list.
-    bool execSqlList(const QList<EcgSqlStatement> &statements);
+    bool execSqlList(const QList<UxSqlStatement> &statements);
     // Runs one UPDATE of rows that must exist (a row named by its id): false
     // when it fails or changes no row, so that a write to a row deleted
     // meanwhile, or never made, is not taken for a saved one.
-    bool updateSql(const EcgSqlStatement &statement);
+    bool updateSql(const UxSqlStatement &statement);
     // Runs one INSERT and gives the new row's id (SQLite's last insert row
     // id of this very statement on this thread's connection, so a second
     // row with the same values can never be mistaken for it). id is left
     // unchanged when the insert fails.
-    bool insertRow(const EcgSqlStatement &statement, int &id);
+    bool insertRow(const UxSqlStatement &statement, int &id);
 
     // Runs a select. columnCount becomes the number of result columns and
     // values the results as texts, row after row (row r, column c at
     // r * columnCount + c; NULL gives an empty text). After a failure
     // columnCount is 0 and values empty.
     bool selectSql(const QString &statement, int &columnCount, QStringList &values);
-    bool selectSql(const EcgSqlStatement &statement, int &columnCount, QStringList &values);
+    bool selectSql(const UxSqlStatement &statement, int &columnCount, QStringList &values);
 
     // Fills format once per pair, in ascending key order, with the key and
     // the value (deleteAllRecordEcgReportFileName: file name and directory)
@@ -138,40 +133,28 @@ public:
 
     // The 32 values that insertRecordEcgReport takes from a report, in the
     // order of its placeholders.
-    static QVector<EcgSqlStatement::Arg> insertValues(const EcgReportInfo &info);
+    static QVector<UxSqlStatement::Arg> insertValues(const EcgReportInfo &info);
     // The 28 values that updateRecordEcgReportId takes: the report's 27
     // editable fields, then the row id.
-    static QVector<EcgSqlStatement::Arg> updateValues(const EcgReportInfo &info, int id);
+    static QVector<UxSqlStatement::Arg> updateValues(const EcgReportInfo &info, int id);
     // The 29 values that insertRecordEcgDiagnosis takes: the report id, the
     // diagnosis fields hr ... templatePos with loginUser in place of the
     // record's own.
-    static QVector<EcgSqlStatement::Arg> diagnosisInsertValues(int rid, const QString &loginUser,
+    static QVector<UxSqlStatement::Arg> diagnosisInsertValues(int rid, const QString &loginUser,
                                                                const EcgDiagnosisInfo &info);
 
 private:
     EcgFileDb();
     Q_DISABLE_COPY(EcgFileDb)
 
-    struct ThreadConnection;
-
-    QSqlDatabase connection(bool create) const;
-    QSqlDatabase readyConnection(const char *operation);
-    bool openConnection(QSqlDatabase &db, const char *operation);
     // Runs the upkeep statements when the two tables exist, once per file
     // and process unless again.
     void upkeep(QSqlDatabase &db, bool again);
-    bool run(QSqlQuery &query, const EcgSqlStatement &statement, const char *operation);
-    bool run(QSqlDatabase &db, const EcgSqlStatement &statement, const char *operation);
-    bool begin(QSqlDatabase &db, const char *operation);
-    // Commits a begun transaction when ok, else rolls it back; true when committed.
-    bool finish(QSqlDatabase &db, bool begun, bool ok, const char *operation);
 
-    mutable QMutex m_mutex;                // guards the two texts and the upkeep set
-    QString m_databaseName;                // file of every open and reopen
-    QString m_password;                    // stored, never applied
-    QSet<QString> m_upkept;                // files whose upkeep ran in this process
-    mutable QThreadStorage<ThreadConnection *> m_connections;
-    QAtomicInteger<quint64> m_writeGeneration;
+    mutable QMutex m_mutex;  // guards the password and the upkeep set
+    QString m_password;      // stored, never applied
+    QSet<QString> m_upkept;  // files whose upkeep ran in this process
+    UxSqlDatabase m_db;
 };
 
 #endif // ECGFILEDB_H

@@ -7,59 +7,68 @@ namespace {
 const QString blank = QStringLiteral(" ");
 
 // The report part of count() alone; the outer select of the catalogue.
-EcgSqlStatement reportsOnly(const QString &columns, const QString &reportStatement,
-                            const EcgSqlStatement &reportWhere)
+UxSqlStatement reportsOnly(const QString &columns, const QString &reportStatement,
+                            const UxSqlStatement &reportWhere)
 {
-    const EcgSqlStatement reportPart = EcgSqlStatement(reportStatement + blank) + reportWhere;
-    return EcgSqlStatement::fill(EcgDbSql::instance()->selectRecordSelect(),
-                                 {EcgSqlStatement(columns), reportPart, EcgSqlStatement(QStringLiteral("er"))});
+    const UxSqlStatement reportPart = UxSqlStatement(reportStatement + blank) + reportWhere;
+    return UxSqlStatement::fill(EcgDbSql::instance()->selectRecordSelect(),
+                                 {UxSqlStatement(columns), reportPart, UxSqlStatement(QStringLiteral("er"))});
 }
 
+// How the reports meet the diagnoses that a condition filters.
+enum FilteredJoin {
+    CatalogueJoin, // the catalogue's inner join; SQLite picks the order
+    ReportsFirst,  // SQLite's CROSS JOIN: the same rows, the reports the outer loop
+};
+
 // outer select, a blank, the join
-EcgSqlStatement select(const QString &columns, const QString &reportStatement, const EcgSqlStatement &reportWhere,
-                       const QString &diagnosisStatement, const EcgSqlStatement &diagnosisConditions)
+UxSqlStatement select(const QString &columns, const QString &reportStatement, const UxSqlStatement &reportWhere,
+                       const QString &diagnosisStatement, const UxSqlStatement &diagnosisConditions,
+                       FilteredJoin filteredJoin = CatalogueJoin)
 {
     EcgDbSql *sql = EcgDbSql::instance();
-    const EcgSqlStatement outer = reportsOnly(columns, reportStatement, reportWhere);
-    EcgSqlStatement diagnosisPart(diagnosisStatement);
+    const UxSqlStatement outer = reportsOnly(columns, reportStatement, reportWhere);
+    UxSqlStatement diagnosisPart(diagnosisStatement);
     if (!diagnosisConditions.isEmpty())
-        diagnosisPart += EcgSqlStatement(blank) + diagnosisConditions;
-    const QString join = diagnosisConditions.isEmpty() ? sql->selectRecordLeftJoin() : sql->selectRecordInnerJoin();
-    return outer + EcgSqlStatement(blank)
-           + EcgSqlStatement::fill(join, {diagnosisPart, EcgSqlStatement(QStringLiteral("ed")),
-                                          EcgSqlStatement(QStringLiteral("er.id = ed.rid"))});
+        diagnosisPart += UxSqlStatement(blank) + diagnosisConditions;
+    const QString join = diagnosisConditions.isEmpty()     ? sql->selectRecordLeftJoin()
+                         : filteredJoin == ReportsFirst ? QStringLiteral("CROSS JOIN (%s) \"%s\" ON %s")
+                                                        : sql->selectRecordInnerJoin();
+    return outer + UxSqlStatement(blank)
+           + UxSqlStatement::fill(join, {diagnosisPart, UxSqlStatement(QStringLiteral("ed")),
+                                          UxSqlStatement(QStringLiteral("er.id = ed.rid"))});
 }
 
 } // namespace
 
-EcgSqlStatement EcgReportQuery::count(const EcgSqlStatement &reportWhere, const EcgSqlStatement &diagnosisConditions)
+UxSqlStatement EcgReportQuery::count(const UxSqlStatement &reportWhere, const UxSqlStatement &diagnosisConditions)
 {
     EcgDbSql *sql = EcgDbSql::instance();
     return select(QStringLiteral("COUNT(*)"), sql->selectRecordEcgReportId(), reportWhere,
                   sql->selectRecordEcgDiagnosisId(), diagnosisConditions);
 }
 
-EcgSqlStatement EcgReportQuery::page(const EcgSqlStatement &reportWhere, const EcgSqlStatement &diagnosisConditions,
+UxSqlStatement EcgReportQuery::page(const UxSqlStatement &reportWhere, const UxSqlStatement &diagnosisConditions,
                                      int offset, int limit)
 {
     EcgDbSql *sql = EcgDbSql::instance();
     return select(QStringLiteral("*"), sql->selectRecordEcgReport(), reportWhere,
                   sql->selectRecordEcgDiagnosisDiagnostic(), diagnosisConditions)
-           + EcgSqlStatement(blank)
-           + EcgSqlStatement::fill(sql->ecgReportIdOrder(), {EcgSqlStatement(QStringLiteral("er"))})
-           + EcgSqlStatement(blank) + EcgSqlStatement::fill(sql->limitNumber(), {offset, limit});
+           + UxSqlStatement(blank)
+           + UxSqlStatement::fill(sql->ecgReportIdOrder(), {UxSqlStatement(QStringLiteral("er"))})
+           + UxSqlStatement(blank) + UxSqlStatement::fill(sql->limitNumber(), {offset, limit});
 }
 
-EcgSqlStatement EcgReportQuery::countQuick(const EcgSqlStatement &reportWhere,
-                                           const EcgSqlStatement &diagnosisConditions, bool singleValidDiagnosis)
+UxSqlStatement EcgReportQuery::countQuick(const UxSqlStatement &reportWhere,
+                                           const UxSqlStatement &diagnosisConditions, bool singleValidDiagnosis)
 {
     if (!diagnosisConditions.isEmpty() || !singleValidDiagnosis)
         return count(reportWhere, diagnosisConditions);
     return reportsOnly(QStringLiteral("COUNT(*)"), EcgDbSql::instance()->selectRecordEcgReportId(), reportWhere);
 }
 
-EcgReportQuery::Page EcgReportQuery::pageQuick(const EcgSqlStatement &reportWhere,
-                                               const EcgSqlStatement &diagnosisConditions, int offset, int limit,
+EcgReportQuery::Page EcgReportQuery::pageQuick(const UxSqlStatement &reportWhere,
+                                               const UxSqlStatement &diagnosisConditions, int offset, int limit,
                                                int total)
 {
     // The columns of page(); the diagnosis row id only orders the rows.
@@ -91,9 +100,13 @@ EcgReportQuery::Page EcgReportQuery::pageQuick(const EcgSqlStatement &reportWher
             rows = end - offset;
         }
     }
+    // A page walks the reports in id order and stops after its rows. Left
+    // to choose, SQLite would gather every diagnosis that a doctor filter
+    // matches through the doctor index (which makes the count fast) and sort
+    // them all for one page.
     result.statement = select(columns, EcgDbSql::instance()->selectRecordEcgReport(), reportWhere, diagnosis,
-                              diagnosisConditions)
-                       + EcgSqlStatement(blank + (result.reversed ? oldestFirst : newestFirst) + blank)
-                       + EcgSqlStatement::fill(EcgDbSql::instance()->limitNumber(), {from, rows});
+                              diagnosisConditions, ReportsFirst)
+                       + UxSqlStatement(blank + (result.reversed ? oldestFirst : newestFirst) + blank)
+                       + UxSqlStatement::fill(EcgDbSql::instance()->limitNumber(), {from, rows});
     return result;
 }

@@ -1,7 +1,7 @@
 #ifndef ECGREPORTQUERY_H
 #define ECGREPORTQUERY_H
 
-#include "ecgsqlstatement.h"
+#include "uxsqlstatement.h"
 
 // The two statements of the report list, pieced together from the
 // catalogue: the number of matching reports and one page of them, newest
@@ -18,11 +18,11 @@
 // with less work on a large database (see each).
 struct EcgReportQuery
 {
-    static EcgSqlStatement count(const EcgSqlStatement &reportWhere, const EcgSqlStatement &diagnosisConditions);
+    static UxSqlStatement count(const UxSqlStatement &reportWhere, const UxSqlStatement &diagnosisConditions);
     // The 33 ecgreport columns, then rid, diagnosticDoctor, diagnosticTime
     // and diagnosticResult (EcgReportInfo::fromPage reads them); rows
     // offset to offset + limit - 1.
-    static EcgSqlStatement page(const EcgSqlStatement &reportWhere, const EcgSqlStatement &diagnosisConditions,
+    static UxSqlStatement page(const UxSqlStatement &reportWhere, const UxSqlStatement &diagnosisConditions,
                                 int offset, int limit);
 
     // The count of count(). When no condition reads the diagnosis and every
@@ -30,7 +30,7 @@ struct EcgReportQuery
     // EcgFileDb::hasSingleValidDiagnosis), the left join cannot change the
     // number of rows and the reports are counted alone, which SQLite answers
     // from the smallest index instead of joining every report.
-    static EcgSqlStatement countQuick(const EcgSqlStatement &reportWhere, const EcgSqlStatement &diagnosisConditions,
+    static UxSqlStatement countQuick(const UxSqlStatement &reportWhere, const UxSqlStatement &diagnosisConditions,
                                       bool singleValidDiagnosis);
 
     // The rows of page(), in an order made total: a report with more than
@@ -42,11 +42,11 @@ struct EcgReportQuery
     // as little as the first instead of a walk through the whole table.
     struct Page
     {
-        EcgSqlStatement statement;
+        UxSqlStatement statement;
         bool reversed = false;
         bool empty = false; // the page lies past the last row: nothing to run
     };
-    static Page pageQuick(const EcgSqlStatement &reportWhere, const EcgSqlStatement &diagnosisConditions, int offset,
+    static Page pageQuick(const UxSqlStatement &reportWhere, const UxSqlStatement &diagnosisConditions, int offset,
                           int limit, int total = -1);
 };
 

@@ -5,6 +5,10 @@
 #include "ecgfiledb.h"
 #include "ecgreportdiagnose.h"
 #include "ecgsession.h"
+#include "uxclock.h"
+#include "uxecgvocabulary.h"
+#include "uxhintwindow.h"
+#include "uxmessagebox.h"
 #include "uxpagewidget.h"
 #include "uxplot.h"
 #include "uxregistrationtext.h"
@@ -292,16 +296,13 @@ void EcgFileList::showEcgInfo()
     const int rows = qMin(ecgReportList.size(), table->rowCount());
     for (int row = 0; row < rows; ++row) {
         const EcgReportInfo &r = ecgReportList.at(row);
-        const QString gender = r.gender == 'F' ? tr("女") : r.gender == 'M' ? tr("男") : QString();
+        // An unknown sex or age unit leaves the cell empty.
+        const int sex = UxEcgVocabulary::sexFromLetter(r.gender);
+        const QString gender = sex == SexUnknown ? QString() : UxEcgVocabulary::sexText(sex);
+        const int unit = UxEcgVocabulary::ageUnitFromLetter(r.ageUnit);
         QString age;
-        if (r.age >= 1) {
-            const char *unit = r.ageUnit == 'Y' ? QT_TR_NOOP("岁")
-                               : r.ageUnit == 'M' ? QT_TR_NOOP("月")
-                               : r.ageUnit == 'D' ? QT_TR_NOOP("天")
-                                                  : nullptr;
-            if (unit)
-                age = QString::number(r.age) + QLatin1Char(' ') + tr(unit);
-        }
+        if (r.age >= 1 && unit != AgeUnknown)
+            age = QString::number(r.age) + QLatin1Char(' ') + UxEcgVocabulary::ageUnitText(unit);
         const QString category = r.examinationCategory >= 0 && r.examinationCategory < categoryCount
                                      ? tr(categoryTexts[r.examinationCategory])
                                      : QString();
@@ -425,11 +426,6 @@ bool EcgFileList::isProcessRunning() const
     return jobPending || ecgFileThread.isRunning();
 }
 
-void EcgFileList::setRefreshDelayMs(int ms)
-{
-    refreshDelayMs = qMax(0, ms);
-}
-
 bool EcgFileList::openDatabase(const QString &savePath)
 {
     // The running job must not lose its file half-way.
@@ -512,11 +508,32 @@ void EcgFileList::startQuery(EcgFileThread::CountUse countUse)
     startJob();
 }
 
-bool EcgFileList::retrieveEcgInfo(const QMap<QString, QString> &conditions)
+bool EcgFileList::retrieveEcgInfo(const QMap<QString, QString> &filter)
 {
     if (isProcessRunning()) {
         ECGFILELIST_LOG("retrieveEcgInfo") << QStringLiteral("心电线程正在运行。");
         emit sigEcgRecordProcessFinished();
+        return false;
+    }
+    // The character 0 cannot be seen and would end a pattern inside SQLite,
+    // which then matched far too much: it is dropped, so that the list
+    // searches for what the user sees. A value longer than any field the
+    // reports keep is refused before it becomes a statement that SQLite
+    // would refuse (its pattern limit) and the list would show as no match.
+    QMap<QString, QString> conditions;
+    bool tooLong = false;
+    for (auto it = filter.cbegin(); it != filter.cend(); ++it) {
+        QString value = it.value();
+        value.remove(QChar(0));
+        tooLong = tooLong || value.size() > maxFilterLength;
+        conditions.insert(it.key(), value);
+    }
+    if (tooLong) {
+        ECGFILELIST_LOG("retrieveEcgInfo") << QStringLiteral("筛选条件过长。");
+        emit sigEcgRecordProcessFinished(); // ends the caller's wait first
+        UxHintWindow::instance()->messageBox(QString(), windowTitle(),
+                                             tr("筛选条件过长，最多 %1 个字符！").arg(maxFilterLength),
+                                             UxMessageBox::Warning, UxMessageBox::Ok);
         return false;
     }
     recordTotal = 0;
@@ -560,16 +577,27 @@ void EcgFileList::ecgRecordProcessFinished()
             startScan(dir);
             return;
         }
-        QTimer::singleShot(refreshDelayMs, this, &EcgFileList::flushEcgList);
+        // The first page is queried UxClock::ReportListRefresh after the scan.
+        QTimer::singleShot(UxClock::delay(UxClock::ReportListRefresh), this, &EcgFileList::flushEcgList);
         return;
     }
     if (mode == EcgFileThread::QueryJob || mode == EcgFileThread::RetrieveJob) {
+        // A query that failed shows no rows and says so, rather than look
+        // like a filter that nothing matched.
+        const bool failed = !ecgFileThread.lastQuerySucceeded();
+        if (failed) {
+            recordTotal = 0;
+            ecgReportList.clear();
+        }
         showEcgInfo();
         if (!pageChanging)
             updatePageInfo();
         pageChanging = false;
         ui->widget_page->setEnabled(true);
         emit sigEcgRecordProcessFinished();
+        if (failed)
+            UxHintWindow::instance()->messageBox(QString(), windowTitle(), tr("查询心电报告失败！"),
+                                                 UxMessageBox::Warning, UxMessageBox::Ok);
         // A job started by a receiver of the signal keeps the scan pending.
         if (!pendingScan.isEmpty()) {
             const QString dir = pendingScan;

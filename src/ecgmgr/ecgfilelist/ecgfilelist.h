@@ -88,12 +88,19 @@ public:
     // Record files the last scan could not read; valid after the refresh that
     // follows the scan.
     const QStringList &getAbnormalFileList() const;
+    // What the last scan added, skipped and refused; valid then too.
+    const EcgFileThread::ScanCounts &getScanCounts() const { return ecgFileThread.getScanCounts(); }
     // Queries the current page with the filter of the last retrieve. While a
     // job runs nothing changes but the finished signal, sent at once.
     void selectEcgInfo();
     // Retrieves the first page with a new filter map (keys: EcgFileThread).
-    // False, with the finished signal sent at once, while a job runs.
-    bool retrieveEcgInfo(const QMap<QString, QString> &conditions);
+    // False, with the finished signal sent at once, while a job runs, and
+    // when a value is longer than maxFilterLength (after the signal a
+    // warning box says so). The character 0 is dropped from the values. A
+    // query or retrieve that fails shows no rows and, after the finished
+    // signal, a warning box.
+    static const int maxFilterLength = 1000;
+    bool retrieveEcgInfo(const QMap<QString, QString> &filter);
     // Whether a job runs or its finished signal has not been handled yet.
     bool isProcessRunning() const;
 
@@ -154,10 +161,8 @@ public:
 
     // ----------------------------------------------------------- seams
 
-    // The worker, for its settings (finish pause, session source).
+    // The worker, for its settings (session source).
     EcgFileThread &fileThread() { return ecgFileThread; }
-    // Delay between the end of a scan and the query of the first page, ms.
-    void setRefreshDelayMs(int ms);
 
 signals:
     void sigPopMenuFunction(int code);
@@ -217,7 +222,6 @@ private:
     int processMode = EcgFileThread::NoJob; // mode of the last job started
     bool newDatabase = false;    // openDatabase made the file; the next scan is an import
     QString pendingScan;         // directory of a scan asked for while a job ran
-    int refreshDelayMs = 200;
     bool jobPending = false;     // from a job's start until its finished signal is handled
     QList<EcgReportInfo> ecgReportList; // the page; written by a query or retrieve job
     // Last, so that it is destroyed first: its destructor waits for a running

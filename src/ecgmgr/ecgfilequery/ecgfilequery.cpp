@@ -182,11 +182,11 @@ static int codeIndex(int code, int noChoice)
 
 void EcgFileQuery::configToUi(const EcgMgrQueryCondition &c)
 {
-    fillCombo(ui->pcbbox_gender, { tr("请选择"), tr("男"), tr("女"), tr("未知") },
+    fillCombo(ui->pcbbox_gender, QStringList(tr("请选择")) + UxEcgVocabulary::sexTexts(),
               codeIndex(c.Gender, EcgMgrQueryCondition::NoGender));
     ui->pledit_age_start->setText(QString::number(c.AgeStart));
     ui->pledit_age_end->setText(QString::number(c.AgeEnd));
-    fillCombo(ui->pcbbox_age_unit, { tr("请选择"), tr("岁"), tr("月"), tr("天") },
+    fillCombo(ui->pcbbox_age_unit, QStringList(tr("请选择")) + UxEcgVocabulary::ageUnitTexts().mid(0, AgeUnknown),
               codeIndex(c.AgeUnit, EcgMgrQueryCondition::NoAgeUnit));
     clearAgeRange(c);
     // The lead-count codes 1-3 are the items' own indexes.

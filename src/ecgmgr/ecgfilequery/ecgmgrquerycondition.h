@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "uxecgvocabulary.h"
+
 // The saved filter of the report page: the section "EcgMgrQueryCondition" of
 // corvane.json, under its key "QueryCondition", one JSON member per field of
 // the same name (integers as numbers, texts as strings).
@@ -15,10 +17,10 @@ struct EcgMgrQueryCondition
 {
     // CheckTime: how far back the report page's check-time choice reaches.
     enum CheckTimeCode { Today = 0, ThreeDays = 1, OneWeek = 2, CustomRange = 3, NoCheckTime = 4 };
-    // Gender: 0 "男", 1 "女", 2 "未知".
-    enum GenderCode { Male = 0, Female = 1, UnknownGender = 2, NoGender = 3 };
-    // AgeUnit: 0 "岁", 1 "月", 2 "天".
-    enum AgeUnitCode { Years = 0, Months = 1, Days = 2, NoAgeUnit = 3 };
+    // Gender: the PatientSex code (0 male, 1 female, 2 unknown).
+    enum GenderCode { Male = SexMale, Female = SexFemale, UnknownGender = SexUnknown, NoGender = PatientSexCount };
+    // AgeUnit: the AgeUnit code (0 years, 1 months, 2 days).
+    enum AgeUnitCode { Years = AgeYears, Months = AgeMonths, Days = AgeDays, NoAgeUnit = AgeUnknown };
     // ExaminationItem: the report row's lead-count code; 0 (six leads) is not
     // offered by the dialog.
     enum ExaminationItemCode { Leads6 = 0, Leads12 = 1, Leads15 = 2, Leads18 = 3, NoExaminationItem = 4 };

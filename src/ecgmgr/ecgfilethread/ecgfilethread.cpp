@@ -7,6 +7,8 @@
 
 #include "ecgfile.h"
 #include "ecgtags.h"
+#include "uxclock.h"
+#include "uxecgvocabulary.h"
 #include "uxregistrationtext.h"
 
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 #include <QJsonValue>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -29,7 +32,7 @@
 
 namespace {
 
-using Arg = EcgSqlStatement::Arg;
+using Arg = UxSqlStatement::Arg;
 
 const char queryStartText[] = QT_TRANSLATE_NOOP("EcgFileThread", "正在查询数据信息，请等待……");
 const char queryDoneText[] = QT_TRANSLATE_NOOP("EcgFileThread", "查询数据信息完成！");
@@ -50,12 +53,13 @@ int toInt(const QString &text)
 }
 
 // A template of the catalogue's condition group made into one condition:
-// the keyword "WHERE" dropped, the rest trimmed and filled.
-EcgSqlStatement condition(const QString &format, std::initializer_list<Arg> args)
+// the keyword "WHERE" dropped, the rest trimmed and filled. The list's text
+// filters find the typed text as it stands: its "%" and "_" are no wildcards.
+UxSqlStatement condition(const QString &format, std::initializer_list<Arg> args)
 {
     QString text = format;
     text.remove(QStringLiteral("WHERE"));
-    return EcgSqlStatement::fill(text.trimmed(), args);
+    return UxSqlStatement::fill(text.trimmed(), args, UxSqlStatement::LikeLiteral);
 }
 
 // A text of the record file: its bytes up to the first NUL, never past the
@@ -104,11 +108,6 @@ EcgFileThread::~EcgFileThread()
 void EcgFileThread::setSessionSource(const SessionSource &source)
 {
     m_sessionSource = source;
-}
-
-void EcgFileThread::setFinishPauseMs(int ms)
-{
-    m_finishPauseMs = qMax(0, ms);
 }
 
 EcgFileThread::SessionUser EcgFileThread::sessionUser() const
@@ -186,6 +185,9 @@ void EcgFileThread::run()
         QMutexLocker lock(&m_mutex);
         job = m_job;
     }
+    // One connection for all the jobs of this worker: a new one per job
+    // would read the schema and every page of a search again.
+    EcgFileDb::instance()->keepConnectionAcrossJobs();
     switch (job.mode) {
     case ImportJob:
     case UpdateJob:
@@ -203,8 +205,6 @@ void EcgFileThread::run()
     default:
         break;
     }
-    // This thread's connection goes with the job.
-    EcgFileDb::instance()->releaseConnection();
 }
 
 // ---------------------------------------------------------------- query
@@ -213,16 +213,20 @@ void EcgFileThread::selectEcgReportsProcess(const Job &job, const char *startTex
 {
     emit sigEcgRecordProcessMessage(tr(startText));
     const bool ok = selectEcgReports(job);
+    m_querySucceeded = ok;
     emit sigEcgRecordProcessMessage(tr(doneText));
-    if (ok && m_finishPauseMs > 0)
-        msleep(ulong(m_finishPauseMs));
+    // A pause between the completion text and the finished signal, so that
+    // a wait box can show the text.
+    const int pause = UxClock::delay(UxClock::ReportThreadFinish);
+    if (ok && pause > 0)
+        msleep(ulong(pause));
     emit sigEcgRecordProcessFinished();
 }
 
 bool EcgFileThread::selectEcgReports(const Job &job)
 {
-    EcgSqlStatement reportWhere;
-    EcgSqlStatement diagnosisConditions;
+    UxSqlStatement reportWhere;
+    UxSqlStatement diagnosisConditions;
     if (!job.conditions.isEmpty())
         getSelectCondition(job.conditions, reportWhere, diagnosisConditions);
 
@@ -248,14 +252,14 @@ bool EcgFileThread::selectEcgReports(const Job &job)
     return true;
 }
 
-bool EcgFileThread::countEcgReports(const Job &job, const EcgSqlStatement &reportWhere,
-                                    const EcgSqlStatement &diagnosisConditions, int &count)
+bool EcgFileThread::countEcgReports(const Job &job, const UxSqlStatement &reportWhere,
+                                    const UxSqlStatement &diagnosisConditions, int &count)
 {
     EcgFileDb *db = EcgFileDb::instance();
     // Read before the count: a write that ends during it changes the
     // generation, so that count is not taken again.
     const quint64 generation = db->writeGeneration();
-    const EcgSqlStatement statement =
+    const UxSqlStatement statement =
         EcgReportQuery::countQuick(reportWhere, diagnosisConditions, db->hasSingleValidDiagnosis());
     KeptCount &kept = m_keptCount;
     if (job.countUse == ReuseCount && kept.valid && kept.generation == generation
@@ -278,22 +282,22 @@ bool EcgFileThread::countEcgReports(const Job &job, const EcgSqlStatement &repor
     return true;
 }
 
-void EcgFileThread::getSelectCondition(const QMap<QString, QString> &map, EcgSqlStatement &reportWhere,
-                                       EcgSqlStatement &diagnosisConditions)
+void EcgFileThread::getSelectCondition(const QMap<QString, QString> &map, UxSqlStatement &reportWhere,
+                                       UxSqlStatement &diagnosisConditions)
 {
     EcgDbSql *sql = EcgDbSql::instance();
     auto value = [&map](const char *key) { return map.value(QLatin1String(key)).trimmed(); };
-    const EcgSqlStatement blank(QStringLiteral(" "));
-    QList<EcgSqlStatement> report;
-    QList<EcgSqlStatement> diagnosis;
+    const UxSqlStatement blank(QStringLiteral(" "));
+    QList<UxSqlStatement> report;
+    QList<UxSqlStatement> diagnosis;
 
     const QString start = value("StartTime");
     const QString end = value("EndTime");
     if (!start.isEmpty() && !end.isEmpty()) {
-        report << EcgSqlStatement(QStringLiteral("("))
+        report << UxSqlStatement(QStringLiteral("("))
                       + condition(sql->selectConditionExaminationTime(EcgDbSql::LinkWhere), {start, end}) + blank
                       + condition(sql->selectConditionApplicationTime(EcgDbSql::LinkOr), {start, end})
-                      + EcgSqlStatement(QStringLiteral(")"));
+                      + UxSqlStatement(QStringLiteral(")"));
     }
     const QString category = value("ExaminationCategory");
     if (!category.isEmpty() && toInt(category) >= 0 && toInt(category) < examinationCategoryCount)
@@ -303,23 +307,26 @@ void EcgFileThread::getSelectCondition(const QMap<QString, QString> &map, EcgSql
         report << condition(sql->selectConditionExaminationItem(EcgDbSql::LinkWhere), {toInt(item)});
     const QString name = value("Name");
     if (!name.isEmpty()) {
-        report << EcgSqlStatement(QStringLiteral("("))
+        report << UxSqlStatement(QStringLiteral("("))
                       + condition(sql->selectConditionPid(EcgDbSql::LinkWhere), {value("Pid")}) + blank
                       + condition(sql->selectConditionName(EcgDbSql::LinkOr), {name})
-                      + EcgSqlStatement(QStringLiteral(")"));
+                      + UxSqlStatement(QStringLiteral(")"));
     }
     const QString source = value("PatientSource");
     if (!source.isEmpty())
         report << condition(sql->selectConditionPatientSource(EcgDbSql::LinkWhere), {source});
-    static const char genders[] = {'M', 'F', 'U'};
+    // The codes are PatientSex and AgeUnit; a stored unknown age unit
+    // filters nothing.
     const QString gender = value("Gender");
-    if (!gender.isEmpty() && toInt(gender) >= 0 && toInt(gender) < 3)
-        report << condition(sql->selectConditionGender(EcgDbSql::LinkWhere), {genders[toInt(gender)]});
-    static const char ageUnits[] = {'Y', 'M', 'D'};
+    if (!gender.isEmpty() && toInt(gender) >= 0 && toInt(gender) < PatientSexCount) {
+        report << condition(sql->selectConditionGender(EcgDbSql::LinkWhere),
+                            {UxEcgVocabulary::sexLetter(toInt(gender))});
+    }
     const QString ageUnit = value("AgeUnit");
-    if (!ageUnit.isEmpty() && toInt(ageUnit) >= 0 && toInt(ageUnit) < 3) {
+    if (!ageUnit.isEmpty() && toInt(ageUnit) >= 0 && toInt(ageUnit) < AgeUnknown) {
         report << condition(sql->selectConditionAge(EcgDbSql::LinkWhere),
-                            {toInt(value("AgeStart")), toInt(value("AgeEnd")), ageUnits[toInt(ageUnit)]});
+                            {toInt(value("AgeStart")), toInt(value("AgeEnd")),
+                             UxEcgVocabulary::ageUnitLetter(toInt(ageUnit))});
     }
     const QString dept = value("ApplicationDept");
     if (!dept.isEmpty())
@@ -328,7 +335,7 @@ void EcgFileThread::getSelectCondition(const QMap<QString, QString> &map, EcgSql
     if (!ward.isEmpty())
         report << condition(sql->selectConditionWard(EcgDbSql::LinkWhere), {ward});
     const QString status = value("CheckStatus");
-    QList<EcgSqlStatement> statuses;
+    QList<UxSqlStatement> statuses;
     for (int i = 0; i < status.size(); ++i) {
         if (status.at(i) != QLatin1Char('1'))
             continue;
@@ -340,8 +347,8 @@ void EcgFileThread::getSelectCondition(const QMap<QString, QString> &map, EcgSql
     if (statuses.size() == 1)
         report << statuses.first();
     else if (statuses.size() > 1)
-        report << EcgSqlStatement(QStringLiteral("(")) + EcgSqlStatement::join(statuses, QStringLiteral(" "))
-                      + EcgSqlStatement(QStringLiteral(")"));
+        report << UxSqlStatement(QStringLiteral("(")) + UxSqlStatement::join(statuses, QStringLiteral(" "))
+                      + UxSqlStatement(QStringLiteral(")"));
 
     // A doctor entry "login display" names the display name, which the
     // diagnosis rows hold.
@@ -357,11 +364,11 @@ void EcgFileThread::getSelectCondition(const QMap<QString, QString> &map, EcgSql
         diagnosis << condition(sql->selectConditionDiagnosticResult(EcgDbSql::LinkWhere), {result});
 
     reportWhere = report.isEmpty()
-                      ? EcgSqlStatement()
-                      : EcgSqlStatement(QStringLiteral(" WHERE ")) + EcgSqlStatement::join(report, QStringLiteral(" AND "));
-    diagnosisConditions = EcgSqlStatement();
-    for (const EcgSqlStatement &c : qAsConst(diagnosis))
-        diagnosisConditions += EcgSqlStatement(QStringLiteral(" AND ")) + c;
+                      ? UxSqlStatement()
+                      : UxSqlStatement(QStringLiteral(" WHERE ")) + UxSqlStatement::join(report, QStringLiteral(" AND "));
+    diagnosisConditions = UxSqlStatement();
+    for (const UxSqlStatement &c : qAsConst(diagnosis))
+        diagnosisConditions += UxSqlStatement(QStringLiteral(" AND ")) + c;
 }
 
 // ---------------------------------------------------------------- import and update scan
@@ -371,9 +378,22 @@ void EcgFileThread::scanEcgReportsProcess(const Job &job)
     ECGFILETHREAD_LOG("scanEcgReportsProcess") << QStringLiteral("心电目录：") + job.dirPath;
     QList<EcgReportInfo> reports;
     getEcgFileInfo(job.dirPath, reports);
+    ScanCounts counts;
+    counts.refused = m_abnormalFiles.size();
+    const int found = reports.size();
     // A failed check inserts nothing: an unchecked file may already have its row.
-    if (!isInterruptionRequested() && !reports.isEmpty() && removeExistingEcgFiles(reports))
-        insertEcgReportsBatch(reports);
+    if (!isInterruptionRequested() && !reports.isEmpty()) {
+        if (removeExistingEcgFiles(reports) && removeListedRecordings(reports)) {
+            counts.skipped = found - reports.size();
+            if (reports.isEmpty() || insertEcgReportsBatch(reports))
+                counts.added = reports.size();
+            else
+                counts.failed = true;
+        } else {
+            counts.failed = true;
+        }
+    }
+    m_scanCounts = counts;
     emit sigEcgRecordProcessFinished();
 }
 
@@ -387,15 +407,18 @@ void EcgFileThread::getEcgFileInfo(const QString &dirPath, QList<EcgReportInfo> 
     QStringList abnormal;
     if (!dirPath.isEmpty()) {
         const QDir dir(dirPath);
+        // Every file of a record's name is looked at: one the user may not
+        // read, or may not write (its patient data is written back into it
+        // later), is reported, never passed over in silence.
         const QFileInfoList files = dir.entryInfoList(
-            QString::fromLatin1(recordFilePatterns).split(QLatin1Char(',')),
-            QDir::Files | QDir::Readable | QDir::Writable, QDir::Name | QDir::IgnoreCase);
+            QString::fromLatin1(recordFilePatterns).split(QLatin1Char(',')), QDir::Files,
+            QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo &file : files) {
             if (isInterruptionRequested())
                 break;
             const QString path = QDir::cleanPath(file.absoluteFilePath());
             EcgReportInfo info;
-            if (getEcgFileHeader(path, info)) {
+            if (file.isReadable() && file.isWritable() && getEcgFileHeader(path, info)) {
                 info.fileName = file.fileName();
                 info.filePath = recordDirectory(path);
                 info.checkStatus = EcgReportInfo::Examined;
@@ -429,12 +452,14 @@ bool EcgFileThread::getEcgFileHeader(const QString &filePath, EcgReportInfo &inf
     tagText(head, ECG_NO_PATIENT_NAME, info.name);
     char c = 0;
     if (ecg_get_char(head, ECG_NO_PATIENT_GENDER, &c))
-        info.gender = c == 'F' || c == 'M' ? c : 'U';
+        info.gender = UxEcgVocabulary::sexLetter(UxEcgVocabulary::sexFromLetter(c));
     int age = 0;
     char unit = 0;
     if (ecg_get_int(head, ECG_NO_PATIENT_AGE, &age) && ecg_get_char(head, ECG_NO_PATIENT_AGE_UNIT, &unit)) {
         info.age = age;
-        info.ageUnit = unit == 'Y' || unit == 'M' || unit == 'D' ? unit : 'Y';
+        // A record without a known unit counts its age in years.
+        const int code = UxEcgVocabulary::ageUnitFromLetter(unit);
+        info.ageUnit = UxEcgVocabulary::ageUnitLetter(code == AgeUnknown ? int(AgeYears) : code);
     }
     if (!ecg_get_int(head, ECG_NO_BASE_TYPE, &info.examinationCategory))
         return false;
@@ -485,10 +510,42 @@ bool EcgFileThread::removeExistingEcgFiles(QList<EcgReportInfo> &reports)
     for (const EcgReportInfo &r : qAsConst(reports)) {
         int columns = 0;
         QStringList values;
-        if (!db->selectSql(EcgSqlStatement::fill(format, {r.fileName, r.filePath}), columns, values))
+        if (!db->selectSql(UxSqlStatement::fill(format, {r.fileName, r.filePath}), columns, values))
             return false;
         if (values.isEmpty())
             left.append(r);
+    }
+    reports = left;
+    return true;
+}
+
+bool EcgFileThread::removeListedRecordings(QList<EcgReportInfo> &reports)
+{
+    EcgFileDb *db = EcgFileDb::instance();
+    EcgDbSql *sql = EcgDbSql::instance();
+    QSet<QPair<QString, QString>> seen; // (pid, recording time) of the reports kept
+    QList<EcgReportInfo> left;
+    for (const EcgReportInfo &r : qAsConst(reports)) {
+        const QPair<QString, QString> recording(r.pid, r.examinationTime);
+        if (seen.contains(recording))
+            continue;
+        // The rows of that recording time (the statement's columns are id,
+        // pid, ...); the pid is compared here, exactly.
+        const UxSqlStatement statement =
+            UxSqlStatement(sql->selectRecordEcgReport()) + UxSqlStatement(QStringLiteral(" WHERE "))
+            + condition(sql->selectConditionExaminationTime(EcgDbSql::LinkWhere),
+                        {r.examinationTime, r.examinationTime});
+        int columns = 0;
+        QStringList values;
+        if (!db->selectSql(statement, columns, values))
+            return false;
+        bool listed = false;
+        for (int row = 0; columns > 1 && row + columns <= values.size() && !listed; row += columns)
+            listed = values.at(row + 1) == r.pid;
+        if (listed)
+            continue;
+        seen.insert(recording);
+        left.append(r);
     }
     reports = left;
     return true;
@@ -511,8 +568,11 @@ bool EcgFileThread::parseRegistrationInfo(const QString &registerInfo, EcgReport
     EcgReportInfo registered; // the defaults of the fields the text does not carry
     if (!UxRegistrationText::read(registerInfo, registered))
         return false;
-    // An untouched date field holds today's date: no birthdate was given.
-    if (QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).contains(registered.birthdate))
+    // The registration page sends an empty text when no birth date is given,
+    // so any real date is kept: today's is a newborn's. A text that is no
+    // date at all is not stored as one.
+    registered.birthdate = registered.birthdate.trimmed();
+    if (!QDate::fromString(registered.birthdate, QStringLiteral("yyyy-MM-dd")).isValid())
         registered.birthdate.clear();
     registered.checkStatus = EcgReportInfo::Registered;
     info = registered;
@@ -536,7 +596,7 @@ bool EcgFileThread::savePatientInfo(int &id, QStringList &patientList, int &exam
 
 QStringList EcgFileThread::patientInfoList(const EcgReportInfo &info)
 {
-    auto letter = [](char c) { return EcgSqlStatement::characterText(c); };
+    auto letter = [](char c) { return UxSqlStatement::characterText(c); };
     return {info.pid,         info.name,   letter(info.gender), QString::number(info.age), letter(info.ageUnit),
             info.birthdate, info.examinationDept, info.bedNo, letter(info.race)};
 }
@@ -544,13 +604,13 @@ QStringList EcgFileThread::patientInfoList(const EcgReportInfo &info)
 bool EcgFileThread::insertEcgReport(const EcgReportInfo &info, int &id)
 {
     return EcgFileDb::instance()->insertRow(
-        EcgSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgReport(), EcgFileDb::insertValues(info)), id);
+        UxSqlStatement::fill(EcgDbSql::instance()->insertRecordEcgReport(), EcgFileDb::insertValues(info)), id);
 }
 
 bool EcgFileThread::updateEcgReport(int id, const EcgReportInfo &info)
 {
     return EcgFileDb::instance()->updateSql(
-        EcgSqlStatement::fill(EcgDbSql::instance()->updateRecordEcgReportId(), EcgFileDb::updateValues(info, id)));
+        UxSqlStatement::fill(EcgDbSql::instance()->updateRecordEcgReportId(), EcgFileDb::updateValues(info, id)));
 }
 
 bool EcgFileThread::addEmergencyPatient(int &id, const QStringList &emergencyList)
@@ -587,7 +647,7 @@ bool EcgFileThread::updateEcgFileInfo(const QString &filePath, const QString &do
                                       const QString &pid, int id)
 {
     return EcgFileDb::instance()->updateSql(
-        EcgSqlStatement::fill(EcgDbSql::instance()->updateRecordEcgReportFileName(),
+        UxSqlStatement::fill(EcgDbSql::instance()->updateRecordEcgReportFileName(),
                               {pid, doctor, time, QFileInfo(filePath).fileName(), recordDirectory(filePath),
                                int(EcgReportInfo::Examined), id}));
 }
@@ -606,13 +666,13 @@ bool EcgFileThread::deleteEcgReportsByFileName(const QMap<QString, QString> &fil
 
 bool EcgFileThread::deleteEcgReport(int id)
 {
-    return EcgFileDb::instance()->execSql(EcgSqlStatement::fill(EcgDbSql::instance()->deleteRecordEcgReportId(), {id}));
+    return EcgFileDb::instance()->execSql(UxSqlStatement::fill(EcgDbSql::instance()->deleteRecordEcgReportId(), {id}));
 }
 
 bool EcgFileThread::deleteEcgReportsByPid(const QString &pid)
 {
     return EcgFileDb::instance()->execSql(
-        EcgSqlStatement::fill(EcgDbSql::instance()->deleteRecordEcgReportUselessPid(), {pid}));
+        UxSqlStatement::fill(EcgDbSql::instance()->deleteRecordEcgReportUselessPid(), {pid}));
 }
 
 bool EcgFileThread::updateEcgFilePatientInfo(const EcgReportInfo &info)
@@ -674,7 +734,7 @@ bool EcgFileThread::getEcgReportId(const QString &filePath, int &id)
     int columns = 0;
     QStringList values;
     if (!EcgFileDb::instance()->selectSql(
-            EcgSqlStatement::fill(EcgDbSql::instance()->selectRecordEcgReportFileName(),
+            UxSqlStatement::fill(EcgDbSql::instance()->selectRecordEcgReportFileName(),
                                   {QFileInfo(filePath).fileName(), recordDirectory(filePath)}),
             columns, values)
         || values.isEmpty())
@@ -708,10 +768,10 @@ bool EcgFileThread::updateEcgDiagnosis(const QString &filePath, int checkStatus,
     // older diagnosis row and the new valid row stand or fall together, so a
     // report never ends with none or two valid diagnoses.
     return EcgFileDb::instance()->execSqlList(
-        {EcgSqlStatement::fill(sql->updateRecordEcgReportPatientInfo(),
+        {UxSqlStatement::fill(sql->updateRecordEcgReportPatientInfo(),
                                {info.pid, info.name, info.gender, info.age, info.ageUnit, info.height, info.weight,
                                 info.ward, info.bedNo, info.checkStatus, fileName, dir}),
-         EcgSqlStatement::fill(sql->updateRecordEcgDiagnosis(), {id}),
-         EcgSqlStatement::fill(sql->insertRecordEcgDiagnosis(),
+         UxSqlStatement::fill(sql->updateRecordEcgDiagnosis(), {id}),
+         UxSqlStatement::fill(sql->insertRecordEcgDiagnosis(),
                                EcgFileDb::diagnosisInsertValues(id, sessionUser().loginUser, diagnosis))});
 }

@@ -3,7 +3,7 @@
 
 #include "ecgdiagnosisinfo.h"
 #include "ecgreportinfo.h"
-#include "ecgsqlstatement.h"
+#include "uxsqlstatement.h"
 #include "uxecgfile.h"
 
 #include <QJsonObject>
@@ -21,8 +21,9 @@
 //
 // Jobs: a job is prepared with one of the set...() calls and started with
 // QThread::start(); it runs on the worker's own thread, uses that thread's
-// own connection to ecgmgr.db (released when the job ends) and reports with
-// sigEcgRecordProcessMessage (progress texts) and, last of all,
+// own connection to ecgmgr.db (kept from job to job, removed with the
+// worker) and reports with sigEcgRecordProcessMessage (progress texts) and,
+// last of all,
 // sigEcgRecordProcessFinished. While a job runs every set...() call is
 // refused (returns false) and changes nothing, so a running job's arguments
 // are never overwritten; the caller starts the next job after the finished
@@ -70,10 +71,6 @@ public:
     // Where the logged-in user comes from; without one the user is empty.
     void setSessionSource(const SessionSource &source);
 
-    // Pause between the completion text of a query and the finished signal,
-    // so that a wait box can show the text; ms. Tests set 0.
-    void setFinishPauseMs(int ms);
-
     // Job preparation; false, with nothing changed, while a job runs.
     bool setEcgReportsImport(const QString &dirPath);
     bool setEcgReportsUpdate(const QString &dirPath);
@@ -90,16 +87,35 @@ public:
     bool setEcgReportsRetrieve(const QMap<QString, QString> &conditions, int *reportCount, int pageOffset,
                                int pageLimit, QList<EcgReportInfo> *reportList);
     int processMode() const;
+    // Whether the last query or retrieve read its count and page; false when
+    // a statement failed (the list then has no rows to trust). Read it after
+    // the finished signal.
+    bool lastQuerySucceeded() const { return m_querySucceeded; }
 
     // Record files the last scan could not read (absolute paths); read it
     // after the finished signal.
     const QStringList &getAbnormalFiles() const { return m_abnormalFiles; }
 
+    // What the last import or update scan did with the folder's record
+    // files: rows added; files skipped because the database already lists
+    // them (the same file, or the same patient id and recording time, as a
+    // copy in another folder has); files refused because they cannot be read
+    // (getAbnormalFiles). failed: a check or the insert failed, so nothing
+    // was added. Read it after the finished signal.
+    struct ScanCounts
+    {
+        int added = 0;
+        int skipped = 0;
+        int refused = 0;
+        bool failed = false;
+    };
+    const ScanCounts &getScanCounts() const { return m_scanCounts; }
+
     // The report WHERE text (" WHERE " and the report conditions, or empty)
     // and the diagnosis condition text (" AND <condition>" per condition, or
     // empty) of a filter map. Values are bound, never spliced.
-    static void getSelectCondition(const QMap<QString, QString> &conditions, EcgSqlStatement &reportWhere,
-                                   EcgSqlStatement &diagnosisConditions);
+    static void getSelectCondition(const QMap<QString, QString> &conditions, UxSqlStatement &reportWhere,
+                                   UxSqlStatement &diagnosisConditions);
 
     // Record file readers (any thread; each load is freed before return).
     // The report fields of a record file; false when it does not load or
@@ -114,12 +130,17 @@ public:
     static QString recordDirectory(const QString &filePath);
 
     // Scans one directory (not its subdirectories) for record files,
-    // appending one report per readable file and listing the others in
-    // getAbnormalFiles().
+    // appending one report per readable file and listing every other file
+    // of a record's name in getAbnormalFiles(), a file the user may not read
+    // or write included.
     void getEcgFileInfo(const QString &dirPath, QList<EcgReportInfo> &reports);
     // Drops the reports whose record file already has a row. False when a
     // check fails; the list is then left as it was.
     bool removeExistingEcgFiles(QList<EcgReportInfo> &reports);
+    // Drops the reports of a recording that is already listed: a row with
+    // the same patient id and recording time, or an earlier report of the
+    // list. False when a check fails; the list is then left as it was.
+    bool removeListedRecordings(QList<EcgReportInfo> &reports);
     bool insertEcgReportsBatch(const QList<EcgReportInfo> &reports);
     // The two tables of a new database.
     bool createTables();
@@ -202,16 +223,17 @@ private:
     void scanEcgReportsProcess(const Job &job);
     void selectEcgReportsProcess(const Job &job, const char *startText, const char *doneText);
     bool selectEcgReports(const Job &job);
-    bool countEcgReports(const Job &job, const EcgSqlStatement &reportWhere,
-                         const EcgSqlStatement &diagnosisConditions, int &count);
+    bool countEcgReports(const Job &job, const UxSqlStatement &reportWhere,
+                         const UxSqlStatement &diagnosisConditions, int &count);
     SessionUser sessionUser() const;
 
     mutable QMutex m_mutex; // guards m_job against a preparation racing a start
     Job m_job;
     KeptCount m_keptCount;
+    bool m_querySucceeded = true; // written by query jobs, read after their end
     QStringList m_abnormalFiles;
+    ScanCounts m_scanCounts;
     SessionSource m_sessionSource;
-    int m_finishPauseMs = 100;
     UxEcgFile m_ecgFile;
 };
 

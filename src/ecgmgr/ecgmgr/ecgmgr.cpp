@@ -6,9 +6,11 @@
 #include "ecgmgrquerycondition.h"
 #include "ecgreportinfo.h"
 #include "uxapplanguage.h"
+#include "uxclock.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxdialogprovider.h"
+#include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
 #include "uxmainwidget.h"
@@ -37,12 +39,9 @@ const int narrowSearchWidth = 300;
 const int abnormalFilesShown = 5;        // file names the abnormal-files message lists
 const int queryDialogMinimum = 520;      // minimum width and height of the extended filter frame
 
-// Page background: gradient strips along the left, right and bottom edges
-// (style 6) on a light grey; the body panel lighter, with a soft shadow.
-const int pageBackgroundStyle = 6;
+// Page background: the standard page with strips along the top and bottom
+// edges; the body panel lighter, with a soft shadow.
 const int pageStripWidth = 5;
-const char pageFillColor[] = "#e7ebee";
-const char pageEdgeColor[] = "#d6d9dc";
 const char bodyColor[] = "#ebebeb";
 const char bodyShadowColor[] = "#c2c3c3";
 const qreal bodyShadowBlur = 10;
@@ -57,12 +56,6 @@ const char keyCheckStatus[] = "CheckStatus";
 // The status boxes' bits, in the order of the status string.
 const int statusBits[] = {Condition::StatusRegistered, Condition::StatusExamined, Condition::StatusDiagnosed,
                           Condition::StatusReviewed};
-
-EcgMgr::Clock &clockSource()
-{
-    static EcgMgr::Clock clock;
-    return clock;
-}
 
 QString key(const char *name)
 {
@@ -105,16 +98,6 @@ EcgMgr::~EcgMgr()
     m_queryMap.clear();
     delete ui;
     UX_DIAG();
-}
-
-void EcgMgr::setClock(const Clock &clock)
-{
-    clockSource() = clock;
-}
-
-QDateTime EcgMgr::now()
-{
-    return clockSource() ? clockSource()() : QDateTime::currentDateTime();
 }
 
 EcgFileList *EcgMgr::fileList() const
@@ -195,8 +178,7 @@ void EcgMgr::initButtonProperty()
 
 void EcgMgr::setPageStyle()
 {
-    UxPlot::setBackgroundStyle(this, pageBackgroundStyle, pageStripWidth, QColor(QLatin1String(pageFillColor)),
-                               QColor(QLatin1String(pageEdgeColor)), QColor(QLatin1String(pageFillColor)));
+    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, pageStripWidth);
     UxPlot::setBackgroundColor(ui->widget_body, QColor(QLatin1String(bodyColor)));
     UxPlot::setDropShadow(ui->widget_body, QPointF(0, 0), QColor(QLatin1String(bodyShadowColor)), bodyShadowBlur);
     ui->pcbbox_check_time->setMinimumWidth(ui->pdedit_time_start->width());
@@ -321,9 +303,33 @@ void EcgMgr::waitBoxShow(const QString &text)
     UxHintWindow::instance()->showWaitBox(text);
 }
 
-void EcgMgr::logInfo(const QString &text)
+void EcgMgr::logInfo(const QString &text, UxLog4Qt::Outcome outcome)
 {
-    UxLog4Qt::instance()->info(tr("【") + tr("报告管理") + tr("】") + text);
+    UxLog4Qt::instance()->action(tr("【") + tr("报告管理") + tr("】") + text, outcome);
+}
+
+void EcgMgr::logReportAction(int action, const QString &filePath, UxLog4Qt::Outcome outcome)
+{
+    QString word;
+    switch (action) {
+    case PrintPreviewAction: word = tr("打印预览"); break;
+    case PrintAction: word = tr("打印"); break;
+    case ExportAction: word = tr("导出"); break;
+    default: word = tr("预览"); break;
+    }
+    QString pid;
+    getEcgFilePid(filePath, pid);
+    logInfo(tr("心电报告") + quoted(pid) + word, outcome);
+}
+
+void EcgMgr::logCompare(const QString &firstPath, const QString &secondPath, UxLog4Qt::Outcome outcome)
+{
+    // The pids come from the record files themselves.
+    QString firstPid;
+    QString secondPid;
+    getEcgFilePid(firstPath, firstPid);
+    getEcgFilePid(secondPath, secondPid);
+    logInfo(tr("心电报告") + quoted(firstPid) + tr("与") + quoted(secondPid) + tr("波形对比"), outcome);
 }
 
 QString EcgMgr::quoted(const QString &text) const
@@ -335,7 +341,7 @@ QString EcgMgr::quoted(const QString &text) const
 
 void EcgMgr::updateCheckTime(int index)
 {
-    const QDateTime current = now();
+    const QDateTime current = UxClock::currentDateTime();
     QDateEdit *start = ui->pdedit_time_start;
     QDateEdit *end = ui->pdedit_time_end;
     // The start edit first: each change runs the date check.
@@ -383,7 +389,7 @@ void EcgMgr::checkTimeChanged()
 
 void EcgMgr::updateQueryTime()
 {
-    const QDateTime current = now();
+    const QDateTime current = UxClock::currentDateTime();
     const QString format = QLatin1String(timeFormat);
     QString start;
     QString end = current.toString(format);
@@ -437,7 +443,7 @@ void EcgMgr::queryEcgReport()
     // A list that is busy refuses at once, and its finished signal has then
     // already undone the start; the log says so.
     const bool started = ui->widget_file_list->retrieveEcgInfo(m_queryMap);
-    logInfo(started ? tr("手动检索心电报告！") : tr("手动检索心电报告失败！"));
+    logInfo(tr("手动检索心电报告"), started ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void EcgMgr::readQueryConfig()
@@ -515,12 +521,11 @@ void EcgMgr::importEcgReport()
                          + QStringLiteral("\n\n");
     if (!confirmBox(windowTitle(), text))
         return;
-    const QString dir = UxDialogProvider::instance()->existingDirectory(this, tr("选择心电保存目录"), QString(),
+    const QString dir = UxDialogProvider::instance()->existingDirectory(this, tr("选择导入心电报告的目录"), QString(),
                                                                         QFileDialog::ShowDirsOnly);
     if (dir.isEmpty())
         return;
     UX_DIAG() << QStringLiteral("手动导入心电图报告");
-    logInfo(tr("手动导入心电图报告！"));
     startProcess(tr("正在手动导入心电图报告，请等待……"));
     m_importing = true;
     ui->widget_file_list->importEcgReport(dir);
@@ -547,23 +552,35 @@ void EcgMgr::ecgReportProcessFinished()
     }
     if (m_importing) {
         m_importing = false;
-        showAbnormalFiles();
+        showImportResult();
     }
 }
 
-void EcgMgr::showAbnormalFiles()
+// The end of a manual import: how many record files were added, skipped as
+// already listed and refused as unreadable, then the refused files by name.
+void EcgMgr::showImportResult()
 {
+    const EcgFileThread::ScanCounts &counts = ui->widget_file_list->getScanCounts();
     const QStringList &files = ui->widget_file_list->getAbnormalFileList();
-    if (files.isEmpty())
-        return;
+    logInfo(tr("手动导入心电图报告"), counts.failed ? UxLog4Qt::Failed : UxLog4Qt::Succeeded);
     const QString indent = QStringLiteral("    ");
-    QString text = tr("异常心电文件") + tr("：") + QLatin1Char('\n') + indent + tr("文件个数") + tr("：")
-                   + QString::number(files.size()) + QLatin1Char('\n');
-    for (int i = 0; i < files.size() && i < abnormalFilesShown; ++i)
-        text += indent + QFileInfo(files.at(i)).fileName() + QLatin1Char('\n');
-    if (files.size() > abnormalFilesShown)
-        text += tr("……") + QLatin1Char('\n');
-    warningBox(windowTitle(), text);
+    QString text = (counts.failed ? tr("手动导入心电图报告失败！") : tr("手动导入心电图报告完成！")) + QLatin1Char('\n')
+                   + indent + tr("新增：%1 份").arg(counts.added) + QLatin1Char('\n')
+                   + indent + tr("跳过（已在列表中）：%1 份").arg(counts.skipped) + QLatin1Char('\n')
+                   + indent + tr("拒绝（无法读取）：%1 份").arg(counts.refused) + QLatin1Char('\n');
+    if (!files.isEmpty()) {
+        text += QLatin1Char('\n') + tr("异常心电文件") + tr("：") + QLatin1Char('\n') + indent + tr("文件个数")
+                + tr("：") + QString::number(files.size()) + QLatin1Char('\n');
+        for (int i = 0; i < files.size() && i < abnormalFilesShown; ++i)
+            text += indent + QFileInfo(files.at(i)).fileName() + QLatin1Char('\n');
+        if (files.size() > abnormalFilesShown)
+            text += tr("……") + QLatin1Char('\n');
+    }
+    if (counts.failed || !files.isEmpty())
+        warningBox(windowTitle(), text);
+    else
+        UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Information,
+                                             UxMessageBox::Ok);
 }
 
 // ---------------------------------------------------------------- actions
@@ -618,23 +635,18 @@ bool EcgMgr::checkSelectedEcgFile(const QString &text, QString &path)
 void EcgMgr::reportAction(int function)
 {
     QString noSelection;
-    QString word;
     switch (function) {
     case EcgFileList::PrintPreview:
         noSelection = tr("请选择要打印预览的心电报告");
-        word = tr("打印预览");
         break;
     case EcgFileList::Print:
         noSelection = tr("请选择要打印的心电报告");
-        word = tr("打印");
         break;
     case EcgFileList::Export:
         noSelection = tr("请选择要导出的心电报告");
-        word = tr("导出");
         break;
     default:
         noSelection = tr("请选择要浏览的心电报告");
-        word = tr("预览");
         break;
     }
 
@@ -664,7 +676,8 @@ void EcgMgr::reportAction(int function)
         break;
     }
     }
-    logInfo(tr("心电报告") + quoted(pid) + word);
+    // The main window carries the request out and logs how it ended
+    // (logReportAction).
 }
 
 void EcgMgr::deleteEcgReport()
@@ -693,8 +706,8 @@ void EcgMgr::deleteEcgReport()
     const int result = list->deleteSelectedEcgFile(path);
     if (result != EcgFileList::DeleteDone)
         warningBox(windowTitle(), tr("心电报告删除失败！") + QLatin1String("\n") + fileName);
-    logInfo(tr("心电报告") + quoted(pid) + tr("删除")
-            + (result == EcgFileList::DeleteDone ? tr("成功") : tr("失败")));
+    logInfo(tr("心电报告") + quoted(pid) + tr("删除"),
+            result == EcgFileList::DeleteDone ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void EcgMgr::sampleEcgReport()
@@ -707,7 +720,8 @@ void EcgMgr::sampleEcgReport()
     if (!ui->widget_file_list->getSelectedPatientInfo(patientInfo, id, category, leads, status))
         return;
     emit sigEcgFileSample(patientInfo, id, category, leads);
-    logInfo(tr("心电报告") + quoted(patientInfo.value(0)) + tr("检查"));
+    // The main window opens the acquisition page for the row.
+    logInfo(tr("心电报告") + quoted(patientInfo.value(0)) + tr("检查"), UxLog4Qt::Succeeded);
 }
 
 void EcgMgr::editPatientInfo()
@@ -719,7 +733,8 @@ void EcgMgr::editPatientInfo()
     if (!ui->widget_file_list->getSelectedPatientJson(id, pid, status, json))
         return;
     emit sigPatientInfoEdit(id, status, json);
-    logInfo(quoted(pid) + tr("患者信息修改"));
+    // The main window opens the registration page with the row.
+    logInfo(quoted(pid) + tr("患者信息修改"), UxLog4Qt::Succeeded);
 }
 
 void EcgMgr::deletePatientInfo()
@@ -737,7 +752,7 @@ void EcgMgr::deletePatientInfo()
         warningBox(windowTitle(), tr("患者信息删除失败！") + QLatin1String("\n") + indent + pid
                                       + QLatin1String("\n"));
     }
-    logInfo(quoted(pid) + tr("患者信息删除") + (result == EcgFileList::DeleteDone ? tr("成功") : tr("失败")));
+    logInfo(quoted(pid) + tr("患者信息删除"), result == EcgFileList::DeleteDone ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void EcgMgr::selectFirstEcgReport()
@@ -761,11 +776,7 @@ void EcgMgr::compareEcgReport()
     QString path;
     if (!list->getSelectedEcgFilePath(path))
         return;
+    // The main window carries the comparison out and logs how it ended
+    // (logCompare).
     emit sigEcgFileCompare(m_firstName, path, m_firstDiagnoseInfo);
-    // The pids come from the record files themselves.
-    QString firstPid;
-    QString secondPid;
-    list->getEcgFilePid(m_firstName, firstPid);
-    list->getEcgFilePid(path, secondPid);
-    logInfo(tr("心电报告") + quoted(firstPid) + tr("与") + quoted(secondPid) + tr("波形对比"));
 }

@@ -1,13 +1,13 @@
 #ifndef ECGMGR_H
 #define ECGMGR_H
 
+#include "uxlog4qt.h"
+
 #include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-
-#include <functional>
 
 class EcgFileList;
 
@@ -34,9 +34,6 @@ class EcgMgr : public QWidget
     Q_OBJECT
 
 public:
-    // The clock behind the check-time choice and the query's time range.
-    using Clock = std::function<QDateTime()>;
-
     explicit EcgMgr(QWidget *parent = nullptr);
     ~EcgMgr() override;
 
@@ -68,8 +65,15 @@ public:
     // Brings the list up to date with the save directory under the wait box.
     void refreshEcgFileList();
 
+    // The page hands print preview, print, export, review and comparison to
+    // the main window, which alone learns how they end; it writes their
+    // operation-log lines through these, in the page's words:
+    // "【报告管理】心电报告“pid”打印：失败".
+    enum ReportAction { BrowseAction, PrintPreviewAction, PrintAction, ExportAction };
+    void logReportAction(int action, const QString &filePath, UxLog4Qt::Outcome outcome);
+    void logCompare(const QString &firstPath, const QString &secondPath, UxLog4Qt::Outcome outcome);
+
     // Test seams.
-    static void setClock(const Clock &clock);   // null: the system clock
     EcgFileList *fileList() const;
     int checkTime() const { return m_checkTime; }
     int checkStatus() const { return m_checkStatus; }
@@ -106,8 +110,6 @@ private slots:
     void ecgReportProcessFinished();
 
 private:
-    static QDateTime now();
-
     void initEcgMgr();
     void initSearchEdit();
     void initCheckTime();
@@ -124,7 +126,7 @@ private:
 
     // Long operations.
     void startProcess(const QString &waitText);
-    void showAbnormalFiles();
+    void showImportResult();
 
     // Actions of the pop-up menu.
     bool checkSelectedEcgFile(const QString &text, QString &path);
@@ -141,7 +143,7 @@ private:
     bool confirmBox(const QString &title, const QString &text);
     void waitBoxShow(const QString &text);
     // An operation-log line: 【报告管理】 and the text.
-    void logInfo(const QString &text);
+    void logInfo(const QString &text, UxLog4Qt::Outcome outcome);
     // “text” with translated quotes.
     QString quoted(const QString &text) const;
 

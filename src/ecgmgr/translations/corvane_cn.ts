@@ -155,26 +155,6 @@
         <translation>节律分析</translation>
     </message>
     <message>
-        <source>女</source>
-        <translation>女</translation>
-    </message>
-    <message>
-        <source>男</source>
-        <translation>男</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>岁</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>天</translation>
-    </message>
-    <message>
         <source>导</source>
         <translation>导</translation>
     </message>
@@ -229,6 +209,14 @@
     <message>
         <source>对比</source>
         <translation>对比</translation>
+    </message>
+    <message>
+        <source>筛选条件过长，最多 %1 个字符！</source>
+        <translation>筛选条件过长，最多 %1 个字符！</translation>
+    </message>
+    <message>
+        <source>查询心电报告失败！</source>
+        <translation>查询心电报告失败！</translation>
     </message>
 </context>
 <context>
@@ -288,30 +276,6 @@
     <message>
         <source>请选择</source>
         <translation>请选择</translation>
-    </message>
-    <message>
-        <source>男</source>
-        <translation>男</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>女</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>岁</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>天</translation>
     </message>
     <message>
         <source>12导</source>
@@ -449,14 +413,6 @@
         <translation>正在检索心电报告，请等待……</translation>
     </message>
     <message>
-        <source>手动检索心电报告！</source>
-        <translation>手动检索心电报告！</translation>
-    </message>
-    <message>
-        <source>手动检索心电报告失败！</source>
-        <translation>手动检索心电报告失败！</translation>
-    </message>
-    <message>
         <source>更多筛选</source>
         <translation>更多筛选</translation>
     </message>
@@ -467,14 +423,6 @@
     <message>
         <source>心电报告超过 1000 份时，比较耗时。</source>
         <translation>心电报告超过 1000 份时，比较耗时。</translation>
-    </message>
-    <message>
-        <source>选择心电保存目录</source>
-        <translation>选择心电保存目录</translation>
-    </message>
-    <message>
-        <source>手动导入心电图报告！</source>
-        <translation>手动导入心电图报告！</translation>
     </message>
     <message>
         <source>正在手动导入心电图报告，请等待……</source>
@@ -599,6 +547,38 @@
     <message>
         <source>波形对比</source>
         <translation>波形对比</translation>
+    </message>
+    <message>
+        <source>选择导入心电报告的目录</source>
+        <translation>选择导入心电报告的目录</translation>
+    </message>
+    <message>
+        <source>手动导入心电图报告失败！</source>
+        <translation>手动导入心电图报告失败！</translation>
+    </message>
+    <message>
+        <source>手动导入心电图报告完成！</source>
+        <translation>手动导入心电图报告完成！</translation>
+    </message>
+    <message>
+        <source>新增：%1 份</source>
+        <translation>新增：%1 份</translation>
+    </message>
+    <message>
+        <source>跳过（已在列表中）：%1 份</source>
+        <translation>跳过（已在列表中）：%1 份</translation>
+    </message>
+    <message>
+        <source>拒绝（无法读取）：%1 份</source>
+        <translation>拒绝（无法读取）：%1 份</translation>
+    </message>
+    <message>
+        <source>手动检索心电报告</source>
+        <translation>手动检索心电报告</translation>
+    </message>
+    <message>
+        <source>手动导入心电图报告</source>
+        <translation>手动导入心电图报告</translation>
     </message>
 </context>
 </TS>

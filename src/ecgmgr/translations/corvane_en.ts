@@ -155,26 +155,6 @@
         <translation>Rhythm analysis</translation>
     </message>
     <message>
-        <source>女</source>
-        <translation>Female</translation>
-    </message>
-    <message>
-        <source>男</source>
-        <translation>Male</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>yr</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>mo</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>d</translation>
-    </message>
-    <message>
         <source>导</source>
         <translation> leads</translation>
     </message>
@@ -229,6 +209,14 @@
     <message>
         <source>对比</source>
         <translation> </translation>
+    </message>
+    <message>
+        <source>筛选条件过长，最多 %1 个字符！</source>
+        <translation>The filter is too long: at most %1 characters!</translation>
+    </message>
+    <message>
+        <source>查询心电报告失败！</source>
+        <translation>Querying the ECG reports failed!</translation>
     </message>
 </context>
 <context>
@@ -288,30 +276,6 @@
     <message>
         <source>请选择</source>
         <translation>Please select</translation>
-    </message>
-    <message>
-        <source>男</source>
-        <translation>Male</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>Female</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Unknown</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>years</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>months</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>days</translation>
     </message>
     <message>
         <source>12导</source>
@@ -449,14 +413,6 @@
         <translation>Searching ECG reports, please wait…</translation>
     </message>
     <message>
-        <source>手动检索心电报告！</source>
-        <translation>ECG reports searched manually!</translation>
-    </message>
-    <message>
-        <source>手动检索心电报告失败！</source>
-        <translation>Manual search of ECG reports failed!</translation>
-    </message>
-    <message>
         <source>更多筛选</source>
         <translation>More filters</translation>
     </message>
@@ -467,14 +423,6 @@
     <message>
         <source>心电报告超过 1000 份时，比较耗时。</source>
         <translation>With more than 1000 ECG reports this takes a while.</translation>
-    </message>
-    <message>
-        <source>选择心电保存目录</source>
-        <translation>Choose the ECG folder</translation>
-    </message>
-    <message>
-        <source>手动导入心电图报告！</source>
-        <translation>ECG reports imported manually!</translation>
     </message>
     <message>
         <source>正在手动导入心电图报告，请等待……</source>
@@ -599,6 +547,38 @@
     <message>
         <source>波形对比</source>
         <translation>waveform comparison</translation>
+    </message>
+    <message>
+        <source>选择导入心电报告的目录</source>
+        <translation>Choose the folder of ECG reports to import</translation>
+    </message>
+    <message>
+        <source>手动导入心电图报告失败！</source>
+        <translation>Importing the ECG reports failed!</translation>
+    </message>
+    <message>
+        <source>手动导入心电图报告完成！</source>
+        <translation>Importing the ECG reports finished!</translation>
+    </message>
+    <message>
+        <source>新增：%1 份</source>
+        <translation>Added: %1</translation>
+    </message>
+    <message>
+        <source>跳过（已在列表中）：%1 份</source>
+        <translation>Skipped (already listed): %1</translation>
+    </message>
+    <message>
+        <source>拒绝（无法读取）：%1 份</source>
+        <translation>Refused (cannot be read): %1</translation>
+    </message>
+    <message>
+        <source>手动检索心电报告</source>
+        <translation>Manual search of ECG reports</translation>
+    </message>
+    <message>
+        <source>手动导入心电图报告</source>
+        <translation>Manual import of ECG reports</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "stdecgexportpaint.h"
 
 #include "stdecgpaint.h"
+#include "uxclock.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
 
@@ -195,7 +196,7 @@ void StdEcgExportPaint::paintTitle(QPainter *painter, const QRectF &rect, const 
     painter->drawText(row, Qt::AlignCenter, title);
 
     painter->setFont(pixelFont(m_textFontSize - 1));
-    const QDateTime time = m_pageTime.isValid() ? m_pageTime : QDateTime::currentDateTime();
+    const QDateTime time = m_pageTime.isValid() ? m_pageTime : UxClock::currentDateTime();
     painter->drawText(row, Qt::AlignRight | Qt::AlignVCenter,
                       m_timeLabel + tr("：") + time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
@@ -233,18 +234,11 @@ void StdEcgExportPaint::paintPatientInfo(QPainter *painter, double x, double y, 
         UxEcgFile::Locker lock(file());
         patient = file()->patientInfo();
     }
-    QString gender;
-    if (patient.gender == 'M')
-        gender = tr("男");
-    else if (patient.gender == 'F')
-        gender = tr("女");
-    QString unit;
-    if (patient.ageUnit == 'Y')
-        unit = tr("岁");
-    else if (patient.ageUnit == 'M')
-        unit = tr("月");
-    else if (patient.ageUnit == 'D')
-        unit = tr("天");
+    // An unknown sex or age unit leaves its row empty.
+    const int sex = UxEcgVocabulary::sexFromLetter(patient.gender);
+    const QString gender = sex == SexUnknown ? QString() : UxEcgVocabulary::sexText(sex);
+    const int ageUnit = UxEcgVocabulary::ageUnitFromLetter(patient.ageUnit);
+    const QString unit = ageUnit == AgeUnknown ? QString() : UxEcgVocabulary::ageUnitText(ageUnit);
     const QString age = unit.isEmpty() ? QString() : QStringLiteral("%1 %2").arg(patient.age).arg(unit);
 
     const QVector<InfoRow> rows = {

@@ -9,6 +9,7 @@
 
 #include "stdecgexportarg.h"
 #include "stdecgprintarg.h"
+#include "uxecgvocabulary.h"
 
 class QPaintDevice;
 class QPainter;
@@ -35,7 +36,7 @@ class StdEcgExportPaint : public QObject
 
 public:
     // Layout index of "12x1": with 12 leads the information is a right column.
-    static constexpr int kLayout12x1 = 5;
+    static constexpr int kLayout12x1 = Layout12x1;
     // Images get a slightly larger millimetre scale than the nominal dpi.
     static constexpr double kImageScaleA4 = 1.035087719298246;
     static constexpr double kImageScaleA5 = 1.0350877192982455;

@@ -26,7 +26,6 @@ const int kMinPolylinePoints = 64;
 // Pacemaker tick length, pixels.
 const double kPaceTickPx = 5.0;
 // Rhythm strips read their lead from these layouts.
-const int kCabreraSystem = 7;
 const int kLimbLeadCount = 6;
 
 struct LayoutRow
@@ -139,38 +138,10 @@ StdEcgPaint::LayoutShape StdEcgPaint::layoutShape(int layout)
 
 QString StdEcgPaint::leadLabelText(int leadCount, int leadSystem)
 {
-    const QString limb = QStringLiteral("I,II,III,aVR,aVL,aVF");
-    switch (leadCount) {
-    case 6:
-        return limb;
-    case 15:
-        return limb + QStringLiteral(",V1,V2,V3,V4,V5,V6,V3R,V4R,V5R");
-    case 18:
-        return limb + QStringLiteral(",V1,V2,V3,V4,V5,V6,V7,V8,V9,V3R,V4R,V5R");
-    case 12:
-        switch (leadSystem) {
-        case 0:
-            return limb + QStringLiteral(",V1,V2,V3,V4,V5,V6");
-        case 1:
-            return limb + QStringLiteral(",V1,V2,V3,V7,V8,V9");
-        case 2:
-            return limb + QStringLiteral(",V1,V2,V3,V3R,V4R,V5R");
-        case 3:
-            return limb + QStringLiteral(",V3R,V4R,V5R,V7,V8,V9");
-        case 4:
-            return limb + QStringLiteral(",V`1,V`2,V`3,V`4,V`5,V`6");
-        case 5:
-            return limb + QStringLiteral(",V.1,V.2,V.3,V.4,V.5,V.6");
-        case 6:
-            return limb + QStringLiteral(",I,E,C,A,M,H");
-        case kCabreraSystem:
-            return QStringLiteral("aVL,I,-aVR,II,aVF,III,V1,V2,V3,V4,V5,V6");
-        default:
-            return QString();
-        }
-    default:
-        return QString();
-    }
+    // Only a 12-lead record has placements of its own; the other lead
+    // counts are drawn with the standard labels whatever the record says.
+    const int system = leadCount == 12 ? leadSystem : int(LeadSystemStandard);
+    return UxEcgVocabulary::leadNames(leadCount, system).join(QLatin1Char(','));
 }
 
 int StdEcgPaint::displayLead(int leadCount, int leadSystem, int position, bool *inverted)
@@ -180,7 +151,7 @@ int StdEcgPaint::displayLead(int leadCount, int leadSystem, int position, bool *
     const int kCabreraInverted = 2;
     bool negate = false;
     int lead = position;
-    if (leadCount == 12 && leadSystem == kCabreraSystem && position >= 0 && position < kLimbLeadCount) {
+    if (leadCount == 12 && leadSystem == LeadSystemCabrera && position >= 0 && position < kLimbLeadCount) {
         lead = kCabreraLeads[position];
         negate = position == kCabreraInverted;
     }
@@ -502,7 +473,8 @@ QVector<QLineF> StdEcgPaint::rulerTicks() const
     if (step <= kStdEcgEpsilon || m_waveArea.isEmpty())
         return ticks;
     const double base = m_paintRect.bottom() - 5 * m_pixelsPerMm;
-    const bool tenths = m_speed - 6.25 > kStdEcgEpsilon;
+    // Up to 6.25 mm/s the tenth-second ticks would run together.
+    const bool tenths = m_speed - UxEcgVocabulary::speedValue(Speed6_25) > kStdEcgEpsilon;
     for (int i = 0;; ++i) {
         const double x = m_waveArea.left() + i * step;
         if (x > m_waveArea.right())
@@ -522,11 +494,11 @@ QVector<QLineF> StdEcgPaint::rulerTicks() const
 QString StdEcgPaint::infoText() const
 {
     QString text = QStringLiteral("%1 - %2 AC %3").arg(m_baselineFilter, m_myoFilter, m_mainsFilter);
-    text += QStringLiteral("  %1mm/s").arg(numberText(m_speed));
+    text += QStringLiteral("  %1%2").arg(numberText(m_speed), UxEcgVocabulary::speedUnit());
     const QString gain = m_autoGain && m_leadCount != 6
                              ? QStringLiteral("%1|%2").arg(numberText(m_limbGain), numberText(m_chestGain))
                              : numberText(m_limbGain);
-    text += QStringLiteral("  %1mm/mv").arg(gain);
+    text += QStringLiteral("  %1%2").arg(gain, UxEcgVocabulary::gainUnit());
     if (!m_compareMode) {
         text += QStringLiteral("   %1   %2").arg(m_deviceModel, m_softwareVersion);
         text += QStringLiteral("   %1%2%3").arg(tr("检查时间"), tr("："), m_examTime);

@@ -55,26 +55,6 @@
         <translation>: </translation>
     </message>
     <message>
-        <source>男</source>
-        <translation>Male</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>Female</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>years</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>months</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>days</translation>
-    </message>
-    <message>
         <source>编号</source>
         <translation>ID</translation>
     </message>

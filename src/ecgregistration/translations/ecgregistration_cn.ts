@@ -268,14 +268,6 @@
         <translation>未知</translation>
     </message>
     <message>
-        <source>男</source>
-        <translation>男</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>女</translation>
-    </message>
-    <message>
         <source>6导</source>
         <translation>6导</translation>
     </message>
@@ -294,18 +286,6 @@
     <message>
         <source>标准心电</source>
         <translation>标准心电</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>岁</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>天</translation>
     </message>
     <message>
         <source>白人</source>

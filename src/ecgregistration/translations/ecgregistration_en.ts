@@ -268,14 +268,6 @@
         <translation>Unknown</translation>
     </message>
     <message>
-        <source>男</source>
-        <translation>Male</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>Female</translation>
-    </message>
-    <message>
         <source>6导</source>
         <translation>6 leads</translation>
     </message>
@@ -294,18 +286,6 @@
     <message>
         <source>标准心电</source>
         <translation>Standard ECG</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>Years</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>Months</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>Days</translation>
     </message>
     <message>
         <source>白人</source>

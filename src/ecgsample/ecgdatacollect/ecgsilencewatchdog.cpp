@@ -1,26 +1,12 @@
 #include "ecgsilencewatchdog.h"
 
-#include <atomic>
-
-namespace {
-std::atomic<int> g_defaultCheckIntervalMs{EcgSilenceWatchdog::kDefaultCheckIntervalMs};
-}
+#include "uxclock.h"
 
 EcgSilenceWatchdog::EcgSilenceWatchdog(QObject *parent)
     : QObject(parent)
 {
-    m_timer.setInterval(g_defaultCheckIntervalMs.load());
+    m_timer.setInterval(qMax(1, UxClock::delay(UxClock::SerialCheck)));
     connect(&m_timer, &QTimer::timeout, this, &EcgSilenceWatchdog::readDataCheck);
-}
-
-void EcgSilenceWatchdog::setDefaultCheckInterval(int ms)
-{
-    g_defaultCheckIntervalMs = qMax(1, ms);
-}
-
-int EcgSilenceWatchdog::defaultCheckInterval()
-{
-    return g_defaultCheckIntervalMs.load();
 }
 
 void EcgSilenceWatchdog::setCheckInterval(int ms)

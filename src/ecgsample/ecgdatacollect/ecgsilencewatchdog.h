@@ -6,7 +6,8 @@
 
 // Watches a device link for silence, whatever the link is made of.
 //
-// Every check tick (1000 ms; settable for tests) counts one silent tick. From
+// Every check tick (UxClock::SerialCheck, 1000 ms; tests shorten it through a
+// UxTestClock) counts one silent tick. From
 // the third silent tick on each tick brings sigReadDataTimeoutShort(); the
 // thirty-first brings sigReadDataTimeout() once and stops the watchdog until
 // start() is called again. noteDelivery() (bytes arrived) restarts the count.
@@ -19,14 +20,8 @@ class EcgSilenceWatchdog : public QObject
 public:
     static constexpr int kShortTimeoutTicks = 2;   // short time-out after more ticks than this
     static constexpr int kLongTimeoutTicks = 30;   // long time-out after more ticks than this
-    static constexpr int kDefaultCheckIntervalMs = 1000;
 
     explicit EcgSilenceWatchdog(QObject *parent = nullptr);
-
-    // The check interval of watchdogs constructed from now on (ms, at least
-    // 1). Tests shorten it; the program keeps 1000.
-    static void setDefaultCheckInterval(int ms);
-    static int defaultCheckInterval();
 
     // Starts ticking; a running watchdog keeps its count.
     void start();

@@ -2,6 +2,7 @@
 
 #include "ui_ecgfiltersetting.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxplot.h"
 
 #include <QEvent>
@@ -11,9 +12,6 @@
 namespace {
 
 const int kStripWidth = 5;
-const char kFillColor[] = "#e7ebee";
-const char kEdgeColor[] = "#d6d9dc";
-const char kInnerColor[] = "#e7ebee";
 
 } // namespace
 
@@ -121,8 +119,7 @@ void EcgFilterSetting::closeWindow()
 
 void EcgFilterSetting::paintBackground()
 {
-    UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, kStripWidth, QColor(QLatin1String(kFillColor)),
-                               QColor(QLatin1String(kEdgeColor)), QColor(QLatin1String(kInnerColor)));
+    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, kStripWidth);
 }
 
 void EcgFilterSetting::changeEvent(QEvent *event)

@@ -1,12 +1,9 @@
 #include "ecgstatementtexts.h"
 
 #include "uxdiag.h"
+#include "uxsqldatabase.h"
 
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
 
 namespace {
 
@@ -21,19 +18,20 @@ bool clearsNormal(int number)
     return (number >= 101 && number <= 104) || number == 201;
 }
 
-// Runs one query and hands each row's two columns to store. False, with the
-// driver's reason in *error, when the query fails.
+// Runs one query and hands each row's two columns to store. False, with
+// the statement in *error, when the query fails (the database's own reason
+// is in the diagnostic stream).
 template <typename Store>
-bool readRows(QSqlDatabase &db, const QString &sql, QString *error, Store store)
+bool readRows(UxSqlDatabase &db, const QString &sql, QString *error, Store store)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(sql)) {
-        *error = QStringLiteral("%1: %2").arg(sql, query.lastError().text());
+    int columns = 0;
+    QStringList values;
+    if (!db.select(UxSqlStatement(sql), columns, values, "load") || columns < 2) {
+        *error = QStringLiteral("%1: the query failed").arg(sql);
         return false;
     }
-    while (query.next())
-        store(query.value(0), query.value(1));
+    for (int i = 0; i + 1 < values.size(); i += columns)
+        store(values.at(i), values.at(i + 1));
     return true;
 }
 
@@ -68,35 +66,32 @@ bool EcgStatementTexts::load(const QString &path, const QString &languageCode, Q
         reason = QStringLiteral("statement dictionary %1 does not exist").arg(path);
     } else {
         // A connection of its own, never the default one: opening the
-        // dictionary must not close the report database.
-        const QString name = QStringLiteral("ecgstatementtexts-") + QUuid::createUuid().toString();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-            db.setDatabaseName(path);
-            if (!db.open()) {
-                reason = db.lastError().text();
-            } else {
-                QMap<int, QString> texts;
-                QMap<int, int> classes;
-                QMap<int, QString> classTexts;
-                // Table and column names are the fixed language codes; an
-                // unknown code never reaches the statement text.
-                const QString code = EcgStatementTexts::languageCode(languageIndexOf(languageCode));
-                const bool ok =
-                    readRows(db, QStringLiteral("select number,explain from %1 where number > 0").arg(code),
-                             &reason,
-                             [&](const QVariant &n, const QVariant &t) { texts.insert(n.toInt(), t.toString()); })
-                    && readRows(db, QStringLiteral("select number,dxId from ecgdx"), &reason,
-                                [&](const QVariant &n, const QVariant &d) { classes.insert(n.toInt(), d.toInt()); })
-                    && readRows(db, QStringLiteral("select dxId, %1 from ecgdxinfo").arg(code), &reason,
-                                [&](const QVariant &d, const QVariant &t) { classTexts.insert(d.toInt(), t.toString()); });
-                if (ok)
-                    setTables(texts, classes, classTexts);
-                db.close();
-            }
+        // dictionary must not close the report database. It goes with the
+        // reader.
+        UxSqlDatabase db(QStringLiteral("ecgstatementtexts#"), QStringLiteral("ecgsample/stdsample/ecgstatementtexts"),
+                         UxSqlDatabase::LogFilled, 5000);
+        db.setReadOnly(true);
+        db.setFile(path);
+        if (!db.open("load")) {
+            reason = QStringLiteral("statement dictionary %1 cannot be opened").arg(path);
+        } else {
+            QMap<int, QString> texts;
+            QMap<int, int> classes;
+            QMap<int, QString> classTexts;
+            // Table and column names are the fixed language codes; an
+            // unknown code never reaches the statement text.
+            const QString code = EcgStatementTexts::languageCode(languageIndexOf(languageCode));
+            const bool ok =
+                readRows(db, QStringLiteral("select number,explain from %1 where number > 0").arg(code), &reason,
+                         [&](const QString &n, const QString &t) { texts.insert(n.toInt(), t); })
+                && readRows(db, QStringLiteral("select number,dxId from ecgdx"), &reason,
+                            [&](const QString &n, const QString &d) { classes.insert(n.toInt(), d.toInt()); })
+                && readRows(db, QStringLiteral("select dxId, %1 from ecgdxinfo").arg(code), &reason,
+                            [&](const QString &d, const QString &t) { classTexts.insert(d.toInt(), t); });
+            if (ok)
+                setTables(texts, classes, classTexts);
         }
-        QSqlDatabase::removeDatabase(name);
+        db.releaseConnection();
     }
     if (reason.isEmpty())
         return true;

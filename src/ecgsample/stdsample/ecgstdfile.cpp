@@ -1,7 +1,9 @@
 #include "ecgstdfile.h"
 
 #include "uxapppath.h"
+#include "uxclock.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 
 #include "common.h"
 #include "ecg_anasys.h"
@@ -272,22 +274,12 @@ bool EcgStdFile::saveDeviceInfo()
 bool EcgStdFile::writePatientInfo()
 {
     const char race = firstChar(m_race);
-    char gender;
-    if (m_gender == tr("男"))
-        gender = 'M';
-    else if (m_gender == tr("女"))
-        gender = 'F';
-    else
-        gender = firstChar(m_gender);
-    char ageUnit;
-    if (m_ageUnit == tr("岁"))
-        ageUnit = 'Y';
-    else if (m_ageUnit == tr("月"))
-        ageUnit = 'M';
-    else if (m_ageUnit == tr("天"))
-        ageUnit = 'D';
-    else
-        ageUnit = firstChar(m_ageUnit);
+    // The registration hands over the shown texts; any other text (a letter
+    // code) is stored by its first character.
+    const int sex = UxEcgVocabulary::sexFromText(m_gender);
+    const char gender = sex == SexUnknown ? firstChar(m_gender) : UxEcgVocabulary::sexLetter(sex);
+    const int unit = UxEcgVocabulary::ageUnitFromText(m_ageUnit);
+    const char ageUnit = unit == AgeUnknown ? firstChar(m_ageUnit) : UxEcgVocabulary::ageUnitLetter(unit);
 
     ecg_time_t birthday;
     std::memset(&birthday, 0, sizeof birthday);
@@ -614,7 +606,7 @@ QString EcgStdFile::getReanalysisInfo(const EcgMeasureResult &measure, const QSt
     info.insert(QStringLiteral("MinnesotaCode"), minnesota);
     info.insert(QStringLiteral("DiagnosticResult"), statements);
     info.insert(QStringLiteral("DiagnosticTime"),
-                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                UxClock::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     QJsonObject outer;
     outer.insert(QStringLiteral("ReanalysisInfo"), info);
     const QByteArray bytes = QJsonDocument(outer).toJson(QJsonDocument::Indented);

@@ -10,12 +10,14 @@
 #include "ecgstdfile.h"
 #include "ecgstdsamplewidget.h"
 #include "uxapppath.h"
+#include "uxclock.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
 #include "uxmainwidget.h"
 #include "uxmaskwidget.h"
+#include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 
@@ -33,32 +35,22 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
-
-// Button flags and icon of the page's warning boxes.
-const int kWarningIcon = 2;
-const int kOkButton = 1;
 
 // Single-shot delays of the start-up, ms.
 const int kFirstInitDelayMs = 50;
 const int kModuleInitDelayMs = 100;
 const int kTimerPeriodMs = 1000;
 
-// Sweep work mode of a device source.
-const int kSweepDeviceMode = 1;
-// Sweep sample states.
-const int kSweepRecording = 1;
-const int kSweepStopped = 2;
-
-// The speed and gain lists of the display controls; the gain box never offers
-// the first entry (1.25 mm/mV), so its position p is the gain index p + 1.
-const char *const kSpeedItems = "5mm/s,6.25mm/s,10mm/s,12.5mm/s,25mm/s,50mm/s";
-const char *const kGainItems = "1.25mm/mv,2.5mm/mv,5mm/mv,10mm/mv,20mm/mv,40mm/mv";
-const int kSpeedIndexLast = 5;
-const int kSpeedIndexDefault = 4;
-const int kGainIndexLast = 6;
-const int kGainIndexDefault = 3;
+// The speed and gain indexes of the display controls; the gain box never
+// offers the first gain (1.25 mm/mV), so its position p is the gain index
+// p + 1, and the index after the table is the automatic gain.
+const int kSpeedIndexLast = PaperSpeedCount - 1;
+const int kSpeedIndexDefault = Speed25;
+const int kGainIndexLast = DisplayGainCount;
+const int kGainIndexDefault = Gain10;
 const int kGainPositionAuto = 5;     // "自动" in the gain box
 const int kGainPosition2p5 = 0;      // 2.5 mm/mV in the gain box
 
@@ -95,9 +87,6 @@ const char *const kUnknownColour = "#8c8c8c";
 bool s_heartBeatPhase = true;
 
 EcgStdSample::StorageQuery s_storageQuery;
-int s_zelSeriesWaitMs = 3000;
-int s_wifiDaqWaitMs = 1000;
-int s_reconnectIntervalMs = EcgStdSample::kReconnectIntervalMs;
 
 // Per-kind device texts, index = kind (0 unused). Translated in the page's context.
 struct DeviceTexts
@@ -204,7 +193,7 @@ EcgStdSample::EcgStdSample(QWidget *parent)
     readSetting();
     initUi();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    m_reconnectTimer.setInterval(s_reconnectIntervalMs);
+    m_reconnectTimer.setInterval(qMax(1, UxClock::delay(UxClock::DeviceReconnect)));
     connect(&m_reconnectTimer, &QTimer::timeout, this, &EcgStdSample::reconnectDevice);
 }
 
@@ -442,8 +431,10 @@ void EcgStdSample::updateFilterInfo(int frequency, int baseline, int myoelectric
     m_myoelectricity = myoelectricity;
     EcgStdFile::instance()->setEcgFilterInfo(frequency, baseline, myoelectricity);
     ecgFilterInit();
-    if (!saveSetting())
+    const bool saved = saveSetting();
+    if (!saved)
         warning(tr("采集界面设置保存失败！"));
+    logAction(tr("修改滤波设置"), saved ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void EcgStdSample::preSample()
@@ -454,12 +445,12 @@ void EcgStdSample::preSample()
         UX_DIAG() << "ZEL系列心电图机预采集开始，请等待……";
         collect->release();
         collect->init(KindZelSeries);
-        QTimer::singleShot(s_zelSeriesWaitMs, this, &EcgStdSample::preSampleFinished);
+        QTimer::singleShot(UxClock::delay(UxClock::ZelSeriesPreSample), this, &EcgStdSample::preSampleFinished);
     } else if (m_deviceKind == KindWifiDaq) {
         ui->ptbtn_pre_sample->setEnabled(false);
         UX_DIAG() << "WIFI采集盒连接开始，请等待……";
         collect->daqConnect();
-        QTimer::singleShot(s_wifiDaqWaitMs, this, &EcgStdSample::preSampleFinished);
+        QTimer::singleShot(UxClock::delay(UxClock::WifiDaqPreSample), this, &EcgStdSample::preSampleFinished);
     }
 }
 
@@ -474,7 +465,7 @@ void EcgStdSample::preSampleFinished()
     if (text.isEmpty())
         return;
     UX_DIAG() << text;
-    logAction(text);
+    logAction(text, UxLog4Qt::Succeeded);
 }
 
 void EcgStdSample::sampleAction()
@@ -498,7 +489,7 @@ void EcgStdSample::startSample()
     checkStorage(m_savePath);
     sweepSetWaveColor(Qt::green);
     setControlsEnabled(false);
-    sweepSetSampleState(kSweepRecording);
+    sweepSetSampleState(EcgStdSampleWidget::SampleRecording);
     // A quick ECG's patient id is the record's start second, read once by
     // the writer so that the id and the record's name cannot differ.
     const bool started = EcgStdFile::instance()->startSave(m_emergency);
@@ -509,13 +500,14 @@ void EcgStdSample::startSample()
     if (!started) {
         // The writer has reported its reason (ecgFileSaveFailed); a refusal
         // without one still must not leave the controls locked.
-        sweepSetSampleState(kSweepStopped);
+        sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
         sweepSetWaveColor(Qt::yellow);
         setControlsEnabled(true);
+        logAction(tr("开始采集心电图数据"), UxLog4Qt::Failed);
         return;
     }
     updateSampleTime(m_stdEcgSetting.sampleTime);
-    logAction(tr("开始采集心电图数据"));
+    logAction(tr("开始采集心电图数据"), UxLog4Qt::Succeeded);
     emit sigEcgSampleStart();
     // A device that is gone or silent sends nothing to count the recording
     // down: its driver reports it, and the data-error road ends the recording.
@@ -524,7 +516,7 @@ void EcgStdSample::startSample()
 
 void EcgStdSample::stopSample()
 {
-    sweepSetSampleState(kSweepStopped);
+    sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     EcgStdFile *writer = EcgStdFile::instance();
     writer->stopSave();
     // The writer drops the unfinished record on its next batch; settle that
@@ -533,7 +525,7 @@ void EcgStdSample::stopSample()
     updateSampleTime(0);
     sweepSetWaveColor(Qt::yellow);
     setControlsEnabled(true);
-    logAction(tr("停止采集心电图数据"));
+    logAction(tr("停止采集心电图数据"), UxLog4Qt::Succeeded);
     emit sigEcgSampleStop();
 }
 
@@ -544,8 +536,8 @@ void EcgStdSample::ecgFileSaveHint(int seconds)
 
 void EcgStdSample::ecgFileSaveFinished(const QString &path)
 {
-    logAction(tr("采集心电图数据完成"));
-    sweepSetSampleState(kSweepStopped);
+    logAction(tr("采集心电图数据完成"), UxLog4Qt::Succeeded);
+    sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     setControlsEnabled(true);
     ui->ptbtn_sample->setText(tr("采集"));
     updateSampleTime(0);
@@ -558,7 +550,8 @@ void EcgStdSample::ecgFileSaveFinished(const QString &path)
 
 void EcgStdSample::ecgFileSaveFailed(const QString &text)
 {
-    sweepSetSampleState(kSweepStopped);
+    logAction(tr("保存心电图数据"), UxLog4Qt::Failed);
+    sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     sweepSetWaveColor(Qt::yellow);
     setControlsEnabled(true);
     ui->ptbtn_sample->setText(tr("采集"));
@@ -807,7 +800,8 @@ bool EcgStdSample::checkStorage(const QString &dir)
                 + QStringLiteral("<br></font></i></html>"));
     }
     logAction(tr("存储数据媒介达") + percent + QStringLiteral("(") + sizeText(total) + QStringLiteral("/")
-              + sizeText(available) + QStringLiteral(")"));
+              + sizeText(available) + QStringLiteral(")"),
+              UxLog4Qt::Succeeded);
     return true;
 }
 
@@ -821,18 +815,7 @@ void EcgStdSample::ecgOutRange(bool outOfRange)
 
 QStringList EcgStdSample::layoutList(int leadCount)
 {
-    switch (leadCount) {
-    case 6:
-        return QStringLiteral("6x1").split(QLatin1Char(','));
-    case 12:
-        return QStringLiteral("3x4,3x4+1,3x4+3,6x2,6x2+1,12x1").split(QLatin1Char(','));
-    case 15:
-        return QStringLiteral("5x3,5x3+1").split(QLatin1Char(','));
-    case 18:
-        return QStringLiteral("6x3,6x3+1,9x2,9x2+1").split(QLatin1Char(','));
-    default:
-        return QStringList();
-    }
+    return UxEcgVocabulary::layoutNamesOfLeadCount(leadCount);
 }
 
 int EcgStdSample::defaultLayoutIndex(int leadCount)
@@ -978,9 +961,10 @@ void EcgStdSample::speedChange()
 {
     m_speedIndex = ui->pcbbox_speed->currentIndex();
     sweepSetSpeed(true);
-    if (!saveSetting())
+    const bool saved = saveSetting();
+    if (!saved)
         warning(tr("采集界面设置保存失败！"));
-    logAction(tr("修改采集界面纸速"));
+    logAction(tr("修改采集界面纸速"), saved ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void EcgStdSample::gainChange()
@@ -1003,24 +987,28 @@ void EcgStdSample::gainChange()
     ui->plabel_gain_hint->clear();
     m_gainIndex = position + 1;
     sweepSetGain(true);
-    if (!saveSetting())
+    const bool saved = saveSetting();
+    if (!saved)
         warning(tr("采集界面设置保存失败！"));
-    logAction(tr("修改采集界面增益"));
+    logAction(tr("修改采集界面增益"), saved ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void EcgStdSample::layoutChange()
 {
     m_layoutIndex = ui->pcbbox_layout->currentIndex();
     sweepSetLayout(true);
-    if (!saveSetting())
+    const bool saved = saveSetting();
+    if (!saved)
         warning(tr("采集界面设置保存失败！"));
-    logAction(tr("修改采集界面布局"));
+    logAction(tr("修改采集界面布局"), saved ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void EcgStdSample::updateAutoGainInfo(const QString &limbGain, const QString &chestGain)
 {
-    ui->plabel_gain_hint->setText(tr("肢导：") + QStringLiteral("%1 mm/mv").arg(limbGain) + QString(8, QLatin1Char(' '))
-                                  + tr("胸导：") + QStringLiteral("%1 mm/mv").arg(chestGain));
+    const QString unit = UxEcgVocabulary::gainUnit();
+    ui->plabel_gain_hint->setText(tr("肢导：") + QStringLiteral("%1 %2").arg(limbGain, unit)
+                                  + QString(8, QLatin1Char(' ')) + tr("胸导：")
+                                  + QStringLiteral("%1 %2").arg(chestGain, unit));
     EcgStdFile::instance()->updateEcgGainInfo(limbGain.toFloat(), chestGain.toFloat());
 }
 
@@ -1044,9 +1032,9 @@ void EcgStdSample::initUi()
     setupCombo(ui->pcbbox_speed);
     setupCombo(ui->pcbbox_gain);
     setupCombo(ui->pcbbox_layout);
-    ui->pcbbox_speed->addItems(QString::fromLatin1(kSpeedItems).split(QLatin1Char(',')));
+    ui->pcbbox_speed->addItems(UxEcgVocabulary::speedTexts());
     ui->pcbbox_speed->setCurrentIndex(m_speedIndex);
-    QStringList gains = QString::fromLatin1(kGainItems).split(QLatin1Char(','));
+    QStringList gains = UxEcgVocabulary::gainTexts();
     gains.removeFirst();
     gains.append(tr("自动"));
     ui->pcbbox_gain->addItems(gains);
@@ -1127,12 +1115,10 @@ void EcgStdSample::initUi()
 
 void EcgStdSample::updateBackground()
 {
-    UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, 5, QColor("#e7ebee"), QColor("#d6d9dc"),
-                               QColor("#e7ebee"));
+    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, 5);
     UxPlot::setBackgroundColor(ui->widget_sidebar, QColor("#ebebeb"));
     UxPlot::setDropShadow(ui->widget_sidebar, QPointF(0, 0), QColor("#c2c3c3"), 10);
-    UxPlot::setBackgroundStyle(ui->widget_lead_hint, UxPlot::AllEdges, 1, QColor("#ffffff"), QColor("#d6d9dc"),
-                               QColor("#e7ebee"));
+    UxEcgVocabulary::setPageBackground(ui->widget_lead_hint, UxPlot::AllEdges, 1, QColor("#ffffff"));
 }
 
 void EcgStdSample::showEvent(QShowEvent *event)
@@ -1279,12 +1265,19 @@ void EcgStdSample::showFilterSetting()
     // The dialog names itself, in its own language context.
     auto *dialog = new EcgFilterSetting;
     dialog->setFilterInfo(m_frequency, m_baseline, m_myoelectricity);
+    // A confirmed dialog logs through updateFilterInfo how the change was
+    // stored; one that goes without it was cancelled.
+    auto applied = std::make_shared<bool>(false);
+    connect(dialog, &EcgFilterSetting::sigUpdateFilterInfo, this, [applied] { *applied = true; });
     connect(dialog, &EcgFilterSetting::sigUpdateFilterInfo, this, &EcgStdSample::updateFilterInfo);
+    connect(dialog, &QObject::destroyed, this, [this, applied] {
+        if (!*applied)
+            logAction(tr("修改滤波设置"), UxLog4Qt::Cancelled);
+    });
     UxMainWidget *frame = UxMainWidget::openDialog(dialog, dialog->windowTitle(), UxMainWidget::DialogFrame,
                                                    QSize(480, 320), m_mainWidget);
     connect(dialog, &QWidget::windowTitleChanged, frame, &UxMainWidget::updateWindowTitle);
     connect(dialog, &EcgFilterSetting::sigClose, frame, &UxMainWidget::close);
-    logAction(tr("修改滤波设置"));
 }
 
 void EcgStdSample::showLeadHint()
@@ -1301,17 +1294,17 @@ void EcgStdSample::showLeadHint()
     }
     hint->setMinimumSize(640, 480);
     hint->show();
-    logAction(tr("查看导联提示"));
+    logAction(tr("查看导联提示"), UxLog4Qt::Succeeded);
 }
 
 void EcgStdSample::warning(const QString &text)
 {
-    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, kWarningIcon, kOkButton);
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
-void EcgStdSample::logAction(const QString &text)
+void EcgStdSample::logAction(const QString &text, UxLog4Qt::Outcome outcome)
 {
-    UxLog4Qt::instance()->info(tr("【") + tr("常规心电采集") + tr("】") + text);
+    UxLog4Qt::instance()->action(tr("【") + tr("常规心电采集") + tr("】") + text, outcome);
 }
 
 // ---------------------------------------------------------------------------
@@ -1331,7 +1324,7 @@ void EcgStdSample::sweepSetup()
                          lead->threeRhythm[2], false);
     applyDisplaySetting();
     sweep->setWaveColor(Qt::yellow, false);
-    sweep->init(m_leadMode, kSweepDeviceMode, true);
+    sweep->init(m_leadMode, EcgStdSampleWidget::DeviceMode, true);
 }
 
 void EcgStdSample::sweepSetWaveColor(const QColor &colour)
@@ -1373,7 +1366,7 @@ void EcgStdSample::sweepSetLayout(bool clear)
 
 int EcgStdSample::sweepHeartRate() const
 {
-    if (ui->page_wave->workMode() == kSweepDeviceMode)
+    if (ui->page_wave->workMode() == EcgStdSampleWidget::DeviceMode)
         return EcgDataCollect::instance()->getHeartRate();
     return ui->page_wave->demoHeartRate();
 }
@@ -1386,13 +1379,3 @@ void EcgStdSample::setStorageQuery(const StorageQuery &query)
     s_storageQuery = query;
 }
 
-void EcgStdSample::setPreSampleWaits(int zelSeriesMs, int wifiDaqMs)
-{
-    s_zelSeriesWaitMs = zelSeriesMs;
-    s_wifiDaqWaitMs = wifiDaqMs;
-}
-
-void EcgStdSample::setReconnectInterval(int ms)
-{
-    s_reconnectIntervalMs = ms > 0 ? ms : kReconnectIntervalMs;
-}

@@ -5,6 +5,7 @@
 #include "netapiconfig.h"
 #include "serialapiconfig.h"
 #include "stdecgsettinginfo.h"
+#include "uxlog4qt.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,9 +42,9 @@ public:
     // Used share of the save volume (per cent) from which a recording start warns.
     static constexpr double kStorageWarnPercent = 90.0;
     // While the device is lost (or could not be started) the page opens it
-    // again at this interval, ms; a reopened device that has sent nothing
-    // after this many intervals is opened again.
-    static constexpr int kReconnectIntervalMs = 2000;
+    // again every UxClock::DeviceReconnect (2000 ms, read when the page is
+    // made); a reopened device that has sent nothing after this many
+    // intervals is opened again.
     static constexpr int kReconnectSilentTicks = 2;
 
     // Free-space query of the volume that holds a directory: bytes available
@@ -151,13 +152,9 @@ public:
     // lead (I, II, III): recording is refused.
     static bool limbLeadsOff(const int *flags, int leadCount);
 
-    // Test seams: the free-space query (null: the platform's) and the
-    // pre-sample waits in ms (Zel series machine, Wi-Fi box).
+    // Test seam: the free-space query (null: the platform's). The pre-sample
+    // waits are UxClock::ZelSeriesPreSample and UxClock::WifiDaqPreSample.
     static void setStorageQuery(const StorageQuery &query);
-    static void setPreSampleWaits(int zelSeriesMs, int wifiDaqMs);
-    // The reconnect interval of pages made from now on (ms; 0 restores
-    // kReconnectIntervalMs).
-    static void setReconnectInterval(int ms);
 
 signals:
     void sigAddEcgFile(const QString &path);
@@ -202,7 +199,7 @@ private:
     void stopReconnect();
     void setControlsEnabled(bool enabled);
     void warning(const QString &text);
-    void logAction(const QString &text);
+    void logAction(const QString &text, UxLog4Qt::Outcome outcome);
     void updatePreSampleButton();
     const LeadSettingInfo *leadSetting() const;
     int storedLayoutIndex() const;

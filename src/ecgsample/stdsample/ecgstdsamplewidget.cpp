@@ -56,16 +56,16 @@ constexpr int kLabelIndent = 6;
 // composed 10 px lower than the geometry (cellLayerOffset).
 constexpr int kLabelDrop = 10;
 
+// The sweep timing of each paper speed, in PaperSpeed order.
 const EcgStdSampleWidget::SpeedRow kSpeedRows[EcgStdSampleWidget::SpeedCount] = {
-    {5.0, 67, 67, 67, {{0, 67}}},
-    {6.25, 53, 53, 53, {{0, 53}}},
-    {10.0, 66, 66, 66, {{0, 33}, {33, 33}}},
-    {12.5, 53, 53, 53, {{0, 26}, {26, 27}}},
-    {25.0, 40, 40, 40, {{0, 13}, {13, 13}, {26, 14}}},
-    {50.0, 40, 40, 40, {{0, 6}, {6, 7}, {13, 7}, {20, 6}, {26, 7}, {33, 7}}},
+    {UxEcgVocabulary::speedValue(Speed5), 67, 67, 67, {{0, 67}}},
+    {UxEcgVocabulary::speedValue(Speed6_25), 53, 53, 53, {{0, 53}}},
+    {UxEcgVocabulary::speedValue(Speed10), 66, 66, 66, {{0, 33}, {33, 33}}},
+    {UxEcgVocabulary::speedValue(Speed12_5), 53, 53, 53, {{0, 26}, {26, 27}}},
+    {UxEcgVocabulary::speedValue(Speed25), 40, 40, 40, {{0, 13}, {13, 13}, {26, 14}}},
+    {UxEcgVocabulary::speedValue(Speed50), 40, 40, 40, {{0, 6}, {6, 7}, {13, 7}, {20, 6}, {26, 7}, {33, 7}}},
 };
 
-const float kGains[EcgStdSampleWidget::AutoGainIndex] = {1.25f, 2.5f, 5.0f, 10.0f, 20.0f, 40.0f};
 constexpr float kAutoGainStart = 10.0f;
 
 bool validLeadCount(int leadCount)
@@ -89,7 +89,7 @@ float EcgStdSampleWidget::gainValue(int index)
 {
     if (index == AutoGainIndex)
         return kAutoGainStart;
-    return index >= 0 && index < AutoGainIndex ? kGains[index] : 0.0f;
+    return UxEcgVocabulary::gainValue(index);
 }
 
 void EcgStdSampleWidget::gridLines(int width, int height, QVector<QLine> *minor, QVector<QLine> *major)

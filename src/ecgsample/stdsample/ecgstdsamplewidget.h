@@ -12,6 +12,8 @@
 #include <array>
 #include <functional>
 
+#include "uxecgvocabulary.h"
+
 class EcgDemo;
 class QTimer;
 struct EcgSamplePoint;
@@ -49,9 +51,9 @@ public:
     enum WorkMode { DeviceMode = 1, DemoMode = 2 };
     enum SampleState { SampleIdle = 0, SampleRecording = 1, SampleStopped = 2 };
     enum : int {
-        SpeedCount = 6,             // speed table rows 0..5 (5 .. 50 mm/s)
-        AutoGainIndex = 6,          // gain table: 0..5 fixed, 6 automatic
-        LayoutCount = 13,           // ReportLayout 0..12
+        SpeedCount = PaperSpeedCount,   // speed table rows, PaperSpeed
+        AutoGainIndex = DisplayGainCount, // DisplayGain 0..5 fixed, then automatic
+        LayoutCount = ReportLayoutCount,
         MaxCells = 19,              // 18 leads and one rhythm row
         LeadOffFlagCount = 19,
         MaxStepsPerTick = 6,

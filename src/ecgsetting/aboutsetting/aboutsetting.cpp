@@ -2,22 +2,14 @@
 #include "ui_aboutsetting.h"
 
 #include "uxabout.h"
+#include "uxclock.h"
 #include "uxhintwindow.h"
 #include "uxmessagebox.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QMouseEvent>
 
 namespace {
-
-qint64 monotonicMs()
-{
-    static QElapsedTimer timer;
-    if (!timer.isValid())
-        timer.start();
-    return timer.elapsed();
-}
 
 void initTextField(QTextEdit *edit, const QFont &font)
 {
@@ -32,8 +24,7 @@ void initTextField(QTextEdit *edit, const QFont &font)
 } // namespace
 
 AboutSetting::AboutSetting(QWidget *parent)
-    : QWidget(parent), ui(new Ui::AboutSetting), m_clock(monotonicMs), m_lastClick(-1),
-      m_clickCount(0)
+    : QWidget(parent), ui(new Ui::AboutSetting), m_lastClick(-1), m_clickCount(0)
 {
     ui->setupUi(this);
     initUi();
@@ -119,7 +110,7 @@ void AboutSetting::setVersionInfo(const QString &releaseVersion, const QString &
 
 void AboutSetting::showEvent(QShowEvent *event)
 {
-    m_lastClick = m_clock();
+    m_lastClick = UxClock::instance()->monotonicMs();
     m_clickCount = 0;
     QWidget::showEvent(event);
 }
@@ -130,7 +121,7 @@ void AboutSetting::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
-    const qint64 now = m_clock();
+    const qint64 now = UxClock::instance()->monotonicMs();
     if (m_lastClick < 0 || now - m_lastClick >= ClickIntervalMs) {
         m_clickCount = 0;
     } else if (++m_clickCount > ClickCountLimit) {

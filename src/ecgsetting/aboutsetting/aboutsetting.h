@@ -4,8 +4,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
 namespace Ui {
 class AboutSetting;
 }
@@ -37,8 +35,6 @@ public:
     static QString shownVersion(const QString &fullVersion);
     // The attribution of the recordings the demonstration records are made from.
     static QString demoSourcesText();
-    // Milliseconds of a monotonic clock; tests replace it.
-    void setClock(const std::function<qint64()> &clock) { m_clock = clock; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -55,8 +51,7 @@ private:
     QString m_releaseVersion;
     QString m_fullVersion;
     QString m_releaseDate;
-    std::function<qint64()> m_clock;
-    qint64 m_lastClick;  // clock time of the last counted press; -1 before any
+    qint64 m_lastClick;  // UxClock::monotonicMs() of the last counted press; -1 before any
     int m_clickCount;
 };
 

@@ -11,6 +11,7 @@
 #include "stdecgsetting.h"
 #include "tvcgsetting.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxmaskwidget.h"
@@ -336,8 +337,7 @@ void EcgSetting::windowEnable(bool enabled)
 
 void EcgSetting::paintLeftWidget()
 {
-    UxPlot::setBackgroundStyle(ui->widget_left, UxPlot::TopBottomEdges, LeftStripWidth, QColor("#ebebeb"), QColor("#d6d9dc"),
-                               QColor("#e7ebee"));
+    UxEcgVocabulary::setPageBackground(ui->widget_left, UxPlot::TopBottomEdges, LeftStripWidth, QColor("#ebebeb"));
     UxPlot::setDropShadow(ui->widget_left, QPointF(0, 0), QColor("#c2c3c3"), LeftShadowBlur);
 }
 

@@ -1,10 +1,11 @@
 #include "exportsettingtext.h"
 
+#include "uxclock.h"
+#include "uxecgvocabulary.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-static ExportSettingText::Clock createTimeClock = nullptr;
 
 // Index to text; an index outside the table gives an empty text.
 template <int N>
@@ -13,19 +14,24 @@ static QString entry(const char *const (&table)[N], int index)
     return index >= 0 && index < N ? QString::fromLatin1(table[index]) : QString();
 }
 
-static const char *const speedTexts[] = { "5", "6.25", "10", "12.5", "25", "50" };     // mm/s
-static const char *const gainTexts[] = { "1.25", "2.5", "5", "10", "20", "40" };       // mm/mV
 static const char *const gridTexts[] = { "off", "on" };
 static const char *const directionTexts[] = { "landscape", "portrait" };
 static const char *const pageSizeTexts[] = { "A4", "A5" };
+// The print program's names of the 6-lead choices; the report itself only
+// draws "6x1", the last of them.
 static const char *const layout6Texts[] = { "3x2", "3x2+1", "6x1" };
-static const char *const layout12Texts[] = { "3x4", "3x4+1", "3x4+3", "6x2", "6x2+1", "12x1" };
-static const char *const layout15Texts[] = { "5x3", "5x3+1" };
-static const char *const layout18Texts[] = { "6x3", "6x3+1", "9x2", "9x2+1" };
 
-void ExportSettingText::setClock(Clock clock)
+// A speed (mm/s) or gain (mm/mV) index as its bare number; empty outside the
+// table.
+static QString numberEntry(float value)
 {
-    createTimeClock = clock;
+    return value > 0.f ? QString::number(double(value)) : QString();
+}
+
+// The layout name at a lead count's list position; empty outside the list.
+static QString layoutEntry(int leadCount, int index)
+{
+    return UxEcgVocabulary::layoutNamesOfLeadCount(leadCount).value(index);
 }
 
 QString ExportSettingText::formatNames(int format)
@@ -46,8 +52,8 @@ static QJsonObject commonBaseSetting(const ExportSettingInfo &info)
     const StdEcgExportSettingInfo &std = info.stdEcgExport;
     QJsonObject object;
     object.insert(QStringLiteral("InstitutionName"), base.institutionName);
-    object.insert(QStringLiteral("Speed"), entry(speedTexts, std.speed));
-    object.insert(QStringLiteral("Gain"), entry(gainTexts, std.gain));
+    object.insert(QStringLiteral("Speed"), numberEntry(UxEcgVocabulary::speedValue(std.speed)));
+    object.insert(QStringLiteral("Gain"), numberEntry(UxEcgVocabulary::gainValue(std.gain)));
     object.insert(QStringLiteral("Grid"), entry(gridTexts, std.grid));
     object.insert(QStringLiteral("Direction"), entry(directionTexts, base.direction));
     object.insert(QStringLiteral("StartPosition"), 0);
@@ -73,9 +79,9 @@ static void insertLeadSettings(QJsonObject &root, const StdEcgExportSettingInfo 
         const char *key;
         QString layout;
     } others[] = {
-        { "LeadSetting_12", entry(layout12Texts, std.layout12) },
-        { "LeadSetting_15", entry(layout15Texts, std.layout15) },
-        { "LeadSetting_18", entry(layout18Texts, std.layout18) },
+        { "LeadSetting_12", layoutEntry(12, std.layout12) },
+        { "LeadSetting_15", layoutEntry(15, std.layout15) },
+        { "LeadSetting_18", layoutEntry(18, std.layout18) },
     };
     for (const auto &other : others) {
         QJsonObject object;
@@ -88,7 +94,7 @@ static void insertLeadSettings(QJsonObject &root, const StdEcgExportSettingInfo 
 
 QString ExportSettingText::getExportInfo(const ExportSettingInfo &info, bool interfaceOn)
 {
-    const QDateTime now = createTimeClock ? createTimeClock() : QDateTime::currentDateTime();
+    const QDateTime now = UxClock::currentDateTime();
     QJsonObject run;
     run.insert(QStringLiteral("CreateTime"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     run.insert(QStringLiteral("Interface"), interfaceOn ? QStringLiteral("on") : QStringLiteral("off"));

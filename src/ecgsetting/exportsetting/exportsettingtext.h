@@ -23,10 +23,6 @@ public:
     // when none is set. Higher bits are ignored.
     static QString formatNames(int format);
 
-    // The clock of "CreateTime" (null: the local time).
-    using Clock = QDateTime (*)();
-    static void setClock(Clock clock);
-
 private:
     ExportSettingText() = delete;
 };

@@ -5,6 +5,7 @@
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxdialogprovider.h"
+#include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
 #include "uxmessagebox.h"
 #include "uxqtcommon.h"
@@ -198,7 +199,7 @@ QString SampleSetting::shownDeviceVersion(const QString &reply)
 
 void SampleSetting::init()
 {
-    UxQtCommon::setPushButtonDisabled(ui->pbtn_space, QStringLiteral("#e7ebee"));
+    UxQtCommon::setPushButtonDisabled(ui->pbtn_space, UxEcgVocabulary::pageFillColor().name());
     initUi();
 }
 

@@ -5,22 +5,27 @@
 #include "ecgsettingjson.h"
 #include "uxdialogprovider.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-static const int speedMax = 5;
-static const int gainMax = 5;
-static const int layout6Only = 2;   // "6x1"
-static const int layout12Max = 5;
-static const int layout15Max = 1;
-static const int layout18Max = 3;
+static const int speedMax = PaperSpeedCount - 1;
+static const int gainMax = DisplayGainCount - 1;
+static const int layout6Only = 2;   // "6x1", the last of the print program's three 6-lead choices
+
+// The highest list position of a lead count's layouts.
+static int layoutMax(int leadCount)
+{
+    return UxEcgVocabulary::layoutsOfLeadCount(leadCount).size() - 1;
+}
 
 StdEcgExportSetting::StdEcgExportSetting(QWidget *parent)
     : QWidget(parent), ui(new Ui::StdEcgExportSetting)
 {
     ui->setupUi(this);
+    labelButtons();
     defaultConfig(m_settingInfo);
     readConfig();
     initUi();
@@ -54,11 +59,11 @@ void StdEcgExportSetting::checkConfig(StdEcgExportSettingInfo &info)
         info.format = 0;
     if (info.layout6 != layout6Only)
         info.layout6 = layout6Only;
-    if (EcgSettingJson::above(info.layout12, layout12Max))
+    if (EcgSettingJson::above(info.layout12, layoutMax(12)))
         info.layout12 = 3;
-    if (EcgSettingJson::above(info.layout15, layout15Max))
+    if (EcgSettingJson::above(info.layout15, layoutMax(15)))
         info.layout15 = 0;
-    if (EcgSettingJson::above(info.layout18, layout18Max))
+    if (EcgSettingJson::above(info.layout18, layoutMax(18)))
         info.layout18 = 0;
 }
 
@@ -139,6 +144,28 @@ QList<QRadioButton *> StdEcgExportSetting::layout15Buttons() const
 QList<QRadioButton *> StdEcgExportSetting::layout18Buttons() const
 {
     return { ui->prbtn_6x3, ui->prbtn_6x3_1, ui->prbtn_9x2, ui->prbtn_9x2_1 };
+}
+
+// The speed, gain and layout buttons show the vocabulary's texts, in its order.
+void StdEcgExportSetting::labelButtons()
+{
+    const QList<QRadioButton *> speeds = speedButtons();
+    for (int i = 0; i < speeds.size(); ++i)
+        speeds[i]->setText(UxEcgVocabulary::speedText(i));
+    const QList<QRadioButton *> gains = gainButtons();
+    for (int i = 0; i < gains.size(); ++i)
+        gains[i]->setText(UxEcgVocabulary::gainText(i));
+    const struct
+    {
+        int leadCount;
+        QList<QRadioButton *> buttons;
+    } layouts[] = { { 6, { ui->prbtn_6x1 } }, { 12, layout12Buttons() }, { 15, layout15Buttons() },
+                    { 18, layout18Buttons() } };
+    for (const auto &group : layouts) {
+        const QStringList names = UxEcgVocabulary::layoutNamesOfLeadCount(group.leadCount);
+        for (int i = 0; i < group.buttons.size(); ++i)
+            group.buttons[i]->setText(names.value(i));
+    }
 }
 
 // Checks the button of index and unchecks the others of its group.

@@ -55,6 +55,8 @@ private:
     void readConfig();
     // The format check boxes in bit order.
     QList<QCheckBox *> formatBoxes() const;
+    // Puts the vocabulary's texts on the speed, gain and layout buttons.
+    void labelButtons();
     // The radio groups, each in index order.
     QList<QRadioButton *> speedButtons() const;
     QList<QRadioButton *> gainButtons() const;

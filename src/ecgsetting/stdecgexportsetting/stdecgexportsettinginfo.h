@@ -31,12 +31,12 @@ struct StdEcgExportSettingInfo
     QString exportPath;  // export directory
     int format = 0;      // FormatBit set
     int grid = 1;        // 0 off, 1 on
-    int speed = 3;       // 5, 6.25, 10, 12.5, 25, 50 mm/s
-    int gain = 3;        // 1.25, 2.5, 5, 10, 20, 40 mm/mV
+    int speed = 3;       // PaperSpeed index (12.5 mm/s)
+    int gain = 3;        // DisplayGain index (10 mm/mV)
     int layout6 = 2;     // "6x1", the only 6-lead layout offered
-    int layout12 = 3;    // 3x4, 3x4+1, 3x4+3, 6x2, 6x2+1, 12x1
-    int layout15 = 0;    // 5x3, 5x3+1
-    int layout18 = 0;    // 6x3, 6x3+1, 9x2, 9x2+1
+    int layout12 = 3;    // position in the lead count's layout list (6x2)
+    int layout15 = 0;
+    int layout18 = 0;
 
     // The name of format bit i (0-10) as the export driver knows it; null
     // outside.

@@ -5,6 +5,7 @@
 #include "ecgsettingjson.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxqtcommon.h"
 #include "uxswitchbutton.h"
 
@@ -22,26 +23,10 @@ static const char *const leadSettingKeys[StdEcgSettingInfo::LeadEntryCount] = {
     "LeadSetting_6", "LeadSetting_12", "LeadSetting_15", "LeadSetting_18"
 };
 
-static const char limbLabels[] = "I,II,III,aVR,aVL,aVF";
-
-// The twelve labels of the 12-lead systems, by record-format value (6 has none).
-static const char *const labels12[] = {
-    "I,II,III,aVR,aVL,aVF,V1,V2,V3,V4,V5,V6",
-    "I,II,III,aVR,aVL,aVF,V1,V2,V3,V7,V8,V9",
-    "I,II,III,aVR,aVL,aVF,V1,V2,V3,V3R,V4R,V5R",
-    "I,II,III,aVR,aVL,aVF,V3R,V4R,V5R,V7,V8,V9",
-    "I,II,III,aVR,aVL,aVF,V`1,V`2,V`3,V`4,V`5,V`6",
-    "I,II,III,aVR,aVL,aVF,V.1,V.2,V.3,V.4,V.5,V.6",
-    nullptr,
-    "aVL,I,-aVR,II,aVF,III,V1,V2,V3,V4,V5,V6",
-};
-
 // The record-format value of each entry of the 12-lead list, in list order.
 static const int listedSystems12[] = {
-    StdEcgSetting::LeadSystemStandard, StdEcgSetting::LeadSystemPosterior,
-    StdEcgSetting::LeadSystemRightChest, StdEcgSetting::LeadSystemRightPosterior,
-    StdEcgSetting::LeadSystemUpperIntercostal, StdEcgSetting::LeadSystemLowerIntercostal,
-    StdEcgSetting::LeadSystemCabrera
+    LeadSystemStandard, LeadSystemPosterior, LeadSystemRightChest, LeadSystemRightPosterior,
+    LeadSystemUpperIntercostal, LeadSystemLowerIntercostal, LeadSystemCabrera
 };
 static const int listedSystemCount12 = int(sizeof listedSystems12 / sizeof listedSystems12[0]);
 
@@ -176,26 +161,10 @@ bool StdEcgSetting::saveConfig(QString &error)
 
 QStringList StdEcgSetting::leadLabels(int leadCount, int leadSystem)
 {
-    const char *text = nullptr;
-    switch (leadCount) {
-    case 6:
-        text = leadSystem == LeadSystemStandard ? limbLabels : nullptr;
-        break;
-    case 12:
-        if (leadSystem >= 0 && leadSystem <= LeadSystemCabrera)
-            text = labels12[leadSystem == LeadSystemFrank ? LeadSystemCabrera : leadSystem];
-        break;
-    case 15:
-        text = leadSystem == LeadSystemStandard ? "I,II,III,aVR,aVL,aVF,V1,V2,V3,V4,V5,V6,V3R,V4R,V5R" : nullptr;
-        break;
-    case 18:
-        text = leadSystem == LeadSystemStandard
-                   ? "I,II,III,aVR,aVL,aVF,V1,V2,V3,V4,V5,V6,V7,V8,V9,V3R,V4R,V5R" : nullptr;
-        break;
-    default:
-        break;
-    }
-    return text ? QString::fromLatin1(text).split(QLatin1Char(',')) : QStringList();
+    // The 12-lead list once stored Cabrera as 6 (see checkConfig).
+    if (leadCount == 12 && leadSystem == LeadSystemFrank)
+        leadSystem = LeadSystemCabrera;
+    return UxEcgVocabulary::leadNames(leadCount, leadSystem);
 }
 
 QString StdEcgSetting::leadPicturePath(int leadCount, int leadSystem)

@@ -2,6 +2,7 @@
 #define STDECGSETTING_H
 
 #include "stdecgsettinginfo.h"
+#include "uxecgvocabulary.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,17 +24,8 @@ class StdEcgSetting : public QWidget
     Q_OBJECT
 
 public:
-    // Lead systems of the record format that the 12-lead list offers.
-    enum LeadSystem {
-        LeadSystemStandard = 0,
-        LeadSystemPosterior = 1,
-        LeadSystemRightChest = 2,
-        LeadSystemRightPosterior = 3,
-        LeadSystemUpperIntercostal = 4,
-        LeadSystemLowerIntercostal = 5,
-        LeadSystemFrank = 6,      // no 12-lead placement; never offered
-        LeadSystemCabrera = 7
-    };
+    // Lead systems are the record format's (LeadSystem); the 12-lead list
+    // offers 0-5 and Cabrera, never Frank.
     // Sub-pages, in the order of the stacked widget.
     enum Tab { TabBase = 0, TabLead12 = 1, TabLead18 = 2, TabLead15 = 3, TabLead6 = 4 };
 

@@ -193,124 +193,24 @@
         <translation>纸速</translation>
     </message>
     <message>
-        <source>5mm/s</source>
-        <translation>5mm/s</translation>
-    </message>
-    <message>
-        <source>6.25mm/s</source>
-        <translation>6.25mm/s</translation>
-    </message>
-    <message>
-        <source>10mm/s</source>
-        <translation>10mm/s</translation>
-    </message>
-    <message>
-        <source>12.5mm/s</source>
-        <translation>12.5mm/s</translation>
-    </message>
-    <message>
-        <source>25mm/s</source>
-        <translation>25mm/s</translation>
-    </message>
-    <message>
-        <source>50mm/s</source>
-        <translation>50mm/s</translation>
-    </message>
-    <message>
         <source>增益</source>
         <translation>增益</translation>
-    </message>
-    <message>
-        <source>1.25mm/mv</source>
-        <translation>1.25mm/mv</translation>
-    </message>
-    <message>
-        <source>2.5mm/mv</source>
-        <translation>2.5mm/mv</translation>
-    </message>
-    <message>
-        <source>5mm/mv</source>
-        <translation>5mm/mv</translation>
-    </message>
-    <message>
-        <source>10mm/mv</source>
-        <translation>10mm/mv</translation>
-    </message>
-    <message>
-        <source>20mm/mv</source>
-        <translation>20mm/mv</translation>
-    </message>
-    <message>
-        <source>40mm/mv</source>
-        <translation>40mm/mv</translation>
     </message>
     <message>
         <source>12 导联布局</source>
         <translation>12 导联布局</translation>
     </message>
     <message>
-        <source>3x4</source>
-        <translation>3x4</translation>
-    </message>
-    <message>
-        <source>3x4+1</source>
-        <translation>3x4+1</translation>
-    </message>
-    <message>
-        <source>3x4+3</source>
-        <translation>3x4+3</translation>
-    </message>
-    <message>
-        <source>6x2</source>
-        <translation>6x2</translation>
-    </message>
-    <message>
-        <source>6x2+1</source>
-        <translation>6x2+1</translation>
-    </message>
-    <message>
-        <source>12x1</source>
-        <translation>12x1</translation>
-    </message>
-    <message>
         <source>18 导联布局</source>
         <translation>18 导联布局</translation>
-    </message>
-    <message>
-        <source>6x3</source>
-        <translation>6x3</translation>
-    </message>
-    <message>
-        <source>6x3+1</source>
-        <translation>6x3+1</translation>
-    </message>
-    <message>
-        <source>9x2</source>
-        <translation>9x2</translation>
-    </message>
-    <message>
-        <source>9x2+1</source>
-        <translation>9x2+1</translation>
     </message>
     <message>
         <source>15 导联布局</source>
         <translation>15 导联布局</translation>
     </message>
     <message>
-        <source>5x3</source>
-        <translation>5x3</translation>
-    </message>
-    <message>
-        <source>5x3+1</source>
-        <translation>5x3+1</translation>
-    </message>
-    <message>
         <source>6 导联布局</source>
         <translation>6 导联布局</translation>
-    </message>
-    <message>
-        <source>6x1</source>
-        <translation>6x1</translation>
     </message>
     <message>
         <source>心电工作站常规心电导出配置未设置</source>

@@ -64,12 +64,12 @@
         <translation>用户不允许登录！</translation>
     </message>
     <message>
-        <source>获取用户信息失败！</source>
-        <translation>获取用户信息失败！</translation>
+        <source>获取用户信息</source>
+        <translation>获取用户信息</translation>
     </message>
     <message>
-        <source>获取登录用户信息失败！</source>
-        <translation>获取登录用户信息失败！</translation>
+        <source>获取登录用户信息</source>
+        <translation>获取登录用户信息</translation>
     </message>
 </context>
 </TS>

@@ -64,12 +64,12 @@
         <translation>This user may not log in!</translation>
     </message>
     <message>
-        <source>获取用户信息失败！</source>
-        <translation>Reading the user list failed!</translation>
+        <source>获取用户信息</source>
+        <translation>Read the user information</translation>
     </message>
     <message>
-        <source>获取登录用户信息失败！</source>
-        <translation>Reading the login user's record failed!</translation>
+        <source>获取登录用户信息</source>
+        <translation>Read the login user information</translation>
     </message>
 </context>
 </TS>

@@ -112,14 +112,6 @@
         <translation>显示密码</translation>
     </message>
     <message>
-        <source>男</source>
-        <translation>男</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>女</translation>
-    </message>
-    <message>
         <source>不修改密码请留空</source>
         <translation>不修改密码请留空</translation>
     </message>
@@ -267,16 +259,8 @@
         <translation>更新用户信息</translation>
     </message>
     <message>
-        <source>更新用户信息失败</source>
-        <translation>更新用户信息失败</translation>
-    </message>
-    <message>
         <source>新增用户信息</source>
         <translation>新增用户信息</translation>
-    </message>
-    <message>
-        <source>新增用户信息失败</source>
-        <translation>新增用户信息失败</translation>
     </message>
     <message>
         <source>【用户管理】</source>
@@ -358,16 +342,8 @@
         <translation>冻结用户</translation>
     </message>
     <message>
-        <source>冻结用户失败</source>
-        <translation>冻结用户失败</translation>
-    </message>
-    <message>
         <source>解除冻结用户</source>
         <translation>解除冻结用户</translation>
-    </message>
-    <message>
-        <source>解除冻结用户失败</source>
-        <translation>解除冻结用户失败</translation>
     </message>
     <message>
         <source>【用户管理】</source>

@@ -112,14 +112,6 @@
         <translation>Show password</translation>
     </message>
     <message>
-        <source>男</source>
-        <translation>Male</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>Female</translation>
-    </message>
-    <message>
         <source>不修改密码请留空</source>
         <translation>Leave empty to keep the password</translation>
     </message>
@@ -267,16 +259,8 @@
         <translation>Updated user </translation>
     </message>
     <message>
-        <source>更新用户信息失败</source>
-        <translation>Failed to update user </translation>
-    </message>
-    <message>
         <source>新增用户信息</source>
         <translation>Added user </translation>
-    </message>
-    <message>
-        <source>新增用户信息失败</source>
-        <translation>Failed to add user </translation>
     </message>
     <message>
         <source>【用户管理】</source>
@@ -358,16 +342,8 @@
         <translation>Froze user </translation>
     </message>
     <message>
-        <source>冻结用户失败</source>
-        <translation>Failed to freeze user </translation>
-    </message>
-    <message>
         <source>解除冻结用户</source>
         <translation>Unfroze user </translation>
-    </message>
-    <message>
-        <source>解除冻结用户失败</source>
-        <translation>Failed to unfreeze user </translation>
     </message>
     <message>
         <source>【用户管理】</source>

@@ -3,7 +3,9 @@
 
 #include "usermgrlib.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
+#include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 
@@ -77,8 +79,7 @@ void UserBrowse::closeEvent(QCloseEvent *event)
 
 void UserBrowse::showEvent(QShowEvent *event)
 {
-    UxPlot::setBackgroundStyle(this, 6, 5, QColor(QStringLiteral("#e7ebee")),
-                               QColor(QStringLiteral("#d6d9dc")), QColor(QStringLiteral("#e7ebee")));
+    UxEcgVocabulary::setPageBackground(this);
     QWidget::showEvent(event);
 }
 
@@ -112,7 +113,7 @@ void UserBrowse::showPassword()
 
 void UserBrowse::showWarning(const QString &text)
 {
-    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, 2, 1);
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 void UserBrowse::updateUserInfo()

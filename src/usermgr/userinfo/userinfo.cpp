@@ -4,13 +4,16 @@
 #include "ecgsession.h"
 #include "uxapplanguage.h"
 #include "uxapppath.h"
+#include "uxclock.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxdialogprovider.h"
+#include "uxecgvocabulary.h"
 #include "uxeditwidget.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxmaskwidget.h"
+#include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 
@@ -27,11 +30,7 @@
 
 namespace {
 
-const int kIconWarning = 2;
-const int kButtonsOk = 1;
 const int kPopupRowHeight = 24;
-const int kBackgroundTopBottom = 6;
-const int kBackgroundStrip = 5;
 const int kBoldWeight = 75;
 // The style-sheet mark of a field whose entry was refused.
 const char kInvalidMark[] = "invalid";
@@ -150,7 +149,7 @@ void UserInfo::baseInfoInit()
 void UserInfo::personalInfoInit()
 {
     ui->pcbbox_gender->clear();
-    ui->pcbbox_gender->addItems({ tr("男"), tr("女") });
+    ui->pcbbox_gender->addItems(UxEcgVocabulary::sexTexts().mid(0, SexUnknown));   // no "unknown" for a user
     ui->pcbbox_gender->setCurrentIndex(0);
     UxQtCommon::setComboboxHeight(ui->pcbbox_gender, kPopupRowHeight);
     ui->pdedit_birthdate->setDate(kDefaultBirthdate);
@@ -199,7 +198,7 @@ void UserInfo::setUserInfo(const uxuserst::userInfo_t &record)
         m_signPath.clear();
     }
 
-    ui->pcbbox_gender->setCurrentIndex(record.gender == 'M' ? 0 : 1);
+    ui->pcbbox_gender->setCurrentIndex(UxEcgVocabulary::sexFromLetter(record.gender) == SexMale ? SexMale : SexFemale);
     const QDate birthdate = QDate::fromString(record.birthdate, QLatin1String(kDateFormat));
     if (birthdate.isValid())
         ui->pdedit_birthdate->setDate(birthdate);
@@ -259,7 +258,7 @@ uxuserst::userInfo_t UserInfo::getUserInfo() const
     r.intro = ui->ptedit_intro->toPlainText().trimmed();
     r.sign = m_signPath;
     r.enabled = 1;
-    r.gender = ui->pcbbox_gender->currentIndex() == 0 ? 'M' : 'F';
+    r.gender = UxEcgVocabulary::sexLetter(ui->pcbbox_gender->currentIndex());
     r.birthdate = ui->pdedit_birthdate->date().toString(QLatin1String(kDateFormat));
     r.position = ui->pledit_position->text().trimmed();
     r.phone = ui->pledit_phone->text().trimmed();
@@ -348,7 +347,7 @@ void UserInfo::clearLoginNameMark()
 
 void UserInfo::showWarning(const QString &text)
 {
-    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, kIconWarning, kButtonsOk);
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 void UserInfo::editUserInfo()
@@ -438,7 +437,7 @@ void UserInfo::selectSignImage()
     // The copy's name is the time of the choice; the suffix comes from
     // outside and must not lead the copy out of its folder.
     const QString name = UxAppPath::safeFileName(
-        QStringLiteral("%1.%2").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")),
+        QStringLiteral("%1.%2").arg(UxClock::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")),
                                     QFileInfo(chosen).suffix()));
     const QString copy = QStringLiteral("%1/%2").arg(m_signDir, name);
     if (copy != m_loadedSignPath)
@@ -497,7 +496,6 @@ void UserInfo::showPersonalInfo()
 
 void UserInfo::showEvent(QShowEvent *event)
 {
-    UxPlot::setBackgroundStyle(this, kBackgroundTopBottom, kBackgroundStrip, QColor(QStringLiteral("#e7ebee")),
-                               QColor(QStringLiteral("#d6d9dc")), QColor(QStringLiteral("#e7ebee")));
+    UxEcgVocabulary::setPageBackground(this);
     event->accept();
 }

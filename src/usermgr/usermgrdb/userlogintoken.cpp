@@ -1,9 +1,10 @@
 #include "userlogintoken.h"
 
-#include "dbsqlstatement.h"
+#include "uxsqlstatement.h"
 #include "usermgrdb.h"
 #include "usermgrdbsql.h"
 #include "usermgroperate.h"
+#include "uxclock.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -25,7 +26,7 @@ static const char DeleteToken[] = "DELETE FROM \"logintoken\" WHERE username = '
 
 bool UserLoginToken::ensureTable()
 {
-    return UserMgrDb::instance()->execSql(DbSqlStatement(QString::fromLatin1(CreateTable)));
+    return UserMgrDb::instance()->execSql(UxSqlStatement::fill(QString::fromLatin1(CreateTable), {}));
 }
 
 QString UserLoginToken::tokenHash(const QString &token)
@@ -43,9 +44,9 @@ QString UserLoginToken::issue(const QString &user)
                                           TokenBytes / int(sizeof(quint32)));
     const QString token = QString::fromLatin1(
         random.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const DbSqlStatement statement(QString::fromLatin1(InsertToken),
-                                   {user, DbSqlValue::secret(tokenHash(token)), now});
+    const QString now = UxClock::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const UxSqlStatement statement = UxSqlStatement::fill(
+        QString::fromLatin1(InsertToken), {user, UxSqlStatement::Arg::secret(tokenHash(token)), now});
     return UserMgrDb::instance()->execSql(statement) ? token : QString();
 }
 
@@ -68,12 +69,12 @@ int UserLoginToken::check(const QString &user, const QString &token)
         return UserLoginFailed;
     int columns = 0;
     QStringList values;
-    if (!UserMgrDb::instance()->selectSql(DbSqlStatement(QString::fromLatin1(SelectToken), {user}), columns, values))
+    if (!UserMgrDb::instance()->selectSql(UxSqlStatement::fill(QString::fromLatin1(SelectToken), {user}), columns, values))
         return UserLoginFailed;
     if (values.size() != 1 || !sameText(values.at(0), tokenHash(token)))
         return UserLoginRefused;
-    const DbSqlStatement enabled = DbSqlStatement(UserMgrDbSql::instance()->selectRecordUserInfoEnabled())
-        .append(DbSqlStatement(UserMgrDbSql::instance()->fullUsername(0), {user}));
+    const UxSqlStatement enabled = UxSqlStatement::fill(UserMgrDbSql::instance()->selectRecordUserInfoEnabled(), {})
+        .append(UxSqlStatement::fill(UserMgrDbSql::instance()->fullUsername(0), {user}));
     values.clear();
     if (!UserMgrDb::instance()->selectSql(enabled, columns, values))
         return UserLoginFailed;
@@ -86,5 +87,5 @@ bool UserLoginToken::revoke(const QString &user)
 {
     if (!ensureTable())
         return false;
-    return UserMgrDb::instance()->execSql(DbSqlStatement(QString::fromLatin1(DeleteToken), {user}));
+    return UserMgrDb::instance()->execSql(UxSqlStatement::fill(QString::fromLatin1(DeleteToken), {user}));
 }

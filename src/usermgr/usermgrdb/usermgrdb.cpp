@@ -7,12 +7,7 @@
 
 #include <QFile>
 #include <QJsonObject>
-#include <QMutexLocker>
 #include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QThread>
 
 static const char superAdminLogin[] = "superadmin";
 static const char adminLogin[] = "admin";
@@ -20,40 +15,27 @@ static const char accountsFileName[] = "useraccounts.json";
 static const char superAdminKey[] = "SuperAdminPassword";
 static const char adminKey[] = "AdminPassword";
 
-// A diagnostic line that names the operation rather than the helper that
-// writes it.
-#define USERMGR_DIAG(operation, line) \
-    (qDebug().noquote().nospace() << uxDiagPrefix(__FILE__, line, operation))
-
 UserMgrDb *UserMgrDb::instance()
 {
     static UserMgrDb db;
     return &db;
 }
 
-UserMgrDb::UserMgrDb() = default;
+static void keepOwnerOnly(const QString &path);
 
-// The connections are not closed here: the instance outlives Qt's registry
-// of connections at process exit, and that registry closes what is left.
+UserMgrDb::UserMgrDb()
+    : m_db(QStringLiteral("usermgr.db#"), QStringLiteral("usermgrdb"), UxSqlDatabase::LogFilled, BusyTimeoutMs)
+{
+    m_db.setBeforeOpen(keepOwnerOnly);
+}
+
+// The connections go with their threads and, for the main thread, when the
+// application ends.
 UserMgrDb::~UserMgrDb() = default;
-
-QString UserMgrDb::connectionName() const
-{
-    return QStringLiteral("usermgrdb-%1")
-        .arg(reinterpret_cast<quintptr>(QThread::currentThread()), 0, 16);
-}
-
-QSqlDatabase UserMgrDb::database() const
-{
-    return QSqlDatabase::database(connectionName(), false);
-}
 
 bool UserMgrDb::open(const QString &path)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        m_path = path;
-    }
+    m_db.setFile(path);
     return open();
 }
 
@@ -83,141 +65,63 @@ bool UserMgrDb::open()
 {
     if (isOpen())
         return true;
-    QString path;
-    {
-        QMutexLocker lock(&m_mutex);
-        path = m_path;
-    }
-    if (path.isEmpty()) {
+    if (m_db.file().isEmpty()) {
         // SQLite would open a private temporary database for an empty name.
         UX_DIAG() << "No user database file has been named.";
         return false;
     }
-    keepOwnerOnly(path);
-    const QString name = connectionName();
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
-    if (!db.open()) {
-        UX_DIAG() << db.lastError().text();
-        return false;
-    }
-    return true;
+    return m_db.open();
 }
 
 void UserMgrDb::close()
 {
-    const QString name = connectionName();
-    if (!QSqlDatabase::contains(name))
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (db.isOpen())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    m_db.releaseConnection();
 }
 
 bool UserMgrDb::isOpen() const
 {
-    return QSqlDatabase::contains(connectionName()) && database().isOpen();
+    return m_db.isOpen();
 }
 
-void UserMgrDb::ensureOpen()
+bool UserMgrDb::execSql(const UxSqlStatement &statement)
 {
-    if (isOpen())
-        return;
-    UX_DIAG() << "Sqlite database is not open.";
-    open(); // on failure the statement fails and reports it
-}
-
-bool UserMgrDb::run(const DbSqlStatement &statement, int *columnCount, QStringList *values,
-                    const char *operation, int line)
-{
-    ensureOpen();
-    USERMGR_DIAG(operation, line) << statement.logText();
-    if (columnCount) {
-        *columnCount = 0;
-        values->clear();
-    }
-    if (!statement.isValid()) {
-        USERMGR_DIAG(operation, line) << "Statement not run: " << statement.error();
-        return false;
-    }
-    QSqlDatabase db = database();
-    QSqlQuery query(db);
-    bool ok = query.prepare(statement.sql());
-    if (ok) {
-        for (const QVariant &value : statement.values())
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (!ok) {
-        USERMGR_DIAG(operation, line) << query.lastError().text();
-        return false;
-    }
-    if (columnCount) {
-        const int columns = query.record().count();
-        *columnCount = columns;
-        while (query.next()) {
-            for (int c = 0; c < columns; ++c)
-                values->append(query.value(c).toString()); // NULL gives empty text
-        }
-    }
-    query.finish();
-    return true;
-}
-
-static DbSqlStatement plainStatement(const QString &text)
-{
-    // "%%" stays "%%": a plain statement is run exactly as written.
-    QString escaped = text;
-    escaped.replace(QLatin1Char('%'), QLatin1String("%%"));
-    return DbSqlStatement(escaped);
-}
-
-bool UserMgrDb::execSql(const DbSqlStatement &statement)
-{
-    return run(statement, nullptr, nullptr, "execSql", __LINE__);
+    return m_db.exec(statement, "execSql");
 }
 
 bool UserMgrDb::execSql(const QString &statement)
 {
-    return run(plainStatement(statement), nullptr, nullptr, "execSql", __LINE__);
+    return execSql(UxSqlStatement(statement));
 }
 
-bool UserMgrDb::selectSql(const DbSqlStatement &statement, int &columnCount, QStringList &values)
+bool UserMgrDb::selectSql(const UxSqlStatement &statement, int &columnCount, QStringList &values)
 {
-    return run(statement, &columnCount, &values, "selectSql", __LINE__);
+    return m_db.select(statement, columnCount, values, "selectSql");
 }
 
 bool UserMgrDb::selectSql(const QString &statement, int &columnCount, QStringList &values)
 {
-    return run(plainStatement(statement), &columnCount, &values, "selectSql", __LINE__);
+    return selectSql(UxSqlStatement(statement), columnCount, values);
 }
 
 bool UserMgrDb::insertSql(const QString &insertTemplate, const QList<uxuserst::userInfo_t> &records)
 {
-    ensureOpen();
-    QSqlDatabase db = database();
-    db.transaction(); // a failed begin leaves each insert to commit on its own
-    bool ok = true;
-    for (const uxuserst::userInfo_t &record : records) {
-        if (!run(insertStatement(insertTemplate, record), nullptr, nullptr, "insertSql", __LINE__)) {
-            ok = false;
-            break;
+    if (records.isEmpty())
+        return true;
+    // The records before a failing one stay: the import keeps what it could
+    // read.
+    return m_db.transact("insertSql", [&](QSqlDatabase &db) {
+        for (const uxuserst::userInfo_t &record : records) {
+            if (!m_db.run(db, insertStatement(insertTemplate, record), "insertSql"))
+                return false;
         }
-    }
-    db.commit();
-    return ok;
+        return true;
+    }, UxSqlDatabase::CommitWhatRan);
 }
 
-DbSqlStatement UserMgrDb::insertStatement(const QString &insertTemplate,
-                                          const uxuserst::userInfo_t &r)
+UxSqlStatement UserMgrDb::insertStatement(const QString &insertTemplate, const uxuserst::userInfo_t &r)
 {
-    return DbSqlStatement(insertTemplate, {
-        r.username, DbSqlValue::secret(UserPassword::storedForm(r.password)), r.name,
+    return UxSqlStatement::fill(insertTemplate, {
+        r.username, UxSqlStatement::Arg::secret(UserPassword::storedForm(r.password)), r.name,
         r.hospital, r.section, r.department, r.position, r.phone,
         QChar(static_cast<uchar>(r.gender)), r.birthdate, r.wechat, r.email, r.intro,
         r.createTime, r.sign, r.enabled,
@@ -226,29 +130,17 @@ DbSqlStatement UserMgrDb::insertStatement(const QString &insertTemplate,
 
 bool UserMgrDb::vacuum(const QString &name)
 {
-    ensureOpen();
     const QString schema = name.isEmpty() ? QStringLiteral("main") : name;
     // A schema name cannot be bound: it is quoted as an identifier instead.
-    const QSqlDriver *driver = database().driver();
+    QSqlDatabase db = m_db.ready("vacuum");
+    const QSqlDriver *driver = db.driver();
     const QString quoted = driver ? driver->escapeIdentifier(schema, QSqlDriver::TableName) : schema;
-    return run(plainStatement(QStringLiteral("VACUUM %1").arg(quoted)), nullptr, nullptr, "vacuum",
-               __LINE__);
+    return m_db.run(db, UxSqlStatement(QStringLiteral("VACUUM %1").arg(quoted)), "vacuum");
 }
 
-bool UserMgrDb::transaction()
+bool UserMgrDb::transact(const std::function<bool()> &work)
 {
-    ensureOpen();
-    return database().transaction();
-}
-
-bool UserMgrDb::commit()
-{
-    return database().commit();
-}
-
-bool UserMgrDb::rollback()
-{
-    return database().rollback();
+    return m_db.transact("transact", [&work](QSqlDatabase &) { return work(); });
 }
 
 QString UserMgrDb::accountsFile()

@@ -1,25 +1,27 @@
 #ifndef USERMGRDB_H
 #define USERMGRDB_H
 
-#include "dbsqlstatement.h"
+#include "uxsqldatabase.h"
+#include "uxsqlstatement.h"
 #include "uxuserst.h"
 
 #include <QList>
-#include <QMutex>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The access object of the user database usermgr.db.
 //
 // open(path) names the file; every thread that runs a statement then uses its
-// own SQLite connection to it, under a connection name of this object's own
-// (never Qt's default connection, so no other database object can take it
-// over). A connection is used only by the thread that opened it; a worker
-// thread calls close() when its job ends to drop its connection. Every
-// connection waits up to BusyTimeoutMs for a lock held by another one.
+// own SQLite connection to it (UxSqlDatabase: connection names
+// "usermgr.db#<n>", never Qt's default connection, so no other database
+// object can take it over). A connection is used only by the thread that
+// opened it and goes when that thread finishes; a worker thread may call
+// close() when its job ends to drop it earlier. Every connection waits up to
+// BusyTimeoutMs for a lock held by another one.
 //
-// Statements come from the catalogue UserMgrDbSql filled by DbSqlStatement:
+// Statements come from the catalogue UserMgrDbSql filled by UxSqlStatement:
 // values are bound, never written into the text. Every statement is written
 // to the debug stream with its secret values shown as "***".
 //
@@ -36,7 +38,7 @@ public:
 
     // Stores the database file and opens it for the calling thread. While
     // that thread's connection is open it returns true at once, and a new
-    // path takes effect at the next open. The file is kept readable and
+    // path takes effect at the next open or the next statement. The file is kept readable and
     // writable by its owner only (a new one is made so, an older one that
     // others can read is changed).
     bool open(const QString &path);
@@ -49,22 +51,22 @@ public:
     bool isOpen() const;
 
     // Runs one statement that returns no rows.
-    bool execSql(const DbSqlStatement &statement);
+    bool execSql(const UxSqlStatement &statement);
     bool execSql(const QString &statement);
     // Runs one query. On return columnCount is the number of result columns
     // (0 when the statement failed) and values holds every value as text, row
     // after row (value of row r, column c at r * columnCount + c; NULL as
     // empty text).
-    bool selectSql(const DbSqlStatement &statement, int &columnCount, QStringList &values);
+    bool selectSql(const UxSqlStatement &statement, int &columnCount, QStringList &values);
     bool selectSql(const QString &statement, int &columnCount, QStringList &values);
     // Inserts each record by the template, whose 16 conversions take, in
     // order: username, password, name, hospital, section, department,
     // position, phone, gender (%c), birthdate, wechat, email, intro,
     // createTime, sign, enabled (%d). The password is stored in its hashed
     // form (UserPassword::storedForm). All records run in one transaction,
-    // which is committed even when a record fails: the loop stops at the
-    // first failure and the records before it stay. True when every record
-    // was inserted (also for an empty list).
+    // which is committed even when a record fails (as the user import
+    // wants): the loop stops at the first failure and the records before it
+    // stay. True when every record was inserted (also for an empty list).
     bool insertSql(const QString &insertTemplate, const QList<uxuserst::userInfo_t> &records);
     // Runs VACUUM on the named schema ("main" when empty).
     bool vacuum(const QString &name);
@@ -72,13 +74,12 @@ public:
     // The insert statement of one record by an insert template (the 16
     // values in the order given at insertSql, the password as a secret in
     // its stored form).
-    static DbSqlStatement insertStatement(const QString &insertTemplate,
+    static UxSqlStatement insertStatement(const QString &insertTemplate,
                                           const uxuserst::userInfo_t &record);
 
-    // A transaction on the calling thread's connection.
-    bool transaction();
-    bool commit();
-    bool rollback();
+    // Runs work in one transaction on the calling thread's connection,
+    // rolled back when the work fails; true when it succeeded and committed.
+    bool transact(const std::function<bool()> &work);
 
     // The built-in super-administrator ("superadmin"), never stored in the
     // table, and the administrator ("admin") seeded into a new table. The
@@ -96,14 +97,7 @@ private:
     UserMgrDb(const UserMgrDb &) = delete;
     UserMgrDb &operator=(const UserMgrDb &) = delete;
 
-    QString connectionName() const;
-    QSqlDatabase database() const;
-    void ensureOpen();
-    bool run(const DbSqlStatement &statement, int *columnCount, QStringList *values,
-             const char *operation, int line);
-
-    mutable QMutex m_mutex; // guards m_path, read by every thread
-    QString m_path;
+    UxSqlDatabase m_db;
 };
 
 #endif // USERMGRDB_H

@@ -1,10 +1,11 @@
 #include "usermgroperate.h"
 
-#include "dbsqlstatement.h"
+#include "uxsqlstatement.h"
 #include "usermgrdb.h"
 #include "usermgrdbsql.h"
 #include "userpassword.h"
 #include "userlogintoken.h"
+#include "uxclock.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -43,10 +44,10 @@ static QChar genderOf(const QString &text)
     return text.at(0);
 }
 
-static DbSqlStatement rowsOfUsername(const QString &user)
+static UxSqlStatement rowsOfUsername(const QString &user)
 {
-    DbSqlStatement statement(sql()->selectRecordUserInfo());
-    statement.append(DbSqlStatement(sql()->fullUsername(0), {user}));
+    UxSqlStatement statement = UxSqlStatement::fill(sql()->selectRecordUserInfo(), {});
+    statement.append(UxSqlStatement::fill(sql()->fullUsername(0), {user}));
     return statement;
 }
 
@@ -54,25 +55,24 @@ int UserMgrOperate::checkUserInfoTable()
 {
     int columns = 0;
     QStringList values;
-    if (!db()->selectSql(DbSqlStatement(sql()->queryTableUserInfo()), columns, values))
+    if (!db()->selectSql(UxSqlStatement::fill(sql()->queryTableUserInfo(), {}), columns, values))
         return -1;
     if (!values.isEmpty())
         return 1;
     // The table and its administrator row come into being together.
-    db()->transaction();
-    if (!db()->execSql(DbSqlStatement(sql()->createTableUserInfo()))) {
-        db()->rollback();
-        return -2;
-    }
-    if (!addAdminUserInfo()) {
-        db()->rollback();
-        return -3;
-    }
-    if (!db()->commit()) {
-        db()->rollback();
-        return -2;
-    }
-    return 0;
+    int failure = -2; // the transaction could not begin or commit
+    const bool made = db()->transact([&failure] {
+        if (!db()->execSql(UxSqlStatement::fill(sql()->createTableUserInfo(), {}))) {
+            failure = -2;
+            return false;
+        }
+        if (!addAdminUserInfo()) {
+            failure = -3;
+            return false;
+        }
+        return true;
+    });
+    return made ? 0 : failure;
 }
 
 bool UserMgrOperate::addAdminUserInfo()
@@ -87,7 +87,7 @@ bool UserMgrOperate::addAdminUserInfo()
     record.name = user;
     record.password = passwordHash;
     record.gender = 'U';
-    record.createTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    record.createTime = UxClock::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     record.enabled = 1;
     return db()->execSql(UserMgrDb::insertStatement(sql()->insertRecordUserInfo(), record));
 }
@@ -108,7 +108,7 @@ int UserMgrOperate::checkUserLogin(const QString &user, const QString &password)
 
 bool UserMgrOperate::selectUserInfoSign(int &columnCount, QStringList &values)
 {
-    return db()->selectSql(DbSqlStatement(sql()->selectRecordUserInfoSign()), columnCount, values);
+    return db()->selectSql(UxSqlStatement::fill(sql()->selectRecordUserInfoSign(), {}), columnCount, values);
 }
 
 bool UserMgrOperate::userSignInfoProcess(QString &json)
@@ -136,7 +136,7 @@ bool UserMgrOperate::userSignInfoProcess(QString &json)
 
 bool UserMgrOperate::selectLoginUserInfo(const QString &user, int &columnCount, QStringList &values)
 {
-    return db()->selectSql(DbSqlStatement(sql()->selectRecordLoginUserInfo(), {user}), columnCount,
+    return db()->selectSql(UxSqlStatement::fill(sql()->selectRecordLoginUserInfo(), {user}), columnCount,
                            values);
 }
 
@@ -184,8 +184,8 @@ bool UserMgrOperate::updateUserInfoUsername(const QMap<QString, QString> &map)
         stored = values.at(0);
     }
     auto field = [&map](const char *key) { return map.value(QLatin1String(key)); };
-    const DbSqlStatement statement(sql()->updateRecordUserInfoUsername(), {
-        DbSqlValue::secret(stored), field("name"), field("hospital"), field("section"),
+    const UxSqlStatement statement = UxSqlStatement::fill(sql()->updateRecordUserInfoUsername(), {
+        UxSqlStatement::Arg::secret(stored), field("name"), field("hospital"), field("section"),
         field("department"), field("position"), field("phone"), genderOf(field("gender")),
         field("birthdate"), field("wechat"), field("email"), field("intro"), field("sign"), user,
     });
@@ -224,8 +224,8 @@ bool UserMgrOperate::updateUserInfoId(const uxuserst::userInfo_t &record)
             return false; // the login name belongs to another row
     }
     const uxuserst::userInfo_t &r = record;
-    const DbSqlStatement statement(sql()->updateRecordUserInfoId(), {
-        r.username, DbSqlValue::secret(UserPassword::storedForm(r.password)), r.name, r.hospital,
+    const UxSqlStatement statement = UxSqlStatement::fill(sql()->updateRecordUserInfoId(), {
+        r.username, UxSqlStatement::Arg::secret(UserPassword::storedForm(r.password)), r.name, r.hospital,
         r.section, r.department, r.position, r.phone, QChar(static_cast<uchar>(r.gender)),
         r.birthdate, r.wechat, r.email, r.intro, r.updateTime, r.sign, r.enabled, r.id,
     });
@@ -237,7 +237,7 @@ bool UserMgrOperate::updateUserInfoId(const uxuserst::userInfo_t &record)
 
 bool UserMgrOperate::updateUserInfoEnabled(int id, int enabled)
 {
-    return db()->execSql(DbSqlStatement(sql()->updateRecordUserInfoEnabled(), {enabled, id}));
+    return db()->execSql(UxSqlStatement::fill(sql()->updateRecordUserInfoEnabled(), {enabled, id}));
 }
 
 bool UserMgrOperate::isReservedUsername(const QString &user)

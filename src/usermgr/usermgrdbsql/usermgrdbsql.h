@@ -13,7 +13,7 @@
 // blank at either end, single blanks inside). Condition fragments are stored
 // beginning with "WHERE"; their getters take a kind that turns that word into
 // "AND" (1) or "OR" (2) and leave it for any other kind. The catalogue never
-// fills, quotes or runs a template (see DbSqlStatement).
+// fills, quotes or runs a template (see UxSqlStatement).
 //
 // The resource: root element dbsql; each statement is an element below the
 // root whose tag is its name and whose text is the template; the condition

@@ -6,6 +6,7 @@
 #include "uxdiag.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
+#include "uxmessagebox.h"
 #include "uxpagewidget.h"
 #include "uxplot.h"
 
@@ -33,10 +34,6 @@ const double kColumnShare[TextColumnCount] = { 0.16, 0.14, 0.1, 0.16, 0.14, 0.14
 
 const int kRowHeight = 27;
 const int kHeaderMinHeight = 30;
-const int kIconWarning = 2;
-const int kIconInformation = 1;
-const int kButtonsOk = 1;
-const int kButtonsOkCancel = 3;
 
 const char kButtonStyle[] =
     "QToolButton {background: transparent;border: 0px none transparent;min-width: 25px;border-radius: 0px;image: url(%1);}"
@@ -343,12 +340,9 @@ void UserMgrList::changeEnabled(bool freeze)
     if (!askQuestion(question) || !m_worker)
         return;
     const bool ok = freeze ? m_worker->freezeUserInfo(record.id) : m_worker->normalUserInfo(record.id);
-    QString action;
-    if (freeze)
-        action = ok ? tr("冻结用户") : tr("冻结用户失败");
-    else
-        action = ok ? tr("解除冻结用户") : tr("解除冻结用户失败");
-    UxLog4Qt::instance()->info(tr("【用户管理】") + action + quoted(record.username));
+    const QString action = freeze ? tr("冻结用户") : tr("解除冻结用户");
+    UxLog4Qt::instance()->action(tr("【用户管理】") + action + quoted(record.username),
+                                 ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
     if (!ok)
         showWarning(quoted(record.username) + (freeze ? tr("用户冻结失败！") : tr("用户解除冻结失败！")));
     // Both lists show the stored state afterwards, whatever the outcome.
@@ -386,13 +380,13 @@ bool UserMgrList::updateUserInfo(const uxuserst::userInfo_t &record)
 
 void UserMgrList::showWarning(const QString &text)
 {
-    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, kIconWarning, kButtonsOk);
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 bool UserMgrList::askQuestion(const QString &text)
 {
-    return UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, kIconInformation,
-                                                kButtonsOkCancel) != 0;
+    return UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Information,
+                                                UxMessageBox::Ok | UxMessageBox::Cancel) != 0;
 }
 
 void UserMgrList::showEvent(QShowEvent *event)

@@ -3,10 +3,7 @@
 #include "usermgrdb.h"
 #include "usermgrdbsql.h"
 #include "usermgroperate.h"
-
-#include <atomic>
-
-static std::atomic<int> finishPauseMs{100};
+#include "uxclock.h"
 
 UserMgrThread::UserMgrThread()
     : QThread(nullptr)
@@ -18,14 +15,9 @@ UserMgrThread::~UserMgrThread()
     wait(); // a QThread must not be destroyed while it runs
 }
 
-void UserMgrThread::setFinishPause(int ms)
-{
-    finishPauseMs = ms;
-}
-
 int UserMgrThread::finishPause()
 {
-    return finishPauseMs;
+    return UxClock::delay(UxClock::UserThreadFinish);
 }
 
 void UserMgrThread::setQueryUserInfo(int *total, int offset, int rowsPerPage,
@@ -38,15 +30,17 @@ void UserMgrThread::setQueryUserInfo(int *total, int offset, int rowsPerPage,
     m_rowsPerPage = rowsPerPage;
     m_list = list;
 
-    m_condition = DbSqlStatement(sql->enabled(0), {kind == 0 ? 1 : 0});
+    m_condition = UxSqlStatement::fill(sql->enabled(0), {kind == 0 ? 1 : 0});
     if (!search.isEmpty()) {
-        // username LIKE pattern OR name LIKE pattern, in parentheses.
+        // username LIKE pattern OR name LIKE pattern, in parentheses. The
+        // search box keeps LIKE's own wildcards: "%" and "_" typed into it
+        // match any text and any one character.
         QString byUsername = sql->username(1);
         byUsername.remove(QLatin1String("AND"));
-        m_condition.appendRaw(DbSqlStatement(QStringLiteral(" AND (")));
-        m_condition.appendRaw(DbSqlStatement(byUsername.trimmed(), {search}));
-        m_condition.append(DbSqlStatement(sql->name(2), {search}));
-        m_condition.appendRaw(DbSqlStatement(QStringLiteral(")")));
+        m_condition += UxSqlStatement(QStringLiteral(" AND ("));
+        m_condition += UxSqlStatement::fill(byUsername.trimmed(), {search}, UxSqlStatement::LikeWildcard);
+        m_condition.append(UxSqlStatement::fill(sql->name(2), {search}, UxSqlStatement::LikeWildcard));
+        m_condition += UxSqlStatement(QStringLiteral(")"));
     }
     m_job = QueryJob;
 }
@@ -69,8 +63,9 @@ void UserMgrThread::queryUserInfoProcess()
     emit sigThreadProcessMessage(tr("正在查询数据信息，请等待……"));
     const bool ok = queryUserInfo();
     emit sigThreadProcessMessage(tr("查询数据信息完成！"));
-    if (ok && finishPauseMs > 0)
-        msleep(static_cast<unsigned long>(finishPauseMs));
+    const int pause = finishPause();
+    if (ok && pause > 0)
+        msleep(static_cast<unsigned long>(pause));
     emit sigThreadProcessFinished();
 }
 
@@ -86,9 +81,9 @@ bool UserMgrThread::queryUserInfo()
     return true;
 }
 
-bool UserMgrThread::selectUserInfoNumber(const DbSqlStatement &condition)
+bool UserMgrThread::selectUserInfoNumber(const UxSqlStatement &condition)
 {
-    DbSqlStatement statement(UserMgrDbSql::instance()->selectRecordNumber());
+    UxSqlStatement statement = UxSqlStatement::fill(UserMgrDbSql::instance()->selectRecordNumber(), {});
     statement.append(condition);
     int columns = 0;
     QStringList values;
@@ -99,14 +94,14 @@ bool UserMgrThread::selectUserInfoNumber(const DbSqlStatement &condition)
     return true;
 }
 
-bool UserMgrThread::selectUserInfo(const DbSqlStatement &condition, int offset, int rowsPerPage,
+bool UserMgrThread::selectUserInfo(const UxSqlStatement &condition, int offset, int rowsPerPage,
                                    int &columnCount, QStringList &values)
 {
     UserMgrDbSql *sql = UserMgrDbSql::instance();
-    DbSqlStatement statement(sql->selectRecordUserInfo());
+    UxSqlStatement statement = UxSqlStatement::fill(sql->selectRecordUserInfo(), {});
     statement.append(condition);
-    statement.append(DbSqlStatement(sql->userMgrIdOrder()));
-    statement.append(DbSqlStatement(sql->limitNumber(), {offset, rowsPerPage}));
+    statement.append(UxSqlStatement::fill(sql->userMgrIdOrder(), {}));
+    statement.append(UxSqlStatement::fill(sql->limitNumber(), {offset, rowsPerPage}));
     return UserMgrDb::instance()->selectSql(statement, columnCount, values);
 }
 

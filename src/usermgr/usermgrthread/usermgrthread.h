@@ -1,7 +1,7 @@
 #ifndef USERMGRTHREAD_H
 #define USERMGRTHREAD_H
 
-#include "dbsqlstatement.h"
+#include "uxsqlstatement.h"
 #include "uxuserst.h"
 
 #include <QList>
@@ -45,8 +45,7 @@ public:
     bool normalUserInfo(int id);
 
     // The pause after a successful query before the end is signalled (the
-    // wait box stays readable), in milliseconds; tests set 0.
-    static void setFinishPause(int ms);
+    // wait box stays readable), in milliseconds: UxClock::UserThreadFinish.
     static int finishPause();
 
 signals:
@@ -59,8 +58,8 @@ protected:
 private:
     void queryUserInfoProcess();
     bool queryUserInfo();
-    bool selectUserInfoNumber(const DbSqlStatement &condition);
-    bool selectUserInfo(const DbSqlStatement &condition, int offset, int rowsPerPage,
+    bool selectUserInfoNumber(const UxSqlStatement &condition);
+    bool selectUserInfo(const UxSqlStatement &condition, int offset, int rowsPerPage,
                         int &columnCount, QStringList &values);
     void userInfoListProcess(int columnCount, const QStringList &values);
 
@@ -69,7 +68,7 @@ private:
     int m_offset = 0;
     int m_rowsPerPage = 0;
     QList<uxuserst::userInfo_t> *m_list = nullptr;
-    DbSqlStatement m_condition;
+    UxSqlStatement m_condition;
 };
 
 #endif // USERMGRTHREAD_H

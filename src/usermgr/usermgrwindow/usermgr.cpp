@@ -5,7 +5,9 @@
 #include "uxabout.h"
 #include "usermgrlist.h"
 #include "userinfo.h"
+#include "uxclock.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
 #include "uxmainwidget.h"
@@ -19,16 +21,11 @@
 
 namespace {
 
-const int kMainFrameType = 3;
-const int kDialogFrameType = 1;
 const QSize kMainMinimumSize(1024, 768);
 const QSize kUserInfoMinimumSize(680, 660);
 const QSize kLogMinimumSize(900, 680);
-const int kBackgroundTopBottom = 6;
-const int kBackgroundStrip = 5;
 const qreal kShadowBlur = 10;
 
-int s_reloadDelayMs = 300;
 UserMgr::LogViewerFactory s_logViewerFactory;
 
 QString quoted(const QString &text)
@@ -87,7 +84,7 @@ UserMgr *UserMgr::openWindow()
     const QString title = tr("用户管理");
     frame->setTitle(title);
     frame->setStatusInfo(UxAbout::instance()->statusBarInfo());
-    frame->setWindowType(kMainFrameType);
+    frame->setWindowType(UxMainWidget::MainFrame);
     frame->setMinimumSize(kMainMinimumSize);
     auto *window = new UserMgr;
     window->setWindowTitle(title);
@@ -103,11 +100,6 @@ void UserMgr::setMainWidget(UxMainWidget *frame)
     m_mainWidget = frame;
 }
 
-void UserMgr::setReloadDelay(int ms)
-{
-    s_reloadDelayMs = ms;
-}
-
 void UserMgr::setLogViewerFactory(const LogViewerFactory &factory)
 {
     s_logViewerFactory = factory;
@@ -115,8 +107,7 @@ void UserMgr::setLogViewerFactory(const LogViewerFactory &factory)
 
 void UserMgr::paintBackground()
 {
-    UxPlot::setBackgroundStyle(this, kBackgroundTopBottom, kBackgroundStrip, QColor(QStringLiteral("#e7ebee")),
-                               QColor(QStringLiteral("#d6d9dc")), QColor(QStringLiteral("#e7ebee")));
+    UxEcgVocabulary::setPageBackground(this);
     UxPlot::setBackgroundColor(ui->widget_list, QColor(QStringLiteral("#ebebeb")));
     if (!ui->widget_list->graphicsEffect())
         UxPlot::setDropShadow(ui->widget_list, QPointF(0, 0), QColor(QStringLiteral("#c2c3c3")), kShadowBlur);
@@ -136,7 +127,7 @@ void UserMgr::showEvent(QShowEvent *event)
         ui->widget_normal->setWindowTitle(windowTitle());
         ui->widget_freeze->setWindowTitle(windowTitle());
         openUserMgrDb();
-        QTimer::singleShot(s_reloadDelayMs, this, &UserMgr::searchAllUserInfo);
+        QTimer::singleShot(UxClock::delay(UxClock::UserListReload), this, &UserMgr::searchAllUserInfo);
     }
     QWidget::showEvent(event);
 }
@@ -219,33 +210,35 @@ void UserMgr::openUserInfo(const uxuserst::userInfo_t *record)
 
 UxMainWidget *UserMgr::openDialogFrame(const QString &title, const QSize &minimumSize, QWidget *content)
 {
-    return UxMainWidget::openDialog(content, title, kDialogFrameType, minimumSize, m_mainWidget);
+    return UxMainWidget::openDialog(content, title, UxMainWidget::ModalDialogFrame, minimumSize, m_mainWidget);
 }
 
 void UserMgr::addUserInfo(const uxuserst::userInfo_t &record)
 {
     auto *form = qobject_cast<UserInfo *>(sender());
     uxuserst::userInfo_t r = record;
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString now = UxClock::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString label = r.username + QLatin1Char(' ') + r.name;
     QString action;
+    bool ok = false;
     if (m_editMode) {
         r.updateTime = now;
         r.id = m_editUserId;
-        const bool ok = ui->widget_normal->updateUserInfo(r);
-        action = ok ? tr("更新用户信息") : tr("更新用户信息失败");
+        ok = ui->widget_normal->updateUserInfo(r);
+        action = tr("更新用户信息");
         if (!ok && form)
             form->rejectSave(false);
     } else {
         r.createTime = now;
         const int result = ui->widget_normal->addUserInfo(r);
-        action = result == 0 ? tr("新增用户信息") : tr("新增用户信息失败");
+        ok = result == 0;
+        action = tr("新增用户信息");
         // A refused record leaves the form open with what was typed; a login
         // name in use is marked there.
         if (result != 0 && form)
             form->rejectSave(result == 1);
     }
-    UxLog4Qt::instance()->info(tr("【用户管理】") + action + quoted(label));
+    UxLog4Qt::instance()->action(tr("【用户管理】") + action + quoted(label), ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void UserMgr::logOperate()

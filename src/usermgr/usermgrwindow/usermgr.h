@@ -41,9 +41,7 @@ public:
 
     void setMainWidget(UxMainWidget *frame);
 
-    // The delay between the first show and the first full reload, in
-    // milliseconds (300 by default; tests set 0).
-    static void setReloadDelay(int ms);
+    // The first full reload waits UxClock::UserListReload after the first show.
     static void setLogViewerFactory(const LogViewerFactory &factory);
 
     // 0 none, 1 active list loading, 2 frozen list loading, 3 done.

@@ -1,5 +1,6 @@
 #include "diagnoseinfo.h"
 
+#include "uxclock.h"
 #include "uxdiag.h"
 
 #include <QDateTime>
@@ -167,7 +168,7 @@ QString toJson(const diagnoseInfo_t &info, Shape shape)
     if (shape == ReportText) {
         blocks[Diagnosis].insert(QStringLiteral("Verify"), 1);
         root.insert(QStringLiteral("CreateTime"),
-                    QDateTime::currentDateTime().toString(QLatin1String(DiagnoseInfo::timeFormat())));
+                    UxClock::currentDateTime().toString(QLatin1String(DiagnoseInfo::timeFormat())));
     }
     root.insert(QStringLiteral("PatientInfo"), blocks[Patient]);
     root.insert(QStringLiteral("DiagnosisInfo"), blocks[Diagnosis]);

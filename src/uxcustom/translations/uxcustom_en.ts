@@ -191,4 +191,31 @@ This software is intended for qualified medical staff; every diagnostic conclusi
         <translation>Export to PDF</translation>
     </message>
 </context>
+<context>
+    <name>UxEcgVocabulary</name>
+    <message>
+        <source>男</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>days</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #include "uxcommon.h"
 
+#include "uxclock.h"
+
 #include <cstdio>
 #include <ctime>
 
@@ -8,11 +10,17 @@ namespace {
 // Date, time and number texts are at most this long (a 20-byte buffer).
 const int kShortText = 20;
 
+// The program's clock (UxClock), broken down as the C library does.
 std::tm localNow()
 {
-    const std::time_t now = std::time(nullptr);
+    const QDateTime now = UxClock::currentDateTime();
     std::tm tm{};
-    localtime_r(&now, &tm);
+    tm.tm_year = now.date().year() - 1900;
+    tm.tm_mon = now.date().month() - 1;
+    tm.tm_mday = now.date().day();
+    tm.tm_hour = now.time().hour();
+    tm.tm_min = now.time().minute();
+    tm.tm_sec = now.time().second();
     return tm;
 }
 

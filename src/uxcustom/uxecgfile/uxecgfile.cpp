@@ -12,12 +12,6 @@
 
 namespace {
 
-const float kSpeeds[PaperSpeedCount] = { 5.f, 6.25f, 10.f, 12.5f, 25.f, 50.f };   // mm/s
-const float kGains[DisplayGainCount] = { 1.25f, 2.5f, 5.f, 10.f, 20.f, 40.f };     // mm/mV
-const char *const kLayouts[ReportLayoutCount] = {
-    "3x4", "3x4+1", "3x4+3", "6x2", "6x2+1", "12x1", "6x3", "6x3+1", "9x2", "9x2+1", "5x3", "5x3+1", "6x1"
-};
-const float kTolerance = 0.00001f;
 const int kMinAutoGainValues = 100;     // fewer waveform values give no suggestion
 
 // One diagnostic line: "[file,line,operation] text".
@@ -45,16 +39,6 @@ QByteArray timeText(const ecg_time_t &t, bool separated)
 {
     const char *format = separated ? "%d-%.2d-%.2d %.2d:%.2d:%.2d" : "%d%.2d%.2d%.2d%.2d%.2d";
     return QString::asprintf(format, t.year, t.mon + 1, t.mday, t.hour, t.min, t.sec).toLatin1();
-}
-
-template <int N>
-int tableIndex(const float (&table)[N], float value)
-{
-    for (int i = 0; i < N; ++i) {
-        if (std::fabs(table[i] - value) <= kTolerance)
-            return i;
-    }
-    return -1;
 }
 
 // Which way a row of a tag map is used.
@@ -468,52 +452,37 @@ bool UxEcgFile::getAutoGain(float &limbGain, float &chestGain, int rowMm)
 
 int UxEcgFile::speedIndex(float speed)
 {
-    return tableIndex(kSpeeds, speed);
+    return UxEcgVocabulary::speedIndex(speed);
 }
 
 int UxEcgFile::gainIndex(float gain)
 {
-    return tableIndex(kGains, gain);
+    return UxEcgVocabulary::gainIndex(gain);
 }
 
 float UxEcgFile::speedValue(int index)
 {
-    return (index >= 0 && index < PaperSpeedCount) ? kSpeeds[index] : 0.f;
+    return UxEcgVocabulary::speedValue(index);
 }
 
 float UxEcgFile::gainValue(int index)
 {
-    return (index >= 0 && index < DisplayGainCount) ? kGains[index] : 0.f;
+    return UxEcgVocabulary::gainValue(index);
 }
 
 int UxEcgFile::layoutIndex(const QByteArray &name)
 {
-    for (int i = 0; i < ReportLayoutCount; ++i) {
-        if (name == kLayouts[i])
-            return i;
-    }
-    return -1;
+    return UxEcgVocabulary::layoutIndex(name);
 }
 
 QByteArray UxEcgFile::layoutName(int index)
 {
-    return (index >= 0 && index < ReportLayoutCount) ? QByteArray(kLayouts[index]) : QByteArray();
+    return UxEcgVocabulary::layoutName(index);
 }
 
 int UxEcgFile::layoutIndexByLead(int leadCount, int choice)
 {
-    switch (leadCount) {
-    case 6:
-        return choice == 0 ? Layout6x1 : Layout3x4;
-    case 12:
-        return (choice >= Layout3x4 && choice <= Layout12x1) ? choice : Layout6x2;
-    case 15:
-        return (choice >= 0 && choice <= Layout5x3p1 - Layout5x3) ? Layout5x3 + choice : Layout3x4;
-    case 18:
-        return (choice >= 0 && choice <= Layout9x2p1 - Layout6x3) ? Layout6x3 + choice : Layout3x4;
-    default:
-        return Layout3x4;
-    }
+    return UxEcgVocabulary::layoutByLeadChoice(leadCount, choice);
 }
 
 bool UxEcgFile::isMarkSample(quint16 status)

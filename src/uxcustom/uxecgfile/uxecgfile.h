@@ -6,48 +6,9 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include "uxecgvocabulary.h"
+
 struct ecg_head_t;
-
-// The paper speeds by index (UxEcgFile::speedIndex, speedValue); the values
-// are the indexes the records and the settings store.
-enum PaperSpeed {
-    Speed5 = 0,     // 5 mm/s
-    Speed6_25,      // 6.25 mm/s
-    Speed10,        // 10 mm/s
-    Speed12_5,      // 12.5 mm/s
-    Speed25,        // 25 mm/s
-    Speed50,        // 50 mm/s
-    PaperSpeedCount
-};
-
-// The display gains by index (UxEcgFile::gainIndex, gainValue).
-enum DisplayGain {
-    Gain1_25 = 0,   // 1.25 mm/mV
-    Gain2_5,        // 2.5 mm/mV
-    Gain5,          // 5 mm/mV
-    Gain10,         // 10 mm/mV
-    Gain20,         // 20 mm/mV
-    Gain40,         // 40 mm/mV
-    DisplayGainCount
-};
-
-// The report layouts by index, as stored by name in the record.
-enum ReportLayout {
-    Layout3x4 = 0,
-    Layout3x4p1,
-    Layout3x4p3,
-    Layout6x2,
-    Layout6x2p1,
-    Layout12x1,
-    Layout6x3,
-    Layout6x3p1,
-    Layout9x2,
-    Layout9x2p1,
-    Layout5x3,
-    Layout5x3p1,
-    Layout6x1,
-    ReportLayoutCount
-};
 
 // The records a record file is read into. Texts are byte strings holding the
 // UTF-8 bytes of their tags; every other field is copied bit for bit. The
@@ -228,7 +189,8 @@ public:
     bool getAutoGain(float &limbGain, float &chestGain, int rowMm);
 
     // Tables of paper speeds (mm/s, PaperSpeed), gains (mm/mV, DisplayGain)
-    // and report layouts (ReportLayout); -1, 0 or empty outside them.
+    // and report layouts (ReportLayout); -1, 0 or empty outside them. They
+    // are UxEcgVocabulary's, under the names the record readers use.
     static int speedIndex(float speed);
     static int gainIndex(float gain);
     static float speedValue(int index);

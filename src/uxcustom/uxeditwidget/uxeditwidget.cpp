@@ -2,10 +2,12 @@
 #include "ui_uxeditwidget.h"
 
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxformstyle.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
 #include "uxmaskwidget.h"
+#include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
 
@@ -17,12 +19,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Message box icon types and button sets.
-const int kIconInformation = 1;
-const int kIconWarning = 2;
-const int kButtonsOk = 1;
-const int kButtonsOkCancel = 3;
 
 // Smallest size of the dialog frame that showInFrame opens.
 const int kFrameMinWidth = 560;
@@ -46,8 +42,6 @@ const char kDeleteStyle[] =
     "QToolButton:pressed {background-color: transparent;image:url(:/uxcustom/images/usermgr/delete_select.png);}";
 
 // Background: a plain fill with graded strips at the top and bottom edges.
-const int kBackgroundTopBottom = 6;
-const int kBackgroundStrip = 5;
 
 } // namespace
 
@@ -125,7 +119,7 @@ void UxEditWidget::inputCheck()
 
 void UxEditWidget::warn(const QString &text)
 {
-    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, kIconWarning, kButtonsOk);
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 void UxEditWidget::addEditWidgetInfo()
@@ -164,8 +158,8 @@ void UxEditWidget::deleteEditWidgetInfo()
 
     const QString question = QStringLiteral("\n   %1 %2%3%4\n\n")
                                  .arg(tr("您确定删除信息"), tr("【"), found->edit->text().trimmed(), tr("】 ？"));
-    if (!UxHintWindow::instance()->messageBox(QString(), windowTitle(), question, kIconInformation,
-                                              kButtonsOkCancel))
+    if (!UxHintWindow::instance()->messageBox(QString(), windowTitle(), question, UxMessageBox::Information,
+                                              UxMessageBox::Ok | UxMessageBox::Cancel))
         return;
     // The box ran an event loop: look the row up again rather than trust the iterator.
     found = findRow(button);
@@ -198,8 +192,7 @@ void UxEditWidget::applyStyle()
     ui->plabel_hint->setStyleSheet(QLatin1String(kHintStyle));
     ui->pledit_input->setStyleSheet(QLatin1String(kUxInputLineStyle));
     ui->pListWidget->setStyleSheet(QLatin1String(kListStyle));
-    UxPlot::setBackgroundStyle(this, kBackgroundTopBottom, kBackgroundStrip, QColor("#e7ebee"),
-                               QColor("#d6d9dc"), QColor("#e7ebee"));
+    UxEcgVocabulary::setPageBackground(this);
 }
 
 void UxEditWidget::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 
 #include "ui_uxmainwidget.h"
 #include "uxdiag.h"
+#include "uxecgvocabulary.h"
 #include "uxmaskwidget.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
@@ -20,8 +21,6 @@ namespace {
 
 const int kBarHeight = 28;
 const int kEdgeStrip = 5;                        // graded strip at the body's top and bottom, pixels
-const char kBodyFill[] = "#e7ebee";
-const char kBodyEdge[] = "#d6d9dc";
 
 } // namespace
 
@@ -76,8 +75,8 @@ UxMainWidget::UxMainWidget(QWidget *parent)
     // top and bottom edges, painted at its current size on every show and resize.
     m_chrome = new UxWindowChrome(this);
     m_chrome->setDragHandle(m_titleBar);
-    m_chrome->setBackground(m_body, UxPlot::TopBottomEdges, kEdgeStrip, QColor(QLatin1String(kBodyFill)),
-                            QColor(QLatin1String(kBodyEdge)), QColor(QLatin1String(kBodyFill)));
+    m_chrome->setBackground(m_body, UxPlot::TopBottomEdges, kEdgeStrip, UxEcgVocabulary::pageFillColor(),
+                            UxEcgVocabulary::pageEdgeColor(), UxEcgVocabulary::pageFillColor());
     connect(m_chrome, &UxWindowChrome::restoreRequested, this, &UxMainWidget::windowNormal);
 
     setWindowType(MainFrame);

@@ -1,10 +1,8 @@
 #include "mythread.h"
 
-#include <QMutexLocker>
+#include "uxclock.h"
 
-namespace {
-QAtomicInt g_frameInterval(200);
-}
+#include <QMutexLocker>
 
 MyThread::MyThread(QObject *parent)
     : QThread(parent)
@@ -12,14 +10,9 @@ MyThread::MyThread(QObject *parent)
 {
 }
 
-void MyThread::setFrameInterval(int ms)
-{
-    g_frameInterval.storeRelaxed(qMax(1, ms));
-}
-
 int MyThread::frameInterval()
 {
-    return g_frameInterval.loadRelaxed();
+    return qMax(1, UxClock::delay(UxClock::WaitAnimationFrame));
 }
 
 void MyThread::stop()

@@ -19,9 +19,8 @@ public:
     // Ends the loop; a sleeping thread wakes at once instead of finishing its interval.
     void stop();
 
-    // Frame interval of every wait animation, in milliseconds (200 by default).
-    // Tests shorten it; values below 1 count as 1.
-    static void setFrameInterval(int ms);
+    // Frame interval of every wait animation, in milliseconds: the wait
+    // UxClock::WaitAnimationFrame (200 by default), at least 1.
     static int frameInterval();
 
 signals:

@@ -20,6 +20,10 @@
         <translation>是</translation>
     </message>
     <message>
+        <source>不保存</source>
+        <translation>不保存</translation>
+    </message>
+    <message>
         <source>否</source>
         <translation>否</translation>
     </message>

@@ -20,6 +20,10 @@
         <translation>Yes</translation>
     </message>
     <message>
+        <source>不保存</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
         <source>否</source>
         <translation>No</translation>
     </message>

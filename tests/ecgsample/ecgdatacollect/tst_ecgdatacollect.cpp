@@ -9,6 +9,7 @@
 #include "realtime_hr.h"
 #include "tempappdir.h"
 #include "testdata.h"
+#include "uxclock.h"
 #include "zeldaq.h"
 
 #include <QFile>
@@ -76,7 +77,7 @@ bool collect(EcgDataCollect *dispatcher, int count, QByteArray *out)
 
 } // namespace
 
-class TestEcgDataCollect : public QObject
+class TstEcgDataCollect : public QObject
 {
     Q_OBJECT
 
@@ -102,28 +103,29 @@ private slots:
 private:
     EcgSourceSignal m_source;
     std::unique_ptr<TempAppDir> m_appDir;
+    UxTestClock m_clock;
 };
 
-void TestEcgDataCollect::initTestCase()
+void TstEcgDataCollect::initTestCase()
 {
     QString error;
     QVERIFY2(m_source.load(testDataPath(kRecord), EcgSourceSignal::standardLeads(), &error), qPrintable(error));
     // Silence ticks of 5 ms keep the time-out tests short.
-    EcgSilenceWatchdog::setDefaultCheckInterval(5);
+    m_clock.setDelay(UxClock::SerialCheck, 5);
 }
 
-void TestEcgDataCollect::init()
+void TstEcgDataCollect::init()
 {
     m_appDir = std::make_unique<TempAppDir>();
     QVERIFY(m_appDir->isValid());
 }
 
-void TestEcgDataCollect::cleanup()
+void TstEcgDataCollect::cleanup()
 {
     m_appDir.reset();
 }
 
-void TestEcgDataCollect::unknownKinds_data()
+void TstEcgDataCollect::unknownKinds_data()
 {
     QTest::addColumn<int>("kind");
     QTest::newRow("nothing chosen") << 0;
@@ -131,7 +133,7 @@ void TestEcgDataCollect::unknownKinds_data()
     QTest::newRow("negative") << -1;
 }
 
-void TestEcgDataCollect::unknownKinds()
+void TstEcgDataCollect::unknownKinds()
 {
     QFETCH(int, kind);
     EcgDataCollect dispatcher;
@@ -150,7 +152,7 @@ void TestEcgDataCollect::unknownKinds()
     dispatcher.daqConnect();
 }
 
-void TestEcgDataCollect::unknownKindIsNamedOnce_data()
+void TstEcgDataCollect::unknownKindIsNamedOnce_data()
 {
     QTest::addColumn<bool>("chosen"); // init() was called with the kind
     QTest::addColumn<int>("kind");
@@ -163,7 +165,7 @@ void TestEcgDataCollect::unknownKindIsNamedOnce_data()
 // A sweep asks for data, lead status and heart rate on every tick: an
 // unknown kind is named in one line while it stays current, and again once
 // another unknown kind is chosen.
-void TestEcgDataCollect::unknownKindIsNamedOnce()
+void TstEcgDataCollect::unknownKindIsNamedOnce()
 {
     QFETCH(bool, chosen);
     QFETCH(int, kind);
@@ -194,7 +196,7 @@ void TestEcgDataCollect::unknownKindIsNamedOnce()
     QCOMPARE(DebugCapture::linesWith(line).size(), 2);
 }
 
-void TestEcgDataCollect::getDataAppends()
+void TstEcgDataCollect::getDataAppends()
 {
     Device device(KindZelDaq, m_source);
     QVERIFY(device.started);
@@ -211,7 +213,7 @@ void TestEcgDataCollect::getDataAppends()
     QVERIFY(size >= before);
 }
 
-void TestEcgDataCollect::initTwiceKeepsTheOpenPort()
+void TstEcgDataCollect::initTwiceKeepsTheOpenPort()
 {
     Device device(KindZelSeries, m_source);
     QVERIFY(device.started);
@@ -226,7 +228,7 @@ void TestEcgDataCollect::initTwiceKeepsTheOpenPort()
     QCOMPARE(device.simulator.received(), QByteArray::fromHex("FE875D0201F2"));   // one start command
 }
 
-void TestEcgDataCollect::changeOfKindReleasesTheOldDeviceFirst()
+void TstEcgDataCollect::changeOfKindReleasesTheOldDeviceFirst()
 {
     Device series(KindZelSeries, m_source);
     Device box(KindZelDaq, m_source);
@@ -244,7 +246,7 @@ void TestEcgDataCollect::changeOfKindReleasesTheOldDeviceFirst()
     QVERIFY(collect(&dispatcher, 10, &out));
 }
 
-void TestEcgDataCollect::portThatCannotOpenFailsAndCanBeRetried()
+void TstEcgDataCollect::portThatCannotOpenFailsAndCanBeRetried()
 {
     EcgDataCollect dispatcher;
     dispatcher.setSerialConfig(portConfig(QStringLiteral("/nonexistent/tty")));
@@ -259,7 +261,7 @@ void TestEcgDataCollect::portThatCannotOpenFailsAndCanBeRetried()
     QVERIFY(collect(&dispatcher, 10, &out));
 }
 
-void TestEcgDataCollect::streamsTheRecordingThroughTheFilters_data()
+void TstEcgDataCollect::streamsTheRecordingThroughTheFilters_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("maxError");   // largest lead difference allowed, microvolts
@@ -271,7 +273,7 @@ void TestEcgDataCollect::streamsTheRecordingThroughTheFilters_data()
     QTest::newRow("Zel series machine") << int(KindZelSeries) << 20 << 3.0;
 }
 
-void TestEcgDataCollect::streamsTheRecordingThroughTheFilters()
+void TstEcgDataCollect::streamsTheRecordingThroughTheFilters()
 {
     QFETCH(int, kind);
     QFETCH(int, maxError);
@@ -341,7 +343,7 @@ void TestEcgDataCollect::streamsTheRecordingThroughTheFilters()
     QCOMPARE(dispatcher.getLeadStatus(), -4096);
 }
 
-void TestEcgDataCollect::closedReadGateDropsBytes()
+void TstEcgDataCollect::closedReadGateDropsBytes()
 {
     Device device(KindZelDaq, m_source);
     QVERIFY(device.started);
@@ -363,7 +365,7 @@ void TestEcgDataCollect::closedReadGateDropsBytes()
     QVERIFY(collect(&dispatcher, 10, &out));
 }
 
-void TestEcgDataCollect::unplugClearsHeartRateAndReconnectWorks()
+void TstEcgDataCollect::unplugClearsHeartRateAndReconnectWorks()
 {
     rt_hr_reset_all();
     auto device = std::make_unique<Device>(KindZelDaq, m_source);
@@ -386,7 +388,7 @@ void TestEcgDataCollect::unplugClearsHeartRateAndReconnectWorks()
     QVERIFY(collect(&dispatcher, 100, &out));
 }
 
-void TestEcgDataCollect::boxRawCopyIsOffByDefaultAndCapped()
+void TstEcgDataCollect::boxRawCopyIsOffByDefaultAndCapped()
 {
     Device device(KindZelDaq, m_source);
     QVERIFY(device.started);
@@ -408,7 +410,7 @@ void TestEcgDataCollect::boxRawCopyIsOffByDefaultAndCapped()
     QCOMPARE(QFileInfo(ZelDaq::rawCopyPath()).size(), limit);
 }
 
-void TestEcgDataCollect::unreadStreamStaysWithinTheReceiveLimit()
+void TstEcgDataCollect::unreadStreamStaysWithinTheReceiveLimit()
 {
     Device device(KindZelSeries, m_source);
     QVERIFY(device.started);
@@ -433,5 +435,5 @@ void TestEcgDataCollect::unreadStreamStaysWithinTheReceiveLimit()
     QVERIFY(collect(&dispatcher, 50, &out));
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestEcgDataCollect)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgDataCollect)
 #include "tst_ecgdatacollect.moc"

@@ -6,7 +6,7 @@
 // Frames with a 3-byte body. Each test row gives the bytes as hex, the frames
 // the scanner must hand out (bodies as hex, with the trailer where there is
 // one) and how many bytes it must consume.
-class TestEcgFrameScanner : public QObject
+class TstEcgFrameScanner : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void wrongTrailerIsDroppedAndCounted();
 };
 
-void TestEcgFrameScanner::scan_data()
+void TstEcgFrameScanner::scan_data()
 {
     QTest::addColumn<int>("trailer");
     QTest::addColumn<QByteArray>("input");
@@ -55,7 +55,7 @@ void TestEcgFrameScanner::scan_data()
         << fixed << QByteArray("aabb01020354aabb04050655") << QStringList{"040506/85"} << 12;
 }
 
-void TestEcgFrameScanner::scan()
+void TstEcgFrameScanner::scan()
 {
     QFETCH(int, trailer);
     QFETCH(QByteArray, input);
@@ -75,7 +75,7 @@ void TestEcgFrameScanner::scan()
     QCOMPARE(used, consumed);
 }
 
-void TestEcgFrameScanner::splitFrameAcrossCalls()
+void TstEcgFrameScanner::splitFrameAcrossCalls()
 {
     // The way the driver uses it: bytes arrive in pieces, the buffer keeps
     // what was not consumed, and every frame comes out exactly once.
@@ -94,7 +94,7 @@ void TestEcgFrameScanner::splitFrameAcrossCalls()
     QVERIFY(buffer.isEmpty());
 }
 
-void TestEcgFrameScanner::wrongTrailerIsDroppedAndCounted()
+void TstEcgFrameScanner::wrongTrailerIsDroppedAndCounted()
 {
     EcgFrameScanner scanner(2, EcgFrameScanner::FixedTrailer, 0x55);
     int frames = 0;
@@ -104,5 +104,5 @@ void TestEcgFrameScanner::wrongTrailerIsDroppedAndCounted()
     QCOMPARE(scanner.droppedFrames(), quint64(2));
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestEcgFrameScanner)
+VELTRIN_TEST_APPLESS_MAIN(TstEcgFrameScanner)
 #include "tst_ecgframescanner.moc"

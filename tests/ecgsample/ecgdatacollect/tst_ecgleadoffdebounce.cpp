@@ -7,7 +7,7 @@
 
 // The debounce drives the process-wide filter library: every test starts it
 // afresh.
-class TestEcgLeadOffDebounce : public QObject
+class TstEcgLeadOffDebounce : public QObject
 {
     Q_OBJECT
 
@@ -22,14 +22,14 @@ private slots:
     void twelveLeadDeviceIgnoresExtraChestBits();
 };
 
-void TestEcgLeadOffDebounce::init()
+void TstEcgLeadOffDebounce::init()
 {
     EcgFilter::init(50, 600, 25);
     for (int c = 0; c < 14; ++c)
         EcgFilter::clearLead(qint16(c));
 }
 
-void TestEcgLeadOffDebounce::statusWord_data()
+void TstEcgLeadOffDebounce::statusWord_data()
 {
     QTest::addColumn<int>("s");
     QTest::addColumn<int>("word");
@@ -42,7 +42,7 @@ void TestEcgLeadOffDebounce::statusWord_data()
     QTest::newRow("negative 24-bit status") << -1 << (0x3FFF | 3);
 }
 
-void TestEcgLeadOffDebounce::statusWord()
+void TstEcgLeadOffDebounce::statusWord()
 {
     QFETCH(int, s);
     QFETCH(int, word);
@@ -52,7 +52,7 @@ void TestEcgLeadOffDebounce::statusWord()
     QCOMPARE(int(result), word);
 }
 
-void TestEcgLeadOffDebounce::paceMarkTravelsWithTheFilterDelay()
+void TstEcgLeadOffDebounce::paceMarkTravelsWithTheFilterDelay()
 {
     const int delay = ZEL_ECG_FILTER_get_delay();
     QVERIFY(delay > 0);
@@ -68,7 +68,7 @@ void TestEcgLeadOffDebounce::paceMarkTravelsWithTheFilterDelay()
     QCOMPARE(markedAt, delay);
 }
 
-void TestEcgLeadOffDebounce::changingStatusNeverSettles()
+void TstEcgLeadOffDebounce::changingStatusNeverSettles()
 {
     EcgLeadOffDebounce debounce(18);
     for (int i = 0; i < 200; ++i)
@@ -78,7 +78,7 @@ void TestEcgLeadOffDebounce::changingStatusNeverSettles()
         QVERIFY(!debounce.isLeadOff(lead));
 }
 
-void TestEcgLeadOffDebounce::steadyStatusSettlesOnThe31stRecord()
+void TstEcgLeadOffDebounce::steadyStatusSettlesOnThe31stRecord()
 {
     EcgLeadOffDebounce debounce(18);
     debounce.update(1);            // differs from the initial 0: the run starts
@@ -103,7 +103,7 @@ void TestEcgLeadOffDebounce::steadyStatusSettlesOnThe31stRecord()
     QCOMPARE(debounce.leadStatus(), 1);
 }
 
-void TestEcgLeadOffDebounce::returningElectrodeClearsFlagsAndResetsChannels()
+void TstEcgLeadOffDebounce::returningElectrodeClearsFlagsAndResetsChannels()
 {
     EcgLeadOffDebounce debounce(18);
     for (int i = 0; i < 31; ++i)
@@ -131,7 +131,7 @@ void TestEcgLeadOffDebounce::returningElectrodeClearsFlagsAndResetsChannels()
         QCOMPARE(EcgFilter::filter(5000, qint16(c)), reset0);
 }
 
-void TestEcgLeadOffDebounce::twelveLeadDeviceIgnoresExtraChestBits()
+void TstEcgLeadOffDebounce::twelveLeadDeviceIgnoresExtraChestBits()
 {
     EcgLeadOffDebounce debounce(12);
     const int s = (1 << 2) | (1 << 8);   // V1 and V7 off
@@ -142,5 +142,5 @@ void TestEcgLeadOffDebounce::twelveLeadDeviceIgnoresExtraChestBits()
     QVERIFY(!debounce.isLeadOff(EcgSamplePoint::I));
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestEcgLeadOffDebounce)
+VELTRIN_TEST_APPLESS_MAIN(TstEcgLeadOffDebounce)
 #include "tst_ecgleadoffdebounce.moc"

@@ -3,7 +3,7 @@
 #include <QtTest>
 #include "veltrintest.h"
 
-class TestEcgSampleBuilder : public QObject
+class TstEcgSampleBuilder : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ private slots:
     void appendWritesLittleEndianRecord();
 };
 
-void TestEcgSampleBuilder::deriveLimbLeads_data()
+void TstEcgSampleBuilder::deriveLimbLeads_data()
 {
     QTest::addColumn<int>("i");
     QTest::addColumn<int>("ii");
@@ -27,7 +27,7 @@ void TestEcgSampleBuilder::deriveLimbLeads_data()
     QTest::newRow("16-bit wrap of III") << -32768 << 32767 << QVector<int>{-1, 0, 16385, -16385};
 }
 
-void TestEcgSampleBuilder::deriveLimbLeads()
+void TstEcgSampleBuilder::deriveLimbLeads()
 {
     QFETCH(int, i);
     QFETCH(int, ii);
@@ -42,7 +42,7 @@ void TestEcgSampleBuilder::deriveLimbLeads()
     QCOMPARE(int(p.value[EcgSamplePoint::aVF]), derived[3]);
 }
 
-void TestEcgSampleBuilder::readValues_data()
+void TstEcgSampleBuilder::readValues_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("int16");
@@ -55,7 +55,7 @@ void TestEcgSampleBuilder::readValues_data()
     QTest::newRow("most positive") << QByteArray("7fffff") << 32767 << 8388607;
 }
 
-void TestEcgSampleBuilder::readValues()
+void TstEcgSampleBuilder::readValues()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, int16);
@@ -66,7 +66,7 @@ void TestEcgSampleBuilder::readValues()
     QCOMPARE(EcgSampleBuilder::readInt24BE(p), int24);
 }
 
-void TestEcgSampleBuilder::appendWritesLittleEndianRecord()
+void TstEcgSampleBuilder::appendWritesLittleEndianRecord()
 {
     EcgSamplePoint p;
     p.value[EcgSamplePoint::I] = 0x0102;
@@ -78,5 +78,5 @@ void TestEcgSampleBuilder::appendWritesLittleEndianRecord()
     QCOMPARE(out.right(2), QByteArray::fromHex("0180"));
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestEcgSampleBuilder)
+VELTRIN_TEST_APPLESS_MAIN(TstEcgSampleBuilder)
 #include "tst_ecgsamplebuilder.moc"

@@ -15,7 +15,7 @@ void tick(EcgSilenceWatchdog *watchdog, int times = 1)
 
 } // namespace
 
-class TestEcgSilenceWatchdog : public QObject
+class TstEcgSilenceWatchdog : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private slots:
     void startKeepsTheCountStopForgetsIt();
 };
 
-void TestEcgSilenceWatchdog::watchdogSequence()
+void TstEcgSilenceWatchdog::watchdogSequence()
 {
     EcgSilenceWatchdog watchdog;
     QSignalSpy shortSpy(&watchdog, &EcgSilenceWatchdog::sigReadDataTimeoutShort);
@@ -45,7 +45,7 @@ void TestEcgSilenceWatchdog::watchdogSequence()
     QVERIFY(!watchdog.isWatching());     // nothing follows until started again
 }
 
-void TestEcgSilenceWatchdog::deliveryRestartsTheSilenceCount()
+void TstEcgSilenceWatchdog::deliveryRestartsTheSilenceCount()
 {
     EcgSilenceWatchdog watchdog;
     QSignalSpy shortSpy(&watchdog, &EcgSilenceWatchdog::sigReadDataTimeoutShort);
@@ -62,7 +62,7 @@ void TestEcgSilenceWatchdog::deliveryRestartsTheSilenceCount()
     QCOMPARE(longSpy.count(), 0);
 }
 
-void TestEcgSilenceWatchdog::watchdogRunsOnItsTimer()
+void TstEcgSilenceWatchdog::watchdogRunsOnItsTimer()
 {
     EcgSilenceWatchdog watchdog;
     watchdog.setCheckInterval(1);
@@ -76,7 +76,7 @@ void TestEcgSilenceWatchdog::watchdogRunsOnItsTimer()
 
 // A recording asks for the watchdog while it may already run: the silence
 // counted so far still counts. A stop forgets it.
-void TestEcgSilenceWatchdog::startKeepsTheCountStopForgetsIt()
+void TstEcgSilenceWatchdog::startKeepsTheCountStopForgetsIt()
 {
     EcgSilenceWatchdog watchdog;
     QSignalSpy longSpy(&watchdog, &EcgSilenceWatchdog::sigReadDataTimeout);
@@ -94,5 +94,5 @@ void TestEcgSilenceWatchdog::startKeepsTheCountStopForgetsIt()
     QVERIFY(!watchdog.isWatching());
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestEcgSilenceWatchdog)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgSilenceWatchdog)
 #include "tst_ecgsilencewatchdog.moc"

@@ -157,7 +157,7 @@ void tick(EcgStreamDriver *driver, int times = 1)
 
 } // namespace
 
-class TestEcgStreamDriver : public QObject
+class TstEcgStreamDriver : public QObject
 {
     Q_OBJECT
 
@@ -179,19 +179,19 @@ private:
     std::unique_ptr<EcgMemoryTransportProvider> m_memory;
 };
 
-void TestEcgStreamDriver::init()
+void TstEcgStreamDriver::init()
 {
     passFiltersThrough();
     m_memory = std::make_unique<EcgMemoryTransportProvider>();
     EcgTransportProvider::setInstance(m_memory.get());
 }
 
-void TestEcgStreamDriver::cleanup()
+void TstEcgStreamDriver::cleanup()
 {
     EcgTransportProvider::setInstance(nullptr);
 }
 
-void TestEcgStreamDriver::sameFramesGiveTheSameRecordsOverEveryLink_data()
+void TstEcgStreamDriver::sameFramesGiveTheSameRecordsOverEveryLink_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("link");
@@ -205,7 +205,7 @@ void TestEcgStreamDriver::sameFramesGiveTheSameRecordsOverEveryLink_data()
 
 // The driver's records depend on the bytes, never on the link that carried
 // them, cut into whatever pieces the link delivers.
-void TestEcgStreamDriver::sameFramesGiveTheSameRecordsOverEveryLink()
+void TstEcgStreamDriver::sameFramesGiveTheSameRecordsOverEveryLink()
 {
     QFETCH(int, kind);
     QFETCH(int, link);
@@ -298,7 +298,7 @@ void TestEcgStreamDriver::sameFramesGiveTheSameRecordsOverEveryLink()
     QCOMPARE(device.received(), kind == KindZelSeries ? kSeriesStart : QByteArray());
 }
 
-void TestEcgStreamDriver::commandsAndAnswersGoThroughTheLink()
+void TstEcgStreamDriver::commandsAndAnswersGoThroughTheLink()
 {
     ZelSeries series;
     SerialApiConfig config;
@@ -329,7 +329,7 @@ void TestEcgStreamDriver::commandsAndAnswersGoThroughTheLink()
     QVERIFY(m_memory->last()->written().isEmpty());
 }
 
-void TestEcgStreamDriver::linkThatDoesNotOpenFailsInit()
+void TstEcgStreamDriver::linkThatDoesNotOpenFailsInit()
 {
     DebugCapture capture;
     DebugCapture::clear();
@@ -349,14 +349,14 @@ void TestEcgStreamDriver::linkThatDoesNotOpenFailsInit()
     QCOMPARE(m_memory->last()->written(), kSeriesStart);
 }
 
-void TestEcgStreamDriver::brokenLinkIsReportedOnce_data()
+void TstEcgStreamDriver::brokenLinkIsReportedOnce_data()
 {
     QTest::addColumn<int>("kind");
     QTest::newRow("Zel series") << int(KindZelSeries);
     QTest::newRow("Zel box") << int(KindZelDaq);
 }
 
-void TestEcgStreamDriver::brokenLinkIsReportedOnce()
+void TstEcgStreamDriver::brokenLinkIsReportedOnce()
 {
     QFETCH(int, kind);
     auto driver = makeDriver(kind);
@@ -385,7 +385,7 @@ void TestEcgStreamDriver::brokenLinkIsReportedOnce()
     QCOMPARE(errors.count(), 2);
 }
 
-void TestEcgStreamDriver::longSilenceIsReportedByEveryKind_data()
+void TstEcgStreamDriver::longSilenceIsReportedByEveryKind_data()
 {
     QTest::addColumn<int>("kind");
     QTest::newRow("Zel series") << int(KindZelSeries);
@@ -395,7 +395,7 @@ void TestEcgStreamDriver::longSilenceIsReportedByEveryKind_data()
 // Both Zel kinds report a long silence (it ends a recording that receives
 // nothing); a short one clears the heart rate; bytes restart the count, and
 // bytes after a reported silence start the watch again.
-void TestEcgStreamDriver::longSilenceIsReportedByEveryKind()
+void TstEcgStreamDriver::longSilenceIsReportedByEveryKind()
 {
     QFETCH(int, kind);
     auto driver = makeDriver(kind);
@@ -425,7 +425,7 @@ void TestEcgStreamDriver::longSilenceIsReportedByEveryKind()
     QCOMPARE(silences.count(), 2);
 }
 
-void TestEcgStreamDriver::watchSilence_data()
+void TstEcgStreamDriver::watchSilence_data()
 {
     QTest::addColumn<QString>("state");
     QTest::addColumn<bool>("errorAtOnce");   // a queued device error instead of watching
@@ -437,7 +437,7 @@ void TestEcgStreamDriver::watchSilence_data()
 
 // A recording calls watchSilence: whatever state the driver is in, a device
 // that sends nothing is reported.
-void TestEcgStreamDriver::watchSilence()
+void TstEcgStreamDriver::watchSilence()
 {
     QFETCH(QString, state);
     QFETCH(bool, errorAtOnce);
@@ -475,5 +475,5 @@ void TestEcgStreamDriver::watchSilence()
     QCOMPARE(errors.count(), errorsBefore);
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestEcgStreamDriver)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgStreamDriver)
 #include "tst_ecgstreamdriver.moc"

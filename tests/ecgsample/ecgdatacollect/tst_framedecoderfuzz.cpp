@@ -11,7 +11,7 @@
 // port delivers it. Run under the sanitizer build (scripts/test-sanitized)
 // this shows that no input makes a decoder read outside its buffer; in every
 // build it checks what must hold whatever the bytes are.
-class TestFrameDecoderFuzz : public QObject
+class TstFrameDecoderFuzz : public QObject
 {
     Q_OBJECT
 
@@ -44,7 +44,7 @@ QByteArray hostileBytes(QRandomGenerator *random, int size)
 } // namespace
 
 template<typename Decoder>
-void TestFrameDecoderFuzz::feed(Decoder *decoder, QRandomGenerator *random, const QByteArray &input,
+void TstFrameDecoderFuzz::feed(Decoder *decoder, QRandomGenerator *random, const QByteArray &input,
                                 int frameSize, int recordsPerFrame, QByteArray *out)
 {
     QByteArray buffer;
@@ -66,14 +66,14 @@ void TestFrameDecoderFuzz::feed(Decoder *decoder, QRandomGenerator *random, cons
     }
 }
 
-void TestFrameDecoderFuzz::randomBytes_data()
+void TstFrameDecoderFuzz::randomBytes_data()
 {
     QTest::addColumn<quint32>("seed");
     for (quint32 seed = 1; seed <= 8; ++seed)
         QTest::addRow("seed %u", seed) << seed;
 }
 
-void TestFrameDecoderFuzz::randomBytes()
+void TstFrameDecoderFuzz::randomBytes()
 {
     QFETCH(quint32, seed);
     QRandomGenerator random(seed);
@@ -88,7 +88,7 @@ void TestFrameDecoderFuzz::randomBytes()
     QVERIFY(out.size() / kEcgSamplePointSize <= input.size() / (3 + ZelDaqDecoder::kBodyLength));
 }
 
-void TestFrameDecoderFuzz::lostBytesCostOnlyTheirFrames_data()
+void TstFrameDecoderFuzz::lostBytesCostOnlyTheirFrames_data()
 {
     QTest::addColumn<bool>("series");
     QTest::newRow("Zel series machine") << true;
@@ -97,7 +97,7 @@ void TestFrameDecoderFuzz::lostBytesCostOnlyTheirFrames_data()
 
 // A byte lost every 997 bytes: each loss costs a frame or two, then the
 // scanner finds the sync bytes again.
-void TestFrameDecoderFuzz::lostBytesCostOnlyTheirFrames()
+void TstFrameDecoderFuzz::lostBytesCostOnlyTheirFrames()
 {
     QFETCH(bool, series);
     QRandomGenerator random(7);
@@ -131,5 +131,5 @@ void TestFrameDecoderFuzz::lostBytesCostOnlyTheirFrames()
     QVERIFY(decodedFrames <= frames);
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestFrameDecoderFuzz)
+VELTRIN_TEST_APPLESS_MAIN(TstFrameDecoderFuzz)
 #include "tst_framedecoderfuzz.moc"

@@ -1,5 +1,6 @@
 #include "ptypair.h"
 #include "serialapi.h"
+#include "uxclock.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -30,7 +31,7 @@ SerialApiConfig configFor(const QString &port)
 
 } // namespace
 
-class TestSerialApi : public QObject
+class TstSerialApi : public QObject
 {
     Q_OBJECT
 
@@ -48,13 +49,13 @@ private:
     PtyPair m_pty;
 };
 
-void TestSerialApi::initTestCase()
+void TstSerialApi::initTestCase()
 {
     QString error;
     QVERIFY2(m_pty.open(&error), qPrintable(error));
 }
 
-void TestSerialApi::settingsMapping_data()
+void TstSerialApi::settingsMapping_data()
 {
     QTest::addColumn<int>("dataBits");
     QTest::addColumn<int>("stopBits");
@@ -80,7 +81,7 @@ void TestSerialApi::settingsMapping_data()
                            << QSerialPort::SpaceParity << QSerialPort::NoFlowControl;
 }
 
-void TestSerialApi::settingsMapping()
+void TstSerialApi::settingsMapping()
 {
     QFETCH(int, dataBits);
     QFETCH(int, stopBits);
@@ -109,7 +110,7 @@ void TestSerialApi::settingsMapping()
     QCOMPARE(api.port()->dataBits(), QSerialPort::Data8);
 }
 
-void TestSerialApi::closedReadDisabledBytesWaitAndComeInOneDelivery()
+void TstSerialApi::closedReadDisabledBytesWaitAndComeInOneDelivery()
 {
     SerialApi api;
     QVERIFY(api.open(configFor(m_pty.slavePath())));
@@ -126,7 +127,7 @@ void TestSerialApi::closedReadDisabledBytesWaitAndComeInOneDelivery()
     QCOMPARE(dataSpy.first().first().toByteArray(), QByteArray("firstsecond"));
 }
 
-void TestSerialApi::startReadTwiceDeliversOnce()
+void TstSerialApi::startReadTwiceDeliversOnce()
 {
     SerialApi api;
     QVERIFY(api.open(configFor(m_pty.slavePath())));
@@ -147,7 +148,7 @@ void TestSerialApi::startReadTwiceDeliversOnce()
     QCOMPARE(dataSpy.last().first().toByteArray(), QByteArray("again"));
 }
 
-void TestSerialApi::synchronousReadAndWrite()
+void TstSerialApi::synchronousReadAndWrite()
 {
     SerialApi api;
     char buffer[16] = {};
@@ -183,7 +184,7 @@ void TestSerialApi::synchronousReadAndWrite()
     QCOMPARE(api.readData(buffer, sizeof buffer), -2);
 }
 
-void TestSerialApi::onlyABrokenLinkIsReported()
+void TstSerialApi::onlyABrokenLinkIsReported()
 {
     SerialApi api;
     QSignalSpy errorSpy(&api, &SerialApi::sigErrorInfo);
@@ -200,7 +201,7 @@ void TestSerialApi::onlyABrokenLinkIsReported()
 }
 
 // The simulator program streams until it is killed; the port then breaks.
-void TestSerialApi::killedSimulatorIsReportedAndReconnectWorks()
+void TstSerialApi::killedSimulatorIsReportedAndReconnectWorks()
 {
     const auto startSimulator = [](QProcess *process) -> QString {
         process->start(QStringLiteral(VELTRIN_ZELDAQ_SIM),
@@ -241,5 +242,5 @@ void TestSerialApi::killedSimulatorIsReportedAndReconnectWorks()
     second.waitForFinished(10000);
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestSerialApi)
+VELTRIN_TEST_GUILESS_MAIN(TstSerialApi)
 #include "tst_serialapi.moc"

@@ -19,7 +19,7 @@ QByteArray frame(quint32 status, const QVector<int> &values, char trailer = '\x0
 
 } // namespace
 
-class TestZelDaqDecoder : public QObject
+class TstZelDaqDecoder : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ private slots:
     void trailerOfAnyValueIsConsumed();
 };
 
-void TestZelDaqDecoder::channelValues_data()
+void TstZelDaqDecoder::channelValues_data()
 {
     QTest::addColumn<int>("raw");
     QTest::addColumn<int>("microvolts");
@@ -41,7 +41,7 @@ void TestZelDaqDecoder::channelValues_data()
     QTest::newRow("small") << 12 << 0;
 }
 
-void TestZelDaqDecoder::channelValues()
+void TstZelDaqDecoder::channelValues()
 {
     QFETCH(int, raw);
     QFETCH(int, microvolts);
@@ -55,7 +55,7 @@ void TestZelDaqDecoder::channelValues()
     QCOMPARE(int(r.value[EcgSamplePoint::III]), 0);
 }
 
-void TestZelDaqDecoder::boxStatusNeverReachesTheRecord()
+void TstZelDaqDecoder::boxStatusNeverReachesTheRecord()
 {
     ZelDaqDecoder decoder;
     QByteArray buffer = frame(0xFFFFFF, QVector<int>(8, 100)) + frame(0x010203, QVector<int>(8, 100));
@@ -65,7 +65,7 @@ void TestZelDaqDecoder::boxStatusNeverReachesTheRecord()
         QCOMPARE(int(r.value[EcgSamplePoint::Status]), 0);
 }
 
-void TestZelDaqDecoder::trailerOfAnyValueIsConsumed()
+void TstZelDaqDecoder::trailerOfAnyValueIsConsumed()
 {
     ZelDaqDecoder decoder;
     QByteArray buffer = frame(0, QVector<int>(8, 1), '\xAA') + frame(0, QVector<int>(8, 2), '\x00');
@@ -79,5 +79,5 @@ void TestZelDaqDecoder::trailerOfAnyValueIsConsumed()
     QCOMPARE(buffer.size(), 2 + ZelDaqDecoder::kBodyLength);
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestZelDaqDecoder)
+VELTRIN_TEST_APPLESS_MAIN(TstZelDaqDecoder)
 #include "tst_zeldaqdecoder.moc"

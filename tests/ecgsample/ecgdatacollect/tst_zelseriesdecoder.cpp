@@ -17,7 +17,7 @@ QByteArray frame(const QVector<int> &values)
 
 } // namespace
 
-class TestZelSeriesDecoder : public QObject
+class TstZelSeriesDecoder : public QObject
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ private slots:
     void splitFrameComesOutInTheSecondCall();
 };
 
-void TestZelSeriesDecoder::interpolate_data()
+void TstZelSeriesDecoder::interpolate_data()
 {
     QTest::addColumn<int>("previous");
     QTest::addColumn<int>("current");
@@ -44,7 +44,7 @@ void TestZelSeriesDecoder::interpolate_data()
     QTest::newRow("both negative") << -32768 << -32768 << -32768;
 }
 
-void TestZelSeriesDecoder::interpolate()
+void TstZelSeriesDecoder::interpolate()
 {
     QFETCH(int, previous);
     QFETCH(int, current);
@@ -58,7 +58,7 @@ void TestZelSeriesDecoder::interpolate()
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(out), ZelSeriesDecoder::kBodyLength), expected);
 }
 
-void TestZelSeriesDecoder::toMicrovolts_data()
+void TstZelSeriesDecoder::toMicrovolts_data()
 {
     QTest::addColumn<int>("raw");
     QTest::addColumn<int>("microvolts");
@@ -68,14 +68,14 @@ void TestZelSeriesDecoder::toMicrovolts_data()
     QTest::newRow("exact") << 320 << 1000;
 }
 
-void TestZelSeriesDecoder::toMicrovolts()
+void TstZelSeriesDecoder::toMicrovolts()
 {
     QFETCH(int, raw);
     QFETCH(int, microvolts);
     QCOMPARE(ZelSeriesDecoder::toMicrovolts(raw), microvolts);
 }
 
-void TestZelSeriesDecoder::firstFrameGivesTwoEqualRecords()
+void TstZelSeriesDecoder::firstFrameGivesTwoEqualRecords()
 {
     ZelSeriesDecoder decoder;
     QByteArray buffer = frame({320, 640, 1, 2, 3, 4, 5, 6});
@@ -95,7 +95,7 @@ void TestZelSeriesDecoder::firstFrameGivesTwoEqualRecords()
     QVERIFY(buffer.isEmpty());
 }
 
-void TestZelSeriesDecoder::halfwayRecordThenFrameRecord()
+void TstZelSeriesDecoder::halfwayRecordThenFrameRecord()
 {
     ZelSeriesDecoder decoder;
     QByteArray buffer = frame(QVector<int>(8, 0)) + frame(QVector<int>(8, 64));
@@ -106,7 +106,7 @@ void TestZelSeriesDecoder::halfwayRecordThenFrameRecord()
     QCOMPARE(int(records[3].value[EcgSamplePoint::V3]), 200);
 }
 
-void TestZelSeriesDecoder::clearPreviousFrameRestartsInterpolation()
+void TstZelSeriesDecoder::clearPreviousFrameRestartsInterpolation()
 {
     ZelSeriesDecoder decoder;
     QByteArray buffer = frame(QVector<int>(8, 0));
@@ -120,7 +120,7 @@ void TestZelSeriesDecoder::clearPreviousFrameRestartsInterpolation()
     QCOMPARE(int(records[0].value[EcgSamplePoint::V3]), 200);
 }
 
-void TestZelSeriesDecoder::splitFrameComesOutInTheSecondCall()
+void TstZelSeriesDecoder::splitFrameComesOutInTheSecondCall()
 {
     ZelSeriesDecoder decoder;
     const QByteArray whole = frame({1, 2, 3, 4, 5, 6, 7, 8});
@@ -133,5 +133,5 @@ void TestZelSeriesDecoder::splitFrameComesOutInTheSecondCall()
     QVERIFY(buffer.isEmpty());
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestZelSeriesDecoder)
+VELTRIN_TEST_APPLESS_MAIN(TstZelSeriesDecoder)
 #include "tst_zelseriesdecoder.moc"

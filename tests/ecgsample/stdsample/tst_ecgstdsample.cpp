@@ -17,6 +17,7 @@
 #include "ptypair.h"
 #include "tempappdir.h"
 #include "testdata.h"
+#include "uxclock.h"
 #include "uxcombobox.h"
 #include "uxhintwindow.h"
 #include "uxlog4qt.h"
@@ -133,6 +134,7 @@ private slots:
     void patientLabelIsPlainAndShortened();
     void leadPicture_data();
     void leadPicture();
+    void filterDialogAppliesAndStores_data();
     void filterDialogAppliesAndStores();
     void filterDialogTitleInEnglish_data();
     void filterDialogTitleInEnglish();
@@ -174,6 +176,7 @@ private:
 
     std::unique_ptr<TempAppDir> m_app;
     EcgSourceSignal m_source;
+    UxTestClock m_clock;
 };
 
 void TstEcgStdSample::initTestCase()
@@ -189,7 +192,7 @@ void TstEcgStdSample::initTestCase()
     QString error;
     QVERIFY2(m_source.load(testDataPath(kRecord), EcgSourceSignal::standardLeads(), &error), qPrintable(error));
     // Silence ticks of 5 ms keep the device tests short.
-    EcgSilenceWatchdog::setDefaultCheckInterval(5);
+    m_clock.setDelay(UxClock::SerialCheck, 5);
 }
 
 void TstEcgStdSample::init()
@@ -207,7 +210,7 @@ void TstEcgStdSample::init()
 
 void TstEcgStdSample::cleanup()
 {
-    EcgStdSample::setReconnectInterval(0);
+    m_clock.setDelay(UxClock::DeviceReconnect, UxClock::defaultDelayMs(UxClock::DeviceReconnect));
     EcgDataCollect::instance()->release();
     EcgStdSample::setStorageQuery(nullptr);
 }
@@ -262,7 +265,7 @@ void TstEcgStdSample::comboContentsAndIndexConventions()
 
     QCOMPARE(items(speed), (QStringList{ "5mm/s", "6.25mm/s", "10mm/s", "12.5mm/s", "25mm/s", "50mm/s" }));
     // 1.25 mm/mV is never offered: box position p is gain index p + 1.
-    QCOMPARE(items(gain), (QStringList{ "2.5mm/mv", "5mm/mv", "10mm/mv", "20mm/mv", "40mm/mv", "自动" }));
+    QCOMPARE(items(gain), (QStringList{ "2.5mm/mV", "5mm/mV", "10mm/mV", "20mm/mV", "40mm/mV", "自动" }));
     QCOMPARE(speed->currentIndex(), 4);
     QCOMPARE(page.speedIndex(), 4);
     QCOMPARE(gain->currentIndex(), 3);
@@ -352,8 +355,8 @@ void TstEcgStdSample::controlChangesRoundTrip()
     QCOMPARE(part<UxComboBox>(&next, "pcbbox_layout")->currentText(), QStringLiteral("12x1"));
 
     const QStringList log = operationLogLines(m_app->path());
-    QVERIFY(log.contains(QStringLiteral("【常规心电采集】修改采集界面纸速")));
-    QVERIFY(log.contains(QStringLiteral("【常规心电采集】修改采集界面布局")));
+    QVERIFY(log.contains(QStringLiteral("【常规心电采集】修改采集界面纸速：成功")));
+    QVERIFY(log.contains(QStringLiteral("【常规心电采集】修改采集界面布局：成功")));
 }
 
 void TstEcgStdSample::gainChoiceDrivesMarkerFile_data()
@@ -362,8 +365,8 @@ void TstEcgStdSample::gainChoiceDrivesMarkerFile_data()
     QTest::addColumn<int>("gainIndex");
     QTest::addColumn<bool>("marker");
 
-    QTest::newRow("2.5mm/mv") << 0 << 1 << true;
-    QTest::newRow("10mm/mv") << 2 << 3 << false;
+    QTest::newRow("2.5mm/mV") << 0 << 1 << true;
+    QTest::newRow("10mm/mV") << 2 << 3 << false;
     QTest::newRow("auto") << 5 << 6 << false;
 }
 
@@ -385,7 +388,7 @@ void TstEcgStdSample::gainChoiceDrivesMarkerFile()
     }
     QMetaObject::invokeMethod(&page, "updateAutoGainInfo", Q_ARG(QString, "10"), Q_ARG(QString, "5"));
     QCOMPARE(part<QLabel>(&page, "plabel_gain_hint")->text(),
-             QStringLiteral("肢导：10 mm/mv        胸导：5 mm/mv"));
+             QStringLiteral("肢导：10 mm/mV        胸导：5 mm/mV"));
 
     gain->setCurrentIndex(position);
     QCOMPARE(page.gainIndex(), gainIndex);
@@ -574,8 +577,24 @@ void TstEcgStdSample::leadPicture()
         QVERIFY(!QPixmap(picture).isNull());
 }
 
+void TstEcgStdSample::filterDialogAppliesAndStores_data()
+{
+    QTest::addColumn<bool>("confirm");       // the dialog sends its values before it closes
+    QTest::addColumn<bool>("storeFails");    // the personal settings file cannot be written
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("applied") << true << false << "【常规心电采集】修改滤波设置：成功";
+    QTest::newRow("cancelled") << false << false << "【常规心电采集】修改滤波设置：已取消";
+    QTest::newRow("not stored") << true << true << "【常规心电采集】修改滤波设置：失败";
+}
+
+// The filter dialog's values reach the page and the settings file; the
+// operation log says how the change ended once the dialog has gone.
 void TstEcgStdSample::filterDialogAppliesAndStores()
 {
+    QFETCH(bool, confirm);
+    QFETCH(bool, storeFails);
+    QFETCH(QString, logged);
     EcgStdSample page;
     part<QToolButton>(&page, "ptbtn_filter")->click();
     const QList<UxMainWidget *> frames = visibleWindows<UxMainWidget>();
@@ -584,21 +603,35 @@ void TstEcgStdSample::filterDialogAppliesAndStores()
     QVERIFY(dialog);
     QCOMPARE(frames.first()->windowTitle(), QStringLiteral("滤波设置"));
     QCOMPARE((QList<int>{ dialog->mains(), dialog->baseline(), dialog->myoelectric() }), (QList<int>{ 50, 30, 35 }));
-    QVERIFY(operationLogLines(m_app->path()).contains("【常规心电采集】修改滤波设置"));
+    const int logBefore = operationLogLines(m_app->path()).size();
+    if (storeFails) {
+        // A folder where the settings file belongs: no write can replace it.
+        const QString file = EcgPersonalConfig::configFile();
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+    }
 
-    emit dialog->sigUpdateFilterInfo(60, 5, 150);
+    if (confirm)
+        emit dialog->sigUpdateFilterInfo(60, 5, 150);
     int frequency = 0, baseline = 0, myoelectricity = 0;
     page.filterSettings(&frequency, &baseline, &myoelectricity);
-    QCOMPARE((QList<int>{ frequency, baseline, myoelectricity }), (QList<int>{ 60, 5, 150 }));
-    const QJsonObject filter = section().value("FilterSetting").toObject();
-    QCOMPARE(filter.value("Frequency").toInt(), 60);
-    QCOMPARE(filter.value("Baseline").toInt(), 5);
-    QCOMPARE(filter.value("Myoelectricity").toInt(), 150);
+    const QList<int> expected = confirm ? QList<int>{ 60, 5, 150 } : QList<int>{ 50, 30, 35 };
+    QCOMPARE((QList<int>{ frequency, baseline, myoelectricity }), expected);
+    if (confirm && !storeFails) {
+        const QJsonObject filter = section().value("FilterSetting").toObject();
+        QCOMPARE(filter.value("Frequency").toInt(), 60);
+        QCOMPARE(filter.value("Baseline").toInt(), 5);
+        QCOMPARE(filter.value("Myoelectricity").toInt(), 150);
+    }
+    QCOMPARE(boxes().size(), storeFails ? 1 : 0);
 
     // The dialog's close takes the frame (and its mask) with it.
     emit dialog->sigClose();
     flushDeletes();
     QVERIFY(visibleWindows<UxMainWidget>().isEmpty());
+    QCOMPARE(operationLogLines(m_app->path()).mid(logBefore), QStringList(logged));
+    if (storeFails)
+        QVERIFY(QDir(EcgPersonalConfig::configFile()).removeRecursively());
 }
 
 void TstEcgStdSample::filterDialogTitleInEnglish_data()
@@ -668,7 +701,7 @@ void TstEcgStdSample::leadHintOpensForTheLeadSystem()
     const QList<EcgLeadHint *> hints = page.findChildren<EcgLeadHint *>();
     QCOMPARE(hints.size(), shown ? 1 : 0);
     QCOMPARE(operationLogLines(m_app->path()).mid(logBefore),
-             shown ? QStringList{ "【常规心电采集】查看导联提示" } : QStringList());
+             shown ? QStringList{ "【常规心电采集】查看导联提示：成功" } : QStringList());
     if (!shown) {
         QCOMPARE(boxes().size(), 1);
         return;
@@ -926,7 +959,7 @@ void TstEcgStdSample::storageGuard()
         QVERIFY(log.isEmpty());
         return;
     }
-    QCOMPARE(log, QStringList{ QStringLiteral("【常规心电采集】存储数据媒介达") + logged });
+    QCOMPARE(log, QStringList{ QStringLiteral("【常规心电采集】存储数据媒介达") + logged + QStringLiteral("：成功") });
     if (warned) {
         QVERIFY2(boxes().first().text.contains("<b><font color='red'> 90.01%</font></b>，  请删除或者转移数据！"),
                  qPrintable(boxes().first().text));
@@ -1008,7 +1041,7 @@ void TstEcgStdSample::startAndStopRecording()
         QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     QVERIFY(part<QLabel>(page.get(), "plabel_sample_time")->text().contains("00:10"));
     // The storage figure is logged at every start, here from the seam.
-    QVERIFY(operationLogLines(m_app->path()).contains("【常规心电采集】存储数据媒介达 50.00%(0.098KB/0.049KB)"));
+    QVERIFY(operationLogLines(m_app->path()).contains("【常规心电采集】存储数据媒介达 50.00%(0.098KB/0.049KB)：成功"));
 
     sample->click();
     QCOMPARE(stopped.count(), 1);
@@ -1021,8 +1054,8 @@ void TstEcgStdSample::startAndStopRecording()
     QVERIFY(!QDir(saveDir()).exists() || QDir(saveDir()).isEmpty());
 
     const QStringList log = operationLogLines(m_app->path());
-    QVERIFY(log.contains("【常规心电采集】开始采集心电图数据"));
-    QVERIFY(log.contains("【常规心电采集】停止采集心电图数据"));
+    QVERIFY(log.contains("【常规心电采集】开始采集心电图数据：成功"));
+    QVERIFY(log.contains("【常规心电采集】停止采集心电图数据：成功"));
 }
 
 void TstEcgStdSample::deviceLostMidRecordingLeavesNoRecord()
@@ -1076,7 +1109,7 @@ void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError()
     QVERIFY(driver);
     driver->watchdog()->setCheckInterval(tickMs);
     const auto restoreTick = qScopeGuard([driver] {
-        driver->watchdog()->setCheckInterval(EcgSilenceWatchdog::defaultCheckInterval());
+        driver->watchdog()->setCheckInterval(UxClock::delay(UxClock::SerialCheck));
     });
 
     PtyPair pty;
@@ -1164,7 +1197,7 @@ void TstEcgStdSample::recordingFromDeviceIsSavedAndStopsTheScreen()
     QCOMPARE(sample->text(), QStringLiteral("采集"));
     QVERIFY(part<QWidget>(page.get(), "pcbbox_speed")->isEnabled());
     QVERIFY(part<QLabel>(page.get(), "plabel_sample_time")->text().contains("00:00"));
-    QVERIFY(operationLogLines(m_app->path()).contains("【常规心电采集】采集心电图数据完成"));
+    QVERIFY(operationLogLines(m_app->path()).contains("【常规心电采集】采集心电图数据完成：成功"));
 }
 
 void TstEcgStdSample::restartHandlesEachDeviceSignalOnce()
@@ -1221,7 +1254,7 @@ void TstEcgStdSample::deviceReturnsWithoutLeavingThePage_data()
 void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
 {
     QFETCH(bool, presentAtStart);
-    EcgStdSample::setReconnectInterval(100);
+    m_clock.setDelay(UxClock::DeviceReconnect, 100);
     QTemporaryDir dir;
     const QString port = dir.filePath(QStringLiteral("ttyZEL0"));
     auto page = std::make_unique<EcgStdSample>();
@@ -1281,7 +1314,7 @@ void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
     QTRY_VERIFY(anythingDrawn(sweep->cellLayer()));
     QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, 15000);
     QCOMPARE(boxes().size(), 1);
-    EcgStdSample::setReconnectInterval(0);
+    m_clock.setDelay(UxClock::DeviceReconnect, UxClock::defaultDelayMs(UxClock::DeviceReconnect));
 }
 
 void TstEcgStdSample::liveHeartRateWaitsForAValidEstimate_data()
@@ -1357,8 +1390,8 @@ void TstEcgStdSample::preSampleButtonByDevice_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");     // empty: hidden
     QTest::addColumn<QString>("logged");
-    QTest::newRow("Zel series") << 3 << "预采集" << "【常规心电采集】ZEL系列心电图机预采样完成";
-    QTest::newRow("Wi-Fi box") << 4 << "连接" << "【常规心电采集】WIFI采集盒连接完成";
+    QTest::newRow("Zel series") << 3 << "预采集" << "【常规心电采集】ZEL系列心电图机预采样完成：成功";
+    QTest::newRow("Wi-Fi box") << 4 << "连接" << "【常规心电采集】WIFI采集盒连接完成：成功";
     QTest::newRow("Zel box") << 5 << QString() << QString();
 }
 
@@ -1368,7 +1401,8 @@ void TstEcgStdSample::preSampleButtonByDevice()
     QFETCH(QString, text);
     QFETCH(QString, logged);
 
-    EcgStdSample::setPreSampleWaits(30, 30);
+    m_clock.setDelay(UxClock::ZelSeriesPreSample, 30);
+    m_clock.setDelay(UxClock::WifiDaqPreSample, 30);
     EcgStdSample page;
     selectDevice(page, kind, m_app->filePath(QStringLiteral("no-port")));
     page.show();
@@ -1382,7 +1416,8 @@ void TstEcgStdSample::preSampleButtonByDevice()
     QVERIFY(!button->isEnabled());
     QTRY_VERIFY(button->isEnabled());
     QVERIFY(operationLogLines(m_app->path()).contains(logged));
-    EcgStdSample::setPreSampleWaits(3000, 1000);
+    m_clock.setDelay(UxClock::ZelSeriesPreSample, UxClock::defaultDelayMs(UxClock::ZelSeriesPreSample));
+    m_clock.setDelay(UxClock::WifiDaqPreSample, UxClock::defaultDelayMs(UxClock::WifiDaqPreSample));
 }
 
 void TstEcgStdSample::emergencyRecordingGetsNewPatientId()

@@ -7,7 +7,7 @@
 
 #include "stdoutcapture.h"
 
-class TestEcgFilter : public QObject
+class TstEcgFilter : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void forwards();
 };
 
-void TestEcgFilter::startAcquisition_data()
+void TstEcgFilter::startAcquisition_data()
 {
     QTest::addColumn<int>("mains");
     QTest::addColumn<int>("baseline");
@@ -35,7 +35,7 @@ void TestEcgFilter::startAcquisition_data()
     QTest::newRow("crying mode") << 60 << 300 << 1000 << QStringList{ "hpass cry", "lpass cry", "trap cry" } << 854 + 62 + 1;
 }
 
-void TestEcgFilter::startAcquisition()
+void TstEcgFilter::startAcquisition()
 {
     QFETCH(int, mains);
     QFETCH(int, baseline);
@@ -60,7 +60,7 @@ void TestEcgFilter::startAcquisition()
     QCOMPARE(EcgFilter::delayStatus(delay + 1), 1);
 }
 
-void TestEcgFilter::forwards()
+void TstEcgFilter::forwards()
 {
     QCOMPARE(EcgFilter::version(), QStringLiteral("v2.0"));
     captureStdout([] { EcgFilter::init(0, 5, 0); });   // every stage off
@@ -78,5 +78,5 @@ void TestEcgFilter::forwards()
     QCOMPARE(ZEL_ECG_FILTER_get_stage_name(1), nullptr);
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestEcgFilter)
+VELTRIN_TEST_APPLESS_MAIN(TstEcgFilter)
 #include "tst_ecgfilter.moc"

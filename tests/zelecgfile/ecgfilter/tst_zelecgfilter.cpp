@@ -200,7 +200,7 @@ struct RefStage
 
 Q_DECLARE_METATYPE(RefFilter)
 
-class TestZelEcgFilter : public QObject
+class TstZelEcgFilter : public QObject
 {
     Q_OBJECT
 
@@ -221,7 +221,7 @@ private slots:
     void realLeadRPeaks();
 };
 
-void TestZelEcgFilter::setFilter_data()
+void TstZelEcgFilter::setFilter_data()
 {
     // Calls made after init (kind, value pairs); the last one's result, the
     // stages and D that follow, and a line the library prints for the last call.
@@ -264,7 +264,7 @@ void TestZelEcgFilter::setFilter_data()
     QTest::newRow("all off") << QVector<int>{ 1, 1, 2, 0, 3, 0 } << 0 << QStringList{ "", "", "" } << 0 << QString();
 }
 
-void TestZelEcgFilter::setFilter()
+void TstZelEcgFilter::setFilter()
 {
     QFETCH(QVector<int>, calls);
     QFETCH(int, result);
@@ -299,7 +299,7 @@ void TestZelEcgFilter::setFilter()
     }
 }
 
-void TestZelEcgFilter::outOfRangeLead_data()
+void TstZelEcgFilter::outOfRangeLead_data()
 {
     QTest::addColumn<int>("lead");
     QTest::newRow("14") << 14;
@@ -308,7 +308,7 @@ void TestZelEcgFilter::outOfRangeLead_data()
     QTest::newRow("32767") << 32767;
 }
 
-void TestZelEcgFilter::outOfRangeLead()
+void TstZelEcgFilter::outOfRangeLead()
 {
     QFETCH(int, lead);
     // Leads 0 and 13 filtered with and without calls for the bad lead in
@@ -338,7 +338,7 @@ void TestZelEcgFilter::outOfRangeLead()
     QVERIFY(plain == withBad);
 }
 
-void TestZelEcgFilter::historiesKeptOrCleared_data()
+void TstZelEcgFilter::historiesKeptOrCleared_data()
 {
     // What happens between two stretches of a constant 1000 on leads 0 and 1
     // through "lpass 25" alone; a lead whose history was cleared starts again
@@ -353,7 +353,7 @@ void TestZelEcgFilter::historiesKeptOrCleared_data()
     QTest::newRow("clear lead 1") << 0 << 1 << false << true;
 }
 
-void TestZelEcgFilter::historiesKeptOrCleared()
+void TstZelEcgFilter::historiesKeptOrCleared()
 {
     QFETCH(int, kind);
     QFETCH(int, value);
@@ -381,7 +381,7 @@ void TestZelEcgFilter::historiesKeptOrCleared()
         QCOMPARE(lead0, 1000);
 }
 
-void TestZelEcgFilter::allStagesOff_data()
+void TstZelEcgFilter::allStagesOff_data()
 {
     QTest::addColumn<qint32>("sample");
     QTest::newRow("0") << 0;
@@ -391,7 +391,7 @@ void TestZelEcgFilter::allStagesOff_data()
     QTest::newRow("int32 min") << std::numeric_limits<qint32>::min();
 }
 
-void TestZelEcgFilter::allStagesOff()
+void TstZelEcgFilter::allStagesOff()
 {
     QFETCH(qint32, sample);
     configure(kHighPassOff, 0, 0);
@@ -400,7 +400,7 @@ void TestZelEcgFilter::allStagesOff()
         QCOMPARE(ZEL_ECG_FILTER_process(sample, 7), sample);
 }
 
-void TestZelEcgFilter::response_data()
+void TstZelEcgFilter::response_data()
 {
     // The filters that the calls select; their gain at f Hz (0: a constant)
     // must lie between minDb and maxDb.
@@ -462,7 +462,7 @@ void TestZelEcgFilter::response_data()
     QTest::newRow("lp cry 40 Hz above") << lpCry << 80.0 << big << 1000 << kNoLimit << -50.0;
 }
 
-void TestZelEcgFilter::response()
+void TstZelEcgFilter::response()
 {
     QFETCH(QVector<int>, calls);
     QFETCH(double, f);
@@ -476,7 +476,7 @@ void TestZelEcgFilter::response()
     QVERIFY2(gain >= minDb && gain <= maxDb, qPrintable(QStringLiteral("gain %1 dB").arg(gain, 0, 'f', 3)));
 }
 
-void TestZelEcgFilter::longRunMatchesReference_data()
+void TstZelEcgFilter::longRunMatchesReference_data()
 {
     // Chains of every filter, each against the reference's three stages.
     QTest::addColumn<QVector<int>>("calls");
@@ -511,7 +511,7 @@ void TestZelEcgFilter::longRunMatchesReference_data()
                               << RefFilter::notch50() << leads;
 }
 
-void TestZelEcgFilter::longRunMatchesReference()
+void TstZelEcgFilter::longRunMatchesReference()
 {
     QFETCH(QVector<int>, calls);
     QFETCH(RefFilter, stage0);
@@ -553,7 +553,7 @@ void TestZelEcgFilter::longRunMatchesReference()
     }
 }
 
-void TestZelEcgFilter::realLeadRPeaks_data()
+void TstZelEcgFilter::realLeadRPeaks_data()
 {
     // A chain, the waveform's group delay through it (N - 1 of the moving
     // averages and sums, (M - 1) P of the comb, (taps - 1) / 2 of the FIRs)
@@ -574,7 +574,7 @@ void TestZelEcgFilter::realLeadRPeaks_data()
     QTest::newRow("lp 75") << QVector<int>{ 1, 600, 2, 75, 3, 50 } << hp + 3 + comb << 0.95 << 1.05;
 }
 
-void TestZelEcgFilter::realLeadRPeaks()
+void TstZelEcgFilter::realLeadRPeaks()
 {
     QFETCH(QVector<int>, calls);
     QFETCH(int, groupDelay);
@@ -643,5 +643,5 @@ void TestZelEcgFilter::realLeadRPeaks()
            ratios.back(), ratios[ratios.size() / 2]);
 }
 
-VELTRIN_TEST_APPLESS_MAIN(TestZelEcgFilter)
+VELTRIN_TEST_APPLESS_MAIN(TstZelEcgFilter)
 #include "tst_zelecgfilter.moc"

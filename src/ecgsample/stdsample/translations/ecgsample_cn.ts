@@ -23,26 +23,6 @@
         <translation>心电文件创建失败！</translation>
     </message>
     <message>
-        <source>男</source>
-        <translation>男</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>女</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>岁</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>天</translation>
-    </message>
-    <message>
         <source>ECG文件存储终止！</source>
         <translation>ECG文件存储终止！</translation>
     </message>
@@ -352,6 +332,10 @@
     <message>
         <source>查看导联提示</source>
         <translation>查看导联提示</translation>
+    </message>
+    <message>
+        <source>保存心电图数据</source>
+        <translation>保存心电图数据</translation>
     </message>
     <message>
         <source>设备未连接，正在尝试重新连接……</source>

@@ -23,26 +23,6 @@
         <translation>The ECG record could not be created!</translation>
     </message>
     <message>
-        <source>男</source>
-        <translation>Male</translation>
-    </message>
-    <message>
-        <source>女</source>
-        <translation>Female</translation>
-    </message>
-    <message>
-        <source>岁</source>
-        <translation>Years</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>Months</translation>
-    </message>
-    <message>
-        <source>天</source>
-        <translation>Days</translation>
-    </message>
-    <message>
         <source>ECG文件存储终止！</source>
         <translation>ECG recording stopped!</translation>
     </message>
@@ -352,6 +332,10 @@
     <message>
         <source>查看导联提示</source>
         <translation>Viewed the lead placement</translation>
+    </message>
+    <message>
+        <source>保存心电图数据</source>
+        <translation>Save the ECG data</translation>
     </message>
     <message>
         <source>设备未连接，正在尝试重新连接……</source>

@@ -104,7 +104,7 @@ QStringList tempFilesOf(const QString &dir)
 
 } // namespace
 
-class TestEcgFile : public QObject
+class TstEcgFile : public QObject
 {
     Q_OBJECT
 
@@ -138,7 +138,7 @@ private:
 };
 
 // A small container with three entries written in scrambled order.
-QByteArray TestEcgFile::sampleFile(QString *path)
+QByteArray TstEcgFile::sampleFile(QString *path)
 {
     *path = m_dir.filePath(QStringLiteral("sample.zelecg"));
     ecg_head_t *h = ecg_init();
@@ -150,7 +150,7 @@ QByteArray TestEcgFile::sampleFile(QString *path)
     return ok ? readAll(*path) : QByteArray();
 }
 
-void TestEcgFile::emptyContainer()
+void TstEcgFile::emptyContainer()
 {
     const QString path = m_dir.filePath(QStringLiteral("empty.zelecg"));
     ecg_head_t *h = ecg_init();
@@ -176,7 +176,7 @@ void TestEcgFile::emptyContainer()
     ecg_free(h);
 }
 
-void TestEcgFile::layoutInAscendingTagOrder()
+void TstEcgFile::layoutInAscendingTagOrder()
 {
     QString path;
     const QByteArray b = sampleFile(&path);
@@ -211,7 +211,7 @@ void TestEcgFile::layoutInAscendingTagOrder()
     ecg_free(h);
 }
 
-void TestEcgFile::setReplacesInPlace()
+void TstEcgFile::setReplacesInPlace()
 {
     ecg_head_t *h = ecg_init();
     ecg_set_text(h, 0x0203, "a");
@@ -239,7 +239,7 @@ void TestEcgFile::setReplacesInPlace()
     ecg_free(h);
 }
 
-void TestEcgFile::deleteAbsentTag()
+void TstEcgFile::deleteAbsentTag()
 {
     ecg_head_t *h = ecg_init();
     QCOMPARE(ecg_delopt(h, 7), 0);
@@ -254,7 +254,7 @@ void TestEcgFile::deleteAbsentTag()
     ecg_free(h);
 }
 
-void TestEcgFile::corruptionIsRejected_data()
+void TstEcgFile::corruptionIsRejected_data()
 {
     QTest::addColumn<int>("offset");
     QTest::newRow("catalogue tag") << 128;
@@ -265,7 +265,7 @@ void TestEcgFile::corruptionIsRejected_data()
     QTest::newRow("md5 text") << 8;
 }
 
-void TestEcgFile::corruptionIsRejected()
+void TstEcgFile::corruptionIsRejected()
 {
     QFETCH(int, offset);
     QString path;
@@ -280,7 +280,7 @@ void TestEcgFile::corruptionIsRejected()
     QVERIFY(printed.contains("MD5验证失败! file_md5:("));
 }
 
-void TestEcgFile::upperCaseChecksumLoads()
+void TstEcgFile::upperCaseChecksumLoads()
 {
     QString path;
     QByteArray b = sampleFile(&path);
@@ -295,7 +295,7 @@ void TestEcgFile::upperCaseChecksumLoads()
     ecg_free(h);
 }
 
-void TestEcgFile::malformedFilesAreRejected_data()
+void TstEcgFile::malformedFilesAreRejected_data()
 {
     // Each row doctors the sample file and re-signs it, except the 127-byte
     // file; the re-signed rows must pass the checksum and fail on bounds.
@@ -312,7 +312,7 @@ void TestEcgFile::malformedFilesAreRejected_data()
     QTest::newRow("negative length") << "neglength" << bounds;
 }
 
-void TestEcgFile::malformedFilesAreRejected()
+void TstEcgFile::malformedFilesAreRejected()
 {
     QFETCH(QString, change);
     QFETCH(QByteArray, message);
@@ -346,7 +346,7 @@ void TestEcgFile::malformedFilesAreRejected()
     QVERIFY(!printed.contains("MD5验证失败"));
 }
 
-void TestEcgFile::typedReadersCheckSize()
+void TstEcgFile::typedReadersCheckSize()
 {
     ecg_head_t *h = ecg_init();
     ecg_setopt(h, ECG_NO_BASE_LEAD, "\x0c", 1);  // one byte where four are due
@@ -362,7 +362,7 @@ void TestEcgFile::typedReadersCheckSize()
     ecg_free(h);
 }
 
-void TestEcgFile::directAccess()
+void TstEcgFile::directAccess()
 {
     const QString path = m_dir.filePath(QStringLiteral("direct.zelecg"));
     ecg_head_t *h = ecg_init();
@@ -395,7 +395,7 @@ void TestEcgFile::directAccess()
     QCOMPARE(ecg_read_file_type("/nonexistent/x.zelecg"), -1);
 }
 
-void TestEcgFile::dumpOrderAndFormats()
+void TstEcgFile::dumpOrderAndFormats()
 {
     // Every dumped tag, set in reverse order: the dump follows its own order.
     ecg_head_t *h = ecg_init();
@@ -495,7 +495,7 @@ void TestEcgFile::dumpOrderAndFormats()
     ecg_free(h);
 }
 
-void TestEcgFile::failedWriteKeepsPreviousFile()
+void TstEcgFile::failedWriteKeepsPreviousFile()
 {
     QString path;
     const QByteArray before = sampleFile(&path);
@@ -530,7 +530,7 @@ void TestEcgFile::failedWriteKeepsPreviousFile()
              QStringList() << "sample.zelecg");
 }
 
-void TestEcgFile::rewriteKeepsAccessRights()
+void TstEcgFile::rewriteKeepsAccessRights()
 {
     QString path;
     sampleFile(&path);
@@ -545,7 +545,7 @@ void TestEcgFile::rewriteKeepsAccessRights()
     QCOMPARE(int(QFile::permissions(path)) & ownerGroupOther, int(rights) & ownerGroupOther);
 }
 
-void TestEcgFile::reservedWordsSurvive()
+void TstEcgFile::reservedWordsSurvive()
 {
     QString path;
     QByteArray b = sampleFile(&path);
@@ -563,7 +563,7 @@ void TestEcgFile::reservedWordsSurvive()
     QCOMPARE(int32At(after, 4), -7);
 }
 
-void TestEcgFile::failedSetIsSticky_data()
+void TstEcgFile::failedSetIsSticky_data()
 {
     QTest::addColumn<int>("failAt");          // allocation to fail; 0: a negative length instead
     QTest::newRow("the entry's allocation") << 1;
@@ -571,7 +571,7 @@ void TestEcgFile::failedSetIsSticky_data()
     QTest::newRow("negative length") << 0;
 }
 
-void TestEcgFile::failedSetIsSticky()
+void TstEcgFile::failedSetIsSticky()
 {
     QFETCH(int, failAt);
     QString path;
@@ -611,7 +611,7 @@ void TestEcgFile::failedSetIsSticky()
 // Files from 1 MiB on are read into a mapping of whole 2 MiB pages: sizes
 // around the threshold and the page multiples load every byte, keep the
 // waveform aligned, and still check the last byte's checksum.
-void TestEcgFile::largeFilesLoadWhole_data()
+void TstEcgFile::largeFilesLoadWhole_data()
 {
     QTest::addColumn<int>("waveBytes");
     QTest::newRow("below the mapping threshold") << (1 << 20) - 4096;
@@ -621,7 +621,7 @@ void TestEcgFile::largeFilesLoadWhole_data()
     QTest::newRow("several huge pages, odd size") << (5 << 20) + 12345;
 }
 
-void TestEcgFile::largeFilesLoadWhole()
+void TstEcgFile::largeFilesLoadWhole()
 {
     QFETCH(int, waveBytes);
     const QString path = m_dir.filePath(QStringLiteral("large.zelecg"));
@@ -656,7 +656,7 @@ void TestEcgFile::largeFilesLoadWhole()
     QVERIFY(printed.contains("MD5验证失败"));
 }
 
-void TestEcgFile::hostileFilesStayBounded_data()
+void TstEcgFile::hostileFilesStayBounded_data()
 {
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<bool>("loads");
@@ -684,7 +684,7 @@ void TestEcgFile::hostileFilesStayBounded_data()
     QTest::newRow("month 11") << recordImage(scratch, 18, 11) << true << QByteArray() << true;
 }
 
-void TestEcgFile::hostileFilesStayBounded()
+void TstEcgFile::hostileFilesStayBounded()
 {
     // Whatever a file claims, a load asks for memory in proportion to the
     // file: the buffer it reads into, one small entry per catalogue pair (a
@@ -741,7 +741,7 @@ void reportAndHang(const char *)
 
 } // namespace
 
-void TestEcgFile::killedSavesLeaveOneTemporary()
+void TstEcgFile::killedSavesLeaveOneTemporary()
 {
     QString path;
     const QByteArray before = sampleFile(&path);
@@ -792,5 +792,5 @@ void TestEcgFile::killedSavesLeaveOneTemporary()
     ecg_free(h);
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestEcgFile)
+VELTRIN_TEST_GUILESS_MAIN(TstEcgFile)
 #include "tst_ecgfile.moc"

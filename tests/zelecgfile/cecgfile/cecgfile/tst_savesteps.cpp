@@ -90,7 +90,7 @@ bool hasBlock(const QByteArray &printed, const QByteArray &func, const QByteArra
 
 } // namespace
 
-class TestSaveSteps : public QObject
+class TstSaveSteps : public QObject
 {
     Q_OBJECT
 
@@ -123,13 +123,13 @@ private:
     int m_serial = 0;
 };
 
-void TestSaveSteps::initTestCase()
+void TstSaveSteps::initTestCase()
 {
     qputenv("TZ", "UTC");
     tzset();
 }
 
-void TestSaveSteps::cleanupTestCase()
+void TstSaveSteps::cleanupTestCase()
 {
     comm_setFixedTime(0);
 }
@@ -139,7 +139,7 @@ void TestSaveSteps::cleanupTestCase()
 // fine one by up to a tick after each second turns, and a record named by it
 // took the previous record's name. Sampling through the first 20 ms after a
 // turn of the second (at most a second of polling) catches such a lag.
-void TestSaveSteps::clockNeverBehindSystemClock()
+void TstSaveSteps::clockNeverBehindSystemClock()
 {
     comm_setFixedTime(0);
     const qint64 until = (QDateTime::currentSecsSinceEpoch() + 1) * 1000 + 20;   // ms
@@ -152,7 +152,7 @@ void TestSaveSteps::clockNeverBehindSystemClock()
 }
 
 // A record after step 1, ready for the later steps.
-QString TestSaveSteps::newRecord(int leads, int type)
+QString TstSaveSteps::newRecord(int leads, int type)
 {
     const QString path = m_dir.filePath(QStringLiteral("r%1.zelecg").arg(++m_serial));
     if (!c_vecg_process_step_1(QFile::encodeName(path).constData(), "20261213101500", "0.3", type, leads, 0.5f, 35, 50))
@@ -160,7 +160,7 @@ QString TestSaveSteps::newRecord(int leads, int type)
     return path;
 }
 
-void TestSaveSteps::recordFromRealExcerpt()
+void TstSaveSteps::recordFromRealExcerpt()
 {
     comm_setFixedTime(at(2026, 12, 13, 9));
     const QString path = m_dir.filePath(QStringLiteral("ptb.zelecg"));
@@ -229,7 +229,7 @@ void TestSaveSteps::recordFromRealExcerpt()
     QCOMPARE(int(s[13 * 9999 + 12]), 0);   // status word of the last sample
 }
 
-void TestSaveSteps::stepOneKeepsExistingTags()
+void TstSaveSteps::stepOneKeepsExistingTags()
 {
     const QString path = newRecord(12);
     const QByteArray f = QFile::encodeName(path);
@@ -250,7 +250,7 @@ void TestSaveSteps::stepOneKeepsExistingTags()
     QCOMPARE(r.integer(ECG_NO_FILTER_FREQUENCY), 60);
 }
 
-void TestSaveSteps::patientAge_data()
+void TstSaveSteps::patientAge_data()
 {
     QTest::addColumn<qint64>("today");
     QTest::addColumn<bool>("withBirthday");
@@ -280,7 +280,7 @@ void TestSaveSteps::patientAge_data()
     QTest::newRow("birthday today") << dec23 << true << 2026 << 12 << 23 << 0 << '\0' << 0 << 'D' << true;
 }
 
-void TestSaveSteps::patientAge()
+void TstSaveSteps::patientAge()
 {
     QFETCH(qint64, today);
     QFETCH(bool, withBirthday);
@@ -334,7 +334,7 @@ void TestSaveSteps::patientAge()
     }
 }
 
-void TestSaveSteps::patientFields()
+void TstSaveSteps::patientFields()
 {
     const QString path = newRecord(12);
     const QByteArray f = QFile::encodeName(path);
@@ -358,7 +358,7 @@ void TestSaveSteps::patientFields()
     QCOMPARE(r.text(ECG_NO_PATIENT_QTC_TYPE), QByteArray("Bazett", 7));
 }
 
-void TestSaveSteps::displayAndRhythmSettings()
+void TstSaveSteps::displayAndRhythmSettings()
 {
     const QString path = newRecord(12);
     const QByteArray f = QFile::encodeName(path);
@@ -377,7 +377,7 @@ void TestSaveSteps::displayAndRhythmSettings()
         QCOMPARE(r.integer(tags[i]), 11 + i);
 }
 
-void TestSaveSteps::resultSteps_data()
+void TstSaveSteps::resultSteps_data()
 {
     QTest::addColumn<QString>("step");
     QTest::addColumn<bool>("measures");
@@ -390,7 +390,7 @@ void TestSaveSteps::resultSteps_data()
     QTest::newRow("3_4") << "3_4" << true << false << false;
 }
 
-void TestSaveSteps::resultSteps()
+void TstSaveSteps::resultSteps()
 {
     QFETCH(QString, step);
     QFETCH(bool, measures);
@@ -436,7 +436,7 @@ void TestSaveSteps::resultSteps()
     QCOMPARE(r.text(ECG_NO_RESULT_MINNESOTA), minnesota ? QByteArray("9-1", 4) : QByteArray());
 }
 
-void TestSaveSteps::waveformPacking_data()
+void TstSaveSteps::waveformPacking_data()
 {
     QTest::addColumn<int>("leads");
     QTest::addColumn<bool>("points");   // 38-byte sample points instead of packed data
@@ -447,7 +447,7 @@ void TestSaveSteps::waveformPacking_data()
     QTest::newRow("18 leads from points") << 18 << true;
 }
 
-void TestSaveSteps::waveformPacking()
+void TstSaveSteps::waveformPacking()
 {
     QFETCH(int, leads);
     QFETCH(bool, points);
@@ -478,7 +478,7 @@ void TestSaveSteps::waveformPacking()
     }
 }
 
-void TestSaveSteps::waveformRejected_data()
+void TstSaveSteps::waveformRejected_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("message");   // %1: the file
@@ -493,7 +493,7 @@ void TestSaveSteps::waveformRejected_data()
                                          << QByteArray("心电波形图数据缺少导联数和采样率！-- 联系Dastorn (%1) --- 流程异常!");
 }
 
-void TestSaveSteps::waveformRejected()
+void TstSaveSteps::waveformRejected()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, message);
@@ -530,7 +530,7 @@ void TestSaveSteps::waveformRejected()
     QCOMPARE(readAll(path), before);
 }
 
-void TestSaveSteps::leadSystemAndLabels()
+void TstSaveSteps::leadSystemAndLabels()
 {
     char labels[60] = {};
     for (int i = 0; i < 12; ++i)
@@ -553,7 +553,7 @@ void TestSaveSteps::leadSystemAndLabels()
     }
 }
 
-void TestSaveSteps::automaticGain_data()
+void TstSaveSteps::automaticGain_data()
 {
     QTest::addColumn<QByteArray>("layout");   // empty: the record has none
     QTest::addColumn<int>("rowMm");
@@ -561,7 +561,7 @@ void TestSaveSteps::automaticGain_data()
     QTest::newRow("no layout: 6*2") << QByteArray() << 18;
 }
 
-void TestSaveSteps::automaticGain()
+void TstSaveSteps::automaticGain()
 {
     QFETCH(QByteArray, layout);
     QFETCH(int, rowMm);
@@ -595,7 +595,7 @@ void TestSaveSteps::automaticGain()
     QCOMPARE(r.text(ECG_NO_WAVEFORM_DATA).size(), 2000 * 13 * 2);
 }
 
-void TestSaveSteps::missingFileCreatesNothing()
+void TstSaveSteps::missingFileCreatesNothing()
 {
     const QString path = m_dir.path() + QStringLiteral("/absent.zelecg");
     const QByteArray f = QFile::encodeName(path);
@@ -631,7 +631,7 @@ void TestSaveSteps::missingFileCreatesNothing()
     QCOMPARE(readAll(bad), before);
 }
 
-void TestSaveSteps::failedSetFailsTheStep_data()
+void TstSaveSteps::failedSetFailsTheStep_data()
 {
     QTest::addColumn<int>("step");
     QTest::newRow("step 2: patient") << 2;
@@ -646,7 +646,7 @@ void TestSaveSteps::failedSetFailsTheStep_data()
 // each run either reports failure and leaves the file as it was, or (once
 // no allocation is left to fail) succeeds. No run reports success after a
 // lost field.
-void TestSaveSteps::failedSetFailsTheStep()
+void TstSaveSteps::failedSetFailsTheStep()
 {
     QFETCH(int, step);
     const QString path = newRecord(12);
@@ -696,5 +696,5 @@ void TestSaveSteps::failedSetFailsTheStep()
     QCOMPARE(QDir(m_dir.path()).entryList(QStringList() << "*.tmp", QDir::Files), QStringList());
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestSaveSteps)
+VELTRIN_TEST_GUILESS_MAIN(TstSaveSteps)
 #include "tst_savesteps.moc"

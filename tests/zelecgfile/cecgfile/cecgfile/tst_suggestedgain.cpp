@@ -34,7 +34,7 @@ QString gain(double limbFit, double chestFit)
 
 } // namespace
 
-class TestSuggestedGain : public QObject
+class TstSuggestedGain : public QObject
 {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ private slots:
     void recordRejected();
 };
 
-void TestSuggestedGain::flatSignal()
+void TstSuggestedGain::flatSignal()
 {
     // Every span is 1 (the maximum starts one above the minimum): 20 mm rows give 20000.
     const QVector<qint16> flat(100 * 19, 321);
@@ -60,7 +60,7 @@ void TestSuggestedGain::flatSignal()
     QCOMPARE(QByteArray(get_suggested_gain(flat.constData(), 1, 20)), QByteArray("40,40"));
 }
 
-void TestSuggestedGain::thresholds_data()
+void TstSuggestedGain::thresholds_data()
 {
     QTest::addColumn<double>("previousFit");   // fit of a call before, 0 for none (start value 10)
     QTest::addColumn<double>("fit");
@@ -78,7 +78,7 @@ void TestSuggestedGain::thresholds_data()
     QTest::newRow("28 falling") << 40.0 << 28.0 << "40";
 }
 
-void TestSuggestedGain::thresholds()
+void TstSuggestedGain::thresholds()
 {
     QFETCH(double, previousFit);
     QFETCH(double, fit);
@@ -89,7 +89,7 @@ void TestSuggestedGain::thresholds()
     QCOMPARE(gain(fit, fit), expected + QLatin1Char(',') + expected);
 }
 
-void TestSuggestedGain::emptyInput()
+void TstSuggestedGain::emptyInput()
 {
     QCOMPARE(QByteArray(get_suggested_gain(nullptr, 10, 20)), QByteArray("10,10"));
     const QVector<qint16> f = spans(100, 100);
@@ -97,7 +97,7 @@ void TestSuggestedGain::emptyInput()
     QCOMPARE(QByteArray(get_default_gain()), QByteArray("10,10"));
 }
 
-void TestSuggestedGain::rowHeights_data()
+void TstSuggestedGain::rowHeights_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<int>("mm");
@@ -110,7 +110,7 @@ void TestSuggestedGain::rowHeights_data()
         QTest::newRow(r.name[0] ? r.name : "empty") << QString::fromLatin1(r.name) << r.mm;
 }
 
-void TestSuggestedGain::rowHeights()
+void TstSuggestedGain::rowHeights()
 {
     QFETCH(QString, layout);
     QFETCH(int, mm);
@@ -122,7 +122,7 @@ void TestSuggestedGain::rowHeights()
     QCOMPARE(printed.contains(message), mm == 18);
 }
 
-void TestSuggestedGain::fromRecord()
+void TstSuggestedGain::fromRecord()
 {
     TempAppDir dir;
     for (int leads : { 12, 15, 18 }) {
@@ -160,7 +160,7 @@ void TestSuggestedGain::fromRecord()
     QCOMPARE(QByteArray(get_suggested_gain_ecg(nullptr)), QByteArray("10,10"));
 }
 
-void TestSuggestedGain::recordRejected_data()
+void TstSuggestedGain::recordRejected_data()
 {
     // What is done to a sound 2 s record of 12 leads, and the message that follows.
     QTest::addColumn<int>("leads");
@@ -188,7 +188,7 @@ void TestSuggestedGain::recordRejected_data()
                              << QByteArray("不太可能到此处，请联系Pomtaro --- lead_count:(6)");
 }
 
-void TestSuggestedGain::recordRejected()
+void TstSuggestedGain::recordRejected()
 {
     QFETCH(int, leads);
     QFETCH(QList<int>, removed);
@@ -222,5 +222,5 @@ void TestSuggestedGain::recordRejected()
     QCOMPARE(gain(14.0, 14.0), QStringLiteral("20,20"));
 }
 
-VELTRIN_TEST_GUILESS_MAIN(TestSuggestedGain)
+VELTRIN_TEST_GUILESS_MAIN(TstSuggestedGain)
 #include "tst_suggestedgain.moc"

@@ -29,7 +29,7 @@ bool waitForLockWaiters(int n)
 
 } // namespace
 
-class TestAnalysisEntries : public QObject
+class TstAnalysisEntries : public QObject
 {
     Q_OBJECT
 
@@ -45,7 +45,7 @@ private slots:
     void entriesTakeTheLock();
 };
 
-void TestAnalysisEntries::resultRecordLayout()
+void TstAnalysisEntries::resultRecordLayout()
 {
     QCOMPARE(sizeof(ecg_dia_t), size_t(3652));
     QCOMPARE(offsetof(ecg_dia_t, rv5), size_t(36));
@@ -62,7 +62,7 @@ static qint16 marker(int lead, int sample)
     return qint16((lead + 1) * 1000 + sample % 997 - 16000);
 }
 
-void TestAnalysisEntries::deinterleave12()
+void TstAnalysisEntries::deinterleave12()
 {
     // 10.5 s of frames: only the first 10,000 are read, and the status word
     // (13th value) reaches no lead.
@@ -82,7 +82,7 @@ void TestAnalysisEntries::deinterleave12()
     QCOMPARE(dia.seconds, n * 13 / 13000);
 }
 
-void TestAnalysisEntries::shortInput12()
+void TstAnalysisEntries::shortInput12()
 {
     // Fewer values than 10,000 frames: the entry reads only what the caller
     // has (the tail of a heap block, so a read past it would be caught by a
@@ -103,7 +103,7 @@ void TestAnalysisEntries::shortInput12()
     QCOMPARE(dia.seconds, 4);
 }
 
-void TestAnalysisEntries::sixLeadWindow_data()
+void TstAnalysisEntries::sixLeadWindow_data()
 {
     QTest::addColumn<int>("words");
     QTest::addColumn<int>("firstFrame");   // input frame that lands at sample 0
@@ -115,7 +115,7 @@ void TestAnalysisEntries::sixLeadWindow_data()
     QTest::newRow("5 s: used whole") << 35000 << 0 << 5000;
 }
 
-void TestAnalysisEntries::sixLeadWindow()
+void TstAnalysisEntries::sixLeadWindow()
 {
     QFETCH(int, words);
     QFETCH(int, firstFrame);
@@ -144,7 +144,7 @@ void TestAnalysisEntries::sixLeadWindow()
     QCOMPARE(dia.sv1, 0.f);
 }
 
-void TestAnalysisEntries::nullRecordStops()
+void TstAnalysisEntries::nullRecordStops()
 {
     // A null result record is a programming error: the process stops with
     // an assertion naming "dia", in release builds too.
@@ -171,7 +171,7 @@ void TestAnalysisEntries::nullRecordStops()
     QVERIFY2(err.contains("`dia'") && err.contains("ecg_anasys"), err.constData());
 }
 
-void TestAnalysisEntries::lockExcludesOtherThreads()
+void TstAnalysisEntries::lockExcludesOtherThreads()
 {
     std::atomic<bool> entered(false);
     anasys_lock();
@@ -192,7 +192,7 @@ void TestAnalysisEntries::lockExcludesOtherThreads()
     delete other;
 }
 
-void TestAnalysisEntries::entriesTakeTheLock_data()
+void TstAnalysisEntries::entriesTakeTheLock_data()
 {
     QTest::addColumn<int>("entry");
     QTest::newRow("zel_ecg_analysis_data") << 0;
@@ -202,7 +202,7 @@ void TestAnalysisEntries::entriesTakeTheLock_data()
     QTest::newRow("zel_ecg_realtime_hr_restart") << 4;
 }
 
-void TestAnalysisEntries::entriesTakeTheLock()
+void TstAnalysisEntries::entriesTakeTheLock()
 {
     // A caller on another thread that does not take the lock itself still
     // waits while this thread holds it.
@@ -235,6 +235,6 @@ void TestAnalysisEntries::entriesTakeTheLock()
     delete other;
 }
 
-QObject *newTestAnalysisEntries() { return new TestAnalysisEntries; }
+QObject *newTestAnalysisEntries() { return new TstAnalysisEntries; }
 
 #include "tst_analysisentries.moc"

@@ -85,7 +85,7 @@ enum RowContent { BeatRow, FlatRow, RandomRow };
 
 } // namespace
 
-class TestAnalysisFuzz : public QObject
+class TstAnalysisFuzz : public QObject
 {
     Q_OBJECT
 
@@ -99,7 +99,7 @@ private slots:
     void rhythmTestsStayInsideTheirRows();
 };
 
-void TestAnalysisFuzz::wholeAnalysis_data()
+void TstAnalysisFuzz::wholeAnalysis_data()
 {
     QTest::addColumn<QVector<QVector<qint16>>>("leads");
     QTest::addColumn<bool>("flat");
@@ -131,7 +131,7 @@ void TestAnalysisFuzz::wholeAnalysis_data()
     QTest::newRow("60 s") << minute << false;
 }
 
-void TestAnalysisFuzz::wholeAnalysis()
+void TstAnalysisFuzz::wholeAnalysis()
 {
     // Both entries, each on an input of exactly the caller's length (a heap
     // block, so reading past it is caught).
@@ -155,7 +155,7 @@ void TestAnalysisFuzz::wholeAnalysis()
     }
 }
 
-void TestAnalysisFuzz::randomRecordings()
+void TstAnalysisFuzz::randomRecordings()
 {
     // Random rates, shapes, amplitudes and lengths through both entries.
     QRandomGenerator rng(2026);
@@ -180,7 +180,7 @@ void TestAnalysisFuzz::randomRecordings()
     }
 }
 
-void TestAnalysisFuzz::routinesStayInsideTheRow_data()
+void TstAnalysisFuzz::routinesStayInsideTheRow_data()
 {
     QTest::addColumn<int>("content");
     QTest::addColumn<int>("rounds");
@@ -189,7 +189,7 @@ void TestAnalysisFuzz::routinesStayInsideTheRow_data()
     QTest::newRow("random values") << int(RandomRow) << 10000;
 }
 
-void TestAnalysisFuzz::routinesStayInsideTheRow()
+void TstAnalysisFuzz::routinesStayInsideTheRow()
 {
     // Every routine with any position and rate on a row of exactly 10,000
     // samples on the heap: positions near the ends, wrapped below 0 or far
@@ -258,7 +258,7 @@ void TestAnalysisFuzz::routinesStayInsideTheRow()
     }
 }
 
-void TestAnalysisFuzz::rhythmTestsStayInsideTheirRows_data()
+void TstAnalysisFuzz::rhythmTestsStayInsideTheirRows_data()
 {
     QTest::addColumn<bool>("positiveRr");   // the RR table holds positive entries
     QTest::addColumn<bool>("beatsCounted"); // r_count is above 0
@@ -267,7 +267,7 @@ void TestAnalysisFuzz::rhythmTestsStayInsideTheirRows_data()
     QTest::newRow("no beat counted") << true << false;
 }
 
-void TestAnalysisFuzz::rhythmTestsStayInsideTheirRows()
+void TstAnalysisFuzz::rhythmTestsStayInsideTheirRows()
 {
     // The RR and PR tests with any counts on tables of exactly 50 entries:
     // each answers 0 or 1, and 0 where its contract has nothing to test.
@@ -298,6 +298,6 @@ void TestAnalysisFuzz::rhythmTestsStayInsideTheirRows()
     }
 }
 
-QObject *newTestAnalysisFuzz() { return new TestAnalysisFuzz; }
+QObject *newTestAnalysisFuzz() { return new TstAnalysisFuzz; }
 
 #include "tst_analysisfuzz.moc"

@@ -40,7 +40,7 @@ QVector<int> interpret(const QString &extra, bool sixLead = false)
 
 } // namespace
 
-class TestInterpret : public QObject
+class TstInterpret : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +62,7 @@ private slots:
     void rrVariation();
 };
 
-void TestInterpret::earlyExit()
+void TstInterpret::earlyExit()
 {
     // No rhythm: 103 alone, whatever else the store holds; the codes still run.
     anasys_store_reset();
@@ -74,7 +74,7 @@ void TestInterpret::earlyExit()
     QVERIFY(codeNumbers().contains(21));
 }
 
-void TestInterpret::closingDefault()
+void TstInterpret::closingDefault()
 {
     // No sinus P and nothing else: every slot is 0, so slot 0 becomes 1100.
     QCOMPARE(interpret("p_amp aVR 0.2"), QVector<int>({ 1100 }));
@@ -88,7 +88,7 @@ void TestInterpret::closingDefault()
     QCOMPARE(statementNumbers(), QVector<int>({ 1100 }));
 }
 
-void TestInterpret::slotDiscipline()
+void TstInterpret::slotDiscipline()
 {
     // Slots 297 and 298 are the last written; then the rules end, without
     // the closing default.
@@ -109,7 +109,7 @@ void TestInterpret::slotDiscipline()
     QVERIFY(statementNumbers().isEmpty());
 }
 
-void TestInterpret::rrIrregular_data()
+void TstInterpret::rrIrregular_data()
 {
     // Seen through statement 2234 (rate below 50 with a regular rhythm).
     QTest::addColumn<int>("rCount");
@@ -127,7 +127,7 @@ void TestInterpret::rrIrregular_data()
     QTest::newRow("2 beats") << 2 << QVector<int>{ 800, 2000 } << false;
 }
 
-void TestInterpret::rrIrregular()
+void TstInterpret::rrIrregular()
 {
     QFETCH(int, rCount);
     QFETCH(QVector<int>, rr);
@@ -138,7 +138,7 @@ void TestInterpret::rrIrregular()
     QCOMPARE(interpret(s).contains(2234), !irregular);
 }
 
-void TestInterpret::rules_data()
+void TstInterpret::rules_data()
 {
     QTest::addColumn<QString>("store");
     QTest::addColumn<QVector<int>>("statements");
@@ -236,14 +236,14 @@ void TestInterpret::rules_data()
                           << QVector<int>{ 1100, 7102, 2630 };
 }
 
-void TestInterpret::rules()
+void TstInterpret::rules()
 {
     QFETCH(QString, store);
     QFETCH(QVector<int>, statements);
     QCOMPARE(interpret(store), statements);
 }
 
-void TestInterpret::sixLeadVoltage()
+void TstInterpret::sixLeadVoltage()
 {
     // The 6-lead analysis leaves the chest-lead tables at 0: the chest-lead
     // voltage statements are not made there. Everything else is the same.
@@ -257,7 +257,7 @@ void TestInterpret::sixLeadVoltage()
     QCOMPARE(interpret(many), QVector<int>({ 1100, 7102, 2231, 4364 }));
 }
 
-void TestInterpret::criteria_data()
+void TstInterpret::criteria_data()
 {
     QTest::addColumn<QString>("criterion");
     QTest::addColumn<QString>("store");
@@ -322,7 +322,7 @@ void TestInterpret::criteria_data()
     QTest::newRow("8200 PR 109") << "8200" << right + "; pr 109" << 0;
 }
 
-void TestInterpret::criteria()
+void TstInterpret::criteria()
 {
     QFETCH(QString, criterion);
     QFETCH(QString, store);
@@ -349,7 +349,7 @@ void TestInterpret::criteria()
     }
 }
 
-void TestInterpret::rrVariation_data()
+void TstInterpret::rrVariation_data()
 {
     QTest::addColumn<int>("arrhythmia");
     QTest::addColumn<int>("longest");
@@ -364,7 +364,7 @@ void TestInterpret::rrVariation_data()
     QTest::newRow("average 1499") << 1 << 1499 << 1499 << 1102;
 }
 
-void TestInterpret::rrVariation()
+void TstInterpret::rrVariation()
 {
     QFETCH(int, arrhythmia);
     QFETCH(int, longest);
@@ -373,6 +373,6 @@ void TestInterpret::rrVariation()
     QCOMPARE(int(crit_rr_variation(arrhythmia, longest, uint16_t(average))), result);
 }
 
-QObject *newTestInterpret() { return new TestInterpret; }
+QObject *newTestInterpret() { return new TstInterpret; }
 
 #include "tst_interpret.moc"

@@ -136,7 +136,7 @@ ecg_dia_t analyse(const QVector<QVector<qint16>> &leads)
 
 } // namespace
 
-class TestInterpretRecords : public QObject
+class TstInterpretRecords : public QObject
 {
     Q_OBJECT
 
@@ -147,14 +147,14 @@ private slots:
     void ludb();
 };
 
-void TestInterpretRecords::ptb_data()
+void TstInterpretRecords::ptb_data()
 {
     QTest::addColumn<int>("feed");
     QTest::newRow("default filter chain") << int(Feed::LiveChain);
     QTest::newRow("unfiltered") << int(Feed::Unfiltered);
 }
 
-void TestInterpretRecords::ptb()
+void TstInterpretRecords::ptb()
 {
     QFETCH(int, feed);
     for (const char *name : { "s0010_re", "s0014lre", "s0015lre" }) {
@@ -199,7 +199,7 @@ void TestInterpretRecords::ptb()
 }
 
 // Floors a little below the agreement measured on each feed.
-void TestInterpretRecords::ludb_data()
+void TstInterpretRecords::ludb_data()
 {
     QTest::addColumn<int>("feed");
     QTest::addColumn<int>("rhythmFloor");
@@ -209,7 +209,7 @@ void TestInterpretRecords::ludb_data()
     QTest::newRow("unfiltered") << int(Feed::Unfiltered) << 16 << 20;             // measured 18, 22
 }
 
-void TestInterpretRecords::ludb()
+void TstInterpretRecords::ludb()
 {
     QFETCH(int, feed);
     QFETCH(int, rhythmFloor);
@@ -263,6 +263,6 @@ void TestInterpretRecords::ludb()
     QVERIFY2(bbbAgree >= bbbFloor, qPrintable(QString::number(bbbAgree)));
 }
 
-QObject *newTestInterpretRecords() { return new TestInterpretRecords; }
+QObject *newTestInterpretRecords() { return new TstInterpretRecords; }
 
 #include "tst_interpretrecords.moc"

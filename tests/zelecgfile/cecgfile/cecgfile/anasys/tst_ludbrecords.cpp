@@ -122,7 +122,7 @@ const Wave *waveNear(const QVector<Wave> &list, int anchor, int from, int to)
 
 } // namespace
 
-class TestLudbRecords : public QObject
+class TstLudbRecords : public QObject
 {
     Q_OBJECT
 
@@ -135,7 +135,7 @@ private slots:
 // The feed through the live chain keeps every wave where it was: a QRS-like
 // pulse comes out with its apex on the same sample (the library's nominal
 // delay would put it 22 ms early), smaller but not flattened.
-void TestLudbRecords::liveChainKeepsTimes()
+void TstLudbRecords::liveChainKeepsTimes()
 {
     QVector<QVector<qint16>> leads(2, QVector<qint16>(ECG_ANA_SAMPLES, 0));
     leads[0] = spikes(ECG_ANA_SAMPLES, { 3000, 7000 });
@@ -155,7 +155,7 @@ void TestLudbRecords::liveChainKeepsTimes()
 }
 
 // Limits of the guards, a margin outside the figures measured on each feed.
-void TestLudbRecords::measurementAgainstAnnotations_data()
+void TstLudbRecords::measurementAgainstAnnotations_data()
 {
     QTest::addColumn<int>("feed");
     QTest::addColumn<double>("qrsLimit");   // |mean| of QRS - reference, ms
@@ -168,7 +168,7 @@ void TestLudbRecords::measurementAgainstAnnotations_data()
     QTest::newRow("unfiltered") << int(Feed::Unfiltered) << 20.0 << 20.0 << 25.0;
 }
 
-void TestLudbRecords::measurementAgainstAnnotations()
+void TstLudbRecords::measurementAgainstAnnotations()
 {
     QFETCH(int, feed);
     QFETCH(double, qrsLimit);
@@ -295,6 +295,6 @@ void TestLudbRecords::measurementAgainstAnnotations()
     QVERIFY2(std::abs(gQrsOn.mean()) < 40 && gQrsOn.sd() < sdLimit, qPrintable(gQrsOn.row("QRS onset")));
 }
 
-QObject *newTestLudbRecords() { return new TestLudbRecords; }
+QObject *newTestLudbRecords() { return new TstLudbRecords; }
 
 #include "tst_ludbrecords.moc"

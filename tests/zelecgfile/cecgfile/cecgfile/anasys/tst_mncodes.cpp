@@ -30,7 +30,7 @@ QVector<int> classify(const QString &store)
 
 } // namespace
 
-class TestMnCodes : public QObject
+class TstMnCodes : public QObject
 {
     Q_OBJECT
 
@@ -46,7 +46,7 @@ private slots:
     void slotOrder();
 };
 
-void TestMnCodes::majority_data()
+void TstMnCodes::majority_data()
 {
     // Code 51 (deep T inversion in V2) in the first `agree` of `beats` beats.
     QTest::addColumn<int>("beats");
@@ -60,7 +60,7 @@ void TestMnCodes::majority_data()
     QTest::newRow("2 beats, 2 agree") << 2 << 2 << false;
 }
 
-void TestMnCodes::majority()
+void TstMnCodes::majority()
 {
     QFETCH(int, beats);
     QFETCH(int, agree);
@@ -71,7 +71,7 @@ void TestMnCodes::majority()
     QCOMPARE(c.contains(51), coded);
 }
 
-void TestMnCodes::codes_data()
+void TstMnCodes::codes_data()
 {
     QTest::addColumn<QString>("store");
     QTest::addColumn<QVector<int>>("present");
@@ -138,7 +138,7 @@ void TestMnCodes::codes_data()
                                       << QVector<int>{ 92 } << QVector<int>{ 91 };
 }
 
-void TestMnCodes::codes()
+void TstMnCodes::codes()
 {
     QFETCH(QString, store);
     QFETCH(QVector<int>, present);
@@ -150,7 +150,7 @@ void TestMnCodes::codes()
         QVERIFY2(!c.contains(code), qPrintable(QStringLiteral("%1 present").arg(code)));
 }
 
-void TestMnCodes::sixLeadVoltage()
+void TstMnCodes::sixLeadVoltage()
 {
     // The 6-lead analysis leaves the chest tables at 0: low voltage (91)
     // there follows the limb leads alone.
@@ -166,7 +166,7 @@ void TestMnCodes::sixLeadVoltage()
     QVERIFY(codeNumbers().contains(91));
 }
 
-void TestMnCodes::slotOrder()
+void TstMnCodes::slotOrder()
 {
     // 65 slots from code_count on; the codes leave in slot order (axis,
     // then voltage, then ST, then rhythm, then T and voltage again).
@@ -180,6 +180,6 @@ void TestMnCodes::slotOrder()
     QCOMPARE(g_ana.code_list[5 + 21], 21);   // slot 22
 }
 
-QObject *newTestMnCodes() { return new TestMnCodes; }
+QObject *newTestMnCodes() { return new TstMnCodes; }
 
 #include "tst_mncodes.moc"

@@ -6,7 +6,7 @@
 
 using namespace anatest;
 
-class TestQrsDetect : public QObject
+class TstQrsDetect : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private slots:
     void rwaveAtDataEnd();
 };
 
-void TestQrsDetect::lowpassImpulse()
+void TstQrsDetect::lowpassImpulse()
 {
     // The low-pass is (1 - z^-16)^2 / (1 - z^-1)^2: a triangle 1, 2, .., 16,
     // 15, .., 1 of sum 256, so an impulse of 256 x 100 gives 100 x the triangle.
@@ -46,7 +46,7 @@ void TestQrsDetect::lowpassImpulse()
     }
 }
 
-void TestQrsDetect::conditioningChain_data()
+void TstQrsDetect::conditioningChain_data()
 {
     QTest::addColumn<QVector<int>>("input");
     QTest::addColumn<QVector<int>>("at");        // sample indices checked
@@ -75,7 +75,7 @@ void TestQrsDetect::conditioningChain_data()
     QTest::newRow("limit") << ramp << QVector<int>{ 80 } << QVector<int>{ 32400 };
 }
 
-void TestQrsDetect::conditioningChain()
+void TstQrsDetect::conditioningChain()
 {
     QFETCH(QVector<int>, input);
     QFETCH(QVector<int>, at);
@@ -88,7 +88,7 @@ void TestQrsDetect::conditioningChain()
         QCOMPARE(out[at[i]], expected[i]);
 }
 
-void TestQrsDetect::indexSearches()
+void TstQrsDetect::indexSearches()
 {
     const int32_t v[] = { 5, 9, 9, 1, 1, 7, 70000 };
     QCOMPARE(int(argmax32(v, 0, 5, 7)), 2);   // ties go to the later index
@@ -110,7 +110,7 @@ void TestQrsDetect::indexSearches()
 }
 
 // The rhythm rules of the batch detector, seen through the 12-lead entry.
-void TestQrsDetect::batchRhythm_data()
+void TstQrsDetect::batchRhythm_data()
 {
     QTest::addColumn<QVector<QVector<qint16>>>("leads");
     QTest::addColumn<int>("hr");
@@ -155,7 +155,7 @@ void TestQrsDetect::batchRhythm_data()
     QTest::newRow("flat recording") << QVector<QVector<qint16>>(12, flat) << 0 << 0 << 0;
 }
 
-void TestQrsDetect::batchRhythm()
+void TstQrsDetect::batchRhythm()
 {
     QFETCH(QVector<QVector<qint16>>, leads);
     QFETCH(int, hr);
@@ -186,7 +186,7 @@ void TestQrsDetect::batchRhythm()
 }
 
 // Which sample of a complex becomes its R position.
-void TestQrsDetect::rPeakRules_data()
+void TstQrsDetect::rPeakRules_data()
 {
     QTest::addColumn<QVector<qint16>>("lead");
     QTest::addColumn<QVector<int>>("expected");
@@ -250,7 +250,7 @@ void TestQrsDetect::rPeakRules_data()
     QTest::newRow("broad complex takes the other maximum") << broad << QVector<int>{ 1000, 2000, 3000 };
 }
 
-void TestQrsDetect::rPeakRules()
+void TstQrsDetect::rPeakRules()
 {
     QFETCH(QVector<qint16>, lead);
     QFETCH(QVector<int>, expected);
@@ -261,7 +261,7 @@ void TestQrsDetect::rPeakRules()
         QCOMPARE(rPeaks(dia, l), expected);
 }
 
-void TestQrsDetect::fourthSegmentSeesOnlyFirstValue()
+void TstQrsDetect::fourthSegmentSeesOnlyFirstValue()
 {
     // The threshold comes from segments 0-2.5, 2.5-5 and 5-7.5 s; the fourth
     // contributes only the first integrated value. Beats after 7.5 s alone
@@ -278,7 +278,7 @@ void TestQrsDetect::fourthSegmentSeesOnlyFirstValue()
     QCOMPARE(int(dia.rr), 0);
 }
 
-void TestQrsDetect::candidateListRestarts()
+void TstQrsDetect::candidateListRestarts()
 {
     // Broad bursts keep the integral above the threshold for hundreds of
     // samples per beat: the 1,000-entry candidate list overflows, restarts,
@@ -313,7 +313,7 @@ void TestQrsDetect::candidateListRestarts()
         QCOMPARE(found[i] - found[i - 1], 1000);
 }
 
-void TestQrsDetect::filterMemoryCarriesOver()
+void TstQrsDetect::filterMemoryCarriesOver()
 {
     // V5 ends with a spike at its last samples; V6 is flat. The conditioning
     // memory is never reset, so V6's integral starts with V5's energy.
@@ -335,7 +335,7 @@ void TestQrsDetect::filterMemoryCarriesOver()
     QCOMPARE(g_ana.integrated_signal[0], 0);
 }
 
-void TestQrsDetect::lookAheadPastRowEnd()
+void TstQrsDetect::lookAheadPastRowEnd()
 {
     // A complex in the last samples: the R search window ends at its onset,
     // and the comparison 30 samples after the candidate would pass the end
@@ -352,7 +352,7 @@ void TestQrsDetect::lookAheadPastRowEnd()
     QVERIFY(r.last() >= 9950 && r.last() <= 9999);
 }
 
-void TestQrsDetect::rwaveOutputs()
+void TstQrsDetect::rwaveOutputs()
 {
     settleConditioning();
     const QVector<qint16> lead = spikes(ECG_ANA_SAMPLES, { 400, 1300, 2100, 3000, 3800 });
@@ -377,7 +377,7 @@ void TestQrsDetect::rwaveOutputs()
     QCOMPARE(get_rwave_position(lead.constData(), 0, &pos, &rr, &count, &mean), 0);
 }
 
-void TestQrsDetect::rwaveThreshold_data()
+void TstQrsDetect::rwaveThreshold_data()
 {
     // Segments 20-1500, 1520-3000, .., 7520-9000. Spikes of 1000 give equal
     // segment peaks; a spike of 750 reaches 0.56 of them.
@@ -402,7 +402,7 @@ void TestQrsDetect::rwaveThreshold_data()
         << QVector<int>{ 700, 2200, 3700, 5000, 5600, 6800, 8000 };
 }
 
-void TestQrsDetect::rwaveThreshold()
+void TstQrsDetect::rwaveThreshold()
 {
     QFETCH(QVector<qint16>, before);
     QFETCH(QVector<int>, full);
@@ -422,7 +422,7 @@ void TestQrsDetect::rwaveThreshold()
     QCOMPARE(got, expected);
 }
 
-void TestQrsDetect::rwaveSegmentsOfShortLead()
+void TstQrsDetect::rwaveSegmentsOfShortLead()
 {
     // On 5,000 samples only the segments ending at 1,500, 3,000 and 4,500
     // are searched: beats after 4,500 alone set no threshold.
@@ -443,7 +443,7 @@ void TestQrsDetect::rwaveSegmentsOfShortLead()
     QCOMPARE(mean, -1);
 }
 
-void TestQrsDetect::rwaveTooShort()
+void TstQrsDetect::rwaveTooShort()
 {
     // 30 samples never give a result. With a quiet start there is no
     // threshold and nothing is written; with a first integrated value above
@@ -464,7 +464,7 @@ void TestQrsDetect::rwaveTooShort()
     QVERIFY(!pos && !rr);
 }
 
-void TestQrsDetect::rwaveComplexWithoutPeak()
+void TstQrsDetect::rwaveComplexWithoutPeak()
 {
     // The count covers every complex, also the early one that yields no R
     // position: the position array then ends in a zero.
@@ -479,7 +479,7 @@ void TestQrsDetect::rwaveComplexWithoutPeak()
     free(rr);
 }
 
-void TestQrsDetect::rwaveBeyond16BitIndices()
+void TstQrsDetect::rwaveBeyond16BitIndices()
 {
     // A lead of 80 s: positions beyond 65,535 are found where they are.
     const int n = 80000;
@@ -494,7 +494,7 @@ void TestQrsDetect::rwaveBeyond16BitIndices()
     free(pos);
 }
 
-void TestQrsDetect::rwaveAtDataEnd()
+void TstQrsDetect::rwaveAtDataEnd()
 {
     // A complex in the last 50 samples: the window ends at its onset, index
     // 0 stands in for the maximum after the trough, and the comparison 30
@@ -511,6 +511,6 @@ void TestQrsDetect::rwaveAtDataEnd()
     QCOMPARE(got[4], 4972);
 }
 
-QObject *newTestQrsDetect() { return new TestQrsDetect; }
+QObject *newTestQrsDetect() { return new TstQrsDetect; }
 
 #include "tst_qrsdetect.moc"

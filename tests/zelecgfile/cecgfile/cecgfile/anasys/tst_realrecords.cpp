@@ -166,7 +166,7 @@ MitRecord loadMit(const QString &name)
 
 } // namespace
 
-class TestRealRecords : public QObject
+class TstRealRecords : public QObject
 {
     Q_OBJECT
 
@@ -182,7 +182,7 @@ private slots:
     void streamingRate();
 };
 
-void TestRealRecords::wfdbFormats()
+void TstRealRecords::wfdbFormats()
 {
     // Format 212: the first values of the header, and the 16-bit checksums
     // (sum of all samples) recomputed when the excerpt was cut.
@@ -213,7 +213,7 @@ void TestRealRecords::wfdbFormats()
     QVERIFY(!readWfdbAnnotations(testDataPath(QStringLiteral("mitdb/100.hea")), &ann));
 }
 
-void TestRealRecords::resamplerKeepsTiming()
+void TstRealRecords::resamplerKeepsTiming()
 {
     // A narrow pulse at 1 s stays at 1 s.
     QVector<int> in(720, 0);
@@ -225,7 +225,7 @@ void TestRealRecords::resamplerKeepsTiming()
     QVERIFY2(std::abs(peak - 1000) <= 1, qPrintable(QString::number(peak)));
 }
 
-void TestRealRecords::ptbRwave_data()
+void TstRealRecords::ptbRwave_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<int>("minSensitivity");   // per cent, a floor below the measured figure
@@ -235,7 +235,7 @@ void TestRealRecords::ptbRwave_data()
     QTest::newRow("s0015lre") << "s0015lre" << 90 << 90;
 }
 
-void TestRealRecords::ptbRwave()
+void TstRealRecords::ptbRwave()
 {
     QFETCH(QString, record);
     QFETCH(int, minSensitivity);
@@ -255,7 +255,7 @@ void TestRealRecords::ptbRwave()
     QVERIFY(s.predictivity() >= minPredictivity);
 }
 
-void TestRealRecords::ptbAnalysis()
+void TstRealRecords::ptbAnalysis()
 {
     // The 12-lead entry on a real record: the rate of the rhythm leads and
     // the R positions of lead II agree with the independent reference.
@@ -281,7 +281,7 @@ void TestRealRecords::ptbAnalysis()
     QCOMPARE(s.matched, s.reference);
 }
 
-void TestRealRecords::mitRwave_data()
+void TstRealRecords::mitRwave_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<int>("minSensitivity");
@@ -290,7 +290,7 @@ void TestRealRecords::mitRwave_data()
     QTest::newRow("105") << "105" << 95 << 98;   // measured 98.6 % and 100 %
 }
 
-void TestRealRecords::mitRwave()
+void TstRealRecords::mitRwave()
 {
     QFETCH(QString, record);
     QFETCH(int, minSensitivity);
@@ -317,7 +317,7 @@ void TestRealRecords::mitRwave()
     QVERIFY(windows.predictivity() >= minPredictivity);
 }
 
-void TestRealRecords::streamingRate_data()
+void TstRealRecords::streamingRate_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<int>("minSecondsWithin5");   // per cent of the seconds compared
@@ -325,7 +325,7 @@ void TestRealRecords::streamingRate_data()
     QTest::newRow("105") << "105" << 80;   // measured 256 of 280
 }
 
-void TestRealRecords::streamingRate()
+void TstRealRecords::streamingRate()
 {
     // Lead II fed one sample at a time from the process-start state, as a
     // device driver does. Compared each second (after the first 20 s) with
@@ -362,6 +362,6 @@ void TestRealRecords::streamingRate()
     QVERIFY(s.sensitivity() >= 97 && s.predictivity() >= 97);   // measured >= 99 % each
 }
 
-QObject *newTestRealRecords() { return new TestRealRecords; }
+QObject *newTestRealRecords() { return new TstRealRecords; }
 
 #include "tst_realrecords.moc"

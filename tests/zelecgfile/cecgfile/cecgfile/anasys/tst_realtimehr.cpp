@@ -10,7 +10,7 @@ extern "C" {
 
 using namespace anatest;
 
-class TestRealtimeHr : public QObject
+class TstRealtimeHr : public QObject
 {
     Q_OBJECT
 
@@ -32,12 +32,12 @@ private slots:
     void nullBeatFlag();
 };
 
-void TestRealtimeHr::init()
+void TstRealtimeHr::init()
 {
     rt_hr_reset_all();
 }
 
-void TestRealtimeHr::filterChain_data()
+void TstRealtimeHr::filterChain_data()
 {
     QTest::addColumn<int>("impulse");
     QTest::addColumn<int>("from");               // first sample checked
@@ -57,7 +57,7 @@ void TestRealtimeHr::filterChain_data()
                                                    << QVector<int>{ 151, 404, 652, 896, 1135, 1370 };
 }
 
-void TestRealtimeHr::filterChain()
+void TstRealtimeHr::filterChain()
 {
     QFETCH(int, impulse);
     QFETCH(int, from);
@@ -70,7 +70,7 @@ void TestRealtimeHr::filterChain()
 
 // Peak detector and hold, seen in the learning phase: the first released
 // peak becomes the learning block's largest peak.
-void TestRealtimeHr::peakAndHold_data()
+void TstRealtimeHr::peakAndHold_data()
 {
     QTest::addColumn<QVector<int>>("input");     // window outputs
     QTest::addColumn<int>("releasedAt");
@@ -101,7 +101,7 @@ void TestRealtimeHr::peakAndHold_data()
     QTest::newRow("smaller peak is dropped") << twoPulses(100, 40) << 57 << 100;
 }
 
-void TestRealtimeHr::peakAndHold()
+void TstRealtimeHr::peakAndHold()
 {
     QFETCH(QVector<int>, input);
     QFETCH(int, releasedAt);
@@ -126,7 +126,7 @@ static void feedPulse(QVector<int> &p, int at, int h)
         p[at + k] = h * shape[k] / 5;
 }
 
-void TestRealtimeHr::decision()
+void TstRealtimeHr::decision()
 {
     QVector<int> p(2600, 0);
     for (int block = 0; block < 8; ++block)
@@ -161,7 +161,7 @@ void TestRealtimeHr::decision()
     QCOMPARE(others, 0);
 }
 
-void TestRealtimeHr::resetKeepsHoldAndThresholds()
+void TstRealtimeHr::resetKeepsHoldAndThresholds()
 {
     // Learn, one QRS, then a noise peak that is still held when the detector
     // is reset while a new maximum is building.
@@ -211,7 +211,7 @@ void TestRealtimeHr::resetKeepsHoldAndThresholds()
     QCOMPARE(after->count, 16);
 }
 
-void TestRealtimeHr::rateRules_data()
+void TstRealtimeHr::rateRules_data()
 {
     QTest::addColumn<QVector<int>>("beats");   // detection times
     QTest::addColumn<QVector<int>>("rates");   // hr after each
@@ -231,7 +231,7 @@ void TestRealtimeHr::rateRules_data()
                                                << QVector<int>{ 0, 0, 0, 0, 81 };
 }
 
-void TestRealtimeHr::rateRules()
+void TstRealtimeHr::rateRules()
 {
     QFETCH(QVector<int>, beats);
     QFETCH(QVector<int>, rates);
@@ -241,7 +241,7 @@ void TestRealtimeHr::rateRules()
     }
 }
 
-void TestRealtimeHr::fastDetectionKeepsRate()
+void TstRealtimeHr::fastDetectionKeepsRate()
 {
     // Two detections 150 samples apart (400/min): the second is a beat for
     // the caller but starts no interval; the next one counts from the last
@@ -257,7 +257,7 @@ void TestRealtimeHr::fastDetectionKeepsRate()
     QCOMPARE(rt_hr_update(16 + 61 + 1, 5100), -1);
 }
 
-void TestRealtimeHr::giveUpAfterSilence()
+void TstRealtimeHr::giveUpAfterSilence()
 {
     for (int t = 1000; t <= 5000; t += 1000)
         rt_hr_update(RT_QRS_FOUND, uint32_t(t));
@@ -278,7 +278,7 @@ void TestRealtimeHr::giveUpAfterSilence()
     QCOMPARE(int(rt_hr_state()->hr), 60);
 }
 
-void TestRealtimeHr::restartForgetsRate()
+void TstRealtimeHr::restartForgetsRate()
 {
     for (int t = 1000; t <= 5000; t += 1000)
         rt_hr_update(RT_QRS_FOUND, uint32_t(t));
@@ -298,7 +298,7 @@ void TestRealtimeHr::restartForgetsRate()
     QCOMPARE(int(rt_hr_state()->hr), 60);
 }
 
-void TestRealtimeHr::overdueBeat()
+void TstRealtimeHr::overdueBeat()
 {
     rt_hr_update(RT_QRS_FOUND, 1000);
     rt_hr_update(RT_QRS_FOUND, 2000);
@@ -315,7 +315,7 @@ void TestRealtimeHr::overdueBeat()
     QCOMPARE(rt_hr_state()->overdue, 0);
 }
 
-void TestRealtimeHr::outOfRangeSample()
+void TstRealtimeHr::outOfRangeSample()
 {
     for (int t = 1000; t <= 5000; t += 1000)
         rt_hr_update(RT_QRS_FOUND, uint32_t(t));
@@ -332,7 +332,7 @@ void TestRealtimeHr::outOfRangeSample()
     QCOMPARE(rt_hr_state()->historySum, 0);
 }
 
-void TestRealtimeHr::nullBeatFlag()
+void TstRealtimeHr::nullBeatFlag()
 {
     int beat = 0;
     QCOMPARE(zel_ecg_realtime_hr(0, &beat), 0);
@@ -341,6 +341,6 @@ void TestRealtimeHr::nullBeatFlag()
     QCOMPARE(rt_hr_state()->sinceBeat, 2);   // both samples were processed
 }
 
-QObject *newTestRealtimeHr() { return new TestRealtimeHr; }
+QObject *newTestRealtimeHr() { return new TstRealtimeHr; }
 
 #include "tst_realtimehr.moc"

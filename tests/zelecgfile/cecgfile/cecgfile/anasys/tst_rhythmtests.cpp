@@ -38,7 +38,7 @@ std::unique_ptr<int32_t[]> leadRow(const Knots &k)
 
 } // namespace
 
-class TestRhythmTests : public QObject
+class TstRhythmTests : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +66,7 @@ private slots:
     void axisScore();
 };
 
-void TestRhythmTests::arrhythmia_data()
+void TstRhythmTests::arrhythmia_data()
 {
     QTest::addColumn<QVector<int>>("rr");
     QTest::addColumn<int>("rCount");
@@ -82,7 +82,7 @@ void TestRhythmTests::arrhythmia_data()
     QTest::newRow("no R peaks") << QVector<int>{ 800, 1200 } << 0 << 0;
 }
 
-void TestRhythmTests::arrhythmia()
+void TstRhythmTests::arrhythmia()
 {
     QFETCH(QVector<int>, rr);
     QFETCH(int, rCount);
@@ -91,7 +91,7 @@ void TestRhythmTests::arrhythmia()
     QCOMPARE(get_arrhythmia(table(rr).get()), irregular);
 }
 
-void TestRhythmTests::sinusP_data()
+void TstRhythmTests::sinusP_data()
 {
     QTest::addColumn<float>("pAvr");
     QTest::addColumn<float>("pII");
@@ -115,7 +115,7 @@ void TestRhythmTests::sinusP_data()
     QTest::newRow("no R peaks") << 0.f << 0.1f << steady << 0 << 0;
 }
 
-void TestRhythmTests::sinusP()
+void TstRhythmTests::sinusP()
 {
     QFETCH(float, pAvr);
     QFETCH(float, pII);
@@ -126,7 +126,7 @@ void TestRhythmTests::sinusP()
     QCOMPARE(sinus_p_test(pAvr, pII, 160, table(rr).get(), ECG_ANA_BEATS), sinus);
 }
 
-void TestRhythmTests::prPatternA_data()
+void TstRhythmTests::prPatternA_data()
 {
     QTest::addColumn<QVector<int>>("pr");
     QTest::addColumn<QVector<int>>("rr");
@@ -151,7 +151,7 @@ void TestRhythmTests::prPatternA_data()
     QTest::newRow("no positive RR") << QVector<int>{ 300 } << QVector<int>{ 0, 0 } << 2 << 0;
 }
 
-void TestRhythmTests::prPatternA()
+void TstRhythmTests::prPatternA()
 {
     QFETCH(QVector<int>, pr);
     QFETCH(QVector<int>, rr);
@@ -161,7 +161,7 @@ void TestRhythmTests::prPatternA()
     QCOMPARE(pr_pattern_test_a(table(pr).get(), table(rr).get(), uint8_t(count), 0, 50, 50), result);
 }
 
-void TestRhythmTests::prPatternB_data()
+void TstRhythmTests::prPatternB_data()
 {
     QTest::addColumn<QVector<int>>("pr");
     QTest::addColumn<QVector<int>>("rr");
@@ -184,7 +184,7 @@ void TestRhythmTests::prPatternB_data()
     QTest::newRow("longest PR at the table end") << pr << rr << 50 << 1;
 }
 
-void TestRhythmTests::prPatternB()
+void TstRhythmTests::prPatternB()
 {
     QFETCH(QVector<int>, pr);
     QFETCH(QVector<int>, rr);
@@ -194,7 +194,7 @@ void TestRhythmTests::prPatternB()
     QCOMPARE(pr_pattern_test_b(table(pr).get(), table(rr).get(), uint8_t(count), 0, 50, 50), result);
 }
 
-void TestRhythmTests::v1Rhythm_data()
+void TstRhythmTests::v1Rhythm_data()
 {
     // RR 1000 ms, R at 5000: the deflection is looked for from 4620 to 4766.
     QTest::addColumn<Knots>("wave");
@@ -211,7 +211,7 @@ void TestRhythmTests::v1Rhythm_data()
         << Knots{ { 4650, 0 }, { 4700, 50 }, { 4760, 0 }, { 4800, 200 } } << 1;
 }
 
-void TestRhythmTests::v1Rhythm()
+void TstRhythmTests::v1Rhythm()
 {
     QFETCH(Knots, wave);
     QFETCH(int, result);
@@ -219,7 +219,7 @@ void TestRhythmTests::v1Rhythm()
     QCOMPARE(v1_rhythm_test(leadRow(wave).get(), 5000, ECG_ANA_SAMPLES), result);
 }
 
-void TestRhythmTests::v1Rprime_data()
+void TstRhythmTests::v1Rprime_data()
 {
     QTest::addColumn<Knots>("wave");
     QTest::addColumn<int>("hr");
@@ -238,7 +238,7 @@ void TestRhythmTests::v1Rprime_data()
     QTest::newRow("no heart rate") << rsrTall << 0 << 0 << 0 << 0;
 }
 
-void TestRhythmTests::v1Rprime()
+void TstRhythmTests::v1Rprime()
 {
     QFETCH(Knots, wave);
     QFETCH(int, hr);
@@ -252,7 +252,7 @@ void TestRhythmTests::v1Rprime()
     QCOMPARE(int(g_ana.v1_flag_b), flagB);
 }
 
-void TestRhythmTests::axisScore_data()
+void TstRhythmTests::axisScore_data()
 {
     QTest::addColumn<int>("axis");
     QTest::addColumn<int>("flag");     // value of the third flag
@@ -276,7 +276,7 @@ void TestRhythmTests::axisScore_data()
     QTest::newRow("everything") << 90 << 1 << -0.1f << 0.f << 5;
 }
 
-void TestRhythmTests::axisScore()
+void TstRhythmTests::axisScore()
 {
     QFETCH(int, axis);
     QFETCH(int, flag);
@@ -286,6 +286,6 @@ void TestRhythmTests::axisScore()
     QCOMPARE(axis_score(axis, 0, 0, uint8_t(flag), 0, 0, x, y, 0.f), score);
 }
 
-QObject *newTestRhythmTests() { return new TestRhythmTests; }
+QObject *newTestRhythmTests() { return new TstRhythmTests; }
 
 #include "tst_rhythmtests.moc"

@@ -73,7 +73,7 @@ Q_DECLARE_METATYPE(QVector<TableEdit>)
 using Routine = int;   // which routine a row of findPosition tries
 enum { QrsOnset, PPeak, POnset, QrsOffset, TPeak, TOffset, RWidth, SWidth, QWidth };
 
-class TestWaveMeasure : public QObject
+class TstWaveMeasure : public QObject
 {
     Q_OBJECT
 
@@ -109,7 +109,7 @@ private slots:
 // One row per routine and path: (routine, row, arguments, expected result).
 // The expected positions follow the routines' rules on the crafted row; the
 // comment of each row says which rule decides.
-void TestWaveMeasure::delineation_data()
+void TstWaveMeasure::delineation_data()
 {
     QTest::addColumn<int>("routine");
     QTest::addColumn<Knots>("wave");
@@ -231,7 +231,7 @@ void TestWaveMeasure::delineation_data()
         << QVector<int>{ 9500, 9900, 60 } << 0xFFFF;
 }
 
-void TestWaveMeasure::delineation()
+void TstWaveMeasure::delineation()
 {
     QFETCH(int, routine);
     QFETCH(Knots, wave);
@@ -260,7 +260,7 @@ void TestWaveMeasure::delineation()
 // back) only where the signal does not fall more than 2 uV below the turn's
 // lowest sample in the 10 ms before it. R at 5000, 60/min; the rise from
 // 4980 reaches the baseline at 4980 unless a row says otherwise.
-void TestWaveMeasure::onsetPassesWiggle_data()
+void TstWaveMeasure::onsetPassesWiggle_data()
 {
     QTest::addColumn<Knots>("wave");
     QTest::addColumn<int>("expected");
@@ -278,7 +278,7 @@ void TestWaveMeasure::onsetPassesWiggle_data()
         << Knots{ { 4968, 0 }, { 4969, -3 }, { 4970, 0 }, { 4980, 0 }, { 5000, 1000 }, { 5020, 0 } } << 4981;
 }
 
-void TestWaveMeasure::onsetPassesWiggle()
+void TstWaveMeasure::onsetPassesWiggle()
 {
     QFETCH(Knots, wave);
     QFETCH(int, expected);
@@ -290,7 +290,7 @@ void TestWaveMeasure::onsetPassesWiggle()
 // but never from further back than 250 ms: at 40/min 13200/HR is 330 ms and
 // reaches a large T wave of a previous beat that came early. QRS onset at
 // 5000; the PR follows from find_p_onset on the P position found.
-void TestWaveMeasure::pWindowAtSlowRates_data()
+void TstWaveMeasure::pWindowAtSlowRates_data()
 {
     QTest::addColumn<Knots>("wave");
     QTest::addColumn<int>("hr");
@@ -310,7 +310,7 @@ void TestWaveMeasure::pWindowAtSlowRates_data()
         << (Knots{ { 4740, 0 }, { 4765, 400 }, { 4779, 0 } } + p) << 60 << 4850 << 190;
 }
 
-void TestWaveMeasure::pWindowAtSlowRates()
+void TstWaveMeasure::pWindowAtSlowRates()
 {
     QFETCH(Knots, wave);
     QFETCH(int, hr);
@@ -327,7 +327,7 @@ void TestWaveMeasure::pWindowAtSlowRates()
 // (highest) sample within 20 ms: a notch on a rounded T is no T end. T peak
 // at 5350, QRS onset at 5000, 60/min; the extremum candidate (the last
 // baseline sample of the window, 5600) gives a QT of 600 and loses.
-void TestWaveMeasure::tEndPassesNotch_data()
+void TstWaveMeasure::tEndPassesNotch_data()
 {
     QTest::addColumn<Knots>("wave");
     QTest::addColumn<int>("expected");
@@ -346,7 +346,7 @@ void TestWaveMeasure::tEndPassesNotch_data()
         << Knots{ { 5250, 0 }, { 5350, 300 }, { 5390, 180 }, { 5410, 174 }, { 5430, 0 } } << 5429;
 }
 
-void TestWaveMeasure::tEndPassesNotch()
+void TstWaveMeasure::tEndPassesNotch()
 {
     QFETCH(Knots, wave);
     QFETCH(int, expected);
@@ -362,7 +362,7 @@ void TestWaveMeasure::tEndPassesNotch()
 // latest QRS end over the leads, each lead taking its beat with the nearest
 // R peak within 150 ms, among the onsets and ends within 25 ms of the median
 // over the leads; the median over the beats is the result.
-void TestWaveMeasure::globalIntervals_data()
+void TstWaveMeasure::globalIntervals_data()
 {
     using E = TableEdit;
     QTest::addColumn<bool>("sixLead");
@@ -410,7 +410,7 @@ void TestWaveMeasure::globalIntervals_data()
         << true << QVector<E>{ { V2, E::Onset, -1, -60 }, { ANA_LEAD_I, E::Offset, -1, 55 } } << 95 << 400;
 }
 
-void TestWaveMeasure::globalIntervals()
+void TstWaveMeasure::globalIntervals()
 {
     QFETCH(bool, sixLead);
     QFETCH(QVector<TableEdit>, edits);
@@ -484,7 +484,7 @@ void TestWaveMeasure::globalIntervals()
 // wave ahead of its Q wave. The record's QRS runs to lead I's QRS end; it
 // starts at the small wave, wider than any lead's own, when that lies close
 // enough to the other leads' onsets to be part of the QRS, else at theirs.
-void TestWaveMeasure::globalQrsAcrossLeads_data()
+void TstWaveMeasure::globalQrsAcrossLeads_data()
 {
     QTest::addColumn<int>("lead");       // the lead with the small wave
     QTest::addColumn<Knots>("start");    // its QRS up to the R peak at 0
@@ -498,7 +498,7 @@ void TestWaveMeasure::globalQrsAcrossLeads_data()
         << 5 << Knots{ { -100, 0 }, { -80, 100 }, { -60, -100 }, { -40, -200 } } << 40 << false;
 }
 
-void TestWaveMeasure::globalQrsAcrossLeads()
+void TstWaveMeasure::globalQrsAcrossLeads()
 {
     QFETCH(int, lead);
     QFETCH(Knots, start);
@@ -540,7 +540,7 @@ void TestWaveMeasure::globalQrsAcrossLeads()
         QVERIFY(dia.qrs > g_ana.qrs_width[l][1]);
 }
 
-void TestWaveMeasure::axes_data()
+void TstWaveMeasure::axes_data()
 {
     QTest::addColumn<int>("leadI");     // net deflection in lead I, uV
     QTest::addColumn<int>("leadIII");
@@ -557,7 +557,7 @@ void TestWaveMeasure::axes_data()
     QTest::newRow("lead I zero") << 0 << 300 << 0;
 }
 
-void TestWaveMeasure::axes()
+void TstWaveMeasure::axes()
 {
     // Beat 1 of leads I and III: the P peak, T peak and R peak at 1000 carry
     // the deflection; everything else (baselines, Q and S troughs) is 0.
@@ -579,7 +579,7 @@ void TestWaveMeasure::axes()
     QCOMPARE(calc_qrs_axis(), degrees);
 }
 
-void TestWaveMeasure::axisOutOfRange()
+void TstWaveMeasure::axisOutOfRange()
 {
     // A T position past the row, or a QRS onset past 10,005, gives 0.
     anasys_store_reset();
@@ -601,7 +601,7 @@ void TestWaveMeasure::axisOutOfRange()
 
 // The final step of the last lead, on tables filled by hand: heart rate 0
 // sends measure_lead straight to it.
-void TestWaveMeasure::finalStepAverages()
+void TstWaveMeasure::finalStepAverages()
 {
     const int kV2 = 7, kV3 = 8;
     anasys_store_reset();
@@ -645,7 +645,7 @@ void TestWaveMeasure::finalStepAverages()
     QCOMPARE(int(g_ana.qtc), 0);
 }
 
-void TestWaveMeasure::sixLeadFinalStep()
+void TstWaveMeasure::sixLeadFinalStep()
 {
     // The 6-lead final step averages the first r_count - 1 entries of the
     // six limb leads, and runs only with more than two R peaks in aVF. A
@@ -667,7 +667,7 @@ void TestWaveMeasure::sixLeadFinalStep()
     QCOMPARE(int(g_ana.pr), (150 + 170) / 2);
 }
 
-void TestWaveMeasure::twoBeatStep_data()
+void TstWaveMeasure::twoBeatStep_data()
 {
     QTest::addColumn<int>("prI");
     QTest::addColumn<int>("prII");
@@ -681,7 +681,7 @@ void TestWaveMeasure::twoBeatStep_data()
     QTest::newRow("II longer") << 130 << 140 << 370 << 380 << 140 << 380;
 }
 
-void TestWaveMeasure::twoBeatStep()
+void TstWaveMeasure::twoBeatStep()
 {
     // A lead with two R peaks measures beat 0 and then sets PR, QT and QRS
     // from beat 1 of leads I and II, and QTc from QT and RR.
@@ -711,7 +711,7 @@ void TestWaveMeasure::twoBeatStep()
     QCOMPARE(int(g_ana.qrs_onset[ANA_LEAD_AVF][1]), 0);
 }
 
-void TestWaveMeasure::noRhythmWritesStatement()
+void TstWaveMeasure::noRhythmWritesStatement()
 {
     // Lead II or V5 without a mean RR: statement 103, no beat measured.
     anasys_store_reset();
@@ -734,7 +734,7 @@ void TestWaveMeasure::noRhythmWritesStatement()
 
 // The crafted beat train in lead V5: its tables and amplitudes follow from
 // the routines' results on the same row.
-void TestWaveMeasure::beatTables()
+void TstWaveMeasure::beatTables()
 {
     const Row row = beatTrain();
     anasys_store_reset();
@@ -788,7 +788,7 @@ void TestWaveMeasure::beatTables()
     QCOMPARE(g_ana.rv5, 1.0f);
 }
 
-void TestWaveMeasure::fallbacksAtRowEnds()
+void TstWaveMeasure::fallbacksAtRowEnds()
 {
     // Beats close to either end of the row, where routines give no result
     // and the measurement falls back on fixed distances at 60/min: P onset
@@ -820,7 +820,7 @@ void TestWaveMeasure::fallbacksAtRowEnds()
     QCOMPARE(g_ana.st_end[ANA_LEAD_V5][2], 0.f);
 }
 
-void TestWaveMeasure::entriesReturnMeasurements()
+void TstWaveMeasure::entriesReturnMeasurements()
 {
     // The same beat in all twelve leads through both entries: the record
     // carries the global intervals of the tables, and the axes of equal
@@ -863,6 +863,6 @@ void TestWaveMeasure::entriesReturnMeasurements()
     QCOMPARE(dia.rv5, 0.f);
 }
 
-QObject *newTestWaveMeasure() { return new TestWaveMeasure; }
+QObject *newTestWaveMeasure() { return new TstWaveMeasure; }
 
 #include "tst_wavemeasure.moc"

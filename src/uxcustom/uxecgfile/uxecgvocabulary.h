@@ -1,0 +1,129 @@
+#ifndef UXECGVOCABULARY_H
+#define UXECGVOCABULARY_H
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "uxplot.h"
+
+// The paper speeds by index (UxEcgVocabulary::speedIndex, speedValue), 5,
+// 6.25, 10, 12.5, 25 and 50 mm/s; the indexes are what the records and the
+// settings store.
+enum PaperSpeed { Speed5 = 0, Speed6_25, Speed10, Speed12_5, Speed25, Speed50, PaperSpeedCount };
+
+// The display gains by index (UxEcgVocabulary::gainIndex, gainValue), 1.25,
+// 2.5, 5, 10, 20 and 40 mm/mV.
+enum DisplayGain { Gain1_25 = 0, Gain2_5, Gain5, Gain10, Gain20, Gain40, DisplayGainCount };
+
+// The report layouts by index, as stored by name in the record.
+enum ReportLayout {
+    Layout3x4 = 0,
+    Layout3x4p1,
+    Layout3x4p3,
+    Layout6x2,
+    Layout6x2p1,
+    Layout12x1,
+    Layout6x3,
+    Layout6x3p1,
+    Layout9x2,
+    Layout9x2p1,
+    Layout5x3,
+    Layout5x3p1,
+    Layout6x1,
+    ReportLayoutCount
+};
+
+// The electrode placements as the records (tag 265) and the lead hint number
+// them. Older settings files keep Cabrera as 6; the settings page maps that
+// itself before it asks here.
+enum LeadSystem {
+    LeadSystemStandard = 0,
+    LeadSystemPosterior,
+    LeadSystemRightChest,
+    LeadSystemRightPosterior,
+    LeadSystemUpperIntercostal,
+    LeadSystemLowerIntercostal,
+    LeadSystemFrank,
+    LeadSystemCabrera,
+    LeadSystemCustom,   // labels of their own (tag 266)
+    LeadSystemCount
+};
+
+// Patient sex and age unit as the windows list them (combo box order).
+enum PatientSex { SexMale = 0, SexFemale, SexUnknown, PatientSexCount };
+enum AgeUnit { AgeYears = 0, AgeMonths, AgeDays, AgeUnknown, AgeUnitCount };
+
+// The one vocabulary of the record's coded values: each table is declared
+// once here, and every window, painter, export and setting looks its values,
+// stored letters and display texts up in it. Lookups outside a table give a
+// neutral answer (-1, 0, empty, the unknown code) and never fail. Display
+// texts are translated in the context "UxEcgVocabulary".
+class UxEcgVocabulary
+{
+public:
+    // Paper speeds (mm/s) and gains (mm/mV). The index of a value within
+    // 0.00001 of a table entry, else -1; the value of an index, else 0.
+    static int speedIndex(float speed);
+    static float speedValue(int index);
+    static int gainIndex(float gain);
+    static float gainValue(int index);
+    // The shown texts, "6.25mm/s" and "2.5mm/mV"; empty outside the tables.
+    static QString speedText(int index);
+    static QString gainText(int index);
+    // Every speed's or gain's text from first to last index.
+    static QStringList speedTexts();
+    static QStringList gainTexts();
+    // The units as shown after a number.
+    static QString speedUnit();     // "mm/s"
+    static QString gainUnit();      // "mm/mV"
+
+    // Report layouts: the stored name ("3x4+1") of a ReportLayout and back
+    // (-1 for an unknown name).
+    static QByteArray layoutName(int layout);
+    static int layoutIndex(const QByteArray &name);
+    // The layouts offered for a lead count (6, 12, 15, 18), in the order the
+    // windows list them; empty for any other count.
+    static QVector<int> layoutsOfLeadCount(int leadCount);
+    static QStringList layoutNamesOfLeadCount(int leadCount);
+    // The layout a new examination of the lead count starts with (6x1, 6x2,
+    // 5x3, 6x3); 3x4 for any other count.
+    static int defaultLayout(int leadCount);
+    // The layout for a lead count and the layout choice of the settings (the
+    // position in that count's list; for 12 leads the ReportLayout itself).
+    static int layoutByLeadChoice(int leadCount, int choice);
+
+    // The lead labels in stored order for a lead count and lead system: 12
+    // leads for systems 0-7 (Cabrera in its display order, aVR inverted),
+    // 6, 15 and 18 leads for the standard system only; empty otherwise
+    // (custom labels come from the record).
+    static QStringList leadNames(int leadCount, int leadSystem);
+
+    // Patient sex: the stored letter 'M', 'F', 'U' <-> PatientSex; any other
+    // letter or code is unknown. The display text is translated ("男", "女",
+    // "未知"); sexFromText maps a translated text back (unknown for others).
+    static int sexFromLetter(char letter);
+    static char sexLetter(int sex);
+    static QString sexText(int sex);
+    static int sexFromText(const QString &text);
+    // The texts of the codes from first to last (male, female, unknown).
+    static QStringList sexTexts();
+
+    // Age unit: 'Y', 'M', 'D', 'U' <-> AgeUnit; texts "岁", "月", "天", "未知".
+    static int ageUnitFromLetter(char letter);
+    static char ageUnitLetter(int unit);
+    static QString ageUnitText(int unit);
+    static int ageUnitFromText(const QString &text);
+    static QStringList ageUnitTexts();
+
+    // The page background of the main windows: fill #e7ebee with strips
+    // graded from #d6d9dc along the style's edges (UxPlot::BackgroundStyle).
+    static void setPageBackground(QWidget *widget, int style = UxPlot::TopBottomEdges, int stripWidth = 5);
+    static void setPageBackground(QWidget *widget, int style, int stripWidth, const QColor &fill);
+    static QColor pageFillColor();      // #e7ebee
+    static QColor pageEdgeColor();      // #d6d9dc
+};
+
+#endif // UXECGVOCABULARY_H

@@ -1,0 +1,292 @@
+// The vocabulary of coded record values: every table both ways, the values
+// outside the tables, and the page background.
+#include <QtTest>
+#include "veltrintest.h"
+
+#include "uxecgvocabulary.h"
+
+#include <QPainter>
+#include <QWidget>
+
+class TstUxEcgVocabulary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void speedsAndGains_data();
+    void speedsAndGains();
+    void outsideSpeedsAndGains();
+    void layouts_data();
+    void layouts();
+    void layoutNames();
+    void layoutChoice_data();
+    void layoutChoice();
+    void leadNames_data();
+    void leadNames();
+    void sex_data();
+    void sex();
+    void ageUnit_data();
+    void ageUnit();
+    void pageBackground();
+};
+
+void TstUxEcgVocabulary::speedsAndGains_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<float>("speed");
+    QTest::addColumn<QString>("speedText");
+    QTest::addColumn<float>("gain");
+    QTest::addColumn<QString>("gainText");
+    QTest::newRow("0") << 0 << 5.f << "5mm/s" << 1.25f << "1.25mm/mV";
+    QTest::newRow("1") << 1 << 6.25f << "6.25mm/s" << 2.5f << "2.5mm/mV";
+    QTest::newRow("2") << 2 << 10.f << "10mm/s" << 5.f << "5mm/mV";
+    QTest::newRow("3") << 3 << 12.5f << "12.5mm/s" << 10.f << "10mm/mV";
+    QTest::newRow("4") << 4 << 25.f << "25mm/s" << 20.f << "20mm/mV";
+    QTest::newRow("5") << 5 << 50.f << "50mm/s" << 40.f << "40mm/mV";
+}
+
+void TstUxEcgVocabulary::speedsAndGains()
+{
+    QFETCH(int, index);
+    QFETCH(float, speed);
+    QFETCH(QString, speedText);
+    QFETCH(float, gain);
+    QFETCH(QString, gainText);
+    QCOMPARE(UxEcgVocabulary::speedValue(index), speed);
+    QCOMPARE(UxEcgVocabulary::speedIndex(speed), index);
+    QCOMPARE(UxEcgVocabulary::speedIndex(speed + 0.000001f), index);    // within the tolerance
+    QCOMPARE(UxEcgVocabulary::speedText(index), speedText);
+    QCOMPARE(UxEcgVocabulary::speedTexts().at(index), speedText);
+    QCOMPARE(UxEcgVocabulary::gainValue(index), gain);
+    QCOMPARE(UxEcgVocabulary::gainIndex(gain), index);
+    QCOMPARE(UxEcgVocabulary::gainText(index), gainText);
+    QCOMPARE(UxEcgVocabulary::gainTexts().at(index), gainText);
+}
+
+void TstUxEcgVocabulary::outsideSpeedsAndGains()
+{
+    QCOMPARE(UxEcgVocabulary::speedTexts().size(), int(PaperSpeedCount));
+    QCOMPARE(UxEcgVocabulary::gainTexts().size(), int(DisplayGainCount));
+    for (int index : { -1, int(PaperSpeedCount), 100 }) {
+        QCOMPARE(UxEcgVocabulary::speedValue(index), 0.f);
+        QCOMPARE(UxEcgVocabulary::gainValue(index), 0.f);
+        QVERIFY(UxEcgVocabulary::speedText(index).isEmpty());
+        QVERIFY(UxEcgVocabulary::gainText(index).isEmpty());
+    }
+    for (float value : { 0.f, 7.f, 25.01f, 100.f, -25.f }) {
+        QCOMPARE(UxEcgVocabulary::speedIndex(value), -1);
+        QCOMPARE(UxEcgVocabulary::gainIndex(value), -1);
+    }
+}
+
+void TstUxEcgVocabulary::layouts_data()
+{
+    QTest::addColumn<int>("leadCount");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("first");
+    QTest::newRow("6") << 6 << QStringList{ "6x1" } << int(Layout6x1);
+    QTest::newRow("12") << 12 << QStringList{ "3x4", "3x4+1", "3x4+3", "6x2", "6x2+1", "12x1" } << int(Layout6x2);
+    QTest::newRow("15") << 15 << QStringList{ "5x3", "5x3+1" } << int(Layout5x3);
+    QTest::newRow("18") << 18 << QStringList{ "6x3", "6x3+1", "9x2", "9x2+1" } << int(Layout6x3);
+    QTest::newRow("9") << 9 << QStringList() << int(Layout3x4);
+    QTest::newRow("0") << 0 << QStringList() << int(Layout3x4);
+}
+
+void TstUxEcgVocabulary::layouts()
+{
+    QFETCH(int, leadCount);
+    QFETCH(QStringList, names);
+    QFETCH(int, first);
+    QCOMPARE(UxEcgVocabulary::layoutNamesOfLeadCount(leadCount), names);
+    const QVector<int> layouts = UxEcgVocabulary::layoutsOfLeadCount(leadCount);
+    QCOMPARE(layouts.size(), names.size());
+    for (int i = 0; i < layouts.size(); ++i)
+        QCOMPARE(QString::fromLatin1(UxEcgVocabulary::layoutName(layouts.at(i))), names.at(i));
+    QCOMPARE(UxEcgVocabulary::defaultLayout(leadCount), first);
+}
+
+// Every layout name maps back to its index; names are unique and nothing
+// outside the table has one.
+void TstUxEcgVocabulary::layoutNames()
+{
+    QSet<QByteArray> seen;
+    for (int i = 0; i < ReportLayoutCount; ++i) {
+        const QByteArray name = UxEcgVocabulary::layoutName(i);
+        QVERIFY(!name.isEmpty());
+        QVERIFY(!seen.contains(name));
+        seen.insert(name);
+        QCOMPARE(UxEcgVocabulary::layoutIndex(name), i);
+    }
+    QCOMPARE(UxEcgVocabulary::layoutName(-1), QByteArray());
+    QCOMPARE(UxEcgVocabulary::layoutName(ReportLayoutCount), QByteArray());
+    for (const char *name : { "", "3X4", "3x4 ", "4x3", "6x2+3" })
+        QCOMPARE(UxEcgVocabulary::layoutIndex(name), -1);
+}
+
+void TstUxEcgVocabulary::layoutChoice_data()
+{
+    QTest::addColumn<int>("leadCount");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("layout");
+    QTest::newRow("6 first") << 6 << 0 << int(Layout6x1);
+    QTest::newRow("6 other") << 6 << 2 << int(Layout3x4);
+    QTest::newRow("12 3x4+3") << 12 << int(Layout3x4p3) << int(Layout3x4p3);
+    QTest::newRow("12 12x1") << 12 << int(Layout12x1) << int(Layout12x1);
+    QTest::newRow("12 beyond") << 12 << int(Layout6x3) << int(Layout6x2);
+    QTest::newRow("12 negative") << 12 << -1 << int(Layout6x2);
+    QTest::newRow("15 second") << 15 << 1 << int(Layout5x3p1);
+    QTest::newRow("15 beyond") << 15 << 2 << int(Layout3x4);
+    QTest::newRow("18 9x2+1") << 18 << 3 << int(Layout9x2p1);
+    QTest::newRow("18 beyond") << 18 << 4 << int(Layout3x4);
+    QTest::newRow("other count") << 8 << 0 << int(Layout3x4);
+}
+
+void TstUxEcgVocabulary::layoutChoice()
+{
+    QFETCH(int, leadCount);
+    QFETCH(int, choice);
+    QFETCH(int, layout);
+    QCOMPARE(UxEcgVocabulary::layoutByLeadChoice(leadCount, choice), layout);
+}
+
+void TstUxEcgVocabulary::leadNames_data()
+{
+    QTest::addColumn<int>("leadCount");
+    QTest::addColumn<int>("leadSystem");
+    QTest::addColumn<QString>("names");
+    const QString limb = QStringLiteral("I,II,III,aVR,aVL,aVF");
+    QTest::newRow("12 standard") << 12 << 0 << limb + ",V1,V2,V3,V4,V5,V6";
+    QTest::newRow("12 posterior") << 12 << 1 << limb + ",V1,V2,V3,V7,V8,V9";
+    QTest::newRow("12 right chest") << 12 << 2 << limb + ",V1,V2,V3,V3R,V4R,V5R";
+    QTest::newRow("12 right posterior") << 12 << 3 << limb + ",V3R,V4R,V5R,V7,V8,V9";
+    QTest::newRow("12 upper") << 12 << 4 << limb + ",V`1,V`2,V`3,V`4,V`5,V`6";
+    QTest::newRow("12 lower") << 12 << 5 << limb + ",V.1,V.2,V.3,V.4,V.5,V.6";
+    QTest::newRow("12 Frank") << 12 << 6 << limb + ",I,E,C,A,M,H";
+    QTest::newRow("12 Cabrera") << 12 << 7 << "aVL,I,-aVR,II,aVF,III,V1,V2,V3,V4,V5,V6";
+    QTest::newRow("12 custom") << 12 << 8 << QString();
+    QTest::newRow("12 negative") << 12 << -1 << QString();
+    QTest::newRow("6 standard") << 6 << 0 << limb;
+    QTest::newRow("6 Cabrera") << 6 << 7 << QString();
+    QTest::newRow("15 standard") << 15 << 0 << limb + ",V1,V2,V3,V4,V5,V6,V3R,V4R,V5R";
+    QTest::newRow("15 posterior") << 15 << 1 << QString();
+    QTest::newRow("18 standard") << 18 << 0 << limb + ",V1,V2,V3,V4,V5,V6,V7,V8,V9,V3R,V4R,V5R";
+    QTest::newRow("3 standard") << 3 << 0 << QString();
+}
+
+void TstUxEcgVocabulary::leadNames()
+{
+    QFETCH(int, leadCount);
+    QFETCH(int, leadSystem);
+    QFETCH(QString, names);
+    const QStringList list = UxEcgVocabulary::leadNames(leadCount, leadSystem);
+    QCOMPARE(list.join(QLatin1Char(',')), names);
+    if (!names.isEmpty())
+        QCOMPARE(list.size(), leadCount);
+}
+
+void TstUxEcgVocabulary::sex_data()
+{
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<char>("storedLetter");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("M") << 'M' << int(SexMale) << 'M' << "男";
+    QTest::newRow("F") << 'F' << int(SexFemale) << 'F' << "女";
+    QTest::newRow("U") << 'U' << int(SexUnknown) << 'U' << "未知";
+    QTest::newRow("lower m") << 'm' << int(SexUnknown) << 'U' << "未知";
+    QTest::newRow("X") << 'X' << int(SexUnknown) << 'U' << "未知";
+    QTest::newRow("NUL") << '\0' << int(SexUnknown) << 'U' << "未知";
+}
+
+void TstUxEcgVocabulary::sex()
+{
+    QFETCH(char, letter);
+    QFETCH(int, code);
+    QFETCH(char, storedLetter);
+    QFETCH(QString, text);
+    QCOMPARE(UxEcgVocabulary::sexFromLetter(letter), code);
+    QCOMPARE(UxEcgVocabulary::sexLetter(code), storedLetter);
+    QCOMPARE(UxEcgVocabulary::sexText(code), text);
+    QCOMPARE(UxEcgVocabulary::sexFromText(text), code);
+    QCOMPARE(UxEcgVocabulary::sexTexts().at(code), text);
+    // Codes and texts outside the table are unknown.
+    QCOMPARE(UxEcgVocabulary::sexLetter(-1), 'U');
+    QCOMPARE(UxEcgVocabulary::sexLetter(PatientSexCount), 'U');
+    QCOMPARE(UxEcgVocabulary::sexText(7), QStringLiteral("未知"));
+    QCOMPARE(UxEcgVocabulary::sexFromText(QStringLiteral("Male")), int(SexUnknown));
+    QCOMPARE(UxEcgVocabulary::sexFromText(QString()), int(SexUnknown));
+}
+
+void TstUxEcgVocabulary::ageUnit_data()
+{
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<char>("storedLetter");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Y") << 'Y' << int(AgeYears) << 'Y' << "岁";
+    QTest::newRow("M") << 'M' << int(AgeMonths) << 'M' << "月";
+    QTest::newRow("D") << 'D' << int(AgeDays) << 'D' << "天";
+    QTest::newRow("U") << 'U' << int(AgeUnknown) << 'U' << "未知";
+    QTest::newRow("lower y") << 'y' << int(AgeUnknown) << 'U' << "未知";
+    QTest::newRow("F") << 'F' << int(AgeUnknown) << 'U' << "未知";
+}
+
+void TstUxEcgVocabulary::ageUnit()
+{
+    QFETCH(char, letter);
+    QFETCH(int, code);
+    QFETCH(char, storedLetter);
+    QFETCH(QString, text);
+    QCOMPARE(UxEcgVocabulary::ageUnitFromLetter(letter), code);
+    QCOMPARE(UxEcgVocabulary::ageUnitLetter(code), storedLetter);
+    QCOMPARE(UxEcgVocabulary::ageUnitText(code), text);
+    QCOMPARE(UxEcgVocabulary::ageUnitFromText(text), code);
+    QCOMPARE(UxEcgVocabulary::ageUnitTexts().at(code), text);
+    QCOMPARE(UxEcgVocabulary::ageUnitLetter(-3), 'U');
+    QCOMPARE(UxEcgVocabulary::ageUnitText(AgeUnitCount), QStringLiteral("未知"));
+    QCOMPARE(UxEcgVocabulary::ageUnitFromText(QStringLiteral("years")), int(AgeUnknown));
+}
+
+// The page a widget gets is the one painter's background in the standard
+// colours: graded strips along the style's edges, the fill elsewhere.
+static QImage expectedPage(QSize size, int style, int strip, const QColor &fill)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    UxPlot::paintBackground(&painter, image.rect(), style, strip, fill, UxEcgVocabulary::pageEdgeColor(),
+                            UxEcgVocabulary::pageFillColor());
+    return image;
+}
+
+static QImage shownPage(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void TstUxEcgVocabulary::pageBackground()
+{
+    QCOMPARE(UxEcgVocabulary::pageFillColor(), QColor(0xe7, 0xeb, 0xee));
+    QCOMPARE(UxEcgVocabulary::pageEdgeColor(), QColor(0xd6, 0xd9, 0xdc));
+
+    QWidget page;
+    page.resize(40, 30);
+    UxEcgVocabulary::setPageBackground(&page);      // top and bottom strips of 5 pixels
+    const QImage image = shownPage(page);
+    QCOMPARE(image, expectedPage(page.size(), UxPlot::TopBottomEdges, 5, UxEcgVocabulary::pageFillColor()));
+    QVERIFY(image.pixelColor(20, 0) != UxEcgVocabulary::pageFillColor());
+    QCOMPARE(image.pixelColor(20, 15), UxEcgVocabulary::pageFillColor());
+    QCOMPARE(image.pixelColor(0, 15), UxEcgVocabulary::pageFillColor());
+
+    QWidget bar;
+    bar.resize(40, 30);
+    const QColor fill(0xeb, 0xeb, 0xeb);
+    UxEcgVocabulary::setPageBackground(&bar, UxPlot::TopEdge, 3, fill);
+    const QImage barImage = shownPage(bar);
+    QCOMPARE(barImage, expectedPage(bar.size(), UxPlot::TopEdge, 3, fill));
+    QCOMPARE(barImage.pixelColor(20, 15), fill);
+    QCOMPARE(barImage.pixelColor(20, 29), fill);
+}
+
+VELTRIN_TEST_MAIN(TstUxEcgVocabulary)
+#include "tst_uxecgvocabulary.moc"
