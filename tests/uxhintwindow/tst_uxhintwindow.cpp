@@ -616,5 +616,4 @@ void TstUxHintWindow::folderDialogLanguage()
 }
 
 VELTRIN_TEST_MAIN(TstUxHintWindow)
-VELTRIN_TEST_MAIN(TstUxHintWindow)
 #include "tst_uxhintwindow.moc"
