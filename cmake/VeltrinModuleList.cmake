@@ -21,6 +21,7 @@ set(VELTRIN_MODULES
   ecgmgr
   ecgprintapi
   ecgsetting
+  ecgsample/wfdb
   ecgsample/ecgdatacollect
   main
   ecgsample/stdsample

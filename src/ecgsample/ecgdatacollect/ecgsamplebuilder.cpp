@@ -1,5 +1,7 @@
 #include "ecgsamplebuilder.h"
 
+#include "ecghr.h"
+
 #include "ecg_anasys.h"
 #include "ecgfilter.h"
 
@@ -47,6 +49,28 @@ quint16 EcgSampleBuilder::realtimeHeartRate(qint16 leadII)
 void EcgSampleBuilder::restartHeartRate()
 {
     zel_ecg_realtime_hr_restart();
+}
+
+void EcgSampleBuilder::initLiveHeartRate()
+{
+    EcgHR::instance().init(1000, 12);
+}
+
+quint16 EcgSampleBuilder::liveHeartRate(qint16 leadII)
+{
+    EcgHR &hr = EcgHR::instance();
+    hr.process(leadII);
+    return hr.getHeartRate();
+}
+
+void EcgSampleBuilder::clearLiveHeartRate()
+{
+    EcgHR::instance().clearHeartRate();
+}
+
+quint16 EcgSampleBuilder::currentLiveHeartRate()
+{
+    return EcgHR::instance().getHeartRate();
 }
 
 void EcgSampleBuilder::append(QByteArray *out, const EcgSamplePoint &point)

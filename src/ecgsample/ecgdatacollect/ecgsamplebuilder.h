@@ -39,6 +39,17 @@ public:
     // Starts the streaming detector afresh for a new signal.
     static void restartHeartRate();
 
+    // The live heart rate of device kinds 1, 2 and 6: the process-wide EcgHR
+    // over the beat detector of ecgsample/wfdb (GUI thread only, no lock).
+    // Their constructors call initLiveHeartRate (1000 samples per second, 12
+    // intervals); every record's lead II, after lead zeroing, goes to
+    // liveHeartRate, which returns the current rate; connecting a device and
+    // each short silence call clearLiveHeartRate (the intervals stay).
+    static void initLiveHeartRate();
+    static quint16 liveHeartRate(qint16 leadII);
+    static void clearLiveHeartRate();
+    static quint16 currentLiveHeartRate();
+
     // The record of a device without lead-off state: channels 0..count-1
     // filtered from microvolts[], the limb leads derived, the other leads and
     // the status word 0, lead II to the streaming heart rate; the record is

@@ -1,4 +1,5 @@
 #include "ecgsamplebuilder.h"
+#include "ecghr.h"
 
 #include <QtTest>
 #include "veltrintest.h"
@@ -13,6 +14,7 @@ private slots:
     void readValues_data();
     void readValues();
     void appendWritesLittleEndianRecord();
+    void liveHeartRateHooks();
 };
 
 void TstEcgSampleBuilder::deriveLimbLeads_data()
@@ -76,6 +78,36 @@ void TstEcgSampleBuilder::appendWritesLittleEndianRecord()
     QCOMPARE(out.size(), 2 + 38);
     QCOMPARE(out.mid(2, 2), QByteArray::fromHex("0201"));
     QCOMPARE(out.right(2), QByteArray::fromHex("0180"));
+}
+
+// The hooks of kinds 1, 2 and 6 drive the process-wide EcgHR: lead II of
+// each record reaches its beat source, the rate comes back, a clear keeps the
+// intervals.
+void TstEcgSampleBuilder::liveHeartRateHooks()
+{
+    EcgHR &hr = EcgHR::instance();
+    QVector<int> seen;
+    hr.setBeatSource([&seen](int sample, int *rr) {
+        seen << sample;
+        *rr = 750;
+        return true;
+    });
+    hr.init(500, 4);
+    EcgSampleBuilder::initLiveHeartRate();
+    QCOMPARE(hr.sampleRate(), 1000);
+    QCOMPARE(hr.rrCount(), 12);
+    quint16 rate = 0;
+    for (int i = 0; i < 12; ++i)
+        rate = EcgSampleBuilder::liveHeartRate(qint16(-1200 + i));
+    QCOMPARE(seen.size(), 12);
+    QCOMPARE(seen.first(), -1200);
+    QCOMPARE(int(rate), 80);
+    QCOMPARE(int(EcgSampleBuilder::currentLiveHeartRate()), 80);
+    EcgSampleBuilder::clearLiveHeartRate();
+    QCOMPARE(int(EcgSampleBuilder::currentLiveHeartRate()), 0);
+    QCOMPARE(hr.rrList().size(), 11);
+    QCOMPARE(int(EcgSampleBuilder::liveHeartRate(0)), 80);
+    hr.setBeatSource({});
 }
 
 VELTRIN_TEST_APPLESS_MAIN(TstEcgSampleBuilder)

@@ -8,6 +8,7 @@
 #include "resample.h"
 #include "testdata.h"
 #include "wfdbrecord.h"
+#include "mitscore.h"
 
 extern "C" {
 #include "realtime_hr.h"
@@ -20,49 +21,7 @@ using namespace anatest;
 
 namespace {
 
-const int kMatchWindow = 150;   // ms: a detection this close to a reference beat matches it
 const int kEdge = 250;          // ms at each end of a PTB record left out of comparisons
-
-struct Score
-{
-    int reference = 0;
-    int detected = 0;
-    int matched = 0;
-    double sensitivity() const { return reference ? 100.0 * matched / reference : 0; }
-    double predictivity() const { return detected ? 100.0 * matched / detected : 0; }
-    Score &operator+=(const Score &o)
-    {
-        reference += o.reference;
-        detected += o.detected;
-        matched += o.matched;
-        return *this;
-    }
-};
-
-// One-to-one matching of sorted detections to sorted reference beats: each
-// reference beat takes the nearest unused detection within the window.
-Score match(const QVector<int> &reference, QVector<int> detected)
-{
-    std::sort(detected.begin(), detected.end());
-    Score s;
-    s.reference = reference.size();
-    s.detected = detected.size();
-    QVector<bool> used(detected.size(), false);
-    for (int r : reference) {
-        int best = -1;
-        for (int i = 0; i < detected.size(); ++i) {
-            if (used[i] || std::abs(detected[i] - r) > kMatchWindow)
-                continue;
-            if (best < 0 || std::abs(detected[i] - r) < std::abs(detected[best] - r))
-                best = i;
-        }
-        if (best >= 0) {
-            used[best] = true;
-            ++s.matched;
-        }
-    }
-    return s;
-}
 
 QVector<int> within(const QVector<int> &v, int from, int to, int shift = 0)
 {
@@ -135,33 +94,6 @@ QVector<int> frankReference(const WfdbRecord &rec)
             peaks << i;
     }
     return peaks;
-}
-
-struct MitRecord
-{
-    QVector<qint16> lead;     // MLII at 1000 Hz, microvolts
-    QVector<int> beats;       // reference beats at 1000 Hz
-};
-
-MitRecord loadMit(const QString &name)
-{
-    MitRecord m;
-    WfdbRecord rec;
-    QString error;
-    if (!rec.load(testDataPath(QStringLiteral("mitdb/%1.hea").arg(name)), &error))
-        qFatal("%s", qPrintable(error));
-    QVector<int> uv(rec.sampleCount);
-    const int s = rec.signalIndex(QStringLiteral("MLII"));
-    for (int i = 0; i < rec.sampleCount; ++i)
-        uv[i] = rec.microvolts(s, i);
-    m.lead = toInt16(resampleSignal(uv, rec.rate, 1000));
-    QVector<WfdbAnnotation> ann;
-    if (!readWfdbAnnotations(testDataPath(QStringLiteral("mitdb/%1.atr").arg(name)), &ann, &error))
-        qFatal("%s", qPrintable(error));
-    for (const WfdbAnnotation &a : ann)
-        if (a.isBeat())
-            m.beats << resampledIndex(a.sample, rec.rate, 1000);
-    return m;
 }
 
 } // namespace
