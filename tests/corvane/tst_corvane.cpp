@@ -774,11 +774,10 @@ void TstCorvane::reportActionOutcomeIsLogged()
     QFETCH(QString, logLine);
     PrivateIpcDir ipc;
     QVERIFY(ipc.isValid());
-    EcgPrintApi::Timing timing;
-    timing.pollInterval = 20;
-    timing.timeoutPolls = 10;
-    timing.closeDelay = 0;
-    EcgPrintApi::setTiming(timing);
+    UxTestClock clock; // the overlay's waits, shortened
+    clock.setDelay(UxClock::PrintStatusPoll, 20);
+    clock.setDelay(UxClock::PrintTimeout, 10 * 20);
+    clock.setDelay(UxClock::PrintClose, 0);
     const QString program = m_dir->filePath(QStringLiteral("Quillet"));
     if (printer != QLatin1String("missing") && !printer.isEmpty())
         QVERIFY(installFakePrinter(program));
@@ -801,7 +800,6 @@ void TstCorvane::reportActionOutcomeIsLogged()
     AppStartUp::executeKill(program);
     qunsetenv("FAKE_PRINTER_MODE");
     EcgPrintApi::setPrintProgram(QString());
-    EcgPrintApi::setTiming(EcgPrintApi::Timing());
     delete w;
 }
 
