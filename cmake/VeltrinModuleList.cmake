@@ -46,6 +46,7 @@ set(VELTRIN_MODULES
   usermgr:usermgr
   uxcustom:uxcustom
   uxhintwindow:uxhintwindow
+  quillet:quillet
   uxqrcode:uxqrcode
   corvane:corvane
 )

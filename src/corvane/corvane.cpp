@@ -815,6 +815,9 @@ void Corvane::ecgPrintRequest(const QString &fileName, const QString &diagnoseIn
     auto *api = new EcgPrintApi;
     api->setMainWidget(m_mainWidget);
     connect(api, &EcgPrintApi::sigPrintTimeout, this, &Corvane::printTimeout, Qt::UniqueConnection);
+    // Status 4, or a print program that ended without a status.
+    connect(api, &EcgPrintApi::sigPrintFailed, this, &Corvane::printTimeout, Qt::UniqueConnection);
+    connect(api, &EcgPrintApi::sigPrintFailed, this, [log] { log(UxLog4Qt::Failed); });
     connect(api, &EcgPrintApi::sigPrintTimeout, this, [log] { log(UxLog4Qt::Failed); });
     connect(api, &EcgPrintApi::sigPrintEnded, this, [log](int status) {
         log(status == EcgPrintRequest::Finished ? UxLog4Qt::Succeeded : UxLog4Qt::Cancelled);

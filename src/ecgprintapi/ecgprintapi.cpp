@@ -24,6 +24,12 @@ int EcgPrintApi::timeoutPolls()
     return UxClock::delay(UxClock::PrintTimeout) / poll;
 }
 
+int EcgPrintApi::waitingPolls()
+{
+    const int poll = qMax(1, UxClock::delay(UxClock::PrintStatusPoll));
+    return UxClock::delay(UxClock::PrintPreviewWait) / poll;
+}
+
 QString EcgPrintApi::printProgram()
 {
     const QString path = programOverride.isEmpty() ? UxAppPath::filePath(QLatin1String(printProgramName))
@@ -54,6 +60,7 @@ bool EcgPrintApi::submit(QWidget *mainWidget, const QString &ecgName, const QStr
     api->setMainWidget(mainWidget);
     const QPointer<QWidget> owner(mainWidget);
     connect(api, &EcgPrintApi::sigPrintTimeout, api, [owner] { showFailure(owner); });
+    connect(api, &EcgPrintApi::sigPrintFailed, api, [owner] { showFailure(owner); });
     if (!api->print(ecgName, printInfo, diagnoseInfo, preview, direct)) {
         showFailure(owner);
         return false;
@@ -132,6 +139,7 @@ bool EcgPrintApi::print(const QString &ecgName, const QString &printInfo, const 
                         bool preview, bool direct)
 {
     m_pollCount = 0;
+    m_waitCount = 0;
     const bool delivered =
         writePrintRequest(EcgPrintRequest::request(ecgName, printInfo, diagnoseInfo, preview, direct)) >= 0;
 
@@ -143,13 +151,31 @@ bool EcgPrintApi::print(const QString &ecgName, const QString &printInfo, const 
         close();
         return false;
     }
-    if (!delivered || !AppStartUp::startDetached(program, QStringList(), QString())) {
+    if (!delivered || !AppStartUp::startDetached(program, QStringList(), QString(), &m_programPid)) {
         UX_DIAG() << QStringLiteral("print request not handed over: ") << program;
         close();
         return false;
     }
     m_timer.start();
     return true;
+}
+
+bool EcgPrintApi::programRuns() const
+{
+    return m_programPid > 0 && AppStartUp::runningProcesses(printProgram()).contains(m_programPid);
+}
+
+void EcgPrintApi::giveUp(bool failed)
+{
+    if (!failed)
+        UX_DIAG() << QStringLiteral("ECG printing timeout.");
+    m_closing = true;
+    m_timer.stop();
+    if (failed)
+        emit sigPrintFailed();
+    else
+        emit sigPrintTimeout();
+    closeLater();
 }
 
 void EcgPrintApi::closeLater()
@@ -176,14 +202,21 @@ void EcgPrintApi::readPrintStatus()
         closeLater();
         emit sigPrintEnded(request.status);
         break;
+    case EcgPrintRequest::Failed:
+        UX_DIAG() << QStringLiteral("ECG printing failed.");
+        giveUp(true);
+        break;
     default:
-        // Started, not yet answered, or unreadable: the wait is bounded all the same.
-        if (++m_pollCount > timeoutPolls()) {
-            UX_DIAG() << QStringLiteral("ECG printing timeout.");
-            m_closing = true;
-            m_timer.stop();
-            emit sigPrintTimeout();
-            closeLater();
+        if (!programRuns()) {
+            // Gone without a final status (crashed or killed).
+            UX_DIAG() << QStringLiteral("ECG print program ended without a status.");
+            giveUp(true);
+        } else if (request.status == EcgPrintRequest::Waiting) {
+            // The print program runs and has started no job: a preview is open.
+            if (++m_waitCount > waitingPolls())
+                giveUp(false);
+        } else if (++m_pollCount > timeoutPolls()) {
+            giveUp(false);
         }
         break;
     }

@@ -12,12 +12,16 @@ struct EcgPrintRequest;
 // it behind a half-transparent modal overlay over the main window.
 //
 // The request travels in the shared segment "Veltrin"; the print program
-// answers there with status 1 (started), 2 (cancelled) or 3 (finished), which
-// the overlay polls. Status 2 or 3 closes the overlay after a short delay. Any
-// other status counts towards the time-out: when more than timeoutPolls polls
-// found no final status, sigPrintTimeout() is emitted once and the overlay
-// closes, so it never stays up for ever. One object serves one request and
-// deletes itself when it closes.
+// answers there with status 1 (started), 2 (cancelled), 3 (finished) or
+// 4 (failed), which the overlay polls. Status 2 or 3 closes the overlay after
+// a short delay; status 4 emits sigPrintFailed() and closes it. While the
+// print program started for this request runs (its process id, checked
+// against its executable), status 1 counts towards timeoutPolls and status 0
+// (a preview the user still looks at) towards the much longer waitingPolls;
+// a print program gone without a final status fails at the next poll. Past
+// either limit sigPrintTimeout() is emitted once and the overlay closes, so it
+// never stays up for ever. One object serves one request and deletes itself
+// when it closes.
 class EcgPrintApi : public UxMaskWidget
 {
     Q_OBJECT
@@ -28,6 +32,9 @@ public:
     // the close) and PrintTimeout (60000 ms): the polls without a final
     // status before giving up are the time-out over the poll interval (60).
     static int timeoutPolls();
+    // Polls of status 0 while the print program runs before giving up:
+    // UxClock's PrintPreviewWait (30 minutes) over the poll interval.
+    static int waitingPolls();
 
     // The print program's absolute path: "Quillet" in the program directory
     // unless a path was set. An empty path returns to that default.
@@ -60,8 +67,12 @@ public:
     bool print(const QString &ecgName, const QString &printInfo, const QString &diagnoseInfo,
                bool preview, bool direct);
 
+    // Test seam: the print program's process id (0: none started).
+    void setProgramPid(qint64 pid) { m_programPid = pid; }
+
 signals:
     void sigPrintTimeout();
+    void sigPrintFailed();
     // The print program's final status (EcgPrintRequest::Cancelled or
     // Finished), once, as the overlay starts to close.
     void sigPrintEnded(int status);
@@ -76,10 +87,14 @@ private:
     int writePrintRequest(const EcgPrintRequest &request);
     void readPrintRequest(EcgPrintRequest &request);
     void closeLater();
+    bool programRuns() const;
+    void giveUp(bool failed);
 
     QWidget *m_mainWidget;
     UxSharedMemory *m_sharedMemory;
     int m_pollCount;
+    int m_waitCount = 0;
+    qint64 m_programPid = 0;
     QTimer m_timer;
     bool m_closing;
 };

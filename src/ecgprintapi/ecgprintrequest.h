@@ -28,7 +28,8 @@ struct EcgPrintRequest
         Waiting = 0,   // the request; the print program has not answered yet
         Started = 1,   // printing started
         Cancelled = 2, // the print program's window or preview was closed
-        Finished = 3   // printing finished
+        Finished = 3,  // printing finished
+        Failed = 4     // the print failed or could not start
     };
 
     qint32 status = Waiting;

@@ -170,7 +170,10 @@ QStringList EcgUser::translationModules()
 {
     // Generated from the build's module list, so a new module's texts are
     // loaded without a second list to keep.
-    return { VELTRIN_TRANSLATION_MODULES };
+    QStringList modules{VELTRIN_TRANSLATION_MODULES};
+    // The print program's own module is loaded by the print program only.
+    modules.removeAll(QStringLiteral("quillet"));
+    return modules;
 }
 
 void EcgUser::languageInit()
@@ -195,13 +198,7 @@ QString EcgUser::languageConfigFile()
 
 bool EcgUser::readConfig(int &language)
 {
-    QJsonDocument document;
-    if (!UxJsonFile::read(languageConfigFile(), &document))
-        return false;
-    const QVariantMap setting = document.toVariant().toMap()
-                                    .value(QStringLiteral("LanguageSetting")).toMap();
-    language = setting.value(QStringLiteral("Language"), 0).toInt();
-    return true;
+    return UxAppLanguage::readConfig(language);
 }
 
 bool EcgUser::writeConfig(int language)

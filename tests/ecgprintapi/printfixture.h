@@ -7,26 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "privateipcdir.h"
+
 // Fixtures of the print-channel tests.
-
-// Shared-memory keys are made from files in the temporary directory. While
-// this lives the process (and every program it starts) uses a directory of
-// its own, so tests running side by side never share a segment "Veltrin".
-class PrivateIpcDir
-{
-public:
-    PrivateIpcDir()
-        : m_previous(qgetenv("TMPDIR"))
-    {
-        qputenv("TMPDIR", m_dir.path().toLocal8Bit());
-    }
-    ~PrivateIpcDir() { qputenv("TMPDIR", m_previous); }
-    bool isValid() const { return m_dir.isValid(); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_previous;
-};
 
 // A copy of the stand-in print program at path (executable). Ending "the print
 // program" by its path then touches only this test's processes.

@@ -45,6 +45,7 @@ private:
 };
 
 static const int timeoutPolls = 5;
+static const int waitingPolls = 12;
 
 QList<EcgPrintApi *> TstEcgPrintApi::overlays()
 {
@@ -100,6 +101,7 @@ void TstEcgPrintApi::defaults()
         for (int d = 0; d < UxClock::DelayCount; ++d)
             programWaits.setDelay(UxClock::Delay(d), UxClock::defaultDelayMs(UxClock::Delay(d)));
         QCOMPARE(EcgPrintApi::timeoutPolls(), 60);
+        QCOMPARE(EcgPrintApi::waitingPolls(), 30 * 60); // 30 minutes of a preview
     }
     QCOMPARE(UxClock::defaultDelayMs(UxClock::PrintClose), 300);
     QCOMPARE(EcgPrintApi::printProgram(), m_app.path() + QStringLiteral("/Quillet"));
@@ -110,19 +112,30 @@ void TstEcgPrintApi::defaults()
 void TstEcgPrintApi::polls_data()
 {
     QTest::addColumn<QVector<int>>("statuses"); // what the print program wrote before each poll
+    QTest::addColumn<bool>("lives");            // whether the started print program runs meanwhile
     QTest::addColumn<bool>("timeout");
+    QTest::addColumn<bool>("failed");
     QTest::addColumn<bool>("closes");
 
     const QVector<int> started(timeoutPolls, 1);
-    QTest::newRow("status 1 up to the limit") << started << false << false;
-    QTest::newRow("status 1 past the limit") << (started + QVector<int>{ 1 }) << true << true;
-    QTest::newRow("never answered") << QVector<int>(timeoutPolls + 1, 0) << true << true;
-    QTest::newRow("0 and 1 count together") << QVector<int>{ 0, 0, 0, 1, 1, 1 } << true << true;
-    QTest::newRow("unknown status") << QVector<int>(timeoutPolls + 1, 7) << true << true;
-    QTest::newRow("finished") << QVector<int>{ 0, 1, 1, 3 } << false << true;
-    QTest::newRow("cancelled") << QVector<int>{ 2 } << false << true;
-    QTest::newRow("later polls change nothing") << (QVector<int>{ 3 } + QVector<int>(10, 1)) << false << true;
-    QTest::newRow("time-out emitted once") << QVector<int>(3 * timeoutPolls, 1) << true << true;
+    const QVector<int> waiting(timeoutPolls, 0);
+    QTest::newRow("status 1 up to the limit") << started << true << false << false << false;
+    QTest::newRow("status 1 past the limit") << (started + QVector<int>{ 1 }) << true << true << false << true;
+    QTest::newRow("status 0 past the status-1 limit while the program runs")
+        << (waiting + waiting) << true << false << false << false;
+    QTest::newRow("status 0 past its own limit")
+        << QVector<int>(waitingPolls + 1, 0) << true << true << false << true;
+    QTest::newRow("0 and 1 count apart") << (waiting + started) << true << false << false << false;
+    QTest::newRow("unknown status") << QVector<int>(timeoutPolls + 1, 7) << true << true << false << true;
+    QTest::newRow("finished") << QVector<int>{ 0, 1, 1, 3 } << true << false << false << true;
+    QTest::newRow("cancelled") << QVector<int>{ 2 } << true << false << false << true;
+    QTest::newRow("failed") << QVector<int>{ 0, 1, 4 } << true << false << true << true;
+    QTest::newRow("later polls change nothing") << (QVector<int>{ 3 } + QVector<int>(10, 1)) << true << false
+                                                << false << true;
+    QTest::newRow("time-out emitted once") << QVector<int>(3 * timeoutPolls, 1) << true << true << false << true;
+    QTest::newRow("program gone at status 0") << QVector<int>{ 0 } << false << false << true << true;
+    QTest::newRow("program gone at status 1") << QVector<int>{ 1, 1 } << false << false << true << true;
+    QTest::newRow("program gone after finishing") << QVector<int>{ 3 } << false << false << false << true;
 }
 
 // The poll logic on its own: statuses are written into the segment by the
@@ -130,19 +143,31 @@ void TstEcgPrintApi::polls_data()
 void TstEcgPrintApi::polls()
 {
     QFETCH(QVector<int>, statuses);
+    QFETCH(bool, lives);
     QFETCH(bool, timeout);
+    QFETCH(bool, failed);
     QFETCH(bool, closes);
 
     m_clock->setDelay(UxClock::PrintClose, 10);
+    m_clock->setDelay(UxClock::PrintPreviewWait, waitingPolls * 20);
+    // A print program that runs: the stand-in at the print program's path.
+    qint64 pid = 0;
+    if (lives) {
+        QVERIFY(AppStartUp::startDetached(EcgPrintApi::printProgram(), { "stay" }, QString(), &pid));
+        QTRY_VERIFY(AppStartUp::runningProcesses(EcgPrintApi::printProgram()).contains(pid));
+    }
     QPointer<EcgPrintApi> api = new EcgPrintApi;
-    QSignalSpy spy(api.data(), &EcgPrintApi::sigPrintTimeout);
+    api->setProgramPid(lives ? pid : 999999999);
+    QSignalSpy timeouts(api.data(), &EcgPrintApi::sigPrintTimeout);
+    QSignalSpy failures(api.data(), &EcgPrintApi::sigPrintFailed);
     UxSharedMemory printer;
     QVERIFY(printer.open(QStringLiteral("Veltrin")));
     for (const int status : statuses) {
         QVERIFY(EcgPrintRequest::statusRecord(status).writeTo(&printer) > 0);
         QVERIFY(QMetaObject::invokeMethod(api.data(), "readPrintStatus"));
     }
-    QCOMPARE(spy.count(), timeout ? 1 : 0);
+    QCOMPARE(timeouts.count(), timeout ? 1 : 0);
+    QCOMPARE(failures.count(), failed ? 1 : 0);
     if (closes) {
         QTRY_VERIFY(api.isNull());
     } else {

@@ -58,8 +58,8 @@ void TstShellSignalTables::tables_data()
     QTest::newRow("EcgToolBar") << &EcgToolBar::staticMetaObject
                                 << QStringList{ "signal sigEcgToolBarFunction(int)(func)", "slot toolBarFuction()()" };
     QTest::newRow("EcgPrintApi") << &EcgPrintApi::staticMetaObject
-                                 << QStringList{ "signal sigPrintTimeout()()", "signal sigPrintEnded(int)(status)",
-                                                "slot readPrintStatus()()" };
+                                 << QStringList{ "signal sigPrintTimeout()()", "signal sigPrintFailed()()",
+                                                 "signal sigPrintEnded(int)(status)", "slot readPrintStatus()()" };
     QTest::newRow("UxSharedMemory") << &UxSharedMemory::staticMetaObject << QStringList();
     QTest::newRow("AppStartUp") << &AppStartUp::staticMetaObject
                                 << QStringList{ "slot error(QProcess::ProcessError)(error)" };

@@ -24,8 +24,6 @@ namespace {
 
 // Screen drawing scale of the preview, pixels per millimetre (90 dpi).
 const double kPixelsPerMm = StdEcgPreviewScene::kDefaultPixelsPerMm;
-// Room of the record's zero-terminated text fields, terminator excluded.
-const int kDrawTextBytes = 127;
 // Values of a record that is opened without a diagnoseInfo text.
 const double kTemplateSpeed = 100.0;   // mm/s
 const double kTemplateGain = 40.0;     // mm/mV
@@ -37,19 +35,6 @@ const int kDefaultGainIndex = Gain10;
 int tableIndex(int index, int fallback)
 {
     return index >= 0 ? index : fallback;
-}
-
-// UTF-8 of text cut to the room of a record field, never inside a character.
-QByteArray fieldText(const QString &text)
-{
-    QByteArray bytes = text.toUtf8();
-    if (bytes.size() <= kDrawTextBytes)
-        return bytes;
-    int end = kDrawTextBytes;
-    while (end > 0 && (uchar(bytes.at(end)) & 0xC0) == 0x80)
-        --end;
-    bytes.truncate(end);
-    return bytes;
 }
 
 } // namespace
@@ -180,37 +165,8 @@ void StdEcgBrowse::saveDiagnoseInfo(const diagnoseInfo_t &info)
 {
     UxEcgFile *file = UxEcgFile::instance();
     UxEcgFile::Locker lock(file);
-
-    uxecgst::patientInfo_t p = file->patientInfo();
-    DiagnoseInfo::toRecordPatient(info, p);
-    bool ok = file->updatePatientInfo(p);
-
-    uxecgst::measureInfo_t m = file->measureInfo();
-    m.startMs = info.StartMs;
-    m.hr = info.HR;
-    m.pDuration = info.P;
-    m.pr = info.PR;
-    m.qrs = info.QRS;
-    m.qt = info.QT;
-    m.qtc = info.QTc;
-    m.pAxis = info.PAxis;
-    m.qrsAxis = info.QRSAxis;
-    m.tAxis = info.TAxis;
-    m.rv5 = float(info.RV5);
-    m.sv1 = float(info.SV1);
-    m.minnesota = info.MinnesotaCode.toUtf8();
-    m.diagnosis = info.DiagnosticResult.toUtf8();
-    ok = file->updateMeasureInfo(m) && ok;
-
-    const QByteArray layout = fieldText(info.Layout);
-    const QByteArray templatePos = fieldText(info.TemplatePos);
-    ok = file->updateDrawInfo(float(info.Speed), float(info.LimbGain), float(info.ChestGain),
-                              info.AutoGainFlag, layout.constData(), templatePos.constData())
-        && ok;
-    if (!ok)
+    if (!DiagnoseInfo::applyToRecord(file, info))
         UX_DIAG() << "diagnosis not stored in the loaded record";
-
-    file->readAll();
     const uxecgst::drawInfo_t &d = file->drawInfo();
     m_speed = d.speed;
     m_limbGain = d.limbGain;

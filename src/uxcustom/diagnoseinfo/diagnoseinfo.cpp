@@ -335,3 +335,51 @@ void DiagnoseInfo::fromRecordPatient(const uxecgst::patientInfo_t &patient, diag
         info.*f.report = patient.*f.record;
     info.Weight = patient.weight;
 }
+
+QByteArray DiagnoseInfo::drawFieldText(const QString &text)
+{
+    // The record keeps each drawing text in a 128-byte field with its terminator.
+    const int maxBytes = 127;
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxBytes)
+        return bytes;
+    int end = maxBytes;
+    while (end > 0 && (uchar(bytes.at(end)) & 0xC0) == 0x80)
+        --end;
+    bytes.truncate(end);
+    return bytes;
+}
+
+bool DiagnoseInfo::applyToRecord(UxEcgFile *file, const diagnoseInfo_t &info)
+{
+    UxEcgFile::Locker lock(file);
+
+    uxecgst::patientInfo_t p = file->patientInfo();
+    toRecordPatient(info, p);
+    bool ok = file->updatePatientInfo(p);
+
+    uxecgst::measureInfo_t m = file->measureInfo();
+    m.startMs = info.StartMs;
+    m.hr = info.HR;
+    m.pDuration = info.P;
+    m.pr = info.PR;
+    m.qrs = info.QRS;
+    m.qt = info.QT;
+    m.qtc = info.QTc;
+    m.pAxis = info.PAxis;
+    m.qrsAxis = info.QRSAxis;
+    m.tAxis = info.TAxis;
+    m.rv5 = float(info.RV5);
+    m.sv1 = float(info.SV1);
+    m.minnesota = info.MinnesotaCode.toUtf8();
+    m.diagnosis = info.DiagnosticResult.toUtf8();
+    ok = file->updateMeasureInfo(m) && ok;
+
+    const QByteArray layout = drawFieldText(info.Layout);
+    const QByteArray templatePos = drawFieldText(info.TemplatePos);
+    ok = file->updateDrawInfo(float(info.Speed), float(info.LimbGain), float(info.ChestGain),
+                              info.AutoGainFlag, layout.constData(), templatePos.constData())
+        && ok;
+    file->readAll();
+    return ok;
+}

@@ -109,6 +109,18 @@ public:
     static void toRecordPatient(const diagnoseInfo_t &info, uxecgst::patientInfo_t &patient);
     static void fromRecordPatient(const uxecgst::patientInfo_t &patient, diagnoseInfo_t &info);
 
+    // Writes the report into the record kept by file, in memory (the file on
+    // disk is not touched): the patient block, the global measurements with
+    // the Minnesota code and diagnosis, and the drawing state (speed, gains,
+    // auto gain, layout and template position, each text cut to the record's
+    // 127 bytes at a character boundary); then refills the facade's records.
+    // Holds the facade's lock throughout. False when a field could not be
+    // stored (the facade keeps no record, or the record refused it).
+    static bool applyToRecord(UxEcgFile *file, const diagnoseInfo_t &info);
+    // A text as the record's drawing fields hold it: UTF-8, at most 127
+    // bytes, never ending inside a character.
+    static QByteArray drawFieldText(const QString &text);
+
     // The "CreateTime" format, also that of "DiagnosticTime".
     static const char *timeFormat() { return "yyyy-MM-dd HH:mm:ss"; }
 };

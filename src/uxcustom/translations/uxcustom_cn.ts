@@ -106,6 +106,92 @@
     </message>
 </context>
 <context>
+    <name>UxPrintPreviewDialog</name>
+    <message>
+        <source>打印预览</source>
+        <translation>打印预览</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrivate::UxCentralWidget</name>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>向下还原</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>缩小当前视图</source>
+        <translation>缩小当前视图</translation>
+    </message>
+    <message>
+        <source>显示比例</source>
+        <translation>显示比例</translation>
+    </message>
+    <message>
+        <source>选择当前文档的显示比例</source>
+        <translation>选择当前文档的显示比例</translation>
+    </message>
+    <message>
+        <source>大小。</source>
+        <translation>大小。</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>放大当前视图</source>
+        <translation>放大当前视图</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>可对打印做详细设置，</source>
+        <translation>可对打印做详细设置，</translation>
+    </message>
+    <message>
+        <source>如选择打印机、打印页数、</source>
+        <translation>如选择打印机、打印页数、</translation>
+    </message>
+    <message>
+        <source>打印份数或者打印等。</source>
+        <translation>打印份数或者打印等。</translation>
+    </message>
+    <message>
+        <source>直接打印</source>
+        <translation>直接打印</translation>
+    </message>
+    <message>
+        <source>直接打印，</source>
+        <translation>直接打印，</translation>
+    </message>
+    <message>
+        <source>跳过打印机、打印页数、</source>
+        <translation>跳过打印机、打印页数、</translation>
+    </message>
+    <message>
+        <source>打印份数等配置。</source>
+        <translation>打印份数等配置。</translation>
+    </message>
+    <message>
+        <source>导出到PDF</source>
+        <translation>导出到PDF</translation>
+    </message>
+</context>
+<context>
     <name>UxEcgVocabulary</name>
     <message>
         <source>男</source>

@@ -106,6 +106,92 @@ This software is intended for qualified medical staff; every diagnostic conclusi
     </message>
 </context>
 <context>
+    <name>UxPrintPreviewDialog</name>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrivate::UxCentralWidget</name>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Restore Down</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>缩小当前视图</source>
+        <translation>Zoom out the current view</translation>
+    </message>
+    <message>
+        <source>显示比例</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>选择当前文档的显示比例</source>
+        <translation>Choose the zoom factor</translation>
+    </message>
+    <message>
+        <source>大小。</source>
+        <translation>of the current document.</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>放大当前视图</source>
+        <translation>Zoom in the current view</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>可对打印做详细设置，</source>
+        <translation>Set up the print in detail,</translation>
+    </message>
+    <message>
+        <source>如选择打印机、打印页数、</source>
+        <translation>such as the printer, the pages,</translation>
+    </message>
+    <message>
+        <source>打印份数或者打印等。</source>
+        <translation>the number of copies and more.</translation>
+    </message>
+    <message>
+        <source>直接打印</source>
+        <translation>Direct Print</translation>
+    </message>
+    <message>
+        <source>直接打印，</source>
+        <translation>Print directly,</translation>
+    </message>
+    <message>
+        <source>跳过打印机、打印页数、</source>
+        <translation>skipping the printer, pages,</translation>
+    </message>
+    <message>
+        <source>打印份数等配置。</source>
+        <translation>copies and other settings.</translation>
+    </message>
+    <message>
+        <source>导出到PDF</source>
+        <translation>Export to PDF</translation>
+    </message>
+</context>
+<context>
     <name>UxEcgVocabulary</name>
     <message>
         <source>男</source>

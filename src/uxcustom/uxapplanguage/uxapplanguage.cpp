@@ -1,5 +1,10 @@
 #include "uxapplanguage.h"
 
+#include "uxjsonfile.h"
+
+#include <QJsonDocument>
+#include <QVariantMap>
+
 #include "uxapppath.h"
 #include "uxdiag.h"
 
@@ -155,4 +160,19 @@ void UxAppLanguage::printLanguageChange(int oldIndex, int newIndex)
         UX_DIAG() << QStringLiteral("当前语言：") << chineseName(newIndex);
     else
         UX_DIAG() << chineseName(oldIndex) << " ==> " << chineseName(newIndex);
+}
+
+QString UxAppLanguage::configFile()
+{
+    return UxAppPath::configFile(QStringLiteral("language.json"));
+}
+
+bool UxAppLanguage::readConfig(int &language)
+{
+    QJsonDocument document;
+    if (!UxJsonFile::read(configFile(), &document))
+        return false;
+    const QVariantMap setting = document.toVariant().toMap().value(QStringLiteral("LanguageSetting")).toMap();
+    language = setting.value(QStringLiteral("Language"), 0).toInt();
+    return true;
 }

@@ -44,6 +44,14 @@ public:
     static QString nativeName(int index);
     static QString chineseName(int index);
     static QString fileSuffix(int index);
+    // The stored interface language: "Language" of "LanguageSetting" in
+    // language.json of the configuration directory (0 when either is
+    // missing). False, with language untouched and a diagnostic line, when
+    // the file is missing, unreadable or not JSON. Written by the workstation,
+    // read by both programs.
+    static bool readConfig(int &language);
+    static QString configFile();
+
     // The translation file of a module in a language.
     static QString translationFile(const QString &module, int index);
 

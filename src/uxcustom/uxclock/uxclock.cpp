@@ -24,6 +24,7 @@ const int defaultDelays[UxClock::DelayCount] = {
     1000,   // PrintStatusPoll
     60000,  // PrintTimeout: 60 polls
     300,    // PrintClose
+    1800000, // PrintPreviewWait: 30 minutes
 };
 
 const int unset = -1;

@@ -33,6 +33,7 @@ public:
         PrintStatusPoll,       // print overlay: between two reads of the print status
         PrintTimeout,          // print overlay: longest wait for a final print status
         PrintClose,            // print overlay: from the final status to the close
+        PrintPreviewWait,      // print overlay: status 0 while the print program runs (a preview is open)
         DelayCount
     };
 

@@ -35,8 +35,13 @@ UxSingleInstance::~UxSingleInstance() = default;
 
 QString UxSingleInstance::defaultKey()
 {
+    return programKey(QStringLiteral("veltrin"));
+}
+
+QString UxSingleInstance::programKey(const QString &program)
+{
     const QByteArray dir = QDir(UxAppPath::appDir()).canonicalPath().toUtf8();
-    return QStringLiteral("veltrin-")
+    return program + QLatin1Char('-')
            + QString::fromLatin1(QCryptographicHash::hash(dir, QCryptographicHash::Sha1).toHex().left(16));
 }
 

@@ -30,6 +30,9 @@ public:
 
     // The key of the installation in UxAppPath::appDir().
     static QString defaultKey();
+    // The key of another program of the installation (the print program
+    // must not take the workstation's key: each runs beside the other).
+    static QString programKey(const QString &program);
 
     // True when another instance holds the key; false when this object holds
     // it now (or held it already). Decided on the first call.

@@ -1,0 +1,88 @@
+// Grabs the print program's windows on a real record: the progress window in
+// the middle of a direct job and the preview with its page, in Chinese and in
+// English, and keeps the printed PDF.
+//
+//   ecgprintgrab <output directory>
+#include "ecgprint.h"
+#include "quillet.h"
+#include "recordbuilder.h"
+#include "uxappfont.h"
+#include "uxapplanguage.h"
+#include "uxdialogprovider.h"
+#include "uxprintpreviewdialog.h"
+#include "uxqss.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    // The translations of the build.
+    qputenv("VELTRIN_APP_DIR", VELTRIN_BIN_DIR);
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: ecgprintgrab <output directory>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+    QTemporaryDir temp;
+    qputenv("CUPS_SERVER", (temp.path() + "/no-cupsd.sock").toLocal8Bit());
+    const QString record = temp.filePath("record.zelecg");
+    if (!RecordBuilder::build(record))
+        return 1;
+    UxAppFont::apply();
+    UxQss qss;
+    app.setStyleSheet(qss.defaultStyle(Quillet::StyleMask));
+    for (const QString &module : Quillet::translationModules())
+        UxAppLanguage::instance()->addModule(module);
+    UxPresetDialogProvider dialogs;
+    UxDialogProvider::setInstance(&dialogs);
+    const QString printInfo =
+        R"({"RunSetting":{"Preview":"off"},"BaseSetting":{"InstitutionName":"Harbour Clinic","Grid":"on",)"
+        R"("Dpi":"300","Direction":"landscape","PageSize":"A4"}})";
+    const QString diagnoseInfo =
+        R"({"PatientInfo":{"Pid":"QX-7781","Name":"Mara Quist","Gender":"F","Age":58,"AgeUnit":"Y"},)"
+        R"("DiagnosisInfo":{"HR":54,"DiagnosticResult":"Sinus bradycardia","Speed":25,"LimbGain":10,)"
+        R"("ChestGain":10,"Layout":"3x4+1"}})";
+
+    const QStringList languages{"cn", "en"};
+    for (int lang = 0; lang < 2; ++lang) {
+        UxAppLanguage::instance()->setLanguage(lang);
+        const QString tag = languages.at(lang);
+
+        // The progress window in the middle of a direct job.
+        dialogs.queueAnswer(out.filePath("printed-" + tag + ".pdf"));
+        QPointer<EcgPrint> window = new EcgPrint;
+        auto *bar = window->findChild<QProgressBar *>();
+        bool grabbed = false;
+        QObject::connect(bar, &QProgressBar::valueChanged, [&](int v) {
+            if (!grabbed && v >= 58) {
+                grabbed = true;
+                window->grab().save(out.filePath("progress-" + tag + ".png"));
+            }
+        });
+        window->show();
+        window->exec(record, printInfo, diagnoseInfo, false, true);
+        while (window)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+        // The preview with its page.
+        QPointer<EcgPrint> previewWindow = new EcgPrint;
+        QTimer::singleShot(500, [&]() {
+            UxPrintPreviewDialog *dialog = previewWindow->previewDialog();
+            dialog->grab().save(out.filePath("preview-" + tag + ".png"));
+            dialog->close();
+        });
+        previewWindow->exec(record, printInfo, diagnoseInfo, true, false);
+        while (previewWindow)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return 0;
+}

@@ -1,0 +1,306 @@
+// The print program as a process: a harness writes a request into the print
+// channel as the workstation does, runs the program, and reads back the
+// statuses, the exit code and the printed PDF.
+
+#include "appstartup.h"
+#include "cupsqueue.h"
+#include "ecgprintrequest.h"
+#include "privateipcdir.h"
+#include "recordbuilder.h"
+#include "tempappdir.h"
+#include "uxsharedmemory.h"
+#include "veltrintest.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+class TstQuillet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void noChannel();
+    void emptyRequestFails();
+    void directToPdf_data();
+    void directToPdf();
+    void requests_data();
+    void requests();
+    void secondInstance();
+    void directToQueue();
+
+private:
+    struct Run
+    {
+        int exitCode = -1;
+        QList<int> statuses; // each status once, in the order seen
+        QByteArray segment;  // the segment at the end
+    };
+    bool writeRequest(bool preview, bool direct, const QString &printInfo);
+    Run run(const QString &program, const QMap<QString, QString> &environment);
+    static QString printInfo(const QString &direction, const QString &pageSize);
+    static QString tool(const QString &name, const QStringList &args);
+
+    PrivateIpcDir m_ipc;
+    TempAppDir m_app;
+    QString m_record;
+    UxSharedMemory *m_channel = nullptr;
+};
+
+namespace {
+
+const char kPid[] = "QX-7781";
+const char kName[] = "Mara Quist";
+const char kDiagnosis[] = "Sinus bradycardia";
+
+QString diagnoseInfo()
+{
+    QJsonObject patient{{"Pid", kPid}, {"Name", kName}, {"Gender", "F"}, {"Age", 58}, {"AgeUnit", "Y"}};
+    QJsonObject diagnosis{{"HR", 54}, {"DiagnosticResult", kDiagnosis}, {"Speed", 25.0},
+                          {"LimbGain", 10.0}, {"ChestGain", 10.0}, {"Layout", "3x4+1"}};
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"PatientInfo", patient}, {"DiagnosisInfo", diagnosis}}).toJson());
+}
+
+} // namespace
+
+QString TstQuillet::printInfo(const QString &direction, const QString &pageSize)
+{
+    QJsonObject base{{"InstitutionName", "Harbour Clinic"}, {"Grid", "on"}, {"Dpi", "150"},
+                     {"Direction", direction}, {"PageSize", pageSize}};
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"RunSetting", QJsonObject{{"Preview", "off"}}}, {"BaseSetting", base}})
+            .toJson(QJsonDocument::Compact));
+}
+
+QString TstQuillet::tool(const QString &name, const QStringList &args)
+{
+    QProcess process;
+    process.start(name, args);
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void TstQuillet::initTestCase()
+{
+    QVERIFY(m_ipc.isValid());
+    QVERIFY(m_app.isValid());
+    m_record = m_app.filePath(QStringLiteral("data/record.zelecg"));
+    QVERIFY(RecordBuilder::build(m_record));
+    // No printer queue: the print program takes its PDF printer.
+    qputenv("CUPS_SERVER", (m_ipc.path() + QStringLiteral("/no-cupsd.sock")).toLocal8Bit());
+}
+
+void TstQuillet::init()
+{
+    m_channel = new UxSharedMemory;
+    QVERIFY(m_channel->create(QStringLiteral("Veltrin"), 102400));
+}
+
+void TstQuillet::cleanup()
+{
+    AppStartUp::executeKill(QStringLiteral(QUILLET_DRIVER));
+    delete m_channel;
+    m_channel = nullptr;
+}
+
+bool TstQuillet::writeRequest(bool preview, bool direct, const QString &info)
+{
+    return EcgPrintRequest::request(m_record, info, diagnoseInfo(), preview, direct).writeTo(m_channel) > 0;
+}
+
+TstQuillet::Run TstQuillet::run(const QString &program, const QMap<QString, QString> &environment)
+{
+    Run result;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto it = environment.begin(); it != environment.end(); ++it)
+        env.insert(it.key(), it.value());
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, QStringList());
+    if (!process.waitForStarted(10000))
+        return result;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int last = 0;
+    while (process.state() != QProcess::NotRunning && elapsed.elapsed() < 60000) {
+        const int status = EcgPrintRequest::readFrom(m_channel).status;
+        if (status != last) {
+            result.statuses << status;
+            last = status;
+        }
+        process.waitForFinished(5);
+    }
+    const int status = EcgPrintRequest::readFrom(m_channel).status;
+    if (status != last)
+        result.statuses << status;
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    QBuffer buffer;
+    m_channel->read(&buffer);
+    result.segment = buffer.data();
+    return result;
+}
+
+void TstQuillet::noChannel()
+{
+    delete m_channel;
+    m_channel = nullptr;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUILLET_BIN), QStringList());
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray output = process.readAllStandardOutput() + process.readAllStandardError();
+    QVERIFY2(output.contains("attach fail.") && output.contains("init error."), output.constData());
+}
+
+void TstQuillet::emptyRequestFails()
+{
+    // The segment holds no request: the print program says so with status 4.
+    const Run r = run(QStringLiteral(QUILLET_BIN), {});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.statuses, QList<int>{4});
+}
+
+void TstQuillet::directToPdf_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("pageSize");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("A4 landscape") << "landscape" << "A4" << true;
+    QTest::newRow("A5 portrait") << "portrait" << "A5" << false;
+}
+
+void TstQuillet::directToPdf()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, pageSize);
+    const QString pdf = m_app.filePath(QStringLiteral("out/%1.pdf").arg(pageSize));
+    QVERIFY(writeRequest(false, true, printInfo(direction, pageSize)));
+    const Run r = run(QStringLiteral(QUILLET_DRIVER), {{"QUILLET_TEST_SAVE", pdf}});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.statuses, (QList<int>{1, 3}));
+    // The final record: 74 bytes, the rest of the segment zero.
+    const QByteArray record = EcgPrintRequest::statusRecord(3).toBytes();
+    QCOMPARE(record.size(), 74);
+    QCOMPARE(r.segment.left(74), record);
+    QCOMPARE(r.segment.mid(74), QByteArray(102400 - 74, '\0'));
+
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+    const QString info = tool(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")).match(info).hasMatch(), qPrintable(info));
+    // "Page size:      841.89 x 595.276 pts (A4)"
+    const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts \\((\\w+)\\)"));
+    const QRegularExpressionMatch m = size.match(info);
+    QVERIFY2(m.hasMatch(), qPrintable(info));
+    QCOMPARE(m.captured(3), pageSize);
+    QFETCH(bool, landscape);
+    QCOMPARE(m.captured(1).toDouble() > m.captured(2).toDouble(), landscape);
+    const QString text = tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(kPid) && text.contains(kName) && text.contains(kDiagnosis), qPrintable(text));
+}
+
+void TstQuillet::requests_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<QString>("save");    // the PDF dialog's answer
+    QTest::addColumn<QString>("action");  // the preview script
+    QTest::addColumn<QList<int>>("statuses");
+    QTest::addColumn<bool>("printed");
+
+    QTest::newRow("direct, PDF dialog cancelled") << false << "" << "" << QList<int>{2} << false;
+    QTest::newRow("preview closed by its button") << true << "" << "close" << QList<int>{2} << false;
+    QTest::newRow("preview closed by Escape") << true << "" << "escape" << QList<int>{2} << false;
+    QTest::newRow("PDF from the preview") << true << "frompreview.pdf" << "print" << QList<int>{1, 3} << true;
+}
+
+void TstQuillet::requests()
+{
+    QFETCH(bool, preview);
+    QFETCH(QString, save);
+    QFETCH(QString, action);
+    const QString pdf = save.isEmpty() ? QString() : m_app.filePath("out/" + save);
+    const QString shown = m_app.filePath(QStringLiteral("shown.txt"));
+    QFile::remove(shown);
+    QVERIFY(writeRequest(preview, !preview, printInfo("landscape", "A4")));
+    const Run r = run(QStringLiteral(QUILLET_DRIVER),
+                      {{"QUILLET_TEST_SAVE", pdf}, {"QUILLET_TEST_PREVIEW", action},
+                       {"QUILLET_TEST_PREVIEW_SHOWN", shown}});
+    QCOMPARE(r.exitCode, 0);
+    QTEST(r.statuses, "statuses");
+    if (preview) {
+        QFile file(shown);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("1")); // the page was there
+    }
+    QFETCH(bool, printed);
+    if (printed)
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+}
+
+void TstQuillet::secondInstance()
+{
+    QVERIFY(writeRequest(true, false, printInfo("landscape", "A4")));
+    // The first one keeps its preview open.
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QUILLET_TEST_PREVIEW"), QStringLiteral("stay"));
+    const QString shown = m_app.filePath(QStringLiteral("first-shown.txt"));
+    env.insert(QStringLiteral("QUILLET_TEST_PREVIEW_SHOWN"), shown);
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(QUILLET_DRIVER), QStringList());
+    QVERIFY(first.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(shown), 30000);
+
+    // The channel holds a fresh request when the second starts.
+    QVERIFY(writeRequest(false, true, printInfo("landscape", "A4")));
+    const QString boxes = m_app.filePath(QStringLiteral("boxes.txt"));
+    QFile::remove(boxes);
+    const Run second = run(QStringLiteral(QUILLET_DRIVER), {{"QUILLET_TEST_BOXES", boxes}});
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(second.statuses, QList<int>{}); // the segment was left alone
+    QCOMPARE(EcgPrintRequest::fromBytes(second.segment).printInfo, printInfo("landscape", "A4"));
+    QFile file(boxes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("2|Meridel软件|\n打印进行中，请等待……\n\n|1\n"));
+
+    first.kill();
+    first.waitForFinished();
+}
+
+// A direct print with a printer queue: the job reaches the private queue.
+void TstQuillet::directToQueue()
+{
+    CupsQueue queue;
+    QVERIFY(queue.isReady());
+    QVERIFY(writeRequest(false, true, printInfo("landscape", "A4")));
+    const Run r = run(QStringLiteral(QUILLET_DRIVER), {{"CUPS_SERVER", queue.socket()}});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.statuses, (QList<int>{1, 3}));
+    QTRY_COMPARE_WITH_TIMEOUT(queue.jobs().size(), 1, 30000);
+    QFile job(queue.jobsDir() + QLatin1Char('/') + queue.jobs().first());
+    QTRY_VERIFY_WITH_TIMEOUT(job.size() > 1000, 10000);
+    QVERIFY(job.open(QIODevice::ReadOnly));
+    QCOMPARE(job.read(4), QByteArray("%PDF")); // Qt hands CUPS a PDF
+}
+
+VELTRIN_TEST_MAIN(TstQuillet)
+#include "tst_quillet.moc"
