@@ -20,21 +20,6 @@ const int kPageCountWidth = 52;
 
 const char kCaptionStyle[] = "color: #000000;background: transparent;background-color: transparent;";
 const char kTotalStyle[] = "color: #4a7ac4;background: transparent;background-color: transparent;";
-const char kComboStyle[] =
-    "QComboBox {color: #4a7ac4;background-color: #ffffff;border: 1px solid #c3c3c3;min-height:25px;}"
-    "QComboBox:focus {border: 1px solid #4a7ac4;}"
-    "QComboBox:hover {border: 1px solid #4a7ac4;}"
-    "QComboBox:disabled {color: #c3c3c3;border: 1px solid #c3c3c3;}"
-    "QComboBox:editable:focus, QComboBox:editable:on {background: #ffffff;border: 1px solid #4a7ac4;}"
-    "QComboBox::drop-down:open {subcontrol-position: bottom right;background: transparent;width: 15px;"
-    "image: url(:/uxcustom/images/combobox/drop_down_open.png);}"
-    "QComboBox::drop-down:closed {subcontrol-position: bottom right;background: transparent;width: 15px;"
-    "image: url(:/uxcustom/images/combobox/drop_down_close.png);}"
-    "QComboBox::drop-down:disabled {subcontrol-position: bottom right;background: transparent;width: 15px;"
-    "image: url(:/uxcustom/images/combobox/drop_down_disable.png);}"
-    "QComboBox QAbstractItemView {color: #000000;background: #FFFFFF;selection-color: #000000;"
-    "selection-background-color: #e9f2ff;border: 1px solid #4a7ac4;border-radius: 0px;outline: none;}"
-    "QComboBox QAbstractItemView::item {padding-left: 20px;}";
 const char kPageCountStyle[] =
     "QLabel {color: #4a7ac4;background: transparent;background-color: transparent;}"
     "QLabel:hover {color: #4a7ac4;border: 0px solid transparent;}";
@@ -208,7 +193,7 @@ void UxPageWidget::applyStyle()
     for (QLabel *caption : { ui->plabel_1, ui->plabel_2, ui->plabel_3, ui->plabel_4, ui->plabel_5 })
         caption->setStyleSheet(QLatin1String(kCaptionStyle));
     ui->plab_record_total->setStyleSheet(QLatin1String(kTotalStyle));
-    ui->pcbbox_page_num->setStyleSheet(QLatin1String(kComboStyle));
+    ui->pcbbox_page_num->setStyleSheet(UxQtCommon::comboBoxStyleSheet());
     ui->pledit_page_now->setStyleSheet(QLatin1String(kUxInputLineStyle));
     m_pageCountLabel->setStyleSheet(QLatin1String(kPageCountStyle));
     ui->ptbtn_page_home->setStyleSheet(buttonStyle("page_home"));

@@ -316,6 +316,25 @@ void UxQtCommon::fadeOutClose(QWidget *window, int durationMs)
     fade(window, durationMs, 1.0, 0.0, true);
 }
 
+QString UxQtCommon::comboBoxStyleSheet()
+{
+    return QStringLiteral(
+        "QComboBox {color: #4a7ac4;background-color: #ffffff;border: 1px solid #c3c3c3;min-height: 25px;}"
+        "QComboBox:focus {border: 1px solid #4a7ac4;}"
+        "QComboBox:hover {border: 1px solid #4a7ac4;}"
+        "QComboBox:disabled {color: #c3c3c3;border: 1px solid #c3c3c3;}"
+        "QComboBox:editable:focus, QComboBox:editable:on {background: #ffffff;border: 1px solid #4a7ac4;}"
+        "QComboBox::drop-down:open {subcontrol-position: bottom right;background: transparent;width: 15px;"
+        "image: url(:/uxcustom/images/combobox/drop_down_open.png);}"
+        "QComboBox::drop-down:closed {subcontrol-position: bottom right;background: transparent;width: 15px;"
+        "image: url(:/uxcustom/images/combobox/drop_down_close.png);}"
+        "QComboBox::drop-down:disabled {subcontrol-position: bottom right;background: transparent;width: 15px;"
+        "image: url(:/uxcustom/images/combobox/drop_down_disable.png);}"
+        "QComboBox QAbstractItemView {color: #000000;background: #FFFFFF;selection-color: #000000;"
+        "selection-background-color: #e9f2ff;border: 1px solid #4a7ac4;border-radius: 0px;outline: none;}"
+        "QComboBox QAbstractItemView::item {padding-left: 20px;}");
+}
+
 void UxQtCommon::setComboboxHeight(QComboBox *combo, int height)
 {
     if (!combo || height <= 4) {

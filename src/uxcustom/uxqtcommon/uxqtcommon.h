@@ -50,6 +50,8 @@ public:
     static void fadeIn(QWidget *window, int durationMs);
     static void fadeOutClose(QWidget *window, int durationMs);
     static void setComboboxHeight(QComboBox *combo, int height);
+    // The style sheet of the blue-framed choice boxes (page size, zoom).
+    static QString comboBoxStyleSheet();
 
     static QRect screenRect(int screen);
     static void screenInfo(const QWidget *widget, int &count, int &primary, int &number);
