@@ -189,6 +189,10 @@ void EcgPrintApi::readPrintStatus()
 {
     if (m_closing)
         return;
+    // Whether the print program runs is asked before its status is read: a
+    // program that wrote its final status and then ended between the two
+    // reads is never taken for one that died without a status.
+    const bool runs = programRuns();
     EcgPrintRequest request;
     readPrintRequest(request);
     switch (request.status) {
@@ -207,7 +211,7 @@ void EcgPrintApi::readPrintStatus()
         giveUp(true);
         break;
     default:
-        if (!programRuns()) {
+        if (!runs) {
             // Gone without a final status (crashed or killed).
             UX_DIAG() << QStringLiteral("ECG print program ended without a status.");
             giveUp(true);

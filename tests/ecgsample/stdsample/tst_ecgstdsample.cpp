@@ -1278,7 +1278,10 @@ void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
         // A running sweep with a heart rate, then the device is pulled out.
         QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, 15000);
         QVERIFY(anythingDrawn(sweep->cellLayer()));
+        // Pulled out: the device's node goes with it (the pts number may be
+        // handed to another program's terminal at once).
         device->unplug();
+        QFile::remove(port);
         QTRY_VERIFY(page->dataErrorPending());
         QCOMPARE(status->toolTip(), QStringLiteral("接收ZEL采集盒数据异常！"));
         QCOMPARE(shownRate(*page), qMakePair(QStringLiteral("--"), QString()));
