@@ -160,10 +160,10 @@ void TstStdTextExport::golden()
     QVERIFY(!bytes.contains('$'));
     // The waveform is checked on its own (waveformInfo): the golden file
     // stands it in with a mark.
-    bytes.replace(QRegularExpression(QStringLiteral("<data>[^<]*</data>")).match(QString::fromUtf8(bytes))
-                      .captured(0).toUtf8(),
-                  "<data>WAVEFORM</data>");
-    QCOMPARE(QString::fromUtf8(bytes), QString::fromUtf8(fileBytes(testDataPath(QStringLiteral("%1/%2").arg(kGoldenDir, golden)))));
+    QString written = QString::fromUtf8(bytes);
+    written.replace(QRegularExpression(QStringLiteral("<data>[^<]+</data>")), QStringLiteral("<data>WAVEFORM</data>"));
+    const QString goldenPath = testDataPath(QStringLiteral("%1/%2").arg(QLatin1String(kGoldenDir), golden));
+    QCOMPARE(written, QString::fromUtf8(fileBytes(goldenPath)));
 }
 
 void TstStdTextExport::waveformCarried()
