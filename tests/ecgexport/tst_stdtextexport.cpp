@@ -302,6 +302,7 @@ void TstStdTextExport::hostileValuesRoundTrip_data()
     QTest::newRow("control character") << QString("bell\x07tab\there");
     QTest::newRow("ini comment and list") << "a;b,c=d [x]";
     QTest::newRow("Chinese") << "张三\"丰\"";
+    QTest::newRow("outside the basic plane") << QString::fromUcs4(U"\U0001F600 x");
 }
 
 void TstStdTextExport::hostileValuesRoundTrip()

@@ -41,16 +41,6 @@ QByteArray waveBytes(const UxEcgFile &file)
     return bytes;
 }
 
-// Whether a character can stand in an XML 1.0 document.
-bool xmlCarries(uint c)
-{
-    if (c < 0x20)
-        return c == 0x9 || c == 0xA || c == 0xD;
-    if (c >= 0xD800 && c <= 0xDFFF)
-        return false;
-    return c != 0xFFFE && c != 0xFFFF;
-}
-
 } // namespace
 
 // The templates live in this static library: without this call the linker
@@ -158,15 +148,43 @@ bool StdTextExport::saveText(const QString &fileName, const QString &text)
     return true;
 }
 
+// Whether c must be written otherwise than as itself in form.
+static bool needsEscape(QChar c, StdTextExport::Form form)
+{
+    const ushort u = c.unicode();
+    switch (form) {
+    case StdTextExport::Json:
+        return u < 0x20 || u == '"' || u == '\\';
+    case StdTextExport::Ini:
+        return u == '"' || u == '\\' || u == '\n' || u == '\r';
+    case StdTextExport::Xml:
+        return (u < 0x20 && u != '\t' && u != '\n') || u == '&' || u == '<' || u == '>' || u == '"' || u == '\''
+               || c.isSurrogate() || u == 0xFFFE || u == 0xFFFF;
+    }
+    return false;
+}
+
 QString StdTextExport::escape(const QString &value, Form form)
 {
-    QString out;
-    out.reserve(value.size());
-    const QVector<uint> codes = value.toUcs4();
-    for (const uint c : codes) {
+    // Most values (numbers, the waveform's Base64) need nothing.
+    int first = 0;
+    while (first < value.size() && !needsEscape(value.at(first), form))
+        ++first;
+    if (first == value.size())
+        return value;
+
+    QString out = value.left(first);
+    out.reserve(value.size() + 16);
+    for (int i = first; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (!needsEscape(c, form)) {
+            out += c;
+            continue;
+        }
+        const ushort u = c.unicode();
         switch (form) {
         case Json:
-            switch (c) {
+            switch (u) {
             case '"': out += QLatin1String("\\\""); break;
             case '\\': out += QLatin1String("\\\\"); break;
             case '\b': out += QLatin1String("\\b"); break;
@@ -174,25 +192,20 @@ QString StdTextExport::escape(const QString &value, Form form)
             case '\n': out += QLatin1String("\\n"); break;
             case '\r': out += QLatin1String("\\r"); break;
             case '\t': out += QLatin1String("\\t"); break;
-            default:
-                if (c < 0x20)
-                    out += QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
-                else
-                    out += QString::fromUcs4(&c, 1);
+            default: out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
             }
             break;
         case Ini:
             // The escapes QSettings undoes inside a double-quoted value.
-            switch (c) {
+            switch (u) {
             case '"': out += QLatin1String("\\\""); break;
             case '\\': out += QLatin1String("\\\\"); break;
             case '\n': out += QLatin1String("\\n"); break;
-            case '\r': out += QLatin1String("\\r"); break;
-            default: out += QString::fromUcs4(&c, 1);
+            default: out += QLatin1String("\\r"); break;
             }
             break;
         case Xml:
-            switch (c) {
+            switch (u) {
             case '&': out += QLatin1String("&amp;"); break;
             case '<': out += QLatin1String("&lt;"); break;
             case '>': out += QLatin1String("&gt;"); break;
@@ -201,8 +214,12 @@ QString StdTextExport::escape(const QString &value, Form form)
             // A parser turns a literal carriage return into a line feed.
             case '\r': out += QLatin1String("&#13;"); break;
             default:
-                if (xmlCarries(c))
-                    out += QString::fromUcs4(&c, 1);
+                // A whole surrogate pair is one character XML carries; a lone
+                // half, another control character, U+FFFE and U+FFFF are not.
+                if (c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate()) {
+                    out += c;
+                    out += value.at(++i);
+                }
             }
             break;
         }
@@ -210,7 +227,7 @@ QString StdTextExport::escape(const QString &value, Form form)
     return out;
 }
 
-QVector<QPair<QString, QString>> StdTextExport::placeholderValues() const
+QVector<QPair<QString, QString>> StdTextExport::placeholderValues(bool withWaveform) const
 {
     QVector<QPair<QString, QString>> v;
     if (!m_file)
@@ -276,7 +293,9 @@ QVector<QPair<QString, QString>> StdTextExport::placeholderValues() const
     add("$qrs", number(m.qrs));
     add("$p", number(m.pDuration));
 
-    const QByteArray wave = waveBytes(*m_file);
+    // The waveform is costly (megabytes for a long record): made only for a
+    // template that holds it.
+    const QByteArray wave = withWaveform ? waveBytes(*m_file) : QByteArray();
     add("$size", wave.isEmpty() ? QString() : number(wave.size()));
     add("$data", QString::fromLatin1(wave.toBase64()));
 
@@ -289,7 +308,8 @@ QVector<QPair<QString, QString>> StdTextExport::placeholderValues() const
 
 QString StdTextExport::replaceTemplate(const QString &text, Form form) const
 {
-    const QVector<QPair<QString, QString>> values = placeholderValues();
+    const QVector<QPair<QString, QString>> values =
+        placeholderValues(text.contains(QLatin1String("$size")) || text.contains(QLatin1String("$data")));
     QString out;
     out.reserve(text.size() + 1024);
     int from = 0;

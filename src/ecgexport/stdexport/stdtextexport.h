@@ -57,8 +57,9 @@ public:
     bool saveText(const QString &fileName, const QString &text);
 
     // Every placeholder (with its "$") and its raw value for the record in
-    // the facade, longest placeholder of a common prefix first.
-    QVector<QPair<QString, QString>> placeholderValues() const;
+    // the facade, longest placeholder of a common prefix first. Without
+    // withWaveform "$size" and "$data" are empty.
+    QVector<QPair<QString, QString>> placeholderValues(bool withWaveform = true) const;
     // value as the form carries it: inside a double-quoted string of INI or
     // JSON, or as XML element content. Numbers and codes pass unchanged.
     static QString escape(const QString &value, Form form);
