@@ -789,9 +789,9 @@ void TstCorvane::reportActionOutcomeIsLogged_data()
                                                   << "【报告管理】心电报告“PTB-S0010”打印：失败";
     QTest::newRow("print preview closed") << int(EcgFileList::PrintPreview) << "cancel" << QString()
                                           << "【报告管理】心电报告“PTB-S0010”打印预览：已取消";
-    QTest::newRow("export refused") << int(EcgFileList::Export) << QString()
-                                    << "心电报告导出失败，可能原因：\n    1、心电报告格式异常；\n    2、心电报告不是常规心电；\n"
-                                    << "【报告管理】心电报告“PTB-S0010”导出：失败";
+    // No format chosen: the record is copied into the export folder.
+    QTest::newRow("export finished") << int(EcgFileList::Export) << QString() << QString()
+                                     << "【报告管理】心电报告“PTB-S0010”导出：成功";
     QTest::newRow("comparison refused") << int(EcgFileList::Compare) << QString() << QString()
                                         << "【报告管理】心电报告“PTB-S0010”与“PTB-S0010”波形对比：失败";
 }
