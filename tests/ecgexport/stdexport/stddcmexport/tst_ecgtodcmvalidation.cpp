@@ -1,41 +1,17 @@
 // Files of the DICOM writer checked by tools that know the standard:
 // dciodvfy (dicom3tools) finds no error in new and updated files of every
 // lead count and of a rhythm record, and warns only of what the file is
-// meant to carry; dcmdump (DCMTK) decodes the Chinese texts.
+// meant to carry (dicomcheck.h); dcmdump (DCMTK) decodes the Chinese texts.
 #include "ecgtodcm.h"
 
 #include "dcmtestsupport.h"
+#include "dicomcheck.h"
 #include "veltrintest.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-// The warnings a file of this writer may draw, each for a reason: elements
-// outside the ECG object kept for peers that read them (and the summary line
-// saying so), the retired Other Patient IDs, the SRT protocol code, and the
-// placeholder person names, which have no "^".
-const char *const kAllowedWarnings[] = {
-    R"(^Warning - Attribute is not present in standard DICOM IOD - \(0x0010,0x1000\).*)",
-    R"(^Warning - Attribute is not present in standard DICOM IOD - \(0x0010,0x1040\).*)",
-    R"(^Warning - Attribute is not present in standard DICOM IOD - \(0x0010,0x2154\).*)",
-    R"(^Warning - Attribute is not present in standard DICOM IOD - \(0x0038,0x0300\).*)",
-    R"(^Warning - Attribute is not present in standard DICOM IOD - \(0x0038,0x0400\).*)",
-    R"(^Warning - Attribute is not present in standard DICOM IOD - \(0x0038,0x4000\).*)",
-    R"(^Warning - Attribute is not present in standard DICOM IOD - \(0x0040,0x1002\).*)",
-    R"(^Warning - Attribute is not present in standard DICOM IOD - \(0x0070,0x0006\).*)",
-    R"(^Warning - Dicom dataset contains attributes not present in standard DICOM IOD - this is a Standard Extended SOP Class$)",
-    R"(^Warning - Retired attribute - \(0x0010,0x1000\).*)",
-    R"(^Warning - Dicom dataset contains retired attributes$)",
-    R"(^Warning - CodingSchemeDesignator is deprecated - attribute <CodingSchemeDesignator> = <SRT>$)",
-    R"(^Warning - Value dubious for this VR - \(0x[0-9a-f]{4},0x[0-9a-f]{4}\) PN .* - Retired Person Name form$)",
-};
-
-} // namespace
 
 class TstEcgToDcmValidation : public QObject
 {
@@ -123,31 +99,11 @@ void TstEcgToDcmValidation::dciodvfy()
 
     const QString dicom = write(QStringLiteral("v%1-%2-%3").arg(leads).arg(type).arg(update), leads, type, update);
     QVERIFY(!dicom.isEmpty());
-    QProcess check;
-    check.setProcessChannelMode(QProcess::MergedChannels);
-    check.start(m_dciodvfy, { dicom });
-    QVERIFY(check.waitForFinished(60000));
-    const QString out = QString::fromUtf8(check.readAll());
-
-    QVector<QRegularExpression> allowed;
-    for (const char *pattern : kAllowedWarnings)
-        allowed << QRegularExpression(QString::fromLatin1(pattern));
-    QStringList unexpected;
-    int warnings = 0;
-    for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line.startsWith(QLatin1String("Error")) || line.startsWith(QLatin1String("Abort"))) {
-            unexpected << line;
-        } else if (line.startsWith(QLatin1String("Warning"))) {
-            ++warnings;
-            if (std::none_of(allowed.begin(), allowed.end(),
-                             [&](const QRegularExpression &re) { return re.match(line).hasMatch(); }))
-                unexpected << line;
-        }
-    }
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
-    // The checker did run over the file: it names the object it checked.
-    QVERIFY2(out.split(QLatin1Char('\n')).contains(QStringLiteral("GeneralECG")), qPrintable(out));
-    QVERIFY(warnings > 0);
+    QString out;
+    const QStringList findings = dciodvfyFindings(m_dciodvfy, dicom, &out);
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+    // The extra elements are there to be warned of: the check saw them.
+    QVERIFY2(out.contains(QLatin1String("Standard Extended SOP Class")), qPrintable(out));
 }
 
 void TstEcgToDcmValidation::dcmdumpDecodesChinese()
