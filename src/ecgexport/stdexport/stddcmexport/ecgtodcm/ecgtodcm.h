@@ -98,14 +98,14 @@ public:
     // none (no matrix, a missing row or field, a value outside the data).
     std::vector<unsigned> fiducialPositions() const;
 
+private:
+    Q_DISABLE_COPY(EcgToDcm)
+
+    // What an update keeps of the examination's earlier file.
     struct Identifiers
     {
         std::string sopInstanceUid, studyInstanceUid, seriesInstanceUid, studyId, seriesNumber, instanceNumber;
     };
-
-private:
-    Q_DISABLE_COPY(EcgToDcm)
-
     struct Texts;
 
     bool checkRecord();
