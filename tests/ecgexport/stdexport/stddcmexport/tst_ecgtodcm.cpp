@@ -90,6 +90,7 @@ private slots:
 
     void update_data();
     void update();
+    void updateMakesAbsentIdentifiers();
     void readOnlyTarget();
     void refusals_data();
     void refusals();
@@ -675,6 +676,37 @@ void TstEcgToDcm::update()
     // Nothing left beside the file but the two records.
     QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("update*") }, QDir::Files),
              QStringList{ QStringLiteral("update.dcm") });
+}
+
+void TstEcgToDcm::updateMakesAbsentIdentifiers()
+{
+    const QString record = path(QStringLiteral("absent.zelecg"));
+    const QString dicom = path(QStringLiteral("absent.dcm"));
+    const QByteArray recordName = QFile::encodeName(record);
+    const QByteArray dicomName = QFile::encodeName(dicom);
+    QVERIFY(makeDcmRecord(record, chineseOptions()));
+    {
+        EcgToDcm writer;
+        QVERIFY(writer.fileCreate(recordName.constData(), dicomName.constData()));
+    }
+    // The examination's file, stripped of its study identifiers elsewhere.
+    QByteArray sop;
+    {
+        DcmFileFormat file;
+        QVERIFY(file.loadFile(dicomName.constData()).good());
+        DcmDataset &set = *file.getDataset();
+        sop = DcmReadBack::value(set, DCM_SOPInstanceUID);
+        delete set.remove(DCM_StudyInstanceUID);
+        delete set.remove(DCM_StudyID);
+        QVERIFY(file.saveFile(dicomName.constData(), EXS_LittleEndianExplicit).good());
+    }
+    EcgToDcm writer;
+    QVERIFY(writer.fileCreate(recordName.constData(), dicomName.constData()));
+    DcmReadBack after;
+    QVERIFY(after.load(dicom));
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_SOPInstanceUID), sop);     // an update
+    QVERIFY(DcmReadBack::value(after.set(), DCM_StudyInstanceUID).startsWith("1.2.276.0.7230010.3.1.2."));
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_StudyID), QByteArray("StudyID"));
 }
 
 void TstEcgToDcm::readOnlyTarget()
