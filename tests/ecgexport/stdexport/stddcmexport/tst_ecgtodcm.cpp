@@ -78,6 +78,7 @@ private slots:
     void patientValues_data();
     void patientValues();
     void invalidUtf8Texts();
+    void valueDelimitersAndControls();
 
     void channels_data();
     void channels();
@@ -347,6 +348,26 @@ void TstEcgToDcm::invalidUtf8Texts()
     QCOMPARE(DcmReadBack::value(file.set(), DCM_CurrentPatientLocation), o.department + ' ' + o.bed);
     QByteArray diagnosis = DcmRecordValues().diagnosis;
     QCOMPARE(DcmReadBack::raw(file.set(), DCM_UnformattedTextValue).trimmed(), diagnosis.replace('\n', '\r'));
+}
+
+void TstEcgToDcm::valueDelimitersAndControls()
+{
+    // A backslash would make two values of one, a tab is no part of a name.
+    TestRecordOptions o = chineseOptions();
+    o.patientId = "A\\B";
+    o.name = "张\\三\t四";
+    o.department = "C\\CU";
+    const QString dicom = convert(QStringLiteral("delimiters"), o, [](ecg_head_t *head) {
+        ecg_set_text(head, ECG_NO_RESULT_ADVICE, "a\tb\nc\\d");
+    });
+    QVERIFY(!dicom.isEmpty());
+    DcmReadBack file;
+    QVERIFY(file.load(dicom));
+    QCOMPARE(DcmReadBack::value(file.set(), DCM_PatientID), QByteArray("A/B"));
+    QCOMPARE(DcmReadBack::raw(file.set(), DCM_PatientName), gb18030("张/三 四"));
+    QCOMPARE(DcmReadBack::value(file.set(), DCM_CurrentPatientLocation), QByteArray("C/CU 12"));
+    // A text value keeps its backslash (it is single-valued) and its lines.
+    QCOMPARE(DcmReadBack::raw(file.set(), DCM_UnformattedTextValue), QByteArray("a b\rc\\d"));
 }
 
 void TstEcgToDcm::channels_data()

@@ -241,6 +241,34 @@ long long matrixValue(const QByteArray &matrix, const char *label)
     return -1;
 }
 
+// A one-line value (PN, LO, SH): a backslash would split it into two values
+// and control characters are no part of these types, so they become '/' and
+// a blank (before conversion: in GB18030 a backslash byte may be half of a
+// character).
+QByteArray singleValue(QByteArray text)
+{
+    for (char &c : text) {
+        if (c == '\\')
+            c = '/';
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
+    }
+    return text;
+}
+
+// A text value (ST): lines end in carriage returns, as the peers reading it
+// expect; the other control characters but form feed become blanks.
+QByteArray textValue(QByteArray text)
+{
+    for (char &c : text) {
+        if (c == '\n')
+            c = '\r';
+        else if ((static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\f') || c == 0x7f)
+            c = ' ';
+    }
+    return text;
+}
+
 bool isDictionaryLoaded()
 {
     return dcmDataDict.isDictionaryLoaded();
@@ -453,12 +481,14 @@ EcgToDcm::Texts EcgToDcm::recordTexts(const char *function) const
     // the file UTF-8 throughout, its invalid bytes replaced.
     const uxecgst::patientInfo_t &p = m_record->patientInfo();
     const uxecgst::fileInfo_t &f = m_record->fileInfo();
-    QByteArray diagnosis = m_record->measureInfo().diagnosis;
-    diagnosis.replace('\n', '\r');
+    const QByteArray diagnosis = textValue(m_record->measureInfo().diagnosis);
     QByteArray location = p.department;             // "CCU 12"; empty when both are
     if (!p.bedNumber.isEmpty())
         location += (location.isEmpty() ? "" : " ") + p.bedNumber;
-    const QByteArray *sources[] = { &p.id, &p.name, &location, &diagnosis, &f.deviceModel, &f.serialNumber };
+    location = singleValue(location);
+    const QByteArray id = singleValue(p.id), name = singleValue(p.name), model = singleValue(f.deviceModel),
+                     serialNumber = singleValue(f.serialNumber);
+    const QByteArray *sources[] = { &id, &name, &location, &diagnosis, &model, &serialNumber };
     Texts texts;
     std::string *targets[] = { &texts.patientId, &texts.name, &texts.location, &texts.diagnosis, &texts.model,
                                &texts.serialNumber };

@@ -45,7 +45,10 @@ struct DicomCode
 //
 // Texts from the record go out in GB18030 (Specific Character Set
 // "GB18030"); a record text that is not valid UTF-8 makes the whole file
-// "ISO_IR 192", its texts kept in UTF-8 with the invalid bytes replaced.
+// "ISO_IR 192", its texts kept in UTF-8 with the invalid bytes replaced. In
+// one-line values a backslash (the value delimiter) becomes '/' and control
+// characters blanks; the diagnosis keeps its lines, ended by carriage returns.
+// Unknown values (name, sex, age, birth date, location) are empty.
 //
 // Files are written whole or not at all: the file is saved to a unique
 // temporary file beside the target and renamed over it, so a failed save
