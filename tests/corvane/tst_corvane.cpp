@@ -587,6 +587,8 @@ void TstCorvane::compareFromReportList()
     QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
     QVERIFY(w->reportPage()->isVisible());
     QVERIFY(!w->findChild<EcgCompare *>());
+    QVERIFY(operationLogLines(m_dir->path())
+                .contains(QStringLiteral("【报告管理】心电报告“PTB-S0010”与“PTB-S0015”波形对比：失败")));
 
     UxHintWindow::instance()->clearTestRecords();
     choose(QStringLiteral("PTB-S0011"), EcgFileList::Compare);
@@ -847,8 +849,10 @@ void TstCorvane::reportActionOutcomeIsLogged_data()
     QTest::newRow("export refused") << int(EcgFileList::Export) << QString()
                                     << "心电报告导出失败，可能原因：\n    1、心电报告格式异常；\n    2、心电报告不是常规心电；\n"
                                     << "【报告管理】心电报告“PTB-S0010”导出：失败";
-    QTest::newRow("comparison refused") << int(EcgFileList::Compare) << QString() << QString()
-                                        << "【报告管理】心电报告“PTB-S0010”与“PTB-S0010”波形对比：失败";
+    // A report compared with itself opens on both sides (a refused pair:
+    // compareFromReportList).
+    QTest::newRow("comparison opened") << int(EcgFileList::Compare) << QString() << QString()
+                                       << "【报告管理】心电报告“PTB-S0010”与“PTB-S0010”波形对比：成功";
 }
 
 // Print, print preview, export and comparison from the report list: the
