@@ -8,6 +8,7 @@
 #include "ecgcompare.h"
 #include "recordbuilder.h"
 #include "stdcompare.h"
+#include "stdwavewidget.h"
 #include "tempappdir.h"
 #include "uxcombobox.h"
 #include "uxecgfile.h"
@@ -58,7 +59,7 @@ int main(int argc, char *argv[])
         return 1;
     const double fileBytes = double(QFileInfo(a).size() + QFileInfo(b).size());
 
-    std::vector<double> plain, compare, pageSwitch, readRatio;
+    std::vector<double> plain, compare, pageSwitch, pageSwitchPainted, readRatio;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
@@ -79,21 +80,27 @@ int main(int argc, char *argv[])
         window->resize(1600, 860);
         window->show();
         QCoreApplication::processEvents();
-        QPixmap shot = window->grab();
+        auto *page = static_cast<StdCompare *>(window->comparePage());
+        // Both sides painted once (the traces and their paper).
+        QPixmap left = page->leftView()->grab();
+        QPixmap right = page->rightView()->grab();
         compare.push_back(timer.nsecsElapsed() / 1e6);
         readRatio.push_back(double(bytesRead() - before) / fileBytes);
 
         auto *lead = window->findChild<UxComboBox *>(QStringLiteral("pcbbox_lead"));
         timer.restart();
         lead->setCurrentIndex(round % 2 ? 2 : 1);
-        shot = window->grab();
         pageSwitch.push_back(timer.nsecsElapsed() / 1e6);
+        left = page->leftView()->grab();
+        right = page->rightView()->grab();
+        pageSwitchPainted.push_back(timer.nsecsElapsed() / 1e6);
         delete window;
         QCoreApplication::processEvents();
     }
     reportMs("facade open + readAll, both", plain);
     reportMs("comparison exec to painted", compare);
-    reportMs("lead page switch, both painted", pageSwitch);
+    reportMs("lead page switch, both sides", pageSwitch);
+    reportMs("lead page switch, both painted", pageSwitchPainted);
     std::fprintf(stderr, "comparison / plain opens (medians): %.2f\n", medianMs(compare) / medianMs(plain));
     std::fprintf(stderr, "bytes read per byte of the two files (median): %.2f\n", medianMs(readRatio));
     return 0;
