@@ -1,8 +1,10 @@
 #ifndef ECGAVERAGETEMPLATE_H
 #define ECGAVERAGETEMPLATE_H
 
+#include "averagetemplatewidget.h"
 #include "diagnoseinfo.h"
 #include "ecgaveragealgorithm.h"
+#include "waveformwidget.h"
 
 #include <QList>
 #include <QMap>
@@ -13,9 +15,7 @@
 
 #include <memory>
 
-class AverageTemplateWidget;
 class QToolButton;
-class WaveformWidget;
 
 namespace Ui {
 class EcgAverageTemplate;
