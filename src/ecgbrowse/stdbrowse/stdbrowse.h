@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class EcgAverageTemplate;
 class QComboBox;
 class StdEcgBrowse;
 
@@ -61,6 +62,8 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     // The wave view while it is shown, else null.
     StdEcgBrowse *waveView() const;
+    // The average template while it is shown, else null.
+    EcgAverageTemplate *averageTemplate() const;
 
     // The index tables of the tool row.
     static const QStringList &speedItems();
@@ -86,6 +89,7 @@ private slots:
     void layoutChanged();
     void ecgReview();
     void ecgBrowse();
+    void ecgAverageTemplate();
     void ecgReanalysis();
     void ecgSave();
     void ecgPrint();
@@ -103,6 +107,10 @@ private:
     void updateComboIndex();
     void setWaveSpeed(int index);
     void setWaveGain(int index);
+    void setTemplateSpeed(int index);
+    void setTemplateGain(int index);
+    void updateAverageTemplateInfo();
+    QString templateText();
     void setToolsEnabled(bool enabled);
     bool confirm(const QString &question);
     void updateBackground();
@@ -121,6 +129,18 @@ private:
     bool m_zoomed = false;
     bool m_readOnly = false;
     QPointer<StdEcgBrowse> m_waveView;
+
+    // The average template and what the last visit of it measured; the
+    // stored intervals go to every later wave view and template.
+    QPointer<EcgAverageTemplate> m_template;
+    int m_templateSpeedIndex = 1;
+    int m_templateGainIndex = 1;
+    bool m_templateStored = false;
+    int m_templatePr = 0;
+    int m_templateQrs = 0;
+    int m_templateQt = 0;
+    int m_templateQtc = 0;
+    QString m_templatePos;
 };
 
 #endif // STDBROWSE_H
