@@ -108,7 +108,8 @@ QString EcgAverageAlgorithm::tooFewText(int count)
 
 void EcgAverageAlgorithm::setLead(const QVector<qint16> &lead, int rate)
 {
-    m_p = lead.constData();
+    m_lead = lead;      // shares the samples: they stay alive while searched
+    m_p = m_lead.constData();
     m_n = lead.size();
     m_rate = rate;
     int sum = 0;
@@ -125,6 +126,7 @@ bool EcgAverageAlgorithm::process(const QVector<qint16> &lead, int rate)
     setLead(lead, rate);
     m_rate = keptRate;      // the run's rate is taken once the R waves are found
     const bool ok = ecgRWaveInfo(rate) && ecgQrsWaveInfo() && ecgPWaveInfo() && ecgQrsEndInfo() && ecgTWaveInfo();
+    m_lead = QVector<qint16>();
     m_p = nullptr;
     m_n = 0;
     return ok;

@@ -171,7 +171,8 @@ private:
 
     int m_rate = 1000;
     Result m_r;
-    const qint16 *m_p = nullptr;        // the lead of the current run, not owned
+    QVector<qint16> m_lead;             // the lead of the current run (shared, not copied)
+    const qint16 *m_p = nullptr;        // its samples
     int m_n = 0;
     int m_baseline = 0;                 // mean of samples 5 to 9
 };
