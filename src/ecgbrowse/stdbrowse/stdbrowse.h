@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class EcgAverageTemplate;
+class EcgMeasure;
 class QComboBox;
 class StdEcgBrowse;
 
@@ -64,6 +65,8 @@ public:
     StdEcgBrowse *waveView() const;
     // The average template while it is shown, else null.
     EcgAverageTemplate *averageTemplate() const;
+    // The measuring overlay over the wave view while it is shown, else null.
+    EcgMeasure *measureView() const;
 
     // The index tables of the tool row.
     static const QStringList &speedItems();
@@ -94,6 +97,7 @@ private slots:
     void ecgSave();
     void ecgPrint();
     void ecgWaveZoom(double pixelsPerMm, bool zoomed);
+    void ecgMeasure();
 
 private:
     enum Signing { KeepSigner, SignReport };
@@ -112,6 +116,8 @@ private:
     void updateAverageTemplateInfo();
     QString templateText();
     void setToolsEnabled(bool enabled);
+    void setMeasureMode(bool on);
+    void updateMeasureInfo();
     bool confirm(const QString &question);
     void updateBackground();
 
@@ -129,6 +135,8 @@ private:
     bool m_zoomed = false;
     bool m_readOnly = false;
     QPointer<StdEcgBrowse> m_waveView;
+    QPointer<EcgMeasure> m_measure;
+    bool m_measuring = false;
 
     // The average template and what the last visit of it measured; the
     // stored intervals go to every later wave view and template.
