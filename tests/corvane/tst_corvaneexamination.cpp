@@ -843,9 +843,15 @@ void TstCorvaneExamination::automaticAndListExport()
     QTRY_VERIFY(w->isEnabled());
     table->selectRow(row);
     emit w->reportPage()->fileList()->sigPopMenuFunction(EcgFileList::Export);
+    // The export may start after the request returns (the list reads the
+    // report first): wait for the new file, then for the run's end.
+    auto exportedDiagnosis = [&] {
+        const QJsonObject root = QJsonDocument::fromJson(fileBytes(dir + "/" + base + ".json")).object();
+        return root["tobrell"].toObject()["diagnosisInfo"].toObject();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(exportedDiagnosis()["diagnosis"].toString() == diagnosis, 60000);
     QVERIFY(exportsEnded());
-    const QJsonObject root = QJsonDocument::fromJson(fileBytes(dir + "/" + base + ".json")).object();
-    const QJsonObject diagnosisInfo = root["tobrell"].toObject()["diagnosisInfo"].toObject();
+    const QJsonObject diagnosisInfo = exportedDiagnosis();
     QCOMPARE(diagnosisInfo["diagnosis"].toString(), diagnosis);
     QCOMPARE(diagnosisInfo["hr"].toInt(), 66);
     QCOMPARE(diagnosisInfo["rr"].toInt(), 60000 / 66);
