@@ -12,6 +12,7 @@
 #include "wifidaqmgr.h"
 
 #include <QNetworkDatagram>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -118,6 +119,8 @@ private slots:
 
     void streamsFromTheBoxSimulator_data();
     void streamsFromTheBoxSimulator();
+    void simulatorProgramsStayOnLoopback_data();
+    void simulatorProgramsStayOnLoopback();
 
 private:
     TempAppDir m_app;
@@ -486,6 +489,56 @@ void TstWifiDaq::streamsFromTheBoxSimulator()
     QCOMPARE(dispatcher.getLeadStatus(), 0x3F00);
     QTRY_VERIFY(!DebugCapture::linesWith(QStringLiteral("Ip(127.0.0.4) 4")).isEmpty());
     dispatcher.release();
+}
+
+void TstWifiDaq::simulatorProgramsStayOnLoopback_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");   // empty: the program refuses and ends
+    QTest::newRow("box at a private address") << "veltrin-wifidaq-sim" << QStringList{"--address", "192.168.4.1"}
+                                              << QString();
+    QTest::newRow("box on loopback") << "veltrin-wifidaq-sim" << QStringList{"--address", "127.0.0.5", "--port", "0"}
+                                     << "LISTEN 127.0.0.5 ";
+    QTest::newRow("Orvo at a private address") << "veltrin-orvonet-sim" << QStringList{"--address", "10.0.0.7"}
+                                               << QString();
+    QTest::newRow("Orvo on loopback") << "veltrin-orvonet-sim"
+                                      << QStringList{"--address", "127.0.0.5", "--port", "0", "--discovery", "0"}
+                                      << "TCP 127.0.0.5 ";
+}
+
+// The simulator programs refuse any address outside 127.0.0.0/8, and the box
+// does not stream to a workstation address outside it either.
+void TstWifiDaq::simulatorProgramsStayOnLoopback()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    QProcess simulator;
+    simulator.start(QStringLiteral(VELTRIN_TOOLS_DIR "/") + program,
+                    QStringList{"--record", testDataPath("ptbdb/s0010_re.hea")} + arguments);
+    QVERIFY(simulator.waitForStarted());
+    if (firstLine.isEmpty()) {
+        QVERIFY(simulator.waitForFinished(20000));
+        QCOMPARE(simulator.exitCode(), 1);
+        QVERIFY(simulator.readAllStandardError().contains("127.0.0.0/8"));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(simulator.canReadLine(), 20000);
+    const QString line = QString::fromLatin1(simulator.readLine()).trimmed();
+    QVERIFY2(line.startsWith(firstLine), qPrintable(line));
+    if (program == QLatin1String("veltrin-wifidaq-sim")) {
+        // A request that names a workstation off this machine starts nothing.
+        QUdpSocket data;
+        QVERIFY(data.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        QUdpSocket request;
+        const QByteArray text = WifiDaq::startRequest(QStringLiteral("10.0.0.9"), data.localPort());
+        request.writeDatagram(text, QHostAddress(QStringLiteral("127.0.0.5")), quint16(line.section(' ', 2).toInt()));
+        QByteArray errors;
+        QTRY_VERIFY((errors += simulator.readAllStandardError()).contains("start request refused"));
+    }
+    simulator.kill();
+    simulator.waitForFinished();
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstWifiDaq)
