@@ -433,6 +433,11 @@ void TstCustomCase::failedWriteRollsBack()
     storeUserRows(QStringLiteral("ch"), { "1234|甲|jia", "10000|乙|yi" });
     QCOMPARE(runOnFile(path(), { trigger }), QString());
     const QStringList before = dumpFile(path());
+    const auto bytes = [this] {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray fileBefore = bytes();
     QPointer<CustomCase> e = openLoaded(0);
     QSignalSpy written(e.data(), &CustomCase::sigUpdateCustomCaseInfo);
     add(e, QStringLiteral("好一"), QStringLiteral("hy"));
@@ -443,6 +448,7 @@ void TstCustomCase::failedWriteRollsBack()
     QVERIFY(!e);
     QCOMPARE(written.count(), 0);
     QCOMPARE(dumpFile(path()), before);
+    QVERIFY(bytes() == fileBefore);
     QCOMPARE(boxTexts(), QStringList(QStringLiteral("2 1 字典编辑 ") + box));
     // The connection is out of the failed transaction: the next write goes.
     CustomCase *again = openLoaded(0);

@@ -12,7 +12,6 @@
 #include "uxplot.h"
 
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QMap>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -146,8 +145,10 @@ void EcgCaseDict::queryEcgCaseInfo()
 QTreeWidgetItem *EcgCaseDict::newItem(const QString &text, int id) const
 {
     auto *item = new QTreeWidgetItem(QStringList(text));
-    // A size hint needs both extents; the width is the text's own.
-    item->setSizeHint(0, QSize(m_ui->treeWidget->fontMetrics().horizontalAdvance(text), kRowHeight));
+    // A size hint needs both extents. The one column spans the view whatever
+    // the width says, and measuring every text would cost more than the
+    // rest of a fill.
+    item->setSizeHint(0, QSize(0, kRowHeight));
     if (id > 0)
         item->setData(0, kIdRole, id);
     return item;
