@@ -888,7 +888,7 @@ void Corvane::closeExportDialogs()
 {
     for (const QPointer<EcgExport> &dialog : qAsConst(m_exportDialogs)) {
         if (dialog)
-            dialog->close();
+            dialog->cancelAndClose();
     }
     m_exportDialogs.clear();
 }
