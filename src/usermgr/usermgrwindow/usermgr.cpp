@@ -1,4 +1,5 @@
 #include "usermgr.h"
+#include "ecglog.h"
 #include "ui_usermgr.h"
 
 #include "usermgrlib.h"
@@ -26,7 +27,8 @@ const QSize kUserInfoMinimumSize(680, 660);
 const QSize kLogMinimumSize(900, 680);
 const qreal kShadowBlur = 10;
 
-UserMgr::LogViewerFactory s_logViewerFactory;
+// The operation-log viewer, unless a test installs another factory.
+UserMgr::LogViewerFactory s_logViewerFactory = [] { return new EcgLog; };
 
 QString quoted(const QString &text)
 {
