@@ -19,11 +19,6 @@ namespace {
 
 const char timeFormat[] = "yyyy-MM-dd HH:mm:ss";
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("EcgLog", text);
-}
-
 QString createdText(const QDateTime &created)
 {
     return created.toString(QLatin1String(timeFormat));
@@ -51,7 +46,7 @@ EcgLogExport::Format EcgLogExport::formatFor(const QString &fileName)
 QString EcgLogExport::dialogFilter()
 {
     return QStringLiteral("%1 (*.txt);;%2 (*.htm *.html);;%3 (*.xml);;%4 (*.xlsx)")
-        .arg(tr("文本文件"), tr("HTML文件"), tr("XML文件"), tr("Excel数据表"));
+        .arg(QCoreApplication::translate("EcgLog", "文本文件"), QCoreApplication::translate("EcgLog", "HTML文件"), QCoreApplication::translate("EcgLog", "XML文件"), QCoreApplication::translate("EcgLog", "Excel数据表"));
 }
 
 QString EcgLogExport::withFilterSuffix(const QString &fileName, const QString &selectedFilter)
@@ -67,7 +62,7 @@ QString EcgLogExport::withFilterSuffix(const QString &fileName, const QString &s
 
 QStringList EcgLogExport::headers()
 {
-    return { tr("序号"), tr("时间"), tr("消息级别"), tr("操作用户"), tr("消息描述") };
+    return { QCoreApplication::translate("EcgLog", "序号"), QCoreApplication::translate("EcgLog", "时间"), QCoreApplication::translate("EcgLog", "消息级别"), QCoreApplication::translate("EcgLog", "操作用户"), QCoreApplication::translate("EcgLog", "消息描述") };
 }
 
 QString EcgLogExport::escapeHtml(const QString &text)
@@ -117,7 +112,7 @@ QString EcgLogExport::escapeXml(const QString &text)
 QByteArray EcgLogExport::textContent(const QStringList &cells, int columnCount, const QDateTime &created)
 {
     QString out;
-    out += tr("创建时间") + QStringLiteral(": ") + createdText(created) + QStringLiteral("\n\n");
+    out += QCoreApplication::translate("EcgLog", "创建时间") + QStringLiteral(": ") + createdText(created) + QStringLiteral("\n\n");
     const QStringList head = headers();
     out += head.at(0) + QStringLiteral("\t\t") + head.at(1) + QStringLiteral("\t\t\t\t ") + head.at(2)
            + QStringLiteral("\t") + head.at(3) + QStringLiteral("\t\t") + head.at(4) + QStringLiteral("\n");
@@ -136,7 +131,7 @@ QByteArray EcgLogExport::htmlContent(const QStringList &cells, int columnCount, 
     out += QStringLiteral("<html>\n<head>\n"
                           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n"
                           "</head>\n<body bgcolor=\"#FFFFFF\">\n");
-    out += QStringLiteral("    <p>") + escapeHtml(tr("创建时间")) + QStringLiteral(": ") + createdText(created)
+    out += QStringLiteral("    <p>") + escapeHtml(QCoreApplication::translate("EcgLog", "创建时间")) + QStringLiteral(": ") + createdText(created)
            + QStringLiteral("</p>\n<br><table border=\"1\">\n");
     out += QStringLiteral("<tr>\n");
     for (const QString &h : headers())
@@ -327,7 +322,7 @@ bool EcgLogExport::writeWorkbook(const QString &path, const QStringList &cells, 
         UX_DIAG() << path << "the workbook cannot be made";
         return false;
     }
-    const QByteArray createdLabel = tr("创建时间").toUtf8();
+    const QByteArray createdLabel = QCoreApplication::translate("EcgLog", "创建时间").toUtf8();
     const QByteArray createdValue = createdText(created).toUtf8();
     QList<QByteArray> head;
     for (const QString &h : headers())
