@@ -46,6 +46,11 @@ void TstEcgLogDbSql::getterTexts_data()
                                               << "SELECT COUNT(*) FROM \"ecglog\"";
     QTest::newRow("ecgLogIdOrder") << &EcgLogDbSql::ecgLogIdOrder << "ORDER BY id DESC";
     QTest::newRow("groupEcgLogUser") << &EcgLogDbSql::groupEcgLogUser << "GROUP BY user ORDER BY MIN(id)";
+    QTest::newRow("createIndexEcgLogUser") << &EcgLogDbSql::createIndexEcgLogUser
+                                           << "CREATE INDEX IF NOT EXISTS \"ecglog_user\" ON \"ecglog\" (\"user\")";
+    QTest::newRow("createIndexEcgLogLevel")
+        << &EcgLogDbSql::createIndexEcgLogLevel
+        << "CREATE INDEX IF NOT EXISTS \"ecglog_logLevel\" ON \"ecglog\" (\"logLevel\")";
     QTest::newRow("queryTableEcgLogImport") << &EcgLogDbSql::queryTableEcgLogImport
                                             << "SELECT name FROM \"sqlite_master\" where name = 'ecglogimport'";
     QTest::newRow("createTableEcgLogImport")

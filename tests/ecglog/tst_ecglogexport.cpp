@@ -191,6 +191,7 @@ void TstEcgLogExport::xmllintReadsEscapedTexts_data()
     QTest::newRow("looks like a tag") << "<script>alert('x')</script>";
     QTest::newRow("entity text") << "&amp; &lt;";
     QTest::newRow("tab kept") << "a\tb";
+    QTest::newRow("beyond the basic plane") << QStringLiteral("心电 \U0001F600 end");
 }
 
 void TstEcgLogExport::xmllintReadsEscapedTexts()

@@ -19,6 +19,8 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QSqlDriver>
 #include <QTimer>
 
@@ -34,6 +36,23 @@ const int comboRowHeight = 24;
 const qreal shadowBlur = 10;
 // Shares of the table's width for columns 0 to 3; the log text takes the rest.
 const qreal columnShares[] = { 0.1, 0.2, 0.13, 0.16 };
+
+// Paints each cell's background from the model (the level colours) under
+// the style sheet's item look, whose border rule would otherwise leave the
+// cell unpainted; hover and selection still draw over it.
+class BackgroundDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (background.canConvert<QColor>())
+            painter->fillRect(option.rect, background.value<QColor>());
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
 
 } // namespace
 
@@ -81,6 +100,7 @@ void EcgLog::ecgLogInit()
     bold.setWeight(QFont::Bold);
     header->setFont(bold);
     table->setFont(font());
+    table->setItemDelegate(new BackgroundDelegate(table));
 
     connect(ui->pcbbox_user, QOverload<int>::of(&QComboBox::activated), this, &EcgLog::ecgLogUserChanged);
     connect(ui->pdtedit_start, &QDateTimeEdit::dateTimeChanged, this, &EcgLog::ecgLogDateTimeChanged);

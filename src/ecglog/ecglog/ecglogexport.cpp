@@ -85,9 +85,11 @@ QString EcgLogExport::escapeHtml(const QString &text)
 QString EcgLogExport::escapeXml(const QString &text)
 {
     QString out;
-    out.reserve(text.size());
-    const QVector<uint> codes = text.toUcs4();
-    for (const uint u : codes) {
+    out.reserve(text.size() + text.size() / 8);
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        const ushort u = c.unicode();
         switch (u) {
         case '&': out += QLatin1String("&amp;"); continue;
         case '<': out += QLatin1String("&lt;"); continue;
@@ -100,11 +102,18 @@ QString EcgLogExport::escapeXml(const QString &text)
         case '\r': out += QLatin1String("&#13;"); continue;
         default: break;
         }
-        // The characters of XML 1.0 (toUcs4 gives U+FFFD for an unpaired
-        // surrogate, so none is left).
-        const bool allowed = (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD) || (u >= 0x10000 && u <= 0x10FFFF);
-        if (allowed)
-            out += QString::fromUcs4(&u, 1);
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            out += c; // a pair: a character beyond U+FFFF, which XML carries
+            out += text.at(++i);
+            continue;
+        }
+        if (c.isSurrogate()) {
+            out += QChar(QChar::ReplacementCharacter); // an unpaired half
+            continue;
+        }
+        // The characters of XML 1.0 below U+10000.
+        if (u >= 0x20 && u != 0xFFFE && u != 0xFFFF)
+            out += c;
     }
     return out;
 }

@@ -38,6 +38,8 @@ QStringList EcgLogDbSql::knownNames()
         QStringLiteral("selectRecordEcgLogNumber"),
         QStringLiteral("ecgLogIdOrder"),
         QStringLiteral("groupEcgLogUser"),
+        QStringLiteral("createIndexEcgLogUser"),
+        QStringLiteral("createIndexEcgLogLevel"),
         QStringLiteral("queryTableEcgLogImport"),
         QStringLiteral("createTableEcgLogImport"),
         QStringLiteral("insertRecordEcgLogImport"),
@@ -64,6 +66,8 @@ QString EcgLogDbSql::selectRecordEcgLogDateTimeMin() const { return value("selec
 QString EcgLogDbSql::selectRecordEcgLogNumber() const { return value("selectRecordEcgLogNumber"); }
 QString EcgLogDbSql::ecgLogIdOrder() const { return value("ecgLogIdOrder"); }
 QString EcgLogDbSql::groupEcgLogUser() const { return value("groupEcgLogUser"); }
+QString EcgLogDbSql::createIndexEcgLogUser() const { return value("createIndexEcgLogUser"); }
+QString EcgLogDbSql::createIndexEcgLogLevel() const { return value("createIndexEcgLogLevel"); }
 QString EcgLogDbSql::queryTableEcgLogImport() const { return value("queryTableEcgLogImport"); }
 QString EcgLogDbSql::createTableEcgLogImport() const { return value("createTableEcgLogImport"); }
 QString EcgLogDbSql::insertRecordEcgLogImport() const { return value("insertRecordEcgLogImport"); }

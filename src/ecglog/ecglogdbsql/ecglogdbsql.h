@@ -39,6 +39,10 @@ public:
     // the user's first entry.
     QString groupEcgLogUser() const;
 
+    // The indexes of the log table (by user, by level).
+    QString createIndexEcgLogUser() const;
+    QString createIndexEcgLogLevel() const;
+
     // The record of imported text-log files.
     QString queryTableEcgLogImport() const;
     QString createTableEcgLogImport() const;

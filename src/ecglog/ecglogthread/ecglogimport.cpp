@@ -125,7 +125,7 @@ bool EcgLogImport::ensureTables()
         if (values.isEmpty() && !db->execSql(p[1]))
             return false;
     }
-    return true;
+    return db->execSql(sql->createIndexEcgLogUser()) && db->execSql(sql->createIndexEcgLogLevel());
 }
 
 bool EcgLogImport::importFile(const QString &path, int *rows)
