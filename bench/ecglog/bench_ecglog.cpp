@@ -59,11 +59,12 @@ double ms(const QElapsedTimer &t)
     return t.nsecsElapsed() / 1e6;
 }
 
-void fillTable(int rows)
+// A table of that many rows with the indexes an import makes.
+void fillTable(const QString &dir, int rows)
 {
     EcgLogDb *db = EcgLogDb::instance();
     EcgLogDbSql *sql = EcgLogDbSql::instance();
-    db->execSql(sql->createTableEcgLog());
+    EcgLogImport::importArchive(dir + QStringLiteral("/log/ecg-log.txt")); // tables and indexes
     const int chunk = 100000;
     for (int start = 0; start < rows; start += chunk) {
         EcgLogInfoList entries;
@@ -113,7 +114,7 @@ void benchImport(int rounds, int tableRows, int lines)
             QTemporaryDir dir;
             EcgLogDb::instance()->open(dir.filePath(QStringLiteral("ecglog")), QStringLiteral("pelmora"));
             if (existing)
-                fillTable(existing);
+                fillTable(dir.path(), existing);
             timedImport(dir.path(), existing, lines, parse, insert, usersMs, earliestMs);
             EcgLogDb::instance()->close();
         }
@@ -253,7 +254,7 @@ int main(int argc, char *argv[])
 
     QTemporaryDir dir;
     EcgLogDb::instance()->open(dir.filePath(QStringLiteral("ecglog")), QStringLiteral("pelmora"));
-    fillTable(tableRows);
+    fillTable(dir.path(), tableRows);
     EcgLogDb::instance()->close();
     benchModel(rounds, tableRows, dir.path());
     benchExport(rounds, dir.path());
