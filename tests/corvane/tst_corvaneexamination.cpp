@@ -755,8 +755,17 @@ void TstCorvaneExamination::automaticAndListExport()
     flushDeletes();
     QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
 
-    // Exported again from the list: the same files, now with the diagnosis.
-    QTRY_VERIFY(table->rowCount() > row && w->isEnabled());
+    // Exported again from the list once it shows the report diagnosed: the
+    // same files, now with the diagnosis.
+    auto rowStatus = [&] {
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (QWidget *cell = table->cellWidget(row, c))
+                if (auto *label = cell->findChild<QLabel *>(QStringLiteral("label_status_text")))
+                    return label->text();
+        return QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(rowStatus(), QStringLiteral("已诊断"), 30000);
+    QTRY_VERIFY(w->isEnabled());
     table->selectRow(row);
     emit w->reportPage()->fileList()->sigPopMenuFunction(EcgFileList::Export);
     QVERIFY(exportsEnded());

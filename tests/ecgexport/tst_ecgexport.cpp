@@ -64,6 +64,7 @@ private slots:
     void batchBar();
     void frozenAfterCancel();
     void closeDuringRunCancels();
+    void cancelAndCloseWaits();
     void failureWarningNamesFiles();
     void reviewRecordUntouched();
     void scaleSize_data();
@@ -246,6 +247,35 @@ void TstEcgExport::closeDuringRunCancels()
     QVERIFY(files.size() <= 1);
     QVERIFY(!files.contains("PTB-S0010.ini"));
     QCOMPARE(files.filter(".part-"), QStringList());
+}
+
+// Logout and exit: the call returns with the worker ended, the file in work
+// whole, the end reported once, and the window closing.
+void TstEcgExport::cancelAndCloseWaits()
+{
+    QPointer<EcgExport> dialog = new EcgExport;
+    dialog->show();
+    QSignalSpy finished(dialog.data(), &EcgExport::sigEcgExportFinished);
+    dialog->addExportInfo(m_record, exportInfoText(m_out->path() + "/queued", "json"), QString());
+    QVERIFY(dialog->exec(m_record, exportInfoText(m_out->path(), "pdf,json,ini", {nameModeItem(1, "")}), QString()));
+    dialog->cancelAndClose();
+    QVERIFY(!dialog->exportThread()->isRunning());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(dialog->queuedCount(), 0);
+    QVERIFY(dialog->isCancelled());
+    const QStringList files = filesBelow(m_out->path());
+    QVERIFY(files.size() <= 1);
+    QVERIFY(!files.contains("PTB-S0010.ini"));
+    QCOMPARE(files.filter(".part-"), QStringList());
+    QVERIFY(waitDeleted(dialog));
+    QCOMPARE(finished.count(), 1); // the worker's queued end changed nothing
+    QCOMPARE(UxHintWindow::instance()->testRecords().size(), 0);
+
+    // Without a run it only closes.
+    QPointer<EcgExport> idle = new EcgExport;
+    idle->show();
+    idle->cancelAndClose();
+    QVERIFY(waitDeleted(idle));
 }
 
 void TstEcgExport::failureWarningNamesFiles()

@@ -1,5 +1,6 @@
 #include "usermgr.h"
 #include "ecglog.h"
+#include "usermgrquote.h"
 #include "ui_usermgr.h"
 
 #include "usermgrlib.h"
@@ -29,11 +30,6 @@ const qreal kShadowBlur = 10;
 
 // The operation-log viewer, unless a test installs another factory.
 UserMgr::LogViewerFactory s_logViewerFactory = [] { return new EcgLog; };
-
-QString quoted(const QString &text)
-{
-    return QStringLiteral("“") + text + QStringLiteral("”");
-}
 
 } // namespace
 
@@ -240,7 +236,7 @@ void UserMgr::addUserInfo(const uxuserst::userInfo_t &record)
         if (result != 0 && form)
             form->rejectSave(result == 1);
     }
-    UxLog4Qt::instance()->action(tr("【用户管理】") + action + quoted(label), ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
+    UxLog4Qt::instance()->action(tr("【用户管理】") + action + userMgrQuoted(label), ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void UserMgr::logOperate()
