@@ -4,6 +4,7 @@
 
 #include "ecgexport.h"
 #include "ecgexportthread.h"
+#include "ecgtodcm.h"
 #include "ecgfile.h"
 #include "exportpagesize.h"
 #include "exporttest.h"
@@ -282,6 +283,7 @@ void TstEcgExport::failureWarningNamesFiles()
 {
     QPointer<EcgExport> dialog = new EcgExport;
     QVERIFY(QDir().mkpath(m_out->path() + "/PTB-S0010.png/inside"));
+    QVERIFY(QDir().mkpath(m_out->path() + "/PTB-S0010.dcm/inside"));
     QVERIFY(dialog->exec(m_record, exportInfoText(m_out->path(), "dicom,png,json", {nameModeItem(1, "")}),
                          QStringLiteral(R"({"PatientInfo":{"Pid":"B"}})")));
     QVERIFY(waitDeleted(dialog));
@@ -290,7 +292,8 @@ void TstEcgExport::failureWarningNamesFiles()
     QCOMPARE(boxes.at(0).iconType, int(UxMessageBox::Warning));
     QVERIFY(boxes.at(0).text.startsWith(EcgExport::tr("以下心电报告文件导出失败：")));
     // The file name comes from the record's id, not the report's.
-    QVERIFY2(boxes.at(0).text.contains(m_out->path() + "/PTB-S0010.dcm -- " + StdExport::formatUnavailableText()),
+    const QString dicom = m_out->path() + "/PTB-S0010.dcm";
+    QVERIFY2(boxes.at(0).text.contains(dicom + " -- " + EcgToDcm::tr("DICOM 文件“%1”不是普通文件！").arg(dicom)),
              qPrintable(boxes.at(0).text));
     QVERIFY(boxes.at(0).text.contains(m_out->path() + "/PTB-S0010.png -- "));
     QVERIFY(filesBelow(m_out->path()).contains("PTB-S0010.json"));

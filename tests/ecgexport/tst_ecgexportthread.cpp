@@ -64,7 +64,7 @@ void TstEcgExportThread::sequences_data()
     QTest::newRow("cancel before the first format") << 0 << "json,ini" << report << true
                                                     << QList<int>{15, 20, 25, 35, 100} << 1
                                                     << int(EcgExportThread::Exported) << QStringList() << 0;
-    QTest::newRow("a format fails") << 0 << "dicom,json" << report << false << QList<int>{15, 20, 25, 35, 67, 100}
+    QTest::newRow("a format fails") << 0 << "hl7,json" << report << false << QList<int>{15, 20, 25, 35, 67, 100}
                                     << 1 << int(EcgExportThread::Failed) << QStringList{"R.json"} << 1;
 }
 
