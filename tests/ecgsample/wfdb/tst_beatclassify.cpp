@@ -22,6 +22,7 @@ private slots:
     void mergeLowersTheTypeCount();
     void ninthMorphologyReplacesLeastPopulated();
     void dominantFromCountsAlone();
+    void unknownBeatsGiveADominantType();
     void dominantMonitor_data();
     void dominantMonitor();
     void rhythmCheck_data();
@@ -266,6 +267,90 @@ void TstBeatClassifier::dominantFromCountsAlone()
     QCOMPARE(t.getDominantType(), 1);    // 301: the most populated
     t.setBeatClass(0, NormalBeat);
     QCOMPARE(t.getDominantType(), 0);    // a normal type comes first
+}
+
+namespace {
+
+// Adds a triangle of height h (negative: downward) and half-width w centred
+// on point c.
+void addTriangle(Window &b, int c, int w, int h)
+{
+    for (int i = -w; i <= w; ++i)
+        b[c + i] += h * (w - std::abs(i)) / w;
+}
+
+// Nine QRS shapes on a flat zero line that no shift of up to 20 points and
+// no scaling makes alike (the test checks that each makes a type of its
+// own).
+Window morphology(int k)
+{
+    Window b(kBeatLength, 0);
+    switch (k) {
+    case 0: addTriangle(b, 200, 10, 1000); break;
+    case 1: addTriangle(b, 200, 10, -1000); break;
+    case 2: addTriangle(b, 190, 10, 1000); addTriangle(b, 210, 10, -1000); break;
+    case 3: addTriangle(b, 200, 40, 1000); break;
+    case 4: addTriangle(b, 200, 40, -1000); break;
+    case 5: addTriangle(b, 200, 10, 1000); addTriangle(b, 240, 30, -500); break;
+    case 6: addTriangle(b, 200, 10, -1000); addTriangle(b, 240, 30, 500); break;
+    case 7: addTriangle(b, 170, 30, 1000); addTriangle(b, 230, 30, -1000); break;
+    default: addTriangle(b, 170, 30, -1000); addTriangle(b, 230, 30, 1000); break;
+    }
+    return b;
+}
+
+} // namespace
+
+void TstBeatClassifier::unknownBeatsGiveADominantType()
+{
+    // A fresh classifier makes its first type normal at once (the recent
+    // types start as zeros: a run of eight). Eight more shapes fill the
+    // store and the ninth replaces type 0, the longest unmatched of the
+    // one-beat types, as an unknown type: from then on no type is normal.
+    // Steady rr 1000 (regular after three learning beats) and shapes in the
+    // order 3 5 3 6 never make two alike beats in a row, so no run, no
+    // bigeminy and no normal-looking beat in the monitor sets a class.
+    // Without a normal type the store names a dominant type only once its
+    // beat counts add up to more than 300: the most populated, type 3.
+    auto c = std::make_unique<BeatClassifier>();
+    int total = 0;   // beats in the store
+    auto classify = [&](int shape, int expectedType) {
+        Window w = morphology(shape);
+        int match = -1, fid = 0;
+        const int cls = c->classifyBeat(w.data(), 1000, 0, &match, &fid);
+        if (match != expectedType)
+            qWarning("shape %d went to type %d, not %d", shape, match, expectedType);
+        return match == expectedType ? cls : -1;
+    };
+    for (int k = 0; k < 8; ++k) {
+        QVERIFY(classify(k, k) > 0);
+        ++total;
+    }
+    QCOMPARE(c->templates().beatClass(0), 1);
+    QCOMPARE(c->templates().typeCount(), 8);
+    QVERIFY(classify(8, 0) > 0);   // replaces type 0 (one beat)
+    for (int t = 0; t < 8; ++t)
+        QCOMPARE(c->templates().beatClass(t), 13);
+    QCOMPARE(c->templates().beatCount(0), 1);
+    QCOMPARE(c->dominantType(), -1);
+
+    const int order[4] = {3, 5, 3, 6};
+    for (int k = 0; total < 301; ++k) {
+        const int shape = order[k % 4];
+        const int cls = classify(shape, shape);
+        ++total;
+        if (total <= 300) {
+            QVERIFY2(cls == 13, qPrintable(QStringLiteral("beat %1: class %2").arg(total).arg(cls)));
+            QCOMPARE(c->dominantType(), -1);
+        }
+    }
+    int stored = 0;
+    for (int t = 0; t < 8; ++t)
+        stored += c->templates().beatCount(t);
+    QCOMPARE(stored, 301);
+    QCOMPARE(c->dominantType(), 3);
+    for (int t = 0; t < 8; ++t)
+        QCOMPARE(c->templates().beatClass(t), 13);
 }
 
 // One beat for the dominant monitor: type, rhythm class, width, rr.
