@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
     };
     // The statements as the catalogue composes them, then as the list runs
     // them: the quick count and the last page read from its end.
-    const bool single = db->hasSingleValidDiagnosis();
+    const EcgReportQuery::Facts facts = db->queryFacts();
     for (const Filter &f : filters) {
         // count, first page, last page; catalogue, then as run; then the
         // second page as run (the list's "next page", to compare with
@@ -131,7 +131,7 @@ int main(int argc, char *argv[])
             if (EcgReportInfo::fromPage(columns, values).size() != expected)
                 return 1;
 
-            if (!timed(EcgReportQuery::countQuick(f.reportWhere, f.diagnosisConditions, single), columns, values,
+            if (!timed(EcgReportQuery::countQuick(f.reportWhere, f.diagnosisConditions, facts), columns, values,
                        ms[3], cpu[3]))
                 return 1;
             if (values.value(0).toInt() != total) {

@@ -10,6 +10,7 @@
 #include "samplesetting.h"
 #include "ecgsetting.h"
 #include "ecgsession.h"
+#include "ecgexport.h"
 #include "exportsettingtext.h"
 #include "ecgtoolbar.h"
 #include "userbrowse.h"
@@ -575,6 +576,7 @@ void Corvane::ecgLogout()
         return;
     UxLog4Qt::instance()->action(tr("【注销】Meridel Veltrin"), UxLog4Qt::Succeeded);
     m_closing = true;
+    closeExportDialogs();
     emit sigLogout();
     close();
 }
@@ -592,6 +594,7 @@ void Corvane::closeEvent(QCloseEvent *event)
     }
     UxLog4Qt::instance()->action(tr("【退出】Meridel Veltrin"), UxLog4Qt::Succeeded);
     m_closing = true;
+    closeExportDialogs();
     emit sigClose();
     event->accept();
 }
@@ -835,13 +838,43 @@ void Corvane::printTimeout()
     warningMessageBox(tr("打印异常，请检查打印机！"));
 }
 
-// The export dialog that runs the export on its worker thread is not part of
-// this program yet: the request is refused with the export failure text.
-void Corvane::ecgFileExport(const QString &fileName, const QString &)
+// Exports one stored report in the formats of the export settings: the
+// dialog runs it on its worker and closes itself at the end, after one
+// warning naming any file that was not written. The operation log learns the
+// end: every file written, cancelled, or failed (refused, or a file missing).
+void Corvane::ecgFileExport(const QString &fileName, const QString &diagnoseInfo)
 {
-    if (m_ecgMgr)
-        m_ecgMgr->logReportAction(EcgMgr::ExportAction, fileName, UxLog4Qt::Failed);
-    warningMessageBox(exportFailureText());
+    const QString exportInfo = ExportSettingText::getExportInfo(m_exportSettingInfo, true);
+    auto *dialog = new EcgExport;
+    m_exportDialogs.removeAll(QPointer<EcgExport>());
+    m_exportDialogs.append(dialog);
+    dialog->show();
+    if (!dialog->exec(fileName, exportInfo, diagnoseInfo)) {
+        if (m_ecgMgr)
+            m_ecgMgr->logReportAction(EcgMgr::ExportAction, fileName, UxLog4Qt::Failed);
+        warningMessageBox(exportFailureText());
+        dialog->close();
+        return;
+    }
+    QPointer<EcgMgr> mgr = m_ecgMgr;
+    connect(dialog, &EcgExport::sigEcgExportFinished, this, [dialog, mgr, fileName] {
+        UxLog4Qt::Outcome outcome = UxLog4Qt::Succeeded;
+        if (!dialog->failureLines().isEmpty())
+            outcome = UxLog4Qt::Failed;
+        else if (dialog->isCancelled())
+            outcome = UxLog4Qt::Cancelled;
+        if (mgr)
+            mgr->logReportAction(EcgMgr::ExportAction, fileName, outcome);
+    });
+}
+
+void Corvane::closeExportDialogs()
+{
+    for (const QPointer<EcgExport> &dialog : qAsConst(m_exportDialogs)) {
+        if (dialog)
+            dialog->close();
+    }
+    m_exportDialogs.clear();
 }
 
 QString Corvane::exportFailureText()

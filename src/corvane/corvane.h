@@ -16,6 +16,7 @@
 #include "stdecgsettinginfo.h"
 
 class EcgBrowse;
+class EcgExport;
 class EcgMgr;
 class EcgSample;
 class EcgToolBar;
@@ -137,6 +138,9 @@ private:
     void ecgReportDiagnose();
     void ecgDiagnosisSave(const QString &fileName, int checkStatus, const QString &diagnoseInfo);
     void ecgPrintRequest(const QString &fileName, const QString &diagnoseInfo, bool preview);
+    // Closes every export dialog; one whose worker runs cancels and closes
+    // when the file in work is finished.
+    void closeExportDialogs();
     bool mayLeaveReviewPage();
     static QString exportFailureText();
 
@@ -149,6 +153,8 @@ private:
     // The review page while it is shown; it is deleted when another page
     // replaces it.
     QPointer<EcgBrowse> m_ecgBrowse;
+    // The export dialogs still open (each deletes itself when it closes).
+    QList<QPointer<EcgExport>> m_exportDialogs;
     // The settings as last read: acquisition, resting ECG and export.
     SampleSettingInfo m_sampleSettingInfo;
     StdEcgSettingInfo m_stdEcgSettingInfo;

@@ -7,6 +7,7 @@
 #include "operationlog.h"
 #include "printfixture.h"
 #include "appstartup.h"
+#include "cupsqueue.h"
 #include "recordbuilder.h"
 #include "stdbrowse.h"
 #include "stdecgbrowse.h"
@@ -66,8 +67,32 @@ private slots:
     void reanalysis();
     void reportActionOutcomeIsLogged_data();
     void reportActionOutcomeIsLogged();
+    void printThroughThePrintProgram_data();
+    void printThroughThePrintProgram();
+    void previewOutlivesTheJobLimit();
+    void reviewPagePrints();
 
 private:
+    // The print program's test driver (its own start, with its dialogs
+    // answered and its preview scripted from the environment) installed as
+    // "Quillet" in the program directory, printing into a private queue;
+    // the overlay polls every 50 ms. Ends the program and the queue when it
+    // goes.
+    struct PrintSetup
+    {
+        explicit PrintSetup(const QString &appDir, int jobLimitMs = 30000);
+        ~PrintSetup();
+        bool isReady() const { return m_ready; }
+        QString shownFile() const { return m_ipc.path() + QStringLiteral("/preview-shown"); }
+        QString boxes() const;
+
+        PrivateIpcDir m_ipc;
+        CupsQueue m_queue;
+        UxTestClock m_clock;
+        QString m_program;
+        QByteArray m_cupsServer;
+        bool m_ready = false;
+    };
     static QDateTime at(const QString &text) { return QDateTime::fromString(text, Qt::ISODateWithMs); }
     void setNow(const QDateTime &now) { m_clock->setNow(now); }
     static QStringList boxTexts()
@@ -76,6 +101,14 @@ private:
         for (const UxHintRecord &record : UxHintWindow::instance()->testRecords())
             texts << record.text;
         return texts;
+    }
+    // The print overlay while a print request is open.
+    static EcgPrintApi *printOverlay()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *overlay = qobject_cast<EcgPrintApi *>(top))
+                return overlay;
+        return nullptr;
     }
     static QToolButton *button(Corvane *w, const char *name) { return part<QToolButton>(w->toolBar(), name); }
 
@@ -756,9 +789,9 @@ void TstCorvane::reportActionOutcomeIsLogged_data()
                                                   << "【报告管理】心电报告“PTB-S0010”打印：失败";
     QTest::newRow("print preview closed") << int(EcgFileList::PrintPreview) << "cancel" << QString()
                                           << "【报告管理】心电报告“PTB-S0010”打印预览：已取消";
-    QTest::newRow("export refused") << int(EcgFileList::Export) << QString()
-                                    << "心电报告导出失败，可能原因：\n    1、心电报告格式异常；\n    2、心电报告不是常规心电；\n"
-                                    << "【报告管理】心电报告“PTB-S0010”导出：失败";
+    // No format chosen: the record is copied into the export folder.
+    QTest::newRow("export finished") << int(EcgFileList::Export) << QString() << QString()
+                                     << "【报告管理】心电报告“PTB-S0010”导出：成功";
     QTest::newRow("comparison refused") << int(EcgFileList::Compare) << QString() << QString()
                                         << "【报告管理】心电报告“PTB-S0010”与“PTB-S0010”波形对比：失败";
 }
@@ -800,6 +833,142 @@ void TstCorvane::reportActionOutcomeIsLogged()
     AppStartUp::executeKill(program);
     qunsetenv("FAKE_PRINTER_MODE");
     EcgPrintApi::setPrintProgram(QString());
+    delete w;
+}
+
+TstCorvane::PrintSetup::PrintSetup(const QString &appDir, int jobLimitMs)
+    : m_program(appDir + QStringLiteral("/Quillet")), m_cupsServer(qgetenv("CUPS_SERVER"))
+{
+    m_clock.setDelay(UxClock::PrintStatusPoll, 50);
+    m_clock.setDelay(UxClock::PrintTimeout, jobLimitMs);
+    m_clock.setDelay(UxClock::PrintClose, 0);
+    QFile::remove(m_program);
+    m_ready = m_ipc.isValid() && m_queue.isReady() && QFile::copy(QStringLiteral(QUILLET_DRIVER), m_program)
+              && QFile::setPermissions(m_program, QFile::permissions(m_program) | QFile::ExeOwner);
+    EcgPrintApi::setPrintProgram(m_program);
+    qputenv("CUPS_SERVER", m_queue.socket().toLocal8Bit());
+    qputenv("QUILLET_TEST_PREVIEW_SHOWN", shownFile().toLocal8Bit());
+    qputenv("QUILLET_TEST_BOXES", (m_ipc.path() + QStringLiteral("/boxes")).toLocal8Bit());
+}
+
+TstCorvane::PrintSetup::~PrintSetup()
+{
+    AppStartUp::executeKill(m_program);
+    EcgPrintApi::setPrintProgram(QString());
+    qputenv("CUPS_SERVER", m_cupsServer);
+    qunsetenv("QUILLET_TEST_PREVIEW");
+    qunsetenv("QUILLET_TEST_PREVIEW_SHOWN");
+    qunsetenv("QUILLET_TEST_BOXES");
+}
+
+QString TstCorvane::PrintSetup::boxes() const
+{
+    QFile file(m_ipc.path() + QStringLiteral("/boxes"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void TstCorvane::printThroughThePrintProgram_data()
+{
+    QTest::addColumn<int>("action");     // EcgFileList pop-up function on the report list
+    QTest::addColumn<QString>("preview"); // what the user does in the preview
+    QTest::addColumn<int>("jobs");        // jobs that reach the printer queue
+    QTest::addColumn<QString>("logLine");
+    QTest::newRow("print") << int(EcgFileList::Print) << QString() << 1
+                           << "【报告管理】心电报告“PTB-S0010”打印：成功";
+    QTest::newRow("preview closed") << int(EcgFileList::PrintPreview) << "close" << 0
+                                    << "【报告管理】心电报告“PTB-S0010”打印预览：已取消";
+    QTest::newRow("printed from the preview") << int(EcgFileList::PrintPreview) << "print" << 1
+                                              << "【报告管理】心电报告“PTB-S0010”打印预览：成功";
+}
+
+// A clinician prints a listed report, or previews it: the real print
+// program takes the request from the channel, the job reaches the printer
+// queue, the overlay closes by itself, and no warning is shown.
+void TstCorvane::printThroughThePrintProgram()
+{
+    QFETCH(int, action);
+    QFETCH(QString, preview);
+    QFETCH(int, jobs);
+    QFETCH(QString, logLine);
+    PrintSetup print(m_dir->path());
+    QVERIFY(print.isReady());
+    qputenv("QUILLET_TEST_PREVIEW", preview.toLocal8Bit());
+
+    QPointer<Corvane> w = windowWithRecord();
+    QVERIFY(w);
+    auto *table = part<QTableWidget>(w->reportPage(), "tableWidget");
+    table->selectRow(reportRow(w, QStringLiteral("PTB-S0010")));
+    const int logBefore = operationLogLines(m_dir->path()).size();
+    UxHintWindow::instance()->clearTestRecords();
+    emit w->reportPage()->fileList()->sigPopMenuFunction(action);
+    QVERIFY(printOverlay());
+
+    QTRY_VERIFY_WITH_TIMEOUT(operationLogLines(m_dir->path()).mid(logBefore).contains(logLine), 60000);
+    QTRY_VERIFY(!printOverlay()); // the overlay is gone
+    QTRY_COMPARE_WITH_TIMEOUT(print.m_queue.jobs().size(), jobs, 30000);
+    if (jobs > 0) {
+        QFile job(print.m_queue.jobsDir() + QLatin1Char('/') + print.m_queue.jobs().first());
+        QTRY_VERIFY_WITH_TIMEOUT(job.size() > 1000, 10000);
+        QVERIFY(job.open(QIODevice::ReadOnly));
+        QCOMPARE(job.read(4), QByteArray("%PDF"));
+    }
+    if (!preview.isEmpty())
+        QVERIFY(QFile::exists(print.shownFile())); // the page was on screen
+    flushDeletes();
+    QCOMPARE(boxTexts(), QStringList());
+    QCOMPARE(print.boxes(), QString()); // the print program showed none either
+    QTRY_VERIFY(AppStartUp::runningProcesses(print.m_program).isEmpty());
+    delete w;
+}
+
+// A preview may stay open far longer than a print job may take: with the
+// job limit cut to 200 ms it stays open for a second without a warning. The
+// print program killed while it is open is noticed at the next poll.
+void TstCorvane::previewOutlivesTheJobLimit()
+{
+    PrintSetup print(m_dir->path(), 200);
+    QVERIFY(print.isReady());
+    qputenv("QUILLET_TEST_PREVIEW", "stay");
+    QPointer<Corvane> w = windowWithRecord();
+    QVERIFY(w);
+    part<QTableWidget>(w->reportPage(), "tableWidget")->selectRow(reportRow(w, QStringLiteral("PTB-S0010")));
+    const int logBefore = operationLogLines(m_dir->path()).size();
+    UxHintWindow::instance()->clearTestRecords();
+    emit w->reportPage()->fileList()->sigPopMenuFunction(EcgFileList::PrintPreview);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(print.shownFile()), 60000);
+    QTest::qWait(1000);
+    QVERIFY(printOverlay());
+    QCOMPARE(boxTexts(), QStringList());
+    QCOMPARE(operationLogLines(m_dir->path()).mid(logBefore), QStringList());
+
+    QVERIFY(AppStartUp::executeKill(print.m_program));
+    QTRY_COMPARE_WITH_TIMEOUT(boxTexts(), QStringList(QStringLiteral("打印异常，请检查打印机！")), 5000);
+    QVERIFY(operationLogLines(m_dir->path())
+                .mid(logBefore)
+                .contains(QStringLiteral("【报告管理】心电报告“PTB-S0010”打印预览：失败")));
+    QTRY_VERIFY(!printOverlay());
+    delete w;
+}
+
+// The review page's print button prints the report as shown, straight to
+// the printer.
+void TstCorvane::reviewPagePrints()
+{
+    PrintSetup print(m_dir->path());
+    QVERIFY(print.isReady());
+    QPointer<Corvane> w = windowWithRecord();
+    QVERIFY(w);
+    openRow(w, reportRow(w, QStringLiteral("PTB-S0010")));
+    QVERIFY(w->reviewPage());
+    UxHintWindow::instance()->clearTestRecords();
+    part<QToolButton>(w->reviewPage(), "ptbtn_print")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(print.m_queue.jobs().size(), 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!printOverlay(), 30000);
+    flushDeletes();
+    QCOMPARE(boxTexts(), QStringList());
+    QCOMPARE(print.boxes(), QString());
+    QFile job(print.m_queue.jobsDir() + QLatin1Char('/') + print.m_queue.jobs().first());
+    QTRY_VERIFY_WITH_TIMEOUT(job.size() > 1000, 10000);
     delete w;
 }
 

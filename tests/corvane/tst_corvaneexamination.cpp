@@ -1,6 +1,10 @@
 #include "corvane.h"
 
 #include "devicesimulator.h"
+#include "ecgbrowse.h"
+#include "ecgexport.h"
+#include "ecgexportthread.h"
+#include "ecgfilelist.h"
 #include "ecgdatacollect.h"
 #include "ecgdevicedriver.h"
 #include "ecgdevicekind.h"
@@ -12,6 +16,8 @@
 #include "ecgstdsamplewidget.h"
 #include "ecgtags.h"
 #include "ecgtoolbar.h"
+#include "stdtextexport.h"
+#include "uxecgfile.h"
 #include "operationlog.h"
 #include "testdata.h"
 #include "usermgrtestenv.h"
@@ -21,6 +27,7 @@
 #include "widgettest.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QDir>
@@ -33,7 +40,17 @@
 #include <QtTest>
 #include "veltrintest.h"
 
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QXmlStreamReader>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -77,6 +94,41 @@ QString adviceText(const QString &path)
     return QString::fromUtf8(text);
 }
 
+// The export dialogs that are open.
+QList<EcgExport *> exportDialogs()
+{
+    QList<EcgExport *> dialogs;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<EcgExport *>(widget))
+            dialogs << dialog;
+    return dialogs;
+}
+
+// Waits until every export dialog has closed and been deleted.
+bool exportsEnded(int ms = 120000)
+{
+    return QTest::qWaitFor(
+        [] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return exportDialogs().isEmpty();
+        },
+        ms);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The recording time of a record file as the export names files (14 digits).
+QString recordTime(const QString &path)
+{
+    UxEcgFile file;
+    return file.load(QFile::encodeName(path).constData()) ? QString::fromUtf8(file.fileInfo().recordTime)
+                                                            : QString();
+}
+
 QStringList boxTexts()
 {
     QStringList texts;
@@ -108,8 +160,14 @@ private slots:
     void selectedPatientExamination_data();
     void selectedPatientExamination();
     void readmeSimulatorRoad();
+    void automaticAndListExport();
+    void quickEcgLoopWhileExporting();
 
 private:
+    // Adds the export section to the settings written by startDevice: the
+    // formats (bit set), automatic export, files named id "_" record time
+    // in the program directory's "export" folder.
+    void addExportSettings(int formats);
     // Starts a simulated device of a kind and points the acquisition settings
     // at its port.
     void startDevice(DeviceSimulator::Kind kind, int deviceType);
@@ -169,6 +227,20 @@ void TstCorvaneExamination::startDevice(DeviceSimulator::Kind kind, int deviceTy
                                                                    { "SampleSetting", sample } } } };
     QFile file(m_env->filePath(QStringLiteral("config/corvane.json")));
     QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+}
+
+void TstCorvaneExamination::addExportSettings(int formats)
+{
+    QFile file(m_env->filePath(QStringLiteral("config/corvane.json")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    const QJsonArray names{ QJsonObject{ { "Mode", 1 }, { "Delimit", "_" } }, QJsonObject{ { "Mode", 2 }, { "Delimit", "" } } };
+    const QJsonObject base{ { "ExportMode", 1 }, { "NameMode", names }, { "InstitutionName", "Northfield Clinic" } };
+    const QJsonObject std{ { "ExportPath", m_env->filePath(QStringLiteral("export")) }, { "Format", formats } };
+    root.insert(QStringLiteral("CorvaneSettingExport"), QJsonObject{ { "BaseExport", base }, { "StdEcgExport", std } });
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QJsonDocument(root).toJson());
 }
 
@@ -581,6 +653,204 @@ void TstCorvaneExamination::readmeSimulatorRoad()
     EcgDataCollect::instance()->release();
     simulator.kill();
     simulator.waitForFinished();
+}
+
+// A registered patient with a name that is hostile to every text form is
+// recorded with automatic export on: the dialog writes the report in PDF,
+// JSON, XML and INI under the naming rule and closes; each file reads back
+// with the name exactly. A diagnosis saved for the report then reaches the
+// files exported from the report list's export action.
+void TstCorvaneExamination::automaticAndListExport()
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    QVERIFY2(!pdftoppm.isEmpty() && !xmllint.isEmpty(), "pdftoppm (poppler-utils) and xmllint are needed");
+    startDevice(DeviceSimulator::ZelSeriesDevice, 2);
+    addExportSettings(1 | 8 | 256 | 512); // pdf, xml, ini, json
+    QPointer<Corvane> w = new Corvane;
+    w->resize(1280, 900);
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+
+    const QString name = QStringLiteral("A\"</n>&'");
+    part<QToolButton>(w->toolBar(), "ptbtn_checkin")->click();
+    QWidget *registration = part<QWidget>(part<QWidget>(w, "pwidget_function"), "EcgRegistration");
+    part<QLineEdit>(registration, "pledit_pid")->setText(QStringLiteral("P0043"));
+    part<QLineEdit>(registration, "pledit_name")->setText(name);
+    part<QComboBox>(registration, "pcbbox_operate")->setCurrentIndex(2);
+    part<QPushButton>(registration, "pbtn_register")->click();
+    QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
+    recordOnce(w);
+    QVERIFY(exportsEnded());
+
+    const QStringList records = QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files);
+    QCOMPARE(records.size(), 1);
+    const QString base = QStringLiteral("P0043_") + recordTime(w->savePath() + QLatin1Char('/') + records.first());
+    const QString dir = m_env->filePath(QStringLiteral("export"));
+    QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name),
+             QStringList({ base + ".ini", base + ".json", base + ".pdf", base + ".xml" }));
+
+    QProcess render;
+    render.start(pdftoppm, { "-r", "20", "-png", dir + "/" + base + ".pdf", m_env->filePath("page") });
+    QVERIFY(render.waitForFinished(60000));
+    QCOMPARE(render.exitCode(), 0);
+    QVERIFY(QFileInfo(m_env->filePath("page-1.png")).size() > 0);
+
+    auto jsonPatient = [&](const QString &key) {
+        const QJsonObject root = QJsonDocument::fromJson(fileBytes(dir + "/" + base + ".json")).object();
+        return root["tobrell"].toObject()["patientInfo"].toObject()[key].toString();
+    };
+    QCOMPARE(jsonPatient("name"), name);
+    QProcess lint;
+    lint.start(xmllint, { "--noout", dir + "/" + base + ".xml" });
+    QVERIFY(lint.waitForFinished(30000));
+    QCOMPARE(lint.exitCode(), 0);
+    QXmlStreamReader xml(fileBytes(dir + "/" + base + ".xml"));
+    QString xmlName;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("name"))
+            xmlName = xml.readElementText();
+    QVERIFY(!xml.hasError());
+    QCOMPARE(xmlName, name);
+    {
+        QSettings ini(dir + "/" + base + ".ini", QSettings::IniFormat);
+        ini.setIniCodec("UTF-8");
+        QCOMPARE(ini.value("patientInfo/name").toString(), name);
+    }
+    QVERIFY(boxTexts().filter(QStringLiteral("导出")).isEmpty());
+    QVERIFY(operationLogLines(m_env->path()).join('\n').contains(QStringLiteral("导出：成功")));
+
+    // A diagnosis with an edited heart rate, saved from the review page.
+    auto *table = part<QTableWidget>(w->reportPage(), "tableWidget");
+    int row = -1;
+    QTRY_VERIFY((row = [&] {
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (table->item(r, c) && table->item(r, c)->text() == QLatin1String("P0043"))
+                    return r;
+        return -1;
+    }()) >= 0);
+    table->selectRow(row);
+    emit table->doubleClicked(table->model()->index(row, 0));
+    flushDeletes();
+    QCOMPARE(w->functionIndex(), int(Corvane::ReviewPage));
+    const QString diagnosis = QStringLiteral("窦性心律\n左心室高电压");
+    int edited = 0;
+    for (QTextEdit *box : w->reviewPage()->findChildren<QTextEdit *>(QStringLiteral("ptedit_diagnosis")))
+        if (box->isVisible())
+            box->setPlainText(diagnosis), ++edited;
+    for (QLineEdit *hr : w->reviewPage()->findChildren<QLineEdit *>(QStringLiteral("pledit_hr")))
+        if (hr->isVisible()) {
+            hr->setText(QStringLiteral("66"));
+            emit hr->editingFinished();
+            ++edited;
+        }
+    QCOMPARE(edited, 2);
+    // The report list's thread disables the window while it scans.
+    QTRY_VERIFY(w->isEnabled());
+    UxHintWindow::instance()->clearTestRecords();
+    part<QToolButton>(w->reviewPage(), "ptbtn_save")->click();
+    QCOMPARE(boxTexts(), QStringList(QStringLiteral("心电报告诊断完成！")));
+    part<QToolButton>(w->toolBar(), "ptbtn_ecgmgr")->click();
+    flushDeletes();
+    QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
+
+    // Exported again from the list: the same files, now with the diagnosis.
+    QTRY_VERIFY(table->rowCount() > row && w->isEnabled());
+    table->selectRow(row);
+    emit w->reportPage()->fileList()->sigPopMenuFunction(EcgFileList::Export);
+    QVERIFY(exportsEnded());
+    const QJsonObject root = QJsonDocument::fromJson(fileBytes(dir + "/" + base + ".json")).object();
+    const QJsonObject diagnosisInfo = root["tobrell"].toObject()["diagnosisInfo"].toObject();
+    QCOMPARE(diagnosisInfo["diagnosis"].toString(), diagnosis);
+    QCOMPARE(diagnosisInfo["hr"].toInt(), 66);
+    QCOMPARE(diagnosisInfo["rr"].toInt(), 60000 / 66);
+    QCOMPARE(jsonPatient("name"), name);
+    QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 4);
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+}
+
+// The quick-ECG loop goes on recording while the automatic export of the
+// record before is still being written: the export is held on its template
+// (a pipe the test fills only after the second recording) and both reports
+// are written once it is let go.
+void TstCorvaneExamination::quickEcgLoopWhileExporting()
+{
+    startDevice(DeviceSimulator::ZelDaqDevice, 4);
+    addExportSettings(512); // json
+    QTemporaryDir templates;
+    QVERIFY(templates.isValid());
+    const QByteArray fifo = QFile::encodeName(templates.filePath(QStringLiteral("template.json")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    // Should the test stop early, an export still waiting on the pipe gets
+    // an end of file (an empty template) instead of waiting for ever.
+    struct PipeRelease
+    {
+        QByteArray path;
+        ~PipeRelease()
+        {
+            const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            StdTextExport::setTemplateDir(QString());
+        }
+    } release{ fifo };
+    QFile resource(QStringLiteral(":/stdexport/texttemplate/template.json"));
+    StdTextExport::setTemplateDir(QString());
+    QVERIFY(QFile::exists(StdTextExport::templateDir() + QStringLiteral("/template.json")));
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    const QByteArray templateBytes = resource.readAll();
+    StdTextExport::setTemplateDir(templates.path());
+
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    w->startPage();
+    recordOnce(w);
+    QCOMPARE(exportDialogs().size(), 1);
+    QPointer<EcgExport> first = exportDialogs().first();
+    // Once the driver has started (35 %) the worker opens the pipe and waits
+    // there; later exports read the built-in templates.
+    QTRY_COMPARE(part<QLabel>(first, "plabel_progress")->text(), QStringLiteral("35%"));
+    QTest::qWait(200);
+    StdTextExport::setTemplateDir(QString());
+
+    QTRY_VERIFY(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss'.zelecg'"))
+                > QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files).value(0));
+    recordOnce(w);
+    QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
+    // The first export is still waiting for its template.
+    QVERIFY(first);
+    QVERIFY(first->exportThread()->isRunning());
+
+    std::thread feeder([&fifo, &templateBytes] {
+        const int fd = ::open(fifo.constData(), O_WRONLY);
+        if (fd < 0)
+            return;
+        ssize_t off = 0;
+        while (off < templateBytes.size()) {
+            const ssize_t n = ::write(fd, templateBytes.constData() + off, size_t(templateBytes.size() - off));
+            if (n <= 0)
+                break;
+            off += n;
+        }
+        ::close(fd);
+    });
+    const bool ended = exportsEnded();
+    feeder.join();
+    QVERIFY(ended);
+
+    const QStringList records = QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files, QDir::Name);
+    QCOMPARE(records.size(), 2);
+    QStringList expected;
+    for (const QString &record : records)
+        expected << QFileInfo(record).completeBaseName() + QLatin1Char('_')
+                        + recordTime(w->savePath() + QLatin1Char('/') + record) + QStringLiteral(".json");
+    QCOMPARE(QDir(m_env->filePath(QStringLiteral("export"))).entryList(QDir::Files, QDir::Name), expected);
+    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
 }
 
 VELTRIN_TEST_MAIN(TstCorvaneExamination)

@@ -39,6 +39,7 @@ private slots:
     void deletedReportTakesItsDiagnosis_data();
     void deletedReportTakesItsDiagnosis();
     void leftoverDiagnosisRowsAreRemovedOnOpen();
+    void diagnosisNeedsItsReport();
     void validDiagnosis();
     void filteredPage();
 
@@ -558,6 +559,25 @@ void TstEcgFileDb::leftoverDiagnosisRowsAreRemovedOnOpen()
     EcgDiagnosisInfo d;
     QVERIFY(!m_db->selectEcgDiagnosis(2, d));
     QVERIFY(m_db->selectEcgDiagnosis(1, d));
+}
+
+// A diagnosis saved while its report is being deleted fails instead of
+// leaving a row that no report shows; moving a diagnosis to a missing
+// report fails likewise. Nothing of a failed batch stays.
+void TstEcgFileDb::diagnosisNeedsItsReport()
+{
+    QVERIFY(m_db->insertSql(m_sql->insertRecordEcgReport(), {report("p1")}));
+    QVERIFY(!m_db->execSqlList({UxSqlStatement(QStringLiteral("INSERT INTO ecgdiagnosis (rid, diagnosticResult) "
+                                                              "VALUES (1, 'one')")),
+                                UxSqlStatement(QStringLiteral("INSERT INTO ecgdiagnosis (rid, diagnosticResult) "
+                                                              "VALUES (7, 'none')"))}));
+    EcgDiagnosisInfo d;
+    QVERIFY(!m_db->selectEcgDiagnosis(1, d));
+    QVERIFY(m_db->execSql(QStringLiteral("INSERT INTO ecgdiagnosis (rid, diagnosticResult) VALUES (1, 'one')")));
+    QVERIFY(!m_db->execSql(QStringLiteral("UPDATE ecgdiagnosis SET rid = 7 WHERE rid = 1")));
+    QVERIFY(m_db->selectEcgDiagnosis(1, d));
+    QCOMPARE(d.diagnosticResult, QStringLiteral("one"));
+    QVERIFY(m_db->queryFacts().diagnosesHaveReports);
 }
 
 void TstEcgFileDb::validDiagnosis()

@@ -70,9 +70,15 @@ void TstEcgReportQuery::fill(bool ties)
     QVERIFY(m_db->open(m_dir.filePath(QStringLiteral("db%1/ecgmgr.db").arg(++m_files)), QString()));
     QVERIFY(m_db->createTables());
     QVERIFY(m_db->hasSingleValidDiagnosis());
-    if (ties)
+    QVERIFY(m_db->queryFacts().diagnosesHaveReports);
+    if (ties) {
+        // As other software may leave a file: ties, and diagnosis rows of
+        // deleted reports, which the list must not count.
         QVERIFY(m_db->execSql(QStringLiteral("DROP INDEX \"ecgdiagnosis_single_valid\"")));
+        QVERIFY(m_db->execSql(QStringLiteral("DROP TRIGGER \"ecgdiagnosis_needs_report\"")));
+    }
     QCOMPARE(m_db->hasSingleValidDiagnosis(), !ties);
+    QCOMPARE(m_db->queryFacts().diagnosesHaveReports, !ties);
 
     QRandomGenerator random(4711 + m_files);
     static const QStringList syllables{QStringLiteral("张"), QStringLiteral("王"), QStringLiteral("李"),
@@ -92,6 +98,8 @@ void TstEcgReportQuery::fill(bool ties)
 
     QList<UxSqlStatement> diagnoses;
     for (int rid = 1; rid <= reports.size(); ++rid) {
+        if (!ties && rid % 17 == 0)
+            continue; // the triggers refuse a diagnosis of a deleted report
         const int saves = random.bounded(4); // 0: never diagnosed
         const int valid = ties && random.bounded(4) == 0 ? 1 + random.bounded(3) : 1;
         for (int s = 0; s < saves; ++s) {
@@ -193,7 +201,7 @@ void TstEcgReportQuery::sameAsTheCatalogueStatements()
     QVERIFY(ok);
     const int total = counted.value(0).value(0).toInt();
     const Rows quickCount =
-        select(EcgReportQuery::countQuick(where, diagnosis, m_db->hasSingleValidDiagnosis()), &ok);
+        select(EcgReportQuery::countQuick(where, diagnosis, m_db->queryFacts()), &ok);
     QVERIFY(ok);
     QCOMPARE(quickCount.value(0).value(0).toInt(), total);
 

@@ -4,15 +4,20 @@
 
 #include "appstartup.h"
 #include "cupsqueue.h"
+#include "diagnoseinfo.h"
+#include "uxappfont.h"
+#include "uxecgfile.h"
 #include "ecgprintrequest.h"
 #include "privateipcdir.h"
 #include "recordbuilder.h"
+#include "stdecgexport.h"
 #include "tempappdir.h"
 #include "uxsharedmemory.h"
 #include "veltrintest.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -34,8 +39,11 @@ private slots:
     void requests();
     void secondInstance();
     void directToQueue();
+    void printedPageIsTheExportedPage();
 
 private:
+    // The page of a one-page PDF rendered by pdftoppm in grey at dpi.
+    static QImage render(const QString &pdf, int dpi);
     struct Run
     {
         int exitCode = -1;
@@ -300,6 +308,67 @@ void TstQuillet::directToQueue()
     QTRY_VERIFY_WITH_TIMEOUT(job.size() > 1000, 10000);
     QVERIFY(job.open(QIODevice::ReadOnly));
     QCOMPARE(job.read(4), QByteArray("%PDF")); // Qt hands CUPS a PDF
+}
+
+QImage TstQuillet::render(const QString &pdf, int dpi)
+{
+    const QString prefix = pdf + QStringLiteral("-page");
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
+                   pdf, prefix});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QImage();
+    return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The printed page, as a real PDF reader renders it, is the page the export
+// writes for the same record and report: the same waveforms, grid and texts
+// in the same places, in the programs' font. Only the time in the title row
+// and its label ("printed" against "made") differ.
+void TstQuillet::printedPageIsTheExportedPage()
+{
+    UxAppFont::apply();
+    const QString printed = m_app.filePath(QStringLiteral("out/printed.pdf"));
+    QVERIFY(writeRequest(false, true, printInfo("landscape", "A4")));
+    const Run r = run(QStringLiteral(QUILLET_DRIVER), {{"QUILLET_TEST_SAVE", printed}});
+    QCOMPARE(r.statuses, (QList<int>{1, 3}));
+
+    // The record and report as the print program takes them.
+    UxEcgFile record;
+    QCOMPARE(record.open(QFile::encodeName(m_record).constData()), 1);
+    record.readAll();
+    diagnoseInfo_t info;
+    QVERIFY(DiagnoseInfo::getDiagnoseInfoJson(info, diagnoseInfo()));
+    QVERIFY(DiagnoseInfo::applyToRecord(&record, info));
+    StdEcgExport exporter;
+    exporter.setEcgFile(&record);
+    StdEcgExportArg arg;
+    arg.direction = 0;
+    arg.institutionName = QStringLiteral("Harbour Clinic");
+    arg.grid = 1;
+    arg.dpi = 150;
+    arg.pageSize = 0;
+    const QString exported = m_app.filePath(QStringLiteral("out/exported.pdf"));
+    QVERIFY2(exporter.exportReport(QStringLiteral("pdf"), exported, arg), qPrintable(exporter.errorString()));
+
+    const QImage a = render(printed, 100);
+    const QImage b = render(exported, 100);
+    QVERIFY(!a.isNull() && !b.isNull());
+    QCOMPARE(a.size(), b.size());
+    qint64 differing = 0;
+    qint64 ink = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *p = a.constScanLine(y);
+        const uchar *q = b.constScanLine(y);
+        for (int x = 0; x < a.width(); ++x) {
+            differing += qAbs(int(p[x]) - int(q[x])) > 64;
+            ink += p[x] < 128;
+        }
+    }
+    const qint64 pixels = qint64(a.width()) * a.height();
+    QVERIFY2(ink > pixels / 100, "the printed page is nearly blank");
+    QVERIFY2(differing * 1000 < pixels, qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(pixels)));
 }
 
 VELTRIN_TEST_MAIN(TstQuillet)

@@ -1,5 +1,7 @@
 #include "ecgbrowse.h"
 
+#include "uxapplanguage.h"
+
 #include "stdbrowse.h"
 #include "uxapppath.h"
 #include "uxdiag.h"
@@ -55,10 +57,8 @@ EcgBrowse::~EcgBrowse()
 
 int EcgBrowse::getCaseDictLanguage()
 {
-    QJsonDocument document;
-    if (!UxJsonFile::read(UxAppPath::configFile(QStringLiteral("language.json")), &document))
-        return 0;
-    return document.object().value(QStringLiteral("LanguageSetting")).toObject().value(QStringLiteral("Language")).toInt(0);
+    int language = 0;
+    return UxAppLanguage::readConfig(language) ? language : 0;
 }
 
 bool EcgBrowse::exec(const QString &filePath, int mode, const QString &diagnoseInfo)

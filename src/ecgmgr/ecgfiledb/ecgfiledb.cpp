@@ -27,10 +27,20 @@ namespace {
 //   the doctor, so that no lookup of a report's diagnoses by rid takes it
 //   (they keep their row id order); verify is in it so that it covers the
 //   count.
+// - The second trigger refuses a diagnosis for a report that does not exist
+//   (a save racing the report's deletion, or another program): with the
+//   first trigger and the DELETE every diagnosis row names a report, so the
+//   list can count diagnoses without looking up their reports.
 const char *const upkeepStatements[] = {
     ("CREATE TRIGGER IF NOT EXISTS \"ecgreport_delete_diagnosis\" AFTER DELETE ON \"ecgreport\" "
      "BEGIN DELETE FROM \"ecgdiagnosis\" WHERE rid = OLD.id; END"),
     "DELETE FROM \"ecgdiagnosis\" WHERE rid NOT IN (SELECT id FROM \"ecgreport\")",
+    ("CREATE TRIGGER IF NOT EXISTS \"ecgdiagnosis_needs_report\" BEFORE INSERT ON \"ecgdiagnosis\" "
+     "WHEN NOT EXISTS (SELECT 1 FROM \"ecgreport\" WHERE id = NEW.rid) "
+     "BEGIN SELECT RAISE(ABORT, 'no report with this id'); END"),
+    ("CREATE TRIGGER IF NOT EXISTS \"ecgdiagnosis_keeps_report\" BEFORE UPDATE OF rid ON \"ecgdiagnosis\" "
+     "WHEN NOT EXISTS (SELECT 1 FROM \"ecgreport\" WHERE id = NEW.rid) "
+     "BEGIN SELECT RAISE(ABORT, 'no report with this id'); END"),
     "CREATE INDEX IF NOT EXISTS \"ecgdiagnosis_rid_verify\" ON \"ecgdiagnosis\" (rid, verify)",
     "CREATE INDEX IF NOT EXISTS \"ecgreport_file\" ON \"ecgreport\" (fileName, filePath)",
     "CREATE INDEX IF NOT EXISTS \"ecgreport_status\" ON \"ecgreport\" (checkStatus)",
@@ -51,6 +61,9 @@ const char cacheStatement[] = "PRAGMA cache_size = -16384";
 // one report, written by other software) cannot take the index; it is
 // left as it is and counted with the join.
 const char singleValidDiagnosisIndex[] = "ecgdiagnosis_single_valid";
+const char reportDeleteTrigger[] = "ecgreport_delete_diagnosis";
+const char diagnosisInsertTrigger[] = "ecgdiagnosis_needs_report";
+const char diagnosisUpdateTrigger[] = "ecgdiagnosis_keeps_report";
 const char singleValidDiagnosisStatement[] =
     "CREATE UNIQUE INDEX IF NOT EXISTS \"ecgdiagnosis_single_valid\" ON \"ecgdiagnosis\" (rid) WHERE verify = 1";
 
@@ -114,11 +127,28 @@ quint64 EcgFileDb::writeGeneration() const
 
 bool EcgFileDb::hasSingleValidDiagnosis()
 {
+    return queryFacts().singleValidDiagnosis;
+}
+
+EcgReportQuery::Facts EcgFileDb::queryFacts()
+{
+    EcgReportQuery::Facts facts;
     int columns = 0;
     QStringList values;
-    const QString statement = QStringLiteral("SELECT COUNT(*) FROM \"sqlite_master\" WHERE type = 'index' AND name = '%1'")
-                                  .arg(QLatin1String(singleValidDiagnosisIndex));
-    return selectSql(statement, columns, values) && values.value(0) == QLatin1String("1");
+    const QString statement =
+        QStringLiteral("SELECT name FROM \"sqlite_master\" WHERE (type = 'index' AND name = '%1') "
+                       "OR (type = 'trigger' AND name IN ('%2', '%3', '%4'))")
+            .arg(QLatin1String(singleValidDiagnosisIndex), QLatin1String(reportDeleteTrigger),
+                 QLatin1String(diagnosisInsertTrigger), QLatin1String(diagnosisUpdateTrigger));
+    if (!selectSql(statement, columns, values))
+        return facts;
+    facts.singleValidDiagnosis = values.contains(QLatin1String(singleValidDiagnosisIndex));
+    // The triggers hold it from their creation on; the upkeep that made them
+    // removed the rows left before.
+    facts.diagnosesHaveReports = values.contains(QLatin1String(reportDeleteTrigger))
+                                 && values.contains(QLatin1String(diagnosisInsertTrigger))
+                                 && values.contains(QLatin1String(diagnosisUpdateTrigger));
+    return facts;
 }
 
 bool EcgFileDb::open()

@@ -3,6 +3,7 @@
 
 #include "ecgdiagnosisinfo.h"
 #include "ecgreportinfo.h"
+#include "ecgreportquery.h"
 #include "uxsqldatabase.h"
 #include "uxsqlstatement.h"
 
@@ -68,6 +69,10 @@ public:
     // (see the .cpp): then joining reports to their valid diagnosis never
     // changes the number of report rows.
     bool hasSingleValidDiagnosis();
+    // What the file holds that lets the list count with less work (one
+    // look at the schema): the above, and whether triggers keep every
+    // diagnosis row tied to an existing report.
+    EcgReportQuery::Facts queryFacts();
     // The calling thread's connection name; empty before its first use.
     QString connectionName() const;
     // Closes and removes the calling thread's connection now (a worker at

@@ -60,11 +60,18 @@ UxSqlStatement EcgReportQuery::page(const UxSqlStatement &reportWhere, const UxS
 }
 
 UxSqlStatement EcgReportQuery::countQuick(const UxSqlStatement &reportWhere,
-                                           const UxSqlStatement &diagnosisConditions, bool singleValidDiagnosis)
+                                           const UxSqlStatement &diagnosisConditions, const Facts &facts)
 {
-    if (!diagnosisConditions.isEmpty() || !singleValidDiagnosis)
-        return count(reportWhere, diagnosisConditions);
-    return reportsOnly(QStringLiteral("COUNT(*)"), EcgDbSql::instance()->selectRecordEcgReportId(), reportWhere);
+    EcgDbSql *sql = EcgDbSql::instance();
+    if (diagnosisConditions.isEmpty() && facts.singleValidDiagnosis)
+        return reportsOnly(QStringLiteral("COUNT(*)"), sql->selectRecordEcgReportId(), reportWhere);
+    if (!diagnosisConditions.isEmpty() && reportWhere.isEmpty() && facts.diagnosesHaveReports) {
+        const UxSqlStatement diagnosisPart =
+            UxSqlStatement(sql->selectRecordEcgDiagnosisId() + blank) + diagnosisConditions;
+        return UxSqlStatement::fill(sql->selectRecordSelect(), {UxSqlStatement(QStringLiteral("COUNT(*)")),
+                                                                diagnosisPart, UxSqlStatement(QStringLiteral("ed"))});
+    }
+    return count(reportWhere, diagnosisConditions);
 }
 
 EcgReportQuery::Page EcgReportQuery::pageQuick(const UxSqlStatement &reportWhere,

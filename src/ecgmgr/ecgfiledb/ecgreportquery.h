@@ -30,8 +30,19 @@ struct EcgReportQuery
     // EcgFileDb::hasSingleValidDiagnosis), the left join cannot change the
     // number of rows and the reports are counted alone, which SQLite answers
     // from the smallest index instead of joining every report.
+    //
+    // When only the diagnosis is filtered and every diagnosis row names an
+    // existing report (diagnosesHaveReports), the inner join keeps every
+    // matching diagnosis row once: the diagnoses are counted alone, without
+    // looking up each one's report in the wide report table (a doctor
+    // search of 100,000 reports spent most of its time there).
+    struct Facts
+    {
+        bool singleValidDiagnosis = false;
+        bool diagnosesHaveReports = false;
+    };
     static UxSqlStatement countQuick(const UxSqlStatement &reportWhere, const UxSqlStatement &diagnosisConditions,
-                                      bool singleValidDiagnosis);
+                                      const Facts &facts);
 
     // The rows of page(), in an order made total: a report with more than
     // one valid diagnosis gives one row per diagnosis, ordered by the

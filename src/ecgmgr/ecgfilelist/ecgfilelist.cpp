@@ -294,28 +294,48 @@ void EcgFileList::showEcgInfo()
     // The rows per page may have changed while the job ran: never past the
     // table's last row.
     const int rows = qMin(ecgReportList.size(), table->rowCount());
+    // The few texts and icons a page can show, translated and loaded once
+    // per page: per cell, the translator lookups and the icon loads took
+    // most of the time a 100-row page spends on the table.
+    QString statuses[statusCount];
+    QPixmap icons[statusCount + 1];
+    for (int i = 0; i < statusCount; ++i) {
+        statuses[i] = tr(statusTexts[i]);
+        icons[i] = QPixmap(imagePath(statusIcons[i]));
+    }
+    icons[statusCount] = QPixmap(imagePath(spaceIcon));
+    QString categories[categoryCount];
+    for (int i = 0; i < categoryCount; ++i)
+        categories[i] = tr(categoryTexts[i]);
+    const QString leadSuffix = tr("导");
+    QString sexes[PatientSexCount];
+    for (int i = 0; i < PatientSexCount; ++i)
+        sexes[i] = i == SexUnknown ? QString() : UxEcgVocabulary::sexText(i);
+    QString units[AgeUnitCount];
+    for (int i = 0; i < AgeUnitCount; ++i)
+        units[i] = i == AgeUnknown ? QString() : UxEcgVocabulary::ageUnitText(i);
+
     for (int row = 0; row < rows; ++row) {
         const EcgReportInfo &r = ecgReportList.at(row);
         // An unknown sex or age unit leaves the cell empty.
-        const int sex = UxEcgVocabulary::sexFromLetter(r.gender);
-        const QString gender = sex == SexUnknown ? QString() : UxEcgVocabulary::sexText(sex);
+        const QString &gender = sexes[UxEcgVocabulary::sexFromLetter(r.gender)];
         const int unit = UxEcgVocabulary::ageUnitFromLetter(r.ageUnit);
         QString age;
         if (r.age >= 1 && unit != AgeUnknown)
-            age = QString::number(r.age) + QLatin1Char(' ') + UxEcgVocabulary::ageUnitText(unit);
+            age = QString::number(r.age) + QLatin1Char(' ') + units[unit];
         const QString category = r.examinationCategory >= 0 && r.examinationCategory < categoryCount
-                                     ? tr(categoryTexts[r.examinationCategory])
+                                     ? categories[r.examinationCategory]
                                      : QString();
         const QString item = (r.examinationItem >= 0 && r.examinationItem < itemCount
                                   ? QLatin1String(itemTexts[r.examinationItem])
                                   : QString())
-                             + tr("导");
+                             + leadSuffix;
         const bool known = isKnownStatus(r.checkStatus);
 
         if (QLabel *icon = statusLabel(row, 0))
-            icon->setPixmap(QPixmap(imagePath(known ? statusIcons[r.checkStatus] : spaceIcon)));
+            icon->setPixmap(icons[known ? r.checkStatus : statusCount]);
         if (QLabel *text = statusLabel(row, 1))
-            text->setText(known ? tr(statusTexts[r.checkStatus]) : QString());
+            text->setText(known ? statuses[r.checkStatus] : QString());
         const QString texts[ColumnCount] = {
             QString(), r.pid, r.name, gender, age, category, item, r.examinationDoctor, r.examinationTime,
             r.diagnosticDoctor, r.diagnosticTime, r.hospitalSection, r.ward, r.bedNo, r.birthdate,

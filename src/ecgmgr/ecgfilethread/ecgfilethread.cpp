@@ -260,7 +260,7 @@ bool EcgFileThread::countEcgReports(const Job &job, const UxSqlStatement &report
     // generation, so that count is not taken again.
     const quint64 generation = db->writeGeneration();
     const UxSqlStatement statement =
-        EcgReportQuery::countQuick(reportWhere, diagnosisConditions, db->hasSingleValidDiagnosis());
+        EcgReportQuery::countQuick(reportWhere, diagnosisConditions, db->queryFacts());
     KeptCount &kept = m_keptCount;
     if (job.countUse == ReuseCount && kept.valid && kept.generation == generation
         && kept.database == db->databaseName() && kept.text == statement.text() && kept.values == statement.values()) {

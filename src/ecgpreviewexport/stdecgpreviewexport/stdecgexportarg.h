@@ -10,13 +10,13 @@
 struct StdEcgExportArg
 {
     QString exportPath;         // directory of the exported files
-    int nameMode = 0;           // how file names are made
-    QString format;             // "pdf", "png", "jpg", "png_wave", "jpg_wave"
-    double scaling = 100.0;     // image scale, per cent; 100 = none
-    int direction = 0;          // 0 landscape, any other value portrait
+    QString fileName;           // base name of the report's files: no folder, no suffix
     QString institutionName;    // put before the report title; empty = none
+    QString format;             // the settings' list of format names, joined by ","
+    double scaling = 100.0;     // image scale, per cent; 100 = none
     int grid = 1;               // 0 no grid, 1 grid
     int dpi = 300;              // dots per inch; the page's millimetre scale is dpi / 25.4
+    int direction = 0;          // 0 landscape, any other value portrait
     int pageSize = 0;           // 0 A4, 1 A5, other values the printer's default
     QString signPath;           // signature image; blank = none
 };

@@ -1,5 +1,7 @@
 #include "ecgstdfile.h"
 
+#include "uxapplanguage.h"
+
 #include "uxapppath.h"
 #include "uxclock.h"
 #include "uxdiag.h"
@@ -613,39 +615,11 @@ QString EcgStdFile::getReanalysisInfo(const EcgMeasureResult &measure, const QSt
     return QString::fromUtf8(bytes.constData(), int(qstrnlen(bytes.constData(), uint(bytes.size()))));
 }
 
-bool EcgStdFile::readLanguageSetting(int *languageIndex, QString *error)
-{
-    const QString path = QStringLiteral("%1/%2").arg(
-        QStringLiteral("%1/%2").arg(UxAppPath::appDir(), QStringLiteral("config")),
-        QStringLiteral("language.json"));
-    QFile file(path);
-    if (!file.exists()) {
-        *error = tr("配置文件") + QStringLiteral("“") + path + tr("”") + tr("不存在！");
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *error = tr("配置文件") + QStringLiteral("“") + path + tr("”") + tr("打开失败！");
-        return false;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        *error = parseError.errorString();
-        return false;
-    }
-    *languageIndex = doc.object().value(QStringLiteral("LanguageSetting")).toObject()
-                         .value(QStringLiteral("Language")).toInt();
-    return true;
-}
-
 QString EcgStdFile::getTableName()
 {
     int index = 0;
-    QString error;
-    if (!readLanguageSetting(&index, &error)) {
-        UX_DIAG() << error;
+    if (!UxAppLanguage::readConfig(index))
         index = 0;
-    }
     if (index < 0 || index >= EcgStatementTexts::languageCount())
         index = 0;
     m_languageIndex = index;
@@ -662,11 +636,8 @@ void EcgStdFile::getDbEcgDiagnosis()
 void EcgStdFile::updateDbEcgDiagnosis()
 {
     int index = 0;
-    QString error;
-    if (!readLanguageSetting(&index, &error)) {
-        UX_DIAG() << error;
+    if (!UxAppLanguage::readConfig(index))
         return;
-    }
     if (index == m_languageIndex)
         return;
     UX_DIAG() << m_languageIndex << " ==> " << index;

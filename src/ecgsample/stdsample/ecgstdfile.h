@@ -95,9 +95,6 @@ public:
     // loaded or written.
     static bool saveDisplayPosition(const QString &path, int startMs);
 
-    // The language index of language.json; false with the reason in *error.
-    static bool readLanguageSetting(int *languageIndex, QString *error);
-
     // (Re)reads the statement texts of the current language; the reload runs
     // only when the language setting changed.
     void getDbEcgDiagnosis();

@@ -1,0 +1,412 @@
+#include "stdexport.h"
+
+#include "stdecgexport.h"
+#include "stdtextexport.h"
+#include "uxdiag.h"
+#include "uxecgfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Position of value in a comma-separated list, case-sensitive; 0 when absent.
+int listIndex(const char *list, const QString &value)
+{
+    const int n = QString::fromLatin1(list).split(QLatin1Char(','), Qt::KeepEmptyParts).indexOf(value);
+    return n > 0 ? n : 0;
+}
+
+// "Dpi" is a numeric text; one that no page can be painted at reads as the
+// default instead of failing every page format.
+int dpiOf(const QJsonValue &value)
+{
+    bool ok = false;
+    int dpi = 0;
+    if (value.isString())
+        dpi = value.toString().trimmed().toInt(&ok);
+    else if (value.isDouble())
+        dpi = int(value.toDouble()), ok = true;
+    if (!ok || dpi < StdExport::kMinDpi || dpi > StdExport::kMaxDpi)
+        return StdExport::kDefaultDpi;
+    return dpi;
+}
+
+} // namespace
+
+const QVector<StdExport::ExportFormat> &StdExport::exportFormats()
+{
+    static const QVector<ExportFormat> formats = {
+        {"pdf", FormatPdf, ".pdf"},
+        {"png", FormatPng, ".png"},
+        {"jpg", FormatJpg, ".jpg"},
+        {"xml", FormatXml, ".xml"},
+        {"hl7", FormatHl7, ".aECG"},
+        {"dicom", FormatDicom, ".dcm"},
+        {"png_wave", FormatPngWave, "-wave.png"},
+        {"jpg_wave", FormatJpgWave, "-wave.jpg"},
+        {"ini", FormatIni, ".ini"},
+        {"json", FormatJson, ".json"},
+        {"xml_not_wave", FormatXmlNotWave, "-nw.xml"},
+    };
+    return formats;
+}
+
+const StdExport::ExportFormat *StdExport::findFormat(const QString &name)
+{
+    for (const ExportFormat &f : exportFormats()) {
+        if (name == QLatin1String(f.name))
+            return &f;
+    }
+    return nullptr;
+}
+
+StdExport::StdExport(QObject *parent) : QObject(parent) {}
+
+StdExport::~StdExport()
+{
+    UX_DIAG() << "~StdExport";
+}
+
+QString StdExport::formatUnavailableText()
+{
+    return tr("导出格式不可用！");
+}
+
+bool StdExport::fail(const QString &error)
+{
+    m_error = error;
+    return false;
+}
+
+bool StdExport::writerFailed(const QString &reason)
+{
+    m_writerError = reason;
+    return false;
+}
+
+// ------------------------------------------------------------------ settings
+
+bool StdExport::setExportArg(const QString &checkTime, const QString &patientId, const QString &exportInfo)
+{
+    if (exportInfo.isEmpty()) {
+        UX_DIAG() << "传入参数异常";
+        return fail(tr("导出设置异常！"));
+    }
+    return updateExportInfo(checkTime, patientId, exportInfo);
+}
+
+bool StdExport::updateExportInfo(const QString &checkTime, const QString &patientId, const QString &exportInfo)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(exportInfo.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        UX_DIAG() << error.errorString();
+        return fail(tr("导出设置异常！"));
+    }
+    const QJsonObject base = doc.object().value(QStringLiteral("BaseSetting")).toObject();
+    StdEcgExportArg arg;
+    arg.exportPath = base.value(QStringLiteral("ExportPath")).toString();
+    arg.fileName = getExportFileName(base.value(QStringLiteral("NameMode")).toArray(), checkTime, patientId);
+    arg.institutionName = base.value(QStringLiteral("InstitutionName")).toString();
+    arg.format = base.value(QStringLiteral("Format")).toString();
+    arg.scaling = base.value(QStringLiteral("Scaling")).toDouble();
+    arg.grid = listIndex("off,on", base.value(QStringLiteral("Grid")).toString());
+    arg.dpi = dpiOf(base.value(QStringLiteral("Dpi")));
+    arg.direction = listIndex("landscape,portrait", base.value(QStringLiteral("Direction")).toString());
+    arg.pageSize = listIndex("A4,A5", base.value(QStringLiteral("PageSize")).toString());
+    m_exportArg = arg;
+    return true;
+}
+
+// -------------------------------------------------------------- file names
+
+QString StdExport::getExportFileName(const QJsonArray &nameMode, const QString &checkTime, const QString &patientId)
+{
+    QString name;
+    for (const QJsonValue &item : nameMode) {
+        const QJsonObject o = item.toObject();
+        const int mode = o.value(QStringLiteral("Mode")).toInt();
+        if (mode == 1)
+            name += patientId;
+        else if (mode == 2)
+            name += checkTime;
+        name += o.value(QStringLiteral("Delimit")).toString();
+    }
+    return cleanFileName(name);
+}
+
+QString StdExport::cleanFileName(const QString &name)
+{
+    static const QString reserved = QStringLiteral("/\\:*?\"<>|");
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || reserved.contains(c))
+            out.append(QLatin1Char('_'));
+        else
+            out.append(c);
+    }
+    if (out == QLatin1String(".") || out == QLatin1String(".."))
+        return QString();
+    // Cut at a character boundary: never between the halves of a surrogate pair.
+    while (out.toUtf8().size() > kMaxNameBytes) {
+        out.chop(1);
+        if (!out.isEmpty() && out.at(out.size() - 1).isHighSurrogate())
+            out.chop(1);
+    }
+    if (out == QLatin1String(".") || out == QLatin1String(".."))
+        return QString();
+    return out;
+}
+
+QString StdExport::recordBaseName(const QString &ecgPath)
+{
+    const QString file = QFileInfo(ecgPath).fileName();
+    const int dot = file.indexOf(QLatin1Char('.'));
+    return dot < 0 ? file : file.left(dot);
+}
+
+bool StdExport::insideFolder(const QString &folder, const QString &target)
+{
+    const QFileInfo info(target);
+    const QString name = info.fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+// ------------------------------------------------------------------ writing
+
+bool StdExport::writeWhole(const QString &target, const std::function<bool(const QString &)> &write,
+                           QString *error)
+{
+    // A unique name beside the target, so the rename stays on one file system.
+    QString part;
+    {
+        QTemporaryFile tmp(target + QStringLiteral(".part-XXXXXX"));
+        tmp.setAutoRemove(false);
+        if (!tmp.open()) {
+            if (error)
+                *error = tmp.errorString();
+            return false;
+        }
+        part = tmp.fileName();
+    }
+    if (!write(part)) {
+        QFile::remove(part);
+        return false;
+    }
+    // rename() replaces the target in one step.
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+StdExport::RecordCopy::RecordCopy(UxEcgFile *file)
+    : m_dir(QDir(QDir::tempPath()).filePath(QStringLiteral("veltrin-export-XXXXXX")))
+{
+    if (!m_dir.isValid() || !file) {
+        m_error = StdExport::tr("保存心电临时文件失败！");
+        return;
+    }
+    const QString path = m_dir.filePath(QStringLiteral("record.zelecg"));
+    if (!file->save(QFile::encodeName(path).constData())) {
+        UX_DIAG() << "保存ECG临时文件失败！";
+        m_error = StdExport::tr("保存心电临时文件失败！");
+        return;
+    }
+    m_path = path;
+}
+
+bool StdExport::setDiagnoseArg(const QString &diagnoseInfo)
+{
+    m_diagnoseArg.DiagnosticDoctor.clear();
+    m_diagnoseArg.DiagnosticTime.clear();
+    m_diagnoseArg.Sign.clear();
+    if (diagnoseInfo.isEmpty())
+        return true;
+
+    diagnoseInfo_t info;
+    if (!DiagnoseInfo::getDiagnoseInfoJson(info, diagnoseInfo, DiagnoseInfo::MissingAsZero)) {
+        UX_DIAG() << "诊断数据格式异常";
+        return fail(tr("诊断数据格式异常！"));
+    }
+    m_diagnoseArg = info;
+    if (!m_file)
+        return fail(tr("心电文件打开失败！"));
+    if (!DiagnoseInfo::applyToRecord(m_file, m_diagnoseArg))
+        return fail(tr("诊断数据格式异常！"));
+    return true;
+}
+
+bool StdExport::exec(const std::atomic<bool> *cancel)
+{
+    m_failures.clear();
+    m_error.clear();
+    auto cancelled = [cancel] { return cancel && cancel->load(); };
+
+    StdEcgExportArg &arg = m_exportArg;
+    if (arg.fileName.isEmpty())
+        arg.fileName = cleanFileName(recordBaseName(m_ecgPath));
+    if (arg.exportPath.isEmpty())
+        return fail(tr("导出路径为空！"));
+    const QString base = QStringLiteral("%1/%2").arg(arg.exportPath, arg.fileName);
+
+    if (!QDir().mkpath(arg.exportPath)) {
+        const QString reason = tr("无法创建导出目录！");
+        m_failures.append({arg.exportPath, reason});
+        return fail(reason);
+    }
+
+    if (arg.format.isEmpty()) {
+        const QString target = base + QStringLiteral(".zelecg");
+        m_writerError.clear();
+        if (!insideFolder(arg.exportPath, target))
+            m_failures.append({target, tr("导出文件不在导出目录内！")});
+        else if (!recordCopy(target))
+            m_failures.append({target, m_writerError});
+        return m_failures.isEmpty();
+    }
+
+    const QStringList names = arg.format.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    const int n = names.size();
+    UX_DIAG() << arg.exportPath << " " << arg.fileName << " " << names.join(QLatin1Char(',')) << " "
+              << arg.direction;
+    UX_DIAG() << m_diagnoseArg.StartMs << " " << m_diagnoseArg.Sign;
+    emit sigExportProgress(kProgressStart);
+
+    if (!m_file)
+        return fail(tr("心电文件打开失败！"));
+    for (int k = 0; k < n; ++k) {
+        if (cancelled()) {
+            UX_DIAG() << "用户取消导出操作！";
+            break;
+        }
+        if (const ExportFormat *format = findFormat(names.at(k))) {
+            const QString target = base + QLatin1String(format->suffix);
+            m_writerError.clear();
+            if (!insideFolder(arg.exportPath, target))
+                m_failures.append({target, tr("导出文件不在导出目录内！")});
+            else if (!writeFormat(*format, target))
+                m_failures.append({target, m_writerError});
+        }
+        emit sigExportProgress((k + 1) * 65 / n + kProgressStart);
+    }
+    return m_failures.isEmpty();
+}
+
+bool StdExport::writeFormat(const ExportFormat &format, const QString &fileName)
+{
+    switch (format.kind) {
+    case FormatPdf:
+    case FormatPng:
+    case FormatJpg:
+    case FormatPngWave:
+    case FormatJpgWave:
+        return reportExport(QLatin1String(format.name), fileName);
+    case FormatHl7:
+        return hl7Export(fileName);
+    case FormatDicom:
+        return dicomExport(fileName);
+    default:
+        return textExport(fileName, format.kind);
+    }
+}
+
+bool StdExport::reportExport(const QString &format, const QString &fileName)
+{
+    StdEcgExport painter;
+    painter.setEcgFile(m_file);
+    StdEcgExportArg arg = m_exportArg;
+    arg.signPath = m_diagnoseArg.Sign;
+    if (!painter.exportReport(format, fileName, arg))
+        return writerFailed(painter.errorString());
+    return true;
+}
+
+bool StdExport::textExport(const QString &fileName, int kind)
+{
+    StdTextExport text;
+    text.setEcgFile(m_file);
+    bool ok = false;
+    switch (kind) {
+    case FormatXml:
+        ok = text.toXml(fileName);
+        break;
+    case FormatIni:
+        ok = text.toIni(fileName);
+        break;
+    case FormatJson:
+        ok = text.toJson(fileName);
+        break;
+    case FormatXmlNotWave:
+        ok = text.toXmlNotWave(fileName);
+        break;
+    default:
+        return writerFailed(formatUnavailableText());
+    }
+    return ok || writerFailed(text.errorString());
+}
+
+bool StdExport::hl7Export(const QString &fileName)
+{
+    Q_UNUSED(fileName)
+    const RecordCopy copy(m_file);
+    if (!copy.isValid())
+        return writerFailed(copy.errorString());
+    // The annotated-ECG writer reads copy.path() and writes fileName through writeWhole.
+    return writerFailed(formatUnavailableText());
+}
+
+bool StdExport::dicomExport(const QString &fileName)
+{
+    Q_UNUSED(fileName)
+    const RecordCopy copy(m_file);
+    if (!copy.isValid())
+        return writerFailed(copy.errorString());
+    // The DICOM writer reads copy.path() and writes fileName through writeWhole.
+    return writerFailed(formatUnavailableText());
+}
+
+bool StdExport::recordCopy(const QString &fileName)
+{
+    QFile source(m_ecgPath);
+    if (!source.open(QIODevice::ReadOnly))
+        return writerFailed(tr("心电文件打开失败！"));
+    QSaveFile target(fileName);
+    if (!target.open(QIODevice::WriteOnly))
+        return writerFailed(target.errorString());
+    char buffer[1 << 16];
+    for (;;) {
+        const qint64 n = source.read(buffer, sizeof buffer);
+        if (n < 0) {
+            target.cancelWriting();
+            return writerFailed(source.errorString());
+        }
+        if (n == 0)
+            break;
+        if (target.write(buffer, n) != n) {
+            target.cancelWriting();
+            return writerFailed(target.errorString());
+        }
+    }
+    if (!target.commit())
+        return writerFailed(target.errorString());
+    return true;
+}

@@ -1,0 +1,566 @@
+// The export driver: settings, the naming rule and its cleaning, the format
+// dispatch with its progress, cancel, the record copy, reported failures and
+// the report values written into the export's own facade.
+
+#include "exporttest.h"
+#include "recordbuilder.h"
+#include "stdexport.h"
+#include "stdtextexport.h"
+#include "tempappdir.h"
+#include "uxecgfile.h"
+#include "veltrintest.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+// Sets the cancel flag while the n-th format (1-based) is being written, so
+// that flag is seen only after that file.
+class CancellingExport : public StdExport
+{
+public:
+    CancellingExport(std::atomic<bool> *flag, int during) : m_flag(flag), m_during(during) {}
+    QStringList written;
+
+protected:
+    bool writeFormat(const ExportFormat &format, const QString &fileName) override
+    {
+        if (++m_count == m_during)
+            *m_flag = true;
+        const bool ok = StdExport::writeFormat(format, fileName);
+        if (ok)
+            written.append(QFileInfo(fileName).fileName());
+        return ok;
+    }
+
+private:
+    std::atomic<bool> *m_flag;
+    int m_during;
+    int m_count = 0;
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TstStdExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void settings_data();
+    void settings();
+    void settingsRefused_data();
+    void settingsRefused();
+    void fileName_data();
+    void fileName();
+    void filesStayInFolder_data();
+    void filesStayInFolder();
+    void formatLists_data();
+    void formatLists();
+    void noFormatCopiesRecord();
+    void cancelDuringSecondOfThree();
+    void cancelBeforeFirst();
+    void failuresNamedOthersWritten_data();
+    void failuresNamedOthersWritten();
+    void writeWholeKeepsEarlierFile();
+    void recordCopyRemovedAndChecked();
+    void reportValues_data();
+    void reportValues();
+    void reportRefusedLeavesRecord();
+
+private:
+    // Opens the test record into file.
+    void openRecord(UxEcgFile &file);
+
+    TempAppDir m_app;
+    QString m_record;
+    QString m_checkTime;
+    QString m_out;       // export folder of one test
+    QString m_outParent; // its parent: nothing may land beside the folder
+    std::unique_ptr<QTemporaryDir> m_scratch;
+};
+
+void TstStdExport::initTestCase()
+{
+    QVERIFY(m_app.isValid());
+    m_record = m_app.filePath(QStringLiteral("data/record.zelecg"));
+    QVERIFY(RecordBuilder::build(m_record));
+    UxEcgFile file;
+    openRecord(file);
+    m_checkTime = QString::fromUtf8(file.fileInfo().recordTime);
+    QCOMPARE(m_checkTime.size(), 14);
+}
+
+void TstStdExport::init()
+{
+    m_scratch.reset(new QTemporaryDir);
+    QVERIFY(m_scratch->isValid());
+    m_outParent = m_scratch->path();
+    m_out = m_outParent + QStringLiteral("/out");
+}
+
+void TstStdExport::cleanup()
+{
+    StdTextExport::setTemplateDir(QString());
+    qunsetenv("TMPDIR");
+    m_scratch.reset();
+}
+
+void TstStdExport::openRecord(UxEcgFile &file)
+{
+    QVERIFY(file.open(QFile::encodeName(m_record).constData()));
+    file.readAll();
+}
+
+void TstStdExport::settings_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("dpi");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("pageSize");
+    QTest::addColumn<int>("expGrid");
+    QTest::addColumn<int>("expDpi");
+    QTest::addColumn<int>("expDirection");
+    QTest::addColumn<int>("expPageSize");
+
+    QTest::newRow("as written") << "on" << "300" << "portrait" << "A5" << 1 << 300 << 1 << 1;
+    QTest::newRow("off landscape A4") << "off" << "150" << "landscape" << "A4" << 0 << 150 << 0 << 0;
+    QTest::newRow("other letter cases") << "ON" << "300" << "Portrait" << "a5" << 0 << 300 << 0 << 0;
+    QTest::newRow("Dpi not a number") << "on" << "fine" << "landscape" << "A4" << 1 << 300 << 0 << 0;
+    QTest::newRow("Dpi 0") << "on" << "0" << "landscape" << "A4" << 1 << 300 << 0 << 0;
+    QTest::newRow("Dpi 50") << "on" << "50" << "landscape" << "A4" << 1 << 50 << 0 << 0;
+    QTest::newRow("Dpi above range") << "on" << "99999" << "landscape" << "A4" << 1 << 300 << 0 << 0;
+}
+
+void TstStdExport::settings()
+{
+    QFETCH(QString, grid);
+    QFETCH(QString, dpi);
+    QFETCH(QString, direction);
+    QFETCH(QString, pageSize);
+    QJsonObject base{{"ExportPath", "/srv/out"},      {"InstitutionName", "Clinic"}, {"Format", "pdf,json"},
+                     {"Scaling", 80.5},               {"Grid", grid},                {"Dpi", dpi},
+                     {"Direction", direction},        {"PageSize", pageSize},        {"NameMode", idTimeRule()}};
+    const QString text = QString::fromUtf8(QJsonDocument(QJsonObject{{"BaseSetting", base}}).toJson());
+    StdExport e;
+    QVERIFY(e.setExportArg(QStringLiteral("20240102030405"), QStringLiteral("P1"), text));
+    const StdEcgExportArg &a = e.exportArg();
+    QCOMPARE(a.exportPath, QStringLiteral("/srv/out"));
+    QCOMPARE(a.fileName, QStringLiteral("P1_20240102030405"));
+    QCOMPARE(a.institutionName, QStringLiteral("Clinic"));
+    QCOMPARE(a.format, QStringLiteral("pdf,json"));
+    QCOMPARE(a.scaling, 80.5);
+    QTEST(a.grid, "expGrid");
+    QTEST(a.dpi, "expDpi");
+    QTEST(a.direction, "expDirection");
+    QTEST(a.pageSize, "expPageSize");
+    QVERIFY(a.signPath.isEmpty());
+}
+
+void TstStdExport::settingsRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("not JSON") << QStringLiteral("{\"BaseSetting\":");
+}
+
+void TstStdExport::settingsRefused()
+{
+    QFETCH(QString, text);
+    StdExport e;
+    QVERIFY(e.setExportArg(QString(), QString(), exportInfoText("/a", "pdf")));
+    QVERIFY(!e.setExportArg(QStringLiteral("T"), QStringLiteral("P"), text));
+    QVERIFY(!e.errorString().isEmpty());
+    QCOMPARE(e.exportArg().exportPath, QStringLiteral("/a"));
+}
+
+void TstStdExport::fileName_data()
+{
+    QTest::addColumn<QJsonArray>("rule");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("expected");
+
+    const QJsonArray timeDash{nameModeItem(2, "-"), nameModeItem(0, "")};
+    QTest::newRow("P_T") << idTimeRule() << "P" << "P_20240102030405";
+    QTest::newRow("T-") << timeDash << "P" << "20240102030405-";
+    QTest::newRow("empty rule") << QJsonArray() << "P" << "";
+    QTest::newRow("modes 0 only") << QJsonArray{nameModeItem(0, ""), nameModeItem(0, "")} << "P" << "";
+    QTest::newRow("unknown mode keeps delimiter") << QJsonArray{nameModeItem(7, "x"), nameModeItem(1, "")} << "P"
+                                                  << "xP";
+    QTest::newRow("ordinary id") << idTimeRule() << "PTB-S0010 (2)" << "PTB-S0010 (2)_20240102030405";
+    QTest::newRow("../x") << idTimeRule() << "../x" << ".._x_20240102030405";
+    QTest::newRow("..\\x") << idTimeRule() << "..\\x" << ".._x_20240102030405";
+    QTest::newRow("a/b") << idTimeRule() << "a/b" << "a_b_20240102030405";
+    QTest::newRow("C:x") << idTimeRule() << "C:x" << "C_x_20240102030405";
+    QTest::newRow("reserved") << idTimeRule() << "*?\"<>|" << "_______20240102030405";
+    QTest::newRow("line feed") << idTimeRule() << "a\nb" << "a_b_20240102030405";
+    QTest::newRow("DEL and tab") << idTimeRule() << "a\x7f\tb" << "a__b_20240102030405";
+    QTest::newRow(".. alone") << QJsonArray{nameModeItem(1, "")} << ".." << "";
+    QTest::newRow(". alone") << QJsonArray{nameModeItem(1, "")} << "." << "";
+    QTest::newRow(".. with time") << idTimeRule() << ".." << ".._20240102030405";
+    QTest::newRow("delimiter with separator") << QJsonArray{nameModeItem(1, "/")} << "P" << "P_";
+    QTest::newRow("300 characters") << idTimeRule() << QString(300, 'a') << QString(200, 'a');
+    QTest::newRow("Chinese") << idTimeRule() << QString::fromUtf8("张三") << QString::fromUtf8("张三_20240102030405");
+    // 3 bytes each: 66 characters fit into 200 bytes, the 67th would not.
+    QTest::newRow("long Chinese") << QJsonArray{nameModeItem(1, "")} << QString(100, QChar(0x5F20))
+                                  << QString(66, QChar(0x5F20));
+    // A character outside the basic plane is never cut in half.
+    QString emoji;
+    for (int i = 0; i < 60; ++i)
+        emoji += QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("4-byte characters") << QJsonArray{nameModeItem(1, "")} << emoji << emoji.left(100);
+}
+
+void TstStdExport::fileName()
+{
+    QFETCH(QJsonArray, rule);
+    QFETCH(QString, id);
+    QTEST(StdExport::getExportFileName(rule, QStringLiteral("20240102030405"), id), "expected");
+}
+
+void TstStdExport::filesStayInFolder_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QJsonArray>("rule");
+    QTest::addColumn<QString>("expected"); // file name without the suffix; "T" stands for the record time
+
+    const QJsonArray idOnly{nameModeItem(1, "")};
+    QTest::newRow("P_T") << "P" << idTimeRule() << "P_T";
+    QTest::newRow("T-") << "P" << QJsonArray{nameModeItem(2, "-"), nameModeItem(0, "")} << "T-";
+    QTest::newRow("empty rule") << "P" << QJsonArray() << "record";
+    QTest::newRow("../x") << "../x" << idOnly << ".._x";
+    QTest::newRow("..\\x") << "..\\x" << idOnly << ".._x";
+    QTest::newRow("a/b") << "a/b" << idOnly << "a_b";
+    QTest::newRow("..") << ".." << idOnly << "record";
+    QTest::newRow("C:x") << "C:x" << idOnly << "C_x";
+    QTest::newRow("line feed") << "a\nb" << idOnly << "a_b";
+    QTest::newRow("300 characters") << QString(300, 'b') << idOnly << QString(200, 'b');
+    QTest::newRow("Chinese") << QString::fromUtf8("李四") << idTimeRule() << QString::fromUtf8("李四_T");
+}
+
+void TstStdExport::filesStayInFolder()
+{
+    QFETCH(QString, id);
+    QFETCH(QJsonArray, rule);
+    QFETCH(QString, expected);
+    expected.replace(QLatin1Char('T'), m_checkTime);
+
+    UxEcgFile file;
+    openRecord(file);
+    StdExport e;
+    e.setEcgFile(&file);
+    QVERIFY(e.setExportArg(m_checkTime, id, exportInfoText(m_out, "json,ini", rule)));
+    QVERIFY(e.setDiagnoseArg(QString()));
+    e.setEcgPath(m_record);
+    QVERIFY2(e.exec(), qPrintable(e.errorString()));
+    QCOMPARE(filesBelow(m_outParent),
+             QStringList({"out/" + expected + ".ini", "out/" + expected + ".json"}));
+}
+
+void TstStdExport::formatLists_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<int>>("progress");
+    QTest::addColumn<QStringList>("failed");
+
+    const QString unavailable = StdExport::formatUnavailableText();
+    QTest::newRow("pdf,hl7") << "pdf,hl7" << QStringList{"B.pdf"} << QList<int>{35, 67, 100}
+                             << QStringList{"B.aECG"};
+    QTest::newRow("empty piece") << "pdf,,png" << QStringList{"B.pdf", "B.png"} << QList<int>{35, 56, 78, 100}
+                                 << QStringList();
+    QTest::newRow("capitals") << "PDF" << QStringList() << QList<int>{35, 100} << QStringList();
+    QTest::newRow("dicom") << "dicom" << QStringList() << QList<int>{35, 100} << QStringList{"B.dcm"};
+    QTest::newRow("text and images")
+        << "xml,png_wave,jpg_wave,ini,json,xml_not_wave,jpg"
+        << QStringList{"B-nw.xml", "B-wave.jpg", "B-wave.png", "B.ini", "B.jpg", "B.json", "B.xml"}
+        << QList<int>{35, 44, 53, 62, 72, 81, 90, 100} << QStringList();
+}
+
+void TstStdExport::formatLists()
+{
+    QFETCH(QString, format);
+    QFETCH(QStringList, files);
+    QFETCH(QList<int>, progress);
+    QFETCH(QStringList, failed);
+
+    UxEcgFile file;
+    openRecord(file);
+    StdExport e;
+    e.setEcgFile(&file);
+    QSignalSpy spy(&e, &StdExport::sigExportProgress);
+    QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("B"), exportInfoText(m_out, format, {nameModeItem(1, "")})));
+    QVERIFY(e.setDiagnoseArg(QString()));
+    e.setEcgPath(m_record);
+    QCOMPARE(e.exec(), failed.isEmpty());
+
+    QStringList seen;
+    for (const QList<QVariant> &args : spy)
+        seen.append(QString::number(args.at(0).toInt()));
+    QStringList expectedProgress;
+    for (int p : progress)
+        expectedProgress.append(QString::number(p));
+    QCOMPARE(seen, expectedProgress);
+    QCOMPARE(filesBelow(m_out), files);
+    QStringList failedNames;
+    for (const StdExportFailure &f : e.failures()) {
+        failedNames.append(QFileInfo(f.fileName).fileName());
+        QCOMPARE(f.reason, StdExport::formatUnavailableText());
+    }
+    QCOMPARE(failedNames, failed);
+}
+
+void TstStdExport::noFormatCopiesRecord()
+{
+    UxEcgFile file;
+    openRecord(file);
+    QVERIFY(QDir().mkpath(m_out));
+    const QString target = m_out + QStringLiteral("/B.zelecg");
+    {
+        QFile earlier(target);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier copy");
+    }
+    StdExport e;
+    e.setEcgFile(&file);
+    QSignalSpy spy(&e, &StdExport::sigExportProgress);
+    // The report values go into the facade, never into the copy of the stored file.
+    QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("B"), exportInfoText(m_out + "/new", "", {nameModeItem(1, "")})));
+    QVERIFY(e.setDiagnoseArg(QStringLiteral(R"({"PatientInfo":{"Name":"Changed"}})")));
+    e.setEcgPath(m_record);
+    QVERIFY(e.exec());
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(filesBelow(m_out), QStringList({"B.zelecg", "new/B.zelecg"}));
+    QCOMPARE(fileBytes(m_out + "/new/B.zelecg"), fileBytes(m_record));
+
+    // An earlier copy is replaced.
+    QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("B"), exportInfoText(m_out, "", {nameModeItem(1, "")})));
+    QVERIFY(e.exec());
+    QCOMPARE(fileBytes(target), fileBytes(m_record));
+
+    // A stored file that is gone is a failure naming the copy.
+    e.setEcgPath(m_record + QStringLiteral(".missing"));
+    QVERIFY(!e.exec());
+    QCOMPARE(e.failures().size(), 1);
+    QCOMPARE(e.failures().at(0).fileName, target);
+    QCOMPARE(fileBytes(target), fileBytes(m_record));
+}
+
+void TstStdExport::cancelDuringSecondOfThree()
+{
+    UxEcgFile file;
+    openRecord(file);
+    std::atomic<bool> cancel{false};
+    CancellingExport e(&cancel, 2);
+    e.setEcgFile(&file);
+    QSignalSpy spy(&e, &StdExport::sigExportProgress);
+    QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("B"), exportInfoText(m_out, "json,pdf,ini", {nameModeItem(1, "")})));
+    QVERIFY(e.setDiagnoseArg(QString()));
+    e.setEcgPath(m_record);
+    QVERIFY(e.exec(&cancel));
+    QCOMPARE(e.written, QStringList({"B.json", "B.pdf"}));
+    QCOMPARE(filesBelow(m_out), QStringList({"B.json", "B.pdf"}));
+    QCOMPARE(spy.count(), 3); // 35, 56, 78: nothing after the cancel is seen
+    QCOMPARE(spy.last().at(0).toInt(), 78);
+}
+
+void TstStdExport::cancelBeforeFirst()
+{
+    UxEcgFile file;
+    openRecord(file);
+    std::atomic<bool> cancel{true};
+    StdExport e;
+    e.setEcgFile(&file);
+    QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("B"), exportInfoText(m_out, "json,pdf", {nameModeItem(1, "")})));
+    e.setEcgPath(m_record);
+    QVERIFY(e.exec(&cancel));
+    QCOMPARE(filesBelow(m_out), QStringList());
+}
+
+void TstStdExport::failuresNamedOthersWritten_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("failedFile");
+
+    QTest::newRow("missing template") << "template" << "json,pdf,ini" << QStringList{"B.pdf"} << "B.json";
+    QTest::newRow("painter failure") << "png target is a folder" << "json,png" << QStringList{"B.json"} << "B.png";
+    QTest::newRow("text target is a folder") << "json target is a folder" << "json,ini" << QStringList{"B.ini"}
+                                             << "B.json";
+    QTest::newRow("failed temporary save") << "tmpdir" << "dicom,json" << QStringList{"B.json"} << "B.dcm";
+    QTest::newRow("unwritable folder") << "folder is a file" << "json" << QStringList() << "out";
+}
+
+void TstStdExport::failuresNamedOthersWritten()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, format);
+    QFETCH(QStringList, written);
+    QFETCH(QString, failedFile);
+
+    if (fault == "template") {
+        StdTextExport::setTemplateDir(m_outParent + QStringLiteral("/no-templates"));
+        format.remove(",ini"); // every text form reads the same folder
+    } else if (fault.endsWith("is a folder")) {
+        QVERIFY(QDir().mkpath(m_out + "/B." + fault.section(' ', 0, 0) + "/inside"));
+    } else if (fault == "tmpdir") {
+        qputenv("TMPDIR", QFile::encodeName(m_outParent + QStringLiteral("/no-such-tmp")));
+    } else if (fault == "folder is a file") {
+        QFile blocker(m_out);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+
+    UxEcgFile file;
+    openRecord(file);
+    StdExport e;
+    e.setEcgFile(&file);
+    QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("B"), exportInfoText(m_out, format, {nameModeItem(1, "")})));
+    QVERIFY(e.setDiagnoseArg(QString()));
+    e.setEcgPath(m_record);
+    QVERIFY(!e.exec());
+    QCOMPARE(e.failures().size(), 1);
+    QCOMPARE(QFileInfo(e.failures().at(0).fileName).fileName(), failedFile);
+    QVERIFY(!e.failures().at(0).reason.isEmpty());
+    if (QFileInfo(m_out).isDir()) {
+        QStringList files = filesBelow(m_out);
+        files.removeAll(QStringLiteral("B.png/inside"));
+        QCOMPARE(files.filter(QStringLiteral("B.")).filter(QRegularExpression("^B\\.[a-z]+$")), written);
+        QCOMPARE(files.filter(QStringLiteral(".part-")), QStringList());
+    }
+}
+
+void TstStdExport::writeWholeKeepsEarlierFile()
+{
+    QVERIFY(QDir().mkpath(m_out));
+    const QString target = m_out + QStringLiteral("/B.dcm");
+    auto writeText = [](const QByteArray &bytes) {
+        return [bytes](const QString &part) {
+            QFile f(part);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+    };
+    QVERIFY(StdExport::writeWhole(target, writeText("first")));
+    QCOMPARE(fileBytes(target), QByteArray("first"));
+
+    // A writer that fails half-way: the earlier file stays, no part is left.
+    const bool ok = StdExport::writeWhole(target, [](const QString &part) {
+        QFile f(part);
+        f.open(QIODevice::WriteOnly);
+        f.write("half");
+        return false;
+    });
+    QVERIFY(!ok);
+    QCOMPARE(fileBytes(target), QByteArray("first"));
+    QCOMPARE(filesBelow(m_out), QStringList({"B.dcm"}));
+
+    QVERIFY(StdExport::writeWhole(target, writeText("second")));
+    QCOMPARE(fileBytes(target), QByteArray("second"));
+    QCOMPARE(filesBelow(m_out), QStringList({"B.dcm"}));
+}
+
+void TstStdExport::recordCopyRemovedAndChecked()
+{
+    UxEcgFile file;
+    openRecord(file);
+    QByteArray name = "Copy Name";
+    uxecgst::patientInfo_t p = file.patientInfo();
+    p.name = name;
+    QVERIFY(file.updatePatientInfo(p));
+    QString path;
+    {
+        const StdExport::RecordCopy copy(&file);
+        QVERIFY2(copy.isValid(), qPrintable(copy.errorString()));
+        path = copy.path();
+        UxEcgFile reread;
+        QVERIFY(reread.load(QFile::encodeName(path).constData()));
+        QCOMPARE(reread.patientInfo().name, name); // the values in memory, not the stored file
+        StdExport::RecordCopy second(&file);
+        QVERIFY(second.path() != path);
+    }
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
+
+    UxEcgFile empty;
+    const StdExport::RecordCopy none(&empty);
+    QVERIFY(!none.isValid());
+    QCOMPARE(none.errorString(), StdExport::tr("保存心电临时文件失败！"));
+}
+
+void TstStdExport::reportValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("pid");
+    QTest::addColumn<char>("gender");
+    QTest::addColumn<int>("hr");
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<QString>("sign");
+
+    // The record as built: PTB-S0010, 'F', 75, "3x4".
+    QTest::newRow("empty text keeps the record") << QString() << QByteArray("PTB-S0010") << 'F' << 75
+                                                 << QByteArray("3x4") << QString();
+    QTest::newRow("empty object writes zeros") << "{}" << QByteArray() << char(0) << 0 << QByteArray() << QString();
+    QTest::newRow("Gender Latin letter")
+        << R"({"PatientInfo":{"Pid":"Q1","Gender":"Male"},"DiagnosisInfo":{"HR":61,"Sign":"dr.png","Layout":"6x2"}})"
+        << QByteArray("Q1") << 'M' << 61 << QByteArray("6x2") << "dr.png";
+    QTest::newRow("Gender Latin-1") << QString::fromUtf8(R"({"PatientInfo":{"Gender":"é"}})") << QByteArray()
+                                    << char(0xE9) << 0 << QByteArray() << QString();
+    QTest::newRow("Gender outside Latin-1") << QString::fromUtf8(R"({"PatientInfo":{"Gender":"男"}})") << QByteArray()
+                                            << char(0) << 0 << QByteArray() << QString();
+    QTest::newRow("Gender empty") << R"({"PatientInfo":{"Gender":""}})" << QByteArray() << char(0) << 0
+                                  << QByteArray() << QString();
+    QTest::newRow("Layout of 200 bytes") << R"({"DiagnosisInfo":{"Layout":")" + QString(200, 'L') + R"("}})"
+                                         << QByteArray() << char(0) << 0 << QByteArray(127, 'L') << QString();
+}
+
+void TstStdExport::reportValues()
+{
+    QFETCH(QString, text);
+    UxEcgFile file;
+    openRecord(file);
+    StdExport e;
+    e.setEcgFile(&file);
+    QVERIFY(e.setDiagnoseArg(text));
+    QTEST(file.patientInfo().id, "pid");
+    QTEST(file.patientInfo().gender, "gender");
+    QTEST(file.measureInfo().hr, "hr");
+    QTEST(file.drawInfo().layout, "layout");
+    QTEST(e.diagnoseArg().Sign, "sign");
+    if (text == QLatin1String("{}")) {
+        QCOMPARE(file.patientInfo().name, QByteArray());
+        QCOMPARE(file.patientInfo().age, 0);
+        QCOMPARE(file.measureInfo().qrs, 0);
+        QCOMPARE(file.measureInfo().rv5, 0.f);
+        QCOMPARE(file.measureInfo().diagnosis, QByteArray());
+        QCOMPARE(file.drawInfo().templatePos, QByteArray());
+    }
+    // The stored file is never written.
+    UxEcgFile stored;
+    QVERIFY(stored.load(QFile::encodeName(m_record).constData()));
+    QCOMPARE(stored.patientInfo().id, QByteArray("PTB-S0010"));
+}
+
+void TstStdExport::reportRefusedLeavesRecord()
+{
+    UxEcgFile file;
+    openRecord(file);
+    StdExport e;
+    e.setEcgFile(&file);
+    QVERIFY(!e.setDiagnoseArg(QStringLiteral("{\"PatientInfo\":")));
+    QVERIFY(!e.errorString().isEmpty());
+    QCOMPARE(file.patientInfo().id, QByteArray("PTB-S0010"));
+    QCOMPARE(file.measureInfo().hr, 75);
+}
+
+VELTRIN_TEST_MAIN(TstStdExport)
+#include "tst_stdexport.moc"
