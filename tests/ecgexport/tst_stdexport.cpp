@@ -275,8 +275,8 @@ void TstStdExport::formatLists_data()
     QTest::addColumn<QStringList>("failed");
 
     const QString unavailable = StdExport::formatUnavailableText();
-    QTest::newRow("pdf,hl7") << "pdf,hl7" << QStringList{"B.pdf"} << QList<int>{35, 67, 100}
-                             << QStringList{"B.aECG"};
+    QTest::newRow("pdf,hl7") << "pdf,hl7" << QStringList{"B.aECG", "B.pdf"} << QList<int>{35, 67, 100}
+                             << QStringList();
     QTest::newRow("empty piece") << "pdf,,png" << QStringList{"B.pdf", "B.png"} << QList<int>{35, 56, 78, 100}
                                  << QStringList();
     QTest::newRow("capitals") << "PDF" << QStringList() << QList<int>{35, 100} << QStringList();
