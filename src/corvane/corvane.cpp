@@ -2,6 +2,7 @@
 #include "ui_corvane.h"
 
 #include "ecgbrowse.h"
+#include "ecgcompare.h"
 #include "ecgmgr.h"
 #include "ecgprintapi.h"
 #include "ecgprintrequest.h"
@@ -648,12 +649,27 @@ void Corvane::showEvent(QShowEvent *event)
     event->accept();
 }
 
-// The comparison page is not part of this program yet: the request is
-// refused, and the operation log says so.
+// The comparison page replaces the current page only when both records can
+// be compared; otherwise the comparison told the user why and the page stays.
+// The main window keeps no pointer to it: it goes when another page comes.
 void Corvane::ecgFileCompare(const QString &firstName, const QString &secondName, const QString &)
 {
+    auto *compare = new EcgCompare;
+    const bool shown = compare->exec(firstName, secondName);
     if (m_ecgMgr)
-        m_ecgMgr->logCompare(firstName, secondName, UxLog4Qt::Failed);
+        m_ecgMgr->logCompare(firstName, secondName, shown ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
+    if (!shown) {
+        compare->deleteLater();
+        return;
+    }
+    compare->setWindowTitle(tr("心电报告对比"));
+    if (m_functionIndex != NoPage)
+        clearFunctionWidget();
+    ui->verticalLayout_3->addWidget(compare);
+    compare->show();
+    m_ecgBrowse = nullptr;
+    m_functionIndex = ReviewPage;
+    m_ecgToolBar->updateToolBar(EcgToolBar::ComparisonKind, m_ecgType);
 }
 
 // ---------------------------------------------------------------- stored reports

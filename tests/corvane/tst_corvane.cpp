@@ -1,6 +1,10 @@
 #include "corvane.h"
 
 #include "ecgbrowse.h"
+#include "ecgcompare.h"
+#include "ecgmeasure.h"
+#include "ecgruleritem.h"
+#include "ecgrulerscene.h"
 #include "ecgfilelist.h"
 #include "ecgmgr.h"
 #include "ecgprintapi.h"
@@ -28,6 +32,7 @@
 #include <QtTest>
 #include "veltrintest.h"
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +64,7 @@ private slots:
     void ownRecordUpdate_data();
     void ownRecordUpdate();
     void reviewFromReportList();
+    void compareFromReportList();
     void leaveReviewWithEdits_data();
     void leaveReviewWithEdits();
     void diagnoseWithoutExamination_data();
@@ -580,6 +586,90 @@ void TstCorvane::reviewFromReportList()
     delete w;
 }
 
+// Two reports chosen in the list open side by side; reports of different
+// lead counts are refused and the list stays. Measuring on the review page
+// draws a ruler that reads the record's scale.
+void TstCorvane::compareFromReportList()
+{
+    QPointer<Corvane> w = windowWithRecord();
+    QVERIFY(w);
+    TestRecordOptions second;
+    second.patientId = "PTB-S0011";
+    QVERIFY(RecordBuilder::build(w->savePath() + QStringLiteral("/20261213100500.zelecg"), second));
+    TestRecordOptions third;
+    third.patientId = "PTB-S0015";
+    third.leads = 15;
+    QVERIFY(RecordBuilder::build(w->savePath() + QStringLiteral("/20261213101000.zelecg"), third));
+    EcgFileList *list = w->reportPage()->fileList();
+    QSignalSpy finished(list, &EcgFileList::sigEcgRecordProcessFinished);
+    w->reportPage()->refreshEcgFileList();
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty() && w->isEnabled(); }, 60000));
+    QTRY_VERIFY(reportRow(w, QStringLiteral("PTB-S0011")) >= 0 && reportRow(w, QStringLiteral("PTB-S0015")) >= 0);
+    auto *table = part<QTableWidget>(w->reportPage(), "tableWidget");
+    const auto choose = [&](const QString &pid, int code) {
+        table->selectRow(reportRow(w, pid));
+        emit list->sigPopMenuFunction(code);
+        flushDeletes();
+    };
+
+    // 12 and 15 leads: refused, the report page stays.
+    UxHintWindow::instance()->clearTestRecords();
+    choose(QStringLiteral("PTB-S0010"), EcgFileList::SelectFirst);
+    choose(QStringLiteral("PTB-S0015"), EcgFileList::Compare);
+    QCOMPARE(boxTexts(), QStringList(QStringLiteral("心电报告导联数不一致！")));
+    QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
+    QVERIFY(w->reportPage()->isVisible());
+    QVERIFY(!w->findChild<EcgCompare *>());
+    QVERIFY(operationLogLines(m_dir->path())
+                .contains(QStringLiteral("【报告管理】心电报告“PTB-S0010”与“PTB-S0015”波形对比：失败")));
+
+    UxHintWindow::instance()->clearTestRecords();
+    choose(QStringLiteral("PTB-S0011"), EcgFileList::Compare);
+    QVERIFY(boxTexts().isEmpty());
+    auto *compare = w->findChild<EcgCompare *>();
+    QVERIFY(compare);
+    QVERIFY(compare->isVisible());
+    QCOMPARE(compare->windowTitle(), QStringLiteral("心电报告对比"));
+    QVERIFY(compare->comparePage());
+    QCOMPARE(part<QLabel>(compare, "plabel_left_pid")->text(), QStringLiteral("PID: PTB-S0010"));
+    QCOMPARE(part<QLabel>(compare, "plabel_right_pid")->text(), QStringLiteral("PID: PTB-S0011"));
+    QCOMPARE(w->functionIndex(), int(Corvane::ReviewPage));
+    QVERIFY(!w->reviewPage());
+    QVERIFY(!w->reportPage()->isVisible());
+    QToolButton *indicator = button(w, "ptbtn_diagnose");
+    QVERIFY(indicator->isVisible() && indicator->isChecked());
+    QCOMPARE(indicator->text(), QStringLiteral("报告对比"));
+    QVERIFY(operationLogLines(m_dir->path())
+                .contains(QStringLiteral("【报告管理】心电报告“PTB-S0010”与“PTB-S0011”波形对比：成功")));
+
+    // Back to the list: the comparison goes.
+    QPointer<EcgCompare> gone = compare;
+    button(w, "ptbtn_ecgmgr")->click();
+    flushDeletes();
+    QVERIFY(!gone);
+    QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
+
+    // Measuring on the review page of the first report.
+    openRow(w, reportRow(w, QStringLiteral("PTB-S0010")));
+    QVERIFY(w->reviewPage());
+    StdBrowse *page = w->reviewPage()->page();
+    part<QToolButton>(page, "ptbtn_measure")->click();
+    EcgMeasure *overlay = page->measureView();
+    QVERIFY(overlay && overlay->isVisible());
+    QWidget *viewport = overlay->graphicsView()->viewport();
+    QTRY_VERIFY(viewport->width() > 300);
+    sendMouse(viewport, QEvent::MouseButtonPress, QPoint(40, 40), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(viewport, QEvent::MouseMove, QPoint(240, 75), Qt::NoButton, Qt::LeftButton);
+    sendMouse(viewport, QEvent::MouseButtonRelease, QPoint(240, 75), Qt::LeftButton, Qt::NoButton);
+    const QList<QGraphicsItem *> items = overlay->rulerScene()->items();
+    QCOMPARE(items.size(), 1);
+    auto *ruler = static_cast<EcgRulerItem *>(items.first());
+    QCOMPARE(ruler->timeText(), QStringLiteral("2257 ms"));
+    QCOMPARE(ruler->rateText(), QStringLiteral("26 bpm"));
+    QCOMPARE(ruler->amplitudeText(), QStringLiteral("0.988 mv"));
+    delete w;
+}
+
 void TstCorvane::leaveReviewWithEdits_data()
 {
     QTest::addColumn<QString>("edit");       // what is changed before leaving: "diagnosis", "view" or nothing
@@ -792,8 +882,10 @@ void TstCorvane::reportActionOutcomeIsLogged_data()
     // No format chosen: the record is copied into the export folder.
     QTest::newRow("export finished") << int(EcgFileList::Export) << QString() << QString()
                                      << "【报告管理】心电报告“PTB-S0010”导出：成功";
-    QTest::newRow("comparison refused") << int(EcgFileList::Compare) << QString() << QString()
-                                        << "【报告管理】心电报告“PTB-S0010”与“PTB-S0010”波形对比：失败";
+    // A report compared with itself opens on both sides (a refused pair:
+    // compareFromReportList).
+    QTest::newRow("comparison opened") << int(EcgFileList::Compare) << QString() << QString()
+                                       << "【报告管理】心电报告“PTB-S0010”与“PTB-S0010”波形对比：成功";
 }
 
 // Print, print preview, export and comparison from the report list: the

@@ -384,7 +384,9 @@ void TstStdEcgBrowse::panelFramesTheScene()
     QRect rect;
     view.getWaveGeometry(size, rect);
     QCOMPARE(size, view.size());
-    QCOMPARE(rect, part<QGraphicsView>(&view, "graphicsView")->geometry());
+    auto *graphicsView = part<QGraphicsView>(&view, "graphicsView");
+    QCOMPARE(rect, QRect(graphicsView->mapTo(&view, QPoint(0, 0)), graphicsView->size()));
+    QVERIFY(rect.topLeft() != graphicsView->pos());   // inside the body's margins
 }
 
 void TstStdEcgBrowse::reanalysisIsMergedIntoThePanels()

@@ -8,6 +8,10 @@
         <translation>Form</translation>
     </message>
     <message>
+        <source>心电报告对比</source>
+        <translation>心电报告对比</translation>
+    </message>
+    <message>
         <source>心电工作站采集配置未设置</source>
         <translation>心电工作站采集配置未设置</translation>
     </message>

@@ -7,6 +7,10 @@
             <translation>Form</translation>
         </message>
         <message>
+            <source>心电报告对比</source>
+            <translation>ECG report comparison</translation>
+        </message>
+        <message>
             <source>心电工作站采集配置未设置</source>
             <translation>The workstation acquisition settings are not set</translation>
         </message>

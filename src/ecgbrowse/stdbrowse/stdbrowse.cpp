@@ -1,6 +1,7 @@
 #include "stdbrowse.h"
 #include "ui_stdbrowse.h"
 
+#include "ecgmeasure.h"
 #include "stdecgbrowse.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
@@ -11,9 +12,12 @@
 #include "uxqtcommon.h"
 
 #include <QLayoutItem>
+#include <QLayout>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QStackedLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +58,11 @@ StdBrowse::~StdBrowse()
 StdEcgBrowse *StdBrowse::waveView() const
 {
     return m_waveView;
+}
+
+EcgMeasure *StdBrowse::measureView() const
+{
+    return m_measure;
 }
 
 const QStringList &StdBrowse::speedItems()
@@ -111,6 +120,7 @@ void StdBrowse::init()
 
     // The measuring rulers and the average template are tools of their own;
     // their buttons are wired where those tools are added to the page.
+    connect(ui->ptbtn_measure, &QAbstractButton::clicked, this, &StdBrowse::ecgMeasure);
     connect(ui->ptbtn_review, &QAbstractButton::clicked, this, &StdBrowse::ecgReview);
     connect(ui->ptbtn_browse, &QAbstractButton::clicked, this, &StdBrowse::ecgBrowse);
     connect(ui->ptbtn_reanalysis, &QAbstractButton::clicked, this, &StdBrowse::ecgReanalysis);
@@ -217,6 +227,14 @@ void StdBrowse::ecgBrowse()
     auto *stack = new QStackedLayout(host);
     stack->setStackingMode(QStackedLayout::StackAll);
     stack->addWidget(m_waveView);
+    // Hidden until measuring is switched on; then it takes the mouse over the
+    // traces.
+    m_measure = new EcgMeasure(host);
+    m_measure->hide();
+    stack->addWidget(m_measure);
+    m_measure->raise();
+    m_measure->setWindowFlag(Qt::WindowStaysOnTopHint);
+    m_measure->hide();
 
     m_view = WaveView;
     clearBody();
@@ -302,6 +320,7 @@ void StdBrowse::setWaveSpeed(int index)
         return;
     m_speedIndex = index;
     m_waveView->setSpeed(index);
+    updateMeasureInfo();
 }
 
 void StdBrowse::setWaveGain(int index)
@@ -310,6 +329,7 @@ void StdBrowse::setWaveGain(int index)
         return;
     m_gainIndex = index;
     m_waveView->setGain(index);
+    updateMeasureInfo();
 }
 
 // The enlarged single lead has no speed, gain or layout of its own and
@@ -318,7 +338,65 @@ void StdBrowse::ecgWaveZoom(double pixelsPerMm, bool zoomed)
 {
     m_pixelsPerMm = pixelsPerMm;
     m_zoomed = zoomed;
-    setToolsEnabled(!zoomed);
+    // Measuring holds the tools and the panels on its own.
+    setToolsEnabled(!zoomed && !m_measuring);
+    if (m_measuring && m_waveView)
+        m_waveView->setInfoEnabled(false);
+}
+
+// The measure button toggled: the overlay covers exactly the drawn waveform
+// (the wave view's graphics view, without its panels) and starts without
+// rulers.
+void StdBrowse::ecgMeasure()
+{
+    if (m_view != WaveView || !m_waveView || !m_measure)
+        return;
+    if (!ui->ptbtn_measure->isChecked()) {
+        m_measure->hide();
+        setMeasureMode(false);
+        return;
+    }
+    QSize size;
+    QRect rect;
+    m_waveView->getWaveGeometry(size, rect);
+    m_measure->resize(size);
+    m_measure->layout()->setContentsMargins(std::max(0, rect.left()), std::max(0, rect.top()),
+                                            std::max(0, size.width() - rect.right() - 1),
+                                            std::max(0, size.height() - rect.bottom() - 1));
+    m_measure->show();
+    m_measure->clearRuler();
+    setMeasureMode(true);
+    updateMeasureInfo();
+}
+
+void StdBrowse::setMeasureMode(bool on)
+{
+    m_measuring = on;
+    ui->ptbtn_measure->setText(on ? tr("取消测量") : tr("测量"));
+    if (m_zoomed)
+        return;
+    setToolsEnabled(!on);
+    if (m_waveView)
+        m_waveView->setInfoEnabled(!on);
+}
+
+// The rulers measure with the speed and gain the traces are drawn with; with
+// automatic gain that is the limb gain the wave view chose.
+void StdBrowse::updateMeasureInfo()
+{
+    const double speed = speedValue(ui->pcbbox_speed->currentIndex());
+    const int gainIndex = ui->pcbbox_gain->currentIndex();
+    double gain = 10.0;
+    if (gainIndex >= 0 && gainIndex < DisplayGainCount) {
+        gain = gainValue(gainIndex);
+    } else if (m_waveView) {
+        float limb = 10.f;
+        float chest = 10.f;
+        m_waveView->getGain(&limb, &chest);
+        gain = limb;
+    }
+    if (m_measure)
+        m_measure->updateRulerInfo(speed, gain, m_pixelsPerMm);
 }
 
 void StdBrowse::setToolsEnabled(bool enabled)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class EcgMeasure;
 class QComboBox;
 class StdEcgBrowse;
 
@@ -61,6 +62,8 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     // The wave view while it is shown, else null.
     StdEcgBrowse *waveView() const;
+    // The measuring overlay over the wave view while it is shown, else null.
+    EcgMeasure *measureView() const;
 
     // The index tables of the tool row.
     static const QStringList &speedItems();
@@ -90,6 +93,7 @@ private slots:
     void ecgSave();
     void ecgPrint();
     void ecgWaveZoom(double pixelsPerMm, bool zoomed);
+    void ecgMeasure();
 
 private:
     enum Signing { KeepSigner, SignReport };
@@ -104,6 +108,8 @@ private:
     void setWaveSpeed(int index);
     void setWaveGain(int index);
     void setToolsEnabled(bool enabled);
+    void setMeasureMode(bool on);
+    void updateMeasureInfo();
     bool confirm(const QString &question);
     void updateBackground();
 
@@ -121,6 +127,8 @@ private:
     bool m_zoomed = false;
     bool m_readOnly = false;
     QPointer<StdEcgBrowse> m_waveView;
+    QPointer<EcgMeasure> m_measure;
+    bool m_measuring = false;
 };
 
 #endif // STDBROWSE_H

@@ -307,7 +307,9 @@ void StdEcgBrowse::getGain(float *limbGain, float *chestGain) const
 void StdEcgBrowse::getWaveGeometry(QSize &size, QRect &rect) const
 {
     size = this->size();
-    rect = m_graphicsView->geometry();
+    // In this widget's coordinates: the view sits inside the body's margins,
+    // and an overlay of this widget's size must meet it exactly.
+    rect = QRect(m_graphicsView->mapTo(this, QPoint(0, 0)), m_graphicsView->size());
 }
 
 void StdEcgBrowse::setInfoEnabled(bool enabled)

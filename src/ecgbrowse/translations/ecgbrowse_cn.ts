@@ -212,6 +212,10 @@
         <translation>测量</translation>
     </message>
     <message>
+        <source>取消测量</source>
+        <translation>取消测量</translation>
+    </message>
+    <message>
         <source>重分析</source>
         <translation>重分析</translation>
     </message>

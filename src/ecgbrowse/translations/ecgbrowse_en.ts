@@ -212,6 +212,10 @@
         <translation>Measure</translation>
     </message>
     <message>
+        <source>取消测量</source>
+        <translation>Stop measuring</translation>
+    </message>
+    <message>
         <source>重分析</source>
         <translation>Re-analyse</translation>
     </message>

@@ -1,0 +1,93 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>EcgCompare</name>
+    <message>
+        <source>EcgCompare</source>
+        <translation>心电报告对比</translation>
+    </message>
+    <message>
+        <source>只支持常规心电图对比！</source>
+        <translation>只支持常规心电图对比！</translation>
+    </message>
+    <message>
+        <source>心电文件不存在！</source>
+        <translation>心电文件不存在！</translation>
+    </message>
+    <message>
+        <source>心电文件格式异常！</source>
+        <translation>心电文件格式异常！</translation>
+    </message>
+    <message>
+        <source>心电报告类型不一致！</source>
+        <translation>心电报告类型不一致！</translation>
+    </message>
+    <message>
+        <source>心电报告导联数不一致！</source>
+        <translation>心电报告导联数不一致！</translation>
+    </message>
+</context>
+<context>
+    <name>StdCompare</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>同步</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>异步</source>
+        <translation>异步</translation>
+    </message>
+    <message>
+        <source>测量</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>取消测量</source>
+        <translation>取消测量</translation>
+    </message>
+    <message>
+        <source>6导</source>
+        <translation>6导</translation>
+    </message>
+    <message>
+        <source>12导</source>
+        <translation>12导</translation>
+    </message>
+    <message>
+        <source>15导</source>
+        <translation>15导</translation>
+    </message>
+    <message>
+        <source>18导</source>
+        <translation>18导</translation>
+    </message>
+    <message>
+        <source>肢导</source>
+        <translation>肢导</translation>
+    </message>
+    <message>
+        <source>胸导</source>
+        <translation>胸导</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>右胸</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>右胸后壁</translation>
+    </message>
+</context>
+<context>
+    <name>StdWaveWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+</TS>
