@@ -821,6 +821,13 @@ void TstCorvaneExamination::automaticAndListExport()
     QTRY_VERIFY(table->rowCount() > row && w->isEnabled());
     table->selectRow(row);
     emit w->reportPage()->fileList()->sigPopMenuFunction(EcgFileList::Export);
+    // The dialog may open a moment after the action (under load, after a
+    // first look for open dialogs): wait for its last file, JSON, to carry
+    // the diagnosis, then for the dialog to close.
+    QTRY_VERIFY_WITH_TIMEOUT(QJsonDocument::fromJson(fileBytes(dir + "/" + base + ".json"))
+                                     .object()["tobrell"].toObject()["diagnosisInfo"].toObject()["diagnosis"]
+                                     .toString() == diagnosis,
+                             120000);
     QVERIFY(exportsEnded());
     const QJsonObject root = QJsonDocument::fromJson(fileBytes(dir + "/" + base + ".json")).object();
     const QJsonObject diagnosisInfo = root["tobrell"].toObject()["diagnosisInfo"].toObject();
