@@ -33,6 +33,7 @@ set(VELTRIN_MODULES
   ecgbrowse:ecgbrowse
   ecgcasedict:ecgcasedict
   ecgcompare:ecgcompare
+  ecgexport/stdexport/stddcmexport
   ecgexport/stdexport/stdhl7export
   ecgexport:ecgexport
   ecglog:ecglog

@@ -85,7 +85,7 @@ int baudRateOf(const QString &serialPortConf)
 }
 
 // Background: strips of 5 pixels along the top and bottom edges.
-const int backgroundStrip = 5;
+const int windowBackgroundStrip = 5;
 
 QString bracketed(const QString &action, const QString &object)
 {
@@ -634,7 +634,7 @@ void Corvane::updateBackground()
     // left button group.
     if (m_ecgMgr && m_ecgToolBar)
         m_ecgMgr->setSearchWidth(m_ecgToolBar->functionWidth());
-    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, backgroundStrip);
+    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, windowBackgroundStrip);
 }
 
 void Corvane::resizeEvent(QResizeEvent *event)
@@ -888,7 +888,7 @@ void Corvane::closeExportDialogs()
 {
     for (const QPointer<EcgExport> &dialog : qAsConst(m_exportDialogs)) {
         if (dialog)
-            dialog->close();
+            dialog->cancelAndClose();
     }
     m_exportDialogs.clear();
 }

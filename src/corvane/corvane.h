@@ -138,8 +138,8 @@ private:
     void ecgReportDiagnose();
     void ecgDiagnosisSave(const QString &fileName, int checkStatus, const QString &diagnoseInfo);
     void ecgPrintRequest(const QString &fileName, const QString &diagnoseInfo, bool preview);
-    // Closes every export dialog; one whose worker runs cancels and closes
-    // when the file in work is finished.
+    // Closes every export dialog; one whose worker runs is cancelled and
+    // closes once the file in work is finished (the program may end next).
     void closeExportDialogs();
     bool mayLeaveReviewPage();
     static QString exportFailureText();

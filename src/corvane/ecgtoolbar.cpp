@@ -33,7 +33,7 @@ const char *const examinationTypes[] = {
 const int examinationTypeCount = int(sizeof examinationTypes / sizeof examinationTypes[0]);
 
 // Background: a strip of 5 pixels along the top edge.
-const int backgroundStrip = 5;
+const int toolBarBackgroundStrip = 5;
 
 } // namespace
 
@@ -137,7 +137,7 @@ int EcgToolBar::functionWidth() const
 
 void EcgToolBar::updateBackground()
 {
-    UxEcgVocabulary::setPageBackground(this, UxPlot::TopEdge, backgroundStrip, QColor("#ebebeb"));
+    UxEcgVocabulary::setPageBackground(this, UxPlot::TopEdge, toolBarBackgroundStrip, QColor("#ebebeb"));
 }
 
 void EcgToolBar::resizeEvent(QResizeEvent *event)

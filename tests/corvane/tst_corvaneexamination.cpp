@@ -25,6 +25,10 @@
 #include "uxlog4qt.h"
 #include "uxmessagebox.h"
 #include "widgettest.h"
+#include "dicomcheck.h"
+
+#include <dcmtk/config/osconfig.h>
+#include <dcmtk/dcmdata/dctk.h>
 
 #include <QComboBox>
 #include <QLabel>
@@ -42,6 +46,7 @@
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextCodec>
 #include <QTextEdit>
 #include <QXmlStreamReader>
 
@@ -183,6 +188,69 @@ Hl7Check checkHl7(const QString &document, const QString &record)
     if (xml.hasError())
         out.name.clear();
     return out;
+}
+
+// A DICOM file's text element as stored (trailing padding removed), or a
+// note of what went wrong.
+QByteArray dicomText(DcmItem &item, const DcmTagKey &tag)
+{
+    OFString value;
+    if (item.findAndGetOFStringArray(tag, value).bad())
+        return QByteArray("<absent>");
+    return QByteArray(value.c_str(), int(value.length()));
+}
+
+QByteArray gb18030(const QString &text)
+{
+    return QTextCodec::codecForName("GB18030")->fromUnicode(text);
+}
+
+// Checks an exported DICOM file against its record: dciodvfy finds nothing
+// to object to, and the patient id, acquisition time, channels and samples
+// are the record's. Returns the file's identifiers (SOP Instance, Study and
+// Series Instance UIDs) and its diagnosis text, or an empty list on failure.
+QList<QByteArray> checkDicomExport(const QString &dicom, const QString &record)
+{
+    const QString dciodvfy = QStandardPaths::findExecutable(QStringLiteral("dciodvfy"));
+    const QStringList findings = dciodvfyFindings(dciodvfy, dicom);
+    if (!findings.isEmpty()) {
+        qWarning("%s", qPrintable(findings.join(QLatin1Char('\n'))));
+        return {};
+    }
+    UxEcgFile source;
+    DcmFileFormat file;
+    if (!source.load(QFile::encodeName(record).constData())
+        || file.loadFile(QFile::encodeName(dicom).constData()).bad())
+        return {};
+    DcmDataset &set = *file.getDataset();
+    const int leads = source.fileInfo().leadCount;
+    const qint16 *samples = nullptr;
+    qint32 length = 0;
+    source.waveData(samples, length);
+    const int frames = length / (leads + 1);
+    DcmItem *group = nullptr;
+    const Uint16 *words = nullptr;
+    unsigned long count = 0;
+    Uint16 channels = 0;
+    Uint32 sampleCount = 0;
+    if (leads != 12 || frames < 1000 || dicomText(set, DCM_PatientID) != "P0043"
+        || dicomText(set, DCM_AcquisitionDateTime) != source.fileInfo().recordTime
+        || set.findAndGetSequenceItem(DCM_WaveformSequence, group, 0).bad()
+        || group->findAndGetUint16(DCM_NumberOfWaveformChannels, channels).bad() || channels != 12
+        || group->findAndGetUint32(DCM_NumberOfWaveformSamples, sampleCount).bad() || int(sampleCount) != frames
+        || group->findAndGetUint16Array(DCM_WaveformData, words, &count).bad() || int(count) != frames * leads) {
+        qWarning("DICOM file and record disagree: %d leads, %d frames", leads, frames);
+        return {};
+    }
+    for (int k = 0; k < frames; ++k)
+        for (int c = 0; c < leads; ++c)
+            if (qint16(words[k * leads + c]) != samples[k * (leads + 1) + c]) {
+                qWarning("sample %d of channel %d differs", k, c + 1);
+                return {};
+            }
+    return { dicomText(set, DCM_SOPInstanceUID), dicomText(set, DCM_StudyInstanceUID),
+             dicomText(set, DCM_SeriesInstanceUID), dicomText(set, DCM_PatientName),
+             dicomText(set, DCM_UnformattedTextValue) };
 }
 
 QStringList boxTexts()
@@ -711,25 +779,28 @@ void TstCorvaneExamination::readmeSimulatorRoad()
     simulator.waitForFinished();
 }
 
-// A registered patient with a name that is hostile to every text form is
-// recorded with automatic export on: the dialog writes the report in PDF,
-// JSON, XML and INI under the naming rule and closes; each file reads back
-// with the name exactly. A diagnosis saved for the report then reaches the
-// files exported from the report list's export action.
+// A registered patient with a Chinese name that is hostile to every text form
+// is recorded with automatic export on: the dialog writes the report in PDF,
+// JSON, XML, INI, DICOM and HL7 under the naming rule and closes; each file
+// reads back with the name exactly, the DICOM file passes dciodvfy and carries
+// the record's samples, and the HL7 file passes xmllint and biosig. A diagnosis saved for the report then reaches the
+// files exported from the report list's export action; the DICOM file is
+// updated in place (same identifiers, the new diagnosis).
 void TstCorvaneExamination::automaticAndListExport()
 {
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     QVERIFY2(!pdftoppm.isEmpty() && !xmllint.isEmpty(), "pdftoppm (poppler-utils) and xmllint are needed");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("save2gdf")).isEmpty(), "save2gdf (biosig-tools) is needed");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("dciodvfy")).isEmpty(), "dciodvfy (dicom3tools) is needed");
     startDevice(DeviceSimulator::ZelSeriesDevice, 2);
-    addExportSettings(1 | 8 | 16 | 256 | 512); // pdf, xml, hl7, ini, json
+    addExportSettings(1 | 8 | 16 | 32 | 256 | 512); // pdf, xml, hl7, dicom, ini, json
     QPointer<Corvane> w = new Corvane;
     w->resize(1280, 900);
     w->show();
     QTRY_VERIFY(w->isEnabled());
 
-    const QString name = QStringLiteral("A\"</n>&'");
+    const QString name = QStringLiteral("张三\"</n>&'");
     part<QToolButton>(w->toolBar(), "ptbtn_checkin")->click();
     QWidget *registration = part<QWidget>(part<QWidget>(w, "pwidget_function"), "EcgRegistration");
     part<QLineEdit>(registration, "pledit_pid")->setText(QStringLiteral("P0043"));
@@ -745,9 +816,12 @@ void TstCorvaneExamination::automaticAndListExport()
     const QString base = QStringLiteral("P0043_") + recordTime(w->savePath() + QLatin1Char('/') + records.first());
     const QString dir = m_env->filePath(QStringLiteral("export"));
     QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name),
-             QStringList({ base + ".aECG", base + ".ini", base + ".json", base + ".pdf", base + ".xml" }));
-    const QString record = w->savePath() + QLatin1Char('/') + records.first();
-    const Hl7Check hl7 = checkHl7(dir + "/" + base + ".aECG", record);
+             QStringList({ base + ".aECG", base + ".dcm", base + ".ini", base + ".json", base + ".pdf", base + ".xml" }));
+    const QString recordPath = w->savePath() + QLatin1Char('/') + records.first();
+    const QList<QByteArray> firstDicom = checkDicomExport(dir + "/" + base + ".dcm", recordPath);
+    QCOMPARE(firstDicom.size(), 5);
+    QCOMPARE(firstDicom.at(3), gb18030(name));
+    const Hl7Check hl7 = checkHl7(dir + "/" + base + ".aECG", recordPath);
     QVERIFY2(!hl7.name.isEmpty(), qPrintable(hl7.readers));
     QCOMPARE(hl7.name, name);
     QCOMPARE(hl7.patientId, QStringLiteral("P0043"));
@@ -817,8 +891,17 @@ void TstCorvaneExamination::automaticAndListExport()
     flushDeletes();
     QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
 
-    // Exported again from the list: the same files, now with the diagnosis.
-    QTRY_VERIFY(table->rowCount() > row && w->isEnabled());
+    // Exported again from the list once it shows the report diagnosed: the
+    // same files, now with the diagnosis.
+    auto rowStatus = [&] {
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (QWidget *cell = table->cellWidget(row, c))
+                if (auto *label = cell->findChild<QLabel *>(QStringLiteral("label_status_text")))
+                    return label->text();
+        return QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(rowStatus(), QStringLiteral("已诊断"), 30000);
+    QTRY_VERIFY(w->isEnabled());
     table->selectRow(row);
     emit w->reportPage()->fileList()->sigPopMenuFunction(EcgFileList::Export);
     // The dialog may open a moment after the action (under load, after a
@@ -835,8 +918,12 @@ void TstCorvaneExamination::automaticAndListExport()
     QCOMPARE(diagnosisInfo["hr"].toInt(), 66);
     QCOMPARE(diagnosisInfo["rr"].toInt(), 60000 / 66);
     QCOMPARE(jsonPatient("name"), name);
-    QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 5);
-    const Hl7Check diagnosed = checkHl7(dir + "/" + base + ".aECG", record);
+    QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 6);
+    const QList<QByteArray> secondDicom = checkDicomExport(dir + "/" + base + ".dcm", recordPath);
+    QCOMPARE(secondDicom.size(), 5);
+    QCOMPARE(secondDicom.mid(0, 3), firstDicom.mid(0, 3));     // updated in place
+    QCOMPARE(secondDicom.at(4), gb18030(QString(diagnosis).replace(QLatin1Char('\n'), QLatin1Char('\r'))));
+    const Hl7Check diagnosed = checkHl7(dir + "/" + base + ".aECG", recordPath);
     QVERIFY2(!diagnosed.name.isEmpty(), qPrintable(diagnosed.readers));
     QCOMPARE(diagnosed.name, name);
     QCOMPARE(diagnosed.patientId, QStringLiteral("P0043"));

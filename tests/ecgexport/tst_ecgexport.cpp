@@ -4,6 +4,7 @@
 
 #include "ecgexport.h"
 #include "ecgexportthread.h"
+#include "ecgtodcm.h"
 #include "ecgfile.h"
 #include "exportpagesize.h"
 #include "exporttest.h"
@@ -64,6 +65,7 @@ private slots:
     void batchBar();
     void frozenAfterCancel();
     void closeDuringRunCancels();
+    void cancelAndCloseWaits();
     void failureWarningNamesFiles();
     void reviewRecordUntouched();
     void scaleSize_data();
@@ -248,10 +250,40 @@ void TstEcgExport::closeDuringRunCancels()
     QCOMPARE(files.filter(".part-"), QStringList());
 }
 
+// Logout and exit: the call returns with the worker ended, the file in work
+// whole, the end reported once, and the window closing.
+void TstEcgExport::cancelAndCloseWaits()
+{
+    QPointer<EcgExport> dialog = new EcgExport;
+    dialog->show();
+    QSignalSpy finished(dialog.data(), &EcgExport::sigEcgExportFinished);
+    dialog->addExportInfo(m_record, exportInfoText(m_out->path() + "/queued", "json"), QString());
+    QVERIFY(dialog->exec(m_record, exportInfoText(m_out->path(), "pdf,json,ini", {nameModeItem(1, "")}), QString()));
+    dialog->cancelAndClose();
+    QVERIFY(!dialog->exportThread()->isRunning());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(dialog->queuedCount(), 0);
+    QVERIFY(dialog->isCancelled());
+    const QStringList files = filesBelow(m_out->path());
+    QVERIFY(files.size() <= 1);
+    QVERIFY(!files.contains("PTB-S0010.ini"));
+    QCOMPARE(files.filter(".part-"), QStringList());
+    QVERIFY(waitDeleted(dialog));
+    QCOMPARE(finished.count(), 1); // the worker's queued end changed nothing
+    QCOMPARE(UxHintWindow::instance()->testRecords().size(), 0);
+
+    // Without a run it only closes.
+    QPointer<EcgExport> idle = new EcgExport;
+    idle->show();
+    idle->cancelAndClose();
+    QVERIFY(waitDeleted(idle));
+}
+
 void TstEcgExport::failureWarningNamesFiles()
 {
     QPointer<EcgExport> dialog = new EcgExport;
     QVERIFY(QDir().mkpath(m_out->path() + "/PTB-S0010.png/inside"));
+    QVERIFY(QDir().mkpath(m_out->path() + "/PTB-S0010.dcm/inside"));
     QVERIFY(dialog->exec(m_record, exportInfoText(m_out->path(), "dicom,png,json", {nameModeItem(1, "")}),
                          QStringLiteral(R"({"PatientInfo":{"Pid":"B"}})")));
     QVERIFY(waitDeleted(dialog));
@@ -260,7 +292,8 @@ void TstEcgExport::failureWarningNamesFiles()
     QCOMPARE(boxes.at(0).iconType, int(UxMessageBox::Warning));
     QVERIFY(boxes.at(0).text.startsWith(EcgExport::tr("以下心电报告文件导出失败：")));
     // The file name comes from the record's id, not the report's.
-    QVERIFY2(boxes.at(0).text.contains(m_out->path() + "/PTB-S0010.dcm -- " + StdExport::formatUnavailableText()),
+    const QString dicom = m_out->path() + "/PTB-S0010.dcm";
+    QVERIFY2(boxes.at(0).text.contains(dicom + " -- " + EcgToDcm::tr("DICOM 文件“%1”不是普通文件！").arg(dicom)),
              qPrintable(boxes.at(0).text));
     QVERIFY(boxes.at(0).text.contains(m_out->path() + "/PTB-S0010.png -- "));
     QVERIFY(filesBelow(m_out->path()).contains("PTB-S0010.json"));

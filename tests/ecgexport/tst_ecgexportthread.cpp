@@ -9,6 +9,7 @@
 #include "veltrintest.h"
 
 #include <QFile>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -64,7 +65,7 @@ void TstEcgExportThread::sequences_data()
     QTest::newRow("cancel before the first format") << 0 << "json,ini" << report << true
                                                     << QList<int>{15, 20, 25, 35, 100} << 1
                                                     << int(EcgExportThread::Exported) << QStringList() << 0;
-    QTest::newRow("a format fails") << 0 << "dicom,json" << report << false << QList<int>{15, 20, 25, 35, 67, 100}
+    QTest::newRow("a format fails") << 0 << "hl7,json" << report << false << QList<int>{15, 20, 25, 35, 67, 100}
                                     << 1 << int(EcgExportThread::Failed) << QStringList{"R.json"} << 1;
 }
 
@@ -76,6 +77,9 @@ void TstEcgExportThread::sequences()
     QFETCH(bool, cancel);
     QTemporaryDir out;
     QVERIFY(out.isValid());
+    // The HL7 target is a folder: that format fails, the others go on.
+    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("a format fails"))
+        QVERIFY(QDir(out.path()).mkpath(QStringLiteral("R.aECG/inside")));
 
     UxEcgFile file;
     QVERIFY(file.open(QFile::encodeName(m_record).constData()));

@@ -282,7 +282,7 @@ void TstStdExport::formatLists_data()
     QTest::newRow("empty piece") << "pdf,,png" << QStringList{"B.pdf", "B.png"} << QList<int>{35, 56, 78, 100}
                                  << QStringList();
     QTest::newRow("capitals") << "PDF" << QStringList() << QList<int>{35, 100} << QStringList();
-    QTest::newRow("dicom") << "dicom" << QStringList() << QList<int>{35, 100} << QStringList{"B.dcm"};
+    QTest::newRow("dicom") << "dicom" << QStringList{"B.dcm"} << QList<int>{35, 100} << QStringList();
     QTest::newRow("text and images")
         << "xml,png_wave,jpg_wave,ini,json,xml_not_wave,jpg"
         << QStringList{"B-nw.xml", "B-wave.jpg", "B-wave.png", "B.ini", "B.jpg", "B.json", "B.xml"}
@@ -420,7 +420,11 @@ void TstStdExport::failuresNamedOthersWritten()
     } else if (fault.endsWith("is a folder")) {
         QVERIFY(QDir().mkpath(m_out + "/B." + fault.section(' ', 0, 0) + "/inside"));
     } else if (fault == "tmpdir") {
-        qputenv("TMPDIR", QFile::encodeName(m_outParent + QStringLiteral("/no-such-tmp")));
+        // A file where the temporary folder should be: Qt would take a
+        // missing one for no folder at all and fall back to the working one.
+        QFile blocker(m_outParent + QStringLiteral("/not-a-tmp"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        qputenv("TMPDIR", QFile::encodeName(blocker.fileName()));
     } else if (fault == "folder is a file") {
         QFile blocker(m_out);
         QVERIFY(blocker.open(QIODevice::WriteOnly));

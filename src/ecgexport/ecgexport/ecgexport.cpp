@@ -118,6 +118,7 @@ bool EcgExport::exec(const QString &ecgPath, const QString &exportInfo, const QS
         return false;
     m_thread->setEcgPath(ecgPath);
     m_thread->setExportArg(ecgType, checkTime, patientId, exportInfo, diagnoseInfo);
+    m_ended = false;
     m_thread->start(QThread::InheritPriority);
     return true;
 }
@@ -168,6 +169,11 @@ void EcgExport::collectFailures(const QString &ecgPath)
 
 void EcgExport::ecgExportFinished()
 {
+    if (m_endTaken) {
+        m_endTaken = false;
+        return;
+    }
+    m_ended = true;
     // The finished signal is sent just before run() returns.
     m_thread->wait();
     collectFailures(m_ecgPath);
@@ -213,6 +219,24 @@ void EcgExport::finish(int delayMs)
         close();
     else
         QTimer::singleShot(delayMs, this, &QWidget::close);
+}
+
+void EcgExport::cancelAndClose()
+{
+    if (!m_ended) {
+        m_closeRequested = true;
+        undoOperate();
+        m_thread->wait();
+        // The worker's finished signal, still queued, finds the end handled.
+        m_ended = true;
+        m_endTaken = true;
+        collectFailures(m_ecgPath);
+        ui->ppbar_progress->setValue(100);
+        m_batchMode = false;
+        emit sigEcgExportFinished();
+    }
+    m_requests.clear();
+    finish(0);
 }
 
 void EcgExport::closeEvent(QCloseEvent *event)

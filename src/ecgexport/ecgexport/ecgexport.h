@@ -65,6 +65,11 @@ public:
     bool ecgFileOpen(const QString &path);
     void ecgFileClose();
 
+    // For logout and exit, which cannot wait for the event loop: cancels a
+    // running export, waits until the file in work is finished, reports any
+    // file that was not written and closes the window. Drops the queue.
+    void cancelAndClose();
+
     // For inspection.
     EcgExportThread *exportThread() const { return m_thread; }
     UxEcgFile *ecgFile() { return &m_file; }
@@ -109,6 +114,8 @@ private:
     bool m_autoFinish = true;
     bool m_closeRequested = false;
     bool m_warned = false;
+    bool m_ended = true;        // no report is in work, or its end has been handled
+    bool m_endTaken = false;    // cancelAndClose handled the end the worker still signals
     QString m_reportId;
     QString m_ecgPath;
     QStringList m_failureLines;

@@ -1,6 +1,7 @@
 #include "stdexport.h"
 
 #include "ecgtohl7.h"
+#include "ecgtodcm.h"
 #include "stdecgexport.h"
 #include "stdtextexport.h"
 #include "uxdiag.h"
@@ -386,12 +387,16 @@ bool StdExport::hl7Export(const QString &fileName)
 
 bool StdExport::dicomExport(const QString &fileName)
 {
-    Q_UNUSED(fileName)
     const RecordCopy copy(m_file);
     if (!copy.isValid())
         return writerFailed(copy.errorString());
-    // The DICOM writer reads copy.path() and writes fileName through writeWhole.
-    return writerFailed(formatUnavailableText());
+    // The writer saves through a temporary file beside the target itself: an
+    // update of the examination's earlier file reads that file first, so it
+    // is handed the target, not a part file.
+    EcgToDcm writer;
+    if (!writer.fileCreate(QFile::encodeName(copy.path()).constData(), QFile::encodeName(fileName).constData()))
+        return writerFailed(writer.errorString());
+    return true;
 }
 
 bool StdExport::recordCopy(const QString &fileName)

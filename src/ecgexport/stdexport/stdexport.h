@@ -124,8 +124,10 @@ public:
     bool reportExport(const QString &format, const QString &fileName);
     bool textExport(const QString &fileName, int kind);
     // The DICOM and HL7 writers. Each gets the record with the report's
-    // values as a file of its own (RecordCopy), writes fileName through
-    // writeWhole, and on failure returns writerFailed(reason).
+    // values as a file of its own (RecordCopy), writes fileName whole (the
+    // DICOM writer through its own temporary file, since an update of the
+    // examination's earlier file reads that file), and on failure returns
+    // writerFailed(reason).
     bool dicomExport(const QString &fileName);
     bool hl7Export(const QString &fileName);
     // The record file as it is stored, copied to fileName (no report values).

@@ -1,4 +1,5 @@
 #include "usermgrlist.h"
+#include "usermgrquote.h"
 #include "ui_usermgrlist.h"
 
 #include "usermgrdb.h"
@@ -57,11 +58,6 @@ const OperateButton kOperateButtons[] = {
 bool isPageSize(int rows)
 {
     return rows == 20 || rows == 30 || rows == 50 || rows == 100;
-}
-
-QString quoted(const QString &text)
-{
-    return QStringLiteral("“") + text + QStringLiteral("”");
 }
 
 } // namespace
@@ -331,7 +327,7 @@ void UserMgrList::changeEnabled(bool freeze)
     if (!senderRecord(record))
         return;
     if (freeze && record.username == UserMgrDb::adminName()) {
-        showWarning(quoted(record.username) + tr("是注册用户，不允许冻结"));
+        showWarning(userMgrQuoted(record.username) + tr("是注册用户，不允许冻结"));
         return;
     }
     const QString question = QStringLiteral("\n%1\n").arg(freeze ? tr("您确定冻结用户？") : tr("您确定解除冻结用户？"))
@@ -341,10 +337,10 @@ void UserMgrList::changeEnabled(bool freeze)
         return;
     const bool ok = freeze ? m_worker->freezeUserInfo(record.id) : m_worker->normalUserInfo(record.id);
     const QString action = freeze ? tr("冻结用户") : tr("解除冻结用户");
-    UxLog4Qt::instance()->action(tr("【用户管理】") + action + quoted(record.username),
+    UxLog4Qt::instance()->action(tr("【用户管理】") + action + userMgrQuoted(record.username),
                                  ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
     if (!ok)
-        showWarning(quoted(record.username) + (freeze ? tr("用户冻结失败！") : tr("用户解除冻结失败！")));
+        showWarning(userMgrQuoted(record.username) + (freeze ? tr("用户冻结失败！") : tr("用户解除冻结失败！")));
     // Both lists show the stored state afterwards, whatever the outcome.
     emit sigSearchAllUserInfo();
 }
@@ -360,7 +356,7 @@ int UserMgrList::addUserInfo(const uxuserst::userInfo_t &record)
         return 0;
     }
     if (result == 1)
-        showWarning(tr("用户") + quoted(record.username) + tr("已经存在！"));
+        showWarning(tr("用户") + userMgrQuoted(record.username) + tr("已经存在！"));
     else
         showWarning(tr("用户添加失败！"));
     return result == 1 ? 1 : -1;
@@ -371,7 +367,7 @@ bool UserMgrList::updateUserInfo(const uxuserst::userInfo_t &record)
     if (!m_worker)
         return false;
     if (!m_worker->updateUserInfo(record)) {
-        showWarning(quoted(record.username) + tr("用户信息修改失败！"));
+        showWarning(userMgrQuoted(record.username) + tr("用户信息修改失败！"));
         return false;
     }
     queryUserInfo();

@@ -1,4 +1,5 @@
 #include "usermgr.h"
+#include "usermgrquote.h"
 #include "ui_usermgr.h"
 
 #include "usermgrlib.h"
@@ -27,11 +28,6 @@ const QSize kLogMinimumSize(900, 680);
 const qreal kShadowBlur = 10;
 
 UserMgr::LogViewerFactory s_logViewerFactory;
-
-QString quoted(const QString &text)
-{
-    return QStringLiteral("“") + text + QStringLiteral("”");
-}
 
 } // namespace
 
@@ -238,7 +234,7 @@ void UserMgr::addUserInfo(const uxuserst::userInfo_t &record)
         if (result != 0 && form)
             form->rejectSave(result == 1);
     }
-    UxLog4Qt::instance()->action(tr("【用户管理】") + action + quoted(label), ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
+    UxLog4Qt::instance()->action(tr("【用户管理】") + action + userMgrQuoted(label), ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
 void UserMgr::logOperate()

@@ -1,0 +1,87 @@
+// The DICOM writer alone: a 10 s 12-lead and a 300 s 18-lead record of the
+// real PTB excerpt, each written as a new file (the target removed between
+// rounds, untimed) and as an update of the file it wrote. The first round
+// (cold caches, the library's first use) is reported apart from the median.
+//
+//   bench_ecgtodcm [rounds]
+#include "ecgtodcm.h"
+
+#include "recordbuilder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "benchstats.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+bool runCase(const QTemporaryDir &dir, int leads, int seconds, int rounds)
+{
+    const QString record = dir.filePath(QStringLiteral("bench%1x%2.zelecg").arg(leads).arg(seconds));
+    const QString dicom = dir.filePath(QStringLiteral("bench%1x%2.dcm").arg(leads).arg(seconds));
+    TestRecordOptions options;
+    options.leads = leads;
+    options.seconds = seconds;
+    options.layout = leads == 12 ? "3x4" : "6x3";
+    if (!RecordBuilder::build(record, options)) {
+        std::fprintf(stderr, "cannot build the %d-lead record\n", leads);
+        return false;
+    }
+    const QByteArray recordName = QFile::encodeName(record);
+    const QByteArray dicomName = QFile::encodeName(dicom);
+
+    std::vector<double> created, updated;
+    double firstCreate = 0, firstUpdate = 0;
+    for (int r = 0; r < rounds + 1; ++r) {
+        QFile::remove(dicom);
+        QElapsedTimer timer;
+        timer.start();
+        {
+            EcgToDcm writer;
+            if (!writer.fileCreate(recordName.constData(), dicomName.constData())) {
+                std::fprintf(stderr, "%s\n", qPrintable(writer.errorString()));
+                return false;
+            }
+        }
+        const double createMs = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        {
+            EcgToDcm writer;
+            if (!writer.fileCreate(recordName.constData(), dicomName.constData()))
+                return false;
+        }
+        const double updateMs = timer.nsecsElapsed() / 1e6;
+        if (r == 0) {
+            firstCreate = createMs;
+            firstUpdate = updateMs;
+        } else {
+            created.push_back(createMs);
+            updated.push_back(updateMs);
+        }
+    }
+    std::fprintf(stderr, "%d leads, %d s: record %lld bytes, DICOM file %lld bytes\n", leads, seconds,
+                 QFileInfo(record).size(), QFileInfo(dicom).size());
+    std::fprintf(stderr, "  first round: new file %.1f ms, update %.1f ms\n", firstCreate, firstUpdate);
+    reportMs("  new file", created);
+    reportMs("  update", updated);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    QTemporaryDir dir;
+    // The writer prints its progress lines; only the figures go to stderr.
+    std::freopen("/dev/null", "w", stdout);
+    return runCase(dir, 12, 10, rounds) && runCase(dir, 18, 300, rounds) ? 0 : 1;
+}

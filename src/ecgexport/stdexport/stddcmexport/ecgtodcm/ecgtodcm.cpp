@@ -1,0 +1,851 @@
+#include "ecgtodcm.h"
+
+#include "uxecgfile.h"
+#include "uxiconv.h"
+
+#include <dcmtk/config/osconfig.h>
+#include <dcmtk/dcmdata/dctk.h>
+
+#include <QByteArray>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+// Examination types this writer accepts.
+const int kStandardEcg = 0;
+const int kRhythmAnalysis = 7;
+
+// Fixed values of the file; peers may match on them, so they stay as they are.
+const char kImplementationVersion[] = "tobrell ecg";
+const char kImplementationClassUid[] = "1.2.276.0.7230010.3.0.1";
+const char kInstanceUidRoot[] = "1.2.276.0.7230010.3.1.4";
+const char kStudyUidRoot[] = "1.2.276.0.7230010.3.1.2";
+const char kSeriesUidRoot[] = "1.2.276.0.7230010.3.1.3";
+const char kManufacturer[] = "tobrell";
+const char kAccessionNumber[] = "88888888";
+const char kGb18030[] = "GB18030";
+const char kUtf8[] = "ISO_IR 192";
+
+// One diagnostic line: "[file,line,function] text".
+void report(int line, const char *function, const char *text)
+{
+    const char *file = std::strrchr(__FILE__, '/');
+    std::printf("[%s,%d,%s] %s\n", file ? file + 1 : __FILE__, line, function, text);
+    std::fflush(stdout);
+}
+#define DCM_REPORT(function, text) report(__LINE__, function, text)
+
+// The lead table: one row per position a lead can take in a record, its
+// code of the SCP-ECG lead vocabulary and its name.
+struct LeadRow
+{
+    const char *code;
+    const char *name;
+};
+const LeadRow kLeads[18] = {
+    { "5.6.3-9-1", "I" },    { "5.6.3-9-2", "II" },   { "5.6.3-9-61", "III" }, { "5.6.3-9-62", "aVR" },
+    { "5.6.3-9-63", "aVL" }, { "5.6.3-9-64", "aVF" }, { "5.6.3-9-3", "V1" },   { "5.6.3-9-4", "V2" },
+    { "5.6.3-9-5", "V3" },   { "5.6.3-9-6", "V4" },   { "5.6.3-9-7", "V5" },   { "5.6.3-9-8", "V6" },
+    { "5.6.3-9-9", "V7" },   { "5.6.3-9-66", "V8" },  { "5.6.3-9-67", "V9" },  { "5.6.3-9-11", "V3R" },
+    { "5.6.3-9-12", "V4R" }, { "5.6.3-9-13", "V5R" },
+};
+
+// The lead-table row of channel c (from 0): a 15-lead record carries V3R to
+// V5R after V6, the other lead counts the table's first rows.
+int leadRow(int leadCount, int c)
+{
+    return (leadCount == 15 && c >= 12) ? c + 3 : c;
+}
+
+bool acceptedLeadCount(int leads)
+{
+    return leads == 6 || leads == 12 || leads == 15 || leads == 18;
+}
+
+const DicomCode kMicrovolt = { "uV", "UCUM", "1.4", "microvolt" };
+const DicomCode kBpm = { "bpm", "UCUM", "1.4", "heart beats per minute" };
+const DicomCode kMs = { "ms", "UCUM", "1.4", "milliseconds" };
+const DicomCode kDegree = { "deg", "UCUM", "1.4", "degree" };
+const DicomCode kMillivolt = { "mV", "UCUM", "1.4", "millivolt" };
+
+// The global measurements: which record value each annotation carries.
+enum class Measure { Hr, PDuration, Rr, Pr, Qrs, Qt, Qtc, PAxis, QrsAxis, TAxis, Rv5, Sv1, Rv5PlusSv1 };
+struct NumericRow
+{
+    DicomCode concept;
+    const DicomCode *units;
+    Measure measure;
+};
+const NumericRow kNumerics[] = {
+    { { "5.10.2.5-1", "SCPECG", "1.3", "Ventricular Heart Rate" }, &kBpm, Measure::Hr },
+    { { "5.13.5-5", "SCPECG", "1.3", "P Duration" }, &kMs, Measure::PDuration },
+    { { "5.10.2.1-3", "SCPECG", "1.3", "RR Interval" }, &kMs, Measure::Rr },
+    { { "5.13.5-7", "SCPECG", "1.3", "PR Interval" }, &kMs, Measure::Pr },
+    { { "5.13.5-9", "SCPECG", "1.3", "QRS Duration" }, &kMs, Measure::Qrs },
+    { { "5.13.5-11", "SCPECG", "1.3", "QT Interval" }, &kMs, Measure::Qt },
+    { { "5.10.2.5-5", "SCPECG", "1.3", "QTc Interval" }, &kMs, Measure::Qtc },
+    { { "5.10.3-11", "SCPECG", "1.3", "P Axis" }, &kDegree, Measure::PAxis },
+    { { "5.10.3-13", "SCPECG", "1.3", "QRS Axis" }, &kDegree, Measure::QrsAxis },
+    { { "5.10.3-15", "SCPECG", "1.3", "T Axis" }, &kDegree, Measure::TAxis },
+    { { "RV5", "SCPECG", "1.3", "RV5" }, &kMillivolt, Measure::Rv5 },
+    { { "SV1", "SCPECG", "1.3", "SV1" }, &kMillivolt, Measure::Sv1 },
+    { { "RV5+SV1", "SCPECG", "1.3", "RV5+SV1" }, &kMillivolt, Measure::Rv5PlusSv1 },
+};
+
+// The fiducial points in file order; their positions come from
+// EcgToDcm::fiducialPositions in the same order.
+const DicomCode kFiducials[5] = {
+    { "5.10.3-1", "SCPECG", "1.3", "P onset" },   { "5.10.3-2", "SCPECG", "1.3", "P offset" },
+    { "5.10.3-3", "SCPECG", "1.3", "QRS onset" }, { "5.10.3-4", "SCPECG", "1.3", "QRS offset" },
+    { "5.10.3-5", "SCPECG", "1.3", "T offset" },
+};
+
+// The ST-matrix rows of one wave: onset and duration labels (two words each).
+struct WaveRows
+{
+    const char *onset;
+    const char *duration;
+};
+const WaveRows kWaveRows[3] = { { "P Ons", "P Dur" }, { "QRS Ons", "QRS Dur" }, { "T Ons", "T Dur" } };
+
+std::string printed(const char *format, ...) __attribute__((format(printf, 1, 2)));
+std::string printed(const char *format, ...)
+{
+    char text[64];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+void putString(DcmItem &item, const DcmTagKey &tag, const std::string &value)
+{
+    item.putAndInsertOFStringArray(DcmTag(tag), OFString(value.data(), value.size()), OFTrue);
+}
+
+void putCode(DcmItem &item, const DcmTagKey &sequence, const DicomCode &code)
+{
+    DcmItem *entry = nullptr;
+    if (item.findOrCreateSequenceItem(sequence, entry, -2).bad() || !entry)
+        return;
+    entry->putAndInsertString(DCM_CodeValue, code.value);
+    entry->putAndInsertString(DCM_CodingSchemeDesignator, code.scheme);
+    entry->putAndInsertString(DCM_CodingSchemeVersion, code.version);
+    entry->putAndInsertString(DCM_CodeMeaning, code.meaning);
+}
+
+// The pair (multiplex group 1, channel 0 = all its channels) every
+// annotation refers to.
+void putReferencedChannels(DcmItem &item)
+{
+    const Uint16 channels[2] = { 1, 0 };
+    item.putAndInsertUint16Array(DCM_ReferencedWaveformChannels, channels, 2);
+}
+
+std::string text(const DcmItem &item, const DcmTagKey &tag)
+{
+    OFString value;
+    if (const_cast<DcmItem &>(item).findAndGetOFStringArray(tag, value).bad())
+        return std::string();
+    return std::string(value.c_str(), value.length());
+}
+
+// The birth date of a stored 14-digit birthday: its first eight digits when
+// they are a real date, else nothing (an unknown date is an empty value).
+std::string birthDate(const QByteArray &birthday)
+{
+    const QByteArray day = birthday.left(8);
+    if (day.size() != 8 || !QDate::fromString(QString::fromLatin1(day), QStringLiteral("yyyyMMdd")).isValid())
+        return std::string();
+    return day.toStdString();
+}
+
+// Patient's Sex: M, F, O for '*' (other); anything else is unknown, empty.
+std::string sex(char gender)
+{
+    switch (gender) {
+    case 'M':
+    case 'F':
+        return std::string(1, gender);
+    case '*':
+        return "O";
+    default:
+        return std::string();
+    }
+}
+
+// Patient's Age: three digits and the unit (045Y); empty for no age, an age
+// that does not fit three digits, or a unit other than Y, M, D.
+std::string age(int value, char unit)
+{
+    if (value <= 0 || value > 999 || (unit != 'Y' && unit != 'M' && unit != 'D'))
+        return std::string();
+    return printed("%03d%c", value, unit);
+}
+
+// Whether a text is 14 digits naming a real date and time.
+bool validRecordTime(const QByteArray &time)
+{
+    if (time.size() != 14)
+        return false;
+    for (char c : time)
+        if (c < '0' || c > '9')
+            return false;
+    return QDateTime::fromString(QString::fromLatin1(time), QStringLiteral("yyyyMMddHHmmss")).isValid();
+}
+
+// The decimal value of a text that is only digits (and fits), else -1.
+long long digitsValue(const std::string &field)
+{
+    if (field.empty() || field.size() > 9)
+        return -1;
+    long long value = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The value field of the ST-matrix row that starts with label: rows are lines
+// whose fields are separated by single blanks, the label's two words being
+// the first two and the value in milliseconds the fourth. -1 when there is
+// no such row or its fourth field is no number.
+long long matrixValue(const QByteArray &matrix, const char *label)
+{
+    const QByteArray wanted(label);
+    const QList<QByteArray> lines = matrix.split('\n');
+    for (QByteArray line : lines) {
+        line = line.trimmed();
+        if (!line.startsWith(wanted + ' '))
+            continue;
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 4)
+            return -1;
+        return digitsValue(fields.at(3).toStdString());
+    }
+    return -1;
+}
+
+// A one-line value (PN, LO, SH): a backslash would split it into two values
+// and control characters are no part of these types, so they become '/' and
+// a blank (before conversion: in GB18030 a backslash byte may be half of a
+// character).
+QByteArray singleValue(QByteArray text)
+{
+    for (char &c : text) {
+        if (c == '\\')
+            c = '/';
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
+    }
+    return text;
+}
+
+// A text value (ST): lines end in carriage returns, as the peers reading it
+// expect; the other control characters but form feed become blanks.
+QByteArray textValue(QByteArray text)
+{
+    for (char &c : text) {
+        if (c == '\n')
+            c = '\r';
+        else if ((static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\f') || c == 0x7f)
+            c = ' ';
+    }
+    return text;
+}
+
+bool isDictionaryLoaded()
+{
+    return dcmDataDict.isDictionaryLoaded();
+}
+
+// The mode of a new file: 0666 less the process's file-creation mask, read
+// from /proc (setting the mask to learn it would race other threads).
+QFileDevice::Permissions newFilePermissions()
+{
+    unsigned mask = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const unsigned value = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    mask = value;
+                break;
+            }
+        }
+    }
+    const unsigned mode = 0666u & ~mask;
+    QFileDevice::Permissions p;
+    if (mode & 0400) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & 0200) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & 0040) p |= QFileDevice::ReadGroup;
+    if (mode & 0020) p |= QFileDevice::WriteGroup;
+    if (mode & 0004) p |= QFileDevice::ReadOther;
+    if (mode & 0002) p |= QFileDevice::WriteOther;
+    return p;
+}
+
+// True when the file on disk is saved (its data reached the device).
+bool syncFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+// The record texts as the file carries them, all in one character set.
+struct EcgToDcm::Texts
+{
+    const char *charset = kGb18030;
+    std::string patientId, name, location, diagnosis, model, serialNumber;
+};
+
+EcgToDcm::EcgToDcm() = default;
+
+EcgToDcm::~EcgToDcm() = default;
+
+void EcgToDcm::fail(int line, const char *function, const QString &reason, const char *message)
+{
+    m_error = reason;
+    if (message)
+        report(line, function, message);
+}
+
+bool EcgToDcm::fileLoad(const char *recordPath)
+{
+    m_checked = false;
+    m_record.reset(new UxEcgFile);
+    if (!recordPath || !m_record->load(recordPath)) {
+        m_error = tr("心电数据文件“%1”读取失败！").arg(QFile::decodeName(recordPath ? recordPath : ""));
+        m_record.reset();
+        return false;
+    }
+    return true;
+}
+
+bool EcgToDcm::fileCreate(const char *recordPath, const char *dicomPath)
+{
+    m_error.clear();
+    if (!dicomPath || !*dicomPath) {
+        m_error = tr("DICOM 文件路径为空！");
+        return false;
+    }
+    if (!fileLoad(recordPath) || !checkRecord())
+        return false;
+
+    const QString target = QFile::decodeName(dicomPath);
+    const QFileInfo info(target);
+    if (info.exists()) {
+        if (!info.isFile()) {
+            fail(__LINE__, "fileCreate", tr("DICOM 文件“%1”不是普通文件！").arg(target), "Dicom file write failed!");
+            return false;
+        }
+        Identifiers ids;
+        bool same = false;
+        if (readExamination(dicomPath, ids, same) && same)
+            return fileUpdate(dicomPath);
+    }
+    return fileCreate(dicomPath);
+}
+
+bool EcgToDcm::checkRecord()
+{
+    if (m_checked)
+        return true;
+    if (!m_record) {
+        m_error = tr("没有载入心电数据文件！");
+        return false;
+    }
+    // Without its dictionary the library writes elements of unknown type.
+    if (!isDictionaryLoaded()) {
+        fail(__LINE__, "fileCreate", tr("DICOM 数据字典未加载，无法生成 DICOM 文件！"),
+             "DICOM data dictionary not loaded (DCMDICTPATH)!");
+        return false;
+    }
+    const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    if (f.fileType == kStandardEcg) {
+        DCM_REPORT("fileCreate", "Standard ECG: ZELECG format to Dicom format");
+    } else if (f.fileType == kRhythmAnalysis) {
+        DCM_REPORT("fileCreate", "Rhythm analysis: ZELECG format to Dicom format");
+    } else {
+        fail(__LINE__, "fileCreate", tr("DICOM 文件只支持常规心电和节律分析记录！"),
+             "Dicom format ECG files only support standard ECG and rhythm analysis!");
+        return false;
+    }
+    if (!acceptedLeadCount(f.leadCount)) {
+        fail(__LINE__, "fileCreate", tr("心电数据文件的导联数（%1）异常！").arg(f.leadCount), "Abnormal ecg file format!");
+        return false;
+    }
+    // Content Date and Time and Acquisition DateTime are required values.
+    if (!validRecordTime(f.recordTime)) {
+        fail(__LINE__, "fileCreate", tr("心电数据文件没有有效的采集时间！"), "Abnormal ecg file format: no recording time!");
+        return false;
+    }
+    if (f.sampleRate <= 0) {
+        fail(__LINE__, "fileCreate", tr("心电数据文件的采样率（%1）异常！").arg(f.sampleRate),
+             "Abnormal ecg file format: no sample rate!");
+        return false;
+    }
+    if (f.fileType == kRhythmAnalysis && (f.tag3585 < 0 || f.tag3585 >= f.leadCount)) {
+        fail(__LINE__, "fileCreate", tr("节律分析记录的通道号（%1）不是导联范围内的通道！").arg(f.tag3585),
+             "Abnormal ecg file format: channel index outside the leads!");
+        return false;
+    }
+    // Waveform Data is a required value: a record without one whole frame
+    // gives no file.
+    if (frameCount() == 0) {
+        fail(__LINE__, "fileCreate", tr("心电数据文件没有波形数据！"), "Abnormal ecg file format: no waveform!");
+        return false;
+    }
+    m_checked = true;
+    return true;
+}
+
+unsigned EcgToDcm::frameCount() const
+{
+    const qint16 *samples = nullptr;
+    qint32 length = 0;
+    m_record->waveData(samples, length);
+    const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    if (!samples || length <= 0 || !acceptedLeadCount(f.leadCount))
+        return 0;
+    if (f.fileType == kRhythmAnalysis)
+        return unsigned(length);
+    return unsigned(length / (f.leadCount + 1));    // a trailing partial frame is dropped
+}
+
+bool EcgToDcm::readExamination(const char *dicomPath, Identifiers &ids, bool &same)
+{
+    same = false;
+    DcmFileFormat file;
+    if (file.loadFile(dicomPath, EXS_Unknown, EGL_noChange, 4096, ERM_autoDetect).bad())
+        return false;
+    DcmDataset &set = *file.getDataset();
+    const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    same = text(set, DCM_SOPClassUID) == kSopClassUid
+        && text(set, DCM_PatientID) == recordTexts("fileUpdate").patientId
+        && text(set, DCM_AcquisitionDateTime) == f.recordTime.toStdString();
+    ids.sopInstanceUid = text(set, DCM_SOPInstanceUID);
+    ids.studyInstanceUid = text(set, DCM_StudyInstanceUID);
+    ids.seriesInstanceUid = text(set, DCM_SeriesInstanceUID);
+    ids.studyId = text(set, DCM_StudyID);
+    ids.seriesNumber = text(set, DCM_SeriesNumber);
+    ids.instanceNumber = text(set, DCM_InstanceNumber);
+    return true;
+}
+
+bool EcgToDcm::fileCreate(const char *dicomPath)
+{
+    return write(dicomPath, Identifiers(), "fileCreate");
+}
+
+bool EcgToDcm::fileUpdate(const char *dicomPath)
+{
+    if (!checkRecord())
+        return false;
+    Identifiers ids;
+    bool same = false;
+    if (!readExamination(dicomPath, ids, same) || !same) {
+        fail(__LINE__, "fileUpdate", tr("DICOM 文件“%1”不是本次检查的文件！").arg(QFile::decodeName(dicomPath)),
+             "Dicom file is not this examination's!");
+        return false;
+    }
+    return write(dicomPath, ids, "fileUpdate");
+}
+
+EcgToDcm::Texts EcgToDcm::recordTexts(const char *function) const
+{
+    // GB18030 when every text converts; a text that is not valid UTF-8 makes
+    // the file UTF-8 throughout, its invalid bytes replaced.
+    const uxecgst::patientInfo_t &p = m_record->patientInfo();
+    const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    const QByteArray diagnosis = textValue(m_record->measureInfo().diagnosis);
+    QByteArray location = p.department;             // "CCU 12"; empty when both are
+    if (!p.bedNumber.isEmpty())
+        location += (location.isEmpty() ? "" : " ") + p.bedNumber;
+    location = singleValue(location);
+    const QByteArray id = singleValue(p.id), name = singleValue(p.name), model = singleValue(f.deviceModel),
+                     serialNumber = singleValue(f.serialNumber);
+    const QByteArray *sources[] = { &id, &name, &location, &diagnosis, &model, &serialNumber };
+    Texts texts;
+    std::string *targets[] = { &texts.patientId, &texts.name, &texts.location, &texts.diagnosis, &texts.model,
+                               &texts.serialNumber };
+    const int count = int(sizeof sources / sizeof sources[0]);
+    UxIconv *iconv = UxIconv::instance();
+    for (int k = 0; k < count; ++k) {
+        const char *converted = iconv->utf8ToGb18030(sources[k]->constData(), size_t(sources[k]->size()));
+        if (!converted) {
+            texts.charset = kUtf8;
+            break;
+        }
+        targets[k]->assign(converted, iconv->resultLength());
+    }
+    if (texts.charset == kUtf8) {
+        DCM_REPORT(function, "Texts are not valid UTF-8: written as ISO_IR 192");
+        for (int k = 0; k < count; ++k)
+            *targets[k] = QString::fromUtf8(*sources[k]).toUtf8().toStdString();
+    }
+    return texts;
+}
+
+bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char *function)
+{
+    if (!checkRecord())
+        return false;
+    const QString target = QFile::decodeName(dicomPath);
+    const QFileInfo info(target);
+    // A file nobody may write is left alone, whoever runs the export: the
+    // rename below would replace it otherwise.
+    const QFileDevice::Permissions writable =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & writable))) {
+        fail(__LINE__, function, tr("DICOM 文件“%1”不可写！").arg(target), "Dicom file write failed!");
+        return false;
+    }
+
+    // Identifiers an update keeps; absent ones are made as for a new file.
+    Identifiers ids = kept;
+    char uid[100];
+    if (ids.sopInstanceUid.empty())
+        ids.sopInstanceUid = dcmGenerateUniqueIdentifier(uid, kInstanceUidRoot);
+    if (ids.studyInstanceUid.empty())
+        ids.studyInstanceUid = dcmGenerateUniqueIdentifier(uid, kStudyUidRoot);
+    if (ids.seriesInstanceUid.empty())
+        ids.seriesInstanceUid = dcmGenerateUniqueIdentifier(uid, kSeriesUidRoot);
+    if (ids.studyId.empty())
+        ids.studyId = "StudyID";
+    if (ids.seriesNumber.empty())
+        ids.seriesNumber = "1234";
+    if (ids.instanceNumber.empty())
+        ids.instanceNumber = "1";
+
+    const Texts texts = recordTexts(function);
+    DcmFileFormat file;
+    DcmDataset &set = *file.getDataset();
+    putMetaInfo(file, ids);
+    putGeneral(set, ids, texts);
+    putPatient(set, texts);
+    putEquipment(set, texts);
+    putStudySeries(set, ids);
+    putVisit(set, texts);
+    putCodedAndText(set);
+    putAnnotations(set);
+    putString(set, DCM_UnformattedTextValue, texts.diagnosis);
+    putWaveform(set);
+    return saveReplacing(file, dicomPath, function);
+}
+
+bool EcgToDcm::saveReplacing(DcmFileFormat &file, const char *dicomPath, const char *function)
+{
+    const QString target = QFile::decodeName(dicomPath);
+    const QFileInfo info(target);
+    // A unique name beside the target: the rename stays on one file system,
+    // and two exports never share a temporary file.
+    QTemporaryFile temporary(info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
+                             + QStringLiteral("__tmp.XXXXXX.") + info.suffix());
+    temporary.setAutoRemove(true);
+    if (!temporary.open()) {
+        fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
+        return false;
+    }
+    temporary.close();
+    const QByteArray temporaryPath = QFile::encodeName(temporary.fileName());
+    DCM_REPORT(function, temporaryPath.constData());
+
+    const OFCondition saved = file.saveFile(temporaryPath.constData(), EXS_LittleEndianExplicit, EET_ExplicitLength,
+                                            EGL_recalcGL, EPD_noChange);
+    const QFileDevice::Permissions permissions = info.exists() ? info.permissions() : newFilePermissions();
+    if (saved.bad() || !syncFile(temporary.fileName()) || !QFile::setPermissions(temporary.fileName(), permissions)
+        || std::rename(temporaryPath.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
+        fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
+        return false;
+    }
+    temporary.setAutoRemove(false);                 // renamed: nothing left to remove
+    return true;
+}
+
+void EcgToDcm::putMetaInfo(DcmFileFormat &file, const Identifiers &ids)
+{
+    DcmMetaInfo &meta = *file.getMetaInfo();
+    meta.putAndInsertString(DCM_MediaStorageSOPClassUID, kSopClassUid);
+    putString(meta, DCM_MediaStorageSOPInstanceUID, ids.sopInstanceUid);
+    meta.putAndInsertString(DCM_TransferSyntaxUID, UID_LittleEndianExplicitTransferSyntax);
+    // The save puts the library's own implementation identification here.
+    meta.putAndInsertString(DCM_ImplementationClassUID, kImplementationClassUid);
+    meta.putAndInsertString(DCM_ImplementationVersionName, kImplementationVersion);
+}
+
+void EcgToDcm::putGeneral(DcmItem &set, const Identifiers &ids, const Texts &texts)
+{
+    const QDateTime now = m_creationTime.isValid() ? m_creationTime : QDateTime::currentDateTime();
+    const std::string time = m_record->fileInfo().recordTime.toStdString();
+    const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    const std::string filters = printed("%.3f-%dHz AC %dHz", double(f.baselineFilter), f.myoFilter, f.mainsFilter);
+
+    set.putAndInsertString(DCM_SpecificCharacterSet, texts.charset);
+    putString(set, DCM_InstanceCreationDate, now.toString(QStringLiteral("yyyyMMdd")).toStdString());
+    putString(set, DCM_InstanceCreationTime, now.toString(QStringLiteral("HHmmss")).toStdString());
+    set.putAndInsertString(DCM_SOPClassUID, kSopClassUid);
+    putString(set, DCM_SOPInstanceUID, ids.sopInstanceUid);
+    putString(set, DCM_StudyDate, time.substr(0, 8));
+    putString(set, DCM_ContentDate, time.substr(0, 8));
+    putString(set, DCM_AcquisitionDateTime, time);
+    putString(set, DCM_StudyTime, time.substr(8, 6));
+    putString(set, DCM_ContentTime, time.substr(8, 6));
+    set.putAndInsertString(DCM_AccessionNumber, kAccessionNumber);
+    set.putAndInsertString(DCM_Modality, "ECG");
+    set.putAndInsertString(DCM_Manufacturer, kManufacturer);
+    set.putAndInsertString(DCM_InstitutionName, "InstitutionName");
+    set.putAndInsertString(DCM_InstitutionAddress, "InstitutionAddress");
+    set.putAndInsertString(DCM_ReferringPhysicianName, "ReferringPhysicianName");
+    putString(set, DCM_StudyDescription, filters);
+    set.putAndInsertString(DCM_SeriesDescription, "SeriesDescription");
+    set.putAndInsertString(DCM_PerformingPhysicianName, "PerformingPhysicianName");
+    set.putAndInsertString(DCM_NameOfPhysiciansReadingStudy, " ");
+    set.putAndInsertString(DCM_OperatorsName, " ");
+    putString(set, DCM_ManufacturerModelName, texts.model);
+}
+
+void EcgToDcm::putPatient(DcmItem &set, const Texts &texts)
+{
+    const uxecgst::patientInfo_t &p = m_record->patientInfo();
+    putString(set, DCM_PatientName, texts.name);
+    putString(set, DCM_PatientID, texts.patientId);
+    putString(set, DCM_PatientBirthDate, birthDate(p.birthday));
+    putString(set, DCM_PatientSex, sex(p.gender));
+    set.putAndInsertString(DCM_RETIRED_OtherPatientIDs, " ");
+    putString(set, DCM_PatientAge, age(p.age, p.ageUnit));
+    set.putAndInsertString(DCM_PatientSize, " ");
+    set.putAndInsertString(DCM_PatientWeight, " ");
+    set.putAndInsertString(DCM_PatientAddress, "PatientAddress");
+    set.putAndInsertString(DCM_PatientTelephoneNumbers, " ");
+    set.putAndInsertString(DCM_PatientComments, "PatientComments");
+}
+
+void EcgToDcm::putEquipment(DcmItem &set, const Texts &texts)
+{
+    putString(set, DCM_DeviceSerialNumber, texts.serialNumber);
+    set.putAndInsertString(DCM_SoftwareVersions, "SoftwareVersions");
+}
+
+void EcgToDcm::putStudySeries(DcmItem &set, const Identifiers &ids)
+{
+    putString(set, DCM_StudyInstanceUID, ids.studyInstanceUid);
+    putString(set, DCM_SeriesInstanceUID, ids.seriesInstanceUid);
+    putString(set, DCM_StudyID, ids.studyId);
+    putString(set, DCM_SeriesNumber, ids.seriesNumber);
+    putString(set, DCM_InstanceNumber, ids.instanceNumber);
+    // No Laterality: the body part is unpaired.
+}
+
+void EcgToDcm::putVisit(DcmItem &set, const Texts &texts)
+{
+    putString(set, DCM_CurrentPatientLocation, texts.location);
+    set.putAndInsertString(DCM_PatientInstitutionResidence, "PatientInstitutionResidence");
+    set.putAndInsertString(DCM_PatientState, "PatientState");
+    set.putAndInsertString(DCM_VisitComments, "Visit Comments");
+}
+
+void EcgToDcm::putCodedAndText(DcmItem &set)
+{
+    putCode(set, DCM_PerformedProtocolCodeSequence, { "P2-3120A", "SRT", "1.3", "12-lead ECG" });
+
+    DcmItem *context = nullptr;
+    if (set.findOrCreateSequenceItem(DCM_AcquisitionContextSequence, context, -2).good() && context) {
+        context->putAndInsertString(DCM_ValueType, "CODE");
+        putCode(*context, DCM_ConceptNameCodeSequence, { "5.4.5-33-1", "SCPECG", "1.3", "Electrode Placement" });
+        putCode(*context, DCM_ConceptCodeSequence, { "5.4.5-33-1-0", "SCPECG", "1.3", "Unspecified" });
+    }
+    set.insertEmptyElement(DCM_ReasonForTheRequestedProcedure, OFTrue);
+}
+
+std::vector<unsigned> EcgToDcm::fiducialPositions() const
+{
+    std::vector<unsigned> positions(5, 0);
+    if (!m_record)
+        return positions;
+    const QByteArray &matrix = m_record->stMatrix();
+    if (matrix.size() < kMinStMatrixLength) {
+        DCM_REPORT("ecgPQRSTWaveData", "There is no ST segment data in the ECG file!");
+        return positions;
+    }
+    // Positions count samples from 1: 0 names no sample, and a point past
+    // the written data is no point of this waveform.
+    const long long frames = frameCount();
+    long long onsets[3], offsets[3];
+    for (int w = 0; w < 3; ++w) {
+        const long long onset = matrixValue(matrix, kWaveRows[w].onset);
+        const long long duration = matrixValue(matrix, kWaveRows[w].duration);
+        const bool given = onset >= 0 && duration >= 0;    // a wave missing a row gives no point
+        onsets[w] = given ? onset : 0;
+        offsets[w] = given ? onset + duration : 0;
+    }
+    const long long values[5] = { onsets[0], offsets[0], onsets[1], offsets[1], offsets[2] };
+    for (int k = 0; k < 5; ++k)
+        positions[size_t(k)] = (values[k] > 0 && values[k] <= frames) ? unsigned(values[k]) : 0u;
+    return positions;
+}
+
+void EcgToDcm::putAnnotations(DcmItem &set)
+{
+    set.insertEmptyElement(DCM_WaveformAnnotationSequence, OFTrue);
+    const uxecgst::measureInfo_t &m = m_record->measureInfo();
+    for (const NumericRow &row : kNumerics) {
+        std::string value;
+        switch (row.measure) {
+        case Measure::Hr: value = printed("%d", m.hr); break;
+        case Measure::PDuration: value = printed("%d", m.pDuration); break;
+        case Measure::Rr: value = printed("%d", m.rr); break;
+        case Measure::Pr: value = printed("%d", m.pr); break;
+        case Measure::Qrs: value = printed("%d", m.qrs); break;
+        case Measure::Qt: value = printed("%d", m.qt); break;
+        case Measure::Qtc: value = printed("%d", m.qtc); break;
+        case Measure::PAxis: value = printed("%d", m.pAxis); break;
+        case Measure::QrsAxis: value = printed("%d", m.qrsAxis); break;
+        case Measure::TAxis: value = printed("%d", m.tAxis); break;
+        case Measure::Rv5: value = printed("%.3f", double(m.rv5)); break;
+        case Measure::Sv1: value = printed("%.3f", double(m.sv1)); break;
+        case Measure::Rv5PlusSv1: value = printed("%.3f", double(m.rv5 + m.sv1)); break;
+        }
+        DcmItem *item = nullptr;
+        if (set.findOrCreateSequenceItem(DCM_WaveformAnnotationSequence, item, -2).bad() || !item)
+            continue;
+        putCode(*item, DCM_ConceptNameCodeSequence, row.concept);
+        putCode(*item, DCM_MeasurementUnitsCodeSequence, *row.units);
+        putReferencedChannels(*item);
+        item->putAndInsertUint16(DCM_AnnotationGroupNumber, 0);
+        putString(*item, DCM_NumericValue, value);
+    }
+    const std::vector<unsigned> positions = fiducialPositions();
+    for (int k = 0; k < 5; ++k) {
+        if (positions[size_t(k)] == 0)
+            continue;                               // the matrix gives no such point
+        DcmItem *item = nullptr;
+        if (set.findOrCreateSequenceItem(DCM_WaveformAnnotationSequence, item, -2).bad() || !item)
+            continue;
+        putCode(*item, DCM_ConceptNameCodeSequence, kFiducials[k]);
+        putReferencedChannels(*item);
+        item->putAndInsertString(DCM_TemporalRangeType, "POINT");
+        item->putAndInsertUint32(DCM_ReferencedSamplePositions, positions[size_t(k)]);
+        item->putAndInsertUint16(DCM_AnnotationGroupNumber, 1);
+    }
+}
+
+void EcgToDcm::putWaveform(DcmItem &set)
+{
+    const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    const int leads = f.leadCount;
+    const unsigned frames = frameCount();
+    const qint16 *samples = nullptr;
+    qint32 length = 0;
+    m_record->waveData(samples, length);
+
+    set.insertEmptyElement(DCM_WaveformSequence, OFTrue);
+    DcmItem *group = nullptr;
+    if (set.findOrCreateSequenceItem(DCM_WaveformSequence, group, -2).bad() || !group)
+        return;
+    group->putAndInsertString(DCM_WaveformOriginality, "ORIGINAL");
+    group->putAndInsertUint16(DCM_NumberOfWaveformChannels, Uint16(leads));
+    group->putAndInsertUint32(DCM_NumberOfWaveformSamples, frames);
+    putString(*group, DCM_SamplingFrequency, printed("%d", f.sampleRate));
+    group->putAndInsertString(DCM_MultiplexGroupLabel, "RHYTHM");
+
+    const std::string low = printed("%.3f", double(f.baselineFilter));
+    const std::string high = printed("%d", f.myoFilter);
+    const std::string notch = printed("%d", f.mainsFilter);
+    for (int c = 0; c < leads; ++c) {
+        const LeadRow &lead = kLeads[leadRow(leads, c)];
+        DcmItem *channel = nullptr;
+        if (group->findOrCreateSequenceItem(DCM_ChannelDefinitionSequence, channel, -2).bad() || !channel)
+            continue;
+        putCode(*channel, DCM_ChannelSourceSequence, { lead.code, "SCPECG", "1.3", lead.name });
+        channel->putAndInsertString(DCM_ChannelStatus, "OK");
+        channel->putAndInsertString(DCM_ChannelSensitivity, "1.0");
+        putCode(*channel, DCM_ChannelSensitivityUnitsSequence, kMicrovolt);
+        channel->putAndInsertString(DCM_ChannelSensitivityCorrectionFactor, "1");
+        channel->putAndInsertString(DCM_ChannelBaseline, "0");
+        channel->putAndInsertString(DCM_ChannelSampleSkew, "0");
+        channel->putAndInsertUint16(DCM_WaveformBitsStored, 16);
+        putString(*channel, DCM_FilterLowFrequency, low);
+        putString(*channel, DCM_FilterHighFrequency, high);
+        putString(*channel, DCM_NotchFilterFrequency, notch);
+    }
+    group->putAndInsertUint16(DCM_WaveformBitsAllocated, 16);
+    group->putAndInsertString(DCM_WaveformSampleInterpretation, "SS");
+    const Uint16 padding = 0;
+    group->putAndInsertUint16Array(DCM_WaveformPaddingValue, &padding, 1);
+
+    // Channel-interleaved: sample k of channel c at word k * leads + c; the
+    // values are the record's, one unit one microvolt.
+    std::vector<Uint16> data(size_t(frames) * size_t(leads), 0);
+    if (f.fileType == kRhythmAnalysis) {
+        for (unsigned k = 0; k < frames; ++k)
+            data[size_t(k) * size_t(leads) + size_t(f.tag3585)] = Uint16(samples[k]);
+    } else {
+        const size_t stride = size_t(leads) + 1;  // the leads and a status word, which is dropped
+        for (unsigned k = 0; k < frames; ++k) {
+            const qint16 *frame = samples + size_t(k) * stride;
+            Uint16 *out = data.data() + size_t(k) * size_t(leads);
+            for (int c = 0; c < leads; ++c)
+                out[c] = Uint16(frame[c]);
+        }
+    }
+    group->putAndInsertUint16Array(DCM_WaveformData, data.data(), unsigned(data.size()));
+}
+
+namespace {
+
+// Loads the file and prints one part of it between banner lines.
+template <typename Print>
+int dump(const char *path, const char *title, Print print)
+{
+    DcmFileFormat file;
+    if (!path || file.loadFile(path, EXS_Unknown, EGL_noChange, DCM_MaxReadLength, ERM_autoDetect).bad())
+        return 0;
+    const std::string stars(40, '*');
+    std::fflush(stdout);
+    std::cout << stars << ' ' << title << ' ' << stars << '\n';
+    print(file);
+    std::cout << std::string(stars.size() * 2 + std::strlen(title) + 2, '*') << "\n\n";
+    std::cout.flush();
+    return 1;
+}
+
+} // namespace
+
+int EcgToDcm::dicomInfo(const char *path)
+{
+    return dump(path, "Dicom Info", [](DcmFileFormat &file) { file.print(std::cout); });
+}
+
+int EcgToDcm::dicomMetaInfo(const char *path)
+{
+    return dump(path, "Dicom MetaInfo", [](DcmFileFormat &file) { file.getMetaInfo()->print(std::cout); });
+}
+
+int EcgToDcm::dicomDataset(const char *path)
+{
+    return dump(path, "Dicom Dataset", [](DcmFileFormat &file) { file.getDataset()->print(std::cout); });
+}

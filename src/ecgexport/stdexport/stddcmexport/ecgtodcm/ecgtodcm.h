@@ -1,0 +1,138 @@
+#ifndef ECGTODCM_H
+#define ECGTODCM_H
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class DcmFileFormat;
+class DcmItem;
+class UxEcgFile;
+
+// One coded entry: code value, coding scheme designator, coding scheme
+// version, code meaning. Always written as one item of a code sequence with
+// all four attributes.
+struct DicomCode
+{
+    const char *value;
+    const char *scheme;
+    const char *version;
+    const char *meaning;
+};
+
+// Turns one stored resting-ECG or rhythm record into a General ECG Waveform
+// Storage file (Explicit VR Little Endian): patient, study, series and
+// equipment attributes, the global measurements and fiducial points as
+// waveform annotations, and every lead as one 16-bit multiplex group.
+//
+// Accepted records: examination type 0 (resting ECG: frames of one value per
+// lead and a status word, the status word dropped) or 7 (rhythm analysis:
+// the samples of one lead, its channel given by the record; the other
+// channels are 0); 6, 12, 15 or 18 leads; a 14-digit recording time; a
+// sample rate; at least one whole frame. Anything else is refused and
+// nothing is written.
+//
+// A file already at the target path is updated only when it is this
+// examination's (the same SOP class, Patient ID and Acquisition DateTime):
+// its SOP Instance, Study and Series Instance UIDs, Study ID, Series and
+// Instance Number stay, everything else is written anew from the record.
+// Any other file there is replaced by a new one with new identifiers. A
+// target without write permission is left alone and reported.
+//
+// Texts from the record go out in GB18030 (Specific Character Set
+// "GB18030"); a record text that is not valid UTF-8 makes the whole file
+// "ISO_IR 192", its texts kept in UTF-8 with the invalid bytes replaced. In
+// one-line values a backslash (the value delimiter) becomes '/' and control
+// characters blanks; the diagnosis keeps its lines, ended by carriage returns.
+// Unknown values (name, sex, age, birth date, location) are empty.
+//
+// Files are written whole or not at all: the file is saved to a unique
+// temporary file beside the target and renamed over it, so a failed save
+// leaves the earlier file as it was.
+//
+// Every operation returns false on failure with errorString() telling why,
+// in the user's language. Progress and failures are also printed to
+// standard output, one line each, prefixed "[source file,line,function] ".
+//
+// The record is read into this object's own facade, never the process-wide
+// one; one thread per object, one object per conversion.
+class EcgToDcm
+{
+    Q_DECLARE_TR_FUNCTIONS(EcgToDcm)
+
+public:
+    static constexpr const char *kSopClassUid = "1.2.840.10008.5.1.4.1.1.9.1.2";
+    static constexpr int kMinStMatrixLength = 100;  // shorter matrix texts hold no wave rows
+
+    EcgToDcm();
+    virtual ~EcgToDcm();
+
+    // The entry: loads the record (paths in the local 8-bit encoding),
+    // checks it and writes the DICOM path as a new file or as an update.
+    bool fileCreate(const char *recordPath, const char *dicomPath);
+
+    // Reads the record into the own facade; false when it cannot be read.
+    bool fileLoad(const char *recordPath);
+    // A new file from the loaded record at the path, replacing what is there.
+    bool fileCreate(const char *dicomPath);
+    // Rewrites the file at the path from the loaded record, keeping its
+    // identifiers; false, writing nothing, when it is not this examination's
+    // file or cannot be read.
+    bool fileUpdate(const char *dicomPath);
+
+    QString errorString() const { return m_error; }
+
+    // Test seam: the Instance Creation Date and Time (invalid: now).
+    void setCreationTime(const QDateTime &time) { m_creationTime = time; }
+
+    // Diagnostic dumps of a DICOM file to standard output (whole file, meta
+    // header, data set) between banner lines; 1 when printed, 0 when the file
+    // does not load.
+    static int dicomInfo(const char *path);
+    static int dicomMetaInfo(const char *path);
+    static int dicomDataset(const char *path);
+
+    // The fiducial positions of the record's ST matrix, in the order P onset,
+    // P offset, QRS onset, QRS offset, T offset; 0 where the matrix gives
+    // none (no matrix, a missing row or field, a value outside the data).
+    std::vector<unsigned> fiducialPositions() const;
+
+private:
+    Q_DISABLE_COPY(EcgToDcm)
+
+    // What an update keeps of the examination's earlier file.
+    struct Identifiers
+    {
+        std::string sopInstanceUid, studyInstanceUid, seriesInstanceUid, studyId, seriesNumber, instanceNumber;
+    };
+    struct Texts;
+
+    bool checkRecord();
+    Texts recordTexts(const char *function) const;
+    bool readExamination(const char *dicomPath, Identifiers &ids, bool &same);
+    bool write(const char *dicomPath, const Identifiers &kept, const char *function);
+    bool saveReplacing(DcmFileFormat &file, const char *dicomPath, const char *function);
+    void fail(int line, const char *function, const QString &reason, const char *message);
+
+    void putMetaInfo(DcmFileFormat &file, const Identifiers &ids);
+    void putGeneral(DcmItem &set, const Identifiers &ids, const Texts &texts);
+    void putPatient(DcmItem &set, const Texts &texts);
+    void putEquipment(DcmItem &set, const Texts &texts);
+    void putStudySeries(DcmItem &set, const Identifiers &ids);
+    void putVisit(DcmItem &set, const Texts &texts);
+    void putCodedAndText(DcmItem &set);
+    void putAnnotations(DcmItem &set);
+    void putWaveform(DcmItem &set);
+    unsigned frameCount() const;
+
+    std::unique_ptr<UxEcgFile> m_record;
+    QString m_error;
+    QDateTime m_creationTime;
+    bool m_checked = false;                         // the loaded record passed checkRecord
+};
+
+#endif // ECGTODCM_H

@@ -1,0 +1,851 @@
+// The DICOM ECG writer: a new file read back through DCMTK, the channels and
+// samples, the annotations, updates, refusals and the diagnostic dumps.
+#include "ecgtodcm.h"
+
+#include "dcmtestsupport.h"
+#include "stdoutcapture.h"
+#include "uxecgfile.h"
+#include "veltrintest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+
+const QDateTime kFirstExport(QDate(2026, 12, 1), QTime(10, 11, 12));
+const QDateTime kSecondExport(QDate(2026, 12, 2), QTime(13, 14, 15));
+const int kPDuration = 104;                         // the builder stores no P duration
+
+quint32 key(const DcmTagKey &tag)
+{
+    return (quint32(tag.getGroup()) << 16) | tag.getElement();
+}
+
+DcmTagKey tagOf(quint32 k)
+{
+    return DcmTagKey(Uint16(k >> 16), Uint16(k & 0xffff));
+}
+
+TestRecordOptions chineseOptions()
+{
+    TestRecordOptions o;
+    o.patientId = "P20261205";
+    o.name = "张三";
+    o.gender = 'M';
+    o.age = 45;
+    o.ageUnit = 'Y';
+    o.department = "心内科";
+    o.bed = "12";
+    o.rv5 = 0.8f;
+    o.sv1 = 1.2f;
+    return o;
+}
+
+// An ST matrix with single blanks between fields, as the analysis writes it.
+QByteArray stMatrix(bool withTDuration = true, bool pOnsetField = true)
+{
+    QByteArray m;
+    m += pOnsetField ? "P Ons 40 42 41 40\n" : "P Ons 40\n";
+    m += "P Dur 96 100 98 97\n";
+    m += "QRS Ons 128 130 129 131\n";
+    m += "QRS Dur 90 96 94 92\n";
+    m += "ST80 Amp 10 12 8 9\n";
+    m += "T Ons 300 310 305 302\n";
+    if (withTDuration)
+        m += "T Dur 150 160 155 158\n";
+    m += "P+ Dur 50 52 51 50\n";
+    return m;
+}
+
+} // namespace
+
+class TstEcgToDcm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void newFileAttributes_data();
+    void newFileAttributes();
+    void newFileIdentifiers();
+    void patientValues_data();
+    void patientValues();
+    void invalidUtf8Texts();
+    void valueDelimitersAndControls();
+
+    void channels_data();
+    void channels();
+    void interleaving_data();
+    void interleaving();
+    void numericAnnotations_data();
+    void numericAnnotations();
+    void fiducials_data();
+    void fiducials();
+
+    void update_data();
+    void update();
+    void updateMakesAbsentIdentifiers();
+    void readOnlyTarget();
+    void refusals_data();
+    void refusals();
+
+    void dumps_data();
+    void dumps();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    // Writes a record and converts it to a new file; the file name or empty.
+    QString convert(const QString &name, const TestRecordOptions &options,
+                    const std::function<void(ecg_head_t *)> &doctor = {}, QString *error = nullptr);
+
+    QTemporaryDir m_dir;
+    QString m_chineseFile;                          // the 12-lead file of the Chinese record
+};
+
+QString TstEcgToDcm::convert(const QString &name, const TestRecordOptions &options,
+                             const std::function<void(ecg_head_t *)> &doctor, QString *error)
+{
+    const QString record = path(name + QStringLiteral(".zelecg"));
+    const QString dicom = path(name + QStringLiteral(".dcm"));
+    if (!makeDcmRecord(record, options, doctor))
+        return QString();
+    EcgToDcm writer;
+    writer.setCreationTime(kFirstExport);
+    const bool ok = writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData());
+    if (error)
+        *error = writer.errorString();
+    return ok ? dicom : QString();
+}
+
+void TstEcgToDcm::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QString error;
+    m_chineseFile = convert(QStringLiteral("chinese12"), chineseOptions(),
+                            [](ecg_head_t *head) {
+                                ecg_set_int(head, ECG_NO_MEASURE_P_DURATION, kPDuration);
+                                ecg_delopt(head, ECG_NO_MEASURE_ST_MATRIX);
+                            },
+                            &error);
+    QVERIFY2(!m_chineseFile.isEmpty(), qPrintable(error));
+}
+
+void TstEcgToDcm::newFileAttributes_data()
+{
+    QTest::addColumn<quint32>("tag");
+    QTest::addColumn<QString>("vr");
+    QTest::addColumn<QByteArray>("value");
+
+    const TestRecordOptions o = chineseOptions();
+    const DcmRecordValues v;
+    QByteArray diagnosis = v.diagnosis;
+    diagnosis.replace('\n', '\r');
+    auto row = [](const char *name, const DcmTagKey &tag, const char *vr, const QByteArray &value) {
+        QTest::newRow(name) << key(tag) << QString::fromLatin1(vr) << value;
+    };
+    // General
+    row("Specific Character Set", DCM_SpecificCharacterSet, "CS", "GB18030");
+    row("Instance Creation Date", DCM_InstanceCreationDate, "DA", "20261201");
+    row("Instance Creation Time", DCM_InstanceCreationTime, "TM", "101112");
+    row("SOP Class UID", DCM_SOPClassUID, "UI", "1.2.840.10008.5.1.4.1.1.9.1.2");
+    row("Study Date", DCM_StudyDate, "DA", "20260305");
+    row("Content Date", DCM_ContentDate, "DA", "20260305");
+    row("Acquisition DateTime", DCM_AcquisitionDateTime, "DT", "20260305090807");
+    row("Study Time", DCM_StudyTime, "TM", "090807");
+    row("Content Time", DCM_ContentTime, "TM", "090807");
+    row("Accession Number", DCM_AccessionNumber, "SH", "88888888");
+    row("Modality", DCM_Modality, "CS", "ECG");
+    row("Manufacturer", DCM_Manufacturer, "LO", "tobrell");
+    row("Institution Name", DCM_InstitutionName, "LO", "InstitutionName");
+    row("Institution Address", DCM_InstitutionAddress, "ST", "InstitutionAddress");
+    row("Referring Physician's Name", DCM_ReferringPhysicianName, "PN", "ReferringPhysicianName");
+    row("Study Description", DCM_StudyDescription, "LO", "0.050-150Hz AC 50Hz");
+    row("Series Description", DCM_SeriesDescription, "LO", "SeriesDescription");
+    row("Performing Physician's Name", DCM_PerformingPhysicianName, "PN", "PerformingPhysicianName");
+    row("Name of Physicians Reading Study", DCM_NameOfPhysiciansReadingStudy, "PN", "");
+    row("Operators' Name", DCM_OperatorsName, "PN", "");
+    row("Manufacturer's Model Name", DCM_ManufacturerModelName, "LO", "Veltrin");   // the builder's machine type 9
+    // Patient
+    row("Patient's Name in GB18030", DCM_PatientName, "PN", gb18030(o.name));
+    row("Patient ID", DCM_PatientID, "LO", o.patientId);
+    row("Patient's Birth Date: eight digits", DCM_PatientBirthDate, "DA", v.birthday);
+    row("Patient's Sex", DCM_PatientSex, "CS", "M");
+    row("Other Patient IDs", DCM_RETIRED_OtherPatientIDs, "LO", "");
+    row("Patient's Age", DCM_PatientAge, "AS", "045Y");
+    row("Patient's Size", DCM_PatientSize, "DS", "");
+    row("Patient's Weight", DCM_PatientWeight, "DS", "");
+    row("Patient's Address", DCM_PatientAddress, "LO", "PatientAddress");
+    row("Patient's Telephone Numbers", DCM_PatientTelephoneNumbers, "SH", "");
+    row("Patient Comments", DCM_PatientComments, "LT", "PatientComments");
+    // Equipment
+    row("Device Serial Number", DCM_DeviceSerialNumber, "LO", v.serialNumber);
+    row("Software Versions", DCM_SoftwareVersions, "LO", "SoftwareVersions");
+    // Study and series
+    row("Study ID", DCM_StudyID, "SH", "StudyID");
+    row("Series Number", DCM_SeriesNumber, "IS", "1234");
+    row("Instance Number", DCM_InstanceNumber, "IS", "1");
+    row("Laterality: not written", DCM_Laterality, "", "");
+    // Visit
+    row("Current Patient Location in GB18030", DCM_CurrentPatientLocation, "LO", gb18030(o.department + ' ' + o.bed));
+    row("Patient's Institution Residence", DCM_PatientInstitutionResidence, "LO", "PatientInstitutionResidence");
+    row("Patient State", DCM_PatientState, "LO", "PatientState");
+    row("Visit Comments", DCM_VisitComments, "LT", "Visit Comments");
+    // Coded and text
+    row("Performed Protocol Code Sequence", DCM_PerformedProtocolCodeSequence, "SQ", "P2-3120A|SRT|1.3|12-lead ECG");
+    row("Acquisition Context Sequence", DCM_AcquisitionContextSequence, "SQ",
+        "CODE|5.4.5-33-1|SCPECG|1.3|Electrode Placement|5.4.5-33-1-0|SCPECG|1.3|Unspecified");
+    row("Reason for the Requested Procedure", DCM_ReasonForTheRequestedProcedure, "LO", "");
+    row("Unformatted Text Value in GB18030, CR lines", DCM_UnformattedTextValue, "ST", gb18030(diagnosis));
+    row("Waveform Annotation Sequence", DCM_WaveformAnnotationSequence, "SQ", "items: 13");
+    row("Waveform Sequence", DCM_WaveformSequence, "SQ", "items: 1");
+}
+
+void TstEcgToDcm::newFileAttributes()
+{
+    QFETCH(quint32, tag);
+    QFETCH(QString, vr);
+    QFETCH(QByteArray, value);
+
+    DcmReadBack file;
+    QVERIFY(file.load(m_chineseFile));
+    const DcmTagKey t = tagOf(tag);
+    if (vr.isEmpty()) {
+        QVERIFY(!DcmReadBack::has(file.set(), t));
+        return;
+    }
+    QVERIFY(DcmReadBack::has(file.set(), t));
+    QCOMPARE(DcmReadBack::vr(file.set(), t), vr);
+    if (vr != QLatin1String("SQ")) {
+        QCOMPARE(DcmReadBack::value(file.set(), t), value);
+        return;
+    }
+    const std::vector<DcmItem *> items = DcmReadBack::items(file.set(), t);
+    if (t == DCM_AcquisitionContextSequence) {
+        QCOMPARE(int(items.size()), 1);
+        DcmItem &item = *items.front();
+        QCOMPARE(DcmReadBack::vr(item, DCM_ValueType), QStringLiteral("CS"));
+        QCOMPARE(DcmReadBack::value(item, DCM_ValueType) + '|' + DcmReadBack::code(item, DCM_ConceptNameCodeSequence)
+                     + '|' + DcmReadBack::code(item, DCM_ConceptCodeSequence),
+                 value);
+    } else if (value.startsWith("items: ")) {
+        QCOMPARE(QByteArray("items: ") + QByteArray::number(int(items.size())), value);
+    } else {
+        QCOMPARE(DcmReadBack::code(file.set(), t), value);
+    }
+}
+
+void TstEcgToDcm::newFileIdentifiers()
+{
+    DcmReadBack file;
+    QVERIFY(file.load(m_chineseFile));
+    const QByteArray sop = DcmReadBack::value(file.set(), DCM_SOPInstanceUID);
+    QCOMPARE(DcmReadBack::value(file.meta(), DCM_MediaStorageSOPInstanceUID), sop);
+    QCOMPARE(DcmReadBack::value(file.meta(), DCM_MediaStorageSOPClassUID), QByteArray(EcgToDcm::kSopClassUid));
+    QCOMPARE(DcmReadBack::value(file.meta(), DCM_TransferSyntaxUID), QByteArray("1.2.840.10008.1.2.1"));
+
+    struct Uid
+    {
+        DcmTagKey tag;
+        const char *root;
+    };
+    const Uid uids[] = { { DCM_SOPInstanceUID, "1.2.276.0.7230010.3.1.4." },
+                         { DCM_StudyInstanceUID, "1.2.276.0.7230010.3.1.2." },
+                         { DCM_SeriesInstanceUID, "1.2.276.0.7230010.3.1.3." } };
+    for (const Uid &uid : uids) {
+        const QByteArray value = DcmReadBack::value(file.set(), uid.tag);
+        QCOMPARE(DcmReadBack::vr(file.set(), uid.tag), QStringLiteral("UI"));
+        QVERIFY2(value.startsWith(uid.root) && value.size() > int(strlen(uid.root)) && value.size() <= 64,
+                 value.constData());
+        for (char c : value)
+            QVERIFY2((c >= '0' && c <= '9') || c == '.', value.constData());
+    }
+}
+
+void TstEcgToDcm::patientValues_data()
+{
+    QTest::addColumn<char>("gender");
+    QTest::addColumn<int>("age");
+    QTest::addColumn<char>("unit");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("department");
+    QTest::addColumn<QByteArray>("bed");
+    QTest::addColumn<QByteArray>("diagnosis");
+    QTest::addColumn<QByteArray>("sex");
+    QTest::addColumn<QByteArray>("ageText");
+    QTest::addColumn<QByteArray>("location");
+
+    QTest::newRow("female, months") << 'F' << 3 << 'M' << QByteArray("Li") << QByteArray("CCU") << QByteArray("12")
+                                    << QByteArray("x") << QByteArray("F") << QByteArray("003M") << QByteArray("CCU 12");
+    QTest::newRow("other is O, days") << '*' << 120 << 'D' << QByteArray("Li") << QByteArray("CCU") << QByteArray()
+                                      << QByteArray("x") << QByteArray("O") << QByteArray("120D") << QByteArray("CCU");
+    QTest::newRow("unknown sex, no age") << 'U' << 0 << 'Y' << QByteArray("Li") << QByteArray() << QByteArray("7")
+                                         << QByteArray("x") << QByteArray() << QByteArray() << QByteArray("7");
+    QTest::newRow("age without a unit") << 'M' << 45 << 'U' << QByteArray("Li") << QByteArray("CCU")
+                                        << QByteArray("12") << QByteArray("x") << QByteArray("M") << QByteArray()
+                                        << QByteArray("CCU 12");
+    QTest::newRow("empty texts stay empty") << 'M' << 45 << 'Y' << QByteArray() << QByteArray() << QByteArray()
+                                            << QByteArray() << QByteArray("M") << QByteArray("045Y") << QByteArray();
+}
+
+void TstEcgToDcm::patientValues()
+{
+    QFETCH(char, gender);
+    QFETCH(int, age);
+    QFETCH(char, unit);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, department);
+    QFETCH(QByteArray, bed);
+    QFETCH(QByteArray, diagnosis);
+    QFETCH(QByteArray, sex);
+    QFETCH(QByteArray, ageText);
+    QFETCH(QByteArray, location);
+
+    TestRecordOptions o;
+    o.gender = gender;
+    o.age = age;
+    o.ageUnit = unit;
+    o.name = name;
+    o.department = department;
+    o.bed = bed;
+    o.results = diagnosis;
+    const QString dicom = convert(QStringLiteral("patient"), o, [&](ecg_head_t *head) {
+        ecg_set_char(head, ECG_NO_PATIENT_GENDER, gender);
+        ecg_set_text(head, ECG_NO_RESULT_ADVICE, diagnosis.constData());
+        ecg_delopt(head, ECG_NO_PATIENT_BIRTHDAY);
+    });
+    QVERIFY(!dicom.isEmpty());
+    DcmReadBack file;
+    QVERIFY(file.load(dicom));
+    DcmDataset &set = file.set();
+    QCOMPARE(DcmReadBack::value(set, DCM_PatientSex), sex);
+    QCOMPARE(DcmReadBack::value(set, DCM_PatientAge), ageText);
+    QCOMPARE(DcmReadBack::value(set, DCM_CurrentPatientLocation), location);
+    QCOMPARE(DcmReadBack::raw(set, DCM_PatientName).trimmed(), name);
+    QCOMPARE(DcmReadBack::raw(set, DCM_UnformattedTextValue).trimmed(), diagnosis);
+    QCOMPARE(DcmReadBack::value(set, DCM_PatientBirthDate), QByteArray());
+    for (const DcmTagKey &tag : { DCM_PatientName, DCM_PatientBirthDate, DCM_UnformattedTextValue, DCM_PatientSex })
+        QVERIFY(DcmReadBack::has(set, tag));        // present (Type 2), empty when unknown
+}
+
+void TstEcgToDcm::invalidUtf8Texts()
+{
+    TestRecordOptions o = chineseOptions();
+    o.name = QByteArray("张\xff三");
+    const QString dicom = convert(QStringLiteral("invalid"), o);
+    QVERIFY(!dicom.isEmpty());
+    DcmReadBack file;
+    QVERIFY(file.load(dicom));
+    QCOMPARE(DcmReadBack::value(file.set(), DCM_SpecificCharacterSet), QByteArray("ISO_IR 192"));
+    QCOMPARE(DcmReadBack::value(file.set(), DCM_PatientName), QByteArray("张\xef\xbf\xbd三"));
+    // Every other text in UTF-8 as well, not GB18030.
+    QCOMPARE(DcmReadBack::value(file.set(), DCM_CurrentPatientLocation), o.department + ' ' + o.bed);
+    QByteArray diagnosis = DcmRecordValues().diagnosis;
+    QCOMPARE(DcmReadBack::raw(file.set(), DCM_UnformattedTextValue).trimmed(), diagnosis.replace('\n', '\r'));
+}
+
+void TstEcgToDcm::valueDelimitersAndControls()
+{
+    // A backslash would make two values of one, a tab is no part of a name.
+    TestRecordOptions o = chineseOptions();
+    o.patientId = "A\\B";
+    o.name = "张\\三\t四";
+    o.department = "C\\CU";
+    const QString dicom = convert(QStringLiteral("delimiters"), o, [](ecg_head_t *head) {
+        ecg_set_text(head, ECG_NO_RESULT_ADVICE, "a\tb\nc\\d");
+    });
+    QVERIFY(!dicom.isEmpty());
+    DcmReadBack file;
+    QVERIFY(file.load(dicom));
+    QCOMPARE(DcmReadBack::value(file.set(), DCM_PatientID), QByteArray("A/B"));
+    QCOMPARE(DcmReadBack::raw(file.set(), DCM_PatientName), gb18030("张/三 四"));
+    QCOMPARE(DcmReadBack::value(file.set(), DCM_CurrentPatientLocation), QByteArray("C/CU 12"));
+    // A text value keeps its backslash (it is single-valued) and its lines.
+    QCOMPARE(DcmReadBack::raw(file.set(), DCM_UnformattedTextValue), QByteArray("a b\rc\\d"));
+}
+
+void TstEcgToDcm::channels_data()
+{
+    QTest::addColumn<int>("leads");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("codes");
+
+    const QStringList limb = { "I", "II", "III", "aVR", "aVL", "aVF" };
+    const QStringList limbCodes = { "5.6.3-9-1", "5.6.3-9-2", "5.6.3-9-61", "5.6.3-9-62", "5.6.3-9-63", "5.6.3-9-64" };
+    const QStringList chest = { "V1", "V2", "V3", "V4", "V5", "V6" };
+    const QStringList chestCodes = { "5.6.3-9-3", "5.6.3-9-4", "5.6.3-9-5", "5.6.3-9-6", "5.6.3-9-7", "5.6.3-9-8" };
+    const QStringList right = { "V3R", "V4R", "V5R" };
+    const QStringList rightCodes = { "5.6.3-9-11", "5.6.3-9-12", "5.6.3-9-13" };
+    const QStringList back = { "V7", "V8", "V9" };
+    const QStringList backCodes = { "5.6.3-9-9", "5.6.3-9-66", "5.6.3-9-67" };
+    QTest::newRow("6 leads") << 6 << limb << limbCodes;
+    QTest::newRow("12 leads") << 12 << limb + chest << limbCodes + chestCodes;
+    QTest::newRow("15 leads: V3R-V5R as 13-15") << 15 << limb + chest + right << limbCodes + chestCodes + rightCodes;
+    QTest::newRow("18 leads: V7-V9, V3R-V5R") << 18 << limb + chest + back + right
+                                             << limbCodes + chestCodes + backCodes + rightCodes;
+}
+
+void TstEcgToDcm::channels()
+{
+    QFETCH(int, leads);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, codes);
+
+    TestRecordOptions o;
+    o.leads = leads;
+    o.layout = leads == 6 ? "3x2" : leads == 12 ? "3x4" : "6x3";
+    const QString dicom = convert(QStringLiteral("leads%1").arg(leads), o);
+    QVERIFY(!dicom.isEmpty());
+    DcmReadBack file;
+    QVERIFY(file.load(dicom));
+    const std::vector<DcmItem *> groups = DcmReadBack::items(file.set(), DCM_WaveformSequence);
+    QCOMPARE(int(groups.size()), 1);
+    DcmItem &group = *groups.front();
+    const int samples = o.seconds * 1000;
+    QCOMPARE(DcmReadBack::value(group, DCM_NumberOfWaveformChannels).toInt(), leads);
+    QCOMPARE(DcmReadBack::value(group, DCM_NumberOfWaveformSamples).toInt(), samples);
+    QCOMPARE(DcmReadBack::value(group, DCM_SamplingFrequency), QByteArray("1000"));
+    QCOMPARE(DcmReadBack::value(group, DCM_WaveformOriginality), QByteArray("ORIGINAL"));
+    QCOMPARE(DcmReadBack::value(group, DCM_MultiplexGroupLabel), QByteArray("RHYTHM"));
+    QCOMPARE(DcmReadBack::value(group, DCM_WaveformBitsAllocated), QByteArray("16"));
+    QCOMPARE(DcmReadBack::value(group, DCM_WaveformSampleInterpretation), QByteArray("SS"));
+    QCOMPARE(DcmReadBack::vr(group, DCM_WaveformData), QStringLiteral("OW"));
+    QCOMPARE(DcmReadBack::vr(group, DCM_WaveformPaddingValue), QStringLiteral("OW"));
+
+    const std::vector<DcmItem *> channelItems = DcmReadBack::items(group, DCM_ChannelDefinitionSequence);
+    QCOMPARE(int(channelItems.size()), leads);
+    for (int c = 0; c < leads; ++c) {
+        DcmItem &channel = *channelItems[size_t(c)];
+        QCOMPARE(DcmReadBack::code(channel, DCM_ChannelSourceSequence),
+                 (codes[c] + "|SCPECG|1.3|" + names[c]).toLatin1());
+        QCOMPARE(DcmReadBack::code(channel, DCM_ChannelSensitivityUnitsSequence), QByteArray("uV|UCUM|1.4|microvolt"));
+        QCOMPARE(DcmReadBack::value(channel, DCM_ChannelStatus), QByteArray("OK"));
+        QCOMPARE(DcmReadBack::value(channel, DCM_ChannelSensitivity), QByteArray("1.0"));
+        QCOMPARE(DcmReadBack::value(channel, DCM_ChannelSensitivityCorrectionFactor), QByteArray("1"));
+        QCOMPARE(DcmReadBack::value(channel, DCM_ChannelBaseline), QByteArray("0"));
+        QCOMPARE(DcmReadBack::value(channel, DCM_ChannelSampleSkew), QByteArray("0"));
+        QCOMPARE(DcmReadBack::value(channel, DCM_WaveformBitsStored), QByteArray("16"));
+        QCOMPARE(DcmReadBack::value(channel, DCM_FilterLowFrequency), QByteArray("0.050"));
+        QCOMPARE(DcmReadBack::value(channel, DCM_FilterHighFrequency), QByteArray("150"));
+        QCOMPARE(DcmReadBack::value(channel, DCM_NotchFilterFrequency), QByteArray("50"));
+    }
+
+    // Waveform Data: channel-interleaved samples, the status word dropped,
+    // exactly channels x samples x 2 bytes.
+    DcmElement *data = nullptr;
+    QVERIFY(group.findAndGetElement(DCM_WaveformData, data).good());
+    QCOMPARE(qint64(data->getLength()), qint64(leads) * samples * 2);
+    const std::vector<qint16> words = file.waveformData();
+    const QVector<qint16> packed = RecordBuilder::packedWaveform(leads, o.seconds);
+    QCOMPARE(int(words.size()), leads * samples);
+    for (int k = 0; k < samples; ++k)
+        for (int c = 0; c < leads; ++c)
+            if (words[size_t(k * leads + c)] != packed[k * (leads + 1) + c])
+                QFAIL(qPrintable(QStringLiteral("sample %1 of channel %2 differs").arg(k).arg(c + 1)));
+}
+
+void TstEcgToDcm::interleaving_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("leads");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QVector<qint16>>("record");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QVector<qint16>>("data");
+
+    // Type 0: frames of six leads and a status word (-1 here, so that a kept
+    // status word would show), then four words of a frame never finished.
+    QVector<qint16> standard;
+    QVector<qint16> standardData;
+    for (int k = 0; k < 3; ++k) {
+        for (int c = 0; c < 6; ++c) {
+            standard << qint16(k * 10 + c + 1);
+            standardData << qint16(k * 10 + c + 1);
+        }
+        standard << qint16(-1);
+    }
+    standard << 91 << 92 << 93 << 94;
+    QTest::newRow("type 0: status dropped, partial frame dropped") << 0 << 6 << 0 << standard << 3 << standardData;
+
+    // Type 7: every word is one sample of the record's channel.
+    const QVector<qint16> rhythm = { 100, -200, 300, -400, 500 };
+    for (int channel : { 0, 4, 11 }) {
+        QVector<qint16> data(rhythm.size() * 12, 0);
+        for (int k = 0; k < rhythm.size(); ++k)
+            data[k * 12 + channel] = rhythm[k];
+        QTest::newRow(qPrintable(QStringLiteral("type 7: channel index %1").arg(channel)))
+            << 7 << 12 << channel << rhythm << rhythm.size() << data;
+    }
+}
+
+void TstEcgToDcm::interleaving()
+{
+    QFETCH(int, type);
+    QFETCH(int, leads);
+    QFETCH(int, channel);
+    QFETCH(QVector<qint16>, record);
+    QFETCH(int, frames);
+    QFETCH(QVector<qint16>, data);
+
+    TestRecordOptions o;
+    o.leads = leads;
+    o.layout = leads == 6 ? "3x2" : "3x4";
+    QString error;
+    const QString dicom = convert(QStringLiteral("interleave"), o,
+                                  [&](ecg_head_t *head) {
+                                      ecg_set_int(head, ECG_NO_BASE_TYPE, type);
+                                      ecg_set_int(head, ECG_NO_3585, channel);
+                                      setWaveform(head, std::vector<qint16>(record.begin(), record.end()));
+                                  },
+                                  &error);
+    QVERIFY2(!dicom.isEmpty(), qPrintable(error));
+    DcmReadBack file;
+    QVERIFY(file.load(dicom));
+    const std::vector<DcmItem *> groups = DcmReadBack::items(file.set(), DCM_WaveformSequence);
+    QCOMPARE(int(groups.size()), 1);
+    QCOMPARE(DcmReadBack::value(*groups.front(), DCM_NumberOfWaveformSamples).toInt(), frames);
+    const std::vector<qint16> words = file.waveformData();
+    QCOMPARE(QVector<qint16>(words.begin(), words.end()), data);
+}
+
+void TstEcgToDcm::numericAnnotations_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QByteArray>("concept");
+    QTest::addColumn<QByteArray>("units");
+    QTest::addColumn<QByteArray>("value");
+
+    const TestRecordOptions o = chineseOptions();
+    const QByteArray ms = "ms|UCUM|1.4|milliseconds";
+    const QByteArray deg = "deg|UCUM|1.4|degree";
+    const QByteArray mv = "mV|UCUM|1.4|millivolt";
+    auto row = [](int index, const char *code, const char *meaning, const QByteArray &units, const QByteArray &value) {
+        QTest::newRow(meaning) << index << QByteArray(code) + "|SCPECG|1.3|" + meaning << units << value;
+    };
+    row(0, "5.10.2.5-1", "Ventricular Heart Rate", "bpm|UCUM|1.4|heart beats per minute", QByteArray::number(o.hr));
+    row(1, "5.13.5-5", "P Duration", ms, QByteArray::number(kPDuration));
+    row(2, "5.10.2.1-3", "RR Interval", ms, "0");   // no record holds one
+    row(3, "5.13.5-7", "PR Interval", ms, QByteArray::number(o.pr));
+    row(4, "5.13.5-9", "QRS Duration", ms, QByteArray::number(o.qrs));
+    row(5, "5.13.5-11", "QT Interval", ms, QByteArray::number(o.qt));
+    row(6, "5.10.2.5-5", "QTc Interval", ms, QByteArray::number(o.qtc));
+    row(7, "5.10.3-11", "P Axis", deg, QByteArray::number(o.pAxis));
+    row(8, "5.10.3-13", "QRS Axis", deg, QByteArray::number(o.qrsAxis));
+    row(9, "5.10.3-15", "T Axis", deg, QByteArray::number(o.tAxis));
+    row(10, "RV5", "RV5", mv, "0.800");
+    row(11, "SV1", "SV1", mv, "1.200");
+    row(12, "RV5+SV1", "RV5+SV1", mv, "2.000");
+}
+
+void TstEcgToDcm::numericAnnotations()
+{
+    QFETCH(int, index);
+    QFETCH(QByteArray, concept);
+    QFETCH(QByteArray, units);
+    QFETCH(QByteArray, value);
+
+    DcmReadBack file;
+    QVERIFY(file.load(m_chineseFile));
+    const std::vector<DcmItem *> items = DcmReadBack::items(file.set(), DCM_WaveformAnnotationSequence);
+    QVERIFY(int(items.size()) > index);
+    DcmItem &item = *items[size_t(index)];
+    QCOMPARE(DcmReadBack::code(item, DCM_ConceptNameCodeSequence), concept);
+    QCOMPARE(DcmReadBack::code(item, DCM_MeasurementUnitsCodeSequence), units);
+    QCOMPARE(DcmReadBack::vr(item, DCM_NumericValue), QStringLiteral("DS"));
+    QCOMPARE(DcmReadBack::value(item, DCM_NumericValue), value);
+    QCOMPARE(DcmReadBack::value(item, DCM_ReferencedWaveformChannels), QByteArray("1\\0"));
+    QCOMPARE(DcmReadBack::value(item, DCM_AnnotationGroupNumber), QByteArray("0"));
+}
+
+void TstEcgToDcm::fiducials_data()
+{
+    QTest::addColumn<QByteArray>("matrix");
+    QTest::addColumn<QStringList>("points");        // "meaning=position" in file order
+
+    const QStringList all = { "P onset=42", "P offset=142", "QRS onset=130", "QRS offset=226", "T offset=470" };
+    QTest::newRow("doctored matrix") << stMatrix() << all;
+    QTest::newRow("no matrix") << QByteArray() << QStringList();
+    QTest::newRow("matrix under 100 characters") << QByteArray("P Ons 40 42\nP Dur 96 100\n") << QStringList();
+    QTest::newRow("no T duration row: no T offset") << stMatrix(false) << QStringList(all.mid(0, 4));
+    QTest::newRow("P onset row short of a field: no P points") << stMatrix(true, false) << QStringList(all.mid(2));
+    QByteArray zero = stMatrix();
+    zero.replace("QRS Ons 128 130", "QRS Ons 128 0");
+    QTest::newRow("onset 0 names no sample") << zero
+                                             << QStringList{ "P onset=42", "P offset=142", "QRS offset=96", "T offset=470" };
+    QByteArray late = stMatrix();
+    late.replace("T Ons 300 310", "T Ons 300 9900");
+    QTest::newRow("a point past the data is left out") << late << QStringList(all.mid(0, 4));
+}
+
+void TstEcgToDcm::fiducials()
+{
+    QFETCH(QByteArray, matrix);
+    QFETCH(QStringList, points);
+
+    TestRecordOptions o;
+    const QString dicom = convert(QStringLiteral("fiducials"), o, [&](ecg_head_t *head) {
+        if (matrix.isEmpty())
+            ecg_delopt(head, ECG_NO_MEASURE_ST_MATRIX);
+        else
+            ecg_set_text(head, ECG_NO_MEASURE_ST_MATRIX, matrix.constData());
+    });
+    QVERIFY(!dicom.isEmpty());
+    DcmReadBack file;
+    QVERIFY(file.load(dicom));
+    const std::vector<DcmItem *> items = DcmReadBack::items(file.set(), DCM_WaveformAnnotationSequence);
+    QCOMPARE(int(items.size()), 13 + points.size());
+    QStringList found;
+    for (size_t k = 13; k < items.size(); ++k) {
+        DcmItem &item = *items[k];
+        const QByteArray code = DcmReadBack::code(item, DCM_ConceptNameCodeSequence);
+        QCOMPARE(code.split('|').value(1), QByteArray("SCPECG"));
+        QCOMPARE(DcmReadBack::value(item, DCM_TemporalRangeType), QByteArray("POINT"));
+        QCOMPARE(DcmReadBack::vr(item, DCM_ReferencedSamplePositions), QStringLiteral("UL"));
+        QCOMPARE(DcmReadBack::value(item, DCM_AnnotationGroupNumber), QByteArray("1"));
+        QCOMPARE(DcmReadBack::value(item, DCM_ReferencedWaveformChannels), QByteArray("1\\0"));
+        found << QString::fromLatin1(code.split('|').value(3) + '='
+                                     + DcmReadBack::value(item, DCM_ReferencedSamplePositions));
+    }
+    QCOMPARE(found, points);
+}
+
+void TstEcgToDcm::update_data()
+{
+    QTest::addColumn<QByteArray>("secondId");
+    QTest::addColumn<int>("secondHour");
+    QTest::addColumn<bool>("dicomFirst");           // false: an unrelated file is at the path
+    QTest::addColumn<bool>("sameIdentifiers");
+
+    QTest::newRow("same examination: updated") << QByteArray("P20261205") << 9 << true << true;
+    QTest::newRow("another patient: new file") << QByteArray("P99") << 9 << true << false;
+    QTest::newRow("another recording time: new file") << QByteArray("P20261205") << 10 << true << false;
+    QTest::newRow("not a DICOM file: new file") << QByteArray("P20261205") << 9 << false << false;
+}
+
+void TstEcgToDcm::update()
+{
+    QFETCH(QByteArray, secondId);
+    QFETCH(int, secondHour);
+    QFETCH(bool, dicomFirst);
+    QFETCH(bool, sameIdentifiers);
+
+    const QString dicom = path(QStringLiteral("update.dcm"));
+    const QByteArray dicomName = QFile::encodeName(dicom);
+    QFile::remove(dicom);
+    const TestRecordOptions first = chineseOptions();
+    const QString firstRecord = path(QStringLiteral("first.zelecg"));
+    QVERIFY(makeDcmRecord(firstRecord, first, [](ecg_head_t *head) {
+        ecg_set_text(head, ECG_NO_MEASURE_ST_MATRIX, stMatrix().constData());
+    }));
+    if (dicomFirst) {
+        EcgToDcm writer;
+        writer.setCreationTime(kFirstExport);
+        QVERIFY(writer.fileCreate(QFile::encodeName(firstRecord).constData(), dicomName.constData()));
+    } else {
+        QFile other(dicom);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("not a DICOM file");
+    }
+    DcmReadBack before;
+    const bool hadDicom = before.load(dicom);
+    QCOMPARE(hadDicom, dicomFirst);
+
+    // The second export: a corrected name and diagnosis.
+    TestRecordOptions second = first;
+    second.patientId = secondId;
+    second.name = "李四";
+    DcmRecordValues values;
+    values.hour = secondHour;
+    values.diagnosis = "窦性心动过缓";
+    const QString secondRecord = path(QStringLiteral("second.zelecg"));
+    QVERIFY(makeDcmRecord(secondRecord, second, [](ecg_head_t *head) {
+        ecg_set_text(head, ECG_NO_MEASURE_ST_MATRIX, stMatrix().constData());
+    }, values));
+    EcgToDcm writer;
+    writer.setCreationTime(kSecondExport);
+    QVERIFY2(writer.fileCreate(QFile::encodeName(secondRecord).constData(), dicomName.constData()),
+             qPrintable(writer.errorString()));
+
+    DcmReadBack after;
+    QVERIFY(after.load(dicom));
+    const DcmTagKey identifiers[] = { DCM_SOPInstanceUID, DCM_StudyInstanceUID, DCM_SeriesInstanceUID };
+    for (const DcmTagKey &tag : identifiers) {
+        const QByteArray now = DcmReadBack::value(after.set(), tag);
+        QVERIFY(!now.isEmpty());
+        if (hadDicom)
+            QCOMPARE(now == DcmReadBack::value(before.set(), tag), sameIdentifiers);
+    }
+    QCOMPARE(DcmReadBack::value(after.meta(), DCM_MediaStorageSOPInstanceUID),
+             DcmReadBack::value(after.set(), DCM_SOPInstanceUID));
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_InstanceCreationDate), QByteArray("20261202"));
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_InstanceCreationTime), QByteArray("131415"));
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_PatientName), gb18030("李四"));
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_PatientID), secondId);
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_UnformattedTextValue), gb18030("窦性心动过缓"));
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_SpecificCharacterSet), QByteArray("GB18030"));
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_AcquisitionDateTime),
+             QByteArray("20260305") + QByteArray::number(secondHour).rightJustified(2, '0') + "0807");
+    // One multiplex group and one set of annotations, however often written.
+    QCOMPARE(int(DcmReadBack::items(after.set(), DCM_WaveformSequence).size()), 1);
+    QCOMPARE(int(DcmReadBack::items(after.set(), DCM_WaveformAnnotationSequence).size()), 13 + 5);
+    // Nothing left beside the file but the two records.
+    QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("update*") }, QDir::Files),
+             QStringList{ QStringLiteral("update.dcm") });
+}
+
+void TstEcgToDcm::updateMakesAbsentIdentifiers()
+{
+    const QString record = path(QStringLiteral("absent.zelecg"));
+    const QString dicom = path(QStringLiteral("absent.dcm"));
+    const QByteArray recordName = QFile::encodeName(record);
+    const QByteArray dicomName = QFile::encodeName(dicom);
+    QVERIFY(makeDcmRecord(record, chineseOptions()));
+    {
+        EcgToDcm writer;
+        QVERIFY(writer.fileCreate(recordName.constData(), dicomName.constData()));
+    }
+    // The examination's file, stripped of its study identifiers elsewhere.
+    QByteArray sop;
+    {
+        DcmFileFormat file;
+        QVERIFY(file.loadFile(dicomName.constData()).good());
+        DcmDataset &set = *file.getDataset();
+        sop = DcmReadBack::value(set, DCM_SOPInstanceUID);
+        delete set.remove(DCM_StudyInstanceUID);
+        delete set.remove(DCM_StudyID);
+        QVERIFY(file.saveFile(dicomName.constData(), EXS_LittleEndianExplicit).good());
+    }
+    EcgToDcm writer;
+    QVERIFY(writer.fileCreate(recordName.constData(), dicomName.constData()));
+    DcmReadBack after;
+    QVERIFY(after.load(dicom));
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_SOPInstanceUID), sop);     // an update
+    QVERIFY(DcmReadBack::value(after.set(), DCM_StudyInstanceUID).startsWith("1.2.276.0.7230010.3.1.2."));
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_StudyID), QByteArray("StudyID"));
+}
+
+void TstEcgToDcm::readOnlyTarget()
+{
+    const QString record = path(QStringLiteral("readonly.zelecg"));
+    const QString dicom = path(QStringLiteral("readonly.dcm"));
+    QVERIFY(makeDcmRecord(record, chineseOptions()));
+    {
+        EcgToDcm writer;
+        QVERIFY(writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData()));
+    }
+    QFile file(dicom);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QVERIFY(::chmod(QFile::encodeName(dicom).constData(), 0444) == 0);
+
+    EcgToDcm writer;
+    writer.setCreationTime(kSecondExport);
+    QVERIFY(!writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData()));
+    QCOMPARE(writer.errorString(), QStringLiteral("DICOM 文件“%1”不可写！").arg(dicom));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+    QCOMPARE(QFileInfo(dicom).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+    ::chmod(QFile::encodeName(dicom).constData(), 0644);
+}
+
+void TstEcgToDcm::refusals_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("type 1") << 0 << QStringLiteral("DICOM 文件只支持常规心电和节律分析记录！")
+                            << QByteArray("Dicom format ECG files only support standard ECG and rhythm analysis!");
+    QTest::newRow("8 leads") << 1 << QStringLiteral("心电数据文件的导联数（8）异常！")
+                             << QByteArray("Abnormal ecg file format!");
+    QTest::newRow("no recording time") << 2 << QStringLiteral("心电数据文件没有有效的采集时间！")
+                                       << QByteArray("no recording time");
+    QTest::newRow("channel index outside the leads") << 3
+                                                     << QStringLiteral("节律分析记录的通道号（12）不是导联范围内的通道！")
+                                                     << QByteArray("channel index outside the leads");
+    QTest::newRow("negative channel index") << 4 << QStringLiteral("节律分析记录的通道号（-1）不是导联范围内的通道！")
+                                            << QByteArray("channel index outside the leads");
+    QTest::newRow("no whole frame") << 5 << QStringLiteral("心电数据文件没有波形数据！") << QByteArray("no waveform");
+}
+
+void TstEcgToDcm::refusals()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, reason);
+    QFETCH(QByteArray, message);
+
+    QTemporaryDir dir;
+    const QString record = dir.filePath(QStringLiteral("refused.zelecg"));
+    const QString dicom = dir.filePath(QStringLiteral("refused.dcm"));
+    QVERIFY(makeDcmRecord(record, TestRecordOptions(), [fault](ecg_head_t *head) {
+        switch (fault) {
+        case 0: ecg_set_int(head, ECG_NO_BASE_TYPE, 1); break;
+        case 1: ecg_set_int(head, ECG_NO_BASE_LEAD, 8); break;
+        case 2: ecg_delopt(head, ECG_NO_BASE_TIME); break;
+        case 3: ecg_set_int(head, ECG_NO_BASE_TYPE, 7); ecg_set_int(head, ECG_NO_3585, 12); break;
+        case 4: ecg_set_int(head, ECG_NO_BASE_TYPE, 7); ecg_set_int(head, ECG_NO_3585, -1); break;
+        case 5: setWaveform(head, std::vector<qint16>(12, 5)); break;   // 12 words, a frame is 13
+        }
+    }));
+    EcgToDcm writer;
+    bool ok = true;
+    const QByteArray out = captureStdout([&] {
+        ok = writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData());
+    });
+    QVERIFY(!ok);
+    QCOMPARE(writer.errorString(), reason);
+    QVERIFY2(out.contains(message), out.constData());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+             QStringList{ QStringLiteral("refused.zelecg") });
+}
+
+void TstEcgToDcm::dumps_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<bool>("meta");
+    QTest::addColumn<bool>("dataset");
+
+    QTest::newRow("whole file") << 0 << QByteArray("Dicom Info") << true << true;
+    QTest::newRow("meta header") << 1 << QByteArray("Dicom MetaInfo") << true << false;
+    QTest::newRow("data set") << 2 << QByteArray("Dicom Dataset") << false << true;
+}
+
+void TstEcgToDcm::dumps()
+{
+    QFETCH(int, which);
+    QFETCH(QByteArray, title);
+    QFETCH(bool, meta);
+    QFETCH(bool, dataset);
+
+    int (*const dump[3])(const char *) = { &EcgToDcm::dicomInfo, &EcgToDcm::dicomMetaInfo, &EcgToDcm::dicomDataset };
+    int result = -1;
+    QByteArray out = captureStdout([&] { result = dump[which](QFile::encodeName(m_chineseFile).constData()); });
+    QCOMPARE(result, 1);
+    const QByteArray stars(40, '*');
+    QVERIFY2(out.startsWith(stars + ' ' + title + ' ' + stars + '\n'), out.left(200).constData());
+    QVERIFY(out.endsWith("*\n\n"));
+    QCOMPARE(out.contains("(0002,0010)"), meta);
+    QCOMPARE(out.contains("(0010,0020)"), dataset);
+
+    // A file that is not DICOM prints nothing.
+    const QString other = path(QStringLiteral("notdicom.txt"));
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("plain text");
+    file.close();
+    out = captureStdout([&] { result = dump[which](QFile::encodeName(other).constData()); });
+    QCOMPARE(result, 0);
+    QVERIFY(!out.contains(stars));
+}
+
+VELTRIN_TEST_GUILESS_MAIN(TstEcgToDcm)
+#include "tst_ecgtodcm.moc"
