@@ -7,8 +7,10 @@
 // in the chosen language, logs in as a user made for the grab, imports a
 // record of the PTB excerpt into the report list, opens it from the list as a
 // double-click does and grabs the screen: review-<language>.png, then the same
-// page in the "12x1" layout (review-12x1-<language>.png). Run under xvfb-run;
-// the screen grabs need a real X server.
+// page in the "12x1" layout (review-12x1-<language>.png), then its average
+// template (template-<language>.png) and the template with II and V5 chosen
+// and V5 below (template-leads-<language>.png). Run under xvfb-run; the
+// screen grabs need a real X server.
 
 #include "corvane.h"
 #include "ecgbrowse.h"
@@ -110,5 +112,16 @@ int main(int argc, char **argv)
     layout->setCurrentIndex(layout->count() - 1);
     settle(40);
     grabScreen(outDir + QStringLiteral("/review-12x1-%1.png").arg(language));
+
+    mainWindow->reviewPage()->findChild<QToolButton *>(QStringLiteral("ptbtn_average_template"))->click();
+    settle(40);
+    grabScreen(outDir + QStringLiteral("/template-%1.png").arg(language));
+    for (const char *name : { "ptbtn_temp_II", "ptbtn_temp_v5" }) {
+        if (auto *button = mainWindow->reviewPage()->findChild<QToolButton *>(QLatin1String(name)))
+            button->click();
+        settle(10);
+    }
+    settle(20);
+    grabScreen(outDir + QStringLiteral("/template-leads-%1.png").arg(language));
     return 0;
 }

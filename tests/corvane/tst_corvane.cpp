@@ -1,5 +1,10 @@
 #include "corvane.h"
 
+#include "averagetemplatewidget.h"
+#include "ecgaveragetemplate.h"
+#include "ecglineitem.h"
+#include "ecgwavescene.h"
+
 #include "ecgbrowse.h"
 #include "ecgcompare.h"
 #include "ecgmeasure.h"
@@ -32,6 +37,7 @@
 #include <QtTest>
 #include "veltrintest.h"
 #include <QComboBox>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -534,9 +540,42 @@ QTextEdit *TstCorvane::diagnosisBox(Corvane *w)
     return nullptr;
 }
 
-// The whole road of a report: opened from the list, diagnosed and saved, the
-// list shows it diagnosed, reopened it shows the diagnosis; then reviewed,
-// after which it opens read-only.
+namespace {
+
+// A left-button drag of a template marker by dx pixels.
+void dragMarker(UxQgi::EcgLineItem *line, int marker, double dx)
+{
+    const QPointF from = line->handle(marker).center();
+    const QEvent::Type types[] = { QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseMove,
+                                   QEvent::GraphicsSceneMouseRelease };
+    for (QEvent::Type type : types) {
+        QGraphicsSceneMouseEvent event(type);
+        const QPointF at = type == QEvent::GraphicsSceneMousePress ? from : from + QPointF(dx, 0);
+        event.setPos(at);
+        event.setScenePos(at);
+        event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+        line->scene()->sendEvent(line, &event);
+    }
+}
+
+// The average template of the review page, once its stored lead selection
+// has been restored (100 ms after it opens).
+EcgAverageTemplate *openTemplate(EcgBrowse *review)
+{
+    part<QToolButton>(review, "ptbtn_average_template")->click();
+    EcgAverageTemplate *plate = review->page()->averageTemplate();
+    if (plate)
+        QTest::qWait(200);
+    return plate;
+}
+
+} // namespace
+
+// The whole road of a report: opened from the list, its median beat
+// measured, diagnosed and saved, the list shows it diagnosed, reopened it
+// shows the diagnosis and the template as it was left; then reviewed, after
+// which it opens read-only.
 void TstCorvane::reviewFromReportList()
 {
     QPointer<Corvane> w = windowWithRecord();
@@ -549,6 +588,36 @@ void TstCorvane::reviewFromReportList()
     QVERIFY(w->reviewPage() && w->reviewPage()->isVisible());
     QCOMPARE(w->reviewPage()->mode(), 1);
     QVERIFY(button(w, "ptbtn_diagnose")->isChecked());
+
+    // The median beat: II and V5 chosen, S dragged 10 px later (28 samples
+    // at 100 mm/s); back in the wave view the panels show its QRS and QT.
+    EcgAverageTemplate *plate = openTemplate(w->reviewPage());
+    QVERIFY(plate);
+    QCOMPARE(w->reviewPage()->page()->view(), int(StdBrowse::TemplateView));
+    plate->templateButton(1)->click();
+    plate->templateButton(10)->click();
+    UxQgi::EcgLineItem *line = plate->templateView()->scene()->lineItems().value(0);
+    QVERIFY(line);
+    const EcgTemplatePos before = line->positions();
+    dragMarker(line, UxQgi::EcgLineItem::QrsOffset, 10.0);
+    const EcgTemplatePos dragged = line->positions();
+    QCOMPARE(dragged.qrsOff, before.qrsOff + 28);
+    const int templateQrs = dragged.qrsOff - dragged.qrsOn;
+    const int templateQt = dragged.tOff - dragged.qrsOn;
+    const QString templatePos = QStringLiteral("%1,%2,%3,%4").arg(dragged.pOn).arg(dragged.qrsOn).arg(dragged.qrsOff)
+                                    .arg(dragged.tOff);
+    part<QToolButton>(w->reviewPage(), "ptbtn_browse")->click();
+    flushDeletes();
+    QCOMPARE(w->reviewPage()->page()->view(), int(StdBrowse::WaveView));
+    const auto shownField = [&w](const char *name) {
+        for (QLineEdit *edit : w->reviewPage()->findChildren<QLineEdit *>(QLatin1String(name)))
+            if (edit->isVisible())
+                return edit->text();
+        return QString();
+    };
+    QCOMPARE(shownField("pledit_qrs"), QString::number(templateQrs));
+    QCOMPARE(shownField("pledit_qt"), QString::number(templateQt));
+
     QTextEdit *box = diagnosisBox(w);
     QVERIFY(box);
     const QString diagnosis = QStringLiteral("窦性心律\n左心室高电压");
@@ -557,6 +626,22 @@ void TstCorvane::reviewFromReportList()
     part<QToolButton>(w->reviewPage(), "ptbtn_save")->click();
     QCOMPARE(boxTexts(), QStringList(QStringLiteral("心电报告诊断完成！")));
     QVERIFY(operationLogLines(m_dir->path()).contains(QStringLiteral("【报告诊断】心电报告“PTB-S0010”诊断：成功")));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_template"));
+        db.setDatabaseName(QFileInfo(w->savePath()).path() + QStringLiteral("/ecgmgr.db"));
+        QVERIFY(db.open());
+        QSqlQuery q(QStringLiteral("SELECT qrs, qt, templateSpeed, templateGain, templateIndex, templatePos "
+                                   "FROM ecgdiagnosis ORDER BY id DESC LIMIT 1"), db);
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), templateQrs);
+        QCOMPARE(q.value(1).toInt(), templateQt);
+        QCOMPARE(q.value(2).toDouble(), 100.0);
+        QCOMPARE(q.value(3).toDouble(), 40.0);
+        QCOMPARE(q.value(4).toString(), QStringLiteral("1,10"));
+        QCOMPARE(q.value(5).toString(), templatePos);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tst_template"));
 
     button(w, "ptbtn_ecgmgr")->click();
     flushDeletes();
@@ -569,6 +654,21 @@ void TstCorvane::reviewFromReportList()
     QCOMPARE(w->reviewPage()->mode(), 2);
     QVERIFY(diagnosisBox(w));
     QCOMPARE(diagnosisBox(w)->toPlainText(), diagnosis);
+
+    // The template opens as it was left: II and V5, the dragged markers.
+    plate = openTemplate(w->reviewPage());
+    QVERIFY(plate);
+    QCOMPARE(plate->selectionMode(), 2);
+    QVERIFY(plate->templateButton(1)->isChecked() && plate->templateButton(10)->isChecked());
+    QVERIFY(!plate->templateButton(0)->isChecked());
+    QCOMPARE(plate->shownRecordLead(), 11);
+    line = plate->templateView()->scene()->lineItems().value(0);
+    QCOMPARE(line->positions().qrsOff, dragged.qrsOff);
+    QCOMPARE(line->positions().qrsOn, dragged.qrsOn);
+    QCOMPARE(line->positions().pOn, dragged.pOn);
+    QCOMPARE(line->positions().tOff, dragged.tOff);
+    part<QToolButton>(w->reviewPage(), "ptbtn_browse")->click();
+    flushDeletes();
 
     UxHintWindow::instance()->clearTestRecords();
     part<QToolButton>(w->reviewPage(), "ptbtn_review")->click();

@@ -1,8 +1,12 @@
 #include "stdbrowse.h"
 #include "ui_stdbrowse.h"
 
+#include "diagnoseinfo.h"
+#include "ecgaveragetemplate.h"
 #include "ecgmeasure.h"
+#include "ecgsession.h"
 #include "stdecgbrowse.h"
+#include "uxclock.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxecgvocabulary.h"
@@ -58,6 +62,11 @@ StdBrowse::~StdBrowse()
 StdEcgBrowse *StdBrowse::waveView() const
 {
     return m_waveView;
+}
+
+EcgAverageTemplate *StdBrowse::averageTemplate() const
+{
+    return m_view == TemplateView ? m_template.data() : nullptr;
 }
 
 EcgMeasure *StdBrowse::measureView() const
@@ -118,11 +127,10 @@ void StdBrowse::init()
     initCombo(ui->pcbbox_aspeed, templateSpeedItems, templateSpeedIndex, &StdBrowse::speedChanged);
     initCombo(ui->pcbbox_again, templateGainItems, templateGainIndex, &StdBrowse::gainChanged);
 
-    // The measuring rulers and the average template are tools of their own;
-    // their buttons are wired where those tools are added to the page.
     connect(ui->ptbtn_measure, &QAbstractButton::clicked, this, &StdBrowse::ecgMeasure);
     connect(ui->ptbtn_review, &QAbstractButton::clicked, this, &StdBrowse::ecgReview);
     connect(ui->ptbtn_browse, &QAbstractButton::clicked, this, &StdBrowse::ecgBrowse);
+    connect(ui->ptbtn_average_template, &QAbstractButton::clicked, this, &StdBrowse::ecgAverageTemplate);
     connect(ui->ptbtn_reanalysis, &QAbstractButton::clicked, this, &StdBrowse::ecgReanalysis);
     connect(ui->ptbtn_save, &QAbstractButton::clicked, this, &StdBrowse::ecgSave);
     connect(ui->ptbtn_print, &QAbstractButton::clicked, this, &StdBrowse::ecgPrint);
@@ -208,17 +216,28 @@ void StdBrowse::ecgBrowse()
     if (m_view == WaveView)
         return;
 
+    // Back from the template: the wave view shows the report as the template
+    // left it (its intervals, speed, gain, leads and marker positions).
+    QString text = m_diagnoseInfo;
+    if (m_view == TemplateView) {
+        updateAverageTemplateInfo();
+        if (m_template)
+            text = m_template->getDiagnoseInfo();
+    }
+
     auto *host = new QWidget;
     host->setObjectName(QStringLiteral("widget_wave_host"));
     m_waveView = new StdEcgBrowse(host);
     connect(m_waveView.data(), &StdEcgBrowse::sigEcgWaveZoom, this, &StdBrowse::ecgWaveZoom);
-    m_waveView->exec(m_diagnoseInfo, m_caseDictLanguage);
+    m_waveView->exec(text, m_caseDictLanguage);
     m_waveView->getDrawIndex(m_leadCount, m_speedIndex, m_gainIndex, m_layoutIndex);
     if (!m_layoutFilled) {
         m_layoutFilled = true;
         initCombo(ui->pcbbox_layout, layoutItems(m_leadCount), m_leadCount == 6 ? 0 : m_layoutIndex,
                   &StdBrowse::layoutChanged);
     }
+    if (m_templateStored)
+        m_waveView->updateTemplateInfo(m_templatePr, m_templateQrs, m_templateQt, m_templateQtc);
     if (m_mainWidget)
         m_waveView->setMainWidget(m_mainWidget);
 
@@ -240,6 +259,55 @@ void StdBrowse::ecgBrowse()
     clearBody();
     ui->verticalLayout_2->addWidget(host);
     updateToolBar();
+}
+
+// Shows the average template of the report as the wave view has it.
+void StdBrowse::ecgAverageTemplate()
+{
+    if (m_view == TemplateView)
+        return;
+    const int start = m_view == WaveView && m_waveView ? m_waveView->getStartMs() : 0;
+    auto *plate = new EcgAverageTemplate;
+    const QString text = m_waveView ? m_waveView->getDiagnoseInfo() : QString();
+    if (!plate->exec(text)) {
+        delete plate;   // it has told the user why
+        return;
+    }
+    plate->getTemplateSpeedGainIndex(m_templateSpeedIndex, m_templateGainIndex);
+    plate->setStartMs(start);
+    if (m_templateStored)
+        plate->setDiagnosticInfo(m_templatePr, m_templateQrs, m_templateQt, m_templateQtc, m_templatePos);
+    m_template = plate;
+    m_view = TemplateView;
+    clearBody();
+    ui->verticalLayout_2->addWidget(plate);
+    updateToolBar();
+}
+
+void StdBrowse::updateAverageTemplateInfo()
+{
+    if (!m_template)
+        return;
+    m_templateStored = true;
+    m_template->getDiagnosticInfo(m_templatePr, m_templateQrs, m_templateQt, m_templateQtc, m_templatePos);
+    UX_DIAG() << "template PR " << m_templatePr << " QRS " << m_templateQrs << " QT " << m_templateQt << " QTc "
+              << m_templateQtc << " positions " << m_templatePos;
+}
+
+void StdBrowse::setTemplateSpeed(int index)
+{
+    if (!m_template || index < 0 || index >= int(sizeof templateSpeeds / sizeof *templateSpeeds))
+        return;
+    m_templateSpeedIndex = index;
+    m_template->setSpeed(templateSpeeds[index]);
+}
+
+void StdBrowse::setTemplateGain(int index)
+{
+    if (!m_template || index < 0 || index >= int(sizeof templateGains / sizeof *templateGains))
+        return;
+    m_templateGainIndex = index;
+    m_template->setGain(templateGains[index]);
 }
 
 // Takes every widget out of the body; they are deleted once control returns
@@ -280,6 +348,15 @@ void StdBrowse::updateToolBar()
 // change slots, then hands the indexes to the wave view once.
 void StdBrowse::updateComboIndex()
 {
+    if (m_view == TemplateView) {
+        const QSignalBlocker speedBlocker(ui->pcbbox_aspeed);
+        const QSignalBlocker gainBlocker(ui->pcbbox_again);
+        ui->pcbbox_aspeed->setCurrentIndex(m_templateSpeedIndex);
+        setTemplateSpeed(m_templateSpeedIndex);
+        ui->pcbbox_again->setCurrentIndex(m_templateGainIndex);
+        setTemplateGain(m_templateGainIndex);
+        return;
+    }
     if (m_view != WaveView)
         return;
     const QSignalBlocker speedBlocker(ui->pcbbox_speed);
@@ -298,12 +375,16 @@ void StdBrowse::speedChanged()
 {
     if (m_view == WaveView)
         setWaveSpeed(ui->pcbbox_speed->currentIndex());
+    else if (m_view == TemplateView)
+        setTemplateSpeed(ui->pcbbox_aspeed->currentIndex());
 }
 
 void StdBrowse::gainChanged()
 {
     if (m_view == WaveView)
         setWaveGain(ui->pcbbox_gain->currentIndex());
+    else if (m_view == TemplateView)
+        setTemplateGain(ui->pcbbox_again->currentIndex());
 }
 
 void StdBrowse::layoutChanged()
@@ -445,14 +526,33 @@ void StdBrowse::ecgReanalysis()
     emit sigEcgReportReanalysis(m_waveView->getStartMs(), waveText(KeepSigner));
 }
 
-// Saving is the diagnosing doctor's action: it signs the report.
+// Saving is the diagnosing doctor's action: it signs the report, from the
+// template as from the wave view.
 void StdBrowse::ecgSave()
 {
-    if (m_view != WaveView || !m_waveView || m_readOnly)
+    if (m_readOnly)
         return;
-    const QString text = waveText(SignReport);
+    QString text;
+    if (m_view == WaveView && m_waveView)
+        text = waveText(SignReport);
+    else if (m_view == TemplateView && m_template)
+        text = templateText();
     if (!text.isEmpty())
         emit sigEcgReportSave(text);
+}
+
+// The template's report text signed with the logged-in doctor and the
+// current time, as a save from the wave view signs it.
+QString StdBrowse::templateText()
+{
+    diagnoseInfo_t info;
+    if (!DiagnoseInfo::getDiagnoseInfoJson(info, m_template->getDiagnoseInfo()))
+        return QString();
+    const EcgSession *session = EcgSession::instance();
+    info.DiagnosticDoctor = session->getUserName();
+    info.Sign = session->getUserSign();
+    info.DiagnosticTime = UxClock::currentDateTime().toString(QString::fromLatin1(DiagnoseInfo::timeFormat()));
+    return DiagnoseInfo::diagnoseInfoToJson(info);
 }
 
 // A printed report shows the doctor who signed it, not whoever prints it.

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class EcgAverageTemplate;
 class EcgMeasure;
 class QComboBox;
 class StdEcgBrowse;
@@ -62,6 +63,8 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     // The wave view while it is shown, else null.
     StdEcgBrowse *waveView() const;
+    // The average template while it is shown, else null.
+    EcgAverageTemplate *averageTemplate() const;
     // The measuring overlay over the wave view while it is shown, else null.
     EcgMeasure *measureView() const;
 
@@ -89,6 +92,7 @@ private slots:
     void layoutChanged();
     void ecgReview();
     void ecgBrowse();
+    void ecgAverageTemplate();
     void ecgReanalysis();
     void ecgSave();
     void ecgPrint();
@@ -107,6 +111,10 @@ private:
     void updateComboIndex();
     void setWaveSpeed(int index);
     void setWaveGain(int index);
+    void setTemplateSpeed(int index);
+    void setTemplateGain(int index);
+    void updateAverageTemplateInfo();
+    QString templateText();
     void setToolsEnabled(bool enabled);
     void setMeasureMode(bool on);
     void updateMeasureInfo();
@@ -129,6 +137,18 @@ private:
     QPointer<StdEcgBrowse> m_waveView;
     QPointer<EcgMeasure> m_measure;
     bool m_measuring = false;
+
+    // The average template and what the last visit of it measured; the
+    // stored intervals go to every later wave view and template.
+    QPointer<EcgAverageTemplate> m_template;
+    int m_templateSpeedIndex = 1;
+    int m_templateGainIndex = 1;
+    bool m_templateStored = false;
+    int m_templatePr = 0;
+    int m_templateQrs = 0;
+    int m_templateQt = 0;
+    int m_templateQtc = 0;
+    QString m_templatePos;
 };
 
 #endif // STDBROWSE_H
