@@ -98,6 +98,8 @@ void EcgUser::userLoginProcess(const QString &username)
     getAdminUser(admin, unused);
     UX_DIAG() << superAdmin << QLatin1Char(' ') << admin << QLatin1Char(' ') << username;
     UxLog4Qt::instance()->setUser(username);
+    // The first line under the new user: who logged in, and when.
+    UxLog4Qt::instance()->action(tr("【登录】") + QStringLiteral("“%1”").arg(username), UxLog4Qt::Succeeded);
     if (username == superAdmin || username == admin)
         userMgrShow();
     else

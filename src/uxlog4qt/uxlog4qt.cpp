@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QMutexLocker>
 
 #include <log4cxx/basicconfigurator.h>
 #include <log4cxx/fileappender.h>
@@ -36,6 +37,7 @@ QString UxLog4Qt::neutralise(const QString &field)
 
 void UxLog4Qt::setUser(const QString &user)
 {
+    QMutexLocker lock(&m_writeMutex);
     m_user = user;
     m_prefix = user.isEmpty() ? QString() : neutralise(user) + QLatin1Char('|');
 }
@@ -44,6 +46,7 @@ bool UxLog4Qt::init(const QString &configPath)
 {
     if (!QFileInfo::exists(configPath)) {
         UX_DIAG() << configPath << QStringLiteral(" 文件不存在！");
+        QMutexLocker lock(&m_writeMutex);
         m_consoleLogger.reset();
         m_fileLogger.reset();
         return false;
@@ -54,6 +57,7 @@ bool UxLog4Qt::init(const QString &configPath)
     if (!qEnvironmentVariableIsSet("VELTRIN_APP_DIR"))
         qputenv("VELTRIN_APP_DIR", QCoreApplication::applicationDirPath().toLocal8Bit());
 
+    QMutexLocker lock(&m_writeMutex);
     // Start from a clean repository so that a second configuration replaces
     // the first instead of adding appenders to it.
     log4cxx::LogManager::resetConfiguration();
@@ -66,6 +70,7 @@ bool UxLog4Qt::init(const QString &configPath)
 
 void UxLog4Qt::reopen()
 {
+    QMutexLocker lock(&m_writeMutex);
     if (!m_fileLogger)
         return;
     log4cxx::helpers::Pool pool;
@@ -80,6 +85,7 @@ void UxLog4Qt::reopen()
 
 void UxLog4Qt::write(Level level, const QString &message, const char *file, const char *function, int line)
 {
+    QMutexLocker lock(&m_writeMutex);
     QString text = m_prefix + neutralise(message);
     if (function && line >= 0 && file) {
         text += QStringLiteral("|%1,%2,%3")

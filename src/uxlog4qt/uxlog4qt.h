@@ -1,6 +1,7 @@
 #ifndef UXLOG4QT_H
 #define UXLOG4QT_H
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -32,7 +33,9 @@ public:
     // leaves every later write a no-op, when the file does not exist.
     bool init(const QString &configPath);
     // Reopens the log files after the log import has renamed them, so that
-    // later events go to a new file under the configured name.
+    // later events go to a new file under the configured name. Writes and
+    // reopen() may come from any thread: they take turns, so no event is
+    // half written when the file changes.
     void reopen();
 
     // How a user action ended. Every operation-log line names one.
@@ -67,6 +70,7 @@ private:
     std::shared_ptr<log4cxx::Logger> m_fileLogger;
     QString m_user;
     QString m_prefix;
+    QMutex m_writeMutex; // one write or reopen at a time
 };
 
 #endif // UXLOG4QT_H

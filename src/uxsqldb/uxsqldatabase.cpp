@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QThread>
+#include <QUrl>
 
 namespace {
 
@@ -120,6 +121,22 @@ void UxSqlDatabase::setReadOnly(bool readOnly)
     m_readOnly = readOnly;
 }
 
+void UxSqlDatabase::setExistingOnly(bool existingOnly)
+{
+    m_existingOnly = existingOnly;
+}
+
+QString UxSqlDatabase::databaseName(const QString &file) const
+{
+    if (!m_existingOnly)
+        return file;
+    // Percent-encoded, so that "?", "#" and "%" in a directory name stay
+    // part of the path.
+    QUrl url = QUrl::fromLocalFile(file);
+    url.setQuery(m_readOnly ? QStringLiteral("mode=ro") : QStringLiteral("mode=rw"));
+    return url.toString(QUrl::FullyEncoded);
+}
+
 void UxSqlDatabase::setFile(const QString &file)
 {
     {
@@ -228,8 +245,10 @@ bool UxSqlDatabase::open(const char *operation)
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs);
     if (m_readOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    if (m_existingOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
     db.setConnectOptions(options);
-    db.setDatabaseName(name);
+    db.setDatabaseName(databaseName(name));
     if (!db.open()) {
         log(operation, db.lastError().text());
         return false;
@@ -254,7 +273,7 @@ bool UxSqlDatabase::isOpen() const
 QSqlDatabase UxSqlDatabase::ready(const char *operation)
 {
     QSqlDatabase db = connection(true);
-    if (db.isOpen() && db.databaseName() == file())
+    if (db.isOpen() && db.databaseName() == databaseName(file()))
         return db;
     bool used = false;
     {

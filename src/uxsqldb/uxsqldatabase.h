@@ -65,6 +65,11 @@ public:
     // Connections opened from now on only read the file (a delivered
     // dictionary); SQLite then refuses to make a missing file.
     void setReadOnly(bool readOnly);
+    // Connections opened from now on open only a file that exists (SQLite's
+    // "mode=rw" URI, "mode=ro" when read-only): a missing file is an open
+    // failure, never a new empty database. For files the program is
+    // delivered with and may change but never makes.
+    void setExistingOnly(bool existingOnly);
 
     // The file of every open and reopen. Setting it makes any result read
     // before out of date (writeGeneration()).
@@ -122,12 +127,16 @@ private:
     bool begin(QSqlDatabase &db, const char *operation);
     bool finish(QSqlDatabase &db, bool commit, const char *operation);
     static void releaseMainThreadConnections();
+    // The name a connection is opened under for the file (its URI for
+    // existing-only connections).
+    QString databaseName(const QString &file) const;
 
     std::shared_ptr<Registry> m_registry;
     QString m_logTag;
     LogValues m_logValues;
     int m_busyTimeoutMs;
     bool m_readOnly = false;
+    bool m_existingOnly = false;
     std::function<void(const QString &)> m_beforeOpen;
     std::function<void(QSqlDatabase &)> m_afterOpen;
     QAtomicInteger<quint64> m_writeGeneration;

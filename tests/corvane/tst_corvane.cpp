@@ -6,6 +6,8 @@
 #include "ecgwavescene.h"
 
 #include "ecgbrowse.h"
+#include "ecgcasedict.h"
+#include "customcase.h"
 #include "ecgcompare.h"
 #include "ecgmeasure.h"
 #include "ecgruleritem.h"
@@ -30,6 +32,7 @@
 #include "uxclock.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
+#include "uxmaskwidget.h"
 #include "uxlog4qt.h"
 #include "uxmessagebox.h"
 #include "widgettest.h"
@@ -47,6 +50,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 
 // The main window against a temporary program directory: the dated report
 // directory, the tool-bar dispatch, logout and exit, and the own record.
@@ -70,6 +74,7 @@ private slots:
     void ownRecordUpdate_data();
     void ownRecordUpdate();
     void reviewFromReportList();
+    void diagnoseFromDictionary();
     void compareFromReportList();
     void leaveReviewWithEdits_data();
     void leaveReviewWithEdits();
@@ -134,6 +139,11 @@ private:
     static void openRow(Corvane *w, int row);
     // The diagnosis box of the review page's shown panel.
     static QTextEdit *diagnosisBox(Corvane *w);
+    // Opens the statement dictionary from the review page's shown panel and
+    // waits for its tree; null on failure.
+    static EcgCaseDict *openDictionary(Corvane *w);
+    static QTreeWidgetItem *dictionaryItem(EcgCaseDict *dict, const QString &text);
+    static void doubleClick(QTreeWidget *tree, QTreeWidgetItem *item);
     static QString recordPath(Corvane *w) { return w->savePath() + QStringLiteral("/20261213100000.zelecg"); }
 
     UserMgrTestEnv *m_dir = nullptr;
@@ -683,6 +693,132 @@ void TstCorvane::reviewFromReportList()
     QCOMPARE(w->reviewPage()->mode(), 3);
     QVERIFY(w->reviewPage()->page()->isReadOnly());
     QCOMPARE(diagnosisBox(w)->toPlainText(), diagnosis);
+    delete w;
+}
+
+EcgCaseDict *TstCorvane::openDictionary(Corvane *w)
+{
+    for (QToolButton *b : w->reviewPage()->findChildren<QToolButton *>(QStringLiteral("ptbtn_diagnosis"))) {
+        if (!b->isVisible())
+            continue;
+        if (!b->isEnabled())
+            return nullptr;
+        b->click();
+        for (UxMainWidget *frame : visibleWindows<UxMainWidget>()) {
+            if (auto *dict = frame->findChild<EcgCaseDict *>()) {
+                auto *tree = dict->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+                return QTest::qWaitFor([tree] { return tree->topLevelItemCount() > 0; }) ? dict : nullptr;
+            }
+        }
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem *TstCorvane::dictionaryItem(EcgCaseDict *dict, const QString &text)
+{
+    const auto items = part<QTreeWidget>(dict, "treeWidget")->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+void TstCorvane::doubleClick(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    if (item->parent())
+        tree->expandItem(item->parent());
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The diagnosis composed in the statement dictionary: opened from the panel
+// over a mask, searched, a statement taken over and saved with the report;
+// a statement of the users' own, added in the editor, stays in the
+// dictionary after a restart.
+void TstCorvane::diagnoseFromDictionary()
+{
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("data"))));
+    QVERIFY(QFile::copy(QStringLiteral(VELTRIN_CASEDICT_DB), m_dir->filePath(QStringLiteral("data/casedict.db"))));
+    QPointer<Corvane> w = windowWithRecord();
+    QVERIFY(w);
+    const QString pid = QStringLiteral("PTB-S0010");
+    openRow(w, reportRow(w, pid));
+    QTextEdit *box = diagnosisBox(w);
+    QVERIFY(box);
+    box->setPlainText(QStringLiteral("窦性心律"));
+
+    const int masks = visibleWindows<UxMaskWidget>().size();
+    QPointer<EcgCaseDict> dict = openDictionary(w);
+    QVERIFY(dict);
+    UxMainWidget *frame = qobject_cast<UxMainWidget *>(dict->window());
+    QVERIFY(frame);
+    QCOMPARE(frame->windowTitle(), QStringLiteral("病例字典"));
+    QCOMPARE(frame->minimumSize(), QSize(600, 600));
+    QCOMPARE(visibleWindows<UxMaskWidget>().size(), masks + 1);
+    QCOMPARE(part<QTextEdit>(dict, "ptedit_diagnose")->toPlainText(), QStringLiteral("窦性心律\n"));
+    QTest::keyClicks(part<QLineEdit>(dict, "pledit_query"), QStringLiteral("xfcd"));
+    QTreeWidgetItem *found = dictionaryItem(dict, QStringLiteral("心房颤动"));
+    QVERIFY(found);
+    QVERIFY(!found->parent());
+    doubleClick(part<QTreeWidget>(dict, "treeWidget"), found);
+    part<QPushButton>(dict, "pbtn_ok")->click();
+    flushDeletes();
+    QVERIFY(!dict);
+    QCOMPARE(visibleWindows<UxMaskWidget>().size(), masks);
+    QCOMPARE(box->toPlainText(), QStringLiteral("窦性心律\n心房颤动"));
+
+    UxHintWindow::instance()->clearTestRecords();
+    part<QToolButton>(w->reviewPage(), "ptbtn_save")->click();
+    QCOMPARE(boxTexts(), QStringList(QStringLiteral("心电报告诊断完成！")));
+    button(w, "ptbtn_ecgmgr")->click();
+    flushDeletes();
+    QTRY_COMPARE(rowStatus(w, reportRow(w, pid)), QStringLiteral("已诊断"));
+    openRow(w, reportRow(w, pid));
+    QVERIFY(diagnosisBox(w));
+    QCOMPARE(diagnosisBox(w)->toPlainText(), QStringLiteral("窦性心律\n心房颤动"));
+
+    // A statement of the users' own.
+    dict = openDictionary(w);
+    QVERIFY(dict);
+    part<QPushButton>(dict, "pbtn_custom")->click();
+    QPointer<CustomCase> editor;
+    for (UxMainWidget *f : visibleWindows<UxMainWidget>())
+        if (auto *e = f->findChild<CustomCase *>())
+            editor = e;
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->userCategoryId() > 0);
+    auto *caseEdit = part<QLineEdit>(editor, "pledit_case");
+    caseEdit->setText(QStringLiteral("本院自定诊断"));
+    emit caseEdit->textEdited(caseEdit->text());
+    QTest::keyClicks(part<QLineEdit>(editor, "pledit_retrieval"), QStringLiteral("byzdzd"));
+    part<QPushButton>(editor, "pbtn_add")->click();
+    emit qobject_cast<UxMainWidget *>(editor->window())->sigClose();
+    flushDeletes();
+    QVERIFY(!editor);
+    QTreeWidgetItem *own = dictionaryItem(dict, QStringLiteral("本院自定诊断"));
+    QVERIFY(own);
+    QCOMPARE(part<QTreeWidget>(dict, "treeWidget")->indexOfTopLevelItem(own->parent()), 0);
+    part<QPushButton>(dict, "pbtn_cancel")->click();
+    flushDeletes();
+    QVERIFY(!dict);
+    QCOMPARE(diagnosisBox(w)->toPlainText(), QStringLiteral("窦性心律\n心房颤动"));
+    delete w;
+    flushDeletes();
+
+    // After a restart, the dictionary still holds it.
+    w = new Corvane;
+    w->resize(1280, 900);
+    w->show();
+    QVERIFY(QTest::qWaitFor([&] { return w->isEnabled(); }));
+    button(w, "ptbtn_ecgmgr")->click();
+    w->reportPage()->refreshEcgFileList();
+    QTRY_VERIFY(reportRow(w, pid) >= 0);
+    openRow(w, reportRow(w, pid));
+    dict = openDictionary(w);
+    QVERIFY(dict);
+    own = dictionaryItem(dict, QStringLiteral("本院自定诊断"));
+    QVERIFY(own && own->parent());
+    QCOMPARE(part<QTreeWidget>(dict, "treeWidget")->indexOfTopLevelItem(own->parent()), 0);
+    part<QPushButton>(dict, "pbtn_cancel")->click();
     delete w;
 }
 

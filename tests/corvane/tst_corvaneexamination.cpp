@@ -904,16 +904,15 @@ void TstCorvaneExamination::automaticAndListExport()
     QTRY_VERIFY(w->isEnabled());
     table->selectRow(row);
     emit w->reportPage()->fileList()->sigPopMenuFunction(EcgFileList::Export);
-    // The dialog may open a moment after the action (under load, after a
-    // first look for open dialogs): wait for its last file, JSON, to carry
-    // the diagnosis, then for the dialog to close.
-    QTRY_VERIFY_WITH_TIMEOUT(QJsonDocument::fromJson(fileBytes(dir + "/" + base + ".json"))
-                                     .object()["tobrell"].toObject()["diagnosisInfo"].toObject()["diagnosis"]
-                                     .toString() == diagnosis,
-                             120000);
+    // The export may start after the request returns (the list reads the
+    // report first): wait for the new file, then for the run's end.
+    auto exportedDiagnosis = [&] {
+        const QJsonObject root = QJsonDocument::fromJson(fileBytes(dir + "/" + base + ".json")).object();
+        return root["tobrell"].toObject()["diagnosisInfo"].toObject();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(exportedDiagnosis()["diagnosis"].toString() == diagnosis, 60000);
     QVERIFY(exportsEnded());
-    const QJsonObject root = QJsonDocument::fromJson(fileBytes(dir + "/" + base + ".json")).object();
-    const QJsonObject diagnosisInfo = root["tobrell"].toObject()["diagnosisInfo"].toObject();
+    const QJsonObject diagnosisInfo = exportedDiagnosis();
     QCOMPARE(diagnosisInfo["diagnosis"].toString(), diagnosis);
     QCOMPARE(diagnosisInfo["hr"].toInt(), 66);
     QCOMPARE(diagnosisInfo["rr"].toInt(), 60000 / 66);

@@ -138,6 +138,7 @@ void TstUserMgr::searchRunsInCurrentPageOnly()
 
 void TstUserMgr::logButtonWithoutViewerDoesNothing()
 {
+    UserMgr::setLogViewerFactory({}); // the default opens the log viewer
     UserMgr *window = openLoaded();
     const int before = QApplication::topLevelWidgets().size();
     part<QToolButton>(window, "ptbtn_log")->click();

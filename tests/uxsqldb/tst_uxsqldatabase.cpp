@@ -4,6 +4,9 @@
 // and texts and patterns that reach SQLite as they were meant.
 #include "uxsqldatabase.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -32,6 +35,8 @@ private slots:
     void transactions();
     void textsTravelValid();
     void likeLimitIsSqlites();
+    void existingOnly_data();
+    void existingOnly();
 
 private:
     int rows();
@@ -171,6 +176,62 @@ void TstUxSqlDatabase::likeLimitIsSqlites()
     QVERIFY(query.prepare(tooLong.text()));
     query.addBindValue(QString(UxSqlStatement::maxLikePattern + 1, QLatin1Char('x')));
     QVERIFY(!query.exec());
+}
+
+void TstUxSqlDatabase::existingOnly_data()
+{
+    QTest::addColumn<QString>("dir");    // below the temporary directory
+    QTest::addColumn<bool>("exists");    // the file is made before the open
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("writes");
+
+    QTest::newRow("missing file stays missing") << "plain" << false << false << false << false;
+    QTest::newRow("missing file, URI characters in the path") << "a?b#c%d 中" << false << false << false << false;
+    QTest::newRow("missing file, read-only") << "ro" << false << true << false << false;
+    QTest::newRow("existing file is read and written") << "rw" << true << false << true << true;
+    QTest::newRow("existing file, URI characters in the path") << "x%41?y#z 中" << true << false << true << true;
+    QTest::newRow("existing file, read-only refuses writes") << "ro2" << true << true << true << false;
+}
+
+void TstUxSqlDatabase::existingOnly()
+{
+    QFETCH(QString, dir);
+    QFETCH(bool, exists);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, opens);
+    QFETCH(bool, writes);
+
+    QVERIFY(QDir(m_dir.path()).mkpath(dir));
+    const QString file = m_dir.filePath(dir + QStringLiteral("/d.db"));
+    if (exists) {
+        UxSqlDatabase maker(QStringLiteral("maker#"), QStringLiteral("test"), UxSqlDatabase::LogFilled, 1000);
+        maker.setFile(file);
+        QVERIFY(maker.exec(UxSqlStatement(QStringLiteral("CREATE TABLE t (v TEXT)")), "make"));
+        maker.releaseConnection();
+    }
+    UxSqlDatabase db(QStringLiteral("existing#"), QStringLiteral("test"), UxSqlDatabase::LogFilled, 1000);
+    db.setExistingOnly(true);
+    db.setReadOnly(readOnly);
+    db.setFile(file);
+    if (!opens)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("unable to open database file")));
+    QCOMPARE(db.open(), opens);
+    QCOMPARE(QFileInfo::exists(file), exists);
+    if (opens) {
+        // A temporary table lives as long as the connection: it shows that
+        // no statement below reopens the file.
+        QVERIFY(db.exec(UxSqlStatement(QStringLiteral("CREATE TEMP TABLE k (x)")), "temp"));
+        if (!writes)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("readonly")));
+        QCOMPARE(db.exec(UxSqlStatement::fill(QStringLiteral("INSERT INTO t VALUES ('%s')"), {dir}), "insert"), writes);
+        int columns = 0;
+        QStringList values;
+        QVERIFY(db.select(UxSqlStatement(QStringLiteral("SELECT v FROM t")), columns, values, "select"));
+        QCOMPARE(values, writes ? QStringList{dir} : QStringList());
+        QVERIFY(db.select(UxSqlStatement(QStringLiteral("SELECT COUNT(*) FROM k")), columns, values, "temp"));
+    }
+    db.releaseConnection();
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstUxSqlDatabase)

@@ -1,6 +1,7 @@
 #include "stdbrowseinfo.h"
 
 #include "diagnoseinfo.h"
+#include "ecgcasedict.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxecgvocabulary.h"
@@ -28,7 +29,9 @@ const double kSignLines = 2.5;
 
 StdBrowseInfo::CaseDictOpener &caseDictOpener()
 {
-    static StdBrowseInfo::CaseDictOpener opener;
+    // The statement dictionary window in its modal frame; tests may put
+    // another opener in its place.
+    static StdBrowseInfo::CaseDictOpener opener = &EcgCaseDict::openDialog;
     return opener;
 }
 

@@ -32,8 +32,9 @@ public:
     // Opens the statement dictionary for a panel: language of the dictionary,
     // the diagnosis text it starts from, the main window its mask covers
     // (may be null) and the function that puts a composed text into the
-    // panel. Installed by the module that owns the dictionary window; without
-    // one the panel's dictionary button is disabled.
+    // panel. The statement dictionary window (EcgCaseDict) by default; a
+    // test may install another, and with an empty one the panel's dictionary
+    // button is disabled.
     using CaseDictOpener = std::function<void(int language, const QString &text, QWidget *mainWidget,
                                               const QString &title,
                                               std::function<void(const QString &)> accept)>;

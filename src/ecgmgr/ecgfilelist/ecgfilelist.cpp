@@ -26,6 +26,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTableWidgetItem>
 #include <QTimer>
 
@@ -276,8 +277,12 @@ void EcgFileList::clearEcgFileList()
 {
     const QPixmap space(imagePath(spaceIcon));
     QTableWidget *table = ui->tableWidget;
+    // Quietly, then one signal for the view (see showEcgInfo).
+    QAbstractItemModel *model = table->model();
+    QSignalBlocker quiet(model);
     for (int row = 0; row < table->rowCount(); ++row) {
-        if (QLabel *icon = statusLabel(row, 0))
+        QLabel *icon = statusLabel(row, 0);
+        if (icon && (!icon->pixmap() || icon->pixmap()->cacheKey() != space.cacheKey()))
             icon->setPixmap(space);
         if (QLabel *text = statusLabel(row, 1))
             text->setText(QLatin1String(blankStatusText));
@@ -286,6 +291,9 @@ void EcgFileList::clearEcgFileList()
                 item->setText(QString());
         }
     }
+    quiet.unblock();
+    if (table->rowCount() > 0)
+        emit model->dataChanged(model->index(0, ColPid), model->index(table->rowCount() - 1, ColumnCount - 1));
 }
 
 void EcgFileList::showEcgInfo()
@@ -315,6 +323,10 @@ void EcgFileList::showEcgInfo()
     for (int i = 0; i < AgeUnitCount; ++i)
         units[i] = i == AgeUnknown ? QString() : UxEcgVocabulary::ageUnitText(i);
 
+    // The cells change quietly and the view hears of them once: a signal
+    // per cell had the view work out each cell's place 1,900 times a page.
+    QAbstractItemModel *model = table->model();
+    QSignalBlocker quiet(model);
     for (int row = 0; row < rows; ++row) {
         const EcgReportInfo &r = ecgReportList.at(row);
         // An unknown sex or age unit leaves the cell empty.
@@ -332,8 +344,12 @@ void EcgFileList::showEcgInfo()
                              + leadSuffix;
         const bool known = isKnownStatus(r.checkStatus);
 
-        if (QLabel *icon = statusLabel(row, 0))
-            icon->setPixmap(icons[known ? r.checkStatus : statusCount]);
+        // A label given its pixmap again lays its cell out again: only a
+        // changed status changes the icon.
+        const QPixmap &shown = icons[known ? r.checkStatus : statusCount];
+        QLabel *icon = statusLabel(row, 0);
+        if (icon && (!icon->pixmap() || icon->pixmap()->cacheKey() != shown.cacheKey()))
+            icon->setPixmap(shown);
         if (QLabel *text = statusLabel(row, 1))
             text->setText(known ? statuses[r.checkStatus] : QString());
         const QString texts[ColumnCount] = {
@@ -345,6 +361,9 @@ void EcgFileList::showEcgInfo()
                 cell->setText(texts[c]);
         }
     }
+    quiet.unblock();
+    if (rows > 0)
+        emit model->dataChanged(model->index(0, ColPid), model->index(rows - 1, ColumnCount - 1));
 }
 
 void EcgFileList::updateColumnWidth()

@@ -6,6 +6,7 @@
 #include "ecgdevicedriver.h"
 #include "serialapi.h"
 #include "uxdiag.h"
+#include "wifidaq.h"
 #include "zeldaq.h"
 #include "zelseries.h"
 
@@ -21,6 +22,7 @@ EcgDataCollect::EcgDataCollect(QObject *parent)
     m_drivers[KindOrvoNet] = new OrvoNet(this);
     m_drivers[KindEcgDaq] = new EcgDaq(this);
     m_drivers[KindZelSeries] = new ZelSeries(this);
+    m_drivers[KindWifiDaq] = new WifiDaq(this);
     m_drivers[KindZelDaq] = new ZelDaq(this);
     auto *bluetooth = new BluetoothDaq(this);
     m_drivers[KindBluetoothDaq] = bluetooth;
@@ -136,7 +138,9 @@ void EcgDataCollect::watchSilence()
 
 void EcgDataCollect::daqConnect()
 {
-    // Only the Wi-Fi box is asked to stream; its driver is not part of this build.
+    // Only the Wi-Fi box is asked to stream.
+    if (m_kind == KindWifiDaq)
+        static_cast<WifiDaq *>(m_drivers[KindWifiDaq])->daqConnect();
 }
 
 QStringList EcgDataCollect::serialPortNames()

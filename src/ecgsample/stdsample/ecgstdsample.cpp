@@ -370,8 +370,6 @@ void EcgStdSample::ecgSampleModuleInit()
     QString description;
     connectionInfo(description);
     QString text = QStringLiteral("<html>") + failure + QStringLiteral("<br><br>") + description;
-    if (isEcgDeviceKind(m_deviceKind) && !collect->driver(m_deviceKind))
-        text += QStringLiteral("<br>") + tr("此设备在当前版本中不可用。");
     text += QStringLiteral("</html>");
     updateConnectStatus(failure);
     // A device that is plugged in (or switched on) later is found without

@@ -1,13 +1,16 @@
 #include "samplesetting.h"
 #include "ui_samplesetting.h"
 
+#include "orvomgr.h"
 #include "samplesettingconfig.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxdialogprovider.h"
 #include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
+#include "uxmainwidget.h"
 #include "uxmessagebox.h"
+#include "uxqrcode.h"
 #include "uxqtcommon.h"
 
 #include <QDir>
@@ -332,9 +335,25 @@ void SampleSetting::updateEcgFilePath()
 
 void SampleSetting::getNetInfo()
 {
-    // The Orvo discovery window and the Wi-Fi box dialog belong to the
-    // acquisition drivers; until they are present the address is typed in.
-    UX_DIAG() << "no address dialog for device type " << ui->pcbbox_device_type->currentIndex();
+    const int type = ui->pcbbox_device_type->currentIndex();
+    if (type == 0) {
+        const QString title = tr("Orvo设备管理");
+        auto *search = new OrvoMgr;
+        search->setWindowTitle(title);
+        UxMainWidget *frame = UxMainWidget::openDialog(search, title, UxMainWidget::DialogFrame, QSize(800, 702),
+                                                       m_mainWidget);
+        search->setMainWidget(frame);
+        connect(search, &OrvoMgr::sigClose, frame, &QWidget::close);
+        connect(search, &OrvoMgr::sigSelectResult, this, &SampleSetting::updateOrvoInfo);
+    } else if (type == 3) {
+        const QString title = tr("WIFI采集盒连接配置");
+        auto *pairing = new UxQRCode;
+        pairing->setWindowTitle(title);
+        connect(pairing, &UxQRCode::sigUpdateWifiInfo, this, &SampleSetting::updateWifiInfo);
+        UxMainWidget *frame = UxMainWidget::openDialog(pairing, title, UxMainWidget::DialogFrame, QSize(560, 260),
+                                                       m_mainWidget);
+        connect(pairing, &UxQRCode::sigClose, frame, &QWidget::close);
+    }
 }
 
 void SampleSetting::updateOrvoInfo(const QStringList &device)

@@ -402,6 +402,14 @@
 <context>
     <name>SampleSetting</name>
     <message>
+        <source>Orvo设备管理</source>
+        <translation>Orvo设备管理</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒连接配置</source>
+        <translation>WIFI采集盒连接配置</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>

@@ -402,6 +402,14 @@
 <context>
     <name>SampleSetting</name>
     <message>
+        <source>Orvo设备管理</source>
+        <translation>Orvo devices</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒连接配置</source>
+        <translation>Wi-Fi acquisition box pairing</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>

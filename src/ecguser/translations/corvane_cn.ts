@@ -8,6 +8,10 @@
         <translation>【运行】Meridel Veltrin</translation>
     </message>
     <message>
+        <source>【登录】</source>
+        <translation>【登录】</translation>
+    </message>
+    <message>
         <source>Meridel Veltrin</source>
         <translation>Meridel Veltrin</translation>
     </message>

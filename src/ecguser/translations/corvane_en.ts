@@ -8,6 +8,10 @@
         <translation>[Run] Meridel Veltrin</translation>
     </message>
     <message>
+        <source>【登录】</source>
+        <translation>[Login]</translation>
+    </message>
+    <message>
         <source>Meridel Veltrin</source>
         <translation>Meridel Veltrin</translation>
     </message>

@@ -1,4 +1,5 @@
 #include "usermgr.h"
+#include "ecglog.h"
 #include "usermgrquote.h"
 #include "ui_usermgr.h"
 
@@ -27,7 +28,8 @@ const QSize kUserInfoMinimumSize(680, 660);
 const QSize kLogMinimumSize(900, 680);
 const qreal kShadowBlur = 10;
 
-UserMgr::LogViewerFactory s_logViewerFactory;
+// The operation-log viewer, unless a test installs another factory.
+UserMgr::LogViewerFactory s_logViewerFactory = [] { return new EcgLog; };
 
 } // namespace
 

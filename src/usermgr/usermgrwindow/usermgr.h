@@ -27,8 +27,9 @@ class UserMgr : public QWidget
     Q_OBJECT
 
 public:
-    // What the log button opens: a new viewer widget, or null. Until one is
-    // installed the log button does nothing.
+    // What the log button opens: a new viewer widget, or null. The default
+    // makes the operation-log viewer EcgLog; with an empty factory the log
+    // button does nothing.
     using LogViewerFactory = std::function<QWidget *()>;
 
     explicit UserMgr(QWidget *parent = nullptr);

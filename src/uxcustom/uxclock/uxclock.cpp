@@ -25,6 +25,7 @@ const int defaultDelays[UxClock::DelayCount] = {
     60000,  // PrintTimeout: 60 polls
     300,    // PrintClose
     1800000, // PrintPreviewWait: 30 minutes
+    1000,   // OrvoSearchTick
 };
 
 const int unset = -1;

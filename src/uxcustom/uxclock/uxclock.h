@@ -34,6 +34,7 @@ public:
         PrintTimeout,          // print overlay: longest wait for a final print status
         PrintClose,            // print overlay: from the final status to the close
         PrintPreviewWait,      // print overlay: status 0 while the print program runs (a preview is open)
+        OrvoSearchTick,        // Orvo search window: one second of its countdown
         DelayCount
     };
 

@@ -147,8 +147,8 @@ private slots:
     void deviceErrorTextsPerKind();
     void connectionDescription_data();
     void connectionDescription();
-    void devicesWithoutDriverReportNotAvailable_data();
-    void devicesWithoutDriverReportNotAvailable();
+    void failedDevicesReportTheirFailure_data();
+    void failedDevicesReportTheirFailure();
     void noDeviceIsNamedOnceNotPerTick();
     void storageGuard_data();
     void storageGuard();
@@ -855,18 +855,17 @@ void TstEcgStdSample::connectionDescription()
     QCOMPARE(text, description);
 }
 
-void TstEcgStdSample::devicesWithoutDriverReportNotAvailable_data()
+void TstEcgStdSample::failedDevicesReportTheirFailure_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("failure");
     QTest::newRow("Orvo") << 1 << "连接Orvo设备失败！";
     QTest::newRow("Brantal card") << 2 << "连接Brantal心电采集卡失败！";
-    QTest::newRow("Wi-Fi box") << 4 << "连接WIFI采集卡失败！";
     QTest::newRow("Bluetooth") << 6 << "连接蓝牙采集卡失败！";
     QTest::newRow("Zel box, no port") << 5 << "连接ZEL采集盒失败！";
 }
 
-void TstEcgStdSample::devicesWithoutDriverReportNotAvailable()
+void TstEcgStdSample::failedDevicesReportTheirFailure()
 {
     QFETCH(int, kind);
     QFETCH(QString, failure);
@@ -883,8 +882,6 @@ void TstEcgStdSample::devicesWithoutDriverReportNotAvailable()
     page.connectionInfo(description);
     const QString text = boxes().first().text;
     QVERIFY2(text.startsWith("<html>" + failure + "<br><br>" + description), qPrintable(text));
-    // Only kinds without a driver say that the device is not available.
-    QCOMPARE(text.contains("此设备在当前版本中不可用。"), kind == 4);
     QCOMPARE(part<QLabel>(&page, "plabel_status_hint")->toolTip(), failure);
     QVERIFY(part<QLabel>(&page, "plabel_status_hint")->text().contains("#ff0000"));
 }

@@ -25,6 +25,8 @@ bool NetApi::open()
         made = m_tcpClient;
     } else if (m_config.type == NetApiConfig::UdpServer) {
         m_udpServer = new UxUdpServer(m_config.ip, m_config.port);
+        if (!m_config.peer.isEmpty())
+            m_udpServer->setPeerAddress(QHostAddress(m_config.peer));
         made = m_udpServer;
     } else {
         UX_DIAG() << "unknown link type" << m_config.type;

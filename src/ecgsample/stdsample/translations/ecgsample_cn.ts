@@ -186,10 +186,6 @@
         <translation>未选择采集设备！</translation>
     </message>
     <message>
-        <source>此设备在当前版本中不可用。</source>
-        <translation>此设备在当前版本中不可用。</translation>
-    </message>
-    <message>
         <source>采集界面设置保存失败！</source>
         <translation>采集界面设置保存失败！</translation>
     </message>

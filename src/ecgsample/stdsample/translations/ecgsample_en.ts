@@ -186,10 +186,6 @@
         <translation>No acquisition device is chosen!</translation>
     </message>
     <message>
-        <source>此设备在当前版本中不可用。</source>
-        <translation>This device is not available in this version.</translation>
-    </message>
-    <message>
         <source>采集界面设置保存失败！</source>
         <translation>The acquisition screen settings could not be saved!</translation>
     </message>

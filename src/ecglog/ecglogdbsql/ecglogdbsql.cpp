@@ -1,0 +1,74 @@
+#include "ecglogdbsql.h"
+
+#include "usermgrdbsql.h"
+
+static const char resourcePath[] = ":/dbsql/ecglogdbsql/dbsql.xml";
+
+// The statement resource, kept linked into this static library.
+static QString statementResource()
+{
+    Q_INIT_RESOURCE(ecglogdbsql);
+    return QString::fromLatin1(resourcePath);
+}
+
+EcgLogDbSql *EcgLogDbSql::instance()
+{
+    static EcgLogDbSql catalogue(statementResource());
+    return &catalogue;
+}
+
+EcgLogDbSql::EcgLogDbSql(const QString &path)
+    : m_statements(UserMgrDbSql::sqlFileLoad(path, knownNames()))
+{
+}
+
+EcgLogDbSql::~EcgLogDbSql() = default;
+
+QStringList EcgLogDbSql::knownNames()
+{
+    return {
+        QStringLiteral("ecgLogTableName"),
+        QStringLiteral("queryTableEcgLog"),
+        QStringLiteral("createTableEcgLog"),
+        QStringLiteral("insertRecordEcgLogBatch"),
+        QStringLiteral("selectRecordEcgLog"),
+        QStringLiteral("selectRecordEcgLogUser"),
+        QStringLiteral("selectRecordEcgLogDateTimeMax"),
+        QStringLiteral("selectRecordEcgLogDateTimeMin"),
+        QStringLiteral("selectRecordEcgLogNumber"),
+        QStringLiteral("ecgLogIdOrder"),
+        QStringLiteral("groupEcgLogUser"),
+        QStringLiteral("createIndexEcgLogUser"),
+        QStringLiteral("createIndexEcgLogLevel"),
+        QStringLiteral("queryTableEcgLogImport"),
+        QStringLiteral("createTableEcgLogImport"),
+        QStringLiteral("insertRecordEcgLogImport"),
+        QStringLiteral("selectRecordEcgLogImport"),
+        QStringLiteral("selectCondition"),
+        QStringLiteral("user"),
+        QStringLiteral("dateTime"),
+        QStringLiteral("logLevel"),
+    };
+}
+
+QString EcgLogDbSql::value(const char *name) const
+{
+    return UserMgrDbSql::sqlMapValue(m_statements, QLatin1String(name), 0);
+}
+
+QString EcgLogDbSql::ecgLogTableName() const { return value("ecgLogTableName"); }
+QString EcgLogDbSql::queryTableEcgLog() const { return value("queryTableEcgLog"); }
+QString EcgLogDbSql::createTableEcgLog() const { return value("createTableEcgLog"); }
+QString EcgLogDbSql::insertRecordEcgLogBatch() const { return value("insertRecordEcgLogBatch"); }
+QString EcgLogDbSql::selectRecordEcgLog() const { return value("selectRecordEcgLog"); }
+QString EcgLogDbSql::selectRecordEcgLogUser() const { return value("selectRecordEcgLogUser"); }
+QString EcgLogDbSql::selectRecordEcgLogDateTimeMin() const { return value("selectRecordEcgLogDateTimeMin"); }
+QString EcgLogDbSql::selectRecordEcgLogNumber() const { return value("selectRecordEcgLogNumber"); }
+QString EcgLogDbSql::ecgLogIdOrder() const { return value("ecgLogIdOrder"); }
+QString EcgLogDbSql::groupEcgLogUser() const { return value("groupEcgLogUser"); }
+QString EcgLogDbSql::createIndexEcgLogUser() const { return value("createIndexEcgLogUser"); }
+QString EcgLogDbSql::createIndexEcgLogLevel() const { return value("createIndexEcgLogLevel"); }
+QString EcgLogDbSql::queryTableEcgLogImport() const { return value("queryTableEcgLogImport"); }
+QString EcgLogDbSql::createTableEcgLogImport() const { return value("createTableEcgLogImport"); }
+QString EcgLogDbSql::insertRecordEcgLogImport() const { return value("insertRecordEcgLogImport"); }
+QString EcgLogDbSql::selectRecordEcgLogImport() const { return value("selectRecordEcgLogImport"); }

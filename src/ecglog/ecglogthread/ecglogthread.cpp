@@ -1,0 +1,79 @@
+#include "ecglogthread.h"
+
+#include "ecglogdb.h"
+#include "ecglogdbsql.h"
+#include "ecglogimport.h"
+
+EcgLogThread::EcgLogThread() = default;
+
+// The owner waits for the run (a running QThread must not be destroyed).
+EcgLogThread::~EcgLogThread()
+{
+    wait();
+}
+
+void EcgLogThread::setEcgLogInfoToDb(const QString &logPath, QStringList *users, QString *earliest)
+{
+    m_logPath = logPath;
+    m_users = users;
+    m_earliest = earliest;
+    m_job = ImportJob;
+}
+
+void EcgLogThread::setEcgLogExport(QStringList *rows, int *columnCount, const EcgLogFilter &filter)
+{
+    m_rows = rows;
+    m_columnCount = columnCount;
+    m_filter = filter;
+    m_job = ExportJob;
+}
+
+void EcgLogThread::run()
+{
+    m_ok = false;
+    if (m_job == ImportJob)
+        ecgLogInfoProcess();
+    else if (m_job == ExportJob)
+        ecgLogExportProcess();
+}
+
+void EcgLogThread::ecgLogInfoProcess()
+{
+    m_importedRows = 0;
+    bool ok = EcgLogImport::importAll(m_logPath, &m_importedRows);
+    QStringList users;
+    QString earliest;
+    if (EcgLogImport::selectUsers(users) && m_users)
+        *m_users = users;
+    else
+        ok = false;
+    if (EcgLogImport::selectEarliest(earliest) && m_earliest)
+        *m_earliest = earliest;
+    else
+        ok = false;
+    m_ok = ok;
+    emit sigEcgLogProcessFinished();
+}
+
+void EcgLogThread::ecgLogExportProcess()
+{
+    m_ok = selectEcgLog();
+    emit sigEcgLogProcessFinished();
+}
+
+bool EcgLogThread::selectEcgLog()
+{
+    if (!m_rows || !m_columnCount)
+        return false;
+    m_rows->clear();
+    *m_columnCount = 0;
+    EcgLogDbSql *sql = EcgLogDbSql::instance();
+    int columns = 0;
+    QStringList values;
+    if (!EcgLogDb::instance()->selectSql(m_filter.statement(sql->selectRecordEcgLog(), sql->ecgLogIdOrder()),
+                                         columns, values))
+        return false;
+    *m_columnCount = columns;
+    *m_rows = values;
+    return true;
+}

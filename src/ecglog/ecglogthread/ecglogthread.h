@@ -1,0 +1,64 @@
+#ifndef ECGLOGTHREAD_H
+#define ECGLOGTHREAD_H
+
+#include "ecglogfilter.h"
+
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+// The log viewer's worker: one job per start(), on its own connection of
+// EcgLogDb (dropped as the run ends).
+//
+// Import (setEcgLogInfoToDb): EcgLogImport::importAll on the text log, then
+// the user list and the earliest time for the viewer's filters. Export
+// query (setEcgLogExport): the rows of a filter, newest id first, every value
+// bound.
+//
+// The results are written through the pointers handed over with the request;
+// the owner reads them only after sigEcgLogProcessFinished() (queued to its
+// thread) and makes no new request while a job runs. ok() tells how the last
+// job ended.
+class EcgLogThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    enum Job { NoJob = 0, ImportJob = 1, ExportJob = 2 };
+
+    EcgLogThread();
+    ~EcgLogThread() override;
+
+    void setEcgLogInfoToDb(const QString &logPath, QStringList *users, QString *earliest);
+    void setEcgLogExport(QStringList *rows, int *columnCount, const EcgLogFilter &filter);
+
+    int job() const { return m_job; }
+    // Whether the last job succeeded (an empty export selection does).
+    bool ok() const { return m_ok; }
+    // The entries the last import added.
+    int importedRows() const { return m_importedRows; }
+
+signals:
+    void sigEcgLogProcessMessage(const QString &text);
+    void sigEcgLogProcessFinished();
+
+protected:
+    void run() override;
+
+private:
+    void ecgLogInfoProcess();
+    void ecgLogExportProcess();
+    bool selectEcgLog();
+
+    int m_job = NoJob;
+    bool m_ok = false;
+    int m_importedRows = 0;
+    QString m_logPath;
+    QStringList *m_users = nullptr;
+    QString *m_earliest = nullptr;
+    QStringList *m_rows = nullptr;
+    int *m_columnCount = nullptr;
+    EcgLogFilter m_filter;
+};
+
+#endif // ECGLOGTHREAD_H

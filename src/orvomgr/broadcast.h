@@ -1,0 +1,39 @@
+#ifndef BROADCAST_H
+#define BROADCAST_H
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QUdpSocket;
+
+// The discovery socket: bound to the local port the answers come to, it sends
+// the probe to the discovery address (the IPv4 broadcast address in a clinic,
+// a loopback address in tests) and hands every datagram it receives on.
+class Broadcast : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Broadcast(QObject *parent = nullptr);
+
+    // Binds the port on every IPv4 address. On failure the socket's error
+    // goes to the debug output and the result is false.
+    bool bind(quint16 port);
+    bool isBound() const;
+    QString errorString() const;
+    // One datagram to address:port; the bytes written, -1 on failure.
+    qint64 send(const char *data, qint64 size, const QString &address, quint16 port);
+
+signals:
+    void sigBroadcastDataProcess(QByteArray &datagram);
+
+private slots:
+    void receiveData();
+
+private:
+    QUdpSocket *m_socket = nullptr;
+    QString m_error;
+};
+
+#endif // BROADCAST_H

@@ -1,0 +1,93 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>OrvoMgr</name>
+    <message>
+        <source>输入Orvo系列设备IP地址</source>
+        <translation>输入Orvo系列设备IP地址</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>查找无法开始：未设置查找地址。</source>
+        <translation>查找无法开始：未设置查找地址。</translation>
+    </message>
+    <message>
+        <source>查找无法开始：本机端口%1不可用。</source>
+        <translation>查找无法开始：本机端口%1不可用。</translation>
+    </message>
+    <message>
+        <source>正在查找局域网中在线Orvo设备，请等待</source>
+        <translation>正在查找局域网中在线Orvo设备，请等待</translation>
+    </message>
+    <message>
+        <source>剩余时间</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoMgrList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>设备型号</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>SN码</source>
+        <translation>SN码</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>可连接</source>
+        <translation>可连接</translation>
+    </message>
+    <message>
+        <source>连接被占用</source>
+        <translation>连接被占用</translation>
+    </message>
+    <message>
+        <source>不可连接</source>
+        <translation>不可连接</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoReplyParser</name>
+    <message>
+        <source>发给自己的广播消息！</source>
+        <translation>发给自己的广播消息！</translation>
+    </message>
+    <message>
+        <source>已使用</source>
+        <translation>已使用</translation>
+    </message>
+    <message>
+        <source>未使用</source>
+        <translation>未使用</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>UxQRCode</name>
+    <message>
+        <source>WIFI信息</source>
+        <translation>WIFI信息</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>工作站信息</source>
+        <translation>工作站信息</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>输入WIFI名称</source>
+        <translation>输入WIFI名称</translation>
+    </message>
+    <message>
+        <source>输入WIFI密码</source>
+        <translation>输入WIFI密码</translation>
+    </message>
+    <message>
+        <source>请输入WIFI名称！</source>
+        <translation>请输入WIFI名称！</translation>
+    </message>
+    <message>
+        <source>请输入WIFI密码！</source>
+        <translation>请输入WIFI密码！</translation>
+    </message>
+    <message>
+        <source>本机没有可供采集盒连接的IPv4地址！</source>
+        <translation>本机没有可供采集盒连接的IPv4地址！</translation>
+    </message>
+    <message>
+        <source>请用WIFI采集盒扫描二维码</source>
+        <translation>请用WIFI采集盒扫描二维码</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,327 @@
+#include "ecglogexport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include "veltrintest.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+// The export writers: the files of one row and of an empty selection, the
+// writer chosen by the suffix, the escaping checked by xmllint, the workbook
+// read back by openpyxl, and files written whole or not at all.
+class TstEcgLogExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void golden_data();
+    void golden();
+    void formatBySuffix_data();
+    void formatBySuffix();
+    void suffixFromFilter_data();
+    void suffixFromFilter();
+    void xmllintReadsEscapedTexts_data();
+    void xmllintReadsEscapedTexts();
+    void xmlDropsCharactersItCannotCarry();
+    void workbookReadBack();
+    void workbookSpillsOntoFurtherSheets();
+    void failedWriteKeepsEarlierFile_data();
+    void failedWriteKeepsEarlierFile();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+const QDateTime created(QDate(2021, 10, 1), QTime(8, 30, 0));
+const QStringList oneRow = { "12", "2021-09-29 10:15:30", "INFO", "wang", "【用户管理】" };
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs a program; its standard output, or a null array when it failed.
+QByteArray run(const QString &program, const QStringList &args, QByteArray *errors = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning() << program << args << p.readAllStandardError();
+        return QByteArray();
+    }
+    if (errors)
+        *errors = p.readAllStandardError();
+    QByteArray out = p.readAllStandardOutput();
+    return out.isNull() ? QByteArray("") : out;
+}
+
+// What xmllint --xpath prints for a string: the string and a line end.
+QString xpathString(const QByteArray &out)
+{
+    QString text = QString::fromUtf8(out);
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+QString xmllint()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+}
+
+// The sheets of a workbook as openpyxl reads them: [{"title", "rows": [[...]]}].
+QJsonArray readWorkbook(const QString &path)
+{
+    static const char script[] =
+        "import json, sys, openpyxl\n"
+        "wb = openpyxl.load_workbook(sys.argv[1], read_only=True)\n"
+        "out = [{'title': ws.title, 'rows': [[c if c is not None else '' for c in row]\n"
+        "        for row in ws.iter_rows(values_only=True)]} for ws in wb.worksheets]\n"
+        "sys.stdout.write(json.dumps(out, ensure_ascii=False))\n";
+    const QByteArray out = run(QStringLiteral("/usr/bin/python3"), { "-c", QString::fromLatin1(script), path });
+    return QJsonDocument::fromJson(out).array();
+}
+
+QStringList rowTexts(const QJsonArray &rows, int row)
+{
+    QStringList texts;
+    for (const QJsonValue &v : rows.at(row).toArray())
+        texts.append(v.toString());
+    while (!texts.isEmpty() && texts.last().isEmpty())
+        texts.removeLast();
+    return texts;
+}
+
+QStringList rows(int count, const QString &text = QStringLiteral("文本"))
+{
+    QStringList cells;
+    for (int i = 0; i < count; ++i)
+        cells << QString::number(count - i) << "2021-09-29 10:15:30" << "INFO" << "wang" << text + QString::number(i);
+    return cells;
+}
+
+} // namespace
+
+void TstEcgLogExport::golden_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("golden");
+
+    QTest::newRow("text, one row") << int(EcgLogExport::Text) << oneRow << "onerow.txt";
+    QTest::newRow("text, empty") << int(EcgLogExport::Text) << QStringList() << "empty.txt";
+    QTest::newRow("html, one row") << int(EcgLogExport::Html) << oneRow << "onerow.html";
+    QTest::newRow("html, empty") << int(EcgLogExport::Html) << QStringList() << "empty.html";
+    QTest::newRow("xml, one row") << int(EcgLogExport::Xml) << oneRow << "onerow.xml";
+    QTest::newRow("xml, empty") << int(EcgLogExport::Xml) << QStringList() << "empty.xml";
+}
+
+void TstEcgLogExport::golden()
+{
+    QFETCH(int, format);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, golden);
+    const QString path = m_dir.filePath(golden);
+    QVERIFY(EcgLogExport::write(EcgLogExport::Format(format), path, cells, 5, created));
+    QCOMPARE(QString::fromUtf8(readFile(path)), QString::fromUtf8(readFile(QStringLiteral(ECGLOG_GOLDEN_DIR "/") + golden)));
+}
+
+void TstEcgLogExport::formatBySuffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format");
+
+    QTest::newRow("LOG.TXT") << "LOG.TXT" << int(EcgLogExport::Text);
+    QTest::newRow(".htm") << "/tmp/a.htm" << int(EcgLogExport::Html);
+    QTest::newRow(".html") << "a.html" << int(EcgLogExport::Html);
+    QTest::newRow(".xml") << "a.xml" << int(EcgLogExport::Xml);
+    QTest::newRow(".xlsx") << "a.xlsx" << int(EcgLogExport::Workbook);
+    QTest::newRow(".xls") << "a.xls" << int(EcgLogExport::Workbook);
+    QTest::newRow(".XLSX") << "A.XLSX" << int(EcgLogExport::Workbook);
+    QTest::newRow("log.xml.bak") << "log.xml.bak" << int(EcgLogExport::NoFormat);
+    QTest::newRow("no suffix") << "export" << int(EcgLogExport::NoFormat);
+}
+
+void TstEcgLogExport::formatBySuffix()
+{
+    QFETCH(QString, name);
+    QFETCH(int, format);
+    QCOMPARE(int(EcgLogExport::formatFor(name)), format);
+}
+
+void TstEcgLogExport::suffixFromFilter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("no suffix, text") << "/d/log" << 0 << "/d/log.txt";
+    QTest::newRow("no suffix, html") << "/d/log" << 1 << "/d/log.htm";
+    QTest::newRow("no suffix, workbook") << "/d/log" << 3 << "/d/log.xlsx";
+    QTest::newRow("dot in a folder") << "/d.v2/log" << 2 << "/d.v2/log.xml";
+    QTest::newRow("own suffix kept") << "/d/log.TXT" << 3 << "/d/log.TXT";
+}
+
+void TstEcgLogExport::suffixFromFilter()
+{
+    QFETCH(QString, name);
+    QFETCH(int, filterIndex);
+    QFETCH(QString, result);
+    const QStringList filters = EcgLogExport::dialogFilter().split(QStringLiteral(";;"));
+    QCOMPARE(filters.size(), 4);
+    QCOMPARE(EcgLogExport::withFilterSuffix(name, filters.at(filterIndex)), result);
+}
+
+void TstEcgLogExport::xmllintReadsEscapedTexts_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("markup characters") << "a < b & c > \"d\" 'e'";
+    QTest::newRow("looks like a tag") << "<script>alert('x')</script>";
+    QTest::newRow("entity text") << "&amp; &lt;";
+    QTest::newRow("tab kept") << "a\tb";
+    QTest::newRow("beyond the basic plane") << QStringLiteral("心电 \U0001F600 end");
+}
+
+void TstEcgLogExport::xmllintReadsEscapedTexts()
+{
+    QFETCH(QString, text);
+    QVERIFY2(!xmllint().isEmpty(), "xmllint (libxml2-utils) is installed");
+    const QStringList cells = { "1", "2021-09-29 10:15:30", "INFO", "o'neil \"x\"", text };
+
+    const QString xml = m_dir.filePath(QStringLiteral("escaped.xml"));
+    QVERIFY(EcgLogExport::write(EcgLogExport::Xml, xml, cells, 5, created));
+    QByteArray errors;
+    QVERIFY(!run(xmllint(), { "--noout", xml }, &errors).isNull());
+    QCOMPARE(errors, QByteArray());
+    QCOMPARE(xpathString(run(xmllint(), { "--xpath", "string(/RECORDS/RECORD/@logInfo)", xml })), text);
+    QCOMPARE(xpathString(run(xmllint(), { "--xpath", "string(/RECORDS/RECORD/@user)", xml })),
+             cells.at(3));
+
+    const QString html = m_dir.filePath(QStringLiteral("escaped.html"));
+    QVERIFY(EcgLogExport::write(EcgLogExport::Html, html, cells, 5, created));
+    QVERIFY(!run(xmllint(), { "--html", "--noout", html }, &errors).isNull());
+    QCOMPARE(errors, QByteArray());
+    QCOMPARE(xpathString(run(xmllint(), { "--html", "--xpath", "string(//tr[2]/td[5])", html })), text);
+}
+
+void TstEcgLogExport::xmlDropsCharactersItCannotCarry()
+{
+    const QString text = QStringLiteral("a") + QChar(0x01) + QChar(0x1F) + QStringLiteral("b") + QChar(0xFFFE)
+                         + QStringLiteral("c") + QChar(0xD800) + QStringLiteral("d");
+    const QString xml = m_dir.filePath(QStringLiteral("control.xml"));
+    QVERIFY(EcgLogExport::write(EcgLogExport::Xml, xml, { "1", "t", "INFO", "u", text }, 5, created));
+    QVERIFY(!run(xmllint(), { "--noout", xml }).isNull());
+    QCOMPARE(xpathString(run(xmllint(), { "--xpath", "string(/RECORDS/RECORD/@logInfo)", xml })),
+             QStringLiteral("abc") + QChar(0xFFFD) + QStringLiteral("d"));
+}
+
+void TstEcgLogExport::workbookReadBack()
+{
+    const QString path = m_dir.filePath(QStringLiteral("three.xlsx"));
+    QStringList cells;
+    cells << "3" << "2021-09-29 10:15:32" << "ERROR" << "王医生" << "【用户管理】冻结用户“李前”：成功"
+          << "2" << "2021-09-29 10:15:31" << "WARN" << "o'neil" << "a < b & \"c\""
+          << "1" << "2021-09-29 10:15:30" << "INFO" << "admin" << "【运行】Meridel Veltrin";
+    QVERIFY(EcgLogExport::write(EcgLogExport::Workbook, path, cells, 5, created));
+    QVERIFY(readFile(path).startsWith("PK")); // an Office Open XML package
+
+    const QJsonArray sheets = readWorkbook(path);
+    QCOMPARE(sheets.size(), 1);
+    const QJsonArray rows = sheets.at(0).toObject().value("rows").toArray();
+    QCOMPARE(rowTexts(rows, 0), QStringList({ "创建时间", "2021-10-01 08:30:00" }));
+    QCOMPARE(rowTexts(rows, 1), QStringList());
+    QCOMPARE(rowTexts(rows, 2), QStringList({ "序号", "时间", "消息级别", "操作用户", "消息描述" }));
+    QCOMPARE(rows.size(), 6);
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(rowTexts(rows, 3 + k), cells.mid(5 * k, 5));
+}
+
+void TstEcgLogExport::workbookSpillsOntoFurtherSheets()
+{
+    const QString path = m_dir.filePath(QStringLiteral("spill.xlsx"));
+    const QStringList cells = rows(5);
+    // Three heading rows and two log rows per sheet.
+    QVERIFY(EcgLogExport::write(EcgLogExport::Workbook, path, cells, 5, created, 5));
+    const QJsonArray sheets = readWorkbook(path);
+    QCOMPARE(sheets.size(), 3);
+    QStringList seen;
+    for (const QJsonValue &sheet : sheets) {
+        const QJsonArray r = sheet.toObject().value("rows").toArray();
+        QCOMPARE(rowTexts(r, 0).first(), QStringLiteral("创建时间"));
+        QCOMPARE(rowTexts(r, 2).first(), QStringLiteral("序号"));
+        QVERIFY(r.size() <= 5);
+        for (int i = 3; i < r.size(); ++i)
+            seen += rowTexts(r, i);
+    }
+    QCOMPARE(seen, cells);
+}
+
+void TstEcgLogExport::failedWriteKeepsEarlierFile_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("text") << int(EcgLogExport::Text) << "cut.txt";
+    QTest::newRow("html") << int(EcgLogExport::Html) << "cut.html";
+    QTest::newRow("xml") << int(EcgLogExport::Xml) << "cut.xml";
+    QTest::newRow("workbook") << int(EcgLogExport::Workbook) << "cut.xlsx";
+}
+
+// A file-size limit stops the write half-way, as a full disk would.
+void TstEcgLogExport::failedWriteKeepsEarlierFile()
+{
+    QFETCH(int, format);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier export");
+    }
+    const QStringList cells = rows(20000);
+
+    struct rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    struct rlimit small = old;
+    small.rlim_cur = 8192;
+    std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = EcgLogExport::write(EcgLogExport::Format(format), path, cells, 5, created);
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    QVERIFY(!written);
+    QCOMPARE(readFile(path), QByteArray("earlier export"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(name)); // no leftovers
+
+    // An unwritable place fails too.
+    QVERIFY(!EcgLogExport::write(EcgLogExport::Format(format), dir.filePath(QStringLiteral("none/") + name), cells,
+                                 5, created));
+    // And with room the same rows are written.
+    QVERIFY(EcgLogExport::write(EcgLogExport::Format(format), path, cells, 5, created));
+    QVERIFY(QFileInfo(path).size() > 8192);
+    if (format == EcgLogExport::Workbook) {
+        const QJsonArray sheets = readWorkbook(path);
+        QCOMPARE(sheets.size(), 1);
+        const QJsonArray r = sheets.at(0).toObject().value("rows").toArray();
+        QCOMPARE(r.size(), 20003);
+        QCOMPARE(rowTexts(r, 20002), cells.mid(5 * 19999));
+    } else {
+        QVERIFY(readFile(path).contains(cells.last().toUtf8()));
+    }
+}
+
+VELTRIN_TEST_GUILESS_MAIN(TstEcgLogExport)
+#include "tst_ecglogexport.moc"

@@ -1,0 +1,545 @@
+#include "debugcapture.h"
+#include "decodertestutil.h"
+#include "ecgdatacollect.h"
+#include "ecgdevicekind.h"
+#include "ecgnetsettings.h"
+#include "ecgsourcesignal.h"
+#include "tempappdir.h"
+#include "testdata.h"
+#include "wifiboxsimulator.h"
+#include "wifidaq.h"
+#include "wifidaqdecoder.h"
+#include "wifidaqmgr.h"
+
+#include <QNetworkDatagram>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <QtTest>
+#include "veltrintest.h"
+
+#include <memory>
+
+// The Wi-Fi box: its records, its driver with the start request and the
+// box-only datagram check, its status server, and the driver streaming from
+// the box simulator. Every socket is on 127.0.0.0/8, and every test writes
+// loopback values into the network settings first.
+namespace {
+
+const QString kWorkstation = QStringLiteral("127.0.0.1");
+
+void append24(QByteArray *f, qint32 v)
+{
+    f->append(char((v >> 16) & 0xFF)).append(char((v >> 8) & 0xFF)).append(char(v & 0xFF));
+}
+
+// A box record: status bytes, I, II, V1..V6 raw, six unused bytes.
+QByteArray boxRecord(const QByteArray &status, const QVector<qint32> &raw)
+{
+    QByteArray r = status;
+    for (qint32 v : raw)
+        append24(&r, v);
+    return r.append(QByteArray(6, '\x5A'));
+}
+
+QByteArray boxRecord(const QByteArray &status, qint32 raw)
+{
+    return boxRecord(status, QVector<qint32>(8, raw));
+}
+
+const QByteArray kConnected = QByteArray::fromHex("C00000");
+
+// Raw value for microvolts through 157/1000, exact for multiples of 157.
+qint32 rawFor(qint32 microvolts)
+{
+    return microvolts * 1000 / 157;
+}
+
+// A data port P (UDP) whose status port P - 1 (TCP) is free too, on loopback.
+int freeDataPort()
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QUdpSocket udp;
+        if (!udp.bind(QHostAddress(kWorkstation), 0))
+            continue;
+        const int port = udp.localPort();
+        QTcpServer tcp;
+        if (port > 1025 && tcp.listen(QHostAddress(kWorkstation), quint16(port - 1)))
+            return port;
+    }
+    return 0;
+}
+
+void writeBox(const QString &address, int port)
+{
+    EcgNetSettings settings;
+    settings.probeAddress = QStringLiteral("127.0.0.1");
+    settings.probePort = 1;
+    settings.probeLocalPort = 1;
+    settings.boxAddress = address;
+    settings.boxPort = port;
+    QVERIFY(EcgNetSettings::save(settings));
+}
+
+NetApiConfig boxLink(int port)
+{
+    NetApiConfig net;
+    net.type = NetApiConfig::UdpServer;
+    net.ip = kWorkstation;
+    net.port = port;
+    return net;
+}
+
+} // namespace
+
+class TstWifiDaq : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { passFiltersThrough(); }
+
+    void decodeRecords_data();
+    void decodeRecords();
+    void chestLeadsOffAndPaceMark();
+    void glitchGuard();
+    void firstRecordIsNeverReplaced();
+
+    void startRequestIsByteExact_data();
+    void startRequestIsByteExact();
+    void noBoxAddressSendsNothing();
+    void datagramsOnlyFromTheBox();
+
+    void statusServerKeepsTenConnections();
+    void statusServerInitTwiceAndOwnAddressOnly();
+    void statusServerLogsAtMost64Bytes();
+    void statusPortTakenFailsOpen();
+
+    void streamsFromTheBoxSimulator_data();
+    void streamsFromTheBoxSimulator();
+    void simulatorProgramsStayOnLoopback_data();
+    void simulatorProgramsStayOnLoopback();
+
+private:
+    TempAppDir m_app;
+};
+
+// One record each, filters off: the lead status, the record's values and
+// what stays in the buffer.
+void TstWifiDaq::decodeRecords_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("leadStatus");
+    QTest::addColumn<int>("leadI");     // of the first record
+    QTest::addColumn<int>("leadV1");
+    const QByteArray plain = boxRecord(kConnected, rawFor(1570));
+    QTest::newRow("65 bytes: one record, 32 left") << plain + plain.left(32) << 1 << 32 << 0x3F00 << 1570 << 1570;
+    QTest::newRow("32 bytes: none") << plain.left(32) << 0 << 32 << -1 << 0 << 0;
+    QTest::newRow("0F F0 00: nothing connected") << boxRecord(QByteArray::fromHex("0FF000"), rawFor(1570)) << 1 << 0
+                                                 << 0x3F03 << 0 << 0;
+    QTest::newRow("C0 00 30: all off") << boxRecord(QByteArray::fromHex("C00030"), rawFor(1570)) << 1 << 0 << 0x3FFF
+                                       << 0 << 0;
+    QTest::newRow("C0 04 00: all on") << boxRecord(QByteArray::fromHex("C00400"), rawFor(1570)) << 1 << 0 << 0x3F00
+                                      << 1570 << 1570;
+    QTest::newRow("C0 10 00: left arm") << boxRecord(QByteArray::fromHex("C01000"), rawFor(1570)) << 1 << 0 << 0x3F03
+                                        << 0 << 0;
+    QTest::newRow("C0 20 00: left leg") << boxRecord(QByteArray::fromHex("C02000"), rawFor(1570)) << 1 << 0 << 0x3F02
+                                        << 0 << 0;
+    QTest::newRow("FF FF F9 is -1 uV") << boxRecord(kConnected, -7) << 1 << 0 << 0x3F00 << -1 << -1;
+    QTest::newRow("00 00 07 is 1 uV") << boxRecord(kConnected, 7) << 1 << 0 << 0x3F00 << 1 << 1;
+    QTest::newRow("largest negative") << boxRecord(kConnected, -0x800000) << 1 << 0 << 0x3F00
+                                      << int(qint16(-0x800000 * 157 / 1000)) << int(qint16(-0x800000 * 157 / 1000));
+}
+
+void TstWifiDaq::decodeRecords()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, records);
+    QFETCH(int, left);
+    QFETCH(int, leadStatus);
+    QFETCH(int, leadI);
+    QFETCH(int, leadV1);
+    WifiDaqDecoder decoder;
+    QByteArray out;
+    QCOMPARE(decoder.decode(&bytes, &out), records);
+    QCOMPARE(bytes.size(), left);
+    QCOMPARE(out.size(), records * kEcgSamplePointSize);
+    QCOMPARE(decoder.leadStatus(), leadStatus);
+    if (records == 0)
+        return;
+    const EcgSamplePoint r = recordsOf(out).first();
+    QCOMPARE(int(r.value[EcgSamplePoint::I]), leadI);
+    QCOMPARE(int(r.value[EcgSamplePoint::II]), leadI);
+    QCOMPARE(int(r.value[EcgSamplePoint::III]), 0);
+    QCOMPARE(int(r.value[EcgSamplePoint::V1]), leadV1);
+    QCOMPARE(int(r.value[EcgSamplePoint::V6]), leadV1);
+    QCOMPARE(int(r.value[EcgSamplePoint::V7]), 0);
+    QCOMPARE(int(r.value[EcgSamplePoint::Status]), 0);
+    if (leadI == 0) {
+        for (qint16 v : r.value)
+            QCOMPARE(int(v), 0);
+    }
+}
+
+void TstWifiDaq::chestLeadsOffAndPaceMark()
+{
+    // P = 0x24: V1 (bit 2) and V4 (bit 5) off; b2 bit 0: pacemaker pulse.
+    const QByteArray status = QByteArray::fromHex("C24001");
+    QVector<qint32> raw;
+    for (int c = 0; c < 8; ++c)
+        raw << rawFor(157 * (c + 1));
+    WifiDaqDecoder decoder;
+    QByteArray bytes = boxRecord(status, raw);
+    QByteArray out;
+    QCOMPARE(decoder.decode(&bytes, &out), 1);
+    QCOMPARE(decoder.leadStatus(), 0x3F24);
+    const EcgSamplePoint r = recordsOf(out).first();
+    const QVector<QPair<int, int>> expected{{EcgSamplePoint::I, 157},  {EcgSamplePoint::II, 314},
+                                            {EcgSamplePoint::III, 157}, {EcgSamplePoint::V1, 0},
+                                            {EcgSamplePoint::V2, 628}, {EcgSamplePoint::V3, 785},
+                                            {EcgSamplePoint::V4, 0},   {EcgSamplePoint::V5, 1099},
+                                            {EcgSamplePoint::V6, 1256}};
+    for (const auto &lead : expected)
+        QCOMPARE(int(r.value[lead.first]), lead.second);
+    // Filters off: no delay, the mark is bit 14 and nothing else.
+    QCOMPARE(quint16(r.value[EcgSamplePoint::Status]), quint16(EcgSamplePoint::PaceMark));
+}
+
+// A jump of I and II by more than 10 uV with one beyond 9600 uV repeats the
+// last accepted record; the lead status follows the new bytes; a jump that
+// misses one of the conditions is taken.
+void TstWifiDaq::glitchGuard()
+{
+    WifiDaqDecoder decoder;
+    QByteArray bytes;
+    QVector<qint32> start(8, rawFor(1570));
+    QVector<qint32> spike(8, rawFor(9734));             // both jump, beyond 9600
+    QVector<qint32> onlyI = start;
+    onlyI[0] = rawFor(9734);                            // II does not jump
+    QVector<qint32> small(8, rawFor(1570 + 157 * 50));  // both jump, below 9600
+    bytes += boxRecord(kConnected, start);
+    bytes += boxRecord(QByteArray::fromHex("C10000"), spike);   // V3 off with the glitch
+    bytes += boxRecord(kConnected, onlyI);
+    bytes += boxRecord(kConnected, spike);   // now I did not jump by much: taken
+    bytes += boxRecord(kConnected, small);
+    QByteArray out;
+    QCOMPARE(decoder.decode(&bytes, &out), 5);
+    const QVector<EcgSamplePoint> r = recordsOf(out);
+    QCOMPARE(int(r[1].value[EcgSamplePoint::I]), 1570);
+    QCOMPARE(int(r[1].value[EcgSamplePoint::II]), 1570);
+    QCOMPARE(int(r[1].value[EcgSamplePoint::V2]), 1570);
+    QCOMPARE(int(r[1].value[EcgSamplePoint::V3]), 0);   // lead-off of the new bytes
+    QCOMPARE(int(r[2].value[EcgSamplePoint::I]), 9734);
+    QCOMPARE(int(r[2].value[EcgSamplePoint::II]), 1570);
+    QCOMPARE(int(r[3].value[EcgSamplePoint::I]), 9734);
+    QCOMPARE(int(r[3].value[EcgSamplePoint::II]), 9734);
+    QCOMPARE(int(r[4].value[EcgSamplePoint::I]), 1570 + 157 * 50);
+    QCOMPARE(decoder.leadStatus(), 0x3F00);
+}
+
+void TstWifiDaq::firstRecordIsNeverReplaced()
+{
+    WifiDaqDecoder decoder;
+    QByteArray bytes = boxRecord(kConnected, rawFor(-15700)) + boxRecord(kConnected, rawFor(15700));
+    QByteArray out;
+    QCOMPARE(decoder.decode(&bytes, &out), 2);
+    QCOMPARE(int(recordsOf(out)[0].value[EcgSamplePoint::II]), -15700);
+    QCOMPARE(int(recordsOf(out)[1].value[EcgSamplePoint::II]), -15700);   // the second is a glitch
+    // The guard's memory outlives a clear of the receive buffer: a
+    // continuing stream is not "first" again.
+    bytes = boxRecord(kConnected, rawFor(1570));
+    out.clear();
+    decoder.decode(&bytes, &out);
+    QCOMPARE(int(recordsOf(out)[0].value[EcgSamplePoint::II]), 1570);
+}
+
+void TstWifiDaq::startRequestIsByteExact_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("before any init") << false
+        << QByteArray("{    \"request\":\"play_ecg\",    \"sample_rate\":1000,    \"ip\":\"\",    "
+                      "\"status_port\":8082,    \"data_port\":8082}");
+    QTest::newRow("after init") << true << QByteArray();   // filled with the port below
+}
+
+void TstWifiDaq::startRequestIsByteExact()
+{
+    QFETCH(bool, opened);
+    QFETCH(QByteArray, expected);
+    // 103 characters with %1, %2 and %3 in place.
+    QCOMPARE(WifiDaq::startRequest(QString(), 0).size(), 103 - 6 + 2);
+    QUdpSocket box;
+    QVERIFY(box.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    writeBox(QStringLiteral("127.0.0.2"), box.localPort());
+    WifiDaq driver;
+    const int port = freeDataPort();
+    if (opened) {
+        QVERIFY(port > 0);
+        QVERIFY(driver.init(boxLink(port), SerialApiConfig()));
+        expected = QStringLiteral("{    \"request\":\"play_ecg\",    \"sample_rate\":1000,    \"ip\":\"127.0.0.1\",    "
+                                  "\"status_port\":%1,    \"data_port\":%1}").arg(port).toUtf8();
+    }
+    QVERIFY(driver.daqConnect());
+    QTRY_VERIFY(box.hasPendingDatagrams());
+    QCOMPARE(box.receiveDatagram().data(), expected);
+    QVERIFY(!box.hasPendingDatagrams());
+}
+
+void TstWifiDaq::noBoxAddressSendsNothing()
+{
+    QFile::remove(EcgNetSettings::filePath());
+    DebugCapture capture;
+    WifiDaq driver;
+    QVERIFY(!driver.daqConnect());
+    QCOMPARE(DebugCapture::linesWith(QStringLiteral("start request not sent")).size(), 1);
+    writeBox(QStringLiteral("localhost"), 7777);   // not an address: the same
+    QVERIFY(!driver.daqConnect());
+}
+
+// The dispatcher's connect step reaches the box only for kind 4; the box's
+// datagrams come in, another loopback sender's are dropped.
+void TstWifiDaq::datagramsOnlyFromTheBox()
+{
+    QUdpSocket box;
+    QVERIFY(box.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    QUdpSocket stranger;
+    QVERIFY(stranger.bind(QHostAddress(QStringLiteral("127.0.0.3")), 0));
+    writeBox(QStringLiteral("127.0.0.2"), box.localPort());
+    const int port = freeDataPort();
+    QVERIFY(port > 0);
+
+    EcgDataCollect dispatcher;
+    dispatcher.setNetConfig(boxLink(port));
+    QVERIFY(!dispatcher.init(KindOrvoNet));   // kind 1 (nobody listens): no request
+    dispatcher.daqConnect();
+    QVERIFY(dispatcher.init(KindWifiDaq));
+    QTest::qWait(50);
+    QVERIFY(!box.hasPendingDatagrams());
+    dispatcher.daqConnect();
+    QTRY_VERIFY(box.hasPendingDatagrams());
+
+    const QByteArray record = boxRecord(kConnected, rawFor(1570));
+    stranger.writeDatagram(record + record, QHostAddress(kWorkstation), quint16(port));
+    box.writeDatagram(record, QHostAddress(kWorkstation), quint16(port));
+    stranger.writeDatagram(record, QHostAddress(kWorkstation), quint16(port));
+    QByteArray out;
+    QTRY_VERIFY(dispatcher.getData(&out) > 0);
+    QTest::qWait(100);
+    dispatcher.getData(&out);
+    QCOMPARE(out.size(), kEcgSamplePointSize);
+    QCOMPARE(int(recordsOf(out).first().value[EcgSamplePoint::I]), 1570);
+    dispatcher.release();
+}
+
+void TstWifiDaq::statusServerKeepsTenConnections()
+{
+    WifiDaqMgr server;
+    const int port = freeDataPort() - 1;
+    QVERIFY(server.init(kWorkstation, port));
+    DebugCapture capture;
+    std::vector<std::unique_ptr<QTcpSocket>> boxes;
+    for (int i = 0; i < 10; ++i) {
+        boxes.push_back(std::make_unique<QTcpSocket>());
+        boxes.back()->connectToHost(QHostAddress(kWorkstation), quint16(port));
+        QVERIFY(boxes.back()->waitForConnected(2000));
+    }
+    QTRY_COMPARE(server.connectionCount(), 10);
+
+    QTcpSocket eleventh;
+    QSignalSpy closed(&eleventh, &QTcpSocket::disconnected);
+    eleventh.connectToHost(QHostAddress(kWorkstation), quint16(port));
+    QVERIFY(eleventh.waitForConnected(2000));
+    QTRY_COMPARE(closed.count(), 1);
+    QCOMPARE(server.connectionCount(), 10);
+    QStringList lines = DebugCapture::lines();
+    const int at = lines.lastIndexOf(QRegularExpression(QStringLiteral(".*新连接： 127\\.0\\.0\\.1$")));
+    QVERIFY(at >= 0 && at + 2 < lines.size());
+    QVERIFY(lines[at + 1].endsWith(QStringLiteral("最大连接数：10")));
+    QVERIFY2(lines[at + 2].endsWith(QStringLiteral("当前连接数：10")), qPrintable(lines[at + 2]));
+
+    boxes.front()->disconnectFromHost();
+    QTRY_COMPARE(server.connectionCount(), 9);
+    QVERIFY(!DebugCapture::linesWith(QStringLiteral("断开连接：127.0.0.1")).isEmpty());
+    QTcpSocket next;
+    QSignalSpy nextClosed(&next, &QTcpSocket::disconnected);
+    next.connectToHost(QHostAddress(kWorkstation), quint16(port));
+    QVERIFY(next.waitForConnected(2000));
+    QTRY_COMPARE(server.connectionCount(), 10);
+    QTest::qWait(50);
+    QCOMPARE(nextClosed.count(), 0);
+}
+
+void TstWifiDaq::statusServerInitTwiceAndOwnAddressOnly()
+{
+    const int port = freeDataPort() - 1;
+    WifiDaqMgr server;
+    QVERIFY(server.init(kWorkstation, port));
+    QVERIFY(server.init(kWorkstation, port + 7));
+    QCOMPARE(server.port(), port);
+    QTcpSocket own;
+    own.connectToHost(QHostAddress(kWorkstation), quint16(port));
+    QVERIFY(own.waitForConnected(2000));
+    // Another loopback address of the same machine finds nobody listening.
+    QTcpSocket other;
+    other.connectToHost(QHostAddress(QStringLiteral("127.0.0.2")), quint16(port));
+    QVERIFY(!other.waitForConnected(2000));
+    QCOMPARE(other.error(), QAbstractSocket::ConnectionRefusedError);
+
+    WifiDaqMgr noAddress;
+    DebugCapture capture;
+    QVERIFY(!noAddress.init(QString(), port + 3));
+    QVERIFY(!noAddress.isListening());
+    QCOMPARE(DebugCapture::linesWith(QStringLiteral("listen fail!")).size(), 1);
+}
+
+void TstWifiDaq::statusServerLogsAtMost64Bytes()
+{
+    const int port = freeDataPort() - 1;
+    WifiDaqMgr server;
+    QVERIFY(server.init(kWorkstation, port));
+    QTcpSocket box;
+    box.connectToHost(QHostAddress(kWorkstation), quint16(port));
+    QVERIFY(box.waitForConnected(2000));
+    QTRY_COMPARE(server.connectionCount(), 1);
+    DebugCapture capture;
+    QByteArray bytes;
+    for (int i = 0; i < 200; ++i)
+        bytes.append(char(i));
+    box.write(bytes);
+    box.flush();
+    QTRY_VERIFY(!DebugCapture::linesWith(QStringLiteral("Ip(127.0.0.1) ")).isEmpty());
+    QTest::qWait(50);
+    const QStringList counts = DebugCapture::linesWith(QStringLiteral("Ip(127.0.0.1) "));
+    int total = 0;
+    for (const QString &line : counts)
+        total += line.section(QLatin1Char(' '), -1).toInt();
+    QCOMPARE(total, 200);
+    const QStringList hex = DebugCapture::linesWith(bytes.left(8).toHex());
+    QCOMPARE(hex.size(), 1);
+    QVERIFY(hex.first().contains(bytes.left(64).toHex()));
+    QVERIFY(!hex.first().contains(bytes.left(65).toHex()));
+}
+
+void TstWifiDaq::statusPortTakenFailsOpen()
+{
+    writeBox(QStringLiteral("127.0.0.2"), 9);
+    const int port = freeDataPort();
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress(kWorkstation), quint16(port - 1)));
+    WifiDaq driver;
+    QVERIFY(!driver.init(boxLink(port), SerialApiConfig()));
+    QVERIFY(!driver.isOpened());
+    QVERIFY(!driver.statusServer());
+    squatter.close();
+    QVERIFY(driver.init(boxLink(port), SerialApiConfig()));
+    QVERIFY(driver.statusServer() && driver.statusServer()->isListening());
+    driver.release();
+    QVERIFY(!driver.statusServer());
+}
+
+void TstWifiDaq::streamsFromTheBoxSimulator_data()
+{
+    QTest::addColumn<int>("perDatagram");
+    QTest::newRow("1 record a datagram") << 1;
+    QTest::newRow("32 records a datagram") << 32;
+}
+
+// The connect step starts the simulated box, which streams its records from
+// its own address and opens its status connections; a second of records
+// arrives and decodes to the source's values.
+void TstWifiDaq::streamsFromTheBoxSimulator()
+{
+    QFETCH(int, perDatagram);
+    EcgSourceSignal source;
+    QString error;
+    QVERIFY2(source.load(testDataPath("ptbdb/s0010_re.hea"), EcgSourceSignal::standardLeads(), &error),
+             qPrintable(error));
+    WifiBoxSimulator::Options options;
+    options.address = QHostAddress(QStringLiteral("127.0.0.4"));
+    options.requestPort = 0;
+    options.recordsPerDatagram = perDatagram;
+    options.statusConnections = 2;
+    options.statusIntervalMs = 50;
+    WifiBoxSimulator box(&source, options);
+    QVERIFY2(box.start(&error), qPrintable(error));
+    writeBox(QStringLiteral("127.0.0.4"), box.requestPort());
+
+    const int port = freeDataPort();
+    EcgDataCollect dispatcher;
+    dispatcher.setNetConfig(boxLink(port));
+    QVERIFY(dispatcher.init(KindWifiDaq));
+    auto *driver = static_cast<WifiDaq *>(dispatcher.driver(KindWifiDaq));
+    DebugCapture capture;
+    dispatcher.daqConnect();
+    QTRY_VERIFY(box.isStreaming());
+    QTRY_COMPARE(driver->statusServer()->connectionCount(), 2);
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((dispatcher.getData(&out), out.size() >= 1000 * kEcgSamplePointSize), 5000);
+    const QVector<EcgSamplePoint> records = recordsOf(out);
+    for (int n = 0; n < 1000; ++n) {
+        // The box sends microvolts * 1000 / 157 rounded; 157/1000 truncates.
+        QVERIFY(qAbs(records[n].value[EcgSamplePoint::II] - source.microvolts(1, n)) <= 1);
+        QVERIFY(qAbs(records[n].value[EcgSamplePoint::V6] - source.microvolts(7, n)) <= 1);
+    }
+    QCOMPARE(dispatcher.getLeadStatus(), 0x3F00);
+    QTRY_VERIFY(!DebugCapture::linesWith(QStringLiteral("Ip(127.0.0.4) 4")).isEmpty());
+    dispatcher.release();
+}
+
+void TstWifiDaq::simulatorProgramsStayOnLoopback_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");   // empty: the program refuses and ends
+    QTest::newRow("box at a private address") << "veltrin-wifidaq-sim" << QStringList{"--address", "192.168.4.1"}
+                                              << QString();
+    QTest::newRow("box on loopback") << "veltrin-wifidaq-sim" << QStringList{"--address", "127.0.0.5", "--port", "0"}
+                                     << "LISTEN 127.0.0.5 ";
+    QTest::newRow("Orvo at a private address") << "veltrin-orvonet-sim" << QStringList{"--address", "10.0.0.7"}
+                                               << QString();
+    QTest::newRow("Orvo on loopback") << "veltrin-orvonet-sim"
+                                      << QStringList{"--address", "127.0.0.5", "--port", "0", "--discovery", "0"}
+                                      << "TCP 127.0.0.5 ";
+}
+
+// The simulator programs refuse any address outside 127.0.0.0/8, and the box
+// does not stream to a workstation address outside it either.
+void TstWifiDaq::simulatorProgramsStayOnLoopback()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    QProcess simulator;
+    simulator.start(QStringLiteral(VELTRIN_TOOLS_DIR "/") + program,
+                    QStringList{"--record", testDataPath("ptbdb/s0010_re.hea")} + arguments);
+    QVERIFY(simulator.waitForStarted());
+    if (firstLine.isEmpty()) {
+        QVERIFY(simulator.waitForFinished(20000));
+        QCOMPARE(simulator.exitCode(), 1);
+        QVERIFY(simulator.readAllStandardError().contains("127.0.0.0/8"));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(simulator.canReadLine(), 20000);
+    const QString line = QString::fromLatin1(simulator.readLine()).trimmed();
+    QVERIFY2(line.startsWith(firstLine), qPrintable(line));
+    if (program == QLatin1String("veltrin-wifidaq-sim")) {
+        // A request that names a workstation off this machine starts nothing.
+        QUdpSocket data;
+        QVERIFY(data.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        QUdpSocket request;
+        const QByteArray text = WifiDaq::startRequest(QStringLiteral("10.0.0.9"), data.localPort());
+        request.writeDatagram(text, QHostAddress(QStringLiteral("127.0.0.5")), quint16(line.section(' ', 2).toInt()));
+        QByteArray errors;
+        QTRY_VERIFY((errors += simulator.readAllStandardError()).contains("start request refused"));
+    }
+    simulator.kill();
+    simulator.waitForFinished();
+}
+
+VELTRIN_TEST_GUILESS_MAIN(TstWifiDaq)
+#include "tst_wifidaq.moc"

@@ -1,0 +1,129 @@
+#include "orvoreplyparser.h"
+
+#include <QtTest>
+#include "veltrintest.h"
+
+// The discovery answers, datagram by datagram: what each one makes of the
+// reply buffer and the device rows.
+namespace {
+
+QByteArray record(const QString &model, const QString &serial, const QString &owner, const QString &ip,
+                  const QString &user)
+{
+    return (QStringLiteral("$0000;1001;") + model + ';' + serial + ';' + QString::fromLatin1(owner.toUtf8().toBase64())
+            + QStringLiteral(";x;") + ip + QStringLiteral(";x;") + user + QStringLiteral(";$FFFF"))
+        .toUtf8();
+}
+
+using Rows = QList<QStringList>;
+using Results = QList<int>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rows)
+
+class TstOrvoReplyParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void datagrams_data();
+    void datagrams();
+    void probeText();
+    void bufferIsCapped();
+};
+
+void TstOrvoReplyParser::datagrams_data()
+{
+    QTest::addColumn<QList<QByteArray>>("datagrams");
+    QTest::addColumn<Results>("results");   // OrvoReplyParser::Result per datagram
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QString>("left");       // the buffer at the end
+
+    const QByteArray free = record(" ZQ-1200 ", "SN1", "心电图室", "127.0.1.1", "");
+    const QStringList freeRow{"ZQ-1200", "SN1", "心电图室", "127.0.1.1", "未使用", "0"};
+    QTest::newRow("own probe") << QList<QByteArray>{"$0000;100;$FFFF"} << Results{OrvoReplyParser::OwnProbe} << Rows{}
+                               << QString();
+    QTest::newRow("free device") << QList<QByteArray>{free} << Results{OrvoReplyParser::DeviceAdded} << Rows{freeRow}
+                                 << QString();
+    const int cut = free.indexOf("SN1;") + 4;
+    QTest::newRow("split after the serial") << QList<QByteArray>{free.left(cut), free.mid(cut)}
+                                            << Results{OrvoReplyParser::NoMessage, OrvoReplyParser::DeviceAdded}
+                                            << Rows{freeRow} << QString();
+    const QByteArray second = record("ZQ-1300", "SN2", "", "127.0.1.2", "");
+    QTest::newRow("two in one datagram")
+        << QList<QByteArray>{free + second, "$0000;100;$FFFF"}
+        << Results{OrvoReplyParser::DeviceAdded, OrvoReplyParser::DeviceAdded}
+        << Rows{freeRow, {"ZQ-1300", "SN2", "", "127.0.1.2", "未使用", "0"}} << QStringLiteral("$0000;100;$FFFF");
+    QTest::newRow("used by A") << QList<QByteArray>{record("ZQ", "SN3", "王", "127.0.1.3", " A ")}
+                               << Results{OrvoReplyParser::DeviceAdded}
+                               << Rows{{"ZQ", "SN3", "王", "127.0.1.3", "已使用[A]", "1"}} << QString();
+    QTest::newRow("blank user counts as used") << QList<QByteArray>{record("ZQ", "SN4", "", "127.0.1.4", "  ")}
+                                               << Results{OrvoReplyParser::DeviceAdded}
+                                               << Rows{{"ZQ", "SN4", "", "127.0.1.4", "已使用[]", "1"}} << QString();
+    QTest::newRow("same IP twice") << QList<QByteArray>{free, record("Other", "SN9", "", "127.0.1.1", "")}
+                                   << Results{OrvoReplyParser::DeviceAdded, OrvoReplyParser::DeviceDropped}
+                                   << Rows{freeRow} << QString();
+    QTest::newRow("garbage before the message")
+        << QList<QByteArray>{"garbage;;$FFFF", "more junk " + free}
+        << Results{OrvoReplyParser::NoMessage, OrvoReplyParser::DeviceAdded} << Rows{freeRow} << QString();
+    QTest::newRow("end before begin") << QList<QByteArray>{"x;$FFFF;" + free} << Results{OrvoReplyParser::DeviceAdded}
+                                      << Rows{freeRow} << QString();
+    QTest::newRow("not an IPv4 address")
+        << QList<QByteArray>{record("ZQ", "SN5", "", "printer.local", ""), record("ZQ", "SN6", "", "127.0.1.300", ""),
+                             record("ZQ", "SN7", "", "127.0.1", "")}
+        << Results{OrvoReplyParser::DeviceDropped, OrvoReplyParser::DeviceDropped, OrvoReplyParser::DeviceDropped}
+        << Rows{} << QString();
+    // Markup from the network stays text in the row; the table escapes it
+    // where a tool tip would render it.
+    QTest::newRow("HTML in the model") << QList<QByteArray>{record("<b>ZQ</b><img src=x>", "SN8", "", "127.0.1.8", "")}
+                                       << Results{OrvoReplyParser::DeviceAdded}
+                                       << Rows{{"<b>ZQ</b><img src=x>", "SN8", "", "127.0.1.8", "未使用", "0"}}
+                                       << QString();
+    QTest::newRow("six fields") << QList<QByteArray>{"$0000;1001;ZQ;SN;;x;127.0.1.9;$FFFF"}
+                                << Results{OrvoReplyParser::DeviceDropped} << Rows{} << QString();
+    QTest::newRow("other code") << QList<QByteArray>{"$0000;1002;a;b;c;d;127.0.1.9;e;;$FFFF"}
+                                << Results{OrvoReplyParser::OtherCode} << Rows{} << QString();
+    QTest::newRow("owner up to NUL") << QList<QByteArray>{"$0000;1001;ZQ;SN;" + QByteArray("王\0rest", 8).toBase64()
+                                                          + ";x;127.0.1.10;x;;$FFFF"}
+                                     << Results{OrvoReplyParser::DeviceAdded}
+                                     << Rows{{"ZQ", "SN", "王", "127.0.1.10", "未使用", "0"}} << QString();
+}
+
+void TstOrvoReplyParser::datagrams()
+{
+    QFETCH(QList<QByteArray>, datagrams);
+    QFETCH(Results, results);
+    QFETCH(Rows, rows);
+    QFETCH(QString, left);
+    OrvoReplyParser parser;
+    Rows devices;
+    Results got;
+    for (const QByteArray &datagram : datagrams)
+        got << parser.take(datagram, &devices);
+    QCOMPARE(got, results);
+    QCOMPARE(devices, rows);
+    QCOMPARE(parser.buffer(), left);
+}
+
+void TstOrvoReplyParser::probeText()
+{
+    QCOMPARE(OrvoReplyParser::probe(), QByteArray("$0000;100;$FFFF"));
+}
+
+// A sender that never ends its message cannot grow the buffer without bound.
+void TstOrvoReplyParser::bufferIsCapped()
+{
+    OrvoReplyParser parser;
+    Rows devices;
+    QCOMPARE(parser.take("$0000;1001;", &devices), OrvoReplyParser::NoMessage);
+    for (int i = 0; i < 100; ++i)
+        parser.take(QByteArray(1000, 'a'), &devices);
+    QVERIFY(parser.buffer().size() <= OrvoReplyParser::kMaxBuffer);
+    // The next full message still comes through.
+    QCOMPARE(parser.take(record("ZQ", "SN", "", "127.0.1.1", ""), &devices), OrvoReplyParser::DeviceAdded);
+    QCOMPARE(devices.size(), 1);
+}
+
+VELTRIN_TEST_GUILESS_MAIN(TstOrvoReplyParser)
+#include "tst_orvoreplyparser.moc"
