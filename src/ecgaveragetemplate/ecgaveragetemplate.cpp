@@ -256,20 +256,7 @@ void EcgAverageTemplate::readEcgFileInfo()
 
     DiagnoseInfo::fromRecordPatient(file->patientInfo(), info);
     info.StartMs = m.startMs;
-    info.HR = m.hr;
-    info.P = m.pDuration;
-    info.RR = m.rr;
-    info.PR = m.pr;
-    info.QRS = m.qrs;
-    info.QT = m.qt;
-    info.QTc = m.qtc;
-    info.PAxis = m.pAxis;
-    info.QRSAxis = m.qrsAxis;
-    info.TAxis = m.tAxis;
-    info.RV5 = m.rv5;
-    info.SV1 = m.sv1;
-    info.MinnesotaCode = QString::fromUtf8(m.minnesota);
-    info.DiagnosticResult = QString::fromUtf8(m.diagnosis);
+    DiagnoseInfo::fromRecordMeasure(m, info);
     info.DiagnosticDoctor.clear();
     info.Sign.clear();
     info.DiagnosticTime = QString::fromUtf8(file->createTime());

@@ -1,4 +1,5 @@
 #include "stdexport.h"
+#include "uxapppath.h"
 
 #include "ecgtohl7.h"
 #include "ecgtodcm.h"
@@ -151,15 +152,7 @@ QString StdExport::getExportFileName(const QJsonArray &nameMode, const QString &
 
 QString StdExport::cleanFileName(const QString &name)
 {
-    static const QString reserved = QStringLiteral("/\\:*?\"<>|");
-    QString out;
-    out.reserve(name.size());
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || reserved.contains(c))
-            out.append(QLatin1Char('_'));
-        else
-            out.append(c);
-    }
+    QString out = UxAppPath::replaceReservedCharacters(name);
     if (out == QLatin1String(".") || out == QLatin1String(".."))
         return QString();
     // Cut at a character boundary: never between the halves of a surrogate pair.

@@ -350,6 +350,24 @@ QByteArray DiagnoseInfo::drawFieldText(const QString &text)
     return bytes;
 }
 
+void DiagnoseInfo::fromRecordMeasure(const uxecgst::measureInfo_t &m, diagnoseInfo_t &info)
+{
+    info.HR = m.hr;
+    info.P = m.pDuration;
+    info.RR = m.rr;
+    info.PR = m.pr;
+    info.QRS = m.qrs;
+    info.QT = m.qt;
+    info.QTc = m.qtc;
+    info.PAxis = m.pAxis;
+    info.QRSAxis = m.qrsAxis;
+    info.TAxis = m.tAxis;
+    info.RV5 = m.rv5;
+    info.SV1 = m.sv1;
+    info.MinnesotaCode = QString::fromUtf8(m.minnesota);
+    info.DiagnosticResult = QString::fromUtf8(m.diagnosis);
+}
+
 bool DiagnoseInfo::applyToRecord(UxEcgFile *file, const diagnoseInfo_t &info)
 {
     UxEcgFile::Locker lock(file);

@@ -108,6 +108,9 @@ public:
     // weight in whole kilograms; the birthday is left as it is), and back.
     static void toRecordPatient(const diagnoseInfo_t &info, uxecgst::patientInfo_t &patient);
     static void fromRecordPatient(const uxecgst::patientInfo_t &patient, diagnoseInfo_t &info);
+    // The record's global measurements, Minnesota code and diagnosis into
+    // the report (the start position and the signing fields stay).
+    static void fromRecordMeasure(const uxecgst::measureInfo_t &m, diagnoseInfo_t &info);
 
     // Writes the report into the record kept by file, in memory (the file on
     // disk is not touched): the patient block, the global measurements with

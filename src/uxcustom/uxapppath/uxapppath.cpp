@@ -35,7 +35,7 @@ bool UxAppPath::enterAppDir()
     return QDir::setCurrent(appDir());
 }
 
-QString UxAppPath::safeFileName(const QString &name)
+QString UxAppPath::replaceReservedCharacters(const QString &name)
 {
     static const QString reserved = QStringLiteral("/\\:*?\"<>|");
     QString out;
@@ -46,7 +46,12 @@ QString UxAppPath::safeFileName(const QString &name)
         else
             out.append(c);
     }
-    out = out.trimmed();
+    return out;
+}
+
+QString UxAppPath::safeFileName(const QString &name)
+{
+    QString out = replaceReservedCharacters(name).trimmed();
     // Names made only of dots ("." and "..") would name a directory.
     while (out.startsWith(QLatin1Char('.')))
         out.remove(0, 1);

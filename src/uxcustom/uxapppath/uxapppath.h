@@ -32,6 +32,9 @@ public:
     // path component: no separators, no "..", no control or reserved
     // characters. An empty result becomes "_".
     static QString safeFileName(const QString &name);
+    // The name with every path separator, reserved character (: * ? " < >
+    // |) and control character replaced by "_", and nothing else changed.
+    static QString replaceReservedCharacters(const QString &name);
 
 private:
     UxAppPath() = delete;
