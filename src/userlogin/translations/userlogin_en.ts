@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>Read the login user information</translation>
     </message>
+    <message>
+        <source>【退出】%1</source>
+        <translation>[Exit] %1</translation>
+    </message>
 </context>
 </TS>
