@@ -283,14 +283,32 @@ endfunction()
 # module <base>. Several modules may contribute to one translation module (the
 # report page and the main window both speak "corvane"); the program loads one
 # file per module and language, so veltrin_finish_translations merges them.
+# Several modules of one directory (a library and its windows) share that
+# directory's catalogues: each names the same TRANSLATION, so that the check
+# reads all their sources against the one set of catalogues.
 function(veltrin_add_translations target base)
   file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/${base}_*.ts)
   if(NOT ts_files)
     return()
   endif()
-  set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_${base} ${ts_files})
+  string(MAKE_C_IDENTIFIER "${CMAKE_CURRENT_SOURCE_DIR}" dirkey)
+  get_property(first GLOBAL PROPERTY VELTRIN_TS_DIR_${dirkey})
+  if(first)
+    get_property(first_base GLOBAL PROPERTY VELTRIN_TS_DIR_BASE_${dirkey})
+    if(NOT first_base STREQUAL base)
+      message(FATAL_ERROR "veltrin_add_module(${target}): TRANSLATION ${base}, but ${first} of the same "
+        "directory speaks ${first_base}; one directory holds the catalogues of one translation module")
+    endif()
+  else()
+    set(first ${target})
+    set_property(GLOBAL PROPERTY VELTRIN_TS_DIR_${dirkey} ${target})
+    set_property(GLOBAL PROPERTY VELTRIN_TS_DIR_BASE_${dirkey} ${base})
+    set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_${base} ${ts_files})
+    set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_DIRS_${base} ${first})
+    set_property(GLOBAL PROPERTY VELTRIN_TS_FILES_${first} ${ts_files})
+    set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_BASES ${base})
+  endif()
   set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_TARGETS_${base} ${target})
-  set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_BASES ${base})
   # What lupdate reads for the translation check: the module's own files, not
   # its directory, which may hold other modules speaking the same module.
   get_target_property(sources ${target} SOURCES)
@@ -301,8 +319,7 @@ function(veltrin_add_translations target base)
       list(APPEND texts ${source})
     endif()
   endforeach()
-  set_property(GLOBAL PROPERTY VELTRIN_TS_FILES_${target} ${ts_files})
-  set_property(GLOBAL PROPERTY VELTRIN_TS_SOURCES_${target} ${texts})
+  set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_SOURCES_${first} ${texts})
 endfunction()
 
 # Compiles every translation module's sources, once the whole tree is read, into
@@ -318,7 +335,8 @@ function(veltrin_finish_translations)
   foreach(base IN LISTS bases)
     get_property(ts_files GLOBAL PROPERTY VELTRIN_TS_${base})
     get_property(targets GLOBAL PROPERTY VELTRIN_TS_TARGETS_${base})
-    foreach(target IN LISTS targets)
+    get_property(dirs GLOBAL PROPERTY VELTRIN_TS_DIRS_${base})
+    foreach(target IN LISTS dirs)
       string(APPEND manifest "module ${base} ${target}\n")
       get_property(files GLOBAL PROPERTY VELTRIN_TS_FILES_${target})
       foreach(file IN LISTS files)
