@@ -31,6 +31,10 @@ set(VELTRIN_WARNINGS -Wall -Wextra)
 set(VELTRIN_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 # Every translation module's catalogues and sources, for the translation check.
 set(VELTRIN_TS_MANIFEST ${CMAKE_BINARY_DIR}/translations/manifest.txt)
+# The suffixes of the interface languages, in the order of the language index:
+# every translation module has a catalogue for each, in every directory that
+# contributes to it (tools/translations/fill.py writes all but cn and en).
+set(VELTRIN_LANGUAGE_SUFFIXES cn en ukr tuk rus fra prt esp deu ita pol rou bul cro)
 set(VELTRIN_HELPER_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Stops with a clear message when a helper's arguments hold an unknown option.
