@@ -45,6 +45,13 @@ each after a comment naming the contexts: append them to ui.tsv, translate,
 and run the tool again. It also lists the dictionary entries the language
 lacks.
 
+--carry-over rewrites each language's ui.tsv after the English catalogues
+changed: a text whose key is new (a disambiguation comment added, the English
+reworded) takes the translation of the unused row of the same source whose
+English is the same or, failing that, the most alike, and the rows that no
+message uses any more go. Each carried row is listed, for a reader who knows
+the language to look at.
+
 --check writes nothing: it fails (exit 1) when a generated file differs from
 what the tables give, so a table edited without a run of the tool shows.
 
@@ -193,6 +200,42 @@ def write_catalogue(en_path, language, table, used, missing):
     return '\n'.join(out) + '\n'
 
 
+def carry_over(path, suffix, table, used, missing):
+    """Rewrites ui.tsv: unused rows go, new keys take the translation of an
+    unused row of the same source (the same English first, else the most
+    alike English)."""
+    import difflib
+    unused = {k: v for k, v in table.items() if k not in used}
+    carried = {}
+    for key, _ in missing:
+        if key in carried:
+            continue
+        candidates = [k for k in unused if k[0] == key[0]]
+        if not candidates:
+            print('%s: no earlier row for "%s" [%s] "%s"' % (suffix, escape(key[0]), key[1], escape(key[2])),
+                  file=sys.stderr)
+            continue
+        best = max(candidates, key=lambda k: (k[2] == key[2],
+                                              difflib.SequenceMatcher(None, k[2], key[2]).ratio()))
+        carried[key] = unused[best]
+        print('%s: "%s" [%s] "%s" <- "%s": %s' % (suffix, escape(key[0]), key[1], escape(key[2]),
+                                                   escape(best[2]), escape(unused[best])), file=sys.stderr)
+    with open(path, encoding='utf-8') as f:
+        lines = f.read().split('\n')
+    out = []
+    for line in lines:
+        parts = line.split('\t')
+        if not line.startswith('#') and len(parts) == 4 and tuple(unescape(p) for p in parts[:3]) in unused:
+            continue
+        out.append(line)
+    while out and out[-1] == '':
+        out.pop()
+    for key, text in carried.items():
+        out.append('\t'.join([escape(key[0]), escape(key[1]), escape(key[2]), escape(text)]))
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(out) + '\n')
+
+
 # The statement dictionary.
 ENTRY = re.compile(r'^(class\|(?P<class>[^|]+)\|(?P<cc>[^|]+)\|(?P<ce>[^|]+)'
                    r'|category\|(?P<cat>[^|]+)\|(?P<cate>[^|]+)\|[^|]*'
@@ -252,6 +295,8 @@ def main():
     parser.add_argument('--missing', metavar='SUFFIX', choices=SUFFIXES,
                         help="print the rows the language's tables still lack")
     parser.add_argument('--check', action='store_true', help='write nothing; fail when a file is out of date')
+    parser.add_argument('--carry-over', action='store_true',
+                        help="give new keys the translation of the same source's unused rows, drop unused rows")
     args = parser.parse_args()
     tables_dir = args.tables or here
     languages = [args.missing] if args.missing else (args.lang or SUFFIXES)
@@ -292,7 +337,9 @@ def main():
         missing = []
         for en_path, module in catalogues:
             target = en_path[:-len('_en.ts')] + '_%s.ts' % suffix
-            output(target, write_catalogue(en_path, language, table, used, missing))
+            text = write_catalogue(en_path, language, table, used, missing)
+            if not args.carry_over:
+                output(target, text)
         for key, context in missing:
             contexts.setdefault((suffix, key), [])
             if context not in contexts[(suffix, key)]:
@@ -311,6 +358,9 @@ def main():
                                   for k, v in table.items() if k[0] == key[0] and k not in used)
                 missing_rows.append('# %s\n%s%s\t%s\t%s\t' % (','.join(contexts[(suffix, key)]), earlier,
                                                             escape(key[0]), escape(key[1]), escape(key[2])))
+        if args.carry_over:
+            carry_over(os.path.join(tables_dir, suffix, 'ui.tsv'), suffix, table, used, missing)
+            continue
         for number, (source, comment, english, text) in rows:
             if (unescape(source), unescape(comment), unescape(english)) not in used:
                 problems.append('%s/ui.tsv:%d: unused row "%s" (English "%s")' % (suffix, number, source, english))
@@ -321,6 +371,8 @@ def main():
         rows = read_table(os.path.join(tables_dir, suffix, 'casedict.tsv'), 5)
         if rows:
             tables[suffix] = {(r[0], r[1]): (r[2], r[3], r[4]) for _, r in rows}
+    if args.carry_over:
+        return 0
     output(dictionary, fill_dictionary(dictionary, tables, report))
 
     if args.missing:
