@@ -385,6 +385,39 @@ function(veltrin_finish_translations)
   file(WRITE ${VELTRIN_TS_MANIFEST} "${manifest}")
 endfunction()
 
+# Qt's own texts (file and print dialogs, context menus, date editors) from the
+# system's qttranslations5-l10n: build/bin/language/qtbase_<suffix>.qm for each
+# language Qt translates, which both programs load as the module "qtbase".
+# Portuguese takes Brazil's, the only Portuguese there is; Qt has no Romanian,
+# so Romanian shows Qt's texts in English.
+set(VELTRIN_QT_LANGUAGES cn:zh_CN en:en ukr:uk tuk:tr rus:ru fra:fr prt:pt_BR esp:es deu:de ita:it
+    pol:pl bul:bg cro:hr)
+function(veltrin_qt_translations)
+  get_target_property(qmake Qt5::qmake IMPORTED_LOCATION)
+  execute_process(COMMAND ${qmake} -query QT_INSTALL_TRANSLATIONS
+    OUTPUT_VARIABLE dir OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE result)
+  set(outputs)
+  foreach(pair IN LISTS VELTRIN_QT_LANGUAGES)
+    string(REPLACE ":" ";" pair "${pair}")
+    list(GET pair 0 suffix)
+    list(GET pair 1 qt)
+    set(source ${dir}/qtbase_${qt}.qm)
+    if(NOT result EQUAL 0 OR NOT EXISTS ${source})
+      message(FATAL_ERROR "Qt's translation ${source} is missing: install qttranslations5-l10n "
+        "(scripts/packages.txt)")
+    endif()
+    set(qm ${VELTRIN_BIN_DIR}/language/qtbase_${suffix}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${VELTRIN_BIN_DIR}/language
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${qm}
+      DEPENDS ${source}
+      COMMENT "Copying Qt's translation qtbase_${suffix}.qm"
+      VERBATIM)
+    list(APPEND outputs ${qm})
+  endforeach()
+  add_custom_target(qtbase_translations ALL DEPENDS ${outputs})
+endfunction()
+
 # veltrin_add_test(<name> SOURCES files... [DEPENDS targets...] [INTERNALS modules...]
 #                  [DEFINITIONS defs...] [INCLUDES dirs...] [BUILD_DEPENDS targets...]
 #                  [OBJECTS objects...])
