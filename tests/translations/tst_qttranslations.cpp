@@ -69,7 +69,8 @@ void TstQtTranslations::qtTextsFollowTheLanguage()
     QLineEdit edit;
     std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     QVERIFY(!menu->actions().isEmpty());
-    QCOMPARE(menu->actions().first()->text(), undo);
+    // The action text ends in a tab and its shortcut, itself translated ("Strg+Z").
+    QCOMPARE(menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0), undo);
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
 }
