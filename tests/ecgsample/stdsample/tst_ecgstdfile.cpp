@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -556,6 +558,29 @@ void TstEcgStdFile::languageReload()
     m_writer->updateDbEcgDiagnosis();
     QCOMPARE(m_writer->languageIndex(), 1);
     QCOMPARE(m_writer->statementTexts().texts().value(1100), QStringLiteral("Sinus rhythm"));
+
+    // German (index 8): the statement and class texts of the delivered
+    // dictionary's German table, neither Chinese nor English.
+    QString statement;
+    QString normal;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("germantexts"));
+        db.setDatabaseName(VELTRIN_CASEDICT_DB);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("select explain from deu where number = 1100")) && query.next());
+        statement = query.value(0).toString();
+        QVERIFY(query.exec(QStringLiteral("select deu from ecgdxinfo where dxId = 9110")) && query.next());
+        normal = query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("germantexts"));
+    QVERIFY(!statement.isEmpty() && statement != QLatin1String("Sinus rhythm"));
+    QVERIFY(!normal.isEmpty() && normal != QLatin1String("Normal ECG"));
+    writeLanguage(*m_app, 8);
+    m_writer->updateDbEcgDiagnosis();
+    QCOMPARE(m_writer->languageIndex(), 8);
+    QCOMPARE(m_writer->statementTexts().texts().value(1100), statement);
+    QCOMPARE(m_writer->statementTexts().classTexts().value(9110), normal);
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstEcgStdFile)
