@@ -72,8 +72,8 @@
         <translation>获取登录用户信息</translation>
     </message>
     <message>
-        <source>【退出】%1</source>
-        <translation>【退出】%1</translation>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>【退出】Meridel Veltrin</translation>
     </message>
 </context>
 </TS>

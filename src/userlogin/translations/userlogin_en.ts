@@ -72,8 +72,8 @@
         <translation>Read the login user information</translation>
     </message>
     <message>
-        <source>【退出】%1</source>
-        <translation>[Exit] %1</translation>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Exit] Meridel Veltrin</translation>
     </message>
 </context>
 </TS>
