@@ -1,9 +1,10 @@
 // Grabs the print program's windows on a real record: the progress window in
 // the middle of a direct job and the preview with its page, in Chinese and in
-// English, and keeps the printed PDF.
+// English or in the languages given, and keeps the printed PDF.
 //
-//   ecgprintgrab <output directory>
+//   ecgprintgrab <output directory> [--language=deu,rus,rou]
 #include "ecgprint.h"
+#include "gallery.h"
 #include "quillet.h"
 #include "recordbuilder.h"
 #include "uxappfont.h"
@@ -27,7 +28,7 @@ int main(int argc, char *argv[])
     qputenv("VELTRIN_APP_DIR", VELTRIN_BIN_DIR);
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: ecgprintgrab <output directory>\n");
+        std::fprintf(stderr, "usage: ecgprintgrab <output directory> [--language=deu,rus,...]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -52,10 +53,9 @@ int main(int argc, char *argv[])
         R"("DiagnosisInfo":{"HR":54,"DiagnosticResult":"Sinus bradycardia","Speed":25,"LimbGain":10,)"
         R"("ChestGain":10,"Layout":"3x4+1"}})";
 
-    const QStringList languages{"cn", "en"};
-    for (int lang = 0; lang < 2; ++lang) {
+    for (int lang : galleryLanguages()) {
         UxAppLanguage::instance()->setLanguage(lang);
-        const QString tag = languages.at(lang);
+        const QString tag = galleryLanguageTag(lang);
 
         // The progress window in the middle of a direct job.
         dialogs.queueAnswer(out.filePath("printed-" + tag + ".pdf"));

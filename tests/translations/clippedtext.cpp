@@ -28,13 +28,19 @@ QString describe(const QString &windowName, const QWidget *w, const QString &wha
 {
     QString shown = text;
     shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return QStringLiteral("%1: %2 %3%4 \"%5\" needs %6x%7, has %8x%9")
+    // The widget's own size and size hint tell whether its layout or a fixed
+    // size holds it back.
+    return QStringLiteral("%1: %2 %3%4 \"%5\" needs %6x%7, has %8x%9 (widget %10x%11, hint %12x%13)")
         .arg(windowName, QString::fromLatin1(w->metaObject()->className()),
              w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName(), what, shown)
         .arg(needs.width())
         .arg(needs.height())
         .arg(has.width())
-        .arg(has.height());
+        .arg(has.height())
+        .arg(w->width())
+        .arg(w->height())
+        .arg(w->sizeHint().width())
+        .arg(w->sizeHint().height());
 }
 
 bool overruns(const QSize &needs, const QSize &has)

@@ -267,7 +267,14 @@ void TstClippedText::walkWindow(QWidget *window, const QString &name)
         fprintf(stderr, "walked [%s] %s: %d widgets\n", qPrintable(m_language), qPrintable(name),
                 int(window->findChildren<QWidget *>().size()));
     const QString label = QStringLiteral("[%1] %2").arg(m_language, name);
-    m_findings << clippedtext::findings(window, label);
+    QStringList found = clippedtext::findings(window, label);
+    if (!found.isEmpty()) {
+        // A table lays out its cell widgets late; what the user sees is the
+        // state once the deferred layouts have run.
+        settle(20);
+        found = clippedtext::findings(window, label);
+    }
+    m_findings << found;
 }
 
 // The user picks the language in the login window; the controller stores it,
@@ -299,21 +306,25 @@ void TstClippedText::walkSession()
 
     toolButton(mainWindow->toolBar(), "ptbtn_checkin")->click();
     settle(4);
+    flushDeletes(); // the page left behind goes, as the event loop would delete it
     walkWindow(frame, QStringLiteral("registration"));
 
-    toolButton(mainWindow->toolBar(), "ptbtn_ecgmgr")->click();
-    settle(4);
-    walkWindow(frame, QStringLiteral("report page"));
-
-    // The review page on a real record, opened from the list as a double-click does.
+    // The report page with an examined record in its list.
     if (!m_recordImported) {
         QVERIFY(QFile::copy(m_record, mainWindow->savePath() + QStringLiteral("/20261214083000.zelecg")));
         m_recordImported = true;
     }
+    toolButton(mainWindow->toolBar(), "ptbtn_ecgmgr")->click();
+    settle(4);
+    flushDeletes(); // the page left behind goes, as the event loop would delete it
     EcgMgr *reports = mainWindow->reportPage();
     reports->refreshEcgFileList();
     auto *table = reports->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
-    QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 0 && !table->item(0, 1)->text().isEmpty(), 20000);
+    settle(4);
+    walkWindow(frame, QStringLiteral("report page"));
+
+    // The review page on a real record, opened from the list as a double-click does.
     // The list answers a double-click once its query has finished.
     for (int i = 0; i < 40 && !mainWindow->reviewPage(); ++i) {
         settle(5);
@@ -326,6 +337,7 @@ void TstClippedText::walkSession()
 
     toolButton(mainWindow->toolBar(), "ptbtn_setting")->click();
     settle(4);
+    flushDeletes(); // the page left behind goes, as the event loop would delete it
     EcgSetting *setting = visibleChild<EcgSetting>();
     QVERIFY(setting);
     auto *pages = setting->findChild<QListWidget *>(QStringLiteral("listWidget"));
@@ -342,6 +354,7 @@ void TstClippedText::walkSession()
 
     toolButton(mainWindow->toolBar(), "ptbtn_exit")->click();
     settle(4);
+    flushDeletes(); // the page left behind goes, as the event loop would delete it
     flushDeletes();
     QTRY_COMPARE(visibleWindows<UserLogin>().size(), 1);
 }
@@ -356,6 +369,7 @@ void TstClippedText::walkUserManagement()
 
     toolButton(users, "ptbtn_add")->click();
     settle(4);
+    flushDeletes(); // the page left behind goes, as the event loop would delete it
     QWidget *form = QApplication::activeModalWidget();
     if (!form) {
         for (QWidget *top : QApplication::topLevelWidgets()) {
