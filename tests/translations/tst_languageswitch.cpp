@@ -130,15 +130,22 @@ void TstLanguageSwitch::switchTo()
 {
     QFETCH(int, index);
     UxAppLanguage *keeper = UxAppLanguage::instance();
+    // Debian ships no Qt catalogue for Romanian: Qt's own texts stay English there.
+    const QStringList missing = index == 11 ? QStringList{ QStringLiteral("qtbase") } : QStringList();
     {
         DebugCapture capture;
+        DebugCapture::clear();
         keeper->setLanguage(index);
-        QVERIFY2(capture.linesWith(QStringLiteral("qm文件不存在！")).isEmpty(), qPrintable(capture.lines().join('\n')));
+        QVERIFY2(capture.linesWith(QStringLiteral("qm文件不存在！")).size() == missing.size(),
+                 qPrintable(capture.lines().join('\n')));
         QVERIFY2(capture.linesWith(QStringLiteral("加载qm文件失败！")).isEmpty(), qPrintable(capture.lines().join('\n')));
     }
     QCOMPARE(keeper->currentIndex(), index);
-    QCOMPARE(keeper->translatorCount(), keeper->modules().size());
     QCOMPARE(keeper->modules(), EcgUser::translationModules());
+    QCOMPARE(keeper->translatorCount(), keeper->modules().size() - missing.size());
+    for (const QString &module : keeper->modules())
+        QVERIFY2(QFileInfo::exists(UxAppLanguage::translationFile(module, index)) != missing.contains(module),
+                 qPrintable(module));
 
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
     for (const Window &window : windows()) {
