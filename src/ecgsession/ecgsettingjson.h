@@ -67,13 +67,23 @@ public:
         static constexpr Key ofText(const char *b, const char *k, QString R::*m) { return {b, k, nullptr, nullptr, m}; }
     };
 
+    // What readKeys makes of a member that its block lacks.
+    enum Absent {
+        AbsentReadsEmpty,   // 0, 0.0 or empty, as a member of the wrong type
+        AbsentKeepsValue    // the record's value stays (its default means "not chosen")
+    };
+
     // Reads every key of the table from the section's blocks with the rules
-    // above (a missing block or member reads as 0, 0.0 or empty).
+    // above (a missing block or member reads as absent says).
     template <class R, std::size_t N>
-    static void readKeys(const QJsonObject &section, const Key<R> (&keys)[N], R &record)
+    static void readKeys(const QJsonObject &section, const Key<R> (&keys)[N], R &record,
+                         Absent absent = AbsentReadsEmpty)
     {
         for (const Key<R> &k : keys) {
-            const QJsonValue value = toObject(section.value(QLatin1String(k.block))).value(QLatin1String(k.key));
+            const QJsonObject block = toObject(section.value(QLatin1String(k.block)));
+            if (absent == AbsentKeepsValue && !block.contains(QLatin1String(k.key)))
+                continue;
+            const QJsonValue value = block.value(QLatin1String(k.key));
             if (k.integer)
                 record.*k.integer = toInt(value);
             else if (k.real)
