@@ -216,7 +216,6 @@ void EcgSetting::setPageTabIndex(int index, int tabIndex)
 
 void EcgSetting::init()
 {
-    ui->listWidget->setProperty("custom", QStringLiteral("ecg_setting"));
     settingInit();
     connect(ui->listWidget, &QListWidget::currentRowChanged, this, &EcgSetting::settingSwitch);
     connect(ui->listWidget, &QListWidget::itemSelectionChanged, this, &EcgSetting::keepCurrentRowSelected);
