@@ -83,7 +83,7 @@ bool EcgFileQuery::readConfig(EcgMgrQueryCondition &condition)
     // A member that is missing keeps its default, which means "no choice":
     // reading it as 0 would turn an absent gender into "男" and an absent
     // lead count into "12导", a filter nobody chose.
-    EcgSettingJson::readKeys(section, queryKeys, condition, EcgSettingJson::AbsentKeepsValue);
+    EcgSettingJson::readKeys(section, queryKeys, condition, EcgSettingJson::LooseRules);
     checkConfig(condition);
     return true;
 }
