@@ -2,10 +2,9 @@
 // a database whose language tables and class texts carry them; a source that
 // lacks a text, or whose language lines are malformed, is refused and leaves
 // no database. The delivered database has every language table filled.
+#include "sqliterows.h"
+
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 #include "veltrintest.h"
@@ -32,30 +31,6 @@ QString completeSource()
            + QStringLiteral("\ncategory|心律|Rhythm|xl\n") + languageLines("Rhythm")
            + QStringLiteral("1100|9110|窦性心律|Sinus rhythm|dxxl\n") + languageLines("Sinus rhythm")
            + QStringLiteral("category|自定义|Custom|zdy\n") + languageLines("Custom");
-}
-
-// One query's rows, the columns joined by "|".
-QStringList rows(const QString &path, const QString &sql)
-{
-    QStringList found;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("casedictgen-test"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (!query.exec(sql))
-                found << QStringLiteral("error: ") + sql;
-            while (query.next()) {
-                QStringList columns;
-                for (int i = 0; i < query.record().count(); ++i)
-                    columns << query.value(i).toString();
-                found << columns.join(QLatin1Char('|'));
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("casedictgen-test"));
-    return found;
 }
 
 } // namespace
@@ -116,10 +91,10 @@ void TstCasedictgen::completeSource()
     QCOMPARE(run(::completeSource(), &errors), 0);
     QCOMPARE(errors, QString());
     const QString db = m_dir.filePath("casedict.db");
-    QCOMPARE(rows(db, QStringLiteral("select pid, number, explain, pinyin from %1 order by id").arg(table)), texts);
+    QCOMPARE(sqliteRows(db, QStringLiteral("select pid, number, explain, pinyin from %1 order by id").arg(table)), texts);
     const QString classText = table == "ch" ? "正常心电图" : table == "en" ? "Normal ECG" : table + " Normal ECG";
-    QCOMPARE(rows(db, QStringLiteral("select %1 from ecgdxinfo where dxId = 9110").arg(table)), QStringList{ classText });
-    QCOMPARE(rows(db, QStringLiteral("select number, dxId from ecgdx")), QStringList{ "1100|9110" });
+    QCOMPARE(sqliteRows(db, QStringLiteral("select %1 from ecgdxinfo where dxId = 9110").arg(table)), QStringList{ classText });
+    QCOMPARE(sqliteRows(db, QStringLiteral("select number, dxId from ecgdx")), QStringList{ "1100|9110" });
 }
 
 void TstCasedictgen::refused_data()
@@ -166,20 +141,20 @@ void TstCasedictgen::refused()
 void TstCasedictgen::deliveredDictionaryHasEveryLanguage()
 {
     const QString db = QStringLiteral(VELTRIN_CASEDICT_DB);
-    const QStringList chinese = rows(db, QStringLiteral("select id, pid, number from ch order by id"));
+    const QStringList chinese = sqliteRows(db, QStringLiteral("select id, pid, number from ch order by id"));
     QVERIFY(chinese.size() > 100);
     QStringList emptyColumns;
     for (const QString &table : kTables) {
-        QCOMPARE(rows(db, QStringLiteral("select id, pid, number from %1 order by id").arg(table)), chinese);
-        QCOMPARE(rows(db, QStringLiteral("select count(*) from %1 where trim(coalesce(explain, '')) = ''").arg(table)),
+        QCOMPARE(sqliteRows(db, QStringLiteral("select id, pid, number from %1 order by id").arg(table)), chinese);
+        QCOMPARE(sqliteRows(db, QStringLiteral("select count(*) from %1 where trim(coalesce(explain, '')) = ''").arg(table)),
                  QStringList{ "0" });
         emptyColumns << QStringLiteral("trim(coalesce(%1, '')) = ''").arg(table);
     }
-    QCOMPARE(rows(db, QStringLiteral("select count(*) from ecgdxinfo where ") + emptyColumns.join(" or ")),
+    QCOMPARE(sqliteRows(db, QStringLiteral("select count(*) from ecgdxinfo where ") + emptyColumns.join(" or ")),
              QStringList{ "0" });
-    QVERIFY(rows(db, QStringLiteral("select count(*) from ecgdxinfo")).value(0).toInt() >= 5);
+    QVERIFY(sqliteRows(db, QStringLiteral("select count(*) from ecgdxinfo")).value(0).toInt() >= 5);
     // The German table is German, not a copy of the English one.
-    const int sameAsEnglish = rows(db, QStringLiteral("select count(*) from en join deu using (id) "
+    const int sameAsEnglish = sqliteRows(db, QStringLiteral("select count(*) from en join deu using (id) "
                                                       "where en.explain = deu.explain")).value(0).toInt();
     QVERIFY2(sameAsEnglish < chinese.size() / 4, qPrintable(QString::number(sameAsEnglish)));
 }

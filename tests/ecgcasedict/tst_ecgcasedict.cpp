@@ -5,6 +5,7 @@
 #include "ecgcasedict.h"
 #include "casedictfixture.h"
 #include "customcase.h"
+#include "sqliterows.h"
 #include "tempappdir.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
@@ -16,7 +17,6 @@
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -469,21 +469,9 @@ void TstEcgCaseDict::deliveredDictionaryByLanguage()
     const QString file = m_dir->filePath(QStringLiteral("data/casedict.db"));
     QVERIFY(QFile::remove(file));
     QVERIFY(QFile::copy(QStringLiteral(VELTRIN_CASEDICT_DB), file));
-    QStringList german;
-    QStringList english;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("categories"));
-        db.setDatabaseName(file);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        for (auto *list : { &german, &english }) {
-            QVERIFY(query.exec(QStringLiteral("select explain from %1 where pid = 0 order by id desc")
-                                   .arg(list == &german ? "deu" : "en")));
-            while (query.next())
-                *list << query.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("categories"));
+    const QString categories = QStringLiteral("select explain from %1 where pid = 0 order by id desc");
+    QStringList german = sqliteRows(file, categories.arg("deu"));
+    const QStringList english = sqliteRows(file, categories.arg("en"));
     QVERIFY(german.size() > 5);
     QVERIFY(german != english);
 

@@ -3,6 +3,7 @@
 // fonts, has a glyph for each character: no run holds glyph index 0, the
 // empty box a missing font leaves. A letter of a script that no installed
 // font covers shows that the check sees one.
+#include "sqliterows.h"
 #include "uxappfont.h"
 
 #include <QApplication>
@@ -11,8 +12,6 @@
 #include <QGlyphRun>
 #include <QMap>
 #include <QRawFont>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTextLayout>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -63,23 +62,8 @@ QMap<QString, QStringList> catalogueTexts()
 QStringList dictionaryTexts(const QString &suffix)
 {
     const QString table = suffix == QLatin1String("cn") ? QStringLiteral("ch") : suffix;
-    QStringList texts;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("glyphs"));
-        db.setDatabaseName(QStringLiteral(VELTRIN_CASEDICT_DB));
-        if (db.open()) {
-            QSqlQuery query(db);
-            for (const QString &sql : { QStringLiteral("select explain from %1"),
-                                        QStringLiteral("select %1 from ecgdxinfo") }) {
-                if (!query.exec(sql.arg(table)))
-                    texts << QStringLiteral("(no dictionary table %1)").arg(table);
-                while (query.next())
-                    texts << query.value(0).toString();
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("glyphs"));
-    return texts;
+    return sqliteRows(QStringLiteral(VELTRIN_CASEDICT_DB), QStringLiteral("select explain from %1").arg(table))
+           + sqliteRows(QStringLiteral(VELTRIN_CASEDICT_DB), QStringLiteral("select %1 from ecgdxinfo").arg(table));
 }
 
 bool hasMissingGlyph(const QString &text, const QFont &font)
@@ -157,6 +141,8 @@ void TstTranslationGlyphs::everyTextHasItsGlyphs()
     QFETCH(QStringList, texts);
 
     QVERIFY2(texts.size() > 100, qPrintable(suffix + QStringLiteral(": only %1 texts").arg(texts.size())));
+    for (const QString &text : texts)
+        QVERIFY2(!text.startsWith(QLatin1String("error: ")), qPrintable(text));
     const QStringList problems = missingGlyphs(texts, QApplication::font());
     QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("language %1: %2 text(s) with a missing glyph:\n")
                                                 .arg(suffix)

@@ -17,7 +17,8 @@
 // shows would depend on the order of the merge. With --lupdate, lupdate reads
 // each module's sources into a copy of each of its catalogues (in the work
 // directory, a temporary one by default); a text that the copy has and the
-// catalogue lacks is a text the program would show untranslated.
+// catalogue lacks is a text the program would show untranslated, and a live
+// text of the catalogue that the copy drops is one that no source shows.
 //
 // With --languages (the suffixes of every language the program knows, comma
 // separated) every module has a catalogue for each of them; every catalogue
@@ -25,8 +26,8 @@
 // Chinese catalogue, none unfinished, obsolete or vanished; a translation keeps
 // the placeholders (%1, %n), line breaks and leading and trailing blanks of the
 // English one; one language gives one source text and comment one translation
-// (without its outer blanks) in every catalogue of every module; and lupdate
-// finds each catalogue message in the module's sources. With --glossary <dir>,
+// (without its outer blanks) in every catalogue of every module. With
+// --glossary <dir>,
 // where a message's source text is a term of <dir>/<suffix>/glossary.tsv
 // (chinese, english, term, note) and its English text is the term's English
 // (letter case aside), its translation is the term, one of its alternatives

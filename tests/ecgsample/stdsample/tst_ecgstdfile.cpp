@@ -1,7 +1,9 @@
 #include "ecgstdfile.h"
+#include "ecgstatementtexts.h"
 
 #include "common.h"
 #include "recordbuilder.h"
+#include "sqliterows.h"
 #include "tempappdir.h"
 
 #include "ecgfile.h"
@@ -13,8 +15,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -561,19 +561,10 @@ void TstEcgStdFile::languageReload()
 
     // German (index 8): the statement and class texts of the delivered
     // dictionary's German table, neither Chinese nor English.
-    QString statement;
-    QString normal;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("germantexts"));
-        db.setDatabaseName(VELTRIN_CASEDICT_DB);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("select explain from deu where number = 1100")) && query.next());
-        statement = query.value(0).toString();
-        QVERIFY(query.exec(QStringLiteral("select deu from ecgdxinfo where dxId = 9110")) && query.next());
-        normal = query.value(0).toString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("germantexts"));
+    const QString statement =
+        sqliteRows(VELTRIN_CASEDICT_DB, QStringLiteral("select explain from deu where number = 1100")).value(0);
+    const QString normal =
+        sqliteRows(VELTRIN_CASEDICT_DB, QStringLiteral("select deu from ecgdxinfo where dxId = 9110")).value(0);
     QVERIFY(!statement.isEmpty() && statement != QLatin1String("Sinus rhythm"));
     QVERIFY(!normal.isEmpty() && normal != QLatin1String("Normal ECG"));
     writeLanguage(*m_app, 8);
