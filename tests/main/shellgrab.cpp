@@ -57,6 +57,9 @@ int main(int argc, char **argv)
     settle(40); // the login window fades in
     grabScreen(outDir + QStringLiteral("/login-%1.png").arg(language));
 
+    // Answers the boxes that follow: the quick-ECG page's warning that no
+    // acquisition device is chosen, and the logout question.
+    UxHintWindow::instance()->setTestMode(true);
     if (!logIn())
         return 1;
     UxMainWidget *frame = visibleWindows<UxMainWidget>().value(0);
@@ -69,7 +72,6 @@ int main(int argc, char **argv)
     settle(40);
     grabScreen(outDir + QStringLiteral("/mainwindow-%1.png").arg(language));
 
-    UxHintWindow::instance()->setTestMode(true); // answers the logout question
     mainWindow->toolBar()->findChild<QToolButton *>(QStringLiteral("ptbtn_exit"))->click();
     settle();
     grabScreen(outDir + QStringLiteral("/afterlogout-%1.png").arg(language));

@@ -131,8 +131,13 @@ void checkPushButton(const QString &windowName, QPushButton *button, QStringList
 
 void checkToolButton(const QString &windowName, QToolButton *button, QStringList &out)
 {
-    const Qt::ToolButtonStyle style = button->toolButtonStyle();
-    if (style == Qt::ToolButtonIconOnly || (style == Qt::ToolButtonFollowStyle && !button->icon().isNull()))
+    Qt::ToolButtonStyle style = button->toolButtonStyle();
+    if (style == Qt::ToolButtonFollowStyle)
+        style = Qt::ToolButtonStyle(button->style()->styleHint(QStyle::SH_ToolButtonStyle, nullptr, button));
+    // A tool button without an icon shows its text whatever its style.
+    if (button->icon().isNull())
+        style = Qt::ToolButtonTextOnly;
+    if (style == Qt::ToolButtonIconOnly || button->text().isEmpty())
         return;
     QStyleOptionToolButton opt;
     opt.initFrom(button);
