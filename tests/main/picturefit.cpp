@@ -9,7 +9,7 @@
 // Exits with 1 when the picture cannot be read, written or made to fit.
 
 #include <QBuffer>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QSaveFile>
 
@@ -37,7 +37,7 @@ QImage paletted(const QImage &image)
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int width = args.size() == 5 ? args.at(3).toInt() : 0;
     const qint64 budget = args.size() == 5 ? args.at(4).toLongLong() : 0;
