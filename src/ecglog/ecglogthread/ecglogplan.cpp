@@ -9,8 +9,9 @@
 
 namespace {
 
-// About the rows that SQLite reads and sorts in 50 ms on the workstation's
-// hardware; bench_ecglog measures it.
+// About the rows that SQLite reads through an index and sorts in 100 ms, the
+// viewer's budget for a first screen (bench_ecglog: a day of 86,400 rows
+// takes 85 ms on a million); a wider range walks.
 int s_fetchLimit = 100000;
 
 // The rows counted by a statement, or the limit when the count fails.

@@ -79,6 +79,15 @@ void UxSqlTableModel::setSort(int column, Qt::SortOrder order)
     m_sortOrder = order;
 }
 
+void UxSqlTableModel::clear()
+{
+    QSqlTableModel::clear();
+    m_filterKind = NoFilter;
+    m_sortColumn = -1;
+    m_sortOrder = Qt::AscendingOrder;
+    m_access.clear();
+}
+
 bool UxSqlTableModel::select()
 {
     m_access.clear();

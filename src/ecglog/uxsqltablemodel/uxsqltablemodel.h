@@ -38,6 +38,8 @@ public:
     void setFilter(const QString &filter) override;
     void setSort(int column, Qt::SortOrder order) override;
     bool select() override;
+    // Also forgets the filter and the sort, as setTable() does.
+    void clear() override;
 
     // The access clause of the last select (empty: SQLite's own choice).
     QString accessClause() const { return m_access; }
