@@ -270,7 +270,11 @@ void TstEcgLogPlan::accessFollowsCounts()
     model.setSort(column, Qt::DescendingOrder);
     QVERIFY(model.select());
     QCOMPARE(model.accessClause(), access);
-    QVERIFY(model.query().lastQuery().contains(QStringLiteral("FROM \"ecglog\" ") + access + QStringLiteral(" ")));
+    const QString statement = model.query().lastQuery();
+    QVERIFY(statement.contains(QStringLiteral("FROM \"ecglog\" ") + access + QStringLiteral(" ")));
+    // A range fetched for the id order takes its ids first.
+    QCOMPARE(statement.contains(QStringLiteral("WHERE \"id\" IN (SELECT \"id\" FROM")),
+             column == UxSqlTableModel::IdColumn && access.contains(QStringLiteral("dateTime")));
 
     // A filter text of another origin leaves the choice to SQLite.
     model.setFilter(filter.modelFilter(model.database().driver()));

@@ -9,9 +9,10 @@
 
 namespace {
 
-// About the rows that SQLite reads through an index and sorts in 100 ms, the
-// viewer's budget for a first screen (bench_ecglog: a day of 86,400 rows
-// takes 85 ms on a million); a wider range walks.
+// About the rows that SQLite reads through an index and sorts whole in
+// 100 ms, the viewer's budget for a first screen (bench_ecglog: a day of
+// 86,400 rows of a million takes 85 ms, 36 ms in the id order, for which
+// the model reads the ids alone first); a wider range walks.
 int s_fetchLimit = 100000;
 
 // The rows counted by a statement, or the limit when the count fails.

@@ -91,10 +91,14 @@ void UxSqlTableModel::clear()
 bool UxSqlTableModel::select()
 {
     m_access.clear();
+    m_idsFirst = false;
     if (m_filterKind != OtherFilter) {
         const EcgLogPlan::Access access = EcgLogPlan::choose(
             database(), m_filterKind == LogFilter ? &m_logFilter : nullptr, m_sortColumn);
         m_access = EcgLogPlan::clause(access);
+        // A time range read for the id order: only a fetch takes the time
+        // index with that order.
+        m_idsFirst = access == EcgLogPlan::TimeIndex && m_sortColumn == IdColumn;
     }
     if (QSqlTableModel::select())
         return true;
@@ -119,6 +123,18 @@ QString UxSqlTableModel::selectStatement() const
     const int at = statement.indexOf(from);
     if (at < 0)
         return statement;
+    const QString where = QStringLiteral(" WHERE ") + filter();
+    const int filterAt = statement.indexOf(where, at);
+    if (m_idsFirst && filterAt == at + from.size()) {
+        // The range's ids alone come from the index, in id order; each row
+        // shown is then looked up by its id, so that no row is read or
+        // sorted whole before the first screen.
+        const QString id = database().driver()->escapeIdentifier(record().fieldName(IdColumn),
+                                                                 QSqlDriver::FieldName);
+        return statement.left(filterAt) + QStringLiteral(" WHERE ") + id + QStringLiteral(" IN (SELECT ") + id
+               + from + QLatin1Char(' ') + m_access + where + QLatin1Char(')')
+               + statement.mid(filterAt + where.size());
+    }
     QString hinted = statement;
     hinted.insert(at + from.size(), QLatin1Char(' ') + m_access);
     return hinted;

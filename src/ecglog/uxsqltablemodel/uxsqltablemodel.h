@@ -56,6 +56,7 @@ private:
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QString m_access;
+    bool m_idsFirst = false; // the selection's ids first, then its rows by id
 };
 
 #endif // UXSQLTABLEMODEL_H
