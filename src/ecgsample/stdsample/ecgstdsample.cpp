@@ -470,7 +470,7 @@ void EcgStdSample::sampleAction()
 {
     if (EcgStdFile::instance()->isSaving()) {
         stopSample();
-        ui->ptbtn_sample->setText(tr("采集"));
+        ui->ptbtn_sample->setText(tr("采集", "start recording button"));
         return;
     }
     startSample();
@@ -537,7 +537,7 @@ void EcgStdSample::ecgFileSaveFinished(const QString &path)
     logAction(tr("采集心电图数据完成"), UxLog4Qt::Succeeded);
     sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     setControlsEnabled(true);
-    ui->ptbtn_sample->setText(tr("采集"));
+    ui->ptbtn_sample->setText(tr("采集", "start recording button"));
     updateSampleTime(0);
     m_heartRateTimer.stop();
     stopReconnect();
@@ -552,7 +552,7 @@ void EcgStdSample::ecgFileSaveFailed(const QString &text)
     sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     sweepSetWaveColor(Qt::yellow);
     setControlsEnabled(true);
-    ui->ptbtn_sample->setText(tr("采集"));
+    ui->ptbtn_sample->setText(tr("采集", "start recording button"));
     updateSampleTime(0);
     warning(text);
     emit sigEcgSampleStop();
@@ -712,7 +712,7 @@ void EcgStdSample::dataErrorProcess()
     // drops the unfinished record) before the user is told.
     if (EcgStdFile::instance()->isSaving()) {
         stopSample();
-        ui->ptbtn_sample->setText(tr("采集"));
+        ui->ptbtn_sample->setText(tr("采集", "start recording button"));
     }
     // The screen tells the loss at once, whether or not the box is read: a
     // red status, no heart rate and no trace of the lost signal. Nothing

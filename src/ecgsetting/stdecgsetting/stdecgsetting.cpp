@@ -191,7 +191,7 @@ void StdEcgSetting::updateLeadPicture(QLabel *label, int leadCount, int leadSyst
 
 QStringList StdEcgSetting::leadSystemTexts12()
 {
-    return { tr("常规"), tr("后壁"), tr("右胸"), tr("右胸后壁"), tr("上一肋间"), tr("下一肋间"), tr("CABRERA") };
+    return { tr("常规", "lead placement"), tr("后壁"), tr("右胸"), tr("右胸后壁"), tr("上一肋间"), tr("下一肋间"), tr("CABRERA") };
 }
 
 int StdEcgSetting::leadSystemOfIndex12(int index)
@@ -249,7 +249,7 @@ void StdEcgSetting::initUi()
 
 void StdEcgSetting::initLeadSystem()
 {
-    const QString standard = tr("常规");
+    const QString standard = tr("常规", "lead placement");
     struct Entry
     {
         QComboBox *combo;
