@@ -1,4 +1,5 @@
 #include "ecgstdfile.h"
+#include "ecgstatementtexts.h"
 
 #include "common.h"
 #include "recordbuilder.h"

@@ -1,7 +1,7 @@
 #ifndef UXUDPSERVER_H
 #define UXUDPSERVER_H
 
-#include "../ecgtransport.h"
+#include "ecgtransport.h"
 
 #include <QHostAddress>
 #include <QString>

@@ -14,7 +14,8 @@
 // Programs are known by the absolute path of their executable: the running
 // check reads /proc/<pid>/exe of every process, and only processes of this
 // user running exactly that executable are ever ended, each by its process id.
-// All waits are measured on the monotonic clock.
+// All waits are measured on the monotonic time of the program's clock (UxClock),
+// so a test clock decides when a wait is over.
 class AppStartUp : public QObject
 {
     Q_OBJECT
@@ -43,15 +44,12 @@ public:
     static QList<qint64> runningProcesses(const QString &programPath);
     static bool executeRunCheck(const QString &programPath);
     // Ends (SIGKILL) every running instance of the executable that belongs to
-    // this user and waits up to KillWait ms for them to go. True when none is
-    // left.
+    // this user and waits up to the clock's ProcessEndWait for them to go.
+    // True when none is left.
     static bool executeKill(const QString &programPath);
 
     // The enumerator's name of a process error; empty for unknown values.
     static QString errorName(int error);
-
-    // Longest wait for killed processes to end, in ms.
-    static const int KillWait = 3000;
 
 private slots:
     void error(QProcess::ProcessError error);

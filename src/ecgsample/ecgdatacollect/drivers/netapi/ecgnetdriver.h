@@ -1,7 +1,7 @@
 #ifndef ECGNETDRIVER_H
 #define ECGNETDRIVER_H
 
-#include "../ecgstreamdriver.h"
+#include "ecgstreamdriver.h"
 
 // A driver of a device on the local network: its link is the provider's
 // network transport (a NetApi) for the network settings; everything else is

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QVariant>
 
 #include <cstddef>
 
@@ -67,13 +68,38 @@ public:
         static constexpr Key ofText(const char *b, const char *k, QString R::*m) { return {b, k, nullptr, nullptr, m}; }
     };
 
-    // Reads every key of the table from the section's blocks with the rules
-    // above (a missing block or member reads as 0, 0.0 or empty).
+    // How readKeys reads a block.
+    enum ReadRules {
+        // The rules above: a missing member reads as 0, 0.0 or empty, as one
+        // of the wrong type does.
+        StrictRules,
+        // The report filter's rules since its first version: a missing member
+        // keeps the record's value (its default means "not chosen"), and a
+        // member converts as a QVariant does (a number stored as text counts
+        // as that number, a number read as text becomes its digits).
+        LooseRules
+    };
+
+    // Reads every key of the table from the section's blocks.
     template <class R, std::size_t N>
-    static void readKeys(const QJsonObject &section, const Key<R> (&keys)[N], R &record)
+    static void readKeys(const QJsonObject &section, const Key<R> (&keys)[N], R &record,
+                         ReadRules rules = StrictRules)
     {
         for (const Key<R> &k : keys) {
-            const QJsonValue value = toObject(section.value(QLatin1String(k.block))).value(QLatin1String(k.key));
+            const QJsonObject block = toObject(section.value(QLatin1String(k.block)));
+            const QJsonValue value = block.value(QLatin1String(k.key));
+            if (rules == LooseRules) {
+                if (!block.contains(QLatin1String(k.key)))
+                    continue;
+                const QVariant loose = value.toVariant();
+                if (k.integer)
+                    record.*k.integer = loose.toInt();
+                else if (k.real)
+                    record.*k.real = loose.toDouble();
+                else
+                    record.*k.text = loose.toString();
+                continue;
+            }
             if (k.integer)
                 record.*k.integer = toInt(value);
             else if (k.real)

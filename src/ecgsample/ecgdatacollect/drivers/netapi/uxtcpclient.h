@@ -1,7 +1,7 @@
 #ifndef UXTCPCLIENT_H
 #define UXTCPCLIENT_H
 
-#include "../ecgtransport.h"
+#include "ecgtransport.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "ecgnetdriver.h"
 
-#include "../ecgtransportprovider.h"
+#include "ecgtransportprovider.h"
 
 EcgTransport *EcgNetDriver::createTransport(const NetApiConfig &net, const SerialApiConfig &serial)
 {

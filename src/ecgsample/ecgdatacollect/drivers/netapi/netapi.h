@@ -1,8 +1,8 @@
 #ifndef NETAPI_H
 #define NETAPI_H
 
-#include "../ecgtransport.h"
-#include "../netapiconfig.h"
+#include "ecgtransport.h"
+#include "netapiconfig.h"
 
 class UxTcpClient;
 class UxUdpServer;

@@ -1,11 +1,11 @@
 #include "appstartup.h"
 
+#include "uxclock.h"
 #include "uxdiag.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -115,19 +115,24 @@ void AppStartUp::start(const QString &program, const QStringList &arguments, QOb
     startProcess(process, receiver, slot);
 }
 
+// Milliseconds since start on the clock's monotonic time.
+static qint64 elapsedSince(qint64 start)
+{
+    return UxClock::instance()->monotonicMs() - start;
+}
+
 void AppStartUp::waitFinished(int msecs, QProcess *process)
 {
-    const QTime startTime = QTime::currentTime();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (process->state() != QProcess::NotRunning && elapsed.elapsed() < msecs) {
-        const int left = int(msecs - elapsed.elapsed());
+    const QDateTime startTime = UxClock::currentDateTime();
+    const qint64 start = UxClock::instance()->monotonicMs();
+    while (process->state() != QProcess::NotRunning && elapsedSince(start) < msecs) {
+        const int left = int(msecs - elapsedSince(start));
         if (process->waitForFinished(qBound(1, left, waitStep)))
             break;
         QCoreApplication::processEvents(QEventLoop::AllEvents, eventSlice);
     }
     UX_DIAG() << QStringLiteral("Start Time: %1").arg(startTime.toString(QStringLiteral("hh:mm:ss")));
-    UX_DIAG() << QStringLiteral("  End Time: %1").arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    UX_DIAG() << QStringLiteral("  End Time: %1").arg(UxClock::currentDateTime().toString(QStringLiteral("hh:mm:ss")));
 }
 
 // The executable of a process, as the kernel names it; a file replaced or
@@ -222,9 +227,9 @@ bool AppStartUp::executeKill(const QString &programPath)
             fds.append(fd);
     }
 
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!fds.isEmpty() && elapsed.elapsed() < KillWait) {
+    const qint64 start = UxClock::instance()->monotonicMs();
+    const int endWait = UxClock::delay(UxClock::ProcessEndWait);
+    while (!fds.isEmpty() && elapsedSince(start) < endWait) {
         struct pollfd p = { fds.first(), POLLIN, 0 };
         if (::poll(&p, 1, eventSlice) > 0) {
             ::close(fds.takeFirst());
@@ -237,7 +242,7 @@ bool AppStartUp::executeKill(const QString &programPath)
 
     // Without descriptors (old kernels), or when one would not end in time,
     // the process table has the last word.
-    while (!runningProcesses(programPath).isEmpty() && elapsed.elapsed() < KillWait) {
+    while (!runningProcesses(programPath).isEmpty() && elapsedSince(start) < endWait) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, eventSlice);
         ::poll(nullptr, 0, 20);
     }
