@@ -29,6 +29,16 @@ using namespace programgrab;
 
 namespace {
 
+// Runs the event loop for ms milliseconds without pausing it. The device is
+// simulated in this process: settle()'s sleeps between event rounds would
+// hold its stream back and let the sweep draw the backlog in bursts.
+void run(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 int fail(const char *what)
 {
     fprintf(stderr, "acquisitiongrab: %s\n", what);
@@ -106,14 +116,14 @@ int main(int argc, char **argv)
     // Answers the registration's confirmation, which would wait for a click.
     UxHintWindow::instance()->setTestMode(true);
     registration->findChild<QPushButton *>(QStringLiteral("pbtn_register"))->click();
-    settle(80); // the device starts and the sweep fills
+    run(4000); // the device starts and the sweep fills
     grabScreen(outDir + QStringLiteral("/acquisition.png"));
 
     EcgSample *page = mainWindow->samplePage();
     if (!page || !page->stdSample())
         return fail("no acquisition page");
     page->stdSample()->findChild<QAbstractButton *>(QStringLiteral("ptbtn_sample"))->click();
-    settle(100); // five seconds into the recording
+    run(5000); // five seconds into the recording
     grabScreen(outDir + QStringLiteral("/recording.png"));
     for (int i = 0; i < 400 && mainWindow->functionIndex() != Corvane::ReportPage; ++i)
         settle(1);

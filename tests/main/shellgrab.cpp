@@ -57,8 +57,8 @@ int main(int argc, char **argv)
     settle(40); // the login window fades in
     grabScreen(outDir + QStringLiteral("/login-%1.png").arg(language));
 
-    // Answers the boxes that follow: the quick-ECG page's warning that no
-    // acquisition device is chosen, and the logout question.
+    // Answers the boxes that follow: the quick-ECG page's warning that the
+    // device of a fresh installation does not answer, and the logout question.
     UxHintWindow::instance()->setTestMode(true);
     if (!logIn())
         return 1;
