@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>正在导出 %1 份心电报告，请等待…</source>
-        <translation>Dışa aktarılıyor: %1 EKG raporu, lütfen bekleyin…</translation>
+        <translation>%1 EKG raporu dışa aktarılıyor, lütfen bekleyin…</translation>
     </message>
 </context>
 <context>
