@@ -78,12 +78,12 @@
     <message>
         <source>审核</source>
         <comment>operation log</comment>
-        <translation> Validazione</translation>
+        <translation> validazione</translation>
     </message>
     <message>
         <source>诊断</source>
         <comment>operation log</comment>
-        <translation> Refertazione</translation>
+        <translation> refertazione</translation>
     </message>
     <message>
         <source>心电报告重新分析完成！</source>

@@ -78,12 +78,12 @@
     <message>
         <source>审核</source>
         <comment>operation log</comment>
-        <translation> Onay</translation>
+        <translation> onay</translation>
     </message>
     <message>
         <source>诊断</source>
         <comment>operation log</comment>
-        <translation> Tanı</translation>
+        <translation> tanı</translation>
     </message>
     <message>
         <source>心电报告重新分析完成！</source>

@@ -53,7 +53,7 @@
     <message>
         <source>检查项目</source>
         <comment>file list column: lead set</comment>
-        <translation>Untersuchung</translation>
+        <translation>Ableitungen</translation>
     </message>
     <message>
         <source>检查医生</source>

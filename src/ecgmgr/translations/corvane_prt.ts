@@ -5,7 +5,7 @@
     <name>EcgFileThread</name>
     <message>
         <source>正在查询数据信息，请等待……</source>
-        <translation>Consultando os dados, aguarde...</translation>
+        <translation>Consultando os dados, aguarde…</translation>
     </message>
     <message>
         <source>查询数据信息完成！</source>

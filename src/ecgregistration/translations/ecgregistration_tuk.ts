@@ -155,7 +155,7 @@
     <message>
         <source>修改</source>
         <comment>save button of the edit form</comment>
-        <translation>Düzenle</translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>没有用药</source>

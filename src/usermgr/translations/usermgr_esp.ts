@@ -379,7 +379,7 @@
     <name>UserMgrThread</name>
     <message>
         <source>正在查询数据信息，请等待……</source>
-        <translation>Consultando los datos, espere...</translation>
+        <translation>Consultando los datos, espere…</translation>
     </message>
     <message>
         <source>查询数据信息完成！</source>

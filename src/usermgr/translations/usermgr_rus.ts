@@ -379,7 +379,7 @@
     <name>UserMgrThread</name>
     <message>
         <source>正在查询数据信息，请等待……</source>
-        <translation>Запрос данных, подождите...</translation>
+        <translation>Запрос данных, подождите…</translation>
     </message>
     <message>
         <source>查询数据信息完成！</source>

@@ -379,7 +379,7 @@
     <name>UserMgrThread</name>
     <message>
         <source>正在查询数据信息，请等待……</source>
-        <translation>Запит даних, зачекайте...</translation>
+        <translation>Запит даних, зачекайте…</translation>
     </message>
     <message>
         <source>查询数据信息完成！</source>
