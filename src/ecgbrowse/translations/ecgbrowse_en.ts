@@ -186,7 +186,7 @@
     <name>EcgBrowse</name>
     <message>
         <source>只支持常规心电图预览！</source>
-        <translation>Only resting ECG reports can be reviewed!</translation>
+        <translation>Only resting ECG reports can be previewed!</translation>
     </message>
     <message>
         <source>报告预览</source>

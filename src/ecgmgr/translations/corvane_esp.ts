@@ -307,7 +307,7 @@
     <name>EcgMgr</name>
     <message>
         <source>EcgMgr</source>
-        <translation>EcgMgr</translation>
+        <translation>Gestión de informes</translation>
     </message>
     <message>
         <source>检索时间：</source>

@@ -307,7 +307,7 @@
     <name>EcgMgr</name>
     <message>
         <source>EcgMgr</source>
-        <translation>EcgMgr</translation>
+        <translation>Керування звітами</translation>
     </message>
     <message>
         <source>检索时间：</source>

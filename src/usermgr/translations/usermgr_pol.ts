@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>是注册用户，不允许冻结</source>
-        <translation> – zarejestrowany administrator, nie można go zablokować</translation>
+        <translation> – zarejestrowany użytkownik, nie można go zablokować</translation>
     </message>
     <message>
         <source>您确定冻结用户？</source>

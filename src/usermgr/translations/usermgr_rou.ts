@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>是注册用户，不允许冻结</source>
-        <translation> – administratorul înregistrat nu poate fi blocat</translation>
+        <translation> – utilizatorul înregistrat nu poate fi blocat</translation>
     </message>
     <message>
         <source>您确定冻结用户？</source>

@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Отворени настройки на филтрите</translation>
+        <translation>Променени настройки на филтрите</translation>
     </message>
     <message>
         <source>导联提示</source>

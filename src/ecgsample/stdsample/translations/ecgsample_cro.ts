@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Otvorene postavke filtara</translation>
+        <translation>Promijenjene postavke filtara</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Opened the filter settings</translation>
+        <translation>Changed the filter settings</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Ajuste de filtros abierto</translation>
+        <translation>Ajuste de filtros modificado</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Réglage des filtres ouvert</translation>
+        <translation>Réglage des filtres modifié</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Aperte le impostazioni filtri</translation>
+        <translation>Modificate le impostazioni filtri</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Otwarto ustawienia filtrów</translation>
+        <translation>Zmieniono ustawienia filtrów</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Ajuste dos filtros aberto</translation>
+        <translation>Ajuste dos filtros alterado</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>S-au deschis setările filtrelor</translation>
+        <translation>S-au modificat setările filtrelor</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Filtre ayarları açıldı</translation>
+        <translation>Filtre ayarları değiştirildi</translation>
     </message>
     <message>
         <source>导联提示</source>
