@@ -245,7 +245,7 @@
         <translation>Временной вектор</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>ППЖ</translation>
     </message>
     <message>

@@ -245,7 +245,7 @@
         <translation>Zaman vektörü</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Geç potansiyeller</translation>
     </message>
     <message>

@@ -109,7 +109,7 @@
         <translation>Zeitvektor</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Spätpotentiale</translation>
     </message>
     <message>

@@ -109,7 +109,7 @@
         <translation>Vecteur temporel</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potentiels tardifs</translation>
     </message>
     <message>

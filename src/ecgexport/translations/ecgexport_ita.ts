@@ -109,7 +109,7 @@
         <translation>Vettore temporale</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potenziali tardivi</translation>
     </message>
     <message>

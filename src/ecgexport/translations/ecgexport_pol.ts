@@ -109,7 +109,7 @@
         <translation>Wektor czasowy</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Późne potencjały</translation>
     </message>
     <message>

@@ -136,7 +136,7 @@
         <translation>Часовий вектор</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>ППШ</translation>
     </message>
     <message>

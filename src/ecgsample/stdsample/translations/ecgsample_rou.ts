@@ -239,8 +239,8 @@
         <translation>Mediu de stocare utilizat:</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>ștergeți sau mutați date!</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>Mediu de stocare utilizat: %1. Ștergeți sau mutați date!</translation>
     </message>
     <message>
         <source>输入信号过大！</source>
