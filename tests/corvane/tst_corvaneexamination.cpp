@@ -1,6 +1,9 @@
 #include "corvane.h"
 
 #include "devicesimulator.h"
+#include "ecg_anasys.h"
+#include "orvonetsimulator.h"
+#include "samplesettingconfig.h"
 #include "ecgbrowse.h"
 #include "ecgexport.h"
 #include "ecgexportthread.h"
@@ -12,6 +15,7 @@
 #include "ecgmgr.h"
 #include "ecgsetting.h"
 #include "ecgsample.h"
+#include "ecgstdfile.h"
 #include "ecgstdsample.h"
 #include "ecgstdsamplewidget.h"
 #include "ecgtags.h"
@@ -47,6 +51,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextCodec>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QXmlStreamReader>
 
@@ -230,6 +235,9 @@ private slots:
     void readmeSimulatorRoad();
     void automaticAndListExport();
     void quickEcgLoopWhileExporting();
+    void quickEcgFromEachDevice_data();
+    void quickEcgFromEachDevice();
+    void bluetoothCardVersionInSettings();
 
 private:
     // Adds the export section to the settings written by startDevice: the
@@ -238,7 +246,23 @@ private:
     void addExportSettings(int formats);
     // Starts a simulated device of a kind and points the acquisition settings
     // at its port.
-    void startDevice(DeviceSimulator::Kind kind, int deviceType);
+    void startDevice(DeviceSimulator::Kind kind, int deviceType, const SimulatorOptions &options = fastOptions());
+    // Starts the Orvo network machine at an address of its own and points
+    // the acquisition settings at it.
+    void startNetworkMachine(const QString &address);
+    void writeSampleSettings(const QJsonObject &sample);
+    // Whether the simulated device (serial or network) streams.
+    bool deviceStreaming() const
+    {
+        return (m_device && m_device->isStreaming()) || (m_machine && m_machine->isStreaming());
+    }
+    static SimulatorOptions fastOptions()
+    {
+        SimulatorOptions options;
+        options.fast = true;
+        options.passes = 0;
+        return options;
+    }
     // Records one examination on the shown acquisition page and waits until
     // the main window has taken it over.
     void recordOnce(Corvane *w);
@@ -247,6 +271,7 @@ private:
     EcgSourceSignal m_source;
     std::unique_ptr<UserMgrTestEnv> m_env;
     std::unique_ptr<DeviceSimulator> m_device;
+    std::unique_ptr<OrvoNetSimulator> m_machine;
 };
 
 void TstCorvaneExamination::initTestCase()
@@ -276,20 +301,40 @@ void TstCorvaneExamination::cleanup()
     flushDeletes();
     EcgDataCollect::instance()->release();
     m_device.reset();
+    m_machine.reset();
     EcgStdSample::setStorageQuery(EcgStdSample::StorageQuery());
     m_env.reset();
 }
 
-void TstCorvaneExamination::startDevice(DeviceSimulator::Kind kind, int deviceType)
+void TstCorvaneExamination::startDevice(DeviceSimulator::Kind kind, int deviceType, const SimulatorOptions &options)
 {
-    SimulatorOptions options;
-    options.fast = true;
-    options.passes = 0;
     m_device.reset(new DeviceSimulator(kind, &m_source, options));
     QVERIFY(m_device->start());
-    const QJsonObject sample{ { "DeviceType", deviceType },
-                              { "SerialPort", m_device->portPath() },
-                              { "SerialPortConf", "921600,8,1,None,None" } };
+    // The Bluetooth card's baud rate is one the settings list.
+    const QString conf = kind == DeviceSimulator::BluetoothDaqDevice ? QStringLiteral("115200,8,1,None,None")
+                                                                     : QStringLiteral("921600,8,1,None,None");
+    writeSampleSettings(QJsonObject{ { "DeviceType", deviceType },
+                                     { "SerialPort", m_device->portPath() },
+                                     { "SerialPortConf", conf } });
+}
+
+void TstCorvaneExamination::startNetworkMachine(const QString &address)
+{
+    OrvoNetSimulator::Options options;
+    options.address = QHostAddress(address);
+    options.port = SampleSettingConfig::DefaultNetPort;
+    m_machine.reset(new OrvoNetSimulator(&m_source, options));
+    QString error;
+    QVERIFY2(m_machine->start(&error), qPrintable(error));
+    // The settings keep the Orvo machines' port whatever is stored.
+    writeSampleSettings(QJsonObject{ { "DeviceType", int(SampleSettingInfo::DeviceOrvo) },
+                                     { "ConnectType", int(SampleSettingInfo::ConnectTcp) },
+                                     { "NetIp", address },
+                                     { "NetPort", 1 } });
+}
+
+void TstCorvaneExamination::writeSampleSettings(const QJsonObject &sample)
+{
     const QJsonObject report{ { "SavePath", m_env->filePath(QStringLiteral("records")) } };
     const QJsonObject root{ { "CorvaneSettingSample", QJsonObject{ { "ReportSetting", report },
                                                                    { "SampleSetting", sample } } } };
@@ -320,7 +365,7 @@ void TstCorvaneExamination::recordOnce(Corvane *w)
     QTRY_VERIFY_WITH_TIMEOUT(EcgDataCollect::instance()->driver(EcgDataCollect::instance()->kind())
                                  && EcgDataCollect::instance()->driver(EcgDataCollect::instance()->kind())->isOpened(),
                              recordingTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(m_device->isStreaming(), recordingTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(deviceStreaming(), recordingTimeoutMs);
     auto *sample = part<QAbstractButton>(page->stdSample(), "ptbtn_sample");
     sample->click();
     QCOMPARE(sample->text(), QStringLiteral("停止"));
@@ -943,6 +988,182 @@ void TstCorvaneExamination::quickEcgLoopWhileExporting()
                         + recordTime(w->savePath() + QLatin1Char('/') + record) + QStringLiteral(".json");
     QCOMPARE(QDir(m_env->filePath(QStringLiteral("export"))).entryList(QDir::Files, QDir::Name), expected);
     QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+}
+
+namespace {
+
+// The device kinds a quick ECG is recorded from, by how they are simulated.
+enum NewDevice { OrvoMachine, BrantalCard, BluetoothCard };
+
+// The rate the side bar shows, or 0 while it shows none.
+int shownHeartRate(EcgStdSample *page)
+{
+    const QString text =
+        QTextDocumentFragment::fromHtml(part<QLabel>(page, "plabel_heartrate_value")->text()).toPlainText().trimmed();
+    return text.toInt();
+}
+
+} // namespace
+
+void TstCorvaneExamination::quickEcgFromEachDevice_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("skipPacketsEvery");   // Bluetooth card: 0 = no packet lost
+    QTest::newRow("Brantal card") << int(BrantalCard) << int(KindEcgDaq) << 0;
+    QTest::newRow("Bluetooth card") << int(BluetoothCard) << int(KindBluetoothDaq) << 0;
+    // One packet in 8000 (16 s of records) is lost: the recording is started
+    // well before the first loss and lasts past it.
+    QTest::newRow("Bluetooth card losing a packet") << int(BluetoothCard) << int(KindBluetoothDaq) << 7999;
+    // Last: a serial device on the page after the network machine's is not
+    // read yet (the previous kind's link is opened first).
+    QTest::newRow("Orvo machine over TCP") << int(OrvoMachine) << int(KindOrvoNet) << 0;
+}
+
+// The quick ECG from each further device kind: the device named in the
+// settings streams, 10 s become a saved record with its emergency row, and
+// the side bar shows the recording's heart rate. A packet lost during the
+// recording starts the countdown again from the full length.
+void TstCorvaneExamination::quickEcgFromEachDevice()
+{
+    QFETCH(int, device);
+    QFETCH(int, kind);
+    QFETCH(int, skipPacketsEvery);
+    // In real time, as the Orvo machine always sends: a card's driver keeps a
+    // bounded receive buffer that a flood faster than the sweep would overrun.
+    SimulatorOptions options = fastOptions();
+    options.fast = false;
+    switch (device) {
+    case OrvoMachine:
+        // Tests running at the same time tell their machines apart by address:
+        // the port is the settings' fixed one.
+        startNetworkMachine(QStringLiteral("127.0.0.11"));
+        break;
+    case BrantalCard:
+        startDevice(DeviceSimulator::EcgDaqDevice, int(SampleSettingInfo::DeviceBox), options);
+        break;
+    default:
+        options.skipPacketsEvery = skipPacketsEvery;
+        startDevice(DeviceSimulator::BluetoothDaqDevice, int(SampleSettingInfo::DeviceBluetoothBox), options);
+        break;
+    }
+
+    // The source's own rate, from its lead II.
+    QVector<qint16> leadII(m_source.sampleCount());
+    for (int n = 0; n < leadII.size(); ++n)
+        leadII[n] = qint16(m_source.microvolts(1, n));
+    int beats = 0;
+    int rrAverage = 0;
+    QCOMPARE(get_rwave_position(leadII.constData(), leadII.size(), nullptr, nullptr, &beats, &rrAverage), 1);
+    QVERIFY(rrAverage > 0);
+    const double sourceRate = 60000.0 / rrAverage;
+
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    w->startPage();
+    QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
+    EcgSample *page = w->samplePage();
+    QVERIFY(page && page->stdSample());
+    EcgDataCollect *collect = EcgDataCollect::instance();
+    QTRY_COMPARE(collect->kind(), kind);
+    QTRY_VERIFY_WITH_TIMEOUT(collect->driver(kind) && collect->driver(kind)->isOpened(), recordingTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(deviceStreaming(), recordingTimeoutMs);
+    if (device == OrvoMachine)
+        QCOMPARE(collect->netConfig().ip, QStringLiteral("127.0.0.11"));
+    else
+        QCOMPARE(collect->serialConfig().portName, m_device->portPath());
+
+    // The countdown's steps.
+    QList<int> countdown;
+    connect(EcgStdFile::instance(), &EcgStdFile::sigSaveFileTimeHint, this, [&](int seconds) { countdown << seconds; });
+    QSignalSpy losses(collect, &EcgDataCollect::sigDataLoss);
+    auto *sweep = page->stdSample()->findChild<EcgStdSampleWidget *>();
+    QVERIFY(sweep);
+    // 3.5 s of records before the recording starts (the lost packet, when
+    // there is one, comes at 16 s).
+    QTRY_VERIFY_WITH_TIMEOUT(sweep->deviceRecordCount() > 7000, recordingTimeoutMs);
+    QCOMPARE(losses.count(), 0);
+    recordOnce(w);
+    disconnect(EcgStdFile::instance(), &EcgStdFile::sigSaveFileTimeHint, this, nullptr);
+
+    const QStringList records = QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files);
+    QCOMPARE(records.size(), 1);
+    QVERIFY(adviceText(w->savePath() + QLatin1Char('/') + records.first()) != QStringLiteral("<absent>"));
+    const QList<QVariantMap> rows = reportRows(dbPath(w));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).value("name").toString(), QStringLiteral("快速心电图"));
+    QCOMPARE(rows.at(0).value("checkStatus").toInt(), 1);
+    QCOMPARE(rows.at(0).value("fileName").toString(), records.first());
+
+    // The countdown runs 10 .. 1, and once more from 10 after a lost packet.
+    QVERIFY(!countdown.isEmpty());
+    QCOMPARE(countdown.first(), 10);
+    QCOMPARE(countdown.last(), 1);
+    int restarts = 0;
+    for (int i = 1; i < countdown.size(); ++i) {
+        if (countdown.at(i) > countdown.at(i - 1)) {
+            QCOMPARE(countdown.at(i), 10);
+            ++restarts;
+        } else {
+            QCOMPARE(countdown.at(i), countdown.at(i - 1) - 1);
+        }
+    }
+    const QString steps = QStringLiteral("countdown %1, %2 losses").arg(
+        [&] { QStringList t; for (int c : countdown) t << QString::number(c); return t.join(' '); }(),
+        QString::number(losses.count()));
+    QVERIFY2(restarts == (skipPacketsEvery > 0 ? 1 : 0), qPrintable(steps));
+    QCOMPARE(losses.count(), restarts);
+
+    // At the end of the recording the shown rate is the source's.
+    // The next quick-ECG page goes on reading the device, and its side bar
+    // comes to the source's rate (the live detector wants some 20 s of beats).
+    EcgSample *next = w->samplePage();
+    QVERIFY(next && next->stdSample());
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(shownHeartRate(next->stdSample()) - sourceRate) <= 3.0, recordingTimeoutMs);
+
+    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+
+    // The device was started by its command, and is sent the stop command
+    // when it is let go (the Bluetooth card has none).
+    collect->release();
+    const auto received = [&] { return device == OrvoMachine ? m_machine->received() : m_device->received(); };
+    const QByteArray start = QByteArray::fromHex(device == OrvoMachine ? "FE875D0201F2" : "FE5400000000");
+    QVERIFY2(received().startsWith(start), received().toHex(' ').constData());
+    if (device == BluetoothCard) {
+        QTest::qWait(100);
+        QVERIFY2(!received().contains(QByteArray::fromHex("FE5300000000")), received().toHex(' ').constData());
+    } else {
+        const QByteArray stop = QByteArray::fromHex(device == OrvoMachine ? "FE875D0202F2" : "FE5300000000");
+        QTRY_VERIFY2(received().endsWith(stop), received().toHex(' ').constData());
+    }
+}
+
+// The settings' version button asks the Bluetooth card named in the settings
+// and shows the three first parts of its answer.
+void TstCorvaneExamination::bluetoothCardVersionInSettings()
+{
+    startDevice(DeviceSimulator::BluetoothDaqDevice, int(SampleSettingInfo::DeviceBluetoothBox));
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    EcgSetting *setting = openSettings(w);
+    QVERIFY(setting);
+    QWidget *acquisition = setting->page(EcgSetting::PageSample);
+    QCOMPARE(part<QComboBox>(acquisition, "pcbbox_device_type")->currentIndex(),
+             int(SampleSettingInfo::DeviceBluetoothBox));
+    QCOMPARE(part<QComboBox>(acquisition, "pcbbox_serial_port")->currentText(), m_device->portPath());
+    QVERIFY(part<QLineEdit>(acquisition, "pledit_device_version")->text().isEmpty());
+    part<QPushButton>(acquisition, "pbtn_get_version")->click();
+    QCOMPARE(part<QLineEdit>(acquisition, "pledit_device_version")->text(), QStringLiteral("1.2.3"));
+    QVERIFY(m_device->received().contains("AT+SOFTWARE\r\n"));
+    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    part<QPushButton>(setting, "pbtn_cancle")->click();
+    flushDeletes();
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
 }
