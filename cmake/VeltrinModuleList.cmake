@@ -34,6 +34,7 @@ set(VELTRIN_MODULES
   ecgcasedict:ecgcasedict
   ecgcompare:ecgcompare
   ecgexport/stdexport/stddcmexport
+  ecgexport/stdexport/stdhl7export
   ecgexport:ecgexport
   ecglog:ecglog
   ecgmeasure:ecgmeasure

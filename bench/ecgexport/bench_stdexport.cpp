@@ -6,7 +6,7 @@
 // the first round apart (cold caches, first font and resource loads), and
 // the peak resident memory of the process after each record.
 //
-//   bench_stdexport [formats] [rounds]      defaults: pdf,json,dicom  5
+//   bench_stdexport [formats] [rounds]      defaults: pdf,json,dicom,hl7  5
 #include "recordbuilder.h"
 #include "stdexport.h"
 #include "tempappdir.h"
@@ -119,7 +119,7 @@ bool benchRecord(const char *label, const QString &record, const QString &outDir
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QString formats = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("pdf,json,dicom");
+    const QString formats = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("pdf,json,dicom,hl7");
     const int rounds = argc > 2 ? std::max(2, atoi(argv[2])) : 5;
     TempAppDir dir;
     const QString shortRecord = dir.filePath("short.zelecg");

@@ -139,6 +139,62 @@ QString recordTime(const QString &path)
                                                             : QString();
 }
 
+// What an annotated-ECG document says of its patient and statements, and
+// whether the two independent readers accept it: xmllint against the
+// delivered schemas, and biosig, which must find the record's leads,
+// rate and samples. Empty name on any failure.
+struct Hl7Check
+{
+    QString name, patientId, readers;
+    QStringList statements;
+};
+Hl7Check checkHl7(const QString &document, const QString &record)
+{
+    Hl7Check out;
+    QProcess lint;
+    lint.start(QStandardPaths::findExecutable(QStringLiteral("xmllint")),
+               { "--noout", "--schema", QStringLiteral(VELTRIN_BIN_DIR "/hl7schema/PORT_MT020001.xsd"), document });
+    lint.waitForFinished(60000);
+    out.readers = QString::fromUtf8(lint.readAllStandardError());
+    if (lint.exitCode() != 0)
+        return out;
+    QProcess biosig;
+    biosig.start(QStandardPaths::findExecutable(QStringLiteral("save2gdf")), { "-JSON", document });
+    biosig.waitForFinished(60000);
+    const QByteArray json = biosig.readAllStandardOutput();
+    const QJsonObject header = QJsonDocument::fromJson(json.mid(json.indexOf('{'))).object();
+    UxEcgFile file;
+    file.load(QFile::encodeName(record).constData());
+    const qint16 *wave = nullptr;
+    qint32 words = 0;
+    file.waveData(wave, words);
+    const int leads = file.fileInfo().leadCount;
+    if (header.value("NumberOfChannels").toInt() != leads || header.value("Samplingrate").toDouble() != 1000.0
+        || header.value("NumberOfSamples").toInt() != words / (leads + 1)) {
+        out.readers += QString::fromUtf8(json.left(600));
+        return out;
+    }
+    QXmlStreamReader xml(fileBytes(document));
+    QString path;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("subjectDemographicPerson"))
+            path = QStringLiteral("person");
+        else if (path == QLatin1String("person") && xml.name() == QLatin1String("name"))
+            out.name = xml.readElementText();
+        else if (path == QLatin1String("person") && xml.name() == QLatin1String("patientID"))
+            out.patientId = xml.readElementText(), path.clear();
+        else if (xml.name() == QLatin1String("value")
+                 && xml.attributes().value(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"), QStringLiteral("type"))
+                        == QLatin1String("ST"))
+            out.statements << xml.readElementText();
+    }
+    if (xml.hasError())
+        out.name.clear();
+    return out;
+}
+
 // A DICOM file's text element as stored (trailing padding removed), or a
 // note of what went wrong.
 QByteArray dicomText(DcmItem &item, const DcmTagKey &tag)
@@ -770,9 +826,9 @@ void TstCorvaneExamination::readmeSimulatorRoad()
 
 // A registered patient with a Chinese name that is hostile to every text form
 // is recorded with automatic export on: the dialog writes the report in PDF,
-// JSON, XML, INI and DICOM under the naming rule and closes; each file reads
-// back with the name exactly, and the DICOM file passes dciodvfy and carries
-// the record's samples. A diagnosis saved for the report then reaches the
+// JSON, XML, INI, DICOM and HL7 under the naming rule and closes; each file
+// reads back with the name exactly, the DICOM file passes dciodvfy and carries
+// the record's samples, and the HL7 file passes xmllint and biosig. A diagnosis saved for the report then reaches the
 // files exported from the report list's export action; the DICOM file is
 // updated in place (same identifiers, the new diagnosis).
 void TstCorvaneExamination::automaticAndListExport()
@@ -780,9 +836,10 @@ void TstCorvaneExamination::automaticAndListExport()
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     QVERIFY2(!pdftoppm.isEmpty() && !xmllint.isEmpty(), "pdftoppm (poppler-utils) and xmllint are needed");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("save2gdf")).isEmpty(), "save2gdf (biosig-tools) is needed");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("dciodvfy")).isEmpty(), "dciodvfy (dicom3tools) is needed");
     startDevice(DeviceSimulator::ZelSeriesDevice, 2);
-    addExportSettings(1 | 8 | 32 | 256 | 512); // pdf, xml, dicom, ini, json
+    addExportSettings(1 | 8 | 16 | 32 | 256 | 512); // pdf, xml, hl7, dicom, ini, json
     QPointer<Corvane> w = new Corvane;
     w->resize(1280, 900);
     w->show();
@@ -804,11 +861,15 @@ void TstCorvaneExamination::automaticAndListExport()
     const QString base = QStringLiteral("P0043_") + recordTime(w->savePath() + QLatin1Char('/') + records.first());
     const QString dir = m_env->filePath(QStringLiteral("export"));
     QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name),
-             QStringList({ base + ".dcm", base + ".ini", base + ".json", base + ".pdf", base + ".xml" }));
+             QStringList({ base + ".aECG", base + ".dcm", base + ".ini", base + ".json", base + ".pdf", base + ".xml" }));
     const QString recordPath = w->savePath() + QLatin1Char('/') + records.first();
     const QList<QByteArray> firstDicom = checkDicomExport(dir + "/" + base + ".dcm", recordPath);
     QCOMPARE(firstDicom.size(), 5);
     QCOMPARE(firstDicom.at(3), gb18030(name));
+    const Hl7Check hl7 = checkHl7(dir + "/" + base + ".aECG", recordPath);
+    QVERIFY2(!hl7.name.isEmpty(), qPrintable(hl7.readers));
+    QCOMPARE(hl7.name, name);
+    QCOMPARE(hl7.patientId, QStringLiteral("P0043"));
 
     QProcess render;
     render.start(pdftoppm, { "-r", "20", "-png", dir + "/" + base + ".pdf", m_env->filePath("page") });
@@ -901,11 +962,16 @@ void TstCorvaneExamination::automaticAndListExport()
     QCOMPARE(diagnosisInfo["hr"].toInt(), 66);
     QCOMPARE(diagnosisInfo["rr"].toInt(), 60000 / 66);
     QCOMPARE(jsonPatient("name"), name);
-    QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 5);
+    QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 6);
     const QList<QByteArray> secondDicom = checkDicomExport(dir + "/" + base + ".dcm", recordPath);
     QCOMPARE(secondDicom.size(), 5);
     QCOMPARE(secondDicom.mid(0, 3), firstDicom.mid(0, 3));     // updated in place
     QCOMPARE(secondDicom.at(4), gb18030(QString(diagnosis).replace(QLatin1Char('\n'), QLatin1Char('\r'))));
+    const Hl7Check diagnosed = checkHl7(dir + "/" + base + ".aECG", recordPath);
+    QVERIFY2(!diagnosed.name.isEmpty(), qPrintable(diagnosed.readers));
+    QCOMPARE(diagnosed.name, name);
+    QCOMPARE(diagnosed.patientId, QStringLiteral("P0043"));
+    QCOMPARE(diagnosed.statements, diagnosis.split(QLatin1Char('\n')));
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
 }

@@ -9,6 +9,7 @@
 #include "veltrintest.h"
 
 #include <QFile>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -76,6 +77,9 @@ void TstEcgExportThread::sequences()
     QFETCH(bool, cancel);
     QTemporaryDir out;
     QVERIFY(out.isValid());
+    // The HL7 target is a folder: that format fails, the others go on.
+    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("a format fails"))
+        QVERIFY(QDir(out.path()).mkpath(QStringLiteral("R.aECG/inside")));
 
     UxEcgFile file;
     QVERIFY(file.open(QFile::encodeName(m_record).constData()));

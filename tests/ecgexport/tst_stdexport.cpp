@@ -2,6 +2,8 @@
 // dispatch with its progress, cancel, the record copy, reported failures and
 // the report values written into the export's own facade.
 
+#include "ecgfile.h"
+#include "ecgtohl7.h"
 #include "exporttest.h"
 #include "recordbuilder.h"
 #include "stdexport.h"
@@ -275,8 +277,8 @@ void TstStdExport::formatLists_data()
     QTest::addColumn<QStringList>("failed");
 
     const QString unavailable = StdExport::formatUnavailableText();
-    QTest::newRow("pdf,hl7") << "pdf,hl7" << QStringList{"B.pdf"} << QList<int>{35, 67, 100}
-                             << QStringList{"B.aECG"};
+    QTest::newRow("pdf,hl7") << "pdf,hl7" << QStringList{"B.aECG", "B.pdf"} << QList<int>{35, 67, 100}
+                             << QStringList();
     QTest::newRow("empty piece") << "pdf,,png" << QStringList{"B.pdf", "B.png"} << QList<int>{35, 56, 78, 100}
                                  << QStringList();
     QTest::newRow("capitals") << "PDF" << QStringList() << QList<int>{35, 100} << QStringList();
@@ -400,6 +402,9 @@ void TstStdExport::failuresNamedOthersWritten_data()
                                              << "B.json";
     QTest::newRow("failed temporary save") << "tmpdir" << "dicom,json" << QStringList{"B.json"} << "B.dcm";
     QTest::newRow("unwritable folder") << "folder is a file" << "json" << QStringList() << "out";
+    QTest::newRow("HL7 target is a folder") << "aECG target is a folder" << "hl7,json" << QStringList{"B.json"}
+                                            << "B.aECG";
+    QTest::newRow("HL7 of a vector record") << "vector record" << "json,hl7" << QStringList{"B.json"} << "B.aECG";
 }
 
 void TstStdExport::failuresNamedOthersWritten()
@@ -425,20 +430,37 @@ void TstStdExport::failuresNamedOthersWritten()
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
 
+    QString record = m_record;
+    if (fault == "vector record") {
+        // The annotated-ECG writer refuses it and gives its reason.
+        record = m_outParent + QStringLiteral("/vector.zelecg");
+        QVERIFY(RecordBuilder::build(record));
+        const QByteArray path = QFile::encodeName(record);
+        ecg_head_t *head = ecg_load(path.constData());
+        QVERIFY(head);
+        ecg_set_int(head, ECG_NO_BASE_TYPE, 1);
+        QVERIFY(ecg_exec(head, path.constData()));
+        ecg_free(head);
+    }
+
     UxEcgFile file;
-    openRecord(file);
+    QVERIFY(file.open(QFile::encodeName(record).constData()));
+    file.readAll();
     StdExport e;
     e.setEcgFile(&file);
     QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("B"), exportInfoText(m_out, format, {nameModeItem(1, "")})));
     QVERIFY(e.setDiagnoseArg(QString()));
-    e.setEcgPath(m_record);
+    e.setEcgPath(record);
     QVERIFY(!e.exec());
     QCOMPARE(e.failures().size(), 1);
     QCOMPARE(QFileInfo(e.failures().at(0).fileName).fileName(), failedFile);
     QVERIFY(!e.failures().at(0).reason.isEmpty());
+    if (fault == "vector record")
+        QCOMPARE(e.failures().at(0).reason, EcgToHl7::tr("HL7文件只支持常规心电图和节律分析记录！"));
     if (QFileInfo(m_out).isDir()) {
         QStringList files = filesBelow(m_out);
         files.removeAll(QStringLiteral("B.png/inside"));
+        files.removeAll(QStringLiteral("B.aECG/inside"));
         QCOMPARE(files.filter(QStringLiteral("B.")).filter(QRegularExpression("^B\\.[a-z]+$")), written);
         QCOMPARE(files.filter(QStringLiteral(".part-")), QStringList());
     }

@@ -1,6 +1,7 @@
 #include "stdexport.h"
 #include "uxapppath.h"
 
+#include "ecgtohl7.h"
 #include "ecgtodcm.h"
 #include "stdecgexport.h"
 #include "stdtextexport.h"
@@ -360,12 +361,21 @@ bool StdExport::textExport(const QString &fileName, int kind)
 
 bool StdExport::hl7Export(const QString &fileName)
 {
-    Q_UNUSED(fileName)
     const RecordCopy copy(m_file);
     if (!copy.isValid())
         return writerFailed(copy.errorString());
-    // The annotated-ECG writer reads copy.path() and writes fileName through writeWhole.
-    return writerFailed(formatUnavailableText());
+    // The writer takes its schemas from the program's resources, never from
+    // a folder beside the program or the working folder.
+    EcgToHl7::Result result;
+    QString error;
+    const bool written = writeWhole(fileName, [&](const QString &part) {
+        EcgToHl7 writer(QFile::encodeName(copy.path()).constData(), QFile::encodeName(part).constData());
+        result = writer.start();
+        return result.ok();
+    }, &error);
+    if (written)
+        return true;
+    return writerFailed(result.ok() ? error : result.reason);
 }
 
 bool StdExport::dicomExport(const QString &fileName)

@@ -47,7 +47,7 @@ int BeatDetector::process(int sample, int *type, int *match, int *rr)
         if (m_queue[i] < INT_MAX)
             ++m_queue[i];
 
-    const int detected = m_qrs.qrsDetect(sample);
+    const int detected = m_stages.detect ? m_stages.detect(sample) : m_qrs.qrsDetect(sample);
     if (detected != 0) {
         m_queue[m_queueCount++] = detected;
         if (m_queueCount == kQueueSize) {
@@ -97,7 +97,8 @@ int BeatDetector::process(int sample, int *type, int *match, int *rr)
     }
 
     int fid = 0, m = 0;
-    const int cls = m_classifier.classifyBeat(m_beat, interval, noise, &m, &fid);
+    const int cls = m_stages.classify ? m_stages.classify(m_beat, interval, noise, &m, &fid)
+                                      : m_classifier.classifyBeat(m_beat, interval, noise, &m, &fid);
     *type = cls;
     *match = m;
     if (cls == NoBeat) {

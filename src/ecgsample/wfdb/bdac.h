@@ -4,6 +4,9 @@
 #include "beatclassifier.h"
 #include "qrsdetect.h"
 
+#include <functional>
+#include <utility>
+
 // The live beat detector and classifier: one ECG sample at a time at 1000
 // samples per second. Each detected beat waits in a queue until 600 ms of
 // signal after its R wave have arrived, is cut into a one-second window at
@@ -37,6 +40,18 @@ public:
     QrsDetector &qrs() { return m_qrs; }
     BeatClassifier &classifier() { return m_classifier; }
 
+    // Stand-ins for the two stages around the queue, so the queue can be
+    // driven with chosen detection delays and chosen verdicts without a
+    // signal. detect gets each sample and answers a delay or 0; classify
+    // gets what the classifier would. Unset (the default, and always in the
+    // program) the real QRS detector and classifier run.
+    struct Stages
+    {
+        std::function<int(int sample)> detect;
+        std::function<int(int *beat, int rr, int noise, int *match, int *fidAdjust)> classify;
+    };
+    void setStages(Stages stages) { m_stages = std::move(stages); }
+
     // The instance behind BeatDetectAndClassify.
     static BeatDetector &processWide();
 
@@ -53,6 +68,7 @@ private:
     int m_queueCount;
     int m_beat[kBeatLength];
     bool m_firstBeat;
+    Stages m_stages;
 };
 
 // The process-wide detector (GUI thread only).

@@ -1,0 +1,1043 @@
+#include "ecgtohl7.h"
+
+#include "schemadtvoc.h"
+#include "schemamt.h"
+#include "uxdiag.h"
+#include "uxecgfile.h"
+
+#include "ecg_anasys.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtMath>
+
+#include <tinyxml.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// One log line on standard output: "[file,line,function] message".
+#define HL7_LOG(message) hl7Log(__FILE__, __LINE__, __func__, (message))
+
+static void hl7Log(const char *file, int line, const char *function, const std::string &message)
+{
+    const QByteArray prefix = uxDiagPrefix(file, line, function).toUtf8();
+    std::printf("%s%s\n", prefix.constData(), message.c_str());
+    std::fflush(stdout);
+}
+
+namespace {
+
+// Text written for a lead that has no data.
+const char kNoData[] = "0 0 0 0 0 0 0 0";
+// The system's only sample rate, taken when a record gives none.
+const int kDefaultSampleRate = 1000;
+// The expansion of a schema whose types contain each other ends here: at this
+// nesting depth, or after this many message-type expansions in one document.
+const int kMaxExpansionDepth = 48;
+const int kMaxExpansions = 4096;
+// Namespace of the name-based identifiers of documents, subjects and trials.
+const QUuid kIdNamespace(0x5b2f0e1a, 0x7c3d, 0x4e8b, 0x9a, 0x61, 0x2d, 0x47, 0xc1, 0x08, 0xe3, 0x5f);
+
+const char kMdc[] = "2.16.840.1.113883.6.24";
+const char kActCode[] = "2.16.840.1.113883.5.4";
+
+bool isNamed(const TiXmlElement *element, const char *name)
+{
+    return std::strcmp(element->Value(), name) == 0;
+}
+
+// Removes the RIM class and context attributes that the message type gives as
+// defaults; a written element below the root carries none of them.
+void removeClassAttributes(TiXmlElement *element)
+{
+    element->RemoveAttribute("type");
+    element->RemoveAttribute("contextConductionInd");
+    element->RemoveAttribute("contextControlCode");
+}
+
+// Appends a new child element and returns it.
+TiXmlElement *addChild(TiXmlNode *parent, const char *name)
+{
+    return parent->LinkEndChild(new TiXmlElement(name))->ToElement();
+}
+
+void addText(TiXmlElement *element, const std::string &text)
+{
+    element->LinkEndChild(new TiXmlText(text));
+}
+
+// A coded element: code, code system and, when given, its name and display.
+TiXmlElement *addCode(TiXmlNode *parent, const char *code, const char *codeSystem, const char *systemName = nullptr,
+                      const char *displayName = nullptr, const char *element = "code")
+{
+    TiXmlElement *e = addChild(parent, element);
+    e->SetAttribute("code", code);
+    e->SetAttribute("codeSystem", codeSystem);
+    if (systemName)
+        e->SetAttribute("codeSystemName", systemName);
+    if (displayName)
+        e->SetAttribute("displayName", displayName);
+    return e;
+}
+
+// Removes every child element of element whose name is not in keep.
+void keepOnly(TiXmlElement *element, std::initializer_list<const char *> keep)
+{
+    TiXmlElement *child = element->FirstChildElement();
+    while (child) {
+        TiXmlElement *next = child->NextSiblingElement();
+        bool kept = false;
+        for (const char *name : keep)
+            kept = kept || isNamed(child, name);
+        if (!kept)
+            element->RemoveChild(child);
+        child = next;
+    }
+}
+
+// Appends n in decimal and one blank.
+inline void appendNumber(std::string &out, int n)
+{
+    char buffer[16];
+    char *end = buffer + sizeof buffer;
+    char *p = end;
+    unsigned u = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+        *--p = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (n < 0)
+        *--p = '-';
+    out.append(p, size_t(end - p));
+    out += ' ';
+}
+
+std::string digitsText(const qint16 *x, int n, int stride)
+{
+    std::string out;
+    out.reserve(size_t(n) * 6);
+    for (int j = 0; j < n; ++j)
+        appendNumber(out, x[size_t(j) * size_t(stride)]);
+    return out;
+}
+
+std::string digitsText(const QVector<qint16> &values)
+{
+    return digitsText(values.constData(), values.size(), 1);
+}
+
+bool isDigits(const QByteArray &text)
+{
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+std::string formatted(const char *format, double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+std::string number(int value)
+{
+    return std::to_string(value);
+}
+
+// A printer like the XML library's own (four blanks per level, one element per
+// line, an element holding only text on one line) whose escapes every XML
+// parser accepts: the library's copies "&#x" sequences of a text through
+// unchanged, so a text could smuggle in a character reference.
+class DocumentPrinter : public TiXmlVisitor
+{
+public:
+    std::string out;
+
+    bool VisitEnter(const TiXmlElement &element, const TiXmlAttribute *attribute) override
+    {
+        indent();
+        out += '<';
+        out += element.Value();
+        for (; attribute; attribute = attribute->Next()) {
+            out += ' ';
+            out += attribute->Name();
+            out += "=\"";
+            escape(attribute->ValueStr(), true);
+            out += '"';
+        }
+        const TiXmlNode *first = element.FirstChild();
+        if (!first) {
+            out += " />\n";
+        } else if (first->ToText() && first == element.LastChild()) {
+            out += '>';
+            escape(first->ValueStr(), false);
+            out += "</";
+            out += element.Value();
+            out += ">\n";
+        } else {
+            out += ">\n";
+        }
+        ++m_depth;
+        return true;
+    }
+    bool VisitExit(const TiXmlElement &element) override
+    {
+        --m_depth;
+        const TiXmlNode *first = element.FirstChild();
+        if (first && !(first->ToText() && first == element.LastChild())) {
+            indent();
+            out += "</";
+            out += element.Value();
+            out += ">\n";
+        }
+        return true;
+    }
+    bool Visit(const TiXmlText &text) override
+    {
+        const TiXmlNode *parent = text.Parent();
+        if (parent && parent->FirstChild() == &text && parent->LastChild() == &text)
+            return true; // printed on its element's line
+        indent();
+        escape(text.ValueStr(), false);
+        out += '\n';
+        return true;
+    }
+    bool Visit(const TiXmlDeclaration &declaration) override
+    {
+        out += "<?xml";
+        const struct { const char *name; const char *value; } parts[] = {
+            { "version", declaration.Version() },
+            { "encoding", declaration.Encoding() },
+            { "standalone", declaration.Standalone() },
+        };
+        for (const auto &part : parts) {
+            if (part.value && *part.value) {
+                out += ' ';
+                out += part.name;
+                out += "=\"";
+                out += part.value;
+                out += '"';
+            }
+        }
+        out += " ?>\n";
+        return true;
+    }
+
+private:
+    void indent()
+    {
+        out.append(size_t(m_depth) * 4, ' ');
+    }
+    void escape(const std::string &text, bool attribute)
+    {
+        for (char c : text) {
+            switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += attribute ? "&quot;" : "\""; break;
+            case '\r': out += "&#xD;"; break;
+            case '\n': out += attribute ? "&#xA;" : "\n"; break;
+            case '\t': out += attribute ? "&#x9;" : "\t"; break;
+            default: out += c;
+            }
+        }
+    }
+
+    int m_depth = 0;
+};
+
+} // namespace
+
+EcgToHl7::EcgToHl7(const char *ecgPath, const char *outputPath)
+    : m_ecgPath(ecgPath ? ecgPath : "")
+    , m_outputPath(outputPath ? outputPath : "")
+{
+}
+
+EcgToHl7::~EcgToHl7()
+{
+    HL7_LOG("");
+}
+
+void EcgToHl7::setSchemaPath(const char *mtPath, const char *dtPath, const char *vocPath)
+{
+    if (mtPath)
+        m_mtPath = mtPath;
+    if (dtPath)
+        m_dtPath = dtPath;
+    if (vocPath)
+        m_vocPath = vocPath;
+}
+
+void EcgToHl7::stop()
+{
+    m_running = false;
+    m_progress = 0;
+}
+
+void EcgToHl7::setConvertProgress(unsigned value)
+{
+    m_progress = value;
+    HL7_LOG("Progress: " + std::to_string(value));
+}
+
+EcgToHl7::Result EcgToHl7::fail(Outcome outcome, const QString &reason)
+{
+    m_running = false;
+    Result result;
+    result.outcome = outcome;
+    result.reason = reason;
+    return result;
+}
+
+const char *EcgToHl7::manufacturerName()
+{
+    return "Meridel Medical Technology";
+}
+
+static void initHl7SchemaResource()
+{
+    Q_INIT_RESOURCE(hl7schema);
+}
+
+EcgToHl7::Result EcgToHl7::start()
+{
+    const Result stopped { Stopped, tr("HL7文件导出已取消！") };
+    m_running = true;
+    m_record = std::make_unique<UxEcgFile>();
+    if (!m_record->load(m_ecgPath.c_str()))
+        return fail(RecordUnreadable, tr("心电数据文件读取失败！"));
+
+    const uxecgst::fileInfo_t &info = m_record->fileInfo();
+    if (info.fileType == 0) {
+        HL7_LOG("Standard ECG: ZELECG format to HL7 format");
+    } else if (info.fileType == 7) {
+        HL7_LOG("Rhythm analysis: ZELECG format to HL7 format");
+    } else {
+        HL7_LOG("Hl7 format ECG files only support standard ECG and rhythm analysis!");
+        return fail(UnsupportedType, tr("HL7文件只支持常规心电图和节律分析记录！"));
+    }
+    if (leadCodes(info.leadCount).empty()) {
+        HL7_LOG("Abnormal ecg file format!");
+        return fail(UnsupportedLeads, tr("心电数据文件的导联数异常！"));
+    }
+    // Every time value of the document is this time stamp; without it the
+    // document would state no time at all.
+    if (info.recordTime.size() != 14 || !isDigits(info.recordTime)) {
+        HL7_LOG("The ECG file has no recording time!");
+        return fail(NoRecordTime, tr("心电数据文件没有记录时间！"));
+    }
+    m_recordTime = info.recordTime.toStdString();
+    m_patientId = xmlText(m_record->patientInfo().id);
+
+    if (!running())
+        return stopped;
+    setConvertProgress(10);
+
+    // The compiled-in schemas, copied for the XML library into a folder that
+    // lives as long as this conversion.
+    std::unique_ptr<QTemporaryDir> schemaDir;
+    if (m_mtPath.empty() && m_dtPath.empty() && m_vocPath.empty()) {
+        initHl7SchemaResource();
+        schemaDir = std::make_unique<QTemporaryDir>();
+        std::string *targets[] = { &m_mtPath, &m_dtPath, &m_vocPath };
+        const char *names[] = { "PORT_MT020001.xsd", "datatypes.xsd", "voc.xsd" };
+        for (int i = 0; i < 3; ++i) {
+            const QString target = schemaDir->filePath(QLatin1String(names[i]));
+            if (!schemaDir->isValid() || !QFile::copy(QStringLiteral(":/hl7schema/") + QLatin1String(names[i]), target)) {
+                HL7_LOG(std::string("Cannot copy the schema ") + names[i]);
+                return fail(SchemaUnreadable, tr("HL7模板文件“%1”无法读取！").arg(QLatin1String(names[i])));
+            }
+            *targets[i] = QFile::encodeName(target).toStdString();
+        }
+    }
+
+    m_mt = std::make_unique<SchemaMt>();
+    if (!m_mt->load(m_mtPath.c_str()))
+        return fail(SchemaUnreadable, tr("HL7模板文件“%1”无法读取！").arg(QFile::decodeName(m_mtPath.c_str())));
+    if (!running())
+        return stopped;
+    setConvertProgress(20);
+    const Result dtVoc = schemaDtVocParse();
+    if (!dtVoc.ok())
+        return dtVoc;
+    if (!running())
+        return stopped;
+    setConvertProgress(30);
+    return genaralHL7();
+}
+
+EcgToHl7::Result EcgToHl7::schemaDtVocParse()
+{
+    for (const std::string *path : { &m_dtPath, &m_vocPath }) {
+        const std::string::size_type cut = path->find_last_of("/\\");
+        const std::string name = cut == std::string::npos ? *path : path->substr(cut + 1);
+        bool included = false;
+        for (const std::string &file : m_mt->fileList())
+            included = included || file == name;
+        if (!included) {
+            HL7_LOG(*path + " file missing!");
+            return fail(SchemaNotIncluded, tr("HL7模板文件“%1”缺失！").arg(QFile::decodeName(path->c_str())));
+        }
+    }
+    m_dtVoc = std::make_unique<SchemaDtVoc>();
+    for (const std::string *path : { &m_dtPath, &m_vocPath }) {
+        if (!m_dtVoc->load(path->c_str()))
+            return fail(SchemaUnreadable, tr("HL7模板文件“%1”无法读取！").arg(QFile::decodeName(path->c_str())));
+    }
+    return Result();
+}
+
+// The expansion of placeholder p: the message-type template of its type with
+// its own placeholders expanded, or the data-type template of its type; null
+// when p stays as it is.
+static std::unique_ptr<TiXmlElement> expansionOf(const TiXmlElement &p, const SchemaMt &mt, const SchemaDtVoc &dt,
+                                                 int depth, int &budget)
+{
+    const char *name = p.Attribute("name");
+    const auto complex = mt.typeMap().find(p.Value());
+    if (complex != mt.typeMap().end() && name && *name) {
+        if (depth >= kMaxExpansionDepth || budget <= 0) {
+            HL7_LOG(std::string("Schema types nest too deep at ") + p.Value());
+            return nullptr;
+        }
+        --budget;
+        auto x = std::make_unique<TiXmlElement>(*complex->second);
+        x->SetValue(name);
+        std::vector<TiXmlElement *> placeholders;
+        for (TiXmlElement *c = x->FirstChildElement(); c; c = c->NextSiblingElement())
+            placeholders.push_back(c);
+        for (TiXmlElement *c : placeholders) {
+            if (auto replacement = expansionOf(*c, mt, dt, depth + 1, budget))
+                x->ReplaceChild(c, *replacement);
+        }
+        return x;
+    }
+    const auto data = dt.typeMap().find(p.Value());
+    if (data == dt.typeMap().end())
+        return nullptr;
+    const TiXmlElement *source = data->second.get();
+    if (const char *base = source->Attribute("base")) {
+        const auto baseType = dt.typeMap().find(base);
+        if (baseType != dt.typeMap().end())
+            source = baseType->second.get();
+    }
+    auto y = std::make_unique<TiXmlElement>(*source);
+    if (y->FirstChildElement())
+        dt.expandChildren(y.get());
+    y->SetValue(name ? name : "");
+    return y;
+}
+
+TiXmlElement *EcgToHl7::buildSkeleton(const SchemaMt &mt, const SchemaDtVoc &dt)
+{
+    const auto root = mt.typeMap().find(mt.rootType());
+    if (root == mt.typeMap().end())
+        return nullptr;
+    auto document = std::make_unique<TiXmlElement>(*root->second);
+    document->SetValue(mt.rootName());
+    std::vector<TiXmlElement *> placeholders;
+    for (TiXmlElement *c = document->FirstChildElement(); c; c = c->NextSiblingElement())
+        placeholders.push_back(c);
+    int budget = kMaxExpansions;
+    for (TiXmlElement *c : placeholders) {
+        if (auto replacement = expansionOf(*c, mt, dt, 1, budget))
+            document->ReplaceChild(c, *replacement);
+    }
+    return document.release();
+}
+
+EcgToHl7::Result EcgToHl7::genaralHL7()
+{
+    if (m_mt->typeMap().find(m_mt->rootType()) == m_mt->typeMap().end()) {
+        HL7_LOG("PORT_MT020001.xsd parsing exception!");
+        return fail(NoRootTemplate, tr("HL7模板文件格式异常！"));
+    }
+    setConvertProgress(40);
+    std::unique_ptr<TiXmlElement> root(buildSkeleton(*m_mt, *m_dtVoc));
+    if (!running())
+        return Result { Stopped, tr("HL7文件导出已取消！") };
+    setConvertProgress(60);
+    fillElement(root.get(), true);
+    if (!running())
+        return Result { Stopped, tr("HL7文件导出已取消！") };
+    setConvertProgress(90);
+    const Result saved = saveHL7(*root);
+    if (saved.ok())
+        setConvertProgress(100);
+    return saved;
+}
+
+EcgToHl7::Result EcgToHl7::saveHL7(const TiXmlElement &root)
+{
+    // The declaration of the message-type schema, with the encoding the
+    // document's bytes are in.
+    TiXmlDocument parsed;
+    parsed.Parse(m_mt->declaration().c_str());
+    const TiXmlDeclaration *schemaDeclaration = parsed.FirstChild() ? parsed.FirstChild()->ToDeclaration() : nullptr;
+    TiXmlDocument document;
+    document.LinkEndChild(new TiXmlDeclaration(schemaDeclaration ? schemaDeclaration->Version() : "1.0", "UTF-8",
+                                               schemaDeclaration ? schemaDeclaration->Standalone() : ""));
+    document.InsertEndChild(root);
+    DocumentPrinter printer;
+    document.Accept(&printer);
+
+    QSaveFile file(QFile::decodeName(m_outputPath.c_str()));
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(printer.out.data(), qint64(printer.out.size())) != qint64(printer.out.size())
+        || !file.commit()) {
+        HL7_LOG("Cannot save " + m_outputPath + ": " + file.errorString().toStdString());
+        return fail(WriteFailed, tr("HL7文件“%1”写入失败（%2）！").arg(file.fileName(), file.errorString()));
+    }
+    return Result();
+}
+
+// ---------------------------------------------------------------------------
+// The fill walk
+
+void EcgToHl7::fillElement(TiXmlElement *element, bool isRoot)
+{
+    if (!isRoot)
+        removeClassAttributes(element);
+    TiXmlElement *child = element->FirstChildElement();
+    while (child) {
+        TiXmlElement *next = child->NextSiblingElement();
+        if (!fillChild(element, child))
+            return; // element was replaced and is gone
+        if (child->FirstChildElement())
+            fillElement(child, false);
+        else
+            removeClassAttributes(child);
+        child = next;
+    }
+}
+
+// Applies the rule for parent and child; false when the rule replaced parent.
+bool EcgToHl7::fillChild(TiXmlElement *parent, TiXmlElement *child)
+{
+    const std::string p = parent->ValueStr();
+    const std::string c = child->ValueStr();
+    const QByteArray idText = QByteArray::fromStdString(m_patientId);
+    if (p == m_mt->rootName()) {
+        if (c == "id") {
+            // One examination, one identifier: the patient and the time.
+            const QByteArray name = QByteArray::number(idText.size()) + ':' + idText + QByteArray::fromStdString(m_recordTime);
+            child->SetAttribute("root", QUuid::createUuidV5(kIdNamespace, name).toString(QUuid::WithoutBraces).toStdString());
+            child->RemoveAttribute("displayable");
+            child->RemoveAttribute("extension");
+        } else if (c == "code") {
+            child->SetAttribute("code", "93000");
+            child->SetAttribute("codeSystem", "2.16.840.1.113883.6.12");
+            child->SetAttribute("codeSystemName", "CPT-4");
+            child->RemoveAttribute("displayName");
+            child->RemoveAttribute("codeSystemVersion");
+        } else if (c == "effectiveTime") {
+            keepOnly(child, { "center" });
+            for (TiXmlElement *e = child->FirstChildElement(); e; e = e->NextSiblingElement())
+                e->SetAttribute("value", m_recordTime);
+        }
+    } else if (p == "trialSubject") {
+        if (c == "id") {
+            child->SetAttribute("root", QUuid::createUuidV5(kIdNamespace, idText).toString(QUuid::WithoutBraces).toStdString());
+            if (m_patientId.empty())
+                child->RemoveAttribute("extension");
+            else
+                child->SetAttribute("extension", m_patientId);
+            child->RemoveAttribute("displayable");
+        } else if (c == "subjectDemographicPerson") {
+            fillPatient(child);
+        }
+    } else if (p == "clinicalTrial") {
+        if (c == "id") {
+            child->SetAttribute("root", QUuid::createUuidV5(kIdNamespace, idText).toString(QUuid::WithoutBraces).toStdString());
+            child->RemoveAttribute("displayable");
+            child->RemoveAttribute("extension");
+        }
+    } else if (p == "series") {
+        if (c == "code") {
+            child->SetAttribute("code", "RHYTHM");
+            child->SetAttribute("codeSystem", kActCode);
+            child->SetAttribute("codeSystemName", "ActCode");
+            // A code system version is a non-empty text; there is none to give.
+            child->RemoveAttribute("codeSystemVersion");
+            child->SetAttribute("displayName", "Rhythm Waveforms");
+        } else if (c == "effectiveTime") {
+            keepOnly(child, { "low", "high" });
+            for (TiXmlElement *e = child->FirstChildElement(); e; e = e->NextSiblingElement())
+                e->SetAttribute("value", m_recordTime);
+        } else if (c == "component") {
+            addRhythmSequenceSet(child);
+        } else if (c == "subjectOf") {
+            addAnnotationSet(child);
+        } else if (c == "derivation") {
+            addDerivedSeries(child);
+        }
+    } else if (p == "seriesAuthor") {
+        if (c == "manufacturedSeriesDevice")
+            fillDevice(child);
+        else if (c == "manufacturerOrganization")
+            fillOrganization(child);
+    } else if (p == "controlVariable" && c != "code") {
+        replaceControlVariables(parent);
+        return false;
+    }
+    return true;
+}
+
+void EcgToHl7::fillPatient(TiXmlElement *person)
+{
+    const uxecgst::patientInfo_t &patient = m_record->patientInfo();
+    for (TiXmlElement *e = person->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        if (isNamed(e, "name")) {
+            addText(e, xmlText(patient.name));
+        } else if (isNamed(e, "administrativeGenderCode")) {
+            // M and F, everything else (unknown, not given) undifferentiated.
+            const char *code = patient.gender == 'M' ? "M" : patient.gender == 'F' ? "F" : "UN";
+            e->SetAttribute("code", code);
+            e->SetAttribute("codeSystem", "2.16.840.1.113883.5.1");
+            e->RemoveAttribute("codeSystemName");
+            e->RemoveAttribute("codeSystemVersion");
+            e->RemoveAttribute("displayName");
+        } else if (isNamed(e, "birthTime")) {
+            if (isDigits(patient.birthday) && patient.birthday.size() <= 14)
+                e->SetAttribute("value", patient.birthday.toStdString());
+            else
+                e->RemoveAttribute("value"); // no birthday: no empty time stamp
+        } else if (isNamed(e, "raceCode")) {
+            e->SetAttribute("code", "2034-7");
+            e->SetAttribute("codeSystemName", "Race");
+            e->SetAttribute("codeSystem", "2.16.840.1.113883.5.104");
+            e->RemoveAttribute("displayName");
+            e->RemoveAttribute("codeSystemVersion");
+        }
+    }
+    // 'U' (not given) and '*' stand for an unknown age; a unit is one visible
+    // character.
+    const char unit = patient.ageUnit;
+    if (unit != '*' && unit != 'U' && unit > ' ' && unit < 127) {
+        TiXmlElement *age = addChild(person, "age");
+        age->SetAttribute("unit", std::string(1, unit));
+        addText(age, number(patient.age));
+    }
+    addText(addChild(person, "patientID"), m_patientId);
+}
+
+void EcgToHl7::fillDevice(TiXmlElement *device)
+{
+    const uxecgst::fileInfo_t &info = m_record->fileInfo();
+    device->RemoveAttribute("type");
+    TiXmlElement *e = device->FirstChildElement();
+    while (e) {
+        TiXmlElement *next = e->NextSiblingElement();
+        const bool model = isNamed(e, "manufacturerModelName");
+        if (model || isNamed(e, "softwareName")) {
+            addText(e, xmlText(model ? info.deviceModel : info.softwareVersion));
+            e->RemoveAttribute("compression");
+            e->RemoveAttribute("integrityCheck");
+            e->RemoveAttribute("integrityCheckAlgorithm");
+        } else {
+            device->RemoveChild(e);
+        }
+        e = next;
+    }
+    addText(addChild(device, "serialNumber"), xmlText(info.serialNumber));
+}
+
+void EcgToHl7::fillOrganization(TiXmlElement *organization)
+{
+    organization->RemoveAttribute("type");
+    TiXmlElement *e = organization->FirstChildElement();
+    while (e) {
+        TiXmlElement *next = e->NextSiblingElement();
+        if (isNamed(e, "name"))
+            addText(e, manufacturerName());
+        else
+            organization->RemoveChild(e);
+        e = next;
+    }
+}
+
+void EcgToHl7::replaceControlVariables(TiXmlElement *placeholder)
+{
+    const uxecgst::fileInfo_t &info = m_record->fileInfo();
+    // Each value text holds at most four characters (10.50 Hz is 10.5).
+    auto cut = [](std::string text) { return text.substr(0, 4); };
+    const struct {
+        const char *code, *display, *innerCode, *innerDisplay;
+        std::string value;
+        bool known;
+    } filters[] = {
+        { "MDC_ECG_CTL_VBL_ATTR_FILTER_LOW_PASS", "Low Pass Filter", "MDC_ECG_CTL_VBL_ATTR_FILTER_CUTOFF_FREQ",
+          "Cutoff Frequency", cut(number(info.myoFilter)), true },
+        { "MDC_ECG_CTL_VBL_ATTR_FILTER_HIGH_PASS", "High Pass Filter", "MDC_ECG_CTL_VBL_ATTR_FILTER_CUTOFF_FREQ",
+          "Cutoff Frequency", cut(formatted("%0.2f", double(info.baselineFilter))), qIsFinite(info.baselineFilter) },
+        { "MDC_ECG_CTL_VBL_ATTR_FILTER_NOTCH", "Notch Filter", "MDC_ECG_CTL_VBL_ATTR_FILTER_NOTCH_FREQ",
+          "Notch Frequency", cut(number(info.mainsFilter)), true },
+    };
+    TiXmlNode *parent = placeholder->Parent();
+    for (const auto &filter : filters) {
+        TiXmlElement outer("controlVariable");
+        TiXmlElement *variable = addChild(&outer, "controlVariable");
+        addCode(variable, filter.code, kMdc, "MDC", filter.display);
+        TiXmlElement *inner = addChild(addChild(variable, "component"), "controlVariable");
+        addCode(inner, filter.innerCode, kMdc, "MDC", filter.innerDisplay);
+        TiXmlElement *value = addChild(inner, "value");
+        value->SetAttribute("xsi:type", "PQ");
+        if (filter.known)
+            value->SetAttribute("value", filter.value);
+        value->SetAttribute("unit", "Hz");
+        parent->InsertBeforeChild(placeholder, outer);
+    }
+    parent->RemoveChild(placeholder);
+}
+
+// ---------------------------------------------------------------------------
+// Series, sequences and annotations
+
+std::vector<std::string> EcgToHl7::leadCodes(int leadCount)
+{
+    static const char *const codes[] = {
+        "MDC_ECG_LEAD_I", "MDC_ECG_LEAD_II", "MDC_ECG_LEAD_III", "MDC_ECG_LEAD_AVR", "MDC_ECG_LEAD_AVL",
+        "MDC_ECG_LEAD_AVF", "MDC_ECG_LEAD_V1", "MDC_ECG_LEAD_V2", "MDC_ECG_LEAD_V3", "MDC_ECG_LEAD_V4",
+        "MDC_ECG_LEAD_V5", "MDC_ECG_LEAD_V6", "MDC_ECG_LEAD_V7", "MDC_ECG_LEAD_V8", "MDC_ECG_LEAD_V9",
+        "MDC_ECG_LEAD_V3R", "MDC_ECG_LEAD_V4R", "MDC_ECG_LEAD_V5R",
+    };
+    std::vector<std::string> out;
+    switch (leadCount) {
+    case 6:
+    case 12:
+        out.assign(codes, codes + leadCount);
+        break;
+    case 15: // the twelve, then the right chest leads
+        out.assign(codes, codes + 12);
+        out.insert(out.end(), codes + 15, codes + 18);
+        break;
+    case 18:
+        out.assign(codes, codes + 18);
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+std::string EcgToHl7::incrementText() const
+{
+    const int rate = m_record->fileInfo().sampleRate > 0 ? m_record->fileInfo().sampleRate : kDefaultSampleRate;
+    return formatted("%.6g", 1.0 / rate);
+}
+
+void EcgToHl7::addLeadSequences(TiXmlElement *sequenceSet, const std::vector<std::string> &digits)
+{
+    const std::vector<std::string> codes = leadCodes(m_record->fileInfo().leadCount);
+    for (size_t k = 0; k < codes.size() && k < digits.size(); ++k) {
+        TiXmlElement *sequence = addChild(addChild(sequenceSet, "component"), "sequence");
+        TiXmlElement *code = addChild(sequence, "code");
+        code->SetAttribute("code", codes[k]);
+        code->SetAttribute("codeSystem", kMdc);
+        code->SetAttribute("codeSystemName", "MDC");
+        TiXmlElement *value = addChild(sequence, "value");
+        value->SetAttribute("xsi:type", "SLIST_PQ");
+        TiXmlElement *origin = addChild(value, "origin");
+        origin->SetAttribute("value", "0");
+        origin->SetAttribute("unit", "uV");
+        TiXmlElement *scale = addChild(value, "scale");
+        scale->SetAttribute("value", "1");
+        scale->SetAttribute("unit", "uV");
+        addText(addChild(value, "digits"), digits[k]);
+    }
+}
+
+void EcgToHl7::addRhythmSequenceSet(TiXmlElement *component)
+{
+    TiXmlElement *set = addChild(component, "sequenceSet");
+    TiXmlElement *sequence = addChild(addChild(set, "component"), "sequence");
+    addCode(sequence, "TIME_ABSOLUTE", kActCode, "ActCode", "Absolute Time");
+    TiXmlElement *value = addChild(sequence, "value");
+    value->SetAttribute("xsi:type", "GLIST_TS");
+    addChild(value, "head")->SetAttribute("value", m_recordTime);
+    TiXmlElement *increment = addChild(value, "increment");
+    increment->SetAttribute("value", incrementText());
+    increment->SetAttribute("unit", "s");
+    const uxecgst::fileInfo_t &info = m_record->fileInfo();
+    // A rhythm record whose lead index names no lead has the time only.
+    if (info.fileType == 7 && (info.tag3585 < 0 || info.tag3585 >= info.leadCount))
+        return;
+    addLeadSequences(set, rhythmDigits());
+}
+
+std::vector<std::string> EcgToHl7::rhythmDigits() const
+{
+    const uxecgst::fileInfo_t &info = m_record->fileInfo();
+    const qint16 *wave = nullptr;
+    qint32 length = 0;
+    m_record->waveData(wave, length);
+    std::vector<std::string> out;
+    if (info.fileType == 7) {
+        for (int k = 0; k < info.leadCount; ++k)
+            out.push_back(k == info.tag3585 && wave ? digitsText(wave, length, 1) : kNoData);
+        return out;
+    }
+    const int stride = info.leadCount + 1;
+    const int samples = wave ? length / stride : 0;
+    for (int k = 0; k < info.leadCount; ++k)
+        out.push_back(samples > 0 ? digitsText(wave + k, samples, stride) : kNoData);
+    return out;
+}
+
+bool EcgToHl7::averageBeat(const qint16 *x, int n, const int *r, int k, int meanRr, QVector<qint16> &beat, int *used)
+{
+    beat.clear();
+    if (used)
+        *used = 0;
+    const int window = meanRr + meanRr / 10;
+    const int offset = (2 * window) / 5;
+    if (!x || !r || k < 6 || window <= 0)
+        return false;
+    QVector<qint64> sum(window, 0);
+    int count = 0;
+    for (int b = 1; b <= k - 2; ++b) {
+        const qint64 start = qint64(r[b]) - offset;
+        if (start < 0 || start + window > n)
+            continue; // the window would read outside the lead
+        const qint16 *p = x + start;
+        for (int i = 0; i < window; ++i)
+            sum[i] += p[i];
+        ++count;
+    }
+    if (used)
+        *used = count;
+    if (count == 0)
+        return false;
+    beat.resize(window);
+    for (int i = 0; i < window; ++i)
+        beat[i] = qint16(sum[i] / count); // truncates toward zero
+    return true;
+}
+
+bool EcgToHl7::ecgAverageTemplateDataProcess(const qint16 *x, int n, std::vector<std::string> &out) const
+{
+    int *positions = nullptr;
+    int count = 0;
+    int meanRr = 0;
+    // The detector takes the analysis library's lock for the call.
+    if (!get_rwave_position(x, n, &positions, nullptr, &count, &meanRr)) {
+        HL7_LOG("Failed to parse single channel data!");
+        std::free(positions);
+        return false;
+    }
+    if (count <= 5) {
+        HL7_LOG("The number of R waves is too small -- " + std::to_string(count));
+        std::free(positions);
+        return false;
+    }
+    QVector<qint16> beat;
+    const bool ok = averageBeat(x, n, positions, count, meanRr, beat);
+    std::free(positions);
+    if (!ok) {
+        HL7_LOG("No beat window lies inside the lead");
+        return false;
+    }
+    out.push_back(digitsText(beat));
+    return true;
+}
+
+std::vector<std::string> EcgToHl7::beatDigits() const
+{
+    const uxecgst::fileInfo_t &info = m_record->fileInfo();
+    const qint16 *wave = nullptr;
+    qint32 length = 0;
+    m_record->waveData(wave, length);
+    std::vector<std::string> out;
+    if (info.fileType == 7) {
+        for (int k = 0; k < info.leadCount; ++k) {
+            if (k != info.tag3585 || !wave || !ecgAverageTemplateDataProcess(wave, length, out))
+                out.push_back(kNoData);
+        }
+        return out;
+    }
+    const int stride = info.leadCount + 1;
+    const int samples = wave ? length / stride : 0;
+    QVector<qint16> lead(samples);
+    for (int k = 0; k < info.leadCount; ++k) {
+        for (int j = 0; j < samples; ++j)
+            lead[j] = wave[size_t(j) * size_t(stride) + size_t(k)];
+        if (samples <= 0 || !ecgAverageTemplateDataProcess(lead.constData(), samples, out))
+            out.push_back(kNoData);
+    }
+    return out;
+}
+
+void EcgToHl7::addAnnotationSet(TiXmlElement *subjectOf)
+{
+    const uxecgst::measureInfo_t &m = m_record->measureInfo();
+    TiXmlElement *set = addChild(subjectOf, "annotationSet");
+    addChild(set, "activityTime")->SetAttribute("value", m_recordTime);
+    const struct { const char *code; std::string value; const char *unit; bool known; } values[] = {
+        { "MDC_ECG_HEART_RATE", number(m.hr), "bpm", true },
+        { "MDC_ECG_TIME_PD_PR", number(m.pr), "ms", true },
+        { "MDC_ECG_TIME_PD_QRS", number(m.qrs), "ms", true },
+        { "MDC_ECG_TIME_PD_QT", number(m.qt), "ms", true },
+        { "MDC_ECG_TIME_PD_QTc", number(m.qtc), "ms", true },
+        { "MDC_ECG_ANGLE_P_FRONT", number(m.pAxis), "deg", true },
+        { "MDC_ECG_ANGLE_QRS_FRONT", number(m.qrsAxis), "deg", true },
+        { "MDC_ECG_ANGLE_T_FRONT", number(m.tAxis), "deg", true },
+        { "TOBRELL_ECG_RV5", formatted("%.3f", double(m.rv5)), "mV", qIsFinite(m.rv5) },
+        { "TOBRELL_ECG_SV1", formatted("%.3f", double(m.sv1)), "mV", qIsFinite(m.sv1) },
+    };
+    for (const auto &v : values) {
+        if (!v.known)
+            continue; // no number to state
+        TiXmlElement *annotation = addChild(addChild(set, "component"), "annotation");
+        addCode(annotation, v.code, kMdc, "MDC");
+        TiXmlElement *value = addChild(annotation, "value");
+        value->SetAttribute("xsi:type", "PQ");
+        value->SetAttribute("value", v.value);
+        value->SetAttribute("unit", v.unit);
+    }
+
+    TiXmlElement *interpretation = addChild(addChild(set, "component"), "annotation");
+    addCode(interpretation, "MDC_ECG_INTERPRETATION", kMdc);
+    // One statement per line of the diagnosis; an empty diagnosis is one empty
+    // statement.
+    QByteArray diagnosis = m.diagnosis;
+    if (!diagnosis.isEmpty()) {
+        int begin = 0, end = diagnosis.size();
+        while (begin < end && diagnosis[begin] == ' ')
+            ++begin;
+        while (end > begin && diagnosis[end - 1] == ' ')
+            --end;
+        while (end > begin && diagnosis[end - 1] == '\n')
+            --end;
+        while (end > begin && diagnosis[end - 1] == '\r')
+            --end;
+        diagnosis = diagnosis.mid(begin, end - begin);
+    }
+    for (QByteArray line : diagnosis.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        TiXmlElement *statement = addChild(addChild(interpretation, "component"), "annotation");
+        addCode(statement, "MDC_ECG_INTERPRETATION_STATEMENT", kMdc);
+        TiXmlElement *value = addChild(statement, "value");
+        value->SetAttribute("xsi:type", "ST");
+        const std::string text = xmlText(line);
+        if (!text.empty())
+            addText(value, text);
+    }
+}
+
+QVector<EcgToHl7::WaveBoundary> EcgToHl7::waveBoundaries(const QByteArray &stMatrix)
+{
+    static const struct { const char *onset, *duration, *end; } labels[] = {
+        { "P Ons", "P Dur", "QRS Ons" },
+        { "QRS Ons", "QRS Dur", "ST80 Amp" },
+        { "T Ons", "T Dur", "P+ Dur" },
+    };
+    // The fourth blank-separated field of a row (the label's two words are the
+    // first two), read as a whole decimal integer.
+    auto field = [](QByteArray row, int &value) {
+        row = row.trimmed();
+        const QList<QByteArray> fields = row.split(' ');
+        if (fields.size() < 4)
+            return false;
+        bool ok = false;
+        value = fields[3].toInt(&ok);
+        return ok;
+    };
+    QVector<WaveBoundary> out(3);
+    if (stMatrix.size() < 100) {
+        HL7_LOG("There is no ST segment data in the ECG file!");
+        return out;
+    }
+    for (int w = 0; w < 3; ++w) {
+        const int a = stMatrix.indexOf(labels[w].onset);
+        const int b = a < 0 ? -1 : stMatrix.indexOf(labels[w].duration, a);
+        const int e = b < 0 ? -1 : stMatrix.indexOf(labels[w].end, b);
+        int onset = 0, duration = 0;
+        if (e < 0 || !field(stMatrix.mid(a, b - a), onset) || !field(stMatrix.mid(b, e - b), duration))
+            continue;
+        out[w].given = true;
+        out[w].onset = onset;
+        out[w].offset = onset + duration;
+    }
+    return out;
+}
+
+void EcgToHl7::addDerivedSeries(TiXmlElement *derivation)
+{
+    TiXmlElement *series = addChild(derivation, "derivedSeries");
+    addCode(series, "REPRESENTATIVE_BEAT", kActCode, "ActCode", "Representative Beat Waveforms");
+    TiXmlElement *time = addChild(series, "effectiveTime");
+    TiXmlElement *low = addChild(time, "low");
+    low->SetAttribute("value", m_recordTime);
+    low->SetAttribute("inclusive", "true");
+    TiXmlElement *high = addChild(time, "high");
+    high->SetAttribute("value", m_recordTime);
+    high->SetAttribute("inclusive", "false");
+
+    TiXmlElement *set = addChild(addChild(series, "component"), "sequenceSet");
+    TiXmlElement *sequence = addChild(addChild(set, "component"), "sequence");
+    addCode(sequence, "TIME_RELATIVE", kActCode, "ActCode", "Relative Time");
+    TiXmlElement *value = addChild(sequence, "value");
+    value->SetAttribute("xsi:type", "GLIST_PQ");
+    TiXmlElement *head = addChild(value, "head");
+    head->SetAttribute("value", "0.000");
+    head->SetAttribute("unit", "s");
+    // The beat's values are one sample apart.
+    TiXmlElement *increment = addChild(value, "increment");
+    increment->SetAttribute("value", incrementText());
+    increment->SetAttribute("unit", "s");
+    addLeadSequences(set, beatDigits());
+
+    static const char *const waves[] = { "MDC_ECG_WAVC_PWAVE", "MDC_ECG_WAVC_QRSWAVE", "MDC_ECG_WAVC_TWAVE" };
+    const QVector<WaveBoundary> boundaries = waveBoundaries(m_record->stMatrix());
+    TiXmlElement *annotations = nullptr;
+    for (int w = 0; w < 3; ++w) {
+        if (!boundaries[w].given)
+            continue; // a boundary the matrix does not give is not stated
+        if (!annotations)
+            annotations = addChild(addChild(series, "subjectOf"), "annotationSet");
+        TiXmlElement *annotation = addChild(addChild(annotations, "component"), "annotation");
+        addCode(annotation, "MDC_ECG_WAVC", kMdc, "MDC");
+        TiXmlElement *wave = addChild(annotation, "value");
+        wave->SetAttribute("xsi:type", "CE");
+        wave->SetAttribute("code", waves[w]);
+        wave->SetAttribute("codeSystem", kMdc);
+        TiXmlElement *roi = addChild(addChild(annotation, "support"), "supportingROI");
+        addCode(roi, "ROIPS", kActCode);
+        TiXmlElement *boundary = addChild(addChild(roi, "component"), "boundary");
+        addCode(boundary, "TIME_RELATIVE", kActCode);
+        TiXmlElement *interval = addChild(boundary, "value");
+        interval->SetAttribute("xsi:type", "IVL_PQ");
+        if (w < 2) { // the T wave has its end only
+            TiXmlElement *onset = addChild(interval, "low");
+            onset->SetAttribute("value", number(boundaries[w].onset));
+            onset->SetAttribute("unit", "ms");
+        }
+        TiXmlElement *offset = addChild(interval, "high");
+        offset->SetAttribute("value", number(boundaries[w].offset));
+        offset->SetAttribute("unit", "ms");
+    }
+}
+
+std::string EcgToHl7::xmlText(const QByteArray &utf8)
+{
+    const QString text = QString::fromUtf8(utf8);
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF)
+            continue;
+        kept += c;
+    }
+    return kept.toStdString();
+}

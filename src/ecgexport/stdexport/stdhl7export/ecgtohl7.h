@@ -1,0 +1,160 @@
+#ifndef ECGTOHL7_H
+#define ECGTOHL7_H
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SchemaDtVoc;
+class SchemaMt;
+class TiXmlElement;
+class UxEcgFile;
+
+// Writes one stored resting-ECG record (examination type 0) or rhythm record
+// (type 7) of 6, 12, 15 or 18 leads as an HL7 version 3 annotated-ECG
+// document (".aECG"): patient, device, filters, the rhythm waveform of every
+// lead, the representative beat of every lead, the global measurements, the
+// interpretation statements and the P, QRS and T wave boundaries.
+//
+// The element skeleton is not written here: it is built at run time from the
+// three HL7 schema files (message type, data types, vocabulary), then filled
+// with the record's values in one walk. Without schema paths the writer uses
+// the schemas compiled into the program (":/hl7schema/"), copied into a
+// temporary folder of its own for the XML library; it never reads or writes
+// anything beside the program.
+//
+// Threads: one object per conversion, used by one thread; it reads the record
+// through its own UxEcgFile, never the one the screen shows. The R-wave
+// detection takes the analysis library's lock for each call; the writer holds
+// no lock of its own. stop() may be called from another thread.
+//
+// The document is written whole or not at all: it goes to a temporary file
+// beside the target that is renamed over it. start() returns the outcome and,
+// for a failure, a reason in the user's language; log lines for developers go
+// to standard output as "[file,line,function] message".
+class EcgToHl7
+{
+    Q_DECLARE_TR_FUNCTIONS(EcgToHl7)
+
+public:
+    enum Outcome {
+        Written,            // the document is saved at the output path
+        Stopped,            // stop() was called; nothing written
+        RecordUnreadable,   // the record file is missing or does not load
+        UnsupportedType,    // examination type other than 0 and 7
+        UnsupportedLeads,   // lead count other than 6, 12, 15, 18
+        NoRecordTime,       // the record has no 14-digit recording time
+        SchemaUnreadable,   // a schema file is missing, malformed or has no declaration
+        SchemaNotIncluded,  // a data-type or vocabulary file the message type does not include
+        NoRootTemplate,     // the message type declares no template for its root type
+        WriteFailed,        // the document could not be saved
+    };
+    struct Result
+    {
+        Outcome outcome = Written;
+        QString reason;     // empty for Written
+        bool ok() const { return outcome == Written; }
+    };
+
+    // Paths in the local 8-bit encoding.
+    EcgToHl7(const char *ecgPath, const char *outputPath);
+    virtual ~EcgToHl7();
+
+    // Sets each schema path that is not null.
+    void setSchemaPath(const char *mtPath, const char *dtPath, const char *vocPath);
+    // Runs the whole conversion synchronously; call once.
+    Result start();
+    // Makes a running conversion end before its next step (from any thread).
+    void stop();
+    unsigned progress() const { return m_progress.load(); }
+
+    // The skeleton of a document: a copy of the root type's template, named
+    // after the root element, with every placeholder expanded through the
+    // message-type and data-type templates. Null when the root type has no
+    // template. The caller owns the result.
+    static TiXmlElement *buildSkeleton(const SchemaMt &mt, const SchemaDtVoc &dt);
+
+    // Lead codes of the sequences for a lead count (empty for other counts).
+    static std::vector<std::string> leadCodes(int leadCount);
+
+    // The representative beat of one lead from its R-wave positions r[0..k-1]
+    // and mean RR interval meanRr (samples): the window of meanRr + meanRr / 10
+    // samples that starts (2 * window) / 5 samples before each R wave, averaged
+    // over r[1] to r[k-2] (truncating toward zero). A window that would reach
+    // before the first or past the last sample is left out and the sum divided
+    // by the windows used. False, with beat empty, when k is below 6, the
+    // window is empty or no window fits; *used (when not null) receives the
+    // number of windows averaged.
+    static bool averageBeat(const qint16 *x, int n, const int *r, int k, int meanRr, QVector<qint16> &beat,
+                            int *used = nullptr);
+
+    // The P, QRS and T wave boundaries (ms from the beat's start) that the ST
+    // matrix text gives: for each wave, whether it is given, its onset and its
+    // offset (onset + duration). A wave whose labels, fields or numbers are
+    // missing is not given.
+    struct WaveBoundary
+    {
+        bool given = false;
+        int onset = 0;
+        int offset = 0;
+    };
+    static QVector<WaveBoundary> waveBoundaries(const QByteArray &stMatrix);
+
+    // A text as XML 1.0 can carry it: UTF-8 with the characters XML cannot
+    // hold (control characters other than tab, line feed and carriage return,
+    // U+FFFE, U+FFFF) dropped.
+    static std::string xmlText(const QByteArray &utf8);
+
+    // The manufacturer named in every document.
+    static const char *manufacturerName();
+
+private:
+    EcgToHl7(const EcgToHl7 &) = delete;
+    EcgToHl7 &operator=(const EcgToHl7 &) = delete;
+
+    Result fail(Outcome outcome, const QString &reason);
+    void setConvertProgress(unsigned value);
+    bool running() const { return m_running.load(); }
+    Result schemaDtVocParse();
+    Result genaralHL7();
+    Result saveHL7(const TiXmlElement &root);
+
+    void fillElement(TiXmlElement *element, bool isRoot);
+    bool fillChild(TiXmlElement *parent, TiXmlElement *child);
+    void fillPatient(TiXmlElement *person);
+    void fillDevice(TiXmlElement *device);
+    void fillOrganization(TiXmlElement *organization);
+    void replaceControlVariables(TiXmlElement *placeholder);
+
+    void addRhythmSequenceSet(TiXmlElement *component);
+    void addAnnotationSet(TiXmlElement *subjectOf);
+    void addDerivedSeries(TiXmlElement *derivation);
+    void addLeadSequences(TiXmlElement *sequenceSet, const std::vector<std::string> &digits);
+    std::vector<std::string> rhythmDigits() const;
+    std::vector<std::string> beatDigits() const;
+    bool ecgAverageTemplateDataProcess(const qint16 *x, int n, std::vector<std::string> &out) const;
+    std::string incrementText() const;
+
+    std::string m_ecgPath;
+    std::string m_outputPath;
+    std::string m_mtPath;
+    std::string m_dtPath;
+    std::string m_vocPath;
+    std::unique_ptr<SchemaMt> m_mt;
+    std::unique_ptr<SchemaDtVoc> m_dtVoc;
+    std::unique_ptr<UxEcgFile> m_record;
+    std::atomic<bool> m_running { false };
+    std::atomic<unsigned> m_progress { 0 };
+
+    // Values of the record used throughout the fill.
+    std::string m_recordTime;
+    std::string m_patientId;
+};
+
+#endif // ECGTOHL7_H
