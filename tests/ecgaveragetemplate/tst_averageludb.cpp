@@ -40,82 +40,10 @@ const int kRecords = 30;
 const int kBeatMatch = 100;     // ms: an annotated QRS this close to the lead-II peak is the same beat
 const int kAnchorMatch = 150;   // ms: the analysed R wave this close to a lead-II QRS peak is its beat
 
-enum { CodeNormal = 1, CodeP = 24, CodeT = 27, CodeOn = 39, CodeOff = 40 };
-
-struct Wave
-{
-    int on = -1, peak = -1, off = -1;   // at 1000 Hz; -1 when not annotated
-};
-
-QVector<Wave> waves(const QVector<WfdbAnnotation> &ann, int peakCode)
-{
-    QVector<Wave> out;
-    for (int i = 0; i < ann.size(); ++i) {
-        if (ann[i].code != peakCode)
-            continue;
-        Wave w;
-        w.peak = resampledIndex(ann[i].sample, kLudbRate, 1000);
-        if (i > 0 && ann[i - 1].code == CodeOn)
-            w.on = resampledIndex(ann[i - 1].sample, kLudbRate, 1000);
-        if (i + 1 < ann.size() && ann[i + 1].code == CodeOff)
-            w.off = resampledIndex(ann[i + 1].sample, kLudbRate, 1000);
-        out << w;
-    }
-    return out;
-}
-
-const Wave *waveNear(const QVector<Wave> &list, int anchor, int from, int to)
-{
-    for (const Wave &w : list)
-        if (w.peak > anchor + from && w.peak < anchor + to)
-            return &w;
-    return nullptr;
-}
-
 // The reference boundaries of one beat; -1 where not annotated.
 struct Beat
 {
     int peak = -1, pOn = -1, qOn = -1, qOff = -1, tOff = -1;
-};
-
-double median(QVector<double> v)
-{
-    if (v.isEmpty())
-        return qQNaN();
-    std::sort(v.begin(), v.end());
-    const int n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-struct Stats
-{
-    QVector<double> d;
-    void add(double x)
-    {
-        if (!qIsNaN(x))
-            d << x;
-    }
-    void add(int method, int reference)
-    {
-        if (reference >= 0)
-            d << method - reference;
-    }
-    double mean() const { return d.isEmpty() ? 0 : std::accumulate(d.begin(), d.end(), 0.0) / d.size(); }
-    double sd() const
-    {
-        if (d.size() < 2)
-            return 0;
-        const double m = mean();
-        double s = 0;
-        for (double x : d)
-            s += (x - m) * (x - m);
-        return std::sqrt(s / (d.size() - 1));
-    }
-    QString row(const char *name, const char *tolerance = "") const
-    {
-        return QStringLiteral("  %1 %2 %3 %4  %5").arg(QLatin1String(name), -40).arg(mean(), 7, 'f', 1)
-            .arg(sd(), 6, 'f', 1).arg(d.size(), 4).arg(QLatin1String(tolerance));
-    }
 };
 
 } // namespace
@@ -146,9 +74,9 @@ void TstAverageLudb::againstAnnotations()
             QVERIFY2(readWfdbAnnotations(testDataPath(QStringLiteral("ludb/%1.%2").arg(r).arg(kLudbLeadFiles[l])),
                                          &ann, &error),
                      qPrintable(error));
-            p[l] = waves(ann, CodeP);
-            qrs[l] = waves(ann, CodeNormal);
-            t[l] = waves(ann, CodeT);
+            p[l] = ludbWaves(ann, CodeP);
+            qrs[l] = ludbWaves(ann, CodeNormal);
+            t[l] = ludbWaves(ann, CodeT);
         }
         QVector<Beat> beats;
         QVector<double> refPr, refQrs, refQt;

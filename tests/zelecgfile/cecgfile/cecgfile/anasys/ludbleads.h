@@ -11,6 +11,11 @@
 #include "wfdbrecord.h"
 
 #include <QHash>
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 
 extern "C" {
 #include "zel_ecg_filter.h"
@@ -102,6 +107,87 @@ inline const QVector<QVector<qint16>> &ludbLeads(int record, Feed feed)
     }
     return *c.insert(record, leads);
 }
+
+
+// Annotation codes of the LUDB wave files: a wave's peak (N for QRS, p, t)
+// stands between its onset "(" and offset ")" marks.
+enum { CodeNormal = 1, CodeP = 24, CodeT = 27, CodeOn = 39, CodeOff = 40 };
+
+struct Wave
+{
+    int on = -1, peak = -1, off = -1;   // at 1000 Hz; -1 when not annotated
+};
+
+// The waves of one type in one lead's annotation file: each peak with the
+// onset and offset marks around it.
+inline QVector<Wave> ludbWaves(const QVector<WfdbAnnotation> &ann, int peakCode)
+{
+    QVector<Wave> out;
+    for (int i = 0; i < ann.size(); ++i) {
+        if (ann[i].code != peakCode)
+            continue;
+        Wave w;
+        w.peak = resampledIndex(ann[i].sample, kLudbRate, 1000);
+        if (i > 0 && ann[i - 1].code == CodeOn)
+            w.on = resampledIndex(ann[i - 1].sample, kLudbRate, 1000);
+        if (i + 1 < ann.size() && ann[i + 1].code == CodeOff)
+            w.off = resampledIndex(ann[i + 1].sample, kLudbRate, 1000);
+        out << w;
+    }
+    return out;
+}
+
+// The annotated wave of a list that lies in (anchor + from, anchor + to), or null.
+inline const Wave *waveNear(const QVector<Wave> &list, int anchor, int from, int to)
+{
+    for (const Wave &w : list)
+        if (w.peak > anchor + from && w.peak < anchor + to)
+            return &w;
+    return nullptr;
+}
+
+inline double median(QVector<double> v)
+{
+    if (v.isEmpty())
+        return qQNaN();
+    std::sort(v.begin(), v.end());
+    const int n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Differences of a method from the reference, ms: mean, SD, median, count.
+struct Stats
+{
+    QVector<double> d;
+    void add(double x)
+    {
+        if (!qIsNaN(x))
+            d << x;
+    }
+    // Only where the reference is annotated.
+    void add(int method, int reference)
+    {
+        if (reference >= 0)
+            d << method - reference;
+    }
+    double mean() const { return d.isEmpty() ? 0 : std::accumulate(d.begin(), d.end(), 0.0) / d.size(); }
+    double sd() const
+    {
+        if (d.size() < 2)
+            return 0;
+        const double m = mean();
+        double s = 0;
+        for (double x : d)
+            s += (x - m) * (x - m);
+        return std::sqrt(s / (d.size() - 1));
+    }
+    QString row(const char *name, const char *tolerance = "") const
+    {
+        return QStringLiteral("  %1 %2 %3 %4 %5  %6").arg(QLatin1String(name), -40)
+            .arg(mean(), 7, 'f', 1).arg(sd(), 6, 'f', 1).arg(median(d), 7, 'f', 1).arg(d.size(), 5)
+            .arg(QLatin1String(tolerance));
+    }
+};
 
 } // namespace anatest
 

@@ -34,67 +34,6 @@ const int kRecords = 30;
 const int kBeatMatch = 100;     // ms: an annotated QRS this close to the lead-II peak is the same beat
 const int kMethodMatch = 150;   // ms: a detected R this close to it is the same beat
 
-enum { CodeNormal = 1, CodeP = 24, CodeT = 27, CodeOn = 39, CodeOff = 40 };
-
-struct Wave
-{
-    int on = -1, peak = -1, off = -1;   // at 1000 Hz; -1 when not annotated
-};
-
-// The waves of one type in one lead's annotation file: each peak with the
-// onset and offset marks around it.
-QVector<Wave> waves(const QVector<WfdbAnnotation> &ann, int peakCode, double rate)
-{
-    QVector<Wave> out;
-    for (int i = 0; i < ann.size(); ++i) {
-        if (ann[i].code != peakCode)
-            continue;
-        Wave w;
-        w.peak = resampledIndex(ann[i].sample, rate, 1000);
-        if (i > 0 && ann[i - 1].code == CodeOn)
-            w.on = resampledIndex(ann[i - 1].sample, rate, 1000);
-        if (i + 1 < ann.size() && ann[i + 1].code == CodeOff)
-            w.off = resampledIndex(ann[i + 1].sample, rate, 1000);
-        out << w;
-    }
-    return out;
-}
-
-double median(QVector<double> v)
-{
-    if (v.isEmpty())
-        return qQNaN();
-    std::sort(v.begin(), v.end());
-    const int n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-struct Stats
-{
-    QVector<double> d;
-    void add(double x)
-    {
-        if (!qIsNaN(x))
-            d << x;
-    }
-    double mean() const { return d.isEmpty() ? 0 : std::accumulate(d.begin(), d.end(), 0.0) / d.size(); }
-    double sd() const
-    {
-        if (d.size() < 2)
-            return 0;
-        const double m = mean();
-        double s = 0;
-        for (double x : d)
-            s += (x - m) * (x - m);
-        return std::sqrt(s / (d.size() - 1));
-    }
-    QString row(const char *name) const
-    {
-        return QStringLiteral("  %1 %2 %3 %4 %5").arg(QLatin1String(name), -34)
-            .arg(mean(), 7, 'f', 1).arg(sd(), 6, 'f', 1).arg(median(d), 7, 'f', 1).arg(d.size(), 5);
-    }
-};
-
 // A position of the beat tables that a measured beat can hold: fallbacks
 // that wrapped below 0 (and the zeros of unmeasured beats) are left out.
 bool usable(int pos) { return pos > 0 && pos < ECG_ANA_SAMPLES; }
@@ -111,14 +50,6 @@ int methodBeat(const ecg_dia_t &dia, int l, int anchor)
     return -1;
 }
 
-// The annotated wave of a list that lies in (anchor + from, anchor + to), or null.
-const Wave *waveNear(const QVector<Wave> &list, int anchor, int from, int to)
-{
-    for (const Wave &w : list)
-        if (w.peak > anchor + from && w.peak < anchor + to)
-            return &w;
-    return nullptr;
-}
 
 } // namespace
 
@@ -189,9 +120,9 @@ void TstLudbRecords::measurementAgainstAnnotations()
             QVERIFY2(readWfdbAnnotations(testDataPath(QStringLiteral("ludb/%1.%2").arg(r).arg(kLudbLeadFiles[l])),
                                          &ann, &error),
                      qPrintable(error));
-            p[l] = waves(ann, CodeP, kLudbRate);
-            qrs[l] = waves(ann, CodeNormal, kLudbRate);
-            t[l] = waves(ann, CodeT, kLudbRate);
+            p[l] = ludbWaves(ann, CodeP);
+            qrs[l] = ludbWaves(ann, CodeNormal);
+            t[l] = ludbWaves(ann, CodeT);
         }
 
         AnasysLocker locker;   // the tables are read after the analysis
