@@ -291,7 +291,6 @@ private slots:
     void readmeSimulatorRoad();
     void automaticAndListExport();
     void quickEcgLoopWhileExporting();
-    void quickEcgFromEachDevice_data();
     void quickEcgFromEachDevice();
     void bluetoothCardVersionInSettings();
 
@@ -322,6 +321,9 @@ private:
     // Records one examination on the shown acquisition page and waits until
     // the main window has taken it over.
     void recordOnce(Corvane *w);
+    // One quick ECG from a device of the NewDevice kind, the recorded-th of
+    // the test.
+    void quickEcgFrom(int device, double sourceRate, int recorded);
     QString dbPath(Corvane *w) const { return QFileInfo(w->savePath()).path() + QStringLiteral("/ecgmgr.db"); }
 
     EcgSourceSignal m_source;
@@ -1061,7 +1063,7 @@ void TstCorvaneExamination::quickEcgLoopWhileExporting()
 namespace {
 
 // The device kinds a quick ECG is recorded from, by how they are simulated.
-enum NewDevice { OrvoMachine, BrantalCard, BluetoothCard };
+enum NewDevice { BrantalCard, OrvoMachine, BluetoothCard };
 
 // The rate the side bar shows, or 0 while it shows none.
 int shownHeartRate(EcgStdSample *page)
@@ -1073,30 +1075,41 @@ int shownHeartRate(EcgStdSample *page)
 
 } // namespace
 
-void TstCorvaneExamination::quickEcgFromEachDevice_data()
-{
-    QTest::addColumn<int>("device");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("skipPacketsEvery");   // Bluetooth card: 0 = no packet lost
-    QTest::newRow("Brantal card") << int(BrantalCard) << int(KindEcgDaq) << 0;
-    QTest::newRow("Bluetooth card") << int(BluetoothCard) << int(KindBluetoothDaq) << 0;
-    // One packet in 8000 (16 s of records) is lost: the recording is started
-    // well before the first loss and lasts past it.
-    QTest::newRow("Bluetooth card losing a packet") << int(BluetoothCard) << int(KindBluetoothDaq) << 7999;
-    // Last: a serial device on the page after the network machine's is not
-    // read yet (the previous kind's link is opened first).
-    QTest::newRow("Orvo machine over TCP") << int(OrvoMachine) << int(KindOrvoNet) << 0;
-}
-
-// The quick ECG from each further device kind: the device named in the
-// settings streams, 10 s become a saved record with its emergency row, and
-// the side bar shows the recording's heart rate. A packet lost during the
-// recording starts the countdown again from the full length.
+// The quick ECG from each further device kind, one after the other in one
+// run, the network machine between two serial cards: every device kind
+// follows another, as when the settings change between two pages.
 void TstCorvaneExamination::quickEcgFromEachDevice()
 {
-    QFETCH(int, device);
-    QFETCH(int, kind);
-    QFETCH(int, skipPacketsEvery);
+    // The source's own rate, from its lead II.
+    QVector<qint16> leadII(m_source.sampleCount());
+    for (int n = 0; n < leadII.size(); ++n)
+        leadII[n] = qint16(m_source.microvolts(1, n));
+    int beats = 0;
+    int rrAverage = 0;
+    QCOMPARE(get_rwave_position(leadII.constData(), leadII.size(), nullptr, nullptr, &beats, &rrAverage), 1);
+    QVERIFY(rrAverage > 0);
+    const double sourceRate = 60000.0 / rrAverage;
+
+    int recorded = 0;
+    for (NewDevice device : { BrantalCard, OrvoMachine, BluetoothCard }) {
+        quickEcgFrom(device, sourceRate, ++recorded);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// One device: it is named in the settings and streams; the side bar comes to
+// the source's heart rate and shows it still at the end of the recording;
+// 10 s become a saved record with its emergency row (the recorded-th of the
+// run); the next quick-ECG page reads the device again. The Bluetooth card loses a packet during the
+// recording, which starts the countdown again from the full length.
+void TstCorvaneExamination::quickEcgFrom(int device, double sourceRate, int recorded)
+{
+    const QByteArray name = device == OrvoMachine ? "Orvo machine" : (device == BrantalCard ? "Brantal card" : "Bluetooth card");
+    qInfo("%s", name.constData());
+    int kind = KindOrvoNet;
+    m_device.reset();
+    m_machine.reset();
     // In real time, as the Orvo machine always sends: a card's driver keeps a
     // bounded receive buffer that a flood faster than the sweep would overrun.
     SimulatorOptions options = fastOptions();
@@ -1108,23 +1121,16 @@ void TstCorvaneExamination::quickEcgFromEachDevice()
         startNetworkMachine(QStringLiteral("127.0.0.11"));
         break;
     case BrantalCard:
+        kind = KindEcgDaq;
         startDevice(DeviceSimulator::EcgDaqDevice, int(SampleSettingInfo::DeviceBox), options);
         break;
     default:
-        options.skipPacketsEvery = skipPacketsEvery;
+        kind = KindBluetoothDaq;
         startDevice(DeviceSimulator::BluetoothDaqDevice, int(SampleSettingInfo::DeviceBluetoothBox), options);
         break;
     }
-
-    // The source's own rate, from its lead II.
-    QVector<qint16> leadII(m_source.sampleCount());
-    for (int n = 0; n < leadII.size(); ++n)
-        leadII[n] = qint16(m_source.microvolts(1, n));
-    int beats = 0;
-    int rrAverage = 0;
-    QCOMPARE(get_rwave_position(leadII.constData(), leadII.size(), nullptr, nullptr, &beats, &rrAverage), 1);
-    QVERIFY(rrAverage > 0);
-    const double sourceRate = 60000.0 / rrAverage;
+    if (QTest::currentTestFailed())
+        return;
 
     QPointer<Corvane> w = new Corvane;
     w->show();
@@ -1142,27 +1148,39 @@ void TstCorvaneExamination::quickEcgFromEachDevice()
     else
         QCOMPARE(collect->serialConfig().portName, m_device->portPath());
 
-    // The countdown's steps.
-    QList<int> countdown;
-    connect(EcgStdFile::instance(), &EcgStdFile::sigSaveFileTimeHint, this, [&](int seconds) { countdown << seconds; });
+    // The side bar shows the source's rate (the live detector needs some
+    // beats first); nothing is lost meanwhile.
     QSignalSpy losses(collect, &EcgDataCollect::sigDataLoss);
-    auto *sweep = page->stdSample()->findChild<EcgStdSampleWidget *>();
-    QVERIFY(sweep);
-    // 3.5 s of records before the recording starts (the lost packet, when
-    // there is one, comes at 16 s).
-    QTRY_VERIFY_WITH_TIMEOUT(sweep->deviceRecordCount() > 7000, recordingTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(shownHeartRate(page->stdSample()) - sourceRate) <= 3.0, recordingTimeoutMs);
     QCOMPARE(losses.count(), 0);
+
+    // The countdown's steps; a packet is lost three seconds in. At the last
+    // step the rate comes from this device's beats alone (the live rate keeps
+    // the intervals of the device before until they slide out).
+    QList<int> countdown;
+    int rateAtEnd = 0;
+    QPointer<EcgStdSample> recording = page->stdSample();
+    connect(EcgStdFile::instance(), &EcgStdFile::sigSaveFileTimeHint, this, [&](int seconds) {
+        if (device == BluetoothCard && seconds == 7 && !countdown.contains(7))
+            m_device->losePacket();
+        if (seconds == 1 && recording)
+            rateAtEnd = shownHeartRate(recording);
+        countdown << seconds;
+    });
     recordOnce(w);
     disconnect(EcgStdFile::instance(), &EcgStdFile::sigSaveFileTimeHint, this, nullptr);
+    if (QTest::currentTestFailed())
+        return;
 
-    const QStringList records = QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files);
-    QCOMPARE(records.size(), 1);
+    QStringList records = QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files, QDir::Time);
+    QCOMPARE(records.size(), recorded);
     QVERIFY(adviceText(w->savePath() + QLatin1Char('/') + records.first()) != QStringLiteral("<absent>"));
     const QList<QVariantMap> rows = reportRows(dbPath(w));
-    QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows.at(0).value("name").toString(), QStringLiteral("快速心电图"));
-    QCOMPARE(rows.at(0).value("checkStatus").toInt(), 1);
-    QCOMPARE(rows.at(0).value("fileName").toString(), records.first());
+    QCOMPARE(rows.size(), recorded);
+    // The newest row holds the newest record.
+    QCOMPARE(rows.last().value("name").toString(), QStringLiteral("快速心电图"));
+    QCOMPARE(rows.last().value("checkStatus").toInt(), 1);
+    QCOMPARE(rows.last().value("fileName").toString(), records.first());
 
     // The countdown runs 10 .. 1, and once more from 10 after a lost packet.
     QVERIFY(!countdown.isEmpty());
@@ -1180,15 +1198,15 @@ void TstCorvaneExamination::quickEcgFromEachDevice()
     const QString steps = QStringLiteral("countdown %1, %2 losses").arg(
         [&] { QStringList t; for (int c : countdown) t << QString::number(c); return t.join(' '); }(),
         QString::number(losses.count()));
-    QVERIFY2(restarts == (skipPacketsEvery > 0 ? 1 : 0), qPrintable(steps));
+    QVERIFY2(restarts == (device == BluetoothCard ? 1 : 0), qPrintable(steps));
     QCOMPARE(losses.count(), restarts);
+    QVERIFY2(std::abs(rateAtEnd - sourceRate) <= 3.0, qPrintable(QString::number(rateAtEnd)));
 
-    // At the end of the recording the shown rate is the source's.
-    // The next quick-ECG page goes on reading the device, and its side bar
-    // comes to the source's rate (the live detector wants some 20 s of beats).
+    // The next quick-ECG page goes on reading the device.
     EcgSample *next = w->samplePage();
     QVERIFY(next && next->stdSample());
-    QTRY_VERIFY_WITH_TIMEOUT(std::abs(shownHeartRate(next->stdSample()) - sourceRate) <= 3.0, recordingTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(next->stdSample()->findChild<EcgStdSampleWidget *>()->deviceRecordCount() > 500,
+                             recordingTimeoutMs);
 
     QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
