@@ -41,6 +41,17 @@ int fail(const char *what)
     return 1;
 }
 
+// Lets the program run for ms milliseconds with its event loop served all
+// the time, as in the program: the device streams in real time, and a loop
+// served only every 50 ms (settle) would let its frames pile up.
+void run(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -129,7 +140,7 @@ int main(int argc, char **argv)
     if (!frame)
         return fail("no main window");
     frame->showMaximized();
-    settle(60); // the quick ECG page runs its sweep
+    run(3000); // the quick ECG page runs its sweep
     grabScreen(png("quickecg"));
 
     auto *mainWindow = frame->findChild<Corvane *>();
@@ -146,17 +157,17 @@ int main(int argc, char **argv)
     // Answers the registration's confirmation, which would wait for a click.
     UxHintWindow::instance()->setTestMode(true);
     registration->findChild<QPushButton *>(QStringLiteral("pbtn_register"))->click();
-    settle(80); // the device starts and the sweep fills
+    run(4000); // the device starts and the sweep fills
     grabScreen(png("acquisition"));
 
     EcgSample *page = mainWindow->samplePage();
     if (!page || !page->stdSample())
         return fail("no acquisition page");
     page->stdSample()->findChild<QAbstractButton *>(QStringLiteral("ptbtn_sample"))->click();
-    settle(100); // five seconds into the recording
+    run(5000); // five seconds into the recording
     grabScreen(png("recording"));
     for (int i = 0; i < 400 && mainWindow->functionIndex() != Corvane::ReportPage; ++i)
-        settle(1);
+        run(50);
     if (mainWindow->functionIndex() != Corvane::ReportPage)
         return fail("the record was not saved");
     settle(40);
