@@ -31,6 +31,10 @@ set(VELTRIN_WARNINGS -Wall -Wextra)
 set(VELTRIN_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 # Every translation module's catalogues and sources, for the translation check.
 set(VELTRIN_TS_MANIFEST ${CMAKE_BINARY_DIR}/translations/manifest.txt)
+# The suffixes of the interface languages, in the order of the language index:
+# every translation module has a catalogue for each, in every directory that
+# contributes to it (tools/translations/fill.py writes all but cn and en).
+set(VELTRIN_LANGUAGE_SUFFIXES cn en ukr tuk rus fra prt esp deu ita pol rou bul cro)
 set(VELTRIN_HELPER_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Stops with a clear message when a helper's arguments hold an unknown option.
@@ -283,14 +287,32 @@ endfunction()
 # module <base>. Several modules may contribute to one translation module (the
 # report page and the main window both speak "corvane"); the program loads one
 # file per module and language, so veltrin_finish_translations merges them.
+# Several modules of one directory (a library and its windows) share that
+# directory's catalogues: each names the same TRANSLATION, so that the check
+# reads all their sources against the one set of catalogues.
 function(veltrin_add_translations target base)
   file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/${base}_*.ts)
   if(NOT ts_files)
     return()
   endif()
-  set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_${base} ${ts_files})
+  string(MAKE_C_IDENTIFIER "${CMAKE_CURRENT_SOURCE_DIR}" dirkey)
+  get_property(first GLOBAL PROPERTY VELTRIN_TS_DIR_${dirkey})
+  if(first)
+    get_property(first_base GLOBAL PROPERTY VELTRIN_TS_DIR_BASE_${dirkey})
+    if(NOT first_base STREQUAL base)
+      message(FATAL_ERROR "veltrin_add_module(${target}): TRANSLATION ${base}, but ${first} of the same "
+        "directory speaks ${first_base}; one directory holds the catalogues of one translation module")
+    endif()
+  else()
+    set(first ${target})
+    set_property(GLOBAL PROPERTY VELTRIN_TS_DIR_${dirkey} ${target})
+    set_property(GLOBAL PROPERTY VELTRIN_TS_DIR_BASE_${dirkey} ${base})
+    set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_${base} ${ts_files})
+    set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_DIRS_${base} ${first})
+    set_property(GLOBAL PROPERTY VELTRIN_TS_FILES_${first} ${ts_files})
+    set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_BASES ${base})
+  endif()
   set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_TARGETS_${base} ${target})
-  set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_BASES ${base})
   # What lupdate reads for the translation check: the module's own files, not
   # its directory, which may hold other modules speaking the same module.
   get_target_property(sources ${target} SOURCES)
@@ -301,8 +323,7 @@ function(veltrin_add_translations target base)
       list(APPEND texts ${source})
     endif()
   endforeach()
-  set_property(GLOBAL PROPERTY VELTRIN_TS_FILES_${target} ${ts_files})
-  set_property(GLOBAL PROPERTY VELTRIN_TS_SOURCES_${target} ${texts})
+  set_property(GLOBAL APPEND PROPERTY VELTRIN_TS_SOURCES_${first} ${texts})
 endfunction()
 
 # Compiles every translation module's sources, once the whole tree is read, into
@@ -318,7 +339,8 @@ function(veltrin_finish_translations)
   foreach(base IN LISTS bases)
     get_property(ts_files GLOBAL PROPERTY VELTRIN_TS_${base})
     get_property(targets GLOBAL PROPERTY VELTRIN_TS_TARGETS_${base})
-    foreach(target IN LISTS targets)
+    get_property(dirs GLOBAL PROPERTY VELTRIN_TS_DIRS_${base})
+    foreach(target IN LISTS dirs)
       string(APPEND manifest "module ${base} ${target}\n")
       get_property(files GLOBAL PROPERTY VELTRIN_TS_FILES_${target})
       foreach(file IN LISTS files)
@@ -361,6 +383,39 @@ function(veltrin_finish_translations)
     endforeach()
   endforeach()
   file(WRITE ${VELTRIN_TS_MANIFEST} "${manifest}")
+endfunction()
+
+# Qt's own texts (file and print dialogs, context menus, date editors) from the
+# system's qttranslations5-l10n: build/bin/language/qtbase_<suffix>.qm for each
+# language Qt translates, which both programs load as the module "qtbase".
+# Portuguese takes Brazil's, the only Portuguese there is; Qt has no Romanian,
+# so Romanian shows Qt's texts in English.
+set(VELTRIN_QT_LANGUAGES cn:zh_CN en:en ukr:uk tuk:tr rus:ru fra:fr prt:pt_BR esp:es deu:de ita:it
+    pol:pl bul:bg cro:hr)
+function(veltrin_qt_translations)
+  get_target_property(qmake Qt5::qmake IMPORTED_LOCATION)
+  execute_process(COMMAND ${qmake} -query QT_INSTALL_TRANSLATIONS
+    OUTPUT_VARIABLE dir OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE result)
+  set(outputs)
+  foreach(pair IN LISTS VELTRIN_QT_LANGUAGES)
+    string(REPLACE ":" ";" pair "${pair}")
+    list(GET pair 0 suffix)
+    list(GET pair 1 qt)
+    set(source ${dir}/qtbase_${qt}.qm)
+    if(NOT result EQUAL 0 OR NOT EXISTS ${source})
+      message(FATAL_ERROR "Qt's translation ${source} is missing: install qttranslations5-l10n "
+        "(scripts/packages.txt)")
+    endif()
+    set(qm ${VELTRIN_BIN_DIR}/language/qtbase_${suffix}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${VELTRIN_BIN_DIR}/language
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${qm}
+      DEPENDS ${source}
+      COMMENT "Copying Qt's translation qtbase_${suffix}.qm"
+      VERBATIM)
+    list(APPEND outputs ${qm})
+  endforeach()
+  add_custom_target(qtbase_translations ALL DEPENDS ${outputs})
 endfunction()
 
 # veltrin_add_test(<name> SOURCES files... [DEPENDS targets...] [INTERNALS modules...]

@@ -777,7 +777,7 @@ void Corvane::ecgDiagnosisSave(const QString &fileName, int checkStatus, const Q
     QString pid;
     m_ecgMgr->getEcgFilePid(fileName, pid);
     UxLog4Qt::instance()->action(bracketed(review ? tr("报告审核") : tr("报告诊断"), tr("心电报告")) + tr("“") + pid
-                                     + tr("”") + (review ? tr("审核") : tr("诊断")),
+                                     + tr("”") + (review ? tr("审核", "operation log") : tr("诊断", "operation log")),
                                  ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 

@@ -146,7 +146,7 @@ bool EcgRegistration::setPatientInfo(const QString &patientInfo, int examination
     }
     ui->pcbbox_operate->setEnabled(false);
     ui->pbtn_reset->setEnabled(false);
-    ui->pbtn_register->setText(tr("修改"));
+    ui->pbtn_register->setText(tr("修改", "save button of the edit form"));
     backIndex = BackToReportPage;
     isModify = true;
     basicInfoInit();

@@ -175,6 +175,9 @@ QStringList EcgUser::translationModules()
     QStringList modules{VELTRIN_TRANSLATION_MODULES};
     // The print program's own module is loaded by the print program only.
     modules.removeAll(QStringLiteral("quillet"));
+    // Qt's own texts (file and print dialogs, context menus, date editors),
+    // under Qt's classes as contexts, after the program's modules.
+    modules << QStringLiteral("qtbase");
     return modules;
 }
 

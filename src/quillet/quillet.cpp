@@ -16,8 +16,9 @@
 
 QStringList Quillet::translationModules()
 {
+    // Qt's own texts (the print dialog, context menus) after the program's modules.
     return {QStringLiteral("ecgpreviewexport"), QStringLiteral("ecgprint"), QStringLiteral("uxcustom"),
-            QStringLiteral("uxhintwindow"), QStringLiteral("quillet")};
+            QStringLiteral("uxhintwindow"), QStringLiteral("quillet"), QStringLiteral("qtbase")};
 }
 
 int Quillet::main(int argc, char *argv[], const std::function<void()> &prepare)

@@ -5,6 +5,7 @@
 #include "ecgcasedict.h"
 #include "casedictfixture.h"
 #include "customcase.h"
+#include "sqliterows.h"
 #include "tempappdir.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
@@ -21,6 +22,7 @@
 #include <QtTest>
 #include "veltrintest.h"
 
+#include <algorithm>
 #include <memory>
 
 class TstEcgCaseDict : public QObject
@@ -43,6 +45,7 @@ private slots:
     void loadFailures_data();
     void loadFailures();
     void editorWriteReloadsTree();
+    void deliveredDictionaryByLanguage();
 
 private:
     // A dictionary window over the fixture, shown, with its tree loaded.
@@ -456,6 +459,30 @@ void TstEcgCaseDict::editorWriteReloadsTree()
     // The search finds it by its code.
     QTest::keyClicks(part<QLineEdit>(dict, "pledit_query"), QStringLiteral("WDZD"));
     QCOMPARE(topTexts(dict), QStringList{ "我的诊断 50%" });
+    dict->close();
+}
+
+// The window reads the table of its language index from the delivered
+// dictionary: German (8) shows the German category names, the users' first.
+void TstEcgCaseDict::deliveredDictionaryByLanguage()
+{
+    const QString file = m_dir->filePath(QStringLiteral("data/casedict.db"));
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QFile::copy(QStringLiteral(VELTRIN_CASEDICT_DB), file));
+    const QString categories = QStringLiteral("select explain from %1 where pid = 0 order by id desc");
+    QStringList german = sqliteRows(file, categories.arg("deu"));
+    const QStringList english = sqliteRows(file, categories.arg("en"));
+    QVERIFY(german.size() > 5);
+    QVERIFY(german != english);
+
+    EcgCaseDict *dict = openLoaded(8);
+    QStringList shown = topTexts(dict);
+    for (QString &text : shown)
+        text.remove(QRegularExpression(QStringLiteral(" \\(\\d+\\)$")));
+    QCOMPARE(shown.value(0), german.value(0));
+    std::sort(shown.begin(), shown.end());
+    std::sort(german.begin(), german.end());
+    QCOMPARE(shown, german);
     dict->close();
 }
 

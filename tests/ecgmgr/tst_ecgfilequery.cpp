@@ -2,6 +2,8 @@
 #include "ecgpersonalconfig.h"
 #include "ecgsession.h"
 #include "tempappdir.h"
+#include "testdata.h"
+#include "uxclock.h"
 #include "uxhintwindow.h"
 #include "uxmessagebox.h"
 #include "widgettest.h"
@@ -36,6 +38,7 @@ private slots:
     void readConfig_data();
     void readConfig();
     void writeReadRoundTrip();
+    void earlierFileWrittenBackIdentically();
     void emptySectionShowsNoChoiceAndSavesDefaults();
     void savedFilterFillsFormAndSaveKeepsIt();
     void reset_data();
@@ -205,6 +208,45 @@ void TstEcgFileQuery::writeReadRoundTrip()
                              "ExaminationCategory", "CheckStatus" })
         QVERIFY2(inner.value(QLatin1String(key)).isDouble(), key);
     QCOMPARE(inner.value(QStringLiteral("Ward")).toString(), c.Ward);
+}
+
+// corvane.json as the earlier reader and writer of the filter kept it (the
+// settings window's section beside it): read and saved in the same second,
+// the file comes back byte for byte.
+void TstEcgFileQuery::earlierFileWrittenBackIdentically()
+{
+    QFile fixture(testDataPath(QStringLiteral("settings/corvane-earlier.json")));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray earlier = fixture.readAll();
+    QFile file(m_dir->filePath(QStringLiteral("config/corvane.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(earlier);
+    file.close();
+    UxTestClock clock(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
+
+    EcgMgrQueryCondition c;
+    QVERIFY(EcgFileQuery::readConfig(c));
+    EcgMgrQueryCondition expected;
+    expected.CheckTime = EcgMgrQueryCondition::OneWeek;
+    expected.Pid = QStringLiteral("P0042");
+    expected.Name = QStringLiteral("张三");
+    expected.Gender = EcgMgrQueryCondition::Female;
+    expected.AgeStart = 40;
+    expected.AgeEnd = 60;
+    expected.AgeUnit = EcgMgrQueryCondition::Years;
+    expected.ExaminationItem = EcgMgrQueryCondition::Leads15;
+    expected.ExaminationCategory = EcgMgrQueryCondition::RestingEcg;
+    expected.PatientSource = QStringLiteral("住院");
+    expected.ApplicationDept = QStringLiteral("心内科");
+    expected.Ward = QStringLiteral("3病区");
+    expected.DiagnosticDoctor = QStringLiteral("zhang 张医生");
+    expected.DiagnosticResult = QStringLiteral("房颤");
+    expected.CheckStatus = EcgMgrQueryCondition::StatusExamined | EcgMgrQueryCondition::StatusDiagnosed;
+    QVERIFY(c == expected);
+
+    QVERIFY(EcgFileQuery::writeConfig(c));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
 }
 
 void TstEcgFileQuery::emptySectionShowsNoChoiceAndSavesDefaults()

@@ -1,6 +1,8 @@
 #include "appstartup.h"
 
+#include "debugcapture.h"
 #include "printfixture.h"
+#include "uxclock.h"
 #include "widgettest.h"
 
 #include <QElapsedTimer>
@@ -29,6 +31,7 @@ private slots:
     void runCheckAndKill();
     void waitFinished_data();
     void waitFinished();
+    void waitFollowsClock();
     void watchedStart();
 
 private:
@@ -148,6 +151,35 @@ void TstAppStartUp::waitFinished()
         process.kill();
         process.waitForFinished();
     }
+}
+
+// The wait is over when the program's clock says so, not the system's: a
+// minute of a test clock passes in a fraction of a second, and the wait's
+// times of day are the clock's.
+void TstAppStartUp::waitFollowsClock()
+{
+    UxTestClock clock(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
+    QProcess process;
+    process.start(m_printer, { "stay" });
+    QVERIFY(process.waitForStarted());
+    bool lateStepDone = false;
+    QTimer::singleShot(100, &process, [&clock] { clock.advance(59000); });
+    QTimer::singleShot(400, &process, [&clock, &lateStepDone] {
+        lateStepDone = true;
+        clock.advance(1000);
+    });
+    DebugCapture capture;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    AppStartUp::waitFinished(60000, &process);
+    const qint64 took = elapsed.elapsed();
+    QVERIFY(lateStepDone);                 // 59 s of the clock were not enough
+    QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+    QCOMPARE(process.state(), QProcess::Running);
+    QCOMPARE(DebugCapture::linesWith(QStringLiteral("Start Time: 10:00:00")).size(), 1);
+    QCOMPARE(DebugCapture::linesWith(QStringLiteral("End Time: 10:01:00")).size(), 1);
+    process.kill();
+    process.waitForFinished();
 }
 
 void TstAppStartUp::watchedStart()

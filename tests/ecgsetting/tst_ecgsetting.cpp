@@ -3,6 +3,8 @@
 #include "exportsetting.h"
 #include "settingtestenv.h"
 #include "stdecgsetting.h"
+#include "testdata.h"
+#include "uxclock.h"
 #include "uxhintwindow.h"
 #include "uxqss.h"
 #include "uxmessagebox.h"
@@ -31,6 +33,7 @@ private slots:
     void restoreView_data();
     void restoreView();
     void closeRemembersView();
+    void earlierFileWrittenBackIdentically();
     void updateSignal_data();
     void updateSignal();
     void failedSavesAreEachReported();
@@ -126,6 +129,27 @@ void TstEcgSetting::closeRemembersView()
     QCOMPARE(part<QStackedWidget>(again, "stackedWidget")->currentIndex(), int(EcgSetting::PageExport));
     QCOMPARE(static_cast<ExportSetting *>(again->page(EcgSetting::PageExport))->getTabIndex(), 1);
     delete again;
+}
+
+// corvane.json as the earlier reader and writer of the view kept it: opened on
+// its page and closed in the same second, the file comes back byte for byte.
+void TstEcgSetting::earlierFileWrittenBackIdentically()
+{
+    SettingTestEnv env;
+    QFile fixture(testDataPath(QStringLiteral("settings/corvane-earlier.json")));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray earlier = fixture.readAll();
+    env.writeFile(earlier);
+    UxTestClock clock(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
+
+    EcgSetting *w = open();
+    QCOMPARE(part<QStackedWidget>(w, "stackedWidget")->currentIndex(), int(EcgSetting::PageExport));
+    QCOMPARE(static_cast<ExportSetting *>(w->page(EcgSetting::PageExport))->getTabIndex(), 1);
+    click(w, "pbtn_cancle");
+    flushDeletes();
+    QFile file(EcgPersonalConfig::configFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
 }
 
 void TstEcgSetting::updateSignal_data()

@@ -24,6 +24,7 @@ private slots:
     void keyTable_data();
     void keyTable();
     void keyTableWriteKeepsOtherMembers();
+    void keyTableLooseRules();
 };
 
 namespace {
@@ -175,6 +176,23 @@ void TstEcgSettingJson::keyTableWriteKeepsOtherMembers()
              QJsonObject({{"Other", 1}, {"Count", 7}, {"Scale", 7.5}}));
     QCOMPARE(section.value("Names").toObject(), QJsonObject({{"Name", "kept"}}));
     QCOMPARE(section.value("Lead").toObject(), QJsonObject({{"LeadSystem", 2}}));
+}
+
+// The loose rules keep what a block lacks and convert as a QVariant does,
+// where the strict ones read 0 and empty.
+void TstEcgSettingJson::keyTableLooseRules()
+{
+    const QJsonObject section{{"General", QJsonObject{{"Count", "12"}}}, {"Names", QJsonObject{{"Name", 5}}}};
+    KeyRecord loose;
+    EcgSettingJson::readKeys(section, recordKeys, loose, EcgSettingJson::LooseRules);
+    QCOMPARE(loose.count, 12);
+    QCOMPARE(loose.scale, 7.5);
+    QCOMPARE(loose.name, QStringLiteral("5"));
+    KeyRecord strict;
+    EcgSettingJson::readKeys(section, recordKeys, strict);
+    QCOMPARE(strict.count, 0);
+    QCOMPARE(strict.scale, 0.0);
+    QCOMPARE(strict.name, QString());
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstEcgSettingJson)

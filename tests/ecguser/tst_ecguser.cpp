@@ -134,7 +134,7 @@ void TstEcgUser::languageInit()
     const QStringList modules = { "ecgaveragetemplate", "ecgbrowse", "ecgcasedict", "ecgcompare", "ecgexport",
                                   "ecglog", "ecgmeasure", "ecgpreviewexport", "ecgprint", "ecgregistration",
                                   "ecgsample", "ecgsession", "orvomgr", "userlogin", "usermgr", "uxcustom",
-                                  "uxhintwindow", "uxqrcode", "corvane" };
+                                  "uxhintwindow", "uxqrcode", "corvane", "qtbase" };
     QCOMPARE(keeper->modules(), modules);
     QCOMPARE(keeper->currentIndex(), int(UxAppLanguage::NoLanguage));
 
@@ -142,14 +142,14 @@ void TstEcgUser::languageInit()
     // exists, so every module reports its missing file.
     QFile::remove(EcgUser::languageConfigFile());
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("不存在！$")));
-    for (int i = 0; i < 19; ++i) {
+    for (int i = 0; i < 20; ++i) {
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("/language/\\w+_cn\\.qm$")));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("qm文件不存在！$")));
     }
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("当前语言：中文$")));
     user.languageInit();
     QCOMPARE(keeper->currentIndex(), 0);
-    QCOMPARE(keeper->modules().size(), 19);
+    QCOMPARE(keeper->modules().size(), 20);
 }
 
 void TstEcgUser::windowAfterLogin_data()

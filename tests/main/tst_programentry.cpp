@@ -91,7 +91,7 @@ void TstProgramEntry::secondStartWarnsAndLeavesNoTrace_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("Chinese") << 0 << "Meridel软件" << "\nMeridel软件已经在运行！\n\n";
-    QTest::newRow("English") << 1 << "Meridel software" << "\nMeridel software is already running!\n\n";
+    QTest::newRow("English") << 1 << "Meridel Software" << "\nMeridel software is already running!\n\n";
 }
 
 void TstProgramEntry::secondStartWarnsAndLeavesNoTrace()

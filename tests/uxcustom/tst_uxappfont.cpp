@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 
 class TstUxAppFont : public QObject
 {
@@ -24,8 +27,20 @@ void TstUxAppFont::apply()
     UxAppFont::apply();
     QCOMPARE(QApplication::font().family(), QStringLiteral("Microsoft YaHei"));
     QCOMPARE(QApplication::font().pointSize(), 11);
-    QVERIFY(QFont::substitutes(QStringLiteral("Microsoft YaHei"))
-                .contains(QStringLiteral("WenQuanYi Micro Hei"), Qt::CaseInsensitive));
+    // WenQuanYi first, Noto Sans after it for the letters WenQuanYi lacks.
+    QCOMPARE(QFont::substitutes(QStringLiteral("Microsoft YaHei")).join(QLatin1Char(',')).toLower(),
+             QStringLiteral("wenquanyi micro hei,noto sans"));
+    // Romanian's comma-below letters, which only the second one has, come out.
+    QTextLayout layout(QString::fromUtf8("Ţ ț ș ẞ"), QApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        QVERIFY(!run.glyphIndexes().contains(0));
+        families << run.rawFont().familyName();
+    }
+    QVERIFY2(families.contains(QStringLiteral("Noto Sans")), qPrintable(families.join(", ")));
 }
 
 VELTRIN_TEST_MAIN(TstUxAppFont)

@@ -5,8 +5,11 @@
 // The source format is described at the top of casedict.txt. The database gets
 // one table per interface language (id, pid, number, explain, pinyin), the
 // statement classes (ecgdx: number, dxId) and the class texts (ecgdxinfo: dxId
-// and one column per language). The file is written beside the target and
-// renamed over it, so a failed run never leaves a half dictionary behind.
+// and one column per language). Every class, category and statement needs its
+// text in all fourteen languages: a source missing one is refused, so no
+// language's table ever shows a blank or another language's text. The file is
+// written beside the target and renamed over it, so a failed run never leaves
+// a half dictionary behind.
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,32 +25,53 @@
 
 namespace {
 
-// The language codes in the order of the language index; only the first two
-// have texts of their own in the source, the others carry the English ones.
+// The language codes in the order of the language index. Chinese and English
+// stand on an entry's own line, the others on the language lines below it.
 // Only the Chinese table has search codes: the other languages are searched
 // by their texts.
 const char *const kLanguages[] = { "ch", "en", "ukr", "tuk", "rus", "fra", "prt",
                                    "esp", "deu", "ita", "pol", "rou", "bul", "cro" };
 const int kLanguageCount = int(sizeof kLanguages / sizeof kLanguages[0]);
 
+// An entry's texts by language index.
+using Texts = QVector<QString>;
+
 struct Statement
 {
     int number = 0;
     int classId = 0;    // 0: no class
-    QString chinese, english, pinyin;
+    Texts texts;
+    QString pinyin;
 };
 
 struct Category
 {
-    QString chinese, english, pinyin;
+    Texts texts;
+    QString pinyin;
     QVector<Statement> statements;
 };
 
 struct Source
 {
-    QMap<int, QPair<QString, QString>> classes;   // class id -> Chinese, English
+    QMap<int, Texts> classes;   // class id -> texts
     QVector<Category> categories;
 };
+
+Texts chineseAndEnglish(const QString &chinese, const QString &english)
+{
+    Texts texts(kLanguageCount);
+    texts[0] = chinese;
+    texts[1] = english;
+    return texts;
+}
+
+int languageIndex(const QString &code)
+{
+    for (int i = 2; i < kLanguageCount; ++i)
+        if (code == QLatin1String(kLanguages[i]))
+            return i;
+    return -1;
+}
 
 bool fail(const QString &message)
 {
@@ -71,13 +95,44 @@ bool readSource(const QString &path, Source *source)
     in.setCodec("UTF-8");
     QSet<int> numbers;
     int lineNo = 0;
+    Texts *entry = nullptr;    // the texts of the entry that language lines extend
+    QString entryWhere;
+    // An entry is complete when every language has its text.
+    auto complete = [&]() {
+        if (!entry)
+            return true;
+        QStringList lacking;
+        for (int i = 2; i < kLanguageCount; ++i)
+            if (entry->at(i).isEmpty())
+                lacking << QLatin1String(kLanguages[i]);
+        if (!lacking.isEmpty())
+            return fail(entryWhere + QStringLiteral("\"%1\" has no text in %2")
+                                         .arg(entry->at(0), lacking.join(QStringLiteral(", "))));
+        return true;
+    };
     while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
+        const QString raw = in.readLine();
+        const QString line = raw.trimmed();
         ++lineNo;
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const QStringList f = line.split(QLatin1Char('|'));
         const QString where = QStringLiteral("%1:%2: ").arg(path).arg(lineNo);
+        if (raw.at(0).isSpace()) {
+            // "  <language>|<text>": the entry's text in one more language.
+            const int language = languageIndex(line.section(QLatin1Char('|'), 0, 0));
+            const QString text = line.section(QLatin1Char('|'), 1).trimmed();
+            if (!entry || language < 0 || text.isEmpty())
+                return fail(where + QStringLiteral("a language line is \"  <language>|<text>\" below an entry, "
+                                                   "with a language code besides ch and en"));
+            if (!(*entry)[language].isEmpty())
+                return fail(where + QStringLiteral("second %1 text").arg(QLatin1String(kLanguages[language])));
+            (*entry)[language] = text;
+            continue;
+        }
+        if (!complete())
+            return false;
+        entryWhere = where;
+        const QStringList f = line.split(QLatin1Char('|'));
         for (const QString &field : f) {
             if (field.trimmed().isEmpty())
                 return fail(where + QStringLiteral("empty field"));
@@ -86,11 +141,14 @@ bool readSource(const QString &path, Source *source)
         if (f.at(0) == QLatin1String("class")) {
             if (f.size() != 4 || !parseInt(f.at(1), &id))
                 return fail(where + QStringLiteral("a class line is class|id|Chinese|English"));
-            source->classes.insert(id, qMakePair(f.at(2), f.at(3)));
+            if (source->classes.contains(id))
+                return fail(where + QStringLiteral("class %1 given twice").arg(id));
+            entry = &(source->classes[id] = chineseAndEnglish(f.at(2), f.at(3)));
         } else if (f.at(0) == QLatin1String("category")) {
             if (f.size() != 4)
                 return fail(where + QStringLiteral("a category line is category|Chinese|English|pinyin"));
-            source->categories.append(Category{ f.at(1), f.at(2), f.at(3), {} });
+            source->categories.append(Category{ chineseAndEnglish(f.at(1), f.at(2)), f.at(3), {} });
+            entry = &source->categories.last().texts;
         } else {
             Statement s;
             if (f.size() != 5 || !parseInt(f.at(0), &s.number) || s.number <= 0)
@@ -104,12 +162,14 @@ bool readSource(const QString &path, Source *source)
                 if (!parseInt(f.at(1), &s.classId) || !source->classes.contains(s.classId))
                     return fail(where + QStringLiteral("unknown class %1").arg(f.at(1)));
             }
-            s.chinese = f.at(2);
-            s.english = f.at(3);
+            s.texts = chineseAndEnglish(f.at(2), f.at(3));
             s.pinyin = f.at(4);
             source->categories.last().statements.append(s);
+            entry = &source->categories.last().statements.last().texts;
         }
     }
+    if (!complete())
+        return false;
     if (source->categories.isEmpty())
         return fail(path + QStringLiteral(": no categories"));
     return true;
@@ -147,7 +207,7 @@ bool writeLanguage(QSqlDatabase &db, int language, const Source &source)
     for (const Category &category : source.categories) {
         insert.addBindValue(0);
         insert.addBindValue(0);
-        insert.addBindValue(chinese ? category.chinese : category.english);
+        insert.addBindValue(category.texts.at(language));
         insert.addBindValue(chinese ? category.pinyin : QString(""));
         if (!execPrepared(insert))
             return false;
@@ -155,7 +215,7 @@ bool writeLanguage(QSqlDatabase &db, int language, const Source &source)
         for (const Statement &s : category.statements) {
             insert.addBindValue(categoryId);
             insert.addBindValue(s.number);
-            insert.addBindValue(chinese ? s.chinese : s.english);
+            insert.addBindValue(s.texts.at(language));
             insert.addBindValue(chinese ? s.pinyin : QString(""));
             if (!execPrepared(insert))
                 return false;
@@ -195,7 +255,7 @@ bool writeClasses(QSqlDatabase &db, const Source &source)
     for (auto it = source.classes.cbegin(); it != source.classes.cend(); ++it) {
         info.addBindValue(it.key());
         for (int i = 0; i < kLanguageCount; ++i)
-            info.addBindValue(i == 0 ? it.value().first : it.value().second);
+            info.addBindValue(it.value().at(i));
         if (!execPrepared(info))
             return false;
     }

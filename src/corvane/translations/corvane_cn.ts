@@ -12,10 +12,6 @@
         <translation>心电报告对比</translation>
     </message>
     <message>
-        <source>心电工作站采集配置未设置</source>
-        <translation>心电工作站采集配置未设置</translation>
-    </message>
-    <message>
         <source>新增患者信息失败！</source>
         <translation>新增患者信息失败！</translation>
     </message>
@@ -113,10 +109,12 @@
     </message>
     <message>
         <source>审核</source>
+        <comment>operation log</comment>
         <translation>审核</translation>
     </message>
     <message>
         <source>诊断</source>
+        <comment>operation log</comment>
         <translation>诊断</translation>
     </message>
     <message>

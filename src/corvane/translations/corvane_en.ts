@@ -8,11 +8,7 @@
         </message>
         <message>
             <source>心电报告对比</source>
-            <translation>ECG report comparison</translation>
-        </message>
-        <message>
-            <source>心电工作站采集配置未设置</source>
-            <translation>The workstation acquisition settings are not set</translation>
+            <translation>Compare ECG reports</translation>
         </message>
         <message>
             <source>新增患者信息失败！</source>
@@ -104,10 +100,12 @@
         </message>
         <message>
             <source>审核</source>
+            <comment>operation log</comment>
             <translation> review</translation>
         </message>
         <message>
             <source>诊断</source>
+            <comment>operation log</comment>
             <translation> diagnosis</translation>
         </message>
         <message>
@@ -124,7 +122,7 @@
         </message>
         <message>
             <source>打印异常，请检查打印机！</source>
-            <translation>Print error. Please check the printer!</translation>
+            <translation>Printing failed. Please check the printer!</translation>
         </message>
         <message>
             <source>心电报告导出失败，可能原因：</source>
@@ -152,7 +150,7 @@
         </message>
         <message>
             <source>报告管理</source>
-            <translation>Report management</translation>
+            <translation>Reports</translation>
         </message>
         <message>
             <source>心电检查</source>
@@ -235,7 +233,7 @@
         </message>
         <message>
             <source>向量心电</source>
-            <translation>Vectorcardiogram</translation>
+            <translation>Vector ECG</translation>
         </message>
         <message>
             <source>时间向量</source>
@@ -243,7 +241,7 @@
         </message>
         <message>
             <source>心室晚心位</source>
-            <translation>Ventricular late potentials</translation>
+            <translation>Late potentials</translation>
         </message>
         <message>
             <source>频谱心电</source>
@@ -255,7 +253,7 @@
         </message>
         <message>
             <source>心率变异性</source>
-            <translation>Heart rate variability</translation>
+            <translation>HRV</translation>
         </message>
         <message>
             <source>节律分析</source>

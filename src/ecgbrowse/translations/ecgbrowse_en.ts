@@ -196,10 +196,6 @@
 <context>
     <name>StdBrowse</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>审核</source>
         <translation>Review</translation>
     </message>
@@ -221,6 +217,7 @@
     </message>
     <message>
         <source>常规</source>
+        <comment>review page tab</comment>
         <translation>Waveform</translation>
     </message>
     <message>

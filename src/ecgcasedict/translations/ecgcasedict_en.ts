@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>您确定删除信息</source>
-        <translation>Delete the statement</translation>
+        <translation>Are you sure you want to delete</translation>
     </message>
     <message>
         <source>】 ？</source>

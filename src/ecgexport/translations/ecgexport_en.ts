@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>向量心电</source>
-        <translation>Vectorcardiogram</translation>
+        <translation>Vector ECG</translation>
     </message>
     <message>
         <source>时间向量</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>心室晚心位</source>
-        <translation>Ventricular late potentials</translation>
+        <translation>Late potentials</translation>
     </message>
     <message>
         <source>频谱</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>心率变异性</source>
-        <translation>Heart rate variability</translation>
+        <translation>HRV</translation>
     </message>
     <message>
         <source>节律分析</source>

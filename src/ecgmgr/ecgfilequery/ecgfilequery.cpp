@@ -3,6 +3,7 @@
 
 #include "ecgpersonalconfig.h"
 #include "ecgsession.h"
+#include "ecgsettingjson.h"
 #include "uxcombobox.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
@@ -12,18 +13,34 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
-#include <QVariantMap>
 
-static const char queryConditionKey[] = "QueryCondition";
 static const int comboRowHeight = 24;   // pixels per pop-up row
 static const int ageTop = 150;          // highest age bound the edits take
 
-// The integer and text members of the section, in the order they are written.
-#define ECGQUERY_INT_MEMBERS(X) \
-    X(CheckTime) X(Gender) X(AgeStart) X(AgeEnd) X(AgeUnit) X(ExaminationItem) X(ExaminationCategory) X(CheckStatus)
-#define ECGQUERY_TEXT_MEMBERS(X) \
-    X(Pid) X(Name) X(PatientSource) X(ApplicationDept) X(Ward) X(DiagnosticDoctor) X(DiagnosticResult)
+namespace {
+
+// The section's one block; each member is stored under its field's name.
+using Condition = EcgMgrQueryCondition;
+using QueryKey = EcgSettingJson::Key<Condition>;
+const QueryKey queryKeys[] = {
+    QueryKey::ofInt("QueryCondition", "CheckTime", &Condition::CheckTime),
+    QueryKey::ofInt("QueryCondition", "Gender", &Condition::Gender),
+    QueryKey::ofInt("QueryCondition", "AgeStart", &Condition::AgeStart),
+    QueryKey::ofInt("QueryCondition", "AgeEnd", &Condition::AgeEnd),
+    QueryKey::ofInt("QueryCondition", "AgeUnit", &Condition::AgeUnit),
+    QueryKey::ofInt("QueryCondition", "ExaminationItem", &Condition::ExaminationItem),
+    QueryKey::ofInt("QueryCondition", "ExaminationCategory", &Condition::ExaminationCategory),
+    QueryKey::ofInt("QueryCondition", "CheckStatus", &Condition::CheckStatus),
+    QueryKey::ofText("QueryCondition", "Pid", &Condition::Pid),
+    QueryKey::ofText("QueryCondition", "Name", &Condition::Name),
+    QueryKey::ofText("QueryCondition", "PatientSource", &Condition::PatientSource),
+    QueryKey::ofText("QueryCondition", "ApplicationDept", &Condition::ApplicationDept),
+    QueryKey::ofText("QueryCondition", "Ward", &Condition::Ward),
+    QueryKey::ofText("QueryCondition", "DiagnosticDoctor", &Condition::DiagnosticDoctor),
+    QueryKey::ofText("QueryCondition", "DiagnosticResult", &Condition::DiagnosticResult),
+};
+
+} // namespace
 
 EcgFileQuery::EcgFileQuery(QWidget *parent)
     : QWidget(parent)
@@ -50,33 +67,23 @@ void EcgFileQuery::defaultConfig(EcgMgrQueryCondition &condition)
 bool EcgFileQuery::readConfig(EcgMgrQueryCondition &condition)
 {
     defaultConfig(condition);
-    const QByteArray text = EcgPersonalConfig::getEcgMgrQueryCondition();
-    if (text.isEmpty()) {
+    QJsonObject section;
+    QString parseError;
+    switch (EcgSettingJson::parseSection(EcgPersonalConfig::getEcgMgrQueryCondition(), section, parseError)) {
+    case EcgSettingJson::SectionMissing:
         UX_DIAG() << QStringLiteral("筛选信息未设置！");
         return false;
-    }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError) {
+    case EcgSettingJson::SectionMalformed:
         UX_DIAG() << QStringLiteral("筛选信息格式异常！");
         return false;
+    case EcgSettingJson::SectionOk:
+        break;
     }
 
     // A member that is missing keeps its default, which means "no choice":
     // reading it as 0 would turn an absent gender into "男" and an absent
     // lead count into "12导", a filter nobody chose.
-    const QVariantMap map = document.toVariant().toMap().value(QLatin1String(queryConditionKey)).toMap();
-#define ECGQUERY_READ_INT(member)                                                 \
-    if (map.contains(QStringLiteral(#member)))                                    \
-        condition.member = map.value(QStringLiteral(#member)).toInt();
-#define ECGQUERY_READ_TEXT(member)                                                \
-    if (map.contains(QStringLiteral(#member)))                                    \
-        condition.member = map.value(QStringLiteral(#member)).toString();
-    ECGQUERY_INT_MEMBERS(ECGQUERY_READ_INT)
-    ECGQUERY_TEXT_MEMBERS(ECGQUERY_READ_TEXT)
-#undef ECGQUERY_READ_INT
-#undef ECGQUERY_READ_TEXT
-
+    EcgSettingJson::readKeys(section, queryKeys, condition, EcgSettingJson::LooseRules);
     checkConfig(condition);
     return true;
 }
@@ -102,14 +109,9 @@ void EcgFileQuery::checkConfig(EcgMgrQueryCondition &c)
 
 bool EcgFileQuery::writeConfig(const EcgMgrQueryCondition &condition)
 {
-    QJsonObject inner;
-#define ECGQUERY_WRITE(member) inner.insert(QStringLiteral(#member), condition.member);
-    ECGQUERY_INT_MEMBERS(ECGQUERY_WRITE)
-    ECGQUERY_TEXT_MEMBERS(ECGQUERY_WRITE)
-#undef ECGQUERY_WRITE
-    QJsonObject outer;
-    outer.insert(QLatin1String(queryConditionKey), inner);
-    return EcgPersonalConfig::setEcgMgrQueryCondition(QJsonDocument(outer).toJson(QJsonDocument::Indented));
+    QJsonObject section;
+    EcgSettingJson::writeKeys(section, queryKeys, condition);
+    return EcgPersonalConfig::setEcgMgrQueryCondition(QJsonDocument(section).toJson(QJsonDocument::Indented));
 }
 
 QStringList EcgFileQuery::pickListItems(const QStringList &list, const QString &saved, int *index)

@@ -312,9 +312,9 @@ void EcgMgr::logReportAction(int action, const QString &filePath, UxLog4Qt::Outc
 {
     QString word;
     switch (action) {
-    case PrintPreviewAction: word = tr("打印预览"); break;
-    case PrintAction: word = tr("打印"); break;
-    case ExportAction: word = tr("导出"); break;
+    case PrintPreviewAction: word = tr("打印预览", "operation log"); break;
+    case PrintAction: word = tr("打印", "operation log"); break;
+    case ExportAction: word = tr("导出", "operation log"); break;
     default: word = tr("预览"); break;
     }
     QString pid;
@@ -706,7 +706,7 @@ void EcgMgr::deleteEcgReport()
     const int result = list->deleteSelectedEcgFile(path);
     if (result != EcgFileList::DeleteDone)
         warningBox(windowTitle(), tr("心电报告删除失败！") + QLatin1String("\n") + fileName);
-    logInfo(tr("心电报告") + quoted(pid) + tr("删除"),
+    logInfo(tr("心电报告") + quoted(pid) + tr("删除", "operation log"),
             result == EcgFileList::DeleteDone ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
 
@@ -721,7 +721,7 @@ void EcgMgr::sampleEcgReport()
         return;
     emit sigEcgFileSample(patientInfo, id, category, leads);
     // The main window opens the acquisition page for the row.
-    logInfo(tr("心电报告") + quoted(patientInfo.value(0)) + tr("检查"), UxLog4Qt::Succeeded);
+    logInfo(tr("心电报告") + quoted(patientInfo.value(0)) + tr("检查", "operation log"), UxLog4Qt::Succeeded);
 }
 
 void EcgMgr::editPatientInfo()

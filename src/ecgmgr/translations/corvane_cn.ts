@@ -52,6 +52,7 @@
     </message>
     <message>
         <source>检查项目</source>
+        <comment>file list column: lead set</comment>
         <translation>检查项目</translation>
     </message>
     <message>
@@ -458,6 +459,7 @@
     </message>
     <message>
         <source>打印预览</source>
+        <comment>operation log</comment>
         <translation>打印预览</translation>
     </message>
     <message>
@@ -466,6 +468,7 @@
     </message>
     <message>
         <source>打印</source>
+        <comment>operation log</comment>
         <translation>打印</translation>
     </message>
     <message>
@@ -474,6 +477,7 @@
     </message>
     <message>
         <source>导出</source>
+        <comment>operation log</comment>
         <translation>导出</translation>
     </message>
     <message>
@@ -510,18 +514,12 @@
     </message>
     <message>
         <source>删除</source>
+        <comment>operation log</comment>
         <translation>删除</translation>
     </message>
     <message>
-        <source>成功</source>
-        <translation>成功</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>失败</translation>
-    </message>
-    <message>
         <source>检查</source>
+        <comment>operation log</comment>
         <translation>检查</translation>
     </message>
     <message>

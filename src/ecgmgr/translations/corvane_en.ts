@@ -5,11 +5,11 @@
     <name>EcgFileThread</name>
     <message>
         <source>正在查询数据信息，请等待……</source>
-        <translation>Querying data, please wait…</translation>
+        <translation>Querying the data, please wait…</translation>
     </message>
     <message>
         <source>查询数据信息完成！</source>
-        <translation>Data query complete!</translation>
+        <translation>The query is complete!</translation>
     </message>
     <message>
         <source>正在检索数据信息，请等待……</source>
@@ -48,10 +48,11 @@
     </message>
     <message>
         <source>检查类别</source>
-        <translation>Category</translation>
+        <translation>Exam category</translation>
     </message>
     <message>
         <source>检查项目</source>
+        <comment>file list column: lead set</comment>
         <translation>Leads</translation>
     </message>
     <message>
@@ -60,7 +61,7 @@
     </message>
     <message>
         <source>检查时间</source>
-        <translation>Examined at</translation>
+        <translation>Exam time</translation>
     </message>
     <message>
         <source>诊断医生</source>
@@ -68,11 +69,11 @@
     </message>
     <message>
         <source>诊断时间</source>
-        <translation>Diagnosed at</translation>
+        <translation>Diagnosis time</translation>
     </message>
     <message>
         <source>病区</source>
-        <translation>Section</translation>
+        <translation>Ward area</translation>
     </message>
     <message>
         <source>病房</source>
@@ -80,7 +81,7 @@
     </message>
     <message>
         <source>床号</source>
-        <translation>Bed</translation>
+        <translation>Bed No.</translation>
     </message>
     <message>
         <source>出生日期</source>
@@ -92,7 +93,7 @@
     </message>
     <message>
         <source>申请号</source>
-        <translation>Request no.</translation>
+        <translation>Request No.</translation>
     </message>
     <message>
         <source>申请科室</source>
@@ -104,7 +105,7 @@
     </message>
     <message>
         <source>申请时间</source>
-        <translation>Requested at</translation>
+        <translation>Request time</translation>
     </message>
     <message>
         <source>已登记</source>
@@ -128,7 +129,7 @@
     </message>
     <message>
         <source>向量心电</source>
-        <translation>Vectorcardiogram</translation>
+        <translation>Vector ECG</translation>
     </message>
     <message>
         <source>时间向量</source>
@@ -148,7 +149,7 @@
     </message>
     <message>
         <source>心率变异性</source>
-        <translation>Heart rate variability</translation>
+        <translation>HRV</translation>
     </message>
     <message>
         <source>节律分析</source>
@@ -243,11 +244,11 @@
     </message>
     <message>
         <source>检查项目</source>
-        <translation>Examination item</translation>
+        <translation>Examination</translation>
     </message>
     <message>
         <source>检查类别</source>
-        <translation>Examination category</translation>
+        <translation>Exam category</translation>
     </message>
     <message>
         <source>病人来源</source>
@@ -255,11 +256,11 @@
     </message>
     <message>
         <source>申请科室</source>
-        <translation>Requesting department</translation>
+        <translation>Requesting dept.</translation>
     </message>
     <message>
         <source>诊断医生</source>
-        <translation>Diagnosing doctor</translation>
+        <translation>Diagnosed by</translation>
     </message>
     <message>
         <source>诊断结论</source>
@@ -382,7 +383,7 @@
     </message>
     <message>
         <source>报告管理</source>
-        <translation>Report management</translation>
+        <translation>Reports</translation>
     </message>
     <message>
         <source>】</source>
@@ -458,6 +459,7 @@
     </message>
     <message>
         <source>打印预览</source>
+        <comment>operation log</comment>
         <translation>print preview</translation>
     </message>
     <message>
@@ -466,6 +468,7 @@
     </message>
     <message>
         <source>打印</source>
+        <comment>operation log</comment>
         <translation>print</translation>
     </message>
     <message>
@@ -474,6 +477,7 @@
     </message>
     <message>
         <source>导出</source>
+        <comment>operation log</comment>
         <translation>export</translation>
     </message>
     <message>
@@ -510,18 +514,12 @@
     </message>
     <message>
         <source>删除</source>
+        <comment>operation log</comment>
         <translation>delete</translation>
     </message>
     <message>
-        <source>成功</source>
-        <translation>: succeeded</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>: failed</translation>
-    </message>
-    <message>
         <source>检查</source>
+        <comment>operation log</comment>
         <translation>examination</translation>
     </message>
     <message>

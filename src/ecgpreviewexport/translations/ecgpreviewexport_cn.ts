@@ -95,6 +95,7 @@
     <name>StdEcgPaint</name>
     <message>
         <source>关闭</source>
+        <comment>setting off</comment>
         <translation>关闭</translation>
     </message>
     <message>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>编号</source>
-        <translation>ID</translation>
+        <translation>Patient ID</translation>
     </message>
     <message>
         <source>姓名</source>
@@ -88,13 +88,14 @@
     </message>
     <message>
         <source>确认报告并签字</source>
-        <translation>Report confirmed and signed</translation>
+        <translation>Confirmed and signed by</translation>
     </message>
 </context>
 <context>
     <name>StdEcgPaint</name>
     <message>
         <source>关闭</source>
+        <comment>setting off</comment>
         <translation>Off</translation>
     </message>
     <message>

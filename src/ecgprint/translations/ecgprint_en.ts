@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>打印异常，请检查打印机！</source>
-        <translation>Printing failed, please check the printer!</translation>
+        <translation>Printing failed. Please check the printer!</translation>
     </message>
 </context>
 </TS>

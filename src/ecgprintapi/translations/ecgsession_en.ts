@@ -5,7 +5,7 @@
     <name>EcgPrintApi</name>
     <message>
         <source>打印异常，请检查打印机！</source>
-        <translation>Print error. Please check the printer!</translation>
+        <translation>Printing failed. Please check the printer!</translation>
     </message>
 </context>
 </TS>

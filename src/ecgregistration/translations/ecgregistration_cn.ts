@@ -148,7 +148,13 @@
         <translation>登记</translation>
     </message>
     <message>
+        <source>登记</source>
+        <comment>register button</comment>
+        <translation>登记</translation>
+    </message>
+    <message>
         <source>修改</source>
+        <comment>save button of the edit form</comment>
         <translation>修改</translation>
     </message>
     <message>

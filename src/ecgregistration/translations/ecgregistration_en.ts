@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>检查类别</source>
-        <translation>Category</translation>
+        <translation>Exam category</translation>
     </message>
     <message>
         <source>出生日期</source>
-        <translation>Birth date</translation>
+        <translation>Date of birth</translation>
     </message>
     <message>
         <source>年龄</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>申请号</source>
-        <translation>Application No.</translation>
+        <translation>Request No.</translation>
     </message>
     <message>
         <source>检查科室</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>申请时间</source>
-        <translation>Application time</translation>
+        <translation>Request time</translation>
     </message>
     <message>
         <source>申请医生</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>申请科室</source>
-        <translation>Requesting department</translation>
+        <translation>Requesting dept.</translation>
     </message>
     <message>
         <source>病区</source>
@@ -145,10 +145,16 @@
     </message>
     <message>
         <source>登记</source>
+        <translation>Registration</translation>
+    </message>
+    <message>
+        <source>登记</source>
+        <comment>register button</comment>
         <translation>Register</translation>
     </message>
     <message>
         <source>修改</source>
+        <comment>save button of the edit form</comment>
         <translation>Save changes</translation>
     </message>
     <message>
@@ -285,7 +291,7 @@
     </message>
     <message>
         <source>标准心电</source>
-        <translation>Standard ECG</translation>
+        <translation>Resting ECG</translation>
     </message>
     <message>
         <source>白人</source>

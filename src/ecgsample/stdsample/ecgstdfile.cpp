@@ -1,5 +1,6 @@
 #include "ecgstdfile.h"
 
+#include "ecgstatementtexts.h"
 #include "uxapplanguage.h"
 
 #include "uxapppath.h"
@@ -96,6 +97,7 @@ EcgStdFile *EcgStdFile::instance()
 }
 
 EcgStdFile::EcgStdFile()
+    : m_texts(new EcgStatementTexts)
 {
     getDbEcgDiagnosis();
     const QString tmpDir = UxAppPath::filePath(QStringLiteral("tmp"));
@@ -104,6 +106,11 @@ EcgStdFile::EcgStdFile()
 }
 
 EcgStdFile::~EcgStdFile() = default;
+
+const EcgStatementTexts &EcgStdFile::statementTexts() const
+{
+    return *m_texts;
+}
 
 void EcgStdFile::setEcgSettingInfo(const QString &savePath, int leadCount, int sampleTime,
                                    int leadSystem, int paceSwitch, int diagnosisSwitch,
@@ -548,7 +555,7 @@ void EcgStdFile::ecgDiagnosis(int leadCount, const qint16 *samples, int valueCou
     result->rv5 = dia.rv5;
     result->sv1 = dia.sv1;
 
-    *statements += m_texts.compose(leadCount, dia.statements, ECG_DIA_LIST_SIZE);
+    *statements += m_texts->compose(leadCount, dia.statements, ECG_DIA_LIST_SIZE);
 }
 
 bool EcgStdFile::ecgAgainDiagnosis(const QString &path, int start, QString *result)
@@ -630,7 +637,7 @@ void EcgStdFile::getDbEcgDiagnosis()
 {
     const QString code = getTableName();
     UX_DIAG() << "statement texts in " << code;
-    m_texts.load(UxAppPath::filePath(QStringLiteral("data/casedict.db")), code);
+    m_texts->load(UxAppPath::filePath(QStringLiteral("data/casedict.db")), code);
 }
 
 void EcgStdFile::updateDbEcgDiagnosis()

@@ -1,11 +1,13 @@
 #ifndef ECGSTDFILE_H
 #define ECGSTDFILE_H
 
-#include "ecgstatementtexts.h"
-
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+
+#include <memory>
+
+class EcgStatementTexts;
 
 // The global measurements of one analysis.
 struct EcgMeasureResult
@@ -100,7 +102,7 @@ public:
     void getDbEcgDiagnosis();
     void updateDbEcgDiagnosis();
     int languageIndex() const { return m_languageIndex; }
-    const EcgStatementTexts &statementTexts() const { return m_texts; }
+    const EcgStatementTexts &statementTexts() const;
 
     // Test seam: the copy into the day folder stops after this many bytes as
     // a full disk would (-1, the default, for no limit).
@@ -128,7 +130,8 @@ private:
     void releaseBuffer();
     static void printHint(const QString &text);
 
-    EcgStatementTexts m_texts;
+    // The statement texts are the writer's own: only their reader sees them.
+    std::unique_ptr<EcgStatementTexts> m_texts;
     int m_languageIndex = 0;
 
     QByteArray m_buffer;                // the exam buffer

@@ -59,11 +59,6 @@ const char *const kGainMarkerFile = "gain_2.5mv";
 
 const int kComboRowHeight = 24;
 
-// The heart-rate digits fill the 120-pixel box, whose grid keeps no margins
-// above and below for them.
-const int kHeartRatePointSize = 52;
-const int kComboMinWidth = 100;
-
 // Patient label limits, characters.
 const int kIdMaxLength = 24;
 const int kIdKeep = 10;
@@ -74,7 +69,6 @@ const char *const kHeartIcon = ":/uxcustom/images/stdecg/heart.png";
 const char *const kHeartNoneIcon = ":/uxcustom/images/stdecg/heart_none.png";
 const char *const kConnectIcon = ":/uxcustom/images/stdecg/connect.png";
 const char *const kConnectFailIcon = ":/uxcustom/images/stdecg/connect_fail.png";
-const char *const kMaximizeIcon = ":/uxcustom/images/uxmainwidget/maximize.png";
 
 const char *const kConnectedColour = "#24c58a";
 const char *const kFailedColour = "#ff0000";
@@ -470,7 +464,7 @@ void EcgStdSample::sampleAction()
 {
     if (EcgStdFile::instance()->isSaving()) {
         stopSample();
-        ui->ptbtn_sample->setText(tr("采集"));
+        ui->ptbtn_sample->setText(tr("采集", "start recording button"));
         return;
     }
     startSample();
@@ -537,7 +531,7 @@ void EcgStdSample::ecgFileSaveFinished(const QString &path)
     logAction(tr("采集心电图数据完成"), UxLog4Qt::Succeeded);
     sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     setControlsEnabled(true);
-    ui->ptbtn_sample->setText(tr("采集"));
+    ui->ptbtn_sample->setText(tr("采集", "start recording button"));
     updateSampleTime(0);
     m_heartRateTimer.stop();
     stopReconnect();
@@ -552,7 +546,7 @@ void EcgStdSample::ecgFileSaveFailed(const QString &text)
     sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     sweepSetWaveColor(Qt::yellow);
     setControlsEnabled(true);
-    ui->ptbtn_sample->setText(tr("采集"));
+    ui->ptbtn_sample->setText(tr("采集", "start recording button"));
     updateSampleTime(0);
     warning(text);
     emit sigEcgSampleStop();
@@ -712,7 +706,7 @@ void EcgStdSample::dataErrorProcess()
     // drops the unfinished record) before the user is told.
     if (EcgStdFile::instance()->isSaving()) {
         stopSample();
-        ui->ptbtn_sample->setText(tr("采集"));
+        ui->ptbtn_sample->setText(tr("采集", "start recording button"));
     }
     // The screen tells the loss at once, whether or not the box is read: a
     // red status, no heart rate and no trace of the lost signal. Nothing
@@ -1019,13 +1013,11 @@ void EcgStdSample::initUi()
         stack->setStackingMode(QStackedLayout::StackAll);
     ui->page_wave_hint->raise();
     ui->page_wave_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ui->page_wave_hint->setFocusPolicy(Qt::NoFocus);
 
     const auto setupCombo = [](UxComboBox *box) {
         box->setReadOnly(true);
         box->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         box->setItemAlignment(Qt::AlignLeft);
-        box->setMinimumWidth(kComboMinWidth);
     };
     setupCombo(ui->pcbbox_speed);
     setupCombo(ui->pcbbox_gain);
@@ -1044,64 +1036,25 @@ void EcgStdSample::initUi()
     connect(ui->pcbbox_gain, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &EcgStdSample::gainChange);
     fillLayoutCombo();
 
-    // A name typed with markup shows as typed.
-    ui->plabel_patient_info->setTextFormat(Qt::PlainText);
-    QFont bold = ui->plabel_patient_info->font();
-    bold.setWeight(QFont::Bold);
-    ui->plabel_patient_info->setFont(bold);
-
     const int pointSize = font().pointSize();
-    ui->gridLayout->setContentsMargins(9, 0, 9, 0);
-    ui->gridLayout->setVerticalSpacing(0);
     ui->plabel_heartrate_icon->setPixmap(QPixmap(QLatin1String(kHeartIcon)));
-    ui->plabel_heartrate_icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui->plabel_space1->setPixmap(QPixmap(QLatin1String(kHeartNoneIcon)));
-    QFont valueFont = ui->plabel_heartrate_value->font();
-    valueFont.setPointSize(kHeartRatePointSize);
-    ui->plabel_heartrate_value->setFont(valueFont);
-    ui->plabel_heartrate_value->clear();
     QFont hintFont = ui->plabel_heartrate_hint->font();
     hintFont.setPointSize(pointSize + 1);
     ui->plabel_heartrate_hint->setFont(hintFont);
-    ui->plabel_heartrate_hint->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    ui->plabel_heartrate_hint->setText(QStringLiteral("   "));
 
-    QFont timeFont = ui->plabel_sample_time->font();
-    timeFont.setPointSize(32);
-    ui->plabel_sample_time->setFont(timeFont);
-    ui->plabel_sample_time->setText(QStringLiteral("00:00"));
     QFont totalFont = ui->plabel_total_time->font();
     totalFont.setPointSize(pointSize + 1);
     ui->plabel_total_time->setFont(totalFont);
-    for (QToolButton *button : { ui->ptbtn_pre_sample, ui->ptbtn_sample, ui->ptbtn_filter }) {
-        QFont buttonFont = button->font();
-        buttonFont.setPointSize(14);
-        button->setFont(buttonFont);
+    for (QToolButton *button : { ui->ptbtn_pre_sample, ui->ptbtn_sample, ui->ptbtn_filter })
         connect(button, &QToolButton::clicked, this, &EcgStdSample::toolButtonProcess);
-    }
 
-    ui->ptbtn_lead_hint->setIcon(QIcon(QLatin1String(kMaximizeIcon)));
-    ui->ptbtn_lead_hint->setToolTip(tr("放大"));
-    ui->ptbtn_lead_hint->setText(QString());
-    ui->ptbtn_lead_hint->setToolButtonStyle(Qt::ToolButtonIconOnly);
     connect(ui->ptbtn_lead_hint, &QToolButton::clicked, this, &EcgStdSample::toolButtonProcess);
-    ui->plabel_lead_hint->setPixmap(QPixmap());
     ui->plabel_lead_hint->installEventFilter(this);
 
-    ui->plabel_status_icon->setPixmap(QPixmap());
     QFont statusFont = ui->plabel_status_hint->font();
     statusFont.setPointSize(pointSize + 1);
     ui->plabel_status_hint->setFont(statusFont);
-    ui->plabel_status_hint->clear();
-
-    ui->plabel_patient_info->setProperty("custom", QStringLiteral("patient_info"));
-    for (QToolButton *button : { ui->ptbtn_pre_sample, ui->ptbtn_sample, ui->ptbtn_filter })
-        button->setProperty("custom", QStringLiteral("ecg_sample"));
-    ui->ptbtn_lead_hint->setProperty("custom", QStringLiteral("bg_transparent"));
-    ui->plabel_warning->setProperty("custom", QStringLiteral("title"));
-    ui->plabel_gain_hint->setProperty("custom", QStringLiteral("title"));
-    ui->plabel_warning->clear();
-    ui->plabel_gain_hint->clear();
 
     connect(ui->page_wave, &EcgStdSampleWidget::sigEcgOutRange, this, &EcgStdSample::ecgOutRange);
     connect(ui->page_wave, &EcgStdSampleWidget::sigGainChanged, this, &EcgStdSample::updateAutoGainInfo);

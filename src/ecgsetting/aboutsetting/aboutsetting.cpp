@@ -11,14 +11,11 @@
 
 namespace {
 
+// The text fields' look is the form's; their size follows the font in use.
 void initTextField(QTextEdit *edit, const QFont &font)
 {
     edit->setFont(font);
     edit->setPlainText(QString());
-    edit->setEnabled(false);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setProperty("custom", QStringLiteral("bg_transparent"));
 }
 
 } // namespace
@@ -48,11 +45,6 @@ void AboutSetting::initUi()
     initTextField(ui->ptedit_html, body);
     initTextField(ui->ptedit_sources, body);
     initTextField(ui->ptedit_version, body);
-    // The sources need room for their citations; the other two fit their text.
-    ui->ptedit_sources->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ui->ptedit_sources->setEnabled(true);
-    ui->ptedit_sources->setReadOnly(true);
-    ui->ptedit_sources->setFrameShape(QFrame::NoFrame);
     ui->ptedit_sources->setPlainText(demoSourcesText());
     showManufacturerInfo();
 }

@@ -136,15 +136,10 @@ static void setUpCombo(QComboBox *combo, const QStringList &items, int current)
 
 void BaseExportSetting::initUi()
 {
-    ui->label_direction->hide();
-    ui->prbtn_landscape->hide();
-    ui->prbtn_portrait->hide();
-
     ui->pledit_institution->setText(m_settingInfo.institutionName);
 
     ui->pledit_nameMode_1->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("[a-zA-Z0-9~!@#$^_-]{4}$")), ui->pledit_nameMode_1));
-    ui->pledit_nameMode_1->setMaxLength(4);
     // The first item always names something: the patient id or the time.
     setUpCombo(ui->pcbbox_nameMode_1, { nameModeText(1), nameModeText(2) },
                qMax(0, m_settingInfo.nameMode[0].mode - 1));
@@ -160,15 +155,11 @@ void BaseExportSetting::initUi()
         ui->prbtn_pagesize_a5->setChecked(true);
     else
         ui->prbtn_pagesize_a4->setChecked(true);
-    ui->prbtn_pagesize_a5->hide();
     connect(ui->prbtn_landscape, &QRadioButton::clicked, this, &BaseExportSetting::updateDirection);
     connect(ui->prbtn_portrait, &QRadioButton::clicked, this, &BaseExportSetting::updateDirection);
     connect(ui->prbtn_pagesize_a4, &QRadioButton::clicked, this, &BaseExportSetting::updatePageSize);
     connect(ui->prbtn_pagesize_a5, &QRadioButton::clicked, this, &BaseExportSetting::updatePageSize);
 
-    ui->phslider_scaling->setRange(0, 100);
-    ui->phslider_scaling->setSingleStep(1);
-    ui->phslider_scaling->setPageStep(5);
     ui->phslider_scaling->setValue(int(m_settingInfo.scaling));
     connect(ui->phslider_scaling, &QSlider::valueChanged, this,
             QOverload<int>::of(&BaseExportSetting::updateScaling));

@@ -3,6 +3,7 @@
 
 #include "aboutsetting.h"
 #include "ecgpersonalconfig.h"
+#include "ecgsettingjson.h"
 #include "exportsetting.h"
 #include "fcgsetting.h"
 #include "hrvsetting.h"
@@ -23,7 +24,6 @@
 #include <QCloseEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 
 namespace {
 
@@ -46,11 +46,17 @@ bool isPage(int index)
     return index >= 0 && index < EcgSetting::PageCount;
 }
 
+using ViewKey = EcgSettingJson::Key<EcgSettingView>;
+const ViewKey viewKeys[] = {
+    ViewKey::ofInt("SettingUi", "ListIndex", &EcgSettingView::listIndex),
+    ViewKey::ofInt("SettingUi", "TabIndex", &EcgSettingView::tabIndex),
+};
+
 } // namespace
 
 EcgSetting::EcgSetting(QWidget *parent)
     : QWidget(parent), ui(new Ui::EcgSetting), m_mainWidget(this), m_settingChanged(false),
-      m_listIndex(0), m_tabIndex(0), m_closed(false)
+      m_closed(false)
 {
     ui->setupUi(this);
     readConfig();
@@ -140,39 +146,36 @@ QWidget *EcgSetting::page(int index) const
 
 bool EcgSetting::readConfig()
 {
-    const QByteArray text = EcgPersonalConfig::getCorvaneSettingUi();
-    if (text.isEmpty()) {
+    QJsonObject section;
+    QString parseError;
+    switch (EcgSettingJson::parseSection(EcgPersonalConfig::getCorvaneSettingUi(), section, parseError)) {
+    case EcgSettingJson::SectionMissing:
         UX_DIAG() << tr("心电工作站未设置！");
         return false;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        UX_DIAG() << parseError.errorString();
+    case EcgSettingJson::SectionMalformed:
+        UX_DIAG() << parseError;
         return false;
+    case EcgSettingJson::SectionOk:
+        break;
     }
-    const QJsonObject ui = doc.object().value(QLatin1String("SettingUi")).toObject();
-    m_listIndex = ui.value(QLatin1String("ListIndex")).toInt();
-    m_tabIndex = ui.value(QLatin1String("TabIndex")).toInt();
+    // A row that names no shown page is replaced when the window opens.
+    EcgSettingJson::readKeys(section, viewKeys, m_view);
     return true;
 }
 
 void EcgSetting::updateIndex()
 {
-    m_listIndex = ui->listWidget->currentRow();
-    m_tabIndex = isPage(m_listIndex) ? pageTabIndex(m_listIndex) : 0;
+    m_view.listIndex = ui->listWidget->currentRow();
+    m_view.tabIndex = isPage(m_view.listIndex) ? pageTabIndex(m_view.listIndex) : 0;
 }
 
 void EcgSetting::writeConfig()
 {
     updateIndex();
-    QJsonObject settingUi;
-    settingUi.insert(QLatin1String("ListIndex"), m_listIndex);
-    settingUi.insert(QLatin1String("TabIndex"), m_tabIndex);
-    QJsonObject root;
-    root.insert(QLatin1String("SettingUi"), settingUi);
+    QJsonObject section;
+    EcgSettingJson::writeKeys(section, viewKeys, m_view);
     // A lost view is not worth a message: the next opening shows the old one.
-    EcgPersonalConfig::setCorvaneSettingUi(QJsonDocument(root).toJson());
+    EcgPersonalConfig::setCorvaneSettingUi(QJsonDocument(section).toJson());
 }
 
 int EcgSetting::pageTabIndex(int index) const
@@ -213,7 +216,6 @@ void EcgSetting::setPageTabIndex(int index, int tabIndex)
 
 void EcgSetting::init()
 {
-    ui->listWidget->setProperty("custom", QStringLiteral("ecg_setting"));
     settingInit();
     connect(ui->listWidget, &QListWidget::currentRowChanged, this, &EcgSetting::settingSwitch);
     connect(ui->listWidget, &QListWidget::itemSelectionChanged, this, &EcgSetting::keepCurrentRowSelected);
@@ -231,15 +233,15 @@ void EcgSetting::settingInit()
     // A remembered row that is no shown page (outside the list, or one of
     // the reserved pages the list hides) opens the sampling page, with its
     // row highlighted: the highlighted row and the page always agree.
-    const bool shown = isPage(m_listIndex) && !ui->listWidget->item(m_listIndex)->isHidden();
+    const bool shown = isPage(m_view.listIndex) && !ui->listWidget->item(m_view.listIndex)->isHidden();
     if (!shown) {
-        m_listIndex = PageSample;
-        m_tabIndex = 0;
+        m_view.listIndex = PageSample;
+        m_view.tabIndex = 0;
     }
-    ui->listWidget->setCurrentRow(m_listIndex);
-    ui->stackedWidget->setCurrentIndex(m_listIndex);
-    setPageTabIndex(m_listIndex, m_tabIndex);
-    updateListItem(m_listIndex);
+    ui->listWidget->setCurrentRow(m_view.listIndex);
+    ui->stackedWidget->setCurrentIndex(m_view.listIndex);
+    setPageTabIndex(m_view.listIndex, m_view.tabIndex);
+    updateListItem(m_view.listIndex);
 }
 
 void EcgSetting::keepCurrentRowSelected()

@@ -12,6 +12,14 @@ namespace Ui {
 class EcgSetting;
 }
 
+// The page and sub-page the settings window showed at its last close: block
+// "SettingUi" of the section "CorvaneSettingUi", keys "ListIndex" and "TabIndex".
+struct EcgSettingView
+{
+    int listIndex = 0;   // the page, an EcgSetting::Page
+    int tabIndex = 0;    // the tab of that page
+};
+
 // The system settings window: the page list on the left, the ten pages in a
 // stacked widget on the right, and OK, cancel and apply. It reopens on the page
 // and sub-page shown at its last close (section "CorvaneSettingUi"), saves the
@@ -100,8 +108,7 @@ private:
     Ui::EcgSetting *ui;
     QWidget *m_mainWidget;
     bool m_settingChanged;
-    int m_listIndex;
-    int m_tabIndex;
+    EcgSettingView m_view;
     bool m_closed;  // the close has been handled
 };
 

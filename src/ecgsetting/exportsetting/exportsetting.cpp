@@ -11,14 +11,7 @@ ExportSetting::ExportSetting(QWidget *parent)
     : QWidget(parent), ui(new Ui::ExportSetting)
 {
     ui->setupUi(this);
-    ui->ptbtn_base_export->setChecked(true);
-    ui->stackedWidget->setCurrentIndex(TabBase);
-    const QList<QToolButton *> all = buttons();
-    for (int i = TabVcg; i < TabCount; ++i)
-        all[i]->hide();
-    ui->ptbtn_base_export->setProperty("custom", QStringLiteral("sub_navbar_left"));
-    ui->ptbtn_std_ecg_export->setProperty("custom", QStringLiteral("sub_navbar"));
-    for (QToolButton *button : all)
+    for (QToolButton *button : buttons())
         connect(button, &QToolButton::clicked, this, &ExportSetting::widgetSwitch);
     setAttribute(Qt::WA_DeleteOnClose);
 }

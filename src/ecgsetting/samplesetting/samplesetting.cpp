@@ -220,9 +220,7 @@ void SampleSetting::initUi()
     const SampleSettingInfo stored = m_settingInfo;
     m_savedSerialPort = stored.serialPort;
     // The port box lists the machine's ports and takes a typed device path.
-    auto *ports = static_cast<UxComboBox *>(ui->pcbbox_serial_port);
-    ports->setInsertPolicy(QComboBox::NoInsert);
-    ports->setEditText(stored.serialPort);
+    ui->pcbbox_serial_port->setEditText(stored.serialPort);
     ui->pledit_save_path->setText(stored.savePath);
     connect(ui->pbtn_save_path, &QPushButton::clicked, this, &SampleSetting::updateEcgFilePath);
 

@@ -191,9 +191,6 @@ static void takeIndex(const QList<QRadioButton *> &group, int &field)
 
 void StdEcgExportSetting::initUi()
 {
-    ui->line_8->hide();
-    ui->label_lead06->hide();
-    ui->widget_lead06->hide();
     ui->pledit_exportpath->setText(m_settingInfo.exportPath);
     connect(ui->pbtn_selectpath, &QPushButton::clicked, this, &StdEcgExportSetting::updateExportPath,
             Qt::UniqueConnection);
@@ -206,12 +203,8 @@ void StdEcgExportSetting::initUi()
     checkIndex(layout12Buttons(), m_settingInfo.layout12);
     checkIndex(layout15Buttons(), m_settingInfo.layout15);
     checkIndex(layout18Buttons(), m_settingInfo.layout18);
-    ui->prbtn_6x1->setChecked(true);
     connect(ui->prbtn_6x1, &QRadioButton::clicked, this, &StdEcgExportSetting::updateLead6Check,
             Qt::UniqueConnection);
-    for (QFrame *line : { ui->line_1, ui->line_2, ui->line_3, ui->line_4, ui->line_5, ui->line_6, ui->line_7,
-                          ui->line_8 })
-        line->setStyleSheet(QStringLiteral("border-top: 1px solid #c3c3c3;"));
 }
 
 void StdEcgExportSetting::updateConfig()

@@ -191,7 +191,7 @@ void StdEcgSetting::updateLeadPicture(QLabel *label, int leadCount, int leadSyst
 
 QStringList StdEcgSetting::leadSystemTexts12()
 {
-    return { tr("常规"), tr("后壁"), tr("右胸"), tr("右胸后壁"), tr("上一肋间"), tr("下一肋间"), tr("CABRERA") };
+    return { tr("常规", "lead placement"), tr("后壁"), tr("右胸"), tr("右胸后壁"), tr("上一肋间"), tr("下一肋间"), tr("CABRERA") };
 }
 
 int StdEcgSetting::leadSystemOfIndex12(int index)
@@ -215,20 +215,14 @@ int StdEcgSetting::indexOfLeadSystem12(int leadSystem)
 void StdEcgSetting::init()
 {
     ui->phslider_sample_time->setRange(sampleTimeMin / sampleTimeStep, sampleTimeMax / sampleTimeStep);
-    ui->phslider_sample_time->setSingleStep(2);
-    ui->phslider_sample_time->setPageStep(2);
     ui->phslider_sample_time->setValue(sampleTimeMin / sampleTimeStep);
     connect(ui->phslider_sample_time, &QSlider::valueChanged, this, &StdEcgSetting::updateSampleTime);
     ui->phslider_rhythm_analysis->setRange(1, rhythmAnalysisMax);
-    ui->phslider_rhythm_analysis->setSingleStep(1);
-    ui->phslider_rhythm_analysis->setPageStep(1);
     ui->phslider_rhythm_analysis->setValue(1);
     connect(ui->phslider_rhythm_analysis, &QSlider::valueChanged, this, &StdEcgSetting::updateRhythmAnalysis);
     initUi();
     initLeadSystem();
     initStyle();
-    ui->ptbtn_base->setChecked(true);
-    ui->stackedWidget->setCurrentIndex(TabBase);
     for (QToolButton *button : { ui->ptbtn_base, ui->ptbtn_lead_12, ui->ptbtn_lead_18, ui->ptbtn_lead_15,
                                  ui->ptbtn_lead_6 })
         connect(button, &QToolButton::clicked, this, &StdEcgSetting::widgetSwitch);
@@ -249,7 +243,7 @@ void StdEcgSetting::initUi()
 
 void StdEcgSetting::initLeadSystem()
 {
-    const QString standard = tr("常规");
+    const QString standard = tr("常规", "lead placement");
     struct Entry
     {
         QComboBox *combo;
@@ -291,22 +285,14 @@ QList<QComboBox *> StdEcgSetting::allCombos() const
 
 void StdEcgSetting::initStyle()
 {
-    ui->ptbtn_base->setProperty("custom", QStringLiteral("sub_navbar_left"));
-    ui->ptbtn_lead_12->setProperty("custom", QStringLiteral("sub_navbar_left"));
-    ui->ptbtn_lead_18->setProperty("custom", QStringLiteral("sub_navbar_left"));
-    ui->ptbtn_lead_15->setProperty("custom", QStringLiteral("sub_navbar"));
-    ui->ptbtn_lead_6->setProperty("custom", QStringLiteral("sub_navbar_right"));
-    ui->ptbtn_lead_6->hide();
     initSwitchButton();
     initComboBox();
-    initLeadLabel();
 }
 
 void StdEcgSetting::initSwitchButton()
 {
     for (UxSwitchButton *button : { ui->psbtn_diagnosis_switch, ui->psbtn_pace_switch,
                                     ui->psbtn_minnesota_switch }) {
-        button->setMinimumSize(65, 25);
         button->setButtonStyle(UxSwitchButton::Capsule);
         button->setBgColor(QColor("#c3c3c3"), QColor("#4a7ac4"));
         button->setBgHoverColor(QColor("#c3c3c3"), QColor("#6ba5ff"));
@@ -335,17 +321,6 @@ QList<QLineEdit *> StdEcgSetting::leadLabelEdits(int leadCount) const
                                                 .arg(i, 2, 10, QLatin1Char('0'))));
     }
     return edits;
-}
-
-void StdEcgSetting::initLeadLabel()
-{
-    for (int entry = 0; entry < StdEcgSettingInfo::LeadEntryCount; ++entry) {
-        for (QLineEdit *edit : leadLabelEdits(StdEcgSettingInfo::leadCountOf(entry))) {
-            edit->setEnabled(false);
-            edit->setProperty("custom", QStringLiteral("lead_label"));
-            edit->setAlignment(Qt::AlignCenter);
-        }
-    }
 }
 
 void StdEcgSetting::fillRhythmList(QComboBox *combo, const QStringList &labels, int stored)

@@ -82,7 +82,6 @@ private:
     void initStyle();
     void initSwitchButton();
     void initComboBox();
-    void initLeadLabel();
     QList<QLineEdit *> leadLabelEdits(int leadCount) const;
     // Fills the lead-label fields of a lead count and refills its rhythm lists
     // with the labels, reselecting the stored rhythm leads.

@@ -186,6 +186,7 @@
     </message>
     <message>
         <source>关闭</source>
+        <comment>setting off</comment>
         <translation>关闭</translation>
     </message>
     <message>
@@ -226,6 +227,11 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <comment>lead placement</comment>
+        <translation>常规</translation>
     </message>
     <message>
         <source>常规</source>
@@ -548,20 +554,12 @@
 <context>
     <name>VcgSetting</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>常规</source>
         <translation>常规</translation>
     </message>
 </context>
 <context>
     <name>TvcgSetting</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>常规</source>
         <translation>常规</translation>
@@ -570,20 +568,12 @@
 <context>
     <name>VlpSetting</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>常规</source>
         <translation>常规</translation>
     </message>
 </context>
 <context>
     <name>FcgSetting</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>常规</source>
         <translation>常规</translation>
@@ -592,20 +582,12 @@
 <context>
     <name>QtdSetting</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>常规</source>
         <translation>常规</translation>
     </message>
 </context>
 <context>
     <name>HrvSetting</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>常规</source>
         <translation>常规</translation>

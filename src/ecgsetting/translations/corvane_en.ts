@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>自动</source>
-        <translation>Automatic</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>缩放比例</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>频谱心电</source>
-        <translation>Spectrum ECG</translation>
+        <translation>Spectral ECG</translation>
     </message>
     <message>
         <source>QT离散度</source>
@@ -186,6 +186,7 @@
     </message>
     <message>
         <source>关闭</source>
+        <comment>setting off</comment>
         <translation>Off</translation>
     </message>
     <message>
@@ -229,7 +230,12 @@
     </message>
     <message>
         <source>常规</source>
+        <comment>lead placement</comment>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>General</translation>
     </message>
     <message>
         <source>12 导联</source>
@@ -317,7 +323,7 @@
     </message>
     <message>
         <source>CABRERA</source>
-        <translation>CABRERA</translation>
+        <translation>Cabrera</translation>
     </message>
 </context>
 <context>
@@ -415,7 +421,7 @@
     </message>
     <message>
         <source>心电报告</source>
-        <translation>ECG reports</translation>
+        <translation>ECG report</translation>
     </message>
     <message>
         <source>保存路径</source>
@@ -548,20 +554,12 @@
 <context>
     <name>VcgSetting</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>常规</source>
         <translation>General</translation>
     </message>
 </context>
 <context>
     <name>TvcgSetting</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>常规</source>
         <translation>General</translation>
@@ -570,20 +568,12 @@
 <context>
     <name>VlpSetting</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>常规</source>
         <translation>General</translation>
     </message>
 </context>
 <context>
     <name>FcgSetting</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>常规</source>
         <translation>General</translation>
@@ -592,20 +582,12 @@
 <context>
     <name>QtdSetting</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>常规</source>
         <translation>General</translation>
     </message>
 </context>
 <context>
     <name>HrvSetting</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>常规</source>
         <translation>General</translation>

@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>Meridel软件</source>
-        <translation>Meridel software</translation>
+        <translation>Meridel Software</translation>
     </message>
     <message>
         <source>Meridel软件已经在运行！</source>

@@ -339,6 +339,7 @@
     </message>
     <message>
         <source>冻结用户</source>
+        <comment>operation log</comment>
         <translation>冻结用户</translation>
     </message>
     <message>

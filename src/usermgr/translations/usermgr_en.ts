@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>请选择</source>
-        <translation>Please choose</translation>
+        <translation>Please select</translation>
     </message>
     <message>
         <source>隐藏密码</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>保存列表信息失败！</source>
-        <translation>The list could not be saved!</translation>
+        <translation>Failed to save the list!</translation>
     </message>
     <message>
         <source>打开签名文件</source>
@@ -339,6 +339,7 @@
     </message>
     <message>
         <source>冻结用户</source>
+        <comment>operation log</comment>
         <translation>Froze user </translation>
     </message>
     <message>
@@ -378,7 +379,7 @@
     <name>UserMgrThread</name>
     <message>
         <source>正在查询数据信息，请等待……</source>
-        <translation>Querying the data, please wait...</translation>
+        <translation>Querying the data, please wait…</translation>
     </message>
     <message>
         <source>查询数据信息完成！</source>

@@ -336,7 +336,7 @@ void UserMgrList::changeEnabled(bool freeze)
     if (!askQuestion(question) || !m_worker)
         return;
     const bool ok = freeze ? m_worker->freezeUserInfo(record.id) : m_worker->normalUserInfo(record.id);
-    const QString action = freeze ? tr("冻结用户") : tr("解除冻结用户");
+    const QString action = freeze ? tr("冻结用户", "operation log") : tr("解除冻结用户");
     UxLog4Qt::instance()->action(tr("【用户管理】") + action + userMgrQuoted(record.username),
                                  ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
     if (!ok)

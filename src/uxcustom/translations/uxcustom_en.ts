@@ -67,7 +67,7 @@ This software is intended for qualified medical staff; every diagnostic conclusi
     </message>
     <message>
         <source>】 ？</source>
-        <translation>] ?</translation>
+        <translation>]?</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@ This software is intended for qualified medical staff; every diagnostic conclusi
     <name>UxPrintPreviewDialog</name>
     <message>
         <source>打印预览</source>
-        <translation>Print Preview</translation>
+        <translation>Print preview</translation>
     </message>
 </context>
 <context>
@@ -148,7 +148,7 @@ This software is intended for qualified medical staff; every diagnostic conclusi
     </message>
     <message>
         <source>放大</source>
-        <translation>Zoom In</translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>放大当前视图</source>

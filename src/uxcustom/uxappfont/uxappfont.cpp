@@ -13,9 +13,14 @@ QString UxAppFont::substitute()
     return QStringLiteral("WenQuanYi Micro Hei");
 }
 
+QStringList UxAppFont::substitutes()
+{
+    return { substitute(), QStringLiteral("Noto Sans") };
+}
+
 void UxAppFont::apply()
 {
-    QFont::insertSubstitution(family(), substitute());
+    QFont::insertSubstitutions(family(), substitutes());
     QFont font;
     font.setPointSize(pointSize);
     font.setFamily(family());

@@ -26,6 +26,7 @@ const int defaultDelays[UxClock::DelayCount] = {
     300,    // PrintClose
     1800000, // PrintPreviewWait: 30 minutes
     1000,   // OrvoSearchTick
+    3000,   // ProcessEndWait
 };
 
 const int unset = -1;

@@ -35,6 +35,7 @@ public:
         PrintClose,            // print overlay: from the final status to the close
         PrintPreviewWait,      // print overlay: status 0 while the print program runs (a preview is open)
         OrvoSearchTick,        // Orvo search window: one second of its countdown
+        ProcessEndWait,        // program helper: longest wait for killed processes to end
         DelayCount
     };
 

@@ -1,7 +1,9 @@
 #include "ecgstdfile.h"
+#include "ecgstatementtexts.h"
 
 #include "common.h"
 #include "recordbuilder.h"
+#include "sqliterows.h"
 #include "tempappdir.h"
 
 #include "ecgfile.h"
@@ -556,6 +558,20 @@ void TstEcgStdFile::languageReload()
     m_writer->updateDbEcgDiagnosis();
     QCOMPARE(m_writer->languageIndex(), 1);
     QCOMPARE(m_writer->statementTexts().texts().value(1100), QStringLiteral("Sinus rhythm"));
+
+    // German (index 8): the statement and class texts of the delivered
+    // dictionary's German table, neither Chinese nor English.
+    const QString statement =
+        sqliteRows(VELTRIN_CASEDICT_DB, QStringLiteral("select explain from deu where number = 1100")).value(0);
+    const QString normal =
+        sqliteRows(VELTRIN_CASEDICT_DB, QStringLiteral("select deu from ecgdxinfo where dxId = 9110")).value(0);
+    QVERIFY(!statement.isEmpty() && statement != QLatin1String("Sinus rhythm"));
+    QVERIFY(!normal.isEmpty() && normal != QLatin1String("Normal ECG"));
+    writeLanguage(*m_app, 8);
+    m_writer->updateDbEcgDiagnosis();
+    QCOMPARE(m_writer->languageIndex(), 8);
+    QCOMPARE(m_writer->statementTexts().texts().value(1100), statement);
+    QCOMPARE(m_writer->statementTexts().classTexts().value(9110), normal);
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstEcgStdFile)

@@ -38,22 +38,6 @@
         <source>ECG文件存储完成！</source>
         <translation>ECG文件存储完成！</translation>
     </message>
-    <message>
-        <source>配置文件</source>
-        <translation>配置文件</translation>
-    </message>
-    <message>
-        <source>”</source>
-        <translation>”</translation>
-    </message>
-    <message>
-        <source>不存在！</source>
-        <translation>不存在！</translation>
-    </message>
-    <message>
-        <source>打开失败！</source>
-        <translation>打开失败！</translation>
-    </message>
 </context>
 <context>
     <name>EcgStdSample</name>
@@ -71,6 +55,7 @@
     </message>
     <message>
         <source>采集</source>
+        <comment>start recording button</comment>
         <translation>采集</translation>
     </message>
     <message>

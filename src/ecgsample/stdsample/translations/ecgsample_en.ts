@@ -38,22 +38,6 @@
         <source>ECG文件存储完成！</source>
         <translation>ECG record saved!</translation>
     </message>
-    <message>
-        <source>配置文件</source>
-        <translation>Configuration file </translation>
-    </message>
-    <message>
-        <source>”</source>
-        <translation>”</translation>
-    </message>
-    <message>
-        <source>不存在！</source>
-        <translation> does not exist!</translation>
-    </message>
-    <message>
-        <source>打开失败！</source>
-        <translation> could not be opened!</translation>
-    </message>
 </context>
 <context>
     <name>EcgStdSample</name>
@@ -71,6 +55,7 @@
     </message>
     <message>
         <source>采集</source>
+        <comment>start recording button</comment>
         <translation>Record</translation>
     </message>
     <message>
@@ -287,7 +272,7 @@
     </message>
     <message>
         <source>放大</source>
-        <translation>Enlarge</translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>连接</source>

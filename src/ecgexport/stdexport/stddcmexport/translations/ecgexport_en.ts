@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>心电数据文件“%1”读取失败！</source>
-        <translation>Reading the ECG record &quot;%1&quot; failed!</translation>
+        <translation>Could not read the ECG record file "%1"!</translation>
     </message>
     <message>
         <source>心电数据文件没有有效的采集时间！</source>

@@ -1,0 +1,137 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<context>
+    <name>AverageTemplateWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>EcgAverageTemplate</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>心电基本参数</source>
+        <translation>Parámetros básicos del ECG</translation>
+    </message>
+    <message>
+        <source>HR (bpm)</source>
+        <translation>FC (lpm)</translation>
+    </message>
+    <message>
+        <source>PR (ms)</source>
+        <translation>PR (ms)</translation>
+    </message>
+    <message>
+        <source>QRS (ms)</source>
+        <translation>QRS (ms)</translation>
+    </message>
+    <message>
+        <source>QT (ms)</source>
+        <translation>QT (ms)</translation>
+    </message>
+    <message>
+        <source>QTc (ms)</source>
+        <translation>QTc (ms)</translation>
+    </message>
+    <message>
+        <source>P axis (°)</source>
+        <translation>Eje P (°)</translation>
+    </message>
+    <message>
+        <source>QRS axis (°)</source>
+        <translation>Eje QRS (°)</translation>
+    </message>
+    <message>
+        <source>T axis (°)</source>
+        <translation>Eje T (°)</translation>
+    </message>
+    <message>
+        <source>RV5 (mv)</source>
+        <translation>RV5 (mV)</translation>
+    </message>
+    <message>
+        <source>SV1 (mv)</source>
+        <translation>SV1 (mV)</translation>
+    </message>
+    <message>
+        <source>更新诊断异常！</source>
+        <translation>¡Error al actualizar el diagnóstico!</translation>
+    </message>
+    <message>
+        <source>心电平均模板数据分析失败！</source>
+        <translation>¡Error al analizar el latido promedio!</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Posteriores</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Precordiales der.</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Precord. der. y post.</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Un espacio intercostal más arriba</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Un espacio intercostal más abajo</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>平均模板只支持常规12导心电图！</source>
+        <translation>¡El latido promedio solo admite ECG estándar de 12 derivaciones!</translation>
+    </message>
+    <message>
+        <source>导联模式：</source>
+        <translation>Modo deriv.: </translation>
+    </message>
+    <message>
+        <source>导</source>
+        <translation> deriv.</translation>
+    </message>
+    <message>
+        <source>导联体系：</source>
+        <translation>Sistema deriv.: </translation>
+    </message>
+    <message>
+        <source>心电平均模板数据解析失败！</source>
+        <translation>¡No se pudieron leer los datos del latido promedio!</translation>
+    </message>
+</context>
+<context>
+    <name>WaveformWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="zh_CN">
+<context>
+    <name>EcgToDcm</name>
+    <message>
+        <source>DICOM 数据字典未加载，无法生成 DICOM 文件！</source>
+        <translation>Słownik danych DICOM nie jest wczytany; nie można utworzyć pliku DICOM!</translation>
+    </message>
+    <message>
+        <source>DICOM 文件“%1”不可写！</source>
+        <translation>Plik DICOM „%1” jest tylko do odczytu!</translation>
+    </message>
+    <message>
+        <source>DICOM 文件“%1”不是普通文件！</source>
+        <translation>„%1” nie jest zwykłym plikiem!</translation>
+    </message>
+    <message>
+        <source>DICOM 文件“%1”不是本次检查的文件！</source>
+        <translation>Plik DICOM „%1” należy do innego badania!</translation>
+    </message>
+    <message>
+        <source>DICOM 文件“%1”写入失败！</source>
+        <translation>Zapis pliku DICOM „%1” nie powiódł się!</translation>
+    </message>
+    <message>
+        <source>DICOM 文件只支持常规心电和节律分析记录！</source>
+        <translation>Pliki DICOM obsługują tylko zapisy EKG spoczynkowego i analizy rytmu!</translation>
+    </message>
+    <message>
+        <source>DICOM 文件路径为空！</source>
+        <translation>Nie podano ścieżki pliku DICOM!</translation>
+    </message>
+    <message>
+        <source>心电数据文件“%1”读取失败！</source>
+        <translation>Nie można odczytać pliku zapisu EKG „%1”!</translation>
+    </message>
+    <message>
+        <source>心电数据文件没有有效的采集时间！</source>
+        <translation>Zapis EKG nie ma prawidłowego czasu wykonania!</translation>
+    </message>
+    <message>
+        <source>心电数据文件没有波形数据！</source>
+        <translation>Zapis EKG nie zawiera przebiegów!</translation>
+    </message>
+    <message>
+        <source>心电数据文件的导联数（%1）异常！</source>
+        <translation>Zapis EKG ma nieprawidłową liczbę odprowadzeń (%1)!</translation>
+    </message>
+    <message>
+        <source>心电数据文件的采样率（%1）异常！</source>
+        <translation>Zapis EKG ma nieprawidłową częstotliwość próbkowania (%1)!</translation>
+    </message>
+    <message>
+        <source>没有载入心电数据文件！</source>
+        <translation>Nie wczytano zapisu EKG!</translation>
+    </message>
+    <message>
+        <source>节律分析记录的通道号（%1）不是导联范围内的通道！</source>
+        <translation>Kanał (%1) zapisu rytmu nie należy do jego odprowadzeń!</translation>
+    </message>
+</context>
+</TS>

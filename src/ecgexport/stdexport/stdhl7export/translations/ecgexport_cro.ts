@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hr_HR" sourcelanguage="zh_CN">
+<context>
+    <name>EcgToHl7</name>
+    <message>
+        <source>HL7文件导出已取消！</source>
+        <translation>Izvoz u HL7 je otkazan!</translation>
+    </message>
+    <message>
+        <source>心电数据文件读取失败！</source>
+        <translation>Datoteku EKG zapisa nije moguće pročitati!</translation>
+    </message>
+    <message>
+        <source>HL7文件只支持常规心电图和节律分析记录！</source>
+        <translation>HL7 datoteke podržavaju samo zapise EKG-a u mirovanju i analize ritma!</translation>
+    </message>
+    <message>
+        <source>心电数据文件的导联数异常！</source>
+        <translation>Datoteka EKG zapisa ima nepodržan broj odvoda!</translation>
+    </message>
+    <message>
+        <source>心电数据文件没有记录时间！</source>
+        <translation>Datoteka EKG zapisa nema vrijeme snimanja!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>HL7 predložak „%1” nije moguće pročitati!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>HL7 predložak „%1” nedostaje!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>HL7 predložak ima neispravan format!</translation>
+    </message>
+    <message>
+        <source>HL7文件“%1”写入失败（%2）！</source>
+        <translation>HL7 datoteku „%1” nije moguće zapisati (%2)!</translation>
+    </message>
+</context>
+</TS>

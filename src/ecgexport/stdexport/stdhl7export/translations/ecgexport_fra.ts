@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
+<context>
+    <name>EcgToHl7</name>
+    <message>
+        <source>HL7文件导出已取消！</source>
+        <translation>L'export HL7 a été annulé!</translation>
+    </message>
+    <message>
+        <source>心电数据文件读取失败！</source>
+        <translation>Impossible de lire le fichier d'enregistrement ECG!</translation>
+    </message>
+    <message>
+        <source>HL7文件只支持常规心电图和节律分析记录！</source>
+        <translation>Les fichiers HL7 ne prennent en charge que les enregistrements d'ECG standard et d'analyse du rythme!</translation>
+    </message>
+    <message>
+        <source>心电数据文件的导联数异常！</source>
+        <translation>Le fichier d'enregistrement ECG a un nombre de dérivations non pris en charge!</translation>
+    </message>
+    <message>
+        <source>心电数据文件没有记录时间！</source>
+        <translation>Le fichier d'enregistrement ECG n'a pas d'heure d'enregistrement!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>Impossible de lire le fichier de schéma HL7 “%1”!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>Le fichier de schéma HL7 “%1” est manquant!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>Le fichier de schéma HL7 est mal formé!</translation>
+    </message>
+    <message>
+        <source>HL7文件“%1”写入失败（%2）！</source>
+        <translation>Impossible d'écrire le fichier HL7 “%1” (%2)!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
+<context>
+    <name>EcgToHl7</name>
+    <message>
+        <source>HL7文件导出已取消！</source>
+        <translation>L'esportazione HL7 è stata annullata!</translation>
+    </message>
+    <message>
+        <source>心电数据文件读取失败！</source>
+        <translation>Impossibile leggere il file di registrazione ECG!</translation>
+    </message>
+    <message>
+        <source>HL7文件只支持常规心电图和节律分析记录！</source>
+        <translation>I file HL7 supportano solo registrazioni di ECG standard e di analisi del ritmo!</translation>
+    </message>
+    <message>
+        <source>心电数据文件的导联数异常！</source>
+        <translation>Il file di registrazione ECG ha un numero di derivazioni non supportato!</translation>
+    </message>
+    <message>
+        <source>心电数据文件没有记录时间！</source>
+        <translation>Il file di registrazione ECG non ha un'ora di registrazione!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>Impossibile leggere il file schema HL7 «%1»!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>Il file schema HL7 «%1» è mancante!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>Il file schema HL7 è danneggiato!</translation>
+    </message>
+    <message>
+        <source>HL7文件“%1”写入失败（%2）！</source>
+        <translation>Impossibile scrivere il file HL7 «%1» (%2)!</translation>
+    </message>
+</context>
+</TS>

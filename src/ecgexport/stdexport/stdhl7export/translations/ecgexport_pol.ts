@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="zh_CN">
+<context>
+    <name>EcgToHl7</name>
+    <message>
+        <source>HL7文件导出已取消！</source>
+        <translation>Eksport HL7 został anulowany!</translation>
+    </message>
+    <message>
+        <source>心电数据文件读取失败！</source>
+        <translation>Nie można odczytać pliku zapisu EKG!</translation>
+    </message>
+    <message>
+        <source>HL7文件只支持常规心电图和节律分析记录！</source>
+        <translation>Pliki HL7 obsługują tylko zapisy EKG spoczynkowego i analizy rytmu!</translation>
+    </message>
+    <message>
+        <source>心电数据文件的导联数异常！</source>
+        <translation>Plik zapisu EKG ma nieobsługiwaną liczbę odprowadzeń!</translation>
+    </message>
+    <message>
+        <source>心电数据文件没有记录时间！</source>
+        <translation>Plik zapisu EKG nie zawiera czasu wykonania!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>Nie można odczytać pliku szablonu HL7 „%1”!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>Brak pliku szablonu HL7 „%1”!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>Plik szablonu HL7 ma nieprawidłowy format!</translation>
+    </message>
+    <message>
+        <source>HL7文件“%1”写入失败（%2）！</source>
+        <translation>Nie można zapisać pliku HL7 „%1” (%2)!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="zh_CN">
+<context>
+    <name>EcgToHl7</name>
+    <message>
+        <source>HL7文件导出已取消！</source>
+        <translation>A exportação HL7 foi cancelada!</translation>
+    </message>
+    <message>
+        <source>心电数据文件读取失败！</source>
+        <translation>Não foi possível ler o arquivo de registro de ECG!</translation>
+    </message>
+    <message>
+        <source>HL7文件只支持常规心电图和节律分析记录！</source>
+        <translation>Arquivos HL7 só aceitam registros de ECG padrão e de análise do ritmo!</translation>
+    </message>
+    <message>
+        <source>心电数据文件的导联数异常！</source>
+        <translation>O arquivo de registro de ECG tem um número de derivações não suportado!</translation>
+    </message>
+    <message>
+        <source>心电数据文件没有记录时间！</source>
+        <translation>O arquivo de registro de ECG não tem hora de registro!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>Não foi possível ler o arquivo de esquema HL7 “%1”!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>O arquivo de esquema HL7 “%1” está ausente!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>O arquivo de esquema HL7 está malformado!</translation>
+    </message>
+    <message>
+        <source>HL7文件“%1”写入失败（%2）！</source>
+        <translation>Não foi possível gravar o arquivo HL7 “%1” (%2)!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro_RO" sourcelanguage="zh_CN">
+<context>
+    <name>EcgToHl7</name>
+    <message>
+        <source>HL7文件导出已取消！</source>
+        <translation>Exportul HL7 a fost anulat!</translation>
+    </message>
+    <message>
+        <source>心电数据文件读取失败！</source>
+        <translation>Fișierul înregistrării ECG nu a putut fi citit!</translation>
+    </message>
+    <message>
+        <source>HL7文件只支持常规心电图和节律分析记录！</source>
+        <translation>Fișierele HL7 acceptă doar înregistrări ECG de repaus și de analiză a ritmului!</translation>
+    </message>
+    <message>
+        <source>心电数据文件的导联数异常！</source>
+        <translation>Fișierul înregistrării ECG are un număr neacceptat de derivații!</translation>
+    </message>
+    <message>
+        <source>心电数据文件没有记录时间！</source>
+        <translation>Fișierul înregistrării ECG nu are oră de achiziție!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>Fișierul șablon HL7 „%1” nu a putut fi citit!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>Fișierul șablon HL7 „%1” lipsește!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>Fișierul șablon HL7 are un format invalid!</translation>
+    </message>
+    <message>
+        <source>HL7文件“%1”写入失败（%2）！</source>
+        <translation>Fișierul HL7 „%1” nu a putut fi scris (%2)!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,136 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hr_HR" sourcelanguage="zh_CN">
+<context>
+    <name>EcgExport</name>
+    <message>
+        <source>报告编号：</source>
+        <translation>Br. nalaza:</translation>
+    </message>
+    <message>
+        <source>导出进度：</source>
+        <translation>Napredak:</translation>
+    </message>
+    <message>
+        <source>未导出数：</source>
+        <translation>Preostalo:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>心电文件导出</source>
+        <translation>Izvoz EKG datoteka</translation>
+    </message>
+    <message>
+        <source>正在导出</source>
+        <translation>Izvoz</translation>
+    </message>
+    <message>
+        <source>份心电报告，请等待…</source>
+        <translation>EKG nalaza, pričekajte…</translation>
+    </message>
+    <message>
+        <source>正在取消报告导出，请等待…</source>
+        <translation>Otkazivanje izvoza nalaza, pričekajte…</translation>
+    </message>
+    <message>
+        <source>心电报告格式异常或不是常规心电！</source>
+        <translation>EKG nalaz je oštećen ili nije EKG u mirovanju!</translation>
+    </message>
+    <message>
+        <source>以下心电报告文件导出失败：</source>
+        <translation>Sljedeće datoteke EKG nalaza nisu izvezene:</translation>
+    </message>
+</context>
+<context>
+    <name>EcgExportThread</name>
+    <message>
+        <source>心电报告不是常规心电！</source>
+        <translation>EKG nalaz nije EKG u mirovanju!</translation>
+    </message>
+</context>
+<context>
+    <name>StdExport</name>
+    <message>
+        <source>导出格式不可用！</source>
+        <translation>Format izvoza nije dostupan!</translation>
+    </message>
+    <message>
+        <source>导出设置异常！</source>
+        <translation>Postavke izvoza su neispravne!</translation>
+    </message>
+    <message>
+        <source>保存心电临时文件失败！</source>
+        <translation>Spremanje privremene EKG datoteke nije uspjelo!</translation>
+    </message>
+    <message>
+        <source>诊断数据格式异常！</source>
+        <translation>Podaci opisa su neispravni!</translation>
+    </message>
+    <message>
+        <source>心电文件打开失败！</source>
+        <translation>Otvaranje EKG datoteke nije uspjelo!</translation>
+    </message>
+    <message>
+        <source>导出路径为空！</source>
+        <translation>Mapa za izvoz nije postavljena!</translation>
+    </message>
+    <message>
+        <source>无法创建导出目录！</source>
+        <translation>Mapu za izvoz nije moguće stvoriti!</translation>
+    </message>
+    <message>
+        <source>导出文件不在导出目录内！</source>
+        <translation>Datoteka za izvoz nalazi se izvan mape za izvoz!</translation>
+    </message>
+</context>
+<context>
+    <name>StdTextExport</name>
+    <message>
+        <source>文本模板文件格式异常！</source>
+        <translation>Tekstni predložak je neispravan!</translation>
+    </message>
+    <message>
+        <source>心电文件未打开！</source>
+        <translation>Nijedna EKG datoteka nije otvorena!</translation>
+    </message>
+    <message>
+        <source>文本模板文件读取失败！</source>
+        <translation>Čitanje tekstnog predloška nije uspjelo!</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>EKG u mirovanju</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>Vektorski EKG</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Vremenski vektor</translation>
+    </message>
+    <message>
+        <source>心室晚心位</source>
+        <translation>Kasni potencijali</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spektar</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>QT disperzija</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Analiza ritma</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,136 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
+<context>
+    <name>EcgExport</name>
+    <message>
+        <source>报告编号：</source>
+        <translation>Befund-Nr.:</translation>
+    </message>
+    <message>
+        <source>导出进度：</source>
+        <translation>Fortschritt:</translation>
+    </message>
+    <message>
+        <source>未导出数：</source>
+        <translation>Verbleibend:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>心电文件导出</source>
+        <translation>EKG-Dateiexport</translation>
+    </message>
+    <message>
+        <source>正在导出</source>
+        <translation>Exportiere</translation>
+    </message>
+    <message>
+        <source>份心电报告，请等待…</source>
+        <translation>EKG-Befund(e), bitte warten…</translation>
+    </message>
+    <message>
+        <source>正在取消报告导出，请等待…</source>
+        <translation>Befundexport wird abgebrochen, bitte warten…</translation>
+    </message>
+    <message>
+        <source>心电报告格式异常或不是常规心电！</source>
+        <translation>Der EKG-Befund ist beschädigt oder kein Ruhe-EKG!</translation>
+    </message>
+    <message>
+        <source>以下心电报告文件导出失败：</source>
+        <translation>Folgende EKG-Befunddateien wurden nicht exportiert:</translation>
+    </message>
+</context>
+<context>
+    <name>EcgExportThread</name>
+    <message>
+        <source>心电报告不是常规心电！</source>
+        <translation>Der EKG-Befund ist kein Ruhe-EKG!</translation>
+    </message>
+</context>
+<context>
+    <name>StdExport</name>
+    <message>
+        <source>导出格式不可用！</source>
+        <translation>Exportformat nicht verfügbar!</translation>
+    </message>
+    <message>
+        <source>导出设置异常！</source>
+        <translation>Die Exporteinstellungen sind ungültig!</translation>
+    </message>
+    <message>
+        <source>保存心电临时文件失败！</source>
+        <translation>Speichern der temporären EKG-Datei fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>诊断数据格式异常！</source>
+        <translation>Die Befunddaten sind ungültig!</translation>
+    </message>
+    <message>
+        <source>心电文件打开失败！</source>
+        <translation>Öffnen der EKG-Datei fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>导出路径为空！</source>
+        <translation>Kein Exportordner festgelegt!</translation>
+    </message>
+    <message>
+        <source>无法创建导出目录！</source>
+        <translation>Der Exportordner kann nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>导出文件不在导出目录内！</source>
+        <translation>Die Exportdatei liegt außerhalb des Exportordners!</translation>
+    </message>
+</context>
+<context>
+    <name>StdTextExport</name>
+    <message>
+        <source>文本模板文件格式异常！</source>
+        <translation>Die Textvorlage ist ungültig!</translation>
+    </message>
+    <message>
+        <source>心电文件未打开！</source>
+        <translation>Keine EKG-Datei geöffnet!</translation>
+    </message>
+    <message>
+        <source>文本模板文件读取失败！</source>
+        <translation>Lesen der Textvorlage fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>Ruhe-EKG</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>Vektor-EKG</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Zeitvektor</translation>
+    </message>
+    <message>
+        <source>心室晚心位</source>
+        <translation>Spätpotentiale</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spektrum</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>QT-Dispersion</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Rhythmusanalyse</translation>
+    </message>
+</context>
+</TS>

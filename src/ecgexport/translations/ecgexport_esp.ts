@@ -1,0 +1,136 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<context>
+    <name>EcgExport</name>
+    <message>
+        <source>报告编号：</source>
+        <translation>N.º de informe:</translation>
+    </message>
+    <message>
+        <source>导出进度：</source>
+        <translation>Progreso:</translation>
+    </message>
+    <message>
+        <source>未导出数：</source>
+        <translation>Pendientes:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>心电文件导出</source>
+        <translation>Exportación de archivos de ECG</translation>
+    </message>
+    <message>
+        <source>正在导出</source>
+        <translation>Exportando</translation>
+    </message>
+    <message>
+        <source>份心电报告，请等待…</source>
+        <translation>informe(s) de ECG, espere…</translation>
+    </message>
+    <message>
+        <source>正在取消报告导出，请等待…</source>
+        <translation>Cancelando la exportación de informes, espere…</translation>
+    </message>
+    <message>
+        <source>心电报告格式异常或不是常规心电！</source>
+        <translation>¡El informe de ECG está dañado o no es un ECG en reposo!</translation>
+    </message>
+    <message>
+        <source>以下心电报告文件导出失败：</source>
+        <translation>Los siguientes archivos de informe de ECG no se exportaron:</translation>
+    </message>
+</context>
+<context>
+    <name>EcgExportThread</name>
+    <message>
+        <source>心电报告不是常规心电！</source>
+        <translation>¡El informe de ECG no es un ECG en reposo!</translation>
+    </message>
+</context>
+<context>
+    <name>StdExport</name>
+    <message>
+        <source>导出格式不可用！</source>
+        <translation>¡Formato de exportación no disponible!</translation>
+    </message>
+    <message>
+        <source>导出设置异常！</source>
+        <translation>¡La configuración de exportación no es válida!</translation>
+    </message>
+    <message>
+        <source>保存心电临时文件失败！</source>
+        <translation>¡Error al guardar el archivo temporal de ECG!</translation>
+    </message>
+    <message>
+        <source>诊断数据格式异常！</source>
+        <translation>¡Los datos del diagnóstico no son válidos!</translation>
+    </message>
+    <message>
+        <source>心电文件打开失败！</source>
+        <translation>¡Error al abrir el archivo de ECG!</translation>
+    </message>
+    <message>
+        <source>导出路径为空！</source>
+        <translation>¡No se ha definido la carpeta de exportación!</translation>
+    </message>
+    <message>
+        <source>无法创建导出目录！</source>
+        <translation>¡No se puede crear la carpeta de exportación!</translation>
+    </message>
+    <message>
+        <source>导出文件不在导出目录内！</source>
+        <translation>¡El archivo de exportación está fuera de la carpeta de exportación!</translation>
+    </message>
+</context>
+<context>
+    <name>StdTextExport</name>
+    <message>
+        <source>文本模板文件格式异常！</source>
+        <translation>¡La plantilla de texto no es válida!</translation>
+    </message>
+    <message>
+        <source>心电文件未打开！</source>
+        <translation>¡No hay ningún archivo de ECG abierto!</translation>
+    </message>
+    <message>
+        <source>文本模板文件读取失败！</source>
+        <translation>¡Error al leer la plantilla de texto!</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>ECG en reposo</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>ECG vectorial</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Vector temporal</translation>
+    </message>
+    <message>
+        <source>心室晚心位</source>
+        <translation>Potenciales tardíos</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Espectro</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>Dispersión del QT</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>VFC</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Análisis del ritmo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,136 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
+<context>
+    <name>EcgExport</name>
+    <message>
+        <source>报告编号：</source>
+        <translation>N. referto:</translation>
+    </message>
+    <message>
+        <source>导出进度：</source>
+        <translation>Avanzamento:</translation>
+    </message>
+    <message>
+        <source>未导出数：</source>
+        <translation>Rimanenti:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>心电文件导出</source>
+        <translation>Esportazione file ECG</translation>
+    </message>
+    <message>
+        <source>正在导出</source>
+        <translation>Esportazione di</translation>
+    </message>
+    <message>
+        <source>份心电报告，请等待…</source>
+        <translation>referti ECG in corso, attendere…</translation>
+    </message>
+    <message>
+        <source>正在取消报告导出，请等待…</source>
+        <translation>Annullamento dell'esportazione dei referti, attendere…</translation>
+    </message>
+    <message>
+        <source>心电报告格式异常或不是常规心电！</source>
+        <translation>Il referto ECG è danneggiato o non è un ECG a riposo!</translation>
+    </message>
+    <message>
+        <source>以下心电报告文件导出失败：</source>
+        <translation>I seguenti file di referto ECG non sono stati esportati:</translation>
+    </message>
+</context>
+<context>
+    <name>EcgExportThread</name>
+    <message>
+        <source>心电报告不是常规心电！</source>
+        <translation>Il referto ECG non è un ECG a riposo!</translation>
+    </message>
+</context>
+<context>
+    <name>StdExport</name>
+    <message>
+        <source>导出格式不可用！</source>
+        <translation>Formato di esportazione non disponibile!</translation>
+    </message>
+    <message>
+        <source>导出设置异常！</source>
+        <translation>Le impostazioni di esportazione non sono valide!</translation>
+    </message>
+    <message>
+        <source>保存心电临时文件失败！</source>
+        <translation>Salvataggio del file ECG temporaneo non riuscito!</translation>
+    </message>
+    <message>
+        <source>诊断数据格式异常！</source>
+        <translation>I dati della diagnosi non sono validi!</translation>
+    </message>
+    <message>
+        <source>心电文件打开失败！</source>
+        <translation>Apertura del file ECG non riuscita!</translation>
+    </message>
+    <message>
+        <source>导出路径为空！</source>
+        <translation>Nessuna cartella di esportazione impostata!</translation>
+    </message>
+    <message>
+        <source>无法创建导出目录！</source>
+        <translation>Impossibile creare la cartella di esportazione!</translation>
+    </message>
+    <message>
+        <source>导出文件不在导出目录内！</source>
+        <translation>Il file esportato è fuori dalla cartella di esportazione!</translation>
+    </message>
+</context>
+<context>
+    <name>StdTextExport</name>
+    <message>
+        <source>文本模板文件格式异常！</source>
+        <translation>Il modello di testo non è valido!</translation>
+    </message>
+    <message>
+        <source>心电文件未打开！</source>
+        <translation>Nessun file ECG aperto!</translation>
+    </message>
+    <message>
+        <source>文本模板文件读取失败！</source>
+        <translation>Lettura del modello di testo non riuscita!</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>ECG a riposo</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>Vettorcardiogramma</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Vettore temporale</translation>
+    </message>
+    <message>
+        <source>心室晚心位</source>
+        <translation>Potenziali tardivi</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spettro</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>Dispersione QT</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Analisi del ritmo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,136 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="zh_CN">
+<context>
+    <name>EcgExport</name>
+    <message>
+        <source>报告编号：</source>
+        <translation>Nr raportu:</translation>
+    </message>
+    <message>
+        <source>导出进度：</source>
+        <translation>Postęp:</translation>
+    </message>
+    <message>
+        <source>未导出数：</source>
+        <translation>Pozostało:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>心电文件导出</source>
+        <translation>Eksport plików EKG</translation>
+    </message>
+    <message>
+        <source>正在导出</source>
+        <translation>Eksportowanie</translation>
+    </message>
+    <message>
+        <source>份心电报告，请等待…</source>
+        <translation>raport(ów) EKG, proszę czekać…</translation>
+    </message>
+    <message>
+        <source>正在取消报告导出，请等待…</source>
+        <translation>Anulowanie eksportu raportów, proszę czekać…</translation>
+    </message>
+    <message>
+        <source>心电报告格式异常或不是常规心电！</source>
+        <translation>Raport EKG jest uszkodzony lub nie jest EKG spoczynkowym!</translation>
+    </message>
+    <message>
+        <source>以下心电报告文件导出失败：</source>
+        <translation>Nie wyeksportowano następujących plików raportów EKG:</translation>
+    </message>
+</context>
+<context>
+    <name>EcgExportThread</name>
+    <message>
+        <source>心电报告不是常规心电！</source>
+        <translation>Raport EKG nie jest EKG spoczynkowym!</translation>
+    </message>
+</context>
+<context>
+    <name>StdExport</name>
+    <message>
+        <source>导出格式不可用！</source>
+        <translation>Format eksportu jest niedostępny!</translation>
+    </message>
+    <message>
+        <source>导出设置异常！</source>
+        <translation>Ustawienia eksportu są nieprawidłowe!</translation>
+    </message>
+    <message>
+        <source>保存心电临时文件失败！</source>
+        <translation>Nie udało się zapisać tymczasowego pliku EKG!</translation>
+    </message>
+    <message>
+        <source>诊断数据格式异常！</source>
+        <translation>Dane opisu są nieprawidłowe!</translation>
+    </message>
+    <message>
+        <source>心电文件打开失败！</source>
+        <translation>Nie udało się otworzyć pliku EKG!</translation>
+    </message>
+    <message>
+        <source>导出路径为空！</source>
+        <translation>Nie ustawiono folderu eksportu!</translation>
+    </message>
+    <message>
+        <source>无法创建导出目录！</source>
+        <translation>Nie można utworzyć folderu eksportu!</translation>
+    </message>
+    <message>
+        <source>导出文件不在导出目录内！</source>
+        <translation>Plik eksportu leży poza folderem eksportu!</translation>
+    </message>
+</context>
+<context>
+    <name>StdTextExport</name>
+    <message>
+        <source>文本模板文件格式异常！</source>
+        <translation>Szablon tekstowy jest nieprawidłowy!</translation>
+    </message>
+    <message>
+        <source>心电文件未打开！</source>
+        <translation>Nie otwarto pliku EKG!</translation>
+    </message>
+    <message>
+        <source>文本模板文件读取失败！</source>
+        <translation>Nie udało się odczytać szablonu tekstowego!</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>EKG spoczynkowe</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>EKG wektorowe</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Wektor czasowy</translation>
+    </message>
+    <message>
+        <source>心室晚心位</source>
+        <translation>Późne potencjały</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Widmo</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>Dyspersja QT</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Analiza rytmu</translation>
+    </message>
+</context>
+</TS>

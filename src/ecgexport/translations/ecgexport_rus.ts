@@ -1,0 +1,136 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
+<context>
+    <name>EcgExport</name>
+    <message>
+        <source>报告编号：</source>
+        <translation>№ отчёта:</translation>
+    </message>
+    <message>
+        <source>导出进度：</source>
+        <translation>Прогресс:</translation>
+    </message>
+    <message>
+        <source>未导出数：</source>
+        <translation>Осталось:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>心电文件导出</source>
+        <translation>Экспорт файлов ЭКГ</translation>
+    </message>
+    <message>
+        <source>正在导出</source>
+        <translation>Идёт экспорт:</translation>
+    </message>
+    <message>
+        <source>份心电报告，请等待…</source>
+        <translation>отчёт(ов) ЭКГ, подождите…</translation>
+    </message>
+    <message>
+        <source>正在取消报告导出，请等待…</source>
+        <translation>Отмена экспорта отчётов, подождите…</translation>
+    </message>
+    <message>
+        <source>心电报告格式异常或不是常规心电！</source>
+        <translation>Отчёт ЭКГ повреждён или не является ЭКГ покоя!</translation>
+    </message>
+    <message>
+        <source>以下心电报告文件导出失败：</source>
+        <translation>Следующие файлы отчётов ЭКГ не экспортированы:</translation>
+    </message>
+</context>
+<context>
+    <name>EcgExportThread</name>
+    <message>
+        <source>心电报告不是常规心电！</source>
+        <translation>Отчёт ЭКГ не является ЭКГ покоя!</translation>
+    </message>
+</context>
+<context>
+    <name>StdExport</name>
+    <message>
+        <source>导出格式不可用！</source>
+        <translation>Формат экспорта недоступен!</translation>
+    </message>
+    <message>
+        <source>导出设置异常！</source>
+        <translation>Неверные настройки экспорта!</translation>
+    </message>
+    <message>
+        <source>保存心电临时文件失败！</source>
+        <translation>Не удалось сохранить временный файл ЭКГ!</translation>
+    </message>
+    <message>
+        <source>诊断数据格式异常！</source>
+        <translation>Неверные данные заключения!</translation>
+    </message>
+    <message>
+        <source>心电文件打开失败！</source>
+        <translation>Не удалось открыть файл ЭКГ!</translation>
+    </message>
+    <message>
+        <source>导出路径为空！</source>
+        <translation>Папка экспорта не задана!</translation>
+    </message>
+    <message>
+        <source>无法创建导出目录！</source>
+        <translation>Не удалось создать папку экспорта!</translation>
+    </message>
+    <message>
+        <source>导出文件不在导出目录内！</source>
+        <translation>Файл экспорта находится вне папки экспорта!</translation>
+    </message>
+</context>
+<context>
+    <name>StdTextExport</name>
+    <message>
+        <source>文本模板文件格式异常！</source>
+        <translation>Неверный текстовый шаблон!</translation>
+    </message>
+    <message>
+        <source>心电文件未打开！</source>
+        <translation>Файл ЭКГ не открыт!</translation>
+    </message>
+    <message>
+        <source>文本模板文件读取失败！</source>
+        <translation>Не удалось прочитать текстовый шаблон!</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>ЭКГ покоя</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>ВКГ</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Временной вектор</translation>
+    </message>
+    <message>
+        <source>心室晚心位</source>
+        <translation>ППЖ</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Спектр</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>Дисперсия QT</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>ВСР</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Анализ ритма</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro_RO" sourcelanguage="zh_CN">
+<context>
+    <name>EcgPrintApi</name>
+    <message>
+        <source>打印异常，请检查打印机！</source>
+        <translation>Tipărirea a eșuat, verificați imprimanta!</translation>
+    </message>
+</context>
+</TS>

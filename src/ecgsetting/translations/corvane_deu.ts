@@ -1,0 +1,596 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
+<context>
+    <name>BaseExportSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>机构名称</source>
+        <translation>Einrichtung</translation>
+    </message>
+    <message>
+        <source>文件命名</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>纸张方向</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>横向</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>纵向</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>纸张大小</source>
+        <translation>Papierformat</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>A5</source>
+        <translation>A5</translation>
+    </message>
+    <message>
+        <source>导出模式</source>
+        <translation>Exportmodus</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>缩放比例</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>心电工作站基础导出配置未设置</source>
+        <translation>Die Basis-Exporteinstellungen der Arbeitsstation sind nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>仅对图片有效</source>
+        <translation>Nur Bilder</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>Ruhe-EKG</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>Vektor-EKG</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Zeitvektor</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Spätpotentiale</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>Spektral-EKG</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>QT-Dispersion</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>HRV</translation>
+    </message>
+</context>
+<context>
+    <name>SampleSetting</name>
+    <message>
+        <source>心电工作站采集配置未设置</source>
+        <translation>Die Aufnahmeeinstellungen der Arbeitsstation sind nicht festgelegt</translation>
+    </message>
+</context>
+<context>
+    <name>StdEcgExportSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>导出目录</source>
+        <translation>Exportordner</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>文件格式</source>
+        <translation>Dateiformate</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>HL7</source>
+        <translation>HL7</translation>
+    </message>
+    <message>
+        <source>DICOM</source>
+        <translation>DICOM</translation>
+    </message>
+    <message>
+        <source>PNG-波形</source>
+        <translation>PNG-Kurve</translation>
+    </message>
+    <message>
+        <source>JPG-波形</source>
+        <translation>JPG-Kurve</translation>
+    </message>
+    <message>
+        <source>INI</source>
+        <translation>INI</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>XML-无波形</source>
+        <translation>XML ohne Kurve</translation>
+    </message>
+    <message>
+        <source>网格</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <comment>setting off</comment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>纸速</source>
+        <translation>Papiervorschub</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>12 导联布局</source>
+        <translation>12-Kanal-Layout</translation>
+    </message>
+    <message>
+        <source>18 导联布局</source>
+        <translation>18-Kanal-Layout</translation>
+    </message>
+    <message>
+        <source>15 导联布局</source>
+        <translation>15-Kanal-Layout</translation>
+    </message>
+    <message>
+        <source>6 导联布局</source>
+        <translation>6-Kanal-Layout</translation>
+    </message>
+    <message>
+        <source>心电工作站常规心电导出配置未设置</source>
+        <translation>Die Ruhe-EKG-Exporteinstellungen der Arbeitsstation sind nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>选择常规心电导出目录</source>
+        <translation>Exportordner für Ruhe-EKG wählen</translation>
+    </message>
+</context>
+<context>
+    <name>StdEcgSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <comment>lead placement</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>12 导联</source>
+        <translation>12 Abl.</translation>
+    </message>
+    <message>
+        <source>18 导联</source>
+        <translation>18 Abl.</translation>
+    </message>
+    <message>
+        <source>15 导联</source>
+        <translation>15 Abl.</translation>
+    </message>
+    <message>
+        <source>6 导联</source>
+        <translation>6 Abl.</translation>
+    </message>
+    <message>
+        <source>采样时间</source>
+        <translation>Aufnahmedauer</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Rhythmusanalyse</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>自动诊断</source>
+        <translation>Automatische Befundung</translation>
+    </message>
+    <message>
+        <source>起搏开关</source>
+        <translation>SM-Erkennung</translation>
+    </message>
+    <message>
+        <source>明尼苏达码</source>
+        <translation>Minnesota-Code</translation>
+    </message>
+    <message>
+        <source>导联体系</source>
+        <translation>Ableitungssystem</translation>
+    </message>
+    <message>
+        <source>单节律</source>
+        <translation>Eine Rhythmusableitung</translation>
+    </message>
+    <message>
+        <source>三节律</source>
+        <translation>Drei Rhythmusableitungen</translation>
+    </message>
+    <message>
+        <source>导联标签</source>
+        <translation>Ableitungsnamen</translation>
+    </message>
+    <message>
+        <source>心电工作站常规心电配置未设置</source>
+        <translation>Die Ruhe-EKG-Einstellungen der Arbeitsstation sind nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Posterior</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Rechtspräkordial</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Rechtspräkordial und posterior</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Ein ICR höher</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Ein ICR tiefer</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+</context>
+<context>
+    <name>EcgSetting</name>
+    <message>
+        <source>系统设置</source>
+        <translation>Systemeinstellungen</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>采集</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>Ruhe-EKG</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>Vektor-EKG</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Zeitvektor</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Spätpotentiale</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>Spektral-EKG</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>QT-Dispersion</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <source>预览/导出</source>
+        <translation>Vorschau/Export</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>心电工作站未设置！</source>
+        <translation>Die Arbeitsstationsansicht ist nicht festgelegt!</translation>
+    </message>
+    <message>
+        <source>采集设置保存失败！</source>
+        <translation>Die Aufnahmeeinstellungen konnten nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>常规心电设置保存失败！</source>
+        <translation>Die Ruhe-EKG-Einstellungen konnten nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>预览/导出设置保存失败！</source>
+        <translation>Die Vorschau-/Exporteinstellungen konnten nicht gespeichert werden!</translation>
+    </message>
+</context>
+<context>
+    <name>SampleSetting</name>
+    <message>
+        <source>Orvo设备管理</source>
+        <translation>Orvo-Geräte</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒连接配置</source>
+        <translation>WLAN-Box koppeln</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>心电报告</source>
+        <translation>EKG-Befund</translation>
+    </message>
+    <message>
+        <source>保存路径</source>
+        <translation>Speicherpfad</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>心电采集</source>
+        <translation>EKG-Aufnahme</translation>
+    </message>
+    <message>
+        <source>设备类型</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <source>连接类型</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>获取</source>
+        <translation>Abrufen</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>串口号</source>
+        <translation>Serieller Port</translation>
+    </message>
+    <message>
+        <source>波特率</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>设备版本信息</source>
+        <translation>Geräteversion</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Orvo系列</source>
+        <translation>Orvo-Serie</translation>
+    </message>
+    <message>
+        <source>采集盒</source>
+        <translation>Aufnahmebox</translation>
+    </message>
+    <message>
+        <source>ZEL系列</source>
+        <translation>ZEL-Serie</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒</source>
+        <translation>WLAN-Aufnahmebox</translation>
+    </message>
+    <message>
+        <source>ZEL采集盒</source>
+        <translation>ZEL-Aufnahmebox</translation>
+    </message>
+    <message>
+        <source>蓝牙采集盒</source>
+        <translation>Bluetooth-Aufnahmebox</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Seriell</translation>
+    </message>
+    <message>
+        <source>选择心电保存目录</source>
+        <translation>Speicherordner für EKGs wählen</translation>
+    </message>
+    <message>
+        <source>正在获取蓝牙采集盒软件版本，请等待……</source>
+        <translation>Softwareversion der Bluetooth-Box wird gelesen, bitte warten…</translation>
+    </message>
+    <message>
+        <source>连接失败，请检查适配器连接串口！</source>
+        <translation>Verbindung fehlgeschlagen, bitte prüfen Sie den seriellen Port des Adapters!</translation>
+    </message>
+    <message>
+        <source>读取设备版本号超时！</source>
+        <translation>Zeitüberschreitung beim Lesen der Geräteversion!</translation>
+    </message>
+    <message>
+        <source>未填写串口号，采集设置未保存！</source>
+        <translation>Kein serieller Port angegeben; die Aufnahmeeinstellungen wurden nicht gespeichert!</translation>
+    </message>
+    <message>
+        <source>串口“%1”无法打开（%2），采集设置未保存！</source>
+        <translation>Der serielle Port „%1“ kann nicht geöffnet werden (%2); die Aufnahmeeinstellungen wurden nicht gespeichert!</translation>
+    </message>
+</context>
+<context>
+    <name>AboutSetting</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>概要</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>演示数据：</source>
+        <translation>Demodaten:</translation>
+    </message>
+    <message>
+        <source>发布版本： </source>
+        <translation>Release: </translation>
+    </message>
+    <message>
+        <source>完整版本： </source>
+        <translation>Vollständige Version: </translation>
+    </message>
+    <message>
+        <source>发布时间： </source>
+        <translation>Veröffentlicht: </translation>
+    </message>
+</context>
+<context>
+    <name>VcgSetting</name>
+    <message>
+        <source>常规</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>TvcgSetting</name>
+    <message>
+        <source>常规</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>VlpSetting</name>
+    <message>
+        <source>常规</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>FcgSetting</name>
+    <message>
+        <source>常规</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>QtdSetting</name>
+    <message>
+        <source>常规</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>HrvSetting</name>
+    <message>
+        <source>常规</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+</TS>

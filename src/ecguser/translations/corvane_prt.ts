@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="zh_CN">
+<context>
+    <name>EcgUser</name>
+    <message>
+        <source>【运行】Meridel Veltrin</source>
+        <translation>[Execução] Meridel Veltrin</translation>
+    </message>
+    <message>
+        <source>【登录】</source>
+        <translation>[Entrada]</translation>
+    </message>
+    <message>
+        <source>Meridel Veltrin</source>
+        <translation>Meridel Veltrin</translation>
+    </message>
+    <message>
+        <source>【语言切换】</source>
+        <translation>[Troca de idioma]</translation>
+    </message>
+    <message>
+        <source>改为</source>
+        <translation>alterado para</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
+<context>
+    <name>EcgUser</name>
+    <message>
+        <source>【运行】Meridel Veltrin</source>
+        <translation>[Запуск] Meridel Veltrin</translation>
+    </message>
+    <message>
+        <source>【登录】</source>
+        <translation>[Вход]</translation>
+    </message>
+    <message>
+        <source>Meridel Veltrin</source>
+        <translation>Meridel Veltrin</translation>
+    </message>
+    <message>
+        <source>【语言切换】</source>
+        <translation>[Смена языка]</translation>
+    </message>
+    <message>
+        <source>改为</source>
+        <translation>изменён на</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR" sourcelanguage="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Meridel软件</source>
+        <translation>Meridel yazılımı</translation>
+    </message>
+    <message>
+        <source>Meridel软件已经在运行！</source>
+        <translation>Meridel yazılımı zaten çalışıyor!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hr_HR" sourcelanguage="zh_CN">
+<context>
+    <name>UserLogin</name>
+    <message>
+        <source>UserLogin</source>
+        <translation>Prijava</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Prijava</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Automatska prijava</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Zapamti lozinku</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>请输入登录名</source>
+        <translation>Unesite korisničko ime</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Unesite lozinku</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Prikaži lozinku</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>Sakrij lozinku</translation>
+    </message>
+    <message>
+        <source>请输入登录名！</source>
+        <translation>Unesite korisničko ime!</translation>
+    </message>
+    <message>
+        <source>请输入密码！</source>
+        <translation>Unesite lozinku!</translation>
+    </message>
+    <message>
+        <source>登录名或是密码错误！</source>
+        <translation>Pogrešno korisničko ime ili lozinka!</translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation>] </translation>
+    </message>
+    <message>
+        <source>用户不允许登录！</source>
+        <translation>Ovaj korisnik se ne smije prijaviti!</translation>
+    </message>
+    <message>
+        <source>获取用户信息</source>
+        <translation>Čitanje podataka o korisniku</translation>
+    </message>
+    <message>
+        <source>获取登录用户信息</source>
+        <translation>Čitanje podataka o prijavljenom korisniku</translation>
+    </message>
+</context>
+</TS>

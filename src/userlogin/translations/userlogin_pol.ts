@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="zh_CN">
+<context>
+    <name>UserLogin</name>
+    <message>
+        <source>UserLogin</source>
+        <translation>Logowanie</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Zaloguj</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Automatyczne logowanie</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Zapamiętaj hasło</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>请输入登录名</source>
+        <translation>Wpisz login</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Wpisz hasło</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Pokaż hasło</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>Ukryj hasło</translation>
+    </message>
+    <message>
+        <source>请输入登录名！</source>
+        <translation>Wpisz login!</translation>
+    </message>
+    <message>
+        <source>请输入密码！</source>
+        <translation>Wpisz hasło!</translation>
+    </message>
+    <message>
+        <source>登录名或是密码错误！</source>
+        <translation>Nieprawidłowy login lub hasło!</translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation>] </translation>
+    </message>
+    <message>
+        <source>用户不允许登录！</source>
+        <translation>Ten użytkownik nie może się logować!</translation>
+    </message>
+    <message>
+        <source>获取用户信息</source>
+        <translation>Odczyt danych użytkownika</translation>
+    </message>
+    <message>
+        <source>获取登录用户信息</source>
+        <translation>Odczyt danych zalogowanego użytkownika</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="zh_CN">
+<context>
+    <name>UserLogin</name>
+    <message>
+        <source>UserLogin</source>
+        <translation>UserLogin</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Entrar automaticamente</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Lembrar senha</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>请输入登录名</source>
+        <translation>Digite o login</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Digite a senha</translation>
+    </message>
+    <message>
+        <source>显示密码</source>
+        <translation>Mostrar senha</translation>
+    </message>
+    <message>
+        <source>隐藏密码</source>
+        <translation>Ocultar senha</translation>
+    </message>
+    <message>
+        <source>请输入登录名！</source>
+        <translation>Digite o login!</translation>
+    </message>
+    <message>
+        <source>请输入密码！</source>
+        <translation>Digite a senha!</translation>
+    </message>
+    <message>
+        <source>登录名或是密码错误！</source>
+        <translation>Login ou senha incorretos!</translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation>] </translation>
+    </message>
+    <message>
+        <source>用户不允许登录！</source>
+        <translation>Este usuário não tem permissão para entrar!</translation>
+    </message>
+    <message>
+        <source>获取用户信息</source>
+        <translation>Ler as informações do usuário</translation>
+    </message>
+    <message>
+        <source>获取登录用户信息</source>
+        <translation>Ler as informações do usuário conectado</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,221 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hr_HR" sourcelanguage="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>版权所有 © Meridel 医疗科技  保留所有权利</source>
+        <translation>Copyright © Meridel Medical Technology. Sva prava pridržana.</translation>
+    </message>
+    <message>
+        <source>Meridel Veltrin 静息心电工作站</source>
+        <translation>Meridel Veltrin – radna stanica za EKG u mirovanju</translation>
+    </message>
+    <message>
+        <source>产品名称：Meridel Veltrin 静息心电工作站
+生产厂家：Meridel 医疗科技
+本软件供具备资质的医务人员使用，诊断结论须经医师确认。</source>
+        <translation>Proizvod: Meridel Veltrin – radna stanica za EKG u mirovanju
+Proizvođač: Meridel Medical Technology
+Ovaj je softver namijenjen kvalificiranom medicinskom osoblju; svaki dijagnostički zaključak mora potvrditi liječnik.</translation>
+    </message>
+</context>
+<context>
+    <name>UxMainWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimiziraj</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maksimiziraj</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Vrati</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zatvori</translation>
+    </message>
+</context>
+<context>
+    <name>UxEditWidget</name>
+    <message>
+        <source>删除</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation>]</translation>
+    </message>
+    <message>
+        <source>已存在！</source>
+        <translation>već postoji!</translation>
+    </message>
+    <message>
+        <source>不能为空！</source>
+        <translation> ne smije biti prazno!</translation>
+    </message>
+    <message>
+        <source>您确定删除信息</source>
+        <translation>Želite li doista izbrisati</translation>
+    </message>
+    <message>
+        <source>】 ？</source>
+        <translation>]?</translation>
+    </message>
+</context>
+<context>
+    <name>UxPageWidget</name>
+    <message>
+        <source>首页</source>
+        <translation>Prva stranica</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Prethodna stranica</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Sljedeća stranica</translation>
+    </message>
+    <message>
+        <source>尾页</source>
+        <translation>Zadnja stranica</translation>
+    </message>
+    <message>
+        <source>每页显示</source>
+        <translation>Prikaži</translation>
+    </message>
+    <message>
+        <source>条</source>
+        <translation>redaka</translation>
+    </message>
+    <message>
+        <source>共</source>
+        <translation>Ukupno</translation>
+    </message>
+    <message>
+        <source>总页数</source>
+        <translation>Broj stranica</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrintPreviewDialog</name>
+    <message>
+        <source>打印预览</source>
+        <translation>Pretpregled ispisa</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrivate::UxCentralWidget</name>
+    <message>
+        <source>最大化</source>
+        <translation>Maksimiziraj</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Vrati</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zatvori</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Umanji</translation>
+    </message>
+    <message>
+        <source>缩小当前视图</source>
+        <translation>Umanji trenutni prikaz</translation>
+    </message>
+    <message>
+        <source>显示比例</source>
+        <translation>Mjerilo</translation>
+    </message>
+    <message>
+        <source>选择当前文档的显示比例</source>
+        <translation>Odaberite mjerilo prikaza</translation>
+    </message>
+    <message>
+        <source>大小。</source>
+        <translation>trenutnog dokumenta.</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Uvećaj</translation>
+    </message>
+    <message>
+        <source>放大当前视图</source>
+        <translation>Uvećaj trenutni prikaz</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Ispiši</translation>
+    </message>
+    <message>
+        <source>可对打印做详细设置，</source>
+        <translation>Detaljne postavke ispisa,</translation>
+    </message>
+    <message>
+        <source>如选择打印机、打印页数、</source>
+        <translation>npr. pisač, stranice,</translation>
+    </message>
+    <message>
+        <source>打印份数或者打印等。</source>
+        <translation>broj kopija i drugo.</translation>
+    </message>
+    <message>
+        <source>直接打印</source>
+        <translation>Izravan ispis</translation>
+    </message>
+    <message>
+        <source>直接打印，</source>
+        <translation>Izravan ispis,</translation>
+    </message>
+    <message>
+        <source>跳过打印机、打印页数、</source>
+        <translation>bez odabira pisača, stranica,</translation>
+    </message>
+    <message>
+        <source>打印份数等配置。</source>
+        <translation>broja kopija i drugih postavki.</translation>
+    </message>
+    <message>
+        <source>导出到PDF</source>
+        <translation>Izvoz u PDF</translation>
+    </message>
+</context>
+<context>
+    <name>UxEcgVocabulary</name>
+    <message>
+        <source>男</source>
+        <translation>Muški</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Ženski</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Nepoznato</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>god.</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>mj.</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>dana</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,221 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>版权所有 © Meridel 医疗科技  保留所有权利</source>
+        <translation>Copyright © Meridel Medical Technology. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Meridel Veltrin 静息心电工作站</source>
+        <translation>Meridel Veltrin Ruhe-EKG-Arbeitsstation</translation>
+    </message>
+    <message>
+        <source>产品名称：Meridel Veltrin 静息心电工作站
+生产厂家：Meridel 医疗科技
+本软件供具备资质的医务人员使用，诊断结论须经医师确认。</source>
+        <translation>Produkt: Meridel Veltrin Ruhe-EKG-Arbeitsstation
+Hersteller: Meridel Medical Technology
+Diese Software ist für qualifiziertes medizinisches Personal bestimmt; jeder Befund muss von einem Arzt bestätigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UxMainWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>UxEditWidget</name>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation>]</translation>
+    </message>
+    <message>
+        <source>已存在！</source>
+        <translation>ist bereits vorhanden!</translation>
+    </message>
+    <message>
+        <source>不能为空！</source>
+        <translation> darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>您确定删除信息</source>
+        <translation>Wirklich löschen:</translation>
+    </message>
+    <message>
+        <source>】 ？</source>
+        <translation>]?</translation>
+    </message>
+</context>
+<context>
+    <name>UxPageWidget</name>
+    <message>
+        <source>首页</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>尾页</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>每页显示</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>条</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>共</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>总页数</source>
+        <translation>Seitenzahl</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrintPreviewDialog</name>
+    <message>
+        <source>打印预览</source>
+        <translation>Druckvorschau</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrivate::UxCentralWidget</name>
+    <message>
+        <source>最大化</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>缩小当前视图</source>
+        <translation>Aktuelle Ansicht verkleinern</translation>
+    </message>
+    <message>
+        <source>显示比例</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>选择当前文档的显示比例</source>
+        <translation>Zoomfaktor wählen</translation>
+    </message>
+    <message>
+        <source>大小。</source>
+        <translation>des aktuellen Dokuments.</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>放大当前视图</source>
+        <translation>Aktuelle Ansicht vergrößern</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>可对打印做详细设置，</source>
+        <translation>Druck im Detail einrichten,</translation>
+    </message>
+    <message>
+        <source>如选择打印机、打印页数、</source>
+        <translation>etwa Drucker, Seiten,</translation>
+    </message>
+    <message>
+        <source>打印份数或者打印等。</source>
+        <translation>Anzahl der Kopien und mehr.</translation>
+    </message>
+    <message>
+        <source>直接打印</source>
+        <translation>Direktdruck</translation>
+    </message>
+    <message>
+        <source>直接打印，</source>
+        <translation>Direkt drucken,</translation>
+    </message>
+    <message>
+        <source>跳过打印机、打印页数、</source>
+        <translation>ohne Einstellung von Drucker, Seiten,</translation>
+    </message>
+    <message>
+        <source>打印份数等配置。</source>
+        <translation>Kopien und weiteren Optionen.</translation>
+    </message>
+    <message>
+        <source>导出到PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>UxEcgVocabulary</name>
+    <message>
+        <source>男</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>Tage</translation>
+    </message>
+</context>
+</TS>

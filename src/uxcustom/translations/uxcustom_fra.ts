@@ -1,0 +1,221 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>版权所有 © Meridel 医疗科技  保留所有权利</source>
+        <translation>Copyright © Meridel Medical Technology. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>Meridel Veltrin 静息心电工作站</source>
+        <translation>Meridel Veltrin, station de travail ECG de repos</translation>
+    </message>
+    <message>
+        <source>产品名称：Meridel Veltrin 静息心电工作站
+生产厂家：Meridel 医疗科技
+本软件供具备资质的医务人员使用，诊断结论须经医师确认。</source>
+        <translation>Produit: Meridel Veltrin, station de travail ECG de repos
+Fabricant: Meridel Medical Technology
+Ce logiciel est destiné au personnel médical qualifié; toute conclusion diagnostique doit être confirmée par un médecin.</translation>
+    </message>
+</context>
+<context>
+    <name>UxMainWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>UxEditWidget</name>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation>]</translation>
+    </message>
+    <message>
+        <source>已存在！</source>
+        <translation>existe déjà!</translation>
+    </message>
+    <message>
+        <source>不能为空！</source>
+        <translation> ne peut pas être vide!</translation>
+    </message>
+    <message>
+        <source>您确定删除信息</source>
+        <translation>Voulez-vous vraiment supprimer</translation>
+    </message>
+    <message>
+        <source>】 ？</source>
+        <translation>]?</translation>
+    </message>
+</context>
+<context>
+    <name>UxPageWidget</name>
+    <message>
+        <source>首页</source>
+        <translation>Première page</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>尾页</source>
+        <translation>Dernière page</translation>
+    </message>
+    <message>
+        <source>每页显示</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>条</source>
+        <translation>lignes</translation>
+    </message>
+    <message>
+        <source>共</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>总页数</source>
+        <translation>Nombre de pages</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrintPreviewDialog</name>
+    <message>
+        <source>打印预览</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrivate::UxCentralWidget</name>
+    <message>
+        <source>最大化</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>缩小当前视图</source>
+        <translation>Zoom arrière sur la vue actuelle</translation>
+    </message>
+    <message>
+        <source>显示比例</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>选择当前文档的显示比例</source>
+        <translation>Choisir le facteur de zoom</translation>
+    </message>
+    <message>
+        <source>大小。</source>
+        <translation>du document actuel.</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>放大当前视图</source>
+        <translation>Zoom avant sur la vue actuelle</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>可对打印做详细设置，</source>
+        <translation>Réglage détaillé de l'impression,</translation>
+    </message>
+    <message>
+        <source>如选择打印机、打印页数、</source>
+        <translation>par exemple l'imprimante, les pages,</translation>
+    </message>
+    <message>
+        <source>打印份数或者打印等。</source>
+        <translation>le nombre de copies, etc.</translation>
+    </message>
+    <message>
+        <source>直接打印</source>
+        <translation>Impression directe</translation>
+    </message>
+    <message>
+        <source>直接打印，</source>
+        <translation>Imprimer directement,</translation>
+    </message>
+    <message>
+        <source>跳过打印机、打印页数、</source>
+        <translation>sans régler l'imprimante, les pages,</translation>
+    </message>
+    <message>
+        <source>打印份数等配置。</source>
+        <translation>les copies ni les autres paramètres.</translation>
+    </message>
+    <message>
+        <source>导出到PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+</context>
+<context>
+    <name>UxEcgVocabulary</name>
+    <message>
+        <source>男</source>
+        <translation>Homme</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Femme</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>jours</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,221 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>版权所有 © Meridel 医疗科技  保留所有权利</source>
+        <translation>Copyright © Meridel Medical Technology. Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>Meridel Veltrin 静息心电工作站</source>
+        <translation>Meridel Veltrin Workstation ECG a riposo</translation>
+    </message>
+    <message>
+        <source>产品名称：Meridel Veltrin 静息心电工作站
+生产厂家：Meridel 医疗科技
+本软件供具备资质的医务人员使用，诊断结论须经医师确认。</source>
+        <translation>Prodotto: Meridel Veltrin Workstation ECG a riposo
+Produttore: Meridel Medical Technology
+Questo software è destinato a personale sanitario qualificato; ogni conclusione diagnostica deve essere confermata da un medico.</translation>
+    </message>
+</context>
+<context>
+    <name>UxMainWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>UxEditWidget</name>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation>]</translation>
+    </message>
+    <message>
+        <source>已存在！</source>
+        <translation>esiste già!</translation>
+    </message>
+    <message>
+        <source>不能为空！</source>
+        <translation> non può essere vuoto!</translation>
+    </message>
+    <message>
+        <source>您确定删除信息</source>
+        <translation>Eliminare</translation>
+    </message>
+    <message>
+        <source>】 ？</source>
+        <translation>]?</translation>
+    </message>
+</context>
+<context>
+    <name>UxPageWidget</name>
+    <message>
+        <source>首页</source>
+        <translation>Prima pagina</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>尾页</source>
+        <translation>Ultima pagina</translation>
+    </message>
+    <message>
+        <source>每页显示</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>条</source>
+        <translation>righe</translation>
+    </message>
+    <message>
+        <source>共</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>总页数</source>
+        <translation>Numero di pagine</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrintPreviewDialog</name>
+    <message>
+        <source>打印预览</source>
+        <translation>Anteprima di stampa</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrivate::UxCentralWidget</name>
+    <message>
+        <source>最大化</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>缩小当前视图</source>
+        <translation>Riduci la vista corrente</translation>
+    </message>
+    <message>
+        <source>显示比例</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>选择当前文档的显示比例</source>
+        <translation>Scegliere il fattore di zoom</translation>
+    </message>
+    <message>
+        <source>大小。</source>
+        <translation>del documento corrente.</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>放大当前视图</source>
+        <translation>Ingrandisci la vista corrente</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>可对打印做详细设置，</source>
+        <translation>Configura la stampa in dettaglio,</translation>
+    </message>
+    <message>
+        <source>如选择打印机、打印页数、</source>
+        <translation>ad esempio stampante, pagine,</translation>
+    </message>
+    <message>
+        <source>打印份数或者打印等。</source>
+        <translation>numero di copie e altro.</translation>
+    </message>
+    <message>
+        <source>直接打印</source>
+        <translation>Stampa diretta</translation>
+    </message>
+    <message>
+        <source>直接打印，</source>
+        <translation>Stampa direttamente,</translation>
+    </message>
+    <message>
+        <source>跳过打印机、打印页数、</source>
+        <translation>saltando stampante, pagine,</translation>
+    </message>
+    <message>
+        <source>打印份数等配置。</source>
+        <translation>copie e altre impostazioni.</translation>
+    </message>
+    <message>
+        <source>导出到PDF</source>
+        <translation>Esporta in PDF</translation>
+    </message>
+</context>
+<context>
+    <name>UxEcgVocabulary</name>
+    <message>
+        <source>男</source>
+        <translation>Maschio</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Femmina</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>anni</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>mesi</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>giorni</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,221 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>版权所有 © Meridel 医疗科技  保留所有权利</source>
+        <translation>Copyright © Meridel Medical Technology. Wszelkie prawa zastrzeżone.</translation>
+    </message>
+    <message>
+        <source>Meridel Veltrin 静息心电工作站</source>
+        <translation>Meridel Veltrin – stacja robocza EKG spoczynkowego</translation>
+    </message>
+    <message>
+        <source>产品名称：Meridel Veltrin 静息心电工作站
+生产厂家：Meridel 医疗科技
+本软件供具备资质的医务人员使用，诊断结论须经医师确认。</source>
+        <translation>Produkt: Meridel Veltrin – stacja robocza EKG spoczynkowego
+Producent: Meridel Medical Technology
+Oprogramowanie jest przeznaczone dla wykwalifikowanego personelu medycznego; każdy wniosek diagnostyczny musi potwierdzić lekarz.</translation>
+    </message>
+</context>
+<context>
+    <name>UxMainWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maksymalizuj</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>UxEditWidget</name>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation>]</translation>
+    </message>
+    <message>
+        <source>已存在！</source>
+        <translation>już istnieje!</translation>
+    </message>
+    <message>
+        <source>不能为空！</source>
+        <translation> nie może być puste!</translation>
+    </message>
+    <message>
+        <source>您确定删除信息</source>
+        <translation>Czy na pewno usunąć</translation>
+    </message>
+    <message>
+        <source>】 ？</source>
+        <translation>]?</translation>
+    </message>
+</context>
+<context>
+    <name>UxPageWidget</name>
+    <message>
+        <source>首页</source>
+        <translation>Pierwsza strona</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Poprzednia strona</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Następna strona</translation>
+    </message>
+    <message>
+        <source>尾页</source>
+        <translation>Ostatnia strona</translation>
+    </message>
+    <message>
+        <source>每页显示</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>条</source>
+        <translation>wierszy</translation>
+    </message>
+    <message>
+        <source>共</source>
+        <translation>Razem</translation>
+    </message>
+    <message>
+        <source>总页数</source>
+        <translation>Liczba stron</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrintPreviewDialog</name>
+    <message>
+        <source>打印预览</source>
+        <translation>Podgląd wydruku</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrivate::UxCentralWidget</name>
+    <message>
+        <source>最大化</source>
+        <translation>Maksymalizuj</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>缩小当前视图</source>
+        <translation>Pomniejsz bieżący widok</translation>
+    </message>
+    <message>
+        <source>显示比例</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>选择当前文档的显示比例</source>
+        <translation>Wybierz skalę wyświetlania</translation>
+    </message>
+    <message>
+        <source>大小。</source>
+        <translation>bieżącego dokumentu.</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>放大当前视图</source>
+        <translation>Powiększ bieżący widok</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>可对打印做详细设置，</source>
+        <translation>Szczegółowe ustawienia wydruku,</translation>
+    </message>
+    <message>
+        <source>如选择打印机、打印页数、</source>
+        <translation>np. drukarka, strony,</translation>
+    </message>
+    <message>
+        <source>打印份数或者打印等。</source>
+        <translation>liczba kopii i inne.</translation>
+    </message>
+    <message>
+        <source>直接打印</source>
+        <translation>Drukuj od razu</translation>
+    </message>
+    <message>
+        <source>直接打印，</source>
+        <translation>Drukuj od razu,</translation>
+    </message>
+    <message>
+        <source>跳过打印机、打印页数、</source>
+        <translation>z pominięciem wyboru drukarki, stron,</translation>
+    </message>
+    <message>
+        <source>打印份数等配置。</source>
+        <translation>kopii i innych ustawień.</translation>
+    </message>
+    <message>
+        <source>导出到PDF</source>
+        <translation>Eksport do PDF</translation>
+    </message>
+</context>
+<context>
+    <name>UxEcgVocabulary</name>
+    <message>
+        <source>男</source>
+        <translation>Mężczyzna</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Kobieta</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>lat</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>mies.</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>dni</translation>
+    </message>
+</context>
+</TS>

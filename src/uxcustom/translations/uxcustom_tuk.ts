@@ -1,0 +1,221 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR" sourcelanguage="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>版权所有 © Meridel 医疗科技  保留所有权利</source>
+        <translation>Telif hakkı © Meridel Medical Technology. Tüm hakları saklıdır.</translation>
+    </message>
+    <message>
+        <source>Meridel Veltrin 静息心电工作站</source>
+        <translation>Meridel Veltrin İstirahat EKG İş İstasyonu</translation>
+    </message>
+    <message>
+        <source>产品名称：Meridel Veltrin 静息心电工作站
+生产厂家：Meridel 医疗科技
+本软件供具备资质的医务人员使用，诊断结论须经医师确认。</source>
+        <translation>Ürün: Meridel Veltrin İstirahat EKG İş İstasyonu
+Üretici: Meridel Medical Technology
+Bu yazılım yetkin sağlık personeli içindir; her tanısal sonuç bir hekim tarafından onaylanmalıdır.</translation>
+    </message>
+</context>
+<context>
+    <name>UxMainWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>Simge durumuna küçült</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Ekranı kapla</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Önceki boyuta getir</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>UxEditWidget</name>
+    <message>
+        <source>删除</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation>]</translation>
+    </message>
+    <message>
+        <source>已存在！</source>
+        <translation>zaten var!</translation>
+    </message>
+    <message>
+        <source>不能为空！</source>
+        <translation> boş olamaz!</translation>
+    </message>
+    <message>
+        <source>您确定删除信息</source>
+        <translation>Silinsin mi:</translation>
+    </message>
+    <message>
+        <source>】 ？</source>
+        <translation>]?</translation>
+    </message>
+</context>
+<context>
+    <name>UxPageWidget</name>
+    <message>
+        <source>首页</source>
+        <translation>İlk sayfa</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Önceki sayfa</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Sonraki sayfa</translation>
+    </message>
+    <message>
+        <source>尾页</source>
+        <translation>Son sayfa</translation>
+    </message>
+    <message>
+        <source>每页显示</source>
+        <translation>Sayfa başına</translation>
+    </message>
+    <message>
+        <source>条</source>
+        <translation>satır</translation>
+    </message>
+    <message>
+        <source>共</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>总页数</source>
+        <translation>Sayfa sayısı</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrintPreviewDialog</name>
+    <message>
+        <source>打印预览</source>
+        <translation>Baskı önizleme</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrivate::UxCentralWidget</name>
+    <message>
+        <source>最大化</source>
+        <translation>Ekranı kapla</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Önceki boyuta getir</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
+        <source>缩小当前视图</source>
+        <translation>Geçerli görünümü küçült</translation>
+    </message>
+    <message>
+        <source>显示比例</source>
+        <translation>Yakınlaştırma</translation>
+    </message>
+    <message>
+        <source>选择当前文档的显示比例</source>
+        <translation>Yakınlaştırma oranını seçin</translation>
+    </message>
+    <message>
+        <source>大小。</source>
+        <translation>(geçerli belge için).</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Büyüt</translation>
+    </message>
+    <message>
+        <source>放大当前视图</source>
+        <translation>Geçerli görünümü büyüt</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>可对打印做详细设置，</source>
+        <translation>Yazdırmayı ayrıntılı ayarlayın:</translation>
+    </message>
+    <message>
+        <source>如选择打印机、打印页数、</source>
+        <translation>yazıcı, sayfalar,</translation>
+    </message>
+    <message>
+        <source>打印份数或者打印等。</source>
+        <translation>kopya sayısı ve diğerleri.</translation>
+    </message>
+    <message>
+        <source>直接打印</source>
+        <translation>Doğrudan yazdır</translation>
+    </message>
+    <message>
+        <source>直接打印，</source>
+        <translation>Doğrudan yazdırır;</translation>
+    </message>
+    <message>
+        <source>跳过打印机、打印页数、</source>
+        <translation>yazıcı, sayfa,</translation>
+    </message>
+    <message>
+        <source>打印份数等配置。</source>
+        <translation>kopya ve diğer ayarlar atlanır.</translation>
+    </message>
+    <message>
+        <source>导出到PDF</source>
+        <translation>PDF olarak dışa aktar</translation>
+    </message>
+</context>
+<context>
+    <name>UxEcgVocabulary</name>
+    <message>
+        <source>男</source>
+        <translation>Erkek</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Kadın</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>yaş</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>ay</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>gün</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,221 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA" sourcelanguage="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>版权所有 © Meridel 医疗科技  保留所有权利</source>
+        <translation>© Meridel Medical Technology. Усі права захищено.</translation>
+    </message>
+    <message>
+        <source>Meridel Veltrin 静息心电工作站</source>
+        <translation>Meridel Veltrin — робоча станція ЕКГ спокою</translation>
+    </message>
+    <message>
+        <source>产品名称：Meridel Veltrin 静息心电工作站
+生产厂家：Meridel 医疗科技
+本软件供具备资质的医务人员使用，诊断结论须经医师确认。</source>
+        <translation>Продукт: Meridel Veltrin — робоча станція ЕКГ спокою
+Виробник: Meridel Medical Technology
+Програма призначена для кваліфікованого медичного персоналу; кожен діагностичний висновок має підтвердити лікар.</translation>
+    </message>
+</context>
+<context>
+    <name>UxMainWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>Згорнути</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Розгорнути</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Відновити</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>UxEditWidget</name>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation>[</translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation>]</translation>
+    </message>
+    <message>
+        <source>已存在！</source>
+        <translation>уже існує!</translation>
+    </message>
+    <message>
+        <source>不能为空！</source>
+        <translation> не може бути порожнім!</translation>
+    </message>
+    <message>
+        <source>您确定删除信息</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>】 ？</source>
+        <translation>]?</translation>
+    </message>
+</context>
+<context>
+    <name>UxPageWidget</name>
+    <message>
+        <source>首页</source>
+        <translation>Перша</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation>Попередня</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Наступна</translation>
+    </message>
+    <message>
+        <source>尾页</source>
+        <translation>Остання</translation>
+    </message>
+    <message>
+        <source>每页显示</source>
+        <translation>Показувати</translation>
+    </message>
+    <message>
+        <source>条</source>
+        <translation>рядків</translation>
+    </message>
+    <message>
+        <source>共</source>
+        <translation>Усього</translation>
+    </message>
+    <message>
+        <source>总页数</source>
+        <translation>Кількість сторінок</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrintPreviewDialog</name>
+    <message>
+        <source>打印预览</source>
+        <translation>Попередній перегляд</translation>
+    </message>
+</context>
+<context>
+    <name>UxPrivate::UxCentralWidget</name>
+    <message>
+        <source>最大化</source>
+        <translation>Розгорнути</translation>
+    </message>
+    <message>
+        <source>向下还原</source>
+        <translation>Відновити</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <source>缩小当前视图</source>
+        <translation>Зменшити поточний вигляд</translation>
+    </message>
+    <message>
+        <source>显示比例</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>选择当前文档的显示比例</source>
+        <translation>Виберіть масштаб</translation>
+    </message>
+    <message>
+        <source>大小。</source>
+        <translation>поточного документа.</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <source>放大当前视图</source>
+        <translation>Збільшити поточний вигляд</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>可对打印做详细设置，</source>
+        <translation>Докладне налаштування друку,</translation>
+    </message>
+    <message>
+        <source>如选择打印机、打印页数、</source>
+        <translation>наприклад принтер, сторінки,</translation>
+    </message>
+    <message>
+        <source>打印份数或者打印等。</source>
+        <translation>кількість копій тощо.</translation>
+    </message>
+    <message>
+        <source>直接打印</source>
+        <translation>Швидкий друк</translation>
+    </message>
+    <message>
+        <source>直接打印，</source>
+        <translation>Друк одразу,</translation>
+    </message>
+    <message>
+        <source>跳过打印机、打印页数、</source>
+        <translation>без вибору принтера, сторінок,</translation>
+    </message>
+    <message>
+        <source>打印份数等配置。</source>
+        <translation>кількості копій та інших налаштувань.</translation>
+    </message>
+    <message>
+        <source>导出到PDF</source>
+        <translation>Експорт у PDF</translation>
+    </message>
+</context>
+<context>
+    <name>UxEcgVocabulary</name>
+    <message>
+        <source>男</source>
+        <translation>Чол.</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>Жін.</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>岁</source>
+        <translation>р.</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>міс.</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation>дн.</translation>
+    </message>
+</context>
+</TS>
