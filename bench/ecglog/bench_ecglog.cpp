@@ -4,7 +4,9 @@
 //   queries for the viewer's filters (users, earliest time), timed apart;
 // - on 1,000,000 rows, the GUI thread's time for a select of the table model
 //   with its first 256 rows (no filter, each filter, all together, each
-//   header sort) and for each further 256 rows when scrolling;
+//   header sort) and for each further 256 rows when scrolling; the select
+//   includes the model's counts that choose how the table is read
+//   (EcgLogPlan);
 // - the export of 100,000 rows in each format.
 //
 //   bench_ecglog [rounds] [table rows] [import lines]
@@ -154,6 +156,14 @@ void benchModel(int rounds, int tableRows, const QString &dir)
               f.start = entry(mid).dateTime;
               f.end = entry(mid + 3600).dateTime;
           }), true, 0, Qt::DescendingOrder },
+        { "time range (one day)", with([&](EcgLogFilter &f) {
+              f.start = entry(mid).dateTime;
+              f.end = entry(mid + 86400).dateTime;
+          }), true, 0, Qt::DescendingOrder },
+        // Wide and far from the newest rows: the rows in id order are read
+        // down to the range's end before the first one shows.
+        { "time range (first half)", with([&](EcgLogFilter &f) { f.end = entry(mid).dateTime; }), true, 0,
+          Qt::DescendingOrder },
         { "user", with([](EcgLogFilter &f) { f.user = QStringLiteral("o'neil"); }), true, 0, Qt::DescendingOrder },
         { "user (absent)", with([](EcgLogFilter &f) { f.user = QStringLiteral("nobody"); }), true, 0,
           Qt::DescendingOrder },
@@ -184,7 +194,7 @@ void benchModel(int rounds, int tableRows, const QString &dir)
             QElapsedTimer t;
             t.start();
             if (mc.filtered)
-                model.setFilter(mc.filter.modelFilter(model.database().driver()));
+                model.setLogFilter(mc.filter);
             model.setSort(mc.sortColumn, mc.order);
             model.select();
             // The first screen: the rows the view asks for.

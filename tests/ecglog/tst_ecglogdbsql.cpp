@@ -51,6 +51,21 @@ void TstEcgLogDbSql::getterTexts_data()
     QTest::newRow("createIndexEcgLogLevel")
         << &EcgLogDbSql::createIndexEcgLogLevel
         << "CREATE INDEX IF NOT EXISTS \"ecglog_logLevel\" ON \"ecglog\" (\"logLevel\")";
+    QTest::newRow("createIndexEcgLogDateTime")
+        << &EcgLogDbSql::createIndexEcgLogDateTime
+        << "CREATE INDEX IF NOT EXISTS \"ecglog_dateTime\" ON \"ecglog\" (\"dateTime\")";
+    QTest::newRow("indexedByEcgLogUser") << &EcgLogDbSql::indexedByEcgLogUser << "INDEXED BY \"ecglog_user\"";
+    QTest::newRow("indexedByEcgLogLevel") << &EcgLogDbSql::indexedByEcgLogLevel
+                                          << "INDEXED BY \"ecglog_logLevel\"";
+    QTest::newRow("indexedByEcgLogDateTime") << &EcgLogDbSql::indexedByEcgLogDateTime
+                                             << "INDEXED BY \"ecglog_dateTime\"";
+    QTest::newRow("notIndexedEcgLog") << &EcgLogDbSql::notIndexedEcgLog << "NOT INDEXED";
+    QTest::newRow("countEcgLogUser")
+        << &EcgLogDbSql::countEcgLogUser
+        << "SELECT COUNT(*) FROM (SELECT 1 FROM \"ecglog\" %s WHERE user = '%s' LIMIT %d)";
+    QTest::newRow("countEcgLogDateTime")
+        << &EcgLogDbSql::countEcgLogDateTime
+        << "SELECT COUNT(*) FROM (SELECT 1 FROM \"ecglog\" %s WHERE dateTime >= '%s' AND dateTime <= '%s' LIMIT %d)";
     QTest::newRow("queryTableEcgLogImport") << &EcgLogDbSql::queryTableEcgLogImport
                                             << "SELECT name FROM \"sqlite_master\" where name = 'ecglogimport'";
     QTest::newRow("createTableEcgLogImport")

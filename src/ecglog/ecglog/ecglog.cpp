@@ -262,7 +262,7 @@ void EcgLog::ecgLogQuery()
 {
     if (!m_model || m_busy)
         return;
-    m_model->setFilter(currentFilter().modelFilter(m_model->database().driver()));
+    m_model->setLogFilter(currentFilter());
     m_model->select();
 }
 

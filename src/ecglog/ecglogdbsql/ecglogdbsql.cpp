@@ -40,6 +40,13 @@ QStringList EcgLogDbSql::knownNames()
         QStringLiteral("groupEcgLogUser"),
         QStringLiteral("createIndexEcgLogUser"),
         QStringLiteral("createIndexEcgLogLevel"),
+        QStringLiteral("createIndexEcgLogDateTime"),
+        QStringLiteral("indexedByEcgLogUser"),
+        QStringLiteral("indexedByEcgLogLevel"),
+        QStringLiteral("indexedByEcgLogDateTime"),
+        QStringLiteral("notIndexedEcgLog"),
+        QStringLiteral("countEcgLogUser"),
+        QStringLiteral("countEcgLogDateTime"),
         QStringLiteral("queryTableEcgLogImport"),
         QStringLiteral("createTableEcgLogImport"),
         QStringLiteral("insertRecordEcgLogImport"),
@@ -68,6 +75,13 @@ QString EcgLogDbSql::ecgLogIdOrder() const { return value("ecgLogIdOrder"); }
 QString EcgLogDbSql::groupEcgLogUser() const { return value("groupEcgLogUser"); }
 QString EcgLogDbSql::createIndexEcgLogUser() const { return value("createIndexEcgLogUser"); }
 QString EcgLogDbSql::createIndexEcgLogLevel() const { return value("createIndexEcgLogLevel"); }
+QString EcgLogDbSql::createIndexEcgLogDateTime() const { return value("createIndexEcgLogDateTime"); }
+QString EcgLogDbSql::indexedByEcgLogUser() const { return value("indexedByEcgLogUser"); }
+QString EcgLogDbSql::indexedByEcgLogLevel() const { return value("indexedByEcgLogLevel"); }
+QString EcgLogDbSql::indexedByEcgLogDateTime() const { return value("indexedByEcgLogDateTime"); }
+QString EcgLogDbSql::notIndexedEcgLog() const { return value("notIndexedEcgLog"); }
+QString EcgLogDbSql::countEcgLogUser() const { return value("countEcgLogUser"); }
+QString EcgLogDbSql::countEcgLogDateTime() const { return value("countEcgLogDateTime"); }
 QString EcgLogDbSql::queryTableEcgLogImport() const { return value("queryTableEcgLogImport"); }
 QString EcgLogDbSql::createTableEcgLogImport() const { return value("createTableEcgLogImport"); }
 QString EcgLogDbSql::insertRecordEcgLogImport() const { return value("insertRecordEcgLogImport"); }

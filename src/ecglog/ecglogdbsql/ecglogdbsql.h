@@ -39,9 +39,22 @@ public:
     // the user's first entry.
     QString groupEcgLogUser() const;
 
-    // The indexes of the log table (by user, by level).
+    // The indexes of the log table (by user, by level, by time).
     QString createIndexEcgLogUser() const;
     QString createIndexEcgLogLevel() const;
+    QString createIndexEcgLogDateTime() const;
+
+    // The access clauses that follow the table's name: one index named, or
+    // none at all (the rows in id order).
+    QString indexedByEcgLogUser() const;
+    QString indexedByEcgLogLevel() const;
+    QString indexedByEcgLogDateTime() const;
+    QString notIndexedEcgLog() const;
+
+    // Counts in an index, up to a limit. Conversions: the access clause
+    // (SQL), the user or the range's two times, the limit (%d).
+    QString countEcgLogUser() const;
+    QString countEcgLogDateTime() const;
 
     // The record of imported text-log files.
     QString queryTableEcgLogImport() const;

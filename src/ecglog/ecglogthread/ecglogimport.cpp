@@ -125,7 +125,8 @@ bool EcgLogImport::ensureTables()
         if (values.isEmpty() && !db->execSql(p[1]))
             return false;
     }
-    return db->execSql(sql->createIndexEcgLogUser()) && db->execSql(sql->createIndexEcgLogLevel());
+    return db->execSql(sql->createIndexEcgLogUser()) && db->execSql(sql->createIndexEcgLogLevel())
+           && db->execSql(sql->createIndexEcgLogDateTime());
 }
 
 bool EcgLogImport::importFile(const QString &path, int *rows)

@@ -3,6 +3,8 @@
 #include "ecglogdb.h"
 #include "ecglogdbsql.h"
 #include "ecglogimport.h"
+#include "ecglogplan.h"
+#include "uxsqltablemodel.h"
 
 EcgLogThread::EcgLogThread() = default;
 
@@ -68,11 +70,20 @@ bool EcgLogThread::selectEcgLog()
     m_rows->clear();
     *m_columnCount = 0;
     EcgLogDbSql *sql = EcgLogDbSql::instance();
+    EcgLogDb *db = EcgLogDb::instance();
     int columns = 0;
     QStringList values;
-    if (!EcgLogDb::instance()->selectSql(m_filter.statement(sql->selectRecordEcgLog(), sql->ecgLogIdOrder()),
-                                         columns, values))
-        return false;
+    // Read the way the viewer reads its first screen (newest first); a table
+    // without the index falls back to SQLite's own choice.
+    const QString access = EcgLogPlan::clause(
+        EcgLogPlan::choose(db->database(), &m_filter, UxSqlTableModel::IdColumn));
+    if (access.isEmpty()
+        || !db->selectSql(m_filter.statement(sql->selectRecordEcgLog() + QLatin1Char(' ') + access,
+                                             sql->ecgLogIdOrder()),
+                          columns, values)) {
+        if (!db->selectSql(m_filter.statement(sql->selectRecordEcgLog(), sql->ecgLogIdOrder()), columns, values))
+            return false;
+    }
     *m_columnCount = columns;
     *m_rows = values;
     return true;
