@@ -35,21 +35,20 @@ using namespace programgrab;
 
 namespace {
 
+// Runs the event loop for ms milliseconds without pausing it. The device is
+// simulated in this process: settle()'s sleeps between event rounds would
+// hold its stream back and let the sweep draw the backlog in bursts.
+void run(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 int fail(const char *what)
 {
     fprintf(stderr, "acquisitiongrab: %s\n", what);
     return 1;
-}
-
-// Lets the program run for ms milliseconds with its event loop served all
-// the time, as in the program: the device streams in real time, and a loop
-// served only every 50 ms (settle) would let its frames pile up.
-void run(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 } // namespace

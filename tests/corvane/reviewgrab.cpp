@@ -1,11 +1,12 @@
 // Grabs the review page of the running workstation on a real record, to look
 // at it:
 //
-//   reviewgrab <program directory> <output directory> [cn|en]
+//   reviewgrab <program directory> <output directory> [cn|en] [record .zelecg]
 //
 // Starts the workstation in this process on a copy of the program directory
 // in the chosen language, logs in as a user made for the grab, imports a
-// record of the PTB excerpt into the report list, opens it from the list as a
+// record into the report list (the given one, such as a demonstration record,
+// or one made from the PTB excerpt), opens it from the list as a
 // double-click does and grabs the screen: review-<language>.png, then the same
 // page in the "12x1" layout (review-12x1-<language>.png), then its average
 // template (template-<language>.png) and the template with II and V5 chosen
@@ -47,13 +48,14 @@ int main(int argc, char **argv)
     UxTestClock clock; // the report list refreshes at once
     clock.setDelay(UxClock::ReportListRefresh, 0);
     const QStringList args = app.arguments();
-    if (args.size() < 3 || args.size() > 4) {
-        fprintf(stderr, "usage: reviewgrab <program directory> <output directory> [cn|en]\n");
+    if (args.size() < 3 || args.size() > 5) {
+        fprintf(stderr, "usage: reviewgrab <program directory> <output directory> [cn|en] [record .zelecg]\n");
         return 2;
     }
     const QString binDir = args.at(1);
     const QString outDir = args.at(2);
-    const QString language = args.size() == 4 ? args.at(3) : QStringLiteral("cn");
+    const QString language = args.size() >= 4 ? args.at(3) : QStringLiteral("cn");
+    const QString givenRecord = args.size() == 5 ? args.at(4) : QString();
     QTemporaryDir appDir;
     copyProgramDir(binDir, appDir.path());
     {
@@ -86,12 +88,19 @@ int main(int argc, char **argv)
     settle();
     auto *mainWindow = frame->findChild<Corvane *>();
 
-    // One examination of the PTB excerpt in today's folder, imported into the list.
-    TestRecordOptions options;
-    options.name = "Patient 001";
-    options.results = "窦性心律\n正常心电图";
-    if (!RecordBuilder::build(mainWindow->savePath() + QStringLiteral("/20261214083000.zelecg"), options))
-        return fail("record");
+    // One examination in today's folder, imported into the list.
+    const QString target = mainWindow->savePath() + QStringLiteral("/20261214083000.zelecg");
+    if (!givenRecord.isEmpty()) {
+        QDir().mkpath(mainWindow->savePath());
+        if (!QFile::copy(givenRecord, target))
+            return fail("record not copied");
+    } else {
+        TestRecordOptions options;
+        options.name = "Patient 001";
+        options.results = "窦性心律\n正常心电图";
+        if (!RecordBuilder::build(target, options))
+            return fail("record");
+    }
     mainWindow->toolBar()->findChild<QToolButton *>(QStringLiteral("ptbtn_ecgmgr"))->click();
     EcgMgr *reports = mainWindow->reportPage();
     reports->refreshEcgFileList();

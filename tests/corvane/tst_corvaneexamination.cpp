@@ -288,6 +288,7 @@ private slots:
     void failedAttachmentKeepsPage();
     void selectedPatientExamination_data();
     void selectedPatientExamination();
+    void readmeSimulatorRoad_data();
     void readmeSimulatorRoad();
     void automaticAndListExport();
     void quickEcgLoopWhileExporting();
@@ -769,20 +770,51 @@ bool recordFromProgram(Corvane *w)
 
 } // namespace
 
-// The README's simulator section, step by step: the simulator program prints
-// its port; in the settings the device is chosen by its listed name and the
-// port typed in; OK; a recording. Then OK on another settings page and a
-// second recording: the typed port is still the one in use.
+// The README's device set-up, step by step, for one serial and one network
+// device: the simulator program is started with the README's command and
+// prints where it waits; in the settings the device is chosen by the name
+// the list shows and that port or address typed in; OK; a quick ECG records
+// 10 s. The serial row then presses OK on another settings page and records
+// again: the typed port is still the one in use.
+void TstCorvaneExamination::readmeSimulatorRoad_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("printedPrefix"); // the line the program prints, up to the port or address
+    QTest::addColumn<QString>("deviceName");    // as the settings' device list shows it
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("secondRound");
+
+    const QString record = testDataPath(QStringLiteral("ptbdb/s0010_re.hea"));
+    QTest::newRow("serial: ZEL series machine on a pty")
+        << QStringLiteral("veltrin-zelseries-sim") << QStringList{ QStringLiteral("--record"), record }
+        << QStringLiteral("PORT ") << QStringLiteral("ZEL系列") << int(KindZelSeries) << true;
+    // The README's address; no other test listens on it.
+    QTest::newRow("network: Orvo machine on loopback")
+        << QStringLiteral("veltrin-orvonet-sim")
+        << QStringList{ QStringLiteral("--record"), record, QStringLiteral("--address"), QStringLiteral("127.0.0.20"),
+                        QStringLiteral("--port"), QStringLiteral("9998") }
+        << QStringLiteral("TCP ") << QStringLiteral("Orvo系列") << int(KindOrvoNet) << false;
+}
+
 void TstCorvaneExamination::readmeSimulatorRoad()
 {
+    QFETCH(QString, program);
+    QFETCH(QStringList, options);
+    QFETCH(QString, printedPrefix);
+    QFETCH(QString, deviceName);
+    QFETCH(int, kind);
+    QFETCH(bool, secondRound);
+
     QProcess simulator;
-    simulator.start(QStringLiteral(VELTRIN_TOOLS_DIR "/veltrin-zelseries-sim"),
-                    { QStringLiteral("--record"), testDataPath(QStringLiteral("ptbdb/s0010_re.hea")) });
+    simulator.start(QStringLiteral(VELTRIN_TOOLS_DIR "/") + program, options);
     QVERIFY(simulator.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(simulator.canReadLine(), 20000);
     const QString printed = QString::fromLocal8Bit(simulator.readLine()).trimmed();
-    QVERIFY2(printed.startsWith(QStringLiteral("PORT /dev/pts/")), qPrintable(printed));
-    const QString port = printed.mid(5);
+    QVERIFY2(printed.startsWith(printedPrefix), qPrintable(printed));
+    // "PORT /dev/pts/N" or "TCP 127.0.0.20 9998": what the settings take.
+    const QString where = printed.mid(printedPrefix.size()).section(QLatin1Char(' '), 0, 0);
+    const bool network = isNetworkDeviceKind(kind);
 
     QPointer<Corvane> w = new Corvane;
     w->show();
@@ -791,33 +823,58 @@ void TstCorvaneExamination::readmeSimulatorRoad()
     QVERIFY(setting);
     QWidget *acquisition = setting->page(EcgSetting::PageSample);
     auto *types = part<QComboBox>(acquisition, "pcbbox_device_type");
-    const int zel = types->findText(QStringLiteral("ZEL系列"));
-    QCOMPARE(zel, int(SampleSettingInfo::DeviceZel));
-    types->setCurrentIndex(zel);
-    emit types->activated(zel);
-    auto *ports = part<QComboBox>(acquisition, "pcbbox_serial_port");
-    ports->lineEdit()->selectAll();
-    QTest::keyClicks(ports->lineEdit(), port);
+    const int type = types->findText(deviceName);
+    QCOMPARE(type + 1, kind);
+    types->setCurrentIndex(type);
+    emit types->activated(type);
+    if (network) {
+        auto *address = part<QLineEdit>(acquisition, "pledit_net_ip");
+        QVERIFY(address->isVisible() && !address->isReadOnly());
+        address->selectAll();
+        QTest::keyClicks(address, where);
+        // The port is the one the README names, filled in by the device type.
+        QCOMPARE(part<QLineEdit>(acquisition, "pledit_net_port")->text(), printed.section(QLatin1Char(' '), 2, 2));
+    } else {
+        auto *ports = part<QComboBox>(acquisition, "pcbbox_serial_port");
+        QVERIFY(ports->isVisible());
+        ports->lineEdit()->selectAll();
+        QTest::keyClicks(ports->lineEdit(), where);
+    }
     part<QPushButton>(setting, "pbtn_ok")->click();
     flushDeletes();
     QVERIFY(w->findChildren<EcgSetting *>().isEmpty());
 
+    const auto inUse = [network] {
+        return network ? EcgDataCollect::instance()->netConfig().ip
+                       : EcgDataCollect::instance()->serialConfig().portName;
+    };
     part<QToolButton>(w->toolBar(), "ptbtn_emergency")->click();
     QVERIFY(recordFromProgram(w));
-    QCOMPARE(EcgDataCollect::instance()->kind(), int(KindZelSeries));
-    QCOMPARE(EcgDataCollect::instance()->serialConfig().portName, port);
+    QCOMPARE(EcgDataCollect::instance()->kind(), kind);
+    QCOMPARE(inUse(), where);
+    int records = 1;
 
-    setting = openSettings(w);
-    QVERIFY(setting);
-    QCOMPARE(part<QComboBox>(setting->page(EcgSetting::PageSample), "pcbbox_serial_port")->currentText(), port);
-    part<QListWidget>(setting, "listWidget")->setCurrentRow(EcgSetting::PageStdEcg);
-    part<QPushButton>(setting, "pbtn_ok")->click();
-    flushDeletes();
-    QVERIFY(recordFromProgram(w));
-    QCOMPARE(EcgDataCollect::instance()->serialConfig().portName, port);
+    if (secondRound) {
+        setting = openSettings(w);
+        QVERIFY(setting);
+        QCOMPARE(part<QComboBox>(setting->page(EcgSetting::PageSample), "pcbbox_serial_port")->currentText(), where);
+        part<QListWidget>(setting, "listWidget")->setCurrentRow(EcgSetting::PageStdEcg);
+        part<QPushButton>(setting, "pbtn_ok")->click();
+        flushDeletes();
+        QVERIFY(recordFromProgram(w));
+        QCOMPARE(inUse(), where);
+        ++records;
+    }
 
-    QCOMPARE(QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files).size(), 2);
-    QCOMPARE(reportRows(dbPath(w)).size(), 2);
+    // Each recording is a saved record of 10 s with its report row.
+    const QStringList files = QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files);
+    QCOMPARE(files.size(), records);
+    for (const QString &name : files) {
+        UxEcgFile file;
+        QVERIFY(file.load(QFile::encodeName(w->savePath() + QLatin1Char('/') + name).constData()));
+        QCOMPARE(file.fileInfo().durationMs, 10000);
+    }
+    QCOMPARE(reportRows(dbPath(w)).size(), records);
     QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;

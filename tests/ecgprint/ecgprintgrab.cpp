@@ -1,14 +1,17 @@
 // Grabs the print program's windows on a real record: the progress window in
 // the middle of a direct job and the preview with its page, in Chinese and in
-// English, and keeps the printed PDF.
+// English, and keeps the printed PDF. The record is the given one (such as a
+// demonstration record) or one made from the PTB excerpt.
 //
-//   ecgprintgrab <output directory>
+//   ecgprintgrab <output directory> [record .zelecg]
+#include "diagnoseinfo.h"
 #include "ecgprint.h"
 #include "quillet.h"
 #include "recordbuilder.h"
 #include "uxappfont.h"
 #include "uxapplanguage.h"
 #include "uxdialogprovider.h"
+#include "uxecgfile.h"
 #include "uxprintpreviewdialog.h"
 #include "uxqss.h"
 
@@ -27,15 +30,16 @@ int main(int argc, char *argv[])
     qputenv("VELTRIN_APP_DIR", VELTRIN_BIN_DIR);
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: ecgprintgrab <output directory>\n");
+        std::fprintf(stderr, "usage: ecgprintgrab <output directory> [record .zelecg]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
     QTemporaryDir temp;
     qputenv("CUPS_SERVER", (temp.path() + "/no-cupsd.sock").toLocal8Bit());
+    // The painters write the report's values into the record: a copy of it.
     const QString record = temp.filePath("record.zelecg");
-    if (!RecordBuilder::build(record))
+    if (argc > 2 ? !QFile::copy(QString::fromLocal8Bit(argv[2]), record) : !RecordBuilder::build(record))
         return 1;
     UxAppFont::apply();
     UxQss qss;
@@ -47,10 +51,25 @@ int main(int argc, char *argv[])
     const QString printInfo =
         R"({"RunSetting":{"Preview":"off"},"BaseSetting":{"InstitutionName":"Harbour Clinic","Grid":"on",)"
         R"("Dpi":"300","Direction":"landscape","PageSize":"A4"}})";
-    const QString diagnoseInfo =
+    QString diagnoseInfo =
         R"({"PatientInfo":{"Pid":"QX-7781","Name":"Mara Quist","Gender":"F","Age":58,"AgeUnit":"Y"},)"
         R"("DiagnosisInfo":{"HR":54,"DiagnosticResult":"Sinus bradycardia","Speed":25,"LimbGain":10,)"
         R"("ChestGain":10,"Layout":"3x4+1"}})";
+    if (argc > 2) {
+        // A given record is printed with its own patient and measurements,
+        // as the report list hands them over.
+        UxEcgFile file;
+        if (!file.load(QFile::encodeName(record).constData()))
+            return 1;
+        diagnoseInfo_t info;
+        DiagnoseInfo::fromRecordPatient(file.patientInfo(), info);
+        DiagnoseInfo::fromRecordMeasure(file.measureInfo(), info);
+        info.Speed = 25;
+        info.LimbGain = 10;
+        info.ChestGain = 10;
+        info.Layout = QStringLiteral("3x4+1");
+        diagnoseInfo = DiagnoseInfo::diagnoseInfoToJson(info);
+    }
 
     const QStringList languages{"cn", "en"};
     for (int lang = 0; lang < 2; ++lang) {

@@ -51,6 +51,9 @@ int main(int argc, char **argv)
     settle(40); // the login window fades in
     grabScreen(outDir + QStringLiteral("/login.png"));
 
+    // Answers the boxes that follow: the quick-ECG page's warning that the
+    // device of a fresh installation does not answer, and the logout question.
+    UxHintWindow::instance()->setTestMode(true);
     if (!logIn())
         return 1;
     UxMainWidget *frame = visibleWindows<UxMainWidget>().value(0);
@@ -63,7 +66,6 @@ int main(int argc, char **argv)
     settle(40);
     grabScreen(outDir + QStringLiteral("/mainwindow.png"));
 
-    UxHintWindow::instance()->setTestMode(true); // answers the logout question
     mainWindow->toolBar()->findChild<QToolButton *>(QStringLiteral("ptbtn_exit"))->click();
     settle();
     grabScreen(outDir + QStringLiteral("/afterlogout.png"));
