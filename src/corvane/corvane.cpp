@@ -314,7 +314,7 @@ void Corvane::ecgSampleSelected()
         return;
     }
     if (checkStatus != 0) {
-        warningMessageBox(tr("“") + patientInfo.value(0) + tr("”") + tr("患者已做检查！"));
+        warningMessageBox(tr("“%1”患者已做检查！").arg(patientInfo.value(0)));
         return;
     }
     // The saved record belongs to the selected row; a page that cannot open
@@ -335,7 +335,7 @@ void Corvane::registerSample(const QStringList &patientInfo, const QString &pid,
                              int checkStatus)
 {
     if (checkStatus != 0) {
-        warningMessageBox(tr("病人号") + tr("“") + pid + tr("”") + tr("已做过检查！") + QLatin1Char('\n'));
+        warningMessageBox(tr("病人号“%1”已做过检查！").arg(pid) + QLatin1Char('\n'));
         return;
     }
     const QString action = bracketed(tr("报告管理"), tr("病人号") + tr("“") + pid + tr("”") + tr("心电检查"));
@@ -549,7 +549,7 @@ void Corvane::updateUserInfo(const QMap<QString, QString> &userInfo)
 {
     const bool ok = updateLoginUserInfo(userInfo);
     UxLog4Qt::instance()->action(bracketed(tr("更新"), tr("用户信息")), ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
-    warningMessageBox(bracketed(tr("更新"), tr("用户信息")) + (ok ? tr("完成") : tr("失败")) + tr("！"));
+    warningMessageBox(ok ? tr("【更新】用户信息完成！") : tr("【更新】用户信息失败！"));
     if (!ok)
         return;
     if (m_userBrowse)
@@ -732,7 +732,7 @@ void Corvane::ecgReportDiagnose()
         return;
     }
     if (checkStatus == 0) {
-        warningMessageBox(tr("“") + pid + tr("”") + tr("患者未做检查！"));
+        warningMessageBox(tr("“%1”患者未做检查！").arg(pid));
         return;
     }
     if (ecgDiagnose(path, checkStatus, selected == 0 ? diagnoseInfo : QString()))
@@ -771,7 +771,11 @@ void Corvane::ecgDiagnosisSave(const QString &fileName, int checkStatus, const Q
         return;
     const bool review = checkStatus == ReviewSaved;
     const bool ok = m_ecgMgr->updateEcgDiagnosis(fileName, checkStatus, diagnoseInfo);
-    warningMessageBox((review ? tr("心电报告审核") : tr("心电报告诊断")) + (ok ? tr("完成") : tr("失败")) + tr("！"));
+    // Whole sentences: a joined verb and outcome cannot follow each language's word order.
+    if (review)
+        warningMessageBox(ok ? tr("心电报告审核完成！") : tr("心电报告审核失败！"));
+    else
+        warningMessageBox(ok ? tr("心电报告诊断完成！") : tr("心电报告诊断失败！"));
     if (ok && m_ecgBrowse)
         m_ecgBrowse->updateDiagnoseInfo(diagnoseInfo);
     QString pid;

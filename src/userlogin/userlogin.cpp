@@ -381,6 +381,6 @@ void UserLogin::updateLanguage()
 
 void UserLogin::closeWindow()
 {
-    UxLog4Qt::instance()->action(QStringLiteral("【退出】Meridel Veltrin"), UxLog4Qt::Succeeded);
+    UxLog4Qt::instance()->action(tr("【退出】Meridel Veltrin"), UxLog4Qt::Succeeded);
     UxQtCommon::fadeOutClose(this, FadeOutMs);
 }

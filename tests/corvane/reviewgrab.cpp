@@ -1,10 +1,11 @@
 // Grabs the review page of the running workstation on a real record, to look
 // at it:
 //
-//   reviewgrab <program directory> <output directory> [cn|en] [record .zelecg]
+//   reviewgrab <program directory> <output directory> [language] [record .zelecg]
 //
 // Starts the workstation in this process on a copy of the program directory
-// in the chosen language, logs in as a user made for the grab, imports a
+// in the chosen language (a suffix of the language table: cn, en, deu, rus,
+// rou, ...; Chinese by default), logs in as a user made for the grab, imports a
 // record into the report list (the given one, such as a demonstration record,
 // or one made from the PTB excerpt), opens it from the list as a
 // double-click does and grabs the screen: review-<language>.png, then the same
@@ -49,7 +50,8 @@ int main(int argc, char **argv)
     clock.setDelay(UxClock::ReportListRefresh, 0);
     const QStringList args = app.arguments();
     if (args.size() < 3 || args.size() > 5) {
-        fprintf(stderr, "usage: reviewgrab <program directory> <output directory> [cn|en] [record .zelecg]\n");
+        fprintf(stderr, "usage: reviewgrab <program directory> <output directory> [language suffix] "
+                        "[record .zelecg]\n");
         return 2;
     }
     const QString binDir = args.at(1);
@@ -58,13 +60,10 @@ int main(int argc, char **argv)
     const QString givenRecord = args.size() == 5 ? args.at(4) : QString();
     QTemporaryDir appDir;
     copyProgramDir(binDir, appDir.path());
-    {
-        QFile file(appDir.filePath(QStringLiteral("config/language.json")));
-        if (!file.open(QIODevice::WriteOnly))
-            return fail("language.json");
-        file.write(language == QLatin1String("en") ? R"({"LanguageSetting": {"Language": 1}})"
-                                                   : R"({"LanguageSetting": {"Language": 0}})");
-    }
+    if (languageIndex(language) < 0)
+        return fail("no such language");
+    if (!writeLanguage(appDir.path(), languageIndex(language)))
+        return fail("language.json");
     qputenv("VELTRIN_APP_DIR", appDir.path().toLocal8Bit());
     app.setQuitOnLastWindowClosed(false);
     UxAppFont::apply();

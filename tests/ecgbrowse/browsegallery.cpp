@@ -77,9 +77,9 @@ int main(int argc, char **argv)
     top.show();
     right.show();
 
-    for (int language : {0, 1}) {
+    for (int language : galleryLanguages()) {
         UxAppLanguage::instance()->setLanguage(language);
-        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        const QString suffix = galleryLanguageTag(language);
         view->updateLayout(1);
         gallerySettle(view, 300);
         view->grab().save(QStringLiteral("%1/wave_top_%2.png").arg(out, suffix));
@@ -106,9 +106,9 @@ int main(int argc, char **argv)
     view->updateDiagnoseInfo(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)));
     view->signDiagnoseInfo();
     view->setReadOnly();
-    for (int language : {0, 1}) {
+    for (int language : galleryLanguages()) {
         UxAppLanguage::instance()->setLanguage(language);
-        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        const QString suffix = galleryLanguageTag(language);
         for (int layout : {1, int(StdEcgBrowse::Layout12x1Index)}) {
             view->updateLayout(layout);
             gallerySettle(view, 300);

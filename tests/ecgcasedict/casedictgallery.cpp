@@ -56,9 +56,9 @@ int main(int argc, char **argv)
 
     UxAppLanguage::instance()->addModule(QStringLiteral("ecgcasedict"));
     UxAppLanguage::instance()->addModule(QStringLiteral("uxcustom"));
-    for (int language : { 0, 1 }) {
+    for (int language : galleryLanguages()) {
         UxAppLanguage::instance()->setLanguage(language);
-        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        const QString suffix = galleryLanguageTag(language);
         const QString title = language == 0 ? QStringLiteral("病例字典") : QStringLiteral("Statement dictionary");
         EcgCaseDict *dict = EcgCaseDict::openDialog(
             language, language == 0 ? QStringLiteral("窦性心律\n左心室高电压") : QStringLiteral("Sinus rhythm"), nullptr,

@@ -55,9 +55,9 @@ int main(int argc, char **argv)
 
     for (const char *module : { "ecgcompare", "ecgmeasure", "ecgbrowse", "ecgpreviewexport", "corvane" })
         UxAppLanguage::instance()->addModule(QString::fromLatin1(module));
-    for (int language : { 0, 1 }) {
+    for (int language : galleryLanguages()) {
         UxAppLanguage::instance()->setLanguage(language);
-        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        const QString suffix = galleryLanguageTag(language);
 
         auto *compare = new EcgCompare;
         if (!compare->exec(a, b))

@@ -137,7 +137,7 @@ void TstEcgExport::singleReport()
     QVERIFY(waitDeleted(dialog));
     QCOMPARE(finished.count(), 1);
     QVERIFY(!seen.isEmpty());
-    const QString text = EcgExport::tr("正在导出") + QStringLiteral(" 1 ") + EcgExport::tr("份心电报告，请等待…");
+    const QString text = QStringLiteral("正在导出 1 份心电报告，请等待…");
     for (const QStringList &row : seen)
         QCOMPARE(row, QStringList({text, QStringLiteral("PTB-S0010"), QStringLiteral("1")}));
     QCOMPARE(filesBelow(m_out->path()), QStringList({"PTB-S0010.json"}));

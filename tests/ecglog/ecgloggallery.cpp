@@ -31,12 +31,12 @@ int main(int argc, char **argv)
     QDir().mkpath(out);
     galleryLook(app);
 
-    for (int language : { 0, 1 }) {
+    for (int language : galleryLanguages()) {
         UxAppLanguage::instance()->addModule(QStringLiteral("ecglog"));
         UxAppLanguage::instance()->addModule(QStringLiteral("usermgr"));
         UxAppLanguage::instance()->addModule(QStringLiteral("uxcustom"));
         UxAppLanguage::instance()->setLanguage(language);
-        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        const QString suffix = galleryLanguageTag(language);
 
         auto *viewer = new EcgLog;
         const QString title = QCoreApplication::translate("UserMgr", "日志");

@@ -113,18 +113,18 @@ int main(int argc, char **argv)
             qFatal("record %s", p.pid);
     }
 
-    for (int language : {0, 1}) {
+    for (int language : galleryLanguages()) {
         for (const char *module : {"corvane", "uxcustom", "uxhintwindow"})
             UxAppLanguage::instance()->addModule(QLatin1String(module));
         UxAppLanguage::instance()->setLanguage(language);
-        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        const QString suffix = galleryLanguageTag(language);
 
         auto *page = new EcgMgr;
         page->setWindowTitle(QCoreApplication::translate("EcgMgr", "报告管理"));
         EcgFileList *list = page->fileList();
         if (!page->setSavePath(saveDir))
             qFatal("database");
-        if (language == 0) {
+        if (language == galleryLanguages().first()) {
             page->refreshEcgFileList();   // imports the record files into the new database
             waitForList(list);
             for (const Patient &p : patients) {

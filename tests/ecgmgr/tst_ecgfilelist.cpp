@@ -25,6 +25,7 @@
 #include <QSqlDatabase>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QHeaderView>
 #include <QTranslator>
 #include <QtTest>
 #include "veltrintest.h"
@@ -74,6 +75,7 @@ private slots:
     void tableTexts_data();
     void tableTexts();
     void tableFollowsLanguage();
+    void headingsAreNeverCut();
     void menuByStatus_data();
     void menuByStatus();
     void compareEntries();
@@ -455,6 +457,44 @@ void TstEcgFileList::tableFollowsLanguage()
     QCOMPARE(switched, (QStringList{ "Status", "Patient ID", "Registered", "Female", "45 years", "Resting ECG",
                                      "Examine", "Compare ECG reports" }));
     QCOMPARE(shown(), chinese);
+}
+
+namespace {
+// A language with long column headings.
+class LongHeadings : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        if (QString::fromUtf8(source) == QStringLiteral("病人号"))
+            return QStringLiteral("Patientenidentifikationsnummer");
+        if (QString::fromUtf8(source) == QStringLiteral("出生日期"))
+            return QStringLiteral("Geburtsdatumsangabe des Patienten");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// The columns keep their shares of the width, but never get narrower than
+// their headings, also after a switch to a language with longer ones.
+void TstEcgFileList::headingsAreNeverCut()
+{
+    m_list->resize(800, 500);
+    m_list->show();
+    QHeaderView *header = m_table->horizontalHeader();
+    QCOMPARE(header->sectionSize(1), int(0.16 * m_table->width()));
+    LongHeadings language;
+    QCoreApplication::installTranslator(&language);
+    deliverLanguageChange();
+    QCOMPARE(m_table->horizontalHeaderItem(1)->text(), QStringLiteral("Patientenidentifikationsnummer"));
+    for (int column : { 1, 14 }) {
+        QVERIFY(header->sectionSizeHint(column) > int(0.16 * m_table->width()));
+        QCOMPARE(header->sectionSize(column), header->sectionSizeHint(column));
+    }
+    QCoreApplication::removeTranslator(&language);
+    deliverLanguageChange();
+    QCOMPARE(header->sectionSize(1), int(0.16 * m_table->width()));
 }
 
 // ---------------------------------------------------------------- menu and double click

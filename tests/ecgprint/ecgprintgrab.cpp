@@ -1,11 +1,13 @@
 // Grabs the print program's windows on a real record: the progress window in
 // the middle of a direct job and the preview with its page, in Chinese and in
-// English, and keeps the printed PDF. The record is the given one (such as a
-// demonstration record) or one made from the PTB excerpt.
+// English or in the languages given, and keeps the printed PDF. The record is
+// the given one (such as a demonstration record) or one made from the PTB
+// excerpt.
 //
-//   ecgprintgrab <output directory> [record .zelecg]
+//   ecgprintgrab <output directory> [record .zelecg] [--language=deu,rus,rou]
 #include "diagnoseinfo.h"
 #include "ecgprint.h"
+#include "gallery.h"
 #include "quillet.h"
 #include "recordbuilder.h"
 #include "uxappfont.h"
@@ -30,7 +32,7 @@ int main(int argc, char *argv[])
     qputenv("VELTRIN_APP_DIR", VELTRIN_BIN_DIR);
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: ecgprintgrab <output directory> [record .zelecg]\n");
+        std::fprintf(stderr, "usage: ecgprintgrab <output directory> [record .zelecg] [--language=deu,rus,...]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -39,7 +41,8 @@ int main(int argc, char *argv[])
     qputenv("CUPS_SERVER", (temp.path() + "/no-cupsd.sock").toLocal8Bit());
     // The painters write the report's values into the record: a copy of it.
     const QString record = temp.filePath("record.zelecg");
-    if (argc > 2 ? !QFile::copy(QString::fromLocal8Bit(argv[2]), record) : !RecordBuilder::build(record))
+    const bool given = argc > 2 && !QByteArray(argv[2]).startsWith("--");
+    if (given ? !QFile::copy(QString::fromLocal8Bit(argv[2]), record) : !RecordBuilder::build(record))
         return 1;
     UxAppFont::apply();
     UxQss qss;
@@ -55,7 +58,7 @@ int main(int argc, char *argv[])
         R"({"PatientInfo":{"Pid":"QX-7781","Name":"Mara Quist","Gender":"F","Age":58,"AgeUnit":"Y"},)"
         R"("DiagnosisInfo":{"HR":54,"DiagnosticResult":"Sinus bradycardia","Speed":25,"LimbGain":10,)"
         R"("ChestGain":10,"Layout":"3x4+1"}})";
-    if (argc > 2) {
+    if (given) {
         // A given record is printed with its own patient and measurements,
         // as the report list hands them over.
         UxEcgFile file;
@@ -71,10 +74,9 @@ int main(int argc, char *argv[])
         diagnoseInfo = DiagnoseInfo::diagnoseInfoToJson(info);
     }
 
-    const QStringList languages{"cn", "en"};
-    for (int lang = 0; lang < 2; ++lang) {
+    for (int lang : galleryLanguages()) {
         UxAppLanguage::instance()->setLanguage(lang);
-        const QString tag = languages.at(lang);
+        const QString tag = galleryLanguageTag(lang);
 
         // The progress window in the middle of a direct job.
         dialogs.queueAnswer(out.filePath("printed-" + tag + ".pdf"));

@@ -44,9 +44,9 @@ int main(int argc, char **argv)
 
     UxAppLanguage::instance()->addModule(QStringLiteral("ecgregistration"));
     UxAppLanguage::instance()->addModule(QStringLiteral("uxcustom"));
-    for (int language : { 0, 1 }) {
+    for (int language : galleryLanguages()) {
         UxAppLanguage::instance()->setLanguage(language);
-        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        const QString suffix = galleryLanguageTag(language);
         auto *page = new EcgRegistration;
         page->setPatientInfo(QString::fromUtf8(kPatient), 0);
         page->setLead6Enabled(false);

@@ -46,9 +46,9 @@ int main(int argc, char **argv)
 
     UxAppLanguage::instance()->addModule(QStringLiteral("corvane"));
     UxAppLanguage::instance()->addModule(QStringLiteral("uxcustom"));
-    for (int language : { 0, 1 }) {
+    for (int language : galleryLanguages()) {
         UxAppLanguage::instance()->setLanguage(language);
-        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        const QString suffix = galleryLanguageTag(language);
 
         auto *stdEcg = new StdEcgSetting;
         stdEcg->resize(700, 800);

@@ -49,7 +49,7 @@ int main(int argc, char **argv)
         return QList<WifiHostInfo>{host};
     });
 
-    for (int language : {0, 1}) {
+    for (int language : galleryLanguages()) {
         QUdpSocket free;
         free.bind(QHostAddress(QHostAddress::AnyIPv4), quint16(0));
         EcgNetSettings settings;
@@ -64,7 +64,7 @@ int main(int argc, char **argv)
         for (const char *module : {"orvomgr", "uxqrcode", "uxcustom", "uxhintwindow"})
             UxAppLanguage::instance()->addModule(QLatin1String(module));
         UxAppLanguage::instance()->setLanguage(language);
-        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        const QString suffix = galleryLanguageTag(language);
 
         auto *search = new OrvoMgr;
         const QString searchTitle = language == 0 ? QStringLiteral("Orvo设备管理") : QStringLiteral("Orvo devices");

@@ -16,12 +16,15 @@
 #include "veltrintest.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTranslator>
 
 class TstQuillet : public QObject
 {
@@ -40,6 +43,8 @@ private slots:
     void secondInstance();
     void directToQueue();
     void printedPageIsTheExportedPage();
+    void printedHeadingsInTheLanguage_data();
+    void printedHeadingsInTheLanguage();
 
 private:
     // The page of a one-page PDF rendered by pdftoppm in grey at dpi.
@@ -369,6 +374,51 @@ void TstQuillet::printedPageIsTheExportedPage()
     const qint64 pixels = qint64(a.width()) * a.height();
     QVERIFY2(ink > pixels / 100, "the printed page is nearly blank");
     QVERIFY2(differing * 1000 < pixels, qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(pixels)));
+}
+
+// The page printed with another language in language.json carries that
+// language's headings, as a PDF reader extracts them: the print program
+// installs every module's catalogue of the stored language.
+void TstQuillet::printedHeadingsInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("German") << 8 << "deu";
+    QTest::newRow("Russian") << 4 << "rus";
+}
+
+void TstQuillet::printedHeadingsInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, suffix);
+    QDir().mkpath(m_app.filePath(QStringLiteral("language")));
+    for (const QFileInfo &qm : QDir(QStringLiteral(VELTRIN_BIN_DIR "/language")).entryInfoList({QStringLiteral("*.qm")})) {
+        QFile::remove(m_app.filePath(QStringLiteral("language/") + qm.fileName()));
+        QVERIFY(QFile::copy(qm.absoluteFilePath(), m_app.filePath(QStringLiteral("language/") + qm.fileName())));
+    }
+    const QString languageFile = m_app.filePath(QStringLiteral("config/language.json"));
+    QDir().mkpath(QFileInfo(languageFile).path());
+    {
+        QFile file(languageFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral(R"({"LanguageSetting": {"Language": %1}})").arg(language).toUtf8());
+    }
+    const QString pdf = m_app.filePath(QStringLiteral("out/%1.pdf").arg(suffix));
+    QVERIFY(writeRequest(false, true, printInfo("landscape", "A4")));
+    const Run r = run(QStringLiteral(QUILLET_DRIVER), {{"QUILLET_TEST_SAVE", pdf}});
+    QFile::remove(languageFile); // the other tests print in Chinese
+    QCOMPARE(r.statuses, (QList<int>{1, 3}));
+    const QString text = tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+
+    // The headings as the language's catalogue has them.
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(VELTRIN_BIN_DIR "/language/ecgpreviewexport_%1.qm").arg(suffix)));
+    for (const char *heading : { "心电图报告", "打印时间", "姓名", "诊断结果", "确认报告并签字" }) {
+        const QString translated = catalogue.translate("StdEcgExportPaint", heading).simplified();
+        QVERIFY2(!translated.isEmpty() && translated != QString::fromUtf8(heading), heading);
+        QVERIFY2(text.contains(translated), qPrintable(translated + QStringLiteral(" not in:\n") + text));
+        QVERIFY2(!text.contains(QString::fromUtf8(heading)), heading);
+    }
 }
 
 VELTRIN_TEST_MAIN(TstQuillet)

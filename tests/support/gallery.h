@@ -7,10 +7,13 @@
 // widget modules, the test support library does not. Each program defines
 // VELTRIN_BIN_DIR.
 
+#include "uxapplanguage.h"
 #include "uxhintwindow.h"
 #include "uxqss.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QList>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,6 +41,32 @@ inline void galleryLook(QApplication &app)
     UxQss qss;
     app.setStyleSheet(qss.defaultStyle(UxQss::AllStyles));
     UxHintWindow::instance()->setTestMode(true);
+}
+
+// The languages to render: those of the argument "--language=deu,rus,rou"
+// (suffixes of the language table) when the program was given one, else
+// Chinese and English.
+inline QList<int> galleryLanguages()
+{
+    for (const QString &arg : QCoreApplication::arguments()) {
+        if (!arg.startsWith(QLatin1String("--language=")))
+            continue;
+        QList<int> indexes;
+        for (const QString &suffix : arg.mid(11).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            for (int i = 0; i < UxAppLanguage::LanguageCount; ++i) {
+                if (UxAppLanguage::fileSuffix(i) == QLatin1Char('_') + suffix + QLatin1String(".qm"))
+                    indexes << i;
+            }
+        }
+        return indexes;
+    }
+    return { 0, 1 };
+}
+
+// The suffix of a language ("deu"), for file names.
+inline QString galleryLanguageTag(int index)
+{
+    return UxAppLanguage::fileSuffix(index).mid(1).chopped(3);
 }
 
 // Lets pending events (animations, deferred layouts) run for about ms

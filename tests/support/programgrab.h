@@ -10,6 +10,7 @@
 #include "usermgroperate.h"
 #include "userlogin.h"
 #include "userpassword.h"
+#include "uxapplanguage.h"
 #include "widgettest.h"
 
 #include <QDateTime>
@@ -57,6 +58,29 @@ inline void copyProgramDir(const QString &binDir, const QString &appDir)
 {
     for (const char *part : { "language", "logconfig", "config" })
         copyTree(binDir + QLatin1Char('/') + QLatin1String(part), appDir + QLatin1Char('/') + QLatin1String(part));
+}
+
+// The index of a language of the table by its suffix ("deu" for _deu.qm);
+// -1 for none.
+inline int languageIndex(const QString &suffix)
+{
+    for (int i = 0; i < UxAppLanguage::LanguageCount; ++i) {
+        if (UxAppLanguage::fileSuffix(i) == QLatin1Char('_') + suffix + QLatin1String(".qm"))
+            return i;
+    }
+    return -1;
+}
+
+// Stores the language in the program directory's config/language.json, where
+// the workstation reads it at start-up.
+inline bool writeLanguage(const QString &appDir, int index)
+{
+    QDir().mkpath(appDir + QStringLiteral("/config"));
+    QFile file(appDir + QStringLiteral("/config/language.json"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QStringLiteral(R"({"LanguageSetting": {"Language": %1}})").arg(index).toUtf8());
+    return true;
 }
 
 // A clinician's account in the user database of the program directory.

@@ -63,11 +63,11 @@ int main(int argc, char **argv)
     lists.insert(EcgSession::userDepartmentKey(), { "心电图室", "心内科" });
     EcgSession::instance()->updateSession(lists);
 
-    for (int language : { 0, 1 }) {
+    for (int language : galleryLanguages()) {
         UxAppLanguage::instance()->addModule(QStringLiteral("usermgr"));
         UxAppLanguage::instance()->addModule(QStringLiteral("uxcustom"));
         UxAppLanguage::instance()->setLanguage(language);
-        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        const QString suffix = galleryLanguageTag(language);
 
         UserMgr *window = UserMgr::openWindow();
         QWidget *frame = window->window();

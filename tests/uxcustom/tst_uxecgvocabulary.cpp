@@ -6,6 +6,7 @@
 #include "uxecgvocabulary.h"
 
 #include <QPainter>
+#include <QTranslator>
 #include <QWidget>
 
 class TstUxEcgVocabulary : public QObject
@@ -16,6 +17,7 @@ private slots:
     void speedsAndGains_data();
     void speedsAndGains();
     void outsideSpeedsAndGains();
+    void unitsFollowTheLanguage();
     void layouts_data();
     void layouts();
     void layoutNames();
@@ -77,6 +79,41 @@ void TstUxEcgVocabulary::outsideSpeedsAndGains()
         QCOMPARE(UxEcgVocabulary::speedIndex(value), -1);
         QCOMPARE(UxEcgVocabulary::gainIndex(value), -1);
     }
+}
+
+namespace {
+// Russian units, as the Russian catalogue gives them.
+class UnitTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "UxEcgVocabulary") != 0)
+            return QString();
+        if (qstrcmp(source, "mm/s") == 0)
+            return QStringLiteral("мм/с");
+        if (qstrcmp(source, "mm/mV") == 0)
+            return QStringLiteral("мм/мВ");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// The units are translated at each call, so texts built after a language
+// switch carry the new language's units.
+void TstUxEcgVocabulary::unitsFollowTheLanguage()
+{
+    QCOMPARE(UxEcgVocabulary::speedText(4), QStringLiteral("25mm/s"));
+    {
+        UnitTranslator russian;
+        QVERIFY(QCoreApplication::installTranslator(&russian));
+        QCOMPARE(UxEcgVocabulary::speedText(4), QStringLiteral("25мм/с"));
+        QCOMPARE(UxEcgVocabulary::gainTexts().at(3), QStringLiteral("10мм/мВ"));
+        QCOMPARE(UxEcgVocabulary::gainUnit(), QStringLiteral("мм/мВ"));
+        QCoreApplication::removeTranslator(&russian);
+    }
+    QCOMPARE(UxEcgVocabulary::gainText(3), QStringLiteral("10mm/mV"));
 }
 
 void TstUxEcgVocabulary::layouts_data()

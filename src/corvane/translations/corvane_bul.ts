@@ -32,18 +32,6 @@
         <translation>Актуализиране</translation>
     </message>
     <message>
-        <source>完成</source>
-        <translation> завършено</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation> неуспешно</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>!</translation>
-    </message>
-    <message>
         <source>系统设置</source>
         <translation>Системни настройки</translation>
     </message>
@@ -74,18 +62,6 @@
     <message>
         <source>”</source>
         <translation>“</translation>
-    </message>
-    <message>
-        <source>患者未做检查！</source>
-        <translation> не е изследван!</translation>
-    </message>
-    <message>
-        <source>心电报告审核</source>
-        <translation>Проверка на ЕКГ отчет</translation>
-    </message>
-    <message>
-        <source>心电报告诊断</source>
-        <translation>Описание на ЕКГ отчет</translation>
     </message>
     <message>
         <source>报告审核</source>
@@ -146,10 +122,6 @@
         <translation>ID на пациента </translation>
     </message>
     <message>
-        <source>已做过检查！</source>
-        <translation>вече е изследван!</translation>
-    </message>
-    <message>
         <source>报告管理</source>
         <translation>Отчети</translation>
     </message>
@@ -174,16 +146,48 @@
         <translation>ЕКГ отчетът не можа да бъде добавен!</translation>
     </message>
     <message>
-        <source>患者已做检查！</source>
-        <translation> вече е изследван!</translation>
-    </message>
-    <message>
         <source>心电报告已修改，是否保存？</source>
         <translation>ЕКГ отчетът е променен. Да се запази ли?</translation>
     </message>
     <message>
         <source>重新分析</source>
         <translation> повторен анализ</translation>
+    </message>
+    <message>
+        <source>“%1”患者已做检查！</source>
+        <translation>„%1“ вече е изследван!</translation>
+    </message>
+    <message>
+        <source>病人号“%1”已做过检查！</source>
+        <translation>ID на пациента „%1“вече е изследван!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息完成！</source>
+        <translation>【Актуализиране】Данни на потребителя завършено!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息失败！</source>
+        <translation>【Актуализиране】Данни на потребителя неуспешно!</translation>
+    </message>
+    <message>
+        <source>“%1”患者未做检查！</source>
+        <translation>„%1“ не е изследван!</translation>
+    </message>
+    <message>
+        <source>心电报告审核完成！</source>
+        <translation>Проверка на ЕКГ отчет завършено!</translation>
+    </message>
+    <message>
+        <source>心电报告审核失败！</source>
+        <translation>Проверка на ЕКГ отчет неуспешно!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断完成！</source>
+        <translation>Описание на ЕКГ отчет завършено!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断失败！</source>
+        <translation>Описание на ЕКГ отчет неуспешно!</translation>
     </message>
 </context>
 <context>

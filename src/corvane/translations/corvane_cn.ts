@@ -32,18 +32,6 @@
         <translation>更新</translation>
     </message>
     <message>
-        <source>完成</source>
-        <translation>完成</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>！</translation>
-    </message>
-    <message>
         <source>系统设置</source>
         <translation>系统设置</translation>
     </message>
@@ -82,18 +70,6 @@
     <message>
         <source>”</source>
         <translation>”</translation>
-    </message>
-    <message>
-        <source>患者未做检查！</source>
-        <translation>患者未做检查！</translation>
-    </message>
-    <message>
-        <source>心电报告审核</source>
-        <translation>心电报告审核</translation>
-    </message>
-    <message>
-        <source>心电报告诊断</source>
-        <translation>心电报告诊断</translation>
     </message>
     <message>
         <source>报告审核</source>
@@ -146,10 +122,6 @@
         <translation>2、心电报告不是常规心电；</translation>
     </message>
     <message>
-        <source>已做过检查！</source>
-        <translation>已做过检查！</translation>
-    </message>
-    <message>
         <source>报告管理</source>
         <translation>报告管理</translation>
     </message>
@@ -174,16 +146,48 @@
         <translation>新增心电报告失败！</translation>
     </message>
     <message>
-        <source>患者已做检查！</source>
-        <translation>患者已做检查！</translation>
-    </message>
-    <message>
         <source>心电报告已修改，是否保存？</source>
         <translation>心电报告已修改，是否保存？</translation>
     </message>
     <message>
         <source>重新分析</source>
         <translation>重新分析</translation>
+    </message>
+    <message>
+        <source>“%1”患者已做检查！</source>
+        <translation>“%1”患者已做检查！</translation>
+    </message>
+    <message>
+        <source>病人号“%1”已做过检查！</source>
+        <translation>病人号“%1”已做过检查！</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息完成！</source>
+        <translation>【更新】用户信息完成！</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息失败！</source>
+        <translation>【更新】用户信息失败！</translation>
+    </message>
+    <message>
+        <source>“%1”患者未做检查！</source>
+        <translation>“%1”患者未做检查！</translation>
+    </message>
+    <message>
+        <source>心电报告审核完成！</source>
+        <translation>心电报告审核完成！</translation>
+    </message>
+    <message>
+        <source>心电报告审核失败！</source>
+        <translation>心电报告审核失败！</translation>
+    </message>
+    <message>
+        <source>心电报告诊断完成！</source>
+        <translation>心电报告诊断完成！</translation>
+    </message>
+    <message>
+        <source>心电报告诊断失败！</source>
+        <translation>心电报告诊断失败！</translation>
     </message>
 </context>
 <context>

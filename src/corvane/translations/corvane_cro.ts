@@ -32,18 +32,6 @@
         <translation>Ažuriranje</translation>
     </message>
     <message>
-        <source>完成</source>
-        <translation> završeno</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation> neuspjelo</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>!</translation>
-    </message>
-    <message>
         <source>系统设置</source>
         <translation>Postavke sustava</translation>
     </message>
@@ -74,18 +62,6 @@
     <message>
         <source>”</source>
         <translation>”</translation>
-    </message>
-    <message>
-        <source>患者未做检查！</source>
-        <translation> – pacijent još nije snimljen!</translation>
-    </message>
-    <message>
-        <source>心电报告审核</source>
-        <translation>Provjera EKG nalaza</translation>
-    </message>
-    <message>
-        <source>心电报告诊断</source>
-        <translation>Opis EKG nalaza</translation>
     </message>
     <message>
         <source>报告审核</source>
@@ -146,10 +122,6 @@
         <translation>ID pacijenta </translation>
     </message>
     <message>
-        <source>已做过检查！</source>
-        <translation>– pretraga je već obavljena!</translation>
-    </message>
-    <message>
         <source>报告管理</source>
         <translation>Nalazi</translation>
     </message>
@@ -174,16 +146,48 @@
         <translation>Dodavanje EKG nalaza nije uspjelo!</translation>
     </message>
     <message>
-        <source>患者已做检查！</source>
-        <translation> – pacijent je već snimljen!</translation>
-    </message>
-    <message>
         <source>心电报告已修改，是否保存？</source>
         <translation>EKG nalaz je promijenjen. Spremiti promjene?</translation>
     </message>
     <message>
         <source>重新分析</source>
         <translation> ponovna analiza</translation>
+    </message>
+    <message>
+        <source>“%1”患者已做检查！</source>
+        <translation>„%1” – pacijent je već snimljen!</translation>
+    </message>
+    <message>
+        <source>病人号“%1”已做过检查！</source>
+        <translation>ID pacijenta „%1”– pretraga je već obavljena!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息完成！</source>
+        <translation>【Ažuriranje】Podaci o korisniku završeno!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息失败！</source>
+        <translation>【Ažuriranje】Podaci o korisniku neuspjelo!</translation>
+    </message>
+    <message>
+        <source>“%1”患者未做检查！</source>
+        <translation>„%1” – pacijent još nije snimljen!</translation>
+    </message>
+    <message>
+        <source>心电报告审核完成！</source>
+        <translation>Provjera EKG nalaza završeno!</translation>
+    </message>
+    <message>
+        <source>心电报告审核失败！</source>
+        <translation>Provjera EKG nalaza neuspjelo!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断完成！</source>
+        <translation>Opis EKG nalaza završeno!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断失败！</source>
+        <translation>Opis EKG nalaza neuspjelo!</translation>
     </message>
 </context>
 <context>

@@ -32,18 +32,6 @@
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <source>完成</source>
-        <translation> abgeschlossen</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation> fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>!</translation>
-    </message>
-    <message>
         <source>系统设置</source>
         <translation>Systemeinstellungen</translation>
     </message>
@@ -74,18 +62,6 @@
     <message>
         <source>”</source>
         <translation>“</translation>
-    </message>
-    <message>
-        <source>患者未做检查！</source>
-        <translation> wurde noch nicht untersucht!</translation>
-    </message>
-    <message>
-        <source>心电报告审核</source>
-        <translation>EKG-Befundfreigabe</translation>
-    </message>
-    <message>
-        <source>心电报告诊断</source>
-        <translation>EKG-Befundung</translation>
     </message>
     <message>
         <source>报告审核</source>
@@ -146,10 +122,6 @@
         <translation>Patienten-ID </translation>
     </message>
     <message>
-        <source>已做过检查！</source>
-        <translation>wurde bereits untersucht!</translation>
-    </message>
-    <message>
         <source>报告管理</source>
         <translation>Befunde</translation>
     </message>
@@ -174,16 +146,48 @@
         <translation>EKG-Befund konnte nicht angelegt werden!</translation>
     </message>
     <message>
-        <source>患者已做检查！</source>
-        <translation> wurde bereits untersucht!</translation>
-    </message>
-    <message>
         <source>心电报告已修改，是否保存？</source>
         <translation>Der EKG-Befund wurde geändert. Speichern?</translation>
     </message>
     <message>
         <source>重新分析</source>
         <translation> Neuanalyse</translation>
+    </message>
+    <message>
+        <source>“%1”患者已做检查！</source>
+        <translation>„%1“ wurde bereits untersucht!</translation>
+    </message>
+    <message>
+        <source>病人号“%1”已做过检查！</source>
+        <translation>Patienten-ID „%1“wurde bereits untersucht!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息完成！</source>
+        <translation>【Aktualisieren】Benutzerdaten abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息失败！</source>
+        <translation>【Aktualisieren】Benutzerdaten fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>“%1”患者未做检查！</source>
+        <translation>„%1“ wurde noch nicht untersucht!</translation>
+    </message>
+    <message>
+        <source>心电报告审核完成！</source>
+        <translation>EKG-Befundfreigabe abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>心电报告审核失败！</source>
+        <translation>EKG-Befundfreigabe fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断完成！</source>
+        <translation>EKG-Befundung abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断失败！</source>
+        <translation>EKG-Befundung fehlgeschlagen!</translation>
     </message>
 </context>
 <context>

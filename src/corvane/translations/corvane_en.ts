@@ -31,18 +31,6 @@
             <translation>Update</translation>
         </message>
         <message>
-            <source>完成</source>
-            <translation> completed</translation>
-        </message>
-        <message>
-            <source>失败</source>
-            <translation> failed</translation>
-        </message>
-        <message>
-            <source>！</source>
-            <translation>!</translation>
-        </message>
-        <message>
             <source>系统设置</source>
             <translation>System settings</translation>
         </message>
@@ -73,18 +61,6 @@
         <message>
             <source>”</source>
             <translation>”</translation>
-        </message>
-        <message>
-            <source>患者未做检查！</source>
-            <translation> has not been examined!</translation>
-        </message>
-        <message>
-            <source>心电报告审核</source>
-            <translation>ECG report review</translation>
-        </message>
-        <message>
-            <source>心电报告诊断</source>
-            <translation>ECG report diagnosis</translation>
         </message>
         <message>
             <source>报告审核</source>
@@ -145,10 +121,6 @@
             <translation>Patient ID </translation>
         </message>
         <message>
-            <source>已做过检查！</source>
-            <translation>has already been examined!</translation>
-        </message>
-        <message>
             <source>报告管理</source>
             <translation>Reports</translation>
         </message>
@@ -172,10 +144,6 @@
             <source>新增心电报告失败！</source>
             <translation>Could not add the ECG report!</translation>
         </message>
-        <message>
-            <source>患者已做检查！</source>
-            <translation> has already been examined!</translation>
-        </message>
     <message>
         <source>心电报告已修改，是否保存？</source>
         <translation>The ECG report has been changed. Save it?</translation>
@@ -184,6 +152,42 @@
         <source>重新分析</source>
         <translation> re-analysis</translation>
     </message>
+        <message>
+            <source>“%1”患者已做检查！</source>
+            <translation>Patient “%1” has already been examined!</translation>
+        </message>
+        <message>
+            <source>病人号“%1”已做过检查！</source>
+            <translation>Patient ID “%1” has already been examined!</translation>
+        </message>
+        <message>
+            <source>【更新】用户信息完成！</source>
+            <translation>[Update] User information: completed!</translation>
+        </message>
+        <message>
+            <source>【更新】用户信息失败！</source>
+            <translation>[Update] User information: failed!</translation>
+        </message>
+        <message>
+            <source>“%1”患者未做检查！</source>
+            <translation>Patient “%1” has not been examined!</translation>
+        </message>
+        <message>
+            <source>心电报告审核完成！</source>
+            <translation>ECG report review completed!</translation>
+        </message>
+        <message>
+            <source>心电报告审核失败！</source>
+            <translation>ECG report review failed!</translation>
+        </message>
+        <message>
+            <source>心电报告诊断完成！</source>
+            <translation>ECG report diagnosis completed!</translation>
+        </message>
+        <message>
+            <source>心电报告诊断失败！</source>
+            <translation>ECG report diagnosis failed!</translation>
+        </message>
     </context>
     <context>
         <name>EcgToolBar</name>

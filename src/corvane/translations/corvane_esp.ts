@@ -32,18 +32,6 @@
         <translation>Actualización</translation>
     </message>
     <message>
-        <source>完成</source>
-        <translation> completada</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation> falló</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>!</translation>
-    </message>
-    <message>
         <source>系统设置</source>
         <translation>Configuración del sistema</translation>
     </message>
@@ -74,18 +62,6 @@
     <message>
         <source>”</source>
         <translation>»</translation>
-    </message>
-    <message>
-        <source>患者未做检查！</source>
-        <translation> aún no tiene estudio!</translation>
-    </message>
-    <message>
-        <source>心电报告审核</source>
-        <translation>Validación del informe de ECG</translation>
-    </message>
-    <message>
-        <source>心电报告诊断</source>
-        <translation>Interpretación del ECG</translation>
     </message>
     <message>
         <source>报告审核</source>
@@ -146,10 +122,6 @@
         <translation>ID paciente </translation>
     </message>
     <message>
-        <source>已做过检查！</source>
-        <translation>ya tiene estudio!</translation>
-    </message>
-    <message>
         <source>报告管理</source>
         <translation>Informes</translation>
     </message>
@@ -174,16 +146,48 @@
         <translation>¡No se pudo añadir el informe de ECG!</translation>
     </message>
     <message>
-        <source>患者已做检查！</source>
-        <translation> ya tiene estudio!</translation>
-    </message>
-    <message>
         <source>心电报告已修改，是否保存？</source>
         <translation>El informe de ECG ha cambiado. ¿Desea guardarlo?</translation>
     </message>
     <message>
         <source>重新分析</source>
         <translation> reanálisis</translation>
+    </message>
+    <message>
+        <source>“%1”患者已做检查！</source>
+        <translation>«%1» ya tiene estudio!</translation>
+    </message>
+    <message>
+        <source>病人号“%1”已做过检查！</source>
+        <translation>ID paciente «%1»ya tiene estudio!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息完成！</source>
+        <translation>【Actualización】Información del usuario completada!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息失败！</source>
+        <translation>【Actualización】Información del usuario falló!</translation>
+    </message>
+    <message>
+        <source>“%1”患者未做检查！</source>
+        <translation>«%1» aún no tiene estudio!</translation>
+    </message>
+    <message>
+        <source>心电报告审核完成！</source>
+        <translation>Validación del informe de ECG completada!</translation>
+    </message>
+    <message>
+        <source>心电报告审核失败！</source>
+        <translation>Validación del informe de ECG falló!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断完成！</source>
+        <translation>Interpretación del ECG completada!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断失败！</source>
+        <translation>Interpretación del ECG falló!</translation>
     </message>
 </context>
 <context>

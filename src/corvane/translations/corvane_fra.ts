@@ -32,18 +32,6 @@
         <translation>Mise à jour</translation>
     </message>
     <message>
-        <source>完成</source>
-        <translation> terminée</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation> échec</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>!</translation>
-    </message>
-    <message>
         <source>系统设置</source>
         <translation>Paramètres système</translation>
     </message>
@@ -74,18 +62,6 @@
     <message>
         <source>”</source>
         <translation>”</translation>
-    </message>
-    <message>
-        <source>患者未做检查！</source>
-        <translation> n'a pas encore été examiné!</translation>
-    </message>
-    <message>
-        <source>心电报告审核</source>
-        <translation>Validation du rapport ECG</translation>
-    </message>
-    <message>
-        <source>心电报告诊断</source>
-        <translation>Interprétation de l'ECG</translation>
     </message>
     <message>
         <source>报告审核</source>
@@ -146,10 +122,6 @@
         <translation>N° patient </translation>
     </message>
     <message>
-        <source>已做过检查！</source>
-        <translation>a déjà été examiné!</translation>
-    </message>
-    <message>
         <source>报告管理</source>
         <translation>Rapports</translation>
     </message>
@@ -174,16 +146,48 @@
         <translation>Impossible d'ajouter le rapport ECG!</translation>
     </message>
     <message>
-        <source>患者已做检查！</source>
-        <translation> a déjà été examiné!</translation>
-    </message>
-    <message>
         <source>心电报告已修改，是否保存？</source>
         <translation>Le rapport ECG a été modifié. L'enregistrer?</translation>
     </message>
     <message>
         <source>重新分析</source>
         <translation> réanalyse</translation>
+    </message>
+    <message>
+        <source>“%1”患者已做检查！</source>
+        <translation>“%1” a déjà été examiné!</translation>
+    </message>
+    <message>
+        <source>病人号“%1”已做过检查！</source>
+        <translation>N° patient “%1”a déjà été examiné!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息完成！</source>
+        <translation>【Mise à jour】Informations utilisateur terminée!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息失败！</source>
+        <translation>【Mise à jour】Informations utilisateur échec!</translation>
+    </message>
+    <message>
+        <source>“%1”患者未做检查！</source>
+        <translation>“%1” n'a pas encore été examiné!</translation>
+    </message>
+    <message>
+        <source>心电报告审核完成！</source>
+        <translation>Validation du rapport ECG terminée!</translation>
+    </message>
+    <message>
+        <source>心电报告审核失败！</source>
+        <translation>Validation du rapport ECG échec!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断完成！</source>
+        <translation>Interprétation de l'ECG terminée!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断失败！</source>
+        <translation>Interprétation de l'ECG échec!</translation>
     </message>
 </context>
 <context>

@@ -32,18 +32,6 @@
         <translation>Aggiornamento</translation>
     </message>
     <message>
-        <source>完成</source>
-        <translation> completato</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation> non riuscito</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>!</translation>
-    </message>
-    <message>
         <source>系统设置</source>
         <translation>Impostazioni di sistema</translation>
     </message>
@@ -74,18 +62,6 @@
     <message>
         <source>”</source>
         <translation>»</translation>
-    </message>
-    <message>
-        <source>患者未做检查！</source>
-        <translation> non è ancora stato esaminato!</translation>
-    </message>
-    <message>
-        <source>心电报告审核</source>
-        <translation>Salvataggio validazione referto ECG</translation>
-    </message>
-    <message>
-        <source>心电报告诊断</source>
-        <translation>Salvataggio refertazione ECG</translation>
     </message>
     <message>
         <source>报告审核</source>
@@ -146,10 +122,6 @@
         <translation>ID paziente </translation>
     </message>
     <message>
-        <source>已做过检查！</source>
-        <translation>già esaminato!</translation>
-    </message>
-    <message>
         <source>报告管理</source>
         <translation>Referti</translation>
     </message>
@@ -174,16 +146,48 @@
         <translation>Impossibile aggiungere il referto ECG!</translation>
     </message>
     <message>
-        <source>患者已做检查！</source>
-        <translation> già esaminato!</translation>
-    </message>
-    <message>
         <source>心电报告已修改，是否保存？</source>
         <translation>Il referto ECG è stato modificato. Salvarlo?</translation>
     </message>
     <message>
         <source>重新分析</source>
         <translation> Rianalisi</translation>
+    </message>
+    <message>
+        <source>“%1”患者已做检查！</source>
+        <translation>«%1» già esaminato!</translation>
+    </message>
+    <message>
+        <source>病人号“%1”已做过检查！</source>
+        <translation>ID paziente «%1»già esaminato!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息完成！</source>
+        <translation>【Aggiornamento】Profilo utente completato!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息失败！</source>
+        <translation>【Aggiornamento】Profilo utente non riuscito!</translation>
+    </message>
+    <message>
+        <source>“%1”患者未做检查！</source>
+        <translation>«%1» non è ancora stato esaminato!</translation>
+    </message>
+    <message>
+        <source>心电报告审核完成！</source>
+        <translation>Salvataggio validazione referto ECG completato!</translation>
+    </message>
+    <message>
+        <source>心电报告审核失败！</source>
+        <translation>Salvataggio validazione referto ECG non riuscito!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断完成！</source>
+        <translation>Salvataggio refertazione ECG completato!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断失败！</source>
+        <translation>Salvataggio refertazione ECG non riuscito!</translation>
     </message>
 </context>
 <context>

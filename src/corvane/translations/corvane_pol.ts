@@ -32,18 +32,6 @@
         <translation>Aktualizacja</translation>
     </message>
     <message>
-        <source>完成</source>
-        <translation> zakończono</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation> niepowodzenie</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>!</translation>
-    </message>
-    <message>
         <source>系统设置</source>
         <translation>Ustawienia systemu</translation>
     </message>
@@ -74,18 +62,6 @@
     <message>
         <source>”</source>
         <translation>”</translation>
-    </message>
-    <message>
-        <source>患者未做检查！</source>
-        <translation> – pacjent nie ma jeszcze badania!</translation>
-    </message>
-    <message>
-        <source>心电报告审核</source>
-        <translation>Weryfikacja raportu EKG</translation>
-    </message>
-    <message>
-        <source>心电报告诊断</source>
-        <translation>Opis raportu EKG</translation>
     </message>
     <message>
         <source>报告审核</source>
@@ -146,10 +122,6 @@
         <translation>ID pacjenta </translation>
     </message>
     <message>
-        <source>已做过检查！</source>
-        <translation>– badanie zostało już wykonane!</translation>
-    </message>
-    <message>
         <source>报告管理</source>
         <translation>Raporty</translation>
     </message>
@@ -174,16 +146,48 @@
         <translation>Nie udało się dodać raportu EKG!</translation>
     </message>
     <message>
-        <source>患者已做检查！</source>
-        <translation> – pacjent ma już wykonane badanie!</translation>
-    </message>
-    <message>
         <source>心电报告已修改，是否保存？</source>
         <translation>Raport EKG został zmieniony. Zapisać zmiany?</translation>
     </message>
     <message>
         <source>重新分析</source>
         <translation> ponowna analiza</translation>
+    </message>
+    <message>
+        <source>“%1”患者已做检查！</source>
+        <translation>„%1” – pacjent ma już wykonane badanie!</translation>
+    </message>
+    <message>
+        <source>病人号“%1”已做过检查！</source>
+        <translation>ID pacjenta „%1”– badanie zostało już wykonane!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息完成！</source>
+        <translation>【Aktualizacja】Dane użytkownika zakończono!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息失败！</source>
+        <translation>【Aktualizacja】Dane użytkownika niepowodzenie!</translation>
+    </message>
+    <message>
+        <source>“%1”患者未做检查！</source>
+        <translation>„%1” – pacjent nie ma jeszcze badania!</translation>
+    </message>
+    <message>
+        <source>心电报告审核完成！</source>
+        <translation>Weryfikacja raportu EKG zakończono!</translation>
+    </message>
+    <message>
+        <source>心电报告审核失败！</source>
+        <translation>Weryfikacja raportu EKG niepowodzenie!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断完成！</source>
+        <translation>Opis raportu EKG zakończono!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断失败！</source>
+        <translation>Opis raportu EKG niepowodzenie!</translation>
     </message>
 </context>
 <context>

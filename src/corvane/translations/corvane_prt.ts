@@ -32,18 +32,6 @@
         <translation>Atualização</translation>
     </message>
     <message>
-        <source>完成</source>
-        <translation> concluída</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation> falhou</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>!</translation>
-    </message>
-    <message>
         <source>系统设置</source>
         <translation>Configurações do sistema</translation>
     </message>
@@ -74,18 +62,6 @@
     <message>
         <source>”</source>
         <translation>”</translation>
-    </message>
-    <message>
-        <source>患者未做检查！</source>
-        <translation> ainda não tem exame!</translation>
-    </message>
-    <message>
-        <source>心电报告审核</source>
-        <translation>Validação do laudo de ECG</translation>
-    </message>
-    <message>
-        <source>心电报告诊断</source>
-        <translation>Emissão do laudo de ECG</translation>
     </message>
     <message>
         <source>报告审核</source>
@@ -146,10 +122,6 @@
         <translation>ID do paciente </translation>
     </message>
     <message>
-        <source>已做过检查！</source>
-        <translation>já tem exame!</translation>
-    </message>
-    <message>
         <source>报告管理</source>
         <translation>Laudos</translation>
     </message>
@@ -174,16 +146,48 @@
         <translation>Não foi possível adicionar o laudo de ECG!</translation>
     </message>
     <message>
-        <source>患者已做检查！</source>
-        <translation> já tem exame!</translation>
-    </message>
-    <message>
         <source>心电报告已修改，是否保存？</source>
         <translation>O laudo de ECG foi alterado. Deseja salvá-lo?</translation>
     </message>
     <message>
         <source>重新分析</source>
         <translation> reanálise</translation>
+    </message>
+    <message>
+        <source>“%1”患者已做检查！</source>
+        <translation>“%1” já tem exame!</translation>
+    </message>
+    <message>
+        <source>病人号“%1”已做过检查！</source>
+        <translation>ID do paciente “%1”já tem exame!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息完成！</source>
+        <translation>【Atualização】Informações do usuário concluída!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息失败！</source>
+        <translation>【Atualização】Informações do usuário falhou!</translation>
+    </message>
+    <message>
+        <source>“%1”患者未做检查！</source>
+        <translation>“%1” ainda não tem exame!</translation>
+    </message>
+    <message>
+        <source>心电报告审核完成！</source>
+        <translation>Validação do laudo de ECG concluída!</translation>
+    </message>
+    <message>
+        <source>心电报告审核失败！</source>
+        <translation>Validação do laudo de ECG falhou!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断完成！</source>
+        <translation>Emissão do laudo de ECG concluída!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断失败！</source>
+        <translation>Emissão do laudo de ECG falhou!</translation>
     </message>
 </context>
 <context>

@@ -32,18 +32,6 @@
         <translation>Actualizare</translation>
     </message>
     <message>
-        <source>完成</source>
-        <translation> finalizată</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation> eșec</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>!</translation>
-    </message>
-    <message>
         <source>系统设置</source>
         <translation>Setări sistem</translation>
     </message>
@@ -74,18 +62,6 @@
     <message>
         <source>”</source>
         <translation>”</translation>
-    </message>
-    <message>
-        <source>患者未做检查！</source>
-        <translation> – pacientul nu a fost încă examinat!</translation>
-    </message>
-    <message>
-        <source>心电报告审核</source>
-        <translation>Validare raport ECG</translation>
-    </message>
-    <message>
-        <source>心电报告诊断</source>
-        <translation>Interpretare raport ECG</translation>
     </message>
     <message>
         <source>报告审核</source>
@@ -146,10 +122,6 @@
         <translation>ID pacient </translation>
     </message>
     <message>
-        <source>已做过检查！</source>
-        <translation>– examinarea a fost deja efectuată!</translation>
-    </message>
-    <message>
         <source>报告管理</source>
         <translation>Rapoarte</translation>
     </message>
@@ -174,16 +146,48 @@
         <translation>Adăugarea raportului ECG a eșuat!</translation>
     </message>
     <message>
-        <source>患者已做检查！</source>
-        <translation> – pacientul a fost deja examinat!</translation>
-    </message>
-    <message>
         <source>心电报告已修改，是否保存？</source>
         <translation>Raportul ECG a fost modificat. Îl salvați?</translation>
     </message>
     <message>
         <source>重新分析</source>
         <translation> reanaliză</translation>
+    </message>
+    <message>
+        <source>“%1”患者已做检查！</source>
+        <translation>„%1” – pacientul a fost deja examinat!</translation>
+    </message>
+    <message>
+        <source>病人号“%1”已做过检查！</source>
+        <translation>ID pacient „%1”– examinarea a fost deja efectuată!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息完成！</source>
+        <translation>【Actualizare】Date utilizator finalizată!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息失败！</source>
+        <translation>【Actualizare】Date utilizator eșec!</translation>
+    </message>
+    <message>
+        <source>“%1”患者未做检查！</source>
+        <translation>„%1” – pacientul nu a fost încă examinat!</translation>
+    </message>
+    <message>
+        <source>心电报告审核完成！</source>
+        <translation>Validare raport ECG finalizată!</translation>
+    </message>
+    <message>
+        <source>心电报告审核失败！</source>
+        <translation>Validare raport ECG eșec!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断完成！</source>
+        <translation>Interpretare raport ECG finalizată!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断失败！</source>
+        <translation>Interpretare raport ECG eșec!</translation>
     </message>
 </context>
 <context>

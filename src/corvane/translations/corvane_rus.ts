@@ -32,18 +32,6 @@
         <translation>Обновление</translation>
     </message>
     <message>
-        <source>完成</source>
-        <translation> выполнено</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation> не удалось</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>!</translation>
-    </message>
-    <message>
         <source>系统设置</source>
         <translation>Настройки системы</translation>
     </message>
@@ -74,18 +62,6 @@
     <message>
         <source>”</source>
         <translation>»</translation>
-    </message>
-    <message>
-        <source>患者未做检查！</source>
-        <translation> не обследован!</translation>
-    </message>
-    <message>
-        <source>心电报告审核</source>
-        <translation>Проверка отчёта ЭКГ</translation>
-    </message>
-    <message>
-        <source>心电报告诊断</source>
-        <translation>Описание отчёта ЭКГ</translation>
     </message>
     <message>
         <source>报告审核</source>
@@ -146,10 +122,6 @@
         <translation>ID пациента </translation>
     </message>
     <message>
-        <source>已做过检查！</source>
-        <translation>уже обследован!</translation>
-    </message>
-    <message>
         <source>报告管理</source>
         <translation>Отчёты</translation>
     </message>
@@ -174,16 +146,48 @@
         <translation>Не удалось добавить отчёт ЭКГ!</translation>
     </message>
     <message>
-        <source>患者已做检查！</source>
-        <translation> уже обследован!</translation>
-    </message>
-    <message>
         <source>心电报告已修改，是否保存？</source>
         <translation>Отчёт ЭКГ изменён. Сохранить?</translation>
     </message>
     <message>
         <source>重新分析</source>
         <translation> повторный анализ</translation>
+    </message>
+    <message>
+        <source>“%1”患者已做检查！</source>
+        <translation>«%1» уже обследован!</translation>
+    </message>
+    <message>
+        <source>病人号“%1”已做过检查！</source>
+        <translation>ID пациента «%1»уже обследован!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息完成！</source>
+        <translation>【Обновление】Данные пользователя выполнено!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息失败！</source>
+        <translation>【Обновление】Данные пользователя не удалось!</translation>
+    </message>
+    <message>
+        <source>“%1”患者未做检查！</source>
+        <translation>«%1» не обследован!</translation>
+    </message>
+    <message>
+        <source>心电报告审核完成！</source>
+        <translation>Проверка отчёта ЭКГ выполнено!</translation>
+    </message>
+    <message>
+        <source>心电报告审核失败！</source>
+        <translation>Проверка отчёта ЭКГ не удалось!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断完成！</source>
+        <translation>Описание отчёта ЭКГ выполнено!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断失败！</source>
+        <translation>Описание отчёта ЭКГ не удалось!</translation>
     </message>
 </context>
 <context>

@@ -32,18 +32,6 @@
         <translation>Güncelleme</translation>
     </message>
     <message>
-        <source>完成</source>
-        <translation> tamamlandı</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation> başarısız</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>!</translation>
-    </message>
-    <message>
         <source>系统设置</source>
         <translation>Sistem ayarları</translation>
     </message>
@@ -74,18 +62,6 @@
     <message>
         <source>”</source>
         <translation>”</translation>
-    </message>
-    <message>
-        <source>患者未做检查！</source>
-        <translation> henüz tetkik edilmedi!</translation>
-    </message>
-    <message>
-        <source>心电报告审核</source>
-        <translation>EKG raporu onayı</translation>
-    </message>
-    <message>
-        <source>心电报告诊断</source>
-        <translation>EKG raporu tanısı</translation>
     </message>
     <message>
         <source>报告审核</source>
@@ -146,10 +122,6 @@
         <translation>Hasta No </translation>
     </message>
     <message>
-        <source>已做过检查！</source>
-        <translation>zaten tetkik edildi!</translation>
-    </message>
-    <message>
         <source>报告管理</source>
         <translation>Raporlar</translation>
     </message>
@@ -174,16 +146,48 @@
         <translation>EKG raporu eklenemedi!</translation>
     </message>
     <message>
-        <source>患者已做检查！</source>
-        <translation> zaten tetkik edildi!</translation>
-    </message>
-    <message>
         <source>心电报告已修改，是否保存？</source>
         <translation>EKG raporu değiştirildi. Kaydedilsin mi?</translation>
     </message>
     <message>
         <source>重新分析</source>
         <translation> yeniden analiz</translation>
+    </message>
+    <message>
+        <source>“%1”患者已做检查！</source>
+        <translation>“%1” zaten tetkik edildi!</translation>
+    </message>
+    <message>
+        <source>病人号“%1”已做过检查！</source>
+        <translation>Hasta No “%1”zaten tetkik edildi!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息完成！</source>
+        <translation>【Güncelleme】Kullanıcı bilgileri tamamlandı!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息失败！</source>
+        <translation>【Güncelleme】Kullanıcı bilgileri başarısız!</translation>
+    </message>
+    <message>
+        <source>“%1”患者未做检查！</source>
+        <translation>“%1” henüz tetkik edilmedi!</translation>
+    </message>
+    <message>
+        <source>心电报告审核完成！</source>
+        <translation>EKG raporu onayı tamamlandı!</translation>
+    </message>
+    <message>
+        <source>心电报告审核失败！</source>
+        <translation>EKG raporu onayı başarısız!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断完成！</source>
+        <translation>EKG raporu tanısı tamamlandı!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断失败！</source>
+        <translation>EKG raporu tanısı başarısız!</translation>
     </message>
 </context>
 <context>

@@ -32,18 +32,6 @@
         <translation>Оновлення</translation>
     </message>
     <message>
-        <source>完成</source>
-        <translation> виконано</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation> не вдалося</translation>
-    </message>
-    <message>
-        <source>！</source>
-        <translation>!</translation>
-    </message>
-    <message>
         <source>系统设置</source>
         <translation>Налаштування системи</translation>
     </message>
@@ -74,18 +62,6 @@
     <message>
         <source>”</source>
         <translation>»</translation>
-    </message>
-    <message>
-        <source>患者未做检查！</source>
-        <translation> не обстежено!</translation>
-    </message>
-    <message>
-        <source>心电报告审核</source>
-        <translation>Перевірка звіту ЕКГ</translation>
-    </message>
-    <message>
-        <source>心电报告诊断</source>
-        <translation>Опис звіту ЕКГ</translation>
     </message>
     <message>
         <source>报告审核</source>
@@ -146,10 +122,6 @@
         <translation>ID пацієнта </translation>
     </message>
     <message>
-        <source>已做过检查！</source>
-        <translation>уже обстежено!</translation>
-    </message>
-    <message>
         <source>报告管理</source>
         <translation>Звіти</translation>
     </message>
@@ -174,16 +146,48 @@
         <translation>Не вдалося додати звіт ЕКГ!</translation>
     </message>
     <message>
-        <source>患者已做检查！</source>
-        <translation> уже обстежено!</translation>
-    </message>
-    <message>
         <source>心电报告已修改，是否保存？</source>
         <translation>Звіт ЕКГ змінено. Зберегти?</translation>
     </message>
     <message>
         <source>重新分析</source>
         <translation> повторний аналіз</translation>
+    </message>
+    <message>
+        <source>“%1”患者已做检查！</source>
+        <translation>«%1» уже обстежено!</translation>
+    </message>
+    <message>
+        <source>病人号“%1”已做过检查！</source>
+        <translation>ID пацієнта «%1»уже обстежено!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息完成！</source>
+        <translation>【Оновлення】Дані користувача виконано!</translation>
+    </message>
+    <message>
+        <source>【更新】用户信息失败！</source>
+        <translation>【Оновлення】Дані користувача не вдалося!</translation>
+    </message>
+    <message>
+        <source>“%1”患者未做检查！</source>
+        <translation>«%1» не обстежено!</translation>
+    </message>
+    <message>
+        <source>心电报告审核完成！</source>
+        <translation>Перевірка звіту ЕКГ виконано!</translation>
+    </message>
+    <message>
+        <source>心电报告审核失败！</source>
+        <translation>Перевірка звіту ЕКГ не вдалося!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断完成！</source>
+        <translation>Опис звіту ЕКГ виконано!</translation>
+    </message>
+    <message>
+        <source>心电报告诊断失败！</source>
+        <translation>Опис звіту ЕКГ не вдалося!</translation>
     </message>
 </context>
 <context>

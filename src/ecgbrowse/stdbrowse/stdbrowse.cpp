@@ -74,16 +74,15 @@ EcgMeasure *StdBrowse::measureView() const
     return m_measure;
 }
 
-const QStringList &StdBrowse::speedItems()
+// Built at each call: the unit follows the language in force.
+QStringList StdBrowse::speedItems()
 {
-    static const QStringList items = UxEcgVocabulary::speedTexts();
-    return items;
+    return UxEcgVocabulary::speedTexts();
 }
 
-const QStringList &StdBrowse::gainItems()
+QStringList StdBrowse::gainItems()
 {
-    static const QStringList items = UxEcgVocabulary::gainTexts();
-    return items;
+    return UxEcgVocabulary::gainTexts();
 }
 
 QStringList StdBrowse::layoutItems(int leadCount)

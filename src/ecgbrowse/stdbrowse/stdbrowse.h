@@ -69,8 +69,8 @@ public:
     EcgMeasure *measureView() const;
 
     // The index tables of the tool row.
-    static const QStringList &speedItems();
-    static const QStringList &gainItems();
+    static QStringList speedItems();
+    static QStringList gainItems();
     static QStringList layoutItems(int leadCount);
     static double speedValue(int index);  // mm/s; 25 outside the table
     static double gainValue(int index);   // mm/mV; 10 outside 0-5

@@ -138,7 +138,7 @@ void EcgExport::updateProgress(int progress)
 {
     if (m_cancelled)
         return;
-    ui->plabel_text->setText(tr("正在导出") + QStringLiteral(" %1 ").arg(m_requestCount) + tr("份心电报告，请等待…"));
+    ui->plabel_text->setText(tr("正在导出 %1 份心电报告，请等待…").arg(m_requestCount));
     ui->plabel_id->setText(m_reportId);
     ui->plabel_progress->setText(QStringLiteral("%1%").arg(progress));
     ui->plabel_number->setText(QStringLiteral("%1").arg(m_requests.size() + 1));

@@ -24,14 +24,6 @@
         <translation>Експорт на ЕКГ файлове</translation>
     </message>
     <message>
-        <source>正在导出</source>
-        <translation>Експортиране:</translation>
-    </message>
-    <message>
-        <source>份心电报告，请等待…</source>
-        <translation>ЕКГ отчет(а), моля, изчакайте…</translation>
-    </message>
-    <message>
         <source>正在取消报告导出，请等待…</source>
         <translation>Отменяне на експорта на отчети, моля, изчакайте…</translation>
     </message>
@@ -42,6 +34,10 @@
     <message>
         <source>以下心电报告文件导出失败：</source>
         <translation>Следните файлове с ЕКГ отчети не са експортирани:</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 份心电报告，请等待…</source>
+        <translation>Експортиране: %1 ЕКГ отчет(а), моля, изчакайте…</translation>
     </message>
 </context>
 <context>

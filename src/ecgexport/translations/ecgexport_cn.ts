@@ -24,14 +24,6 @@
         <translation>心电文件导出</translation>
     </message>
     <message>
-        <source>正在导出</source>
-        <translation>正在导出</translation>
-    </message>
-    <message>
-        <source>份心电报告，请等待…</source>
-        <translation>份心电报告，请等待…</translation>
-    </message>
-    <message>
         <source>正在取消报告导出，请等待…</source>
         <translation>正在取消报告导出，请等待…</translation>
     </message>
@@ -42,6 +34,10 @@
     <message>
         <source>以下心电报告文件导出失败：</source>
         <translation>以下心电报告文件导出失败：</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 份心电报告，请等待…</source>
+        <translation>正在导出 %1 份心电报告，请等待…</translation>
     </message>
 </context>
 <context>

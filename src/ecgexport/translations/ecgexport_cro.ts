@@ -24,14 +24,6 @@
         <translation>Izvoz EKG datoteka</translation>
     </message>
     <message>
-        <source>正在导出</source>
-        <translation>Izvoz</translation>
-    </message>
-    <message>
-        <source>份心电报告，请等待…</source>
-        <translation>EKG nalaza, pričekajte…</translation>
-    </message>
-    <message>
         <source>正在取消报告导出，请等待…</source>
         <translation>Otkazivanje izvoza nalaza, pričekajte…</translation>
     </message>
@@ -42,6 +34,10 @@
     <message>
         <source>以下心电报告文件导出失败：</source>
         <translation>Sljedeće datoteke EKG nalaza nisu izvezene:</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 份心电报告，请等待…</source>
+        <translation>Izvoz %1 EKG nalaza, pričekajte…</translation>
     </message>
 </context>
 <context>

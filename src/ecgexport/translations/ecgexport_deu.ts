@@ -24,14 +24,6 @@
         <translation>EKG-Dateiexport</translation>
     </message>
     <message>
-        <source>正在导出</source>
-        <translation>Exportiere</translation>
-    </message>
-    <message>
-        <source>份心电报告，请等待…</source>
-        <translation>EKG-Befund(e), bitte warten…</translation>
-    </message>
-    <message>
         <source>正在取消报告导出，请等待…</source>
         <translation>Befundexport wird abgebrochen, bitte warten…</translation>
     </message>
@@ -42,6 +34,10 @@
     <message>
         <source>以下心电报告文件导出失败：</source>
         <translation>Folgende EKG-Befunddateien wurden nicht exportiert:</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 份心电报告，请等待…</source>
+        <translation>Exportiere %1 EKG-Befund(e), bitte warten…</translation>
     </message>
 </context>
 <context>

@@ -24,14 +24,6 @@
         <translation>ECG File Export</translation>
     </message>
     <message>
-        <source>正在导出</source>
-        <translation>Exporting</translation>
-    </message>
-    <message>
-        <source>份心电报告，请等待…</source>
-        <translation>ECG report(s), please wait…</translation>
-    </message>
-    <message>
         <source>正在取消报告导出，请等待…</source>
         <translation>Cancelling the report export, please wait…</translation>
     </message>
@@ -42,6 +34,10 @@
     <message>
         <source>以下心电报告文件导出失败：</source>
         <translation>These ECG report files were not exported:</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 份心电报告，请等待…</source>
+        <translation>Exporting ECG reports (%1), please wait…</translation>
     </message>
 </context>
 <context>

@@ -24,14 +24,6 @@
         <translation>Exportación de archivos de ECG</translation>
     </message>
     <message>
-        <source>正在导出</source>
-        <translation>Exportando</translation>
-    </message>
-    <message>
-        <source>份心电报告，请等待…</source>
-        <translation>informe(s) de ECG, espere…</translation>
-    </message>
-    <message>
         <source>正在取消报告导出，请等待…</source>
         <translation>Cancelando la exportación de informes, espere…</translation>
     </message>
@@ -42,6 +34,10 @@
     <message>
         <source>以下心电报告文件导出失败：</source>
         <translation>Los siguientes archivos de informe de ECG no se exportaron:</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 份心电报告，请等待…</source>
+        <translation>Exportando %1 informe(s) de ECG, espere…</translation>
     </message>
 </context>
 <context>

@@ -24,14 +24,6 @@
         <translation>Export de fichiers ECG</translation>
     </message>
     <message>
-        <source>正在导出</source>
-        <translation>Export de</translation>
-    </message>
-    <message>
-        <source>份心电报告，请等待…</source>
-        <translation>rapport(s) ECG, veuillez patienter…</translation>
-    </message>
-    <message>
         <source>正在取消报告导出，请等待…</source>
         <translation>Annulation de l'export des rapports, veuillez patienter…</translation>
     </message>
@@ -42,6 +34,10 @@
     <message>
         <source>以下心电报告文件导出失败：</source>
         <translation>Les fichiers de rapport ECG suivants n'ont pas été exportés:</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 份心电报告，请等待…</source>
+        <translation>Export de %1 rapport(s) ECG, veuillez patienter…</translation>
     </message>
 </context>
 <context>

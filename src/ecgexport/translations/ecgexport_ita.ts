@@ -24,14 +24,6 @@
         <translation>Esportazione file ECG</translation>
     </message>
     <message>
-        <source>正在导出</source>
-        <translation>Esportazione di</translation>
-    </message>
-    <message>
-        <source>份心电报告，请等待…</source>
-        <translation>referti ECG in corso, attendere…</translation>
-    </message>
-    <message>
         <source>正在取消报告导出，请等待…</source>
         <translation>Annullamento dell'esportazione dei referti, attendere…</translation>
     </message>
@@ -42,6 +34,10 @@
     <message>
         <source>以下心电报告文件导出失败：</source>
         <translation>I seguenti file di referto ECG non sono stati esportati:</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 份心电报告，请等待…</source>
+        <translation>Esportazione di %1 referti ECG in corso, attendere…</translation>
     </message>
 </context>
 <context>

@@ -24,14 +24,6 @@
         <translation>Eksport plików EKG</translation>
     </message>
     <message>
-        <source>正在导出</source>
-        <translation>Eksportowanie</translation>
-    </message>
-    <message>
-        <source>份心电报告，请等待…</source>
-        <translation>raport(ów) EKG, proszę czekać…</translation>
-    </message>
-    <message>
         <source>正在取消报告导出，请等待…</source>
         <translation>Anulowanie eksportu raportów, proszę czekać…</translation>
     </message>
@@ -42,6 +34,10 @@
     <message>
         <source>以下心电报告文件导出失败：</source>
         <translation>Nie wyeksportowano następujących plików raportów EKG:</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 份心电报告，请等待…</source>
+        <translation>Eksportowanie %1 raport(ów) EKG, proszę czekać…</translation>
     </message>
 </context>
 <context>

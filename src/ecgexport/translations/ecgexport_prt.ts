@@ -24,14 +24,6 @@
         <translation>Exportação de arquivos de ECG</translation>
     </message>
     <message>
-        <source>正在导出</source>
-        <translation>Exportando</translation>
-    </message>
-    <message>
-        <source>份心电报告，请等待…</source>
-        <translation>laudo(s) de ECG, aguarde…</translation>
-    </message>
-    <message>
         <source>正在取消报告导出，请等待…</source>
         <translation>Cancelando a exportação dos laudos, aguarde…</translation>
     </message>
@@ -42,6 +34,10 @@
     <message>
         <source>以下心电报告文件导出失败：</source>
         <translation>Os seguintes arquivos de laudo de ECG não foram exportados:</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 份心电报告，请等待…</source>
+        <translation>Exportando %1 laudo(s) de ECG, aguarde…</translation>
     </message>
 </context>
 <context>

@@ -24,14 +24,6 @@
         <translation>Export fișiere ECG</translation>
     </message>
     <message>
-        <source>正在导出</source>
-        <translation>Se exportă</translation>
-    </message>
-    <message>
-        <source>份心电报告，请等待…</source>
-        <translation>raport(e) ECG, vă rugăm așteptați…</translation>
-    </message>
-    <message>
         <source>正在取消报告导出，请等待…</source>
         <translation>Se anulează exportul rapoartelor, vă rugăm așteptați…</translation>
     </message>
@@ -42,6 +34,10 @@
     <message>
         <source>以下心电报告文件导出失败：</source>
         <translation>Următoarele fișiere de raport ECG nu au fost exportate:</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 份心电报告，请等待…</source>
+        <translation>Se exportă %1 raport(e) ECG, vă rugăm așteptați…</translation>
     </message>
 </context>
 <context>

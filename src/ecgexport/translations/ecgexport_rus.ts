@@ -24,14 +24,6 @@
         <translation>Экспорт файлов ЭКГ</translation>
     </message>
     <message>
-        <source>正在导出</source>
-        <translation>Идёт экспорт:</translation>
-    </message>
-    <message>
-        <source>份心电报告，请等待…</source>
-        <translation>отчёт(ов) ЭКГ, подождите…</translation>
-    </message>
-    <message>
         <source>正在取消报告导出，请等待…</source>
         <translation>Отмена экспорта отчётов, подождите…</translation>
     </message>
@@ -42,6 +34,10 @@
     <message>
         <source>以下心电报告文件导出失败：</source>
         <translation>Следующие файлы отчётов ЭКГ не экспортированы:</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 份心电报告，请等待…</source>
+        <translation>Идёт экспорт: %1 отчёт(ов) ЭКГ, подождите…</translation>
     </message>
 </context>
 <context>

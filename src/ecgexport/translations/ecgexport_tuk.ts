@@ -24,14 +24,6 @@
         <translation>EKG dosyası dışa aktarma</translation>
     </message>
     <message>
-        <source>正在导出</source>
-        <translation>Dışa aktarılıyor:</translation>
-    </message>
-    <message>
-        <source>份心电报告，请等待…</source>
-        <translation>EKG raporu, lütfen bekleyin…</translation>
-    </message>
-    <message>
         <source>正在取消报告导出，请等待…</source>
         <translation>Rapor dışa aktarımı iptal ediliyor, lütfen bekleyin…</translation>
     </message>
@@ -42,6 +34,10 @@
     <message>
         <source>以下心电报告文件导出失败：</source>
         <translation>Şu EKG rapor dosyaları dışa aktarılamadı:</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 份心电报告，请等待…</source>
+        <translation>Dışa aktarılıyor: %1 EKG raporu, lütfen bekleyin…</translation>
     </message>
 </context>
 <context>

@@ -24,14 +24,6 @@
         <translation>Експорт файлів ЕКГ</translation>
     </message>
     <message>
-        <source>正在导出</source>
-        <translation>Триває експорт:</translation>
-    </message>
-    <message>
-        <source>份心电报告，请等待…</source>
-        <translation>звіт(ів) ЕКГ, зачекайте…</translation>
-    </message>
-    <message>
         <source>正在取消报告导出，请等待…</source>
         <translation>Скасування експорту звітів, зачекайте…</translation>
     </message>
@@ -42,6 +34,10 @@
     <message>
         <source>以下心电报告文件导出失败：</source>
         <translation>Такі файли звітів ЕКГ не експортовано:</translation>
+    </message>
+    <message>
+        <source>正在导出 %1 份心电报告，请等待…</source>
+        <translation>Триває експорт: %1 звіт(ів) ЕКГ, зачекайте…</translation>
     </message>
 </context>
 <context>

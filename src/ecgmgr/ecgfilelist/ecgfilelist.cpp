@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QDebug>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -218,6 +219,7 @@ void EcgFileList::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         retranslateTexts();
         showEcgInfo();
+        updateColumnWidth(); // the new headings may be longer
     }
     QWidget::changeEvent(event);
 }
@@ -370,8 +372,23 @@ void EcgFileList::updateColumnWidth()
 {
     UxPlot::setBackgroundColor(this, QColor(QStringLiteral("#ffffff")));
     const int width = ui->tableWidget->width();
+    // A column is never narrower than its heading: the table scrolls
+    // sideways anyway, and a longer word of another language must not be cut.
+    const QHeaderView *header = ui->tableWidget->horizontalHeader();
     for (int c = 0; c < ColumnCount; ++c)
-        ui->tableWidget->setColumnWidth(c, int(columnShares[c] * width));
+        ui->tableWidget->setColumnWidth(c, qMax(int(columnShares[c] * width), header->sectionSizeHint(c)));
+    // Nor is the status column narrower than its cell with the longest status:
+    // picture, text and the blank picture after it.
+    if (QWidget *cell = ui->tableWidget->cellWidget(0, ColStatus)) {
+        const QFontMetrics metrics(cell->findChild<QLabel *>(QLatin1String(statusTextName))->font());
+        int text = 0;
+        for (const char *status : statusTexts)
+            text = qMax(text, metrics.horizontalAdvance(tr(status)));
+        const int pictures = 2 * QPixmap(imagePath(spaceIcon)).width() + 2 * statusCellSpacing;
+        const int needed = text + pictures + 2 * ui->tableWidget->frameWidth() + 4;
+        if (ui->tableWidget->columnWidth(ColStatus) < needed)
+            ui->tableWidget->setColumnWidth(ColStatus, needed);
+    }
     ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
 }
 

@@ -150,7 +150,7 @@
     <message>
         <source>登记</source>
         <comment>register button</comment>
-        <translation>Регистрирай</translation>
+        <translation>Регистр.</translation>
     </message>
     <message>
         <source>修改</source>

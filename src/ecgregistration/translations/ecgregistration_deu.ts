@@ -150,7 +150,7 @@
     <message>
         <source>登记</source>
         <comment>register button</comment>
-        <translation>Registrieren</translation>
+        <translation>Erfassen</translation>
     </message>
     <message>
         <source>修改</source>

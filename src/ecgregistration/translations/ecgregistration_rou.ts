@@ -150,7 +150,7 @@
     <message>
         <source>登记</source>
         <comment>register button</comment>
-        <translation>Înregistrează</translation>
+        <translation>Înscrie</translation>
     </message>
     <message>
         <source>修改</source>

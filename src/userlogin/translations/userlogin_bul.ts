@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>Четене на данните на влезлия потребител</translation>
     </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Затваряне] Meridel Veltrin</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>获取登录用户信息</translation>
     </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>【退出】Meridel Veltrin</translation>
+    </message>
 </context>
 </TS>

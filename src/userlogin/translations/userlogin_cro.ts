@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>Čitanje podataka o prijavljenom korisniku</translation>
     </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Izlaz] Meridel Veltrin</translation>
+    </message>
 </context>
 </TS>

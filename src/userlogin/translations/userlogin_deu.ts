@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>Daten des angemeldeten Benutzers gelesen</translation>
     </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Beenden] Meridel Veltrin</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>Read the login user information</translation>
     </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Exit] Meridel Veltrin</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>Leer la información del usuario conectado</translation>
     </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Salir] Meridel Veltrin</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>Lecture des informations de l'utilisateur connecté</translation>
     </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Quitter] Meridel Veltrin</translation>
+    </message>
 </context>
 </TS>

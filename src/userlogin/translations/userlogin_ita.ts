@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>Letti i dati dell'utente connesso</translation>
     </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Uscita] Meridel Veltrin</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>Odczyt danych zalogowanego użytkownika</translation>
     </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Zamknięcie] Meridel Veltrin</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>Ler as informações do usuário conectado</translation>
     </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Fechar] Meridel Veltrin</translation>
+    </message>
 </context>
 </TS>

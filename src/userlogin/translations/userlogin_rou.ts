@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>Citirea datelor utilizatorului conectat</translation>
     </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Ieșire] Meridel Veltrin</translation>
+    </message>
 </context>
 </TS>

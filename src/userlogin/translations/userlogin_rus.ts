@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>Чтение данных вошедшего пользователя</translation>
     </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Завершение] Meridel Veltrin</translation>
+    </message>
 </context>
 </TS>

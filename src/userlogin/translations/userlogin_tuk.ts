@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>Giriş yapan kullanıcının bilgileri okundu</translation>
     </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Çıkış] Meridel Veltrin</translation>
+    </message>
 </context>
 </TS>

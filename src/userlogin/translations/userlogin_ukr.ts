@@ -71,5 +71,9 @@
         <source>获取登录用户信息</source>
         <translation>Читання даних користувача, що ввійшов</translation>
     </message>
+    <message>
+        <source>【退出】Meridel Veltrin</source>
+        <translation>[Завершення] Meridel Veltrin</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,13 @@ Ovaj je softver namijenjen kvalificiranom medicinskom osoblju; svaki dijagnostiÄ
         <source>å¤©</source>
         <translation>dana</translation>
     </message>
+    <message>
+        <source>mm/s</source>
+        <translation>mm/s</translation>
+    </message>
+    <message>
+        <source>mm/mV</source>
+        <translation>mm/mV</translation>
+    </message>
 </context>
 </TS>

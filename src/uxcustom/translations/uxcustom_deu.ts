@@ -217,5 +217,13 @@ Diese Software ist für qualifiziertes medizinisches Personal bestimmt; jeder Be
         <source>天</source>
         <translation>Tage</translation>
     </message>
+    <message>
+        <source>mm/s</source>
+        <translation>mm/s</translation>
+    </message>
+    <message>
+        <source>mm/mV</source>
+        <translation>mm/mV</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,13 @@ This software is intended for qualified medical staff; every diagnostic conclusi
         <source>天</source>
         <translation>days</translation>
     </message>
+    <message>
+        <source>mm/s</source>
+        <translation>mm/s</translation>
+    </message>
+    <message>
+        <source>mm/mV</source>
+        <translation>mm/mV</translation>
+    </message>
 </context>
 </TS>

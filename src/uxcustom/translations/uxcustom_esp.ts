@@ -217,5 +217,13 @@ Este software está destinado a personal sanitario cualificado; toda conclusión
         <source>天</source>
         <translation>días</translation>
     </message>
+    <message>
+        <source>mm/s</source>
+        <translation>mm/s</translation>
+    </message>
+    <message>
+        <source>mm/mV</source>
+        <translation>mm/mV</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,13 @@ Ce logiciel est destiné au personnel médical qualifié; toute conclusion diagn
         <source>天</source>
         <translation>jours</translation>
     </message>
+    <message>
+        <source>mm/s</source>
+        <translation>mm/s</translation>
+    </message>
+    <message>
+        <source>mm/mV</source>
+        <translation>mm/mV</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,13 @@ Questo software è destinato a personale sanitario qualificato; ogni conclusione
         <source>天</source>
         <translation>giorni</translation>
     </message>
+    <message>
+        <source>mm/s</source>
+        <translation>mm/s</translation>
+    </message>
+    <message>
+        <source>mm/mV</source>
+        <translation>mm/mV</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,13 @@ Oprogramowanie jest przeznaczone dla wykwalifikowanego personelu medycznego; ka≈
         <source>Â§©</source>
         <translation>dni</translation>
     </message>
+    <message>
+        <source>mm/s</source>
+        <translation>mm/s</translation>
+    </message>
+    <message>
+        <source>mm/mV</source>
+        <translation>mm/mV</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,13 @@ Este software destina-se a profissionais de saúde qualificados; toda conclusão
         <source>天</source>
         <translation>dias</translation>
     </message>
+    <message>
+        <source>mm/s</source>
+        <translation>mm/s</translation>
+    </message>
+    <message>
+        <source>mm/mV</source>
+        <translation>mm/mV</translation>
+    </message>
 </context>
 </TS>

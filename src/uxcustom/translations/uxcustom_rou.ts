@@ -217,5 +217,13 @@ Acest software este destinat personalului medical calificat; orice concluzie dia
         <source>天</source>
         <translation>zile</translation>
     </message>
+    <message>
+        <source>mm/s</source>
+        <translation>mm/s</translation>
+    </message>
+    <message>
+        <source>mm/mV</source>
+        <translation>mm/mV</translation>
+    </message>
 </context>
 </TS>

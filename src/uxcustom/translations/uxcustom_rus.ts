@@ -217,5 +217,13 @@
         <source>天</source>
         <translation>дн.</translation>
     </message>
+    <message>
+        <source>mm/s</source>
+        <translation>мм/с</translation>
+    </message>
+    <message>
+        <source>mm/mV</source>
+        <translation>мм/мВ</translation>
+    </message>
 </context>
 </TS>

@@ -217,5 +217,13 @@ Bu yazılım yetkin sağlık personeli içindir; her tanısal sonuç bir hekim t
         <source>天</source>
         <translation>gün</translation>
     </message>
+    <message>
+        <source>mm/s</source>
+        <translation>mm/sn</translation>
+    </message>
+    <message>
+        <source>mm/mV</source>
+        <translation>mm/mV</translation>
+    </message>
 </context>
 </TS>

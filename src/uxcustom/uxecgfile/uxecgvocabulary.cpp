@@ -179,14 +179,16 @@ QStringList UxEcgVocabulary::gainTexts()
     return texts;
 }
 
+// Unit symbols follow each language's clinical usage (мм/с, мм/мВ), so they
+// are translated like any other text, at each call.
 QString UxEcgVocabulary::speedUnit()
 {
-    return QStringLiteral("mm/s");
+    return QCoreApplication::translate("UxEcgVocabulary", "mm/s");
 }
 
 QString UxEcgVocabulary::gainUnit()
 {
-    return QStringLiteral("mm/mV");
+    return QCoreApplication::translate("UxEcgVocabulary", "mm/mV");
 }
 
 QByteArray UxEcgVocabulary::layoutName(int layout)

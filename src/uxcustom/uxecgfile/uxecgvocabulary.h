@@ -76,7 +76,7 @@ public:
     // Every speed's or gain's text from first to last index.
     static QStringList speedTexts();
     static QStringList gainTexts();
-    // The units as shown after a number.
+    // The units as shown after a number, in the current language.
     static QString speedUnit();     // "mm/s"
     static QString gainUnit();      // "mm/mV"
 

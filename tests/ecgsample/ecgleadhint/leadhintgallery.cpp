@@ -28,9 +28,9 @@ int main(int argc, char **argv)
     for (int system = 0; system < 8; ++system)
         pairs.append({ 12, system });
 
-    for (int language : { 0, 1 }) {
+    for (int language : galleryLanguages()) {
         UxAppLanguage::instance()->setLanguage(language);
-        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        const QString suffix = galleryLanguageTag(language);
 
         // The window's translucent border shows on a page of the screen's
         // colour, as it does over the acquisition screen.

@@ -49,11 +49,11 @@ int main(int argc, char **argv)
         QFile::link((*device)->portPath(), port);
     };
 
-    for (int language : { 0, 1 }) {
+    for (int language : galleryLanguages()) {
         for (const char *module : { "ecgsample", "uxcustom", "uxhintwindow" })
             UxAppLanguage::instance()->addModule(QLatin1String(module));
         UxAppLanguage::instance()->setLanguage(language);
-        const QString suffix = language == 0 ? QStringLiteral("cn") : QStringLiteral("en");
+        const QString suffix = galleryLanguageTag(language);
         const auto save = [&](QWidget *w, const char *name) {
             w->grab().save(QStringLiteral("%1/ecgstdsample_%2_%3.png").arg(out, QLatin1String(name), suffix));
         };
