@@ -1,16 +1,20 @@
 // Grabs what the user sees of an examination, to look at it.
 //
-//   acquisitiongrab <program directory> <output directory>
+//   acquisitiongrab <program directory> <output directory> <record .hea>
+//                   [zelseries|orvo|brantal|bluetooth] [cn|en]
 //       starts the workstation in this process on a copy of the program
-//       directory, with the Zel series machine simulated on a pty as the
-//       acquisition device; logs in as a user made for the grab, registers a
-//       patient with "回到采集界面", grabs the acquisition page before and
-//       while recording, waits for the saved record and grabs the report list
-//       showing the examined patient.
+//       directory, in the chosen language, with the chosen acquisition device
+//       simulated in real time (the serial ones on a pty, the Orvo machine
+//       over TCP at 127.0.0.12); logs in as a user made for the grab,
+//       registers a patient with "回到采集界面", grabs the acquisition page
+//       before and while recording, waits for the saved record and grabs the
+//       report list showing the examined patient. The files are named
+//       <screen>-<device>-<language>.png.
 // Run under xvfb-run; the screen grabs need a real X server.
 
 #include "corvane.h"
 #include "devicesimulator.h"
+#include "orvonetsimulator.h"
 #include "ecgsample.h"
 #include "ecgstdsample.h"
 #include "ecgtoolbar.h"
@@ -24,6 +28,8 @@
 #include "uxsingleinstance.h"
 
 #include <QtWidgets>
+
+#include <memory>
 
 using namespace programgrab;
 
@@ -51,8 +57,14 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        fprintf(stderr, "usage: acquisitiongrab <program directory> <output directory> <record .hea>\n");
+    const QStringList devices{ QStringLiteral("zelseries"), QStringLiteral("orvo"), QStringLiteral("brantal"),
+                               QStringLiteral("bluetooth") };
+    const QString deviceName = args.size() > 4 ? args.at(4) : devices.first();
+    const QString language = args.size() > 5 ? args.at(5) : QStringLiteral("cn");
+    if (args.size() < 4 || args.size() > 6 || !devices.contains(deviceName)
+        || (language != QLatin1String("cn") && language != QLatin1String("en"))) {
+        fprintf(stderr, "usage: acquisitiongrab <program directory> <output directory> <record .hea> "
+                        "[zelseries|orvo|brantal|bluetooth] [cn|en]\n");
         return 2;
     }
     QTemporaryDir appDir;
@@ -63,19 +75,47 @@ int main(int argc, char **argv)
     qputenv("VELTRIN_APP_DIR", appDir.path().toLocal8Bit());
     app.setQuitOnLastWindowClosed(false);
     UxAppFont::apply();
+    {
+        QFile file(appDir.filePath(QStringLiteral("config/language.json")));
+        if (!file.open(QIODevice::WriteOnly))
+            return fail("language.json");
+        file.write(language == QLatin1String("en") ? R"({"LanguageSetting": {"Language": 1}})"
+                                                   : R"({"LanguageSetting": {"Language": 0}})");
+    }
+    const auto png = [&](const char *screen) {
+        return outDir + QStringLiteral("/%1-%2-%3.png").arg(QLatin1String(screen), deviceName, language);
+    };
 
-    // The device: the Zel series machine in real time, looping its recording.
+    // The device in real time, looping its recording.
     EcgSourceSignal source;
     if (!source.load(args.at(3), EcgSourceSignal::standardLeads()))
         return fail("recording not loaded");
     SimulatorOptions options;
     options.passes = 0;
-    DeviceSimulator device(DeviceSimulator::ZelSeriesDevice, &source, options);
-    if (!device.start())
-        return fail("simulator not started");
-    const QJsonObject sample{ { "DeviceType", 2 },
-                              { "SerialPort", device.portPath() },
-                              { "SerialPortConf", "921600,8,1,None,None" } };
+    std::unique_ptr<DeviceSimulator> device;
+    std::unique_ptr<OrvoNetSimulator> machine;
+    QJsonObject sample;
+    if (deviceName == QLatin1String("orvo")) {
+        OrvoNetSimulator::Options netOptions;
+        netOptions.address = QHostAddress(QStringLiteral("127.0.0.12"));
+        netOptions.port = 9998;   // the settings' port of Orvo machines
+        machine.reset(new OrvoNetSimulator(&source, netOptions));
+        if (!machine->start())
+            return fail("simulator not started");
+        sample = QJsonObject{ { "DeviceType", 0 }, { "ConnectType", 0 }, { "NetIp", "127.0.0.12" },
+                              { "NetPort", 9998 } };
+    } else {
+        const int index = devices.indexOf(deviceName);
+        const DeviceSimulator::Kind kinds[] = { DeviceSimulator::ZelSeriesDevice, DeviceSimulator::ZelSeriesDevice,
+                                                DeviceSimulator::EcgDaqDevice, DeviceSimulator::BluetoothDaqDevice };
+        const int deviceTypes[] = { 2, 0, 1, 5 };
+        device.reset(new DeviceSimulator(kinds[index], &source, options));
+        if (!device->start())
+            return fail("simulator not started");
+        sample = QJsonObject{ { "DeviceType", deviceTypes[index] },
+                              { "SerialPort", device->portPath() },
+                              { "SerialPortConf", index == 3 ? "115200,8,1,None,None" : "921600,8,1,None,None" } };
+    }
     const QJsonObject report{ { "SavePath", appDir.filePath(QStringLiteral("ecg")) } };
     QFile config(appDir.filePath(QStringLiteral("config/corvane.json")));
     if (!config.open(QIODevice::WriteOnly))
@@ -99,8 +139,8 @@ int main(int argc, char **argv)
     if (!frame)
         return fail("no main window");
     frame->showMaximized();
-    settle(60); // the quick ECG page runs its sweep
-    grabScreen(outDir + QStringLiteral("/quickecg.png"));
+    run(3000); // the quick ECG page runs its sweep
+    grabScreen(png("quickecg"));
 
     auto *mainWindow = frame->findChild<Corvane *>();
     mainWindow->toolBar()->findChild<QToolButton *>(QStringLiteral("ptbtn_checkin"))->click();
@@ -112,25 +152,25 @@ int main(int argc, char **argv)
     registration->findChild<QLineEdit *>(QStringLiteral("pledit_name"))->setText(QStringLiteral("王芳"));
     registration->findChild<QComboBox *>(QStringLiteral("pcbbox_operate"))->setCurrentIndex(2);
     settle();
-    grabScreen(outDir + QStringLiteral("/registration.png"));
+    grabScreen(png("registration"));
     // Answers the registration's confirmation, which would wait for a click.
     UxHintWindow::instance()->setTestMode(true);
     registration->findChild<QPushButton *>(QStringLiteral("pbtn_register"))->click();
     run(4000); // the device starts and the sweep fills
-    grabScreen(outDir + QStringLiteral("/acquisition.png"));
+    grabScreen(png("acquisition"));
 
     EcgSample *page = mainWindow->samplePage();
     if (!page || !page->stdSample())
         return fail("no acquisition page");
     page->stdSample()->findChild<QAbstractButton *>(QStringLiteral("ptbtn_sample"))->click();
     run(5000); // five seconds into the recording
-    grabScreen(outDir + QStringLiteral("/recording.png"));
+    grabScreen(png("recording"));
     for (int i = 0; i < 400 && mainWindow->functionIndex() != Corvane::ReportPage; ++i)
-        settle(1);
+        run(50);
     if (mainWindow->functionIndex() != Corvane::ReportPage)
         return fail("the record was not saved");
     settle(40);
-    grabScreen(outDir + QStringLiteral("/reportlist.png"));
+    grabScreen(png("reportlist"));
 
     mainWindow->toolBar()->findChild<QToolButton *>(QStringLiteral("ptbtn_exit"))->click();
     settle();

@@ -1,6 +1,9 @@
 #include "corvane.h"
 
 #include "devicesimulator.h"
+#include "ecg_anasys.h"
+#include "orvonetsimulator.h"
+#include "samplesettingconfig.h"
 #include "ecgbrowse.h"
 #include "ecgexport.h"
 #include "ecgexportthread.h"
@@ -12,6 +15,7 @@
 #include "ecgmgr.h"
 #include "ecgsetting.h"
 #include "ecgsample.h"
+#include "ecgstdfile.h"
 #include "ecgstdsample.h"
 #include "ecgstdsamplewidget.h"
 #include "ecgtags.h"
@@ -47,6 +51,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextCodec>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QXmlStreamReader>
 
@@ -287,6 +292,8 @@ private slots:
     void readmeSimulatorRoad();
     void automaticAndListExport();
     void quickEcgLoopWhileExporting();
+    void quickEcgFromEachDevice();
+    void bluetoothCardVersionInSettings();
 
 private:
     // Adds the export section to the settings written by startDevice: the
@@ -295,15 +302,35 @@ private:
     void addExportSettings(int formats);
     // Starts a simulated device of a kind and points the acquisition settings
     // at its port.
-    void startDevice(DeviceSimulator::Kind kind, int deviceType);
+    void startDevice(DeviceSimulator::Kind kind, int deviceType, const SimulatorOptions &options = fastOptions());
+    // Starts the Orvo network machine at an address of its own and points
+    // the acquisition settings at it.
+    void startNetworkMachine(const QString &address);
+    void writeSampleSettings(const QJsonObject &sample);
+    // Whether the simulated device (serial or network) streams.
+    bool deviceStreaming() const
+    {
+        return (m_device && m_device->isStreaming()) || (m_machine && m_machine->isStreaming());
+    }
+    static SimulatorOptions fastOptions()
+    {
+        SimulatorOptions options;
+        options.fast = true;
+        options.passes = 0;
+        return options;
+    }
     // Records one examination on the shown acquisition page and waits until
     // the main window has taken it over.
     void recordOnce(Corvane *w);
+    // One quick ECG from a device of the NewDevice kind, the recorded-th of
+    // the test.
+    void quickEcgFrom(int device, double sourceRate, int recorded);
     QString dbPath(Corvane *w) const { return QFileInfo(w->savePath()).path() + QStringLiteral("/ecgmgr.db"); }
 
     EcgSourceSignal m_source;
     std::unique_ptr<UserMgrTestEnv> m_env;
     std::unique_ptr<DeviceSimulator> m_device;
+    std::unique_ptr<OrvoNetSimulator> m_machine;
 };
 
 void TstCorvaneExamination::initTestCase()
@@ -333,20 +360,40 @@ void TstCorvaneExamination::cleanup()
     flushDeletes();
     EcgDataCollect::instance()->release();
     m_device.reset();
+    m_machine.reset();
     EcgStdSample::setStorageQuery(EcgStdSample::StorageQuery());
     m_env.reset();
 }
 
-void TstCorvaneExamination::startDevice(DeviceSimulator::Kind kind, int deviceType)
+void TstCorvaneExamination::startDevice(DeviceSimulator::Kind kind, int deviceType, const SimulatorOptions &options)
 {
-    SimulatorOptions options;
-    options.fast = true;
-    options.passes = 0;
     m_device.reset(new DeviceSimulator(kind, &m_source, options));
     QVERIFY(m_device->start());
-    const QJsonObject sample{ { "DeviceType", deviceType },
-                              { "SerialPort", m_device->portPath() },
-                              { "SerialPortConf", "921600,8,1,None,None" } };
+    // The Bluetooth card's baud rate is one the settings list.
+    const QString conf = kind == DeviceSimulator::BluetoothDaqDevice ? QStringLiteral("115200,8,1,None,None")
+                                                                     : QStringLiteral("921600,8,1,None,None");
+    writeSampleSettings(QJsonObject{ { "DeviceType", deviceType },
+                                     { "SerialPort", m_device->portPath() },
+                                     { "SerialPortConf", conf } });
+}
+
+void TstCorvaneExamination::startNetworkMachine(const QString &address)
+{
+    OrvoNetSimulator::Options options;
+    options.address = QHostAddress(address);
+    options.port = SampleSettingConfig::DefaultNetPort;
+    m_machine.reset(new OrvoNetSimulator(&m_source, options));
+    QString error;
+    QVERIFY2(m_machine->start(&error), qPrintable(error));
+    // The settings keep the Orvo machines' port whatever is stored.
+    writeSampleSettings(QJsonObject{ { "DeviceType", int(SampleSettingInfo::DeviceOrvo) },
+                                     { "ConnectType", int(SampleSettingInfo::ConnectTcp) },
+                                     { "NetIp", address },
+                                     { "NetPort", 1 } });
+}
+
+void TstCorvaneExamination::writeSampleSettings(const QJsonObject &sample)
+{
     const QJsonObject report{ { "SavePath", m_env->filePath(QStringLiteral("records")) } };
     const QJsonObject root{ { "CorvaneSettingSample", QJsonObject{ { "ReportSetting", report },
                                                                    { "SampleSetting", sample } } } };
@@ -377,7 +424,7 @@ void TstCorvaneExamination::recordOnce(Corvane *w)
     QTRY_VERIFY_WITH_TIMEOUT(EcgDataCollect::instance()->driver(EcgDataCollect::instance()->kind())
                                  && EcgDataCollect::instance()->driver(EcgDataCollect::instance()->kind())->isOpened(),
                              recordingTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(m_device->isStreaming(), recordingTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(deviceStreaming(), recordingTimeoutMs);
     auto *sample = part<QAbstractButton>(page->stdSample(), "ptbtn_sample");
     sample->click();
     QCOMPARE(sample->text(), QStringLiteral("停止"));
@@ -1066,6 +1113,198 @@ void TstCorvaneExamination::quickEcgLoopWhileExporting()
                         + recordTime(w->savePath() + QLatin1Char('/') + record) + QStringLiteral(".json");
     QCOMPARE(QDir(m_env->filePath(QStringLiteral("export"))).entryList(QDir::Files, QDir::Name), expected);
     QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+}
+
+namespace {
+
+// The device kinds a quick ECG is recorded from, by how they are simulated.
+enum NewDevice { BrantalCard, OrvoMachine, BluetoothCard };
+
+// The rate the side bar shows, or 0 while it shows none.
+int shownHeartRate(EcgStdSample *page)
+{
+    const QString text =
+        QTextDocumentFragment::fromHtml(part<QLabel>(page, "plabel_heartrate_value")->text()).toPlainText().trimmed();
+    return text.toInt();
+}
+
+} // namespace
+
+// The quick ECG from each further device kind, one after the other in one
+// run, the network machine between two serial cards: every device kind
+// follows another, as when the settings change between two pages.
+void TstCorvaneExamination::quickEcgFromEachDevice()
+{
+    // The source's own rate, from its lead II.
+    QVector<qint16> leadII(m_source.sampleCount());
+    for (int n = 0; n < leadII.size(); ++n)
+        leadII[n] = qint16(m_source.microvolts(1, n));
+    int beats = 0;
+    int rrAverage = 0;
+    QCOMPARE(get_rwave_position(leadII.constData(), leadII.size(), nullptr, nullptr, &beats, &rrAverage), 1);
+    QVERIFY(rrAverage > 0);
+    const double sourceRate = 60000.0 / rrAverage;
+
+    int recorded = 0;
+    for (NewDevice device : { BrantalCard, OrvoMachine, BluetoothCard }) {
+        quickEcgFrom(device, sourceRate, ++recorded);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// One device: it is named in the settings and streams; the side bar comes to
+// the source's heart rate and shows it still at the end of the recording;
+// 10 s become a saved record with its emergency row (the recorded-th of the
+// run); the next quick-ECG page reads the device again. The Bluetooth card loses a packet during the
+// recording, which starts the countdown again from the full length.
+void TstCorvaneExamination::quickEcgFrom(int device, double sourceRate, int recorded)
+{
+    const QByteArray name = device == OrvoMachine ? "Orvo machine" : (device == BrantalCard ? "Brantal card" : "Bluetooth card");
+    qInfo("%s", name.constData());
+    int kind = KindOrvoNet;
+    m_device.reset();
+    m_machine.reset();
+    // In real time, as the Orvo machine always sends: a card's driver keeps a
+    // bounded receive buffer that a flood faster than the sweep would overrun.
+    SimulatorOptions options = fastOptions();
+    options.fast = false;
+    switch (device) {
+    case OrvoMachine:
+        // Tests running at the same time tell their machines apart by address:
+        // the port is the settings' fixed one.
+        startNetworkMachine(QStringLiteral("127.0.0.11"));
+        break;
+    case BrantalCard:
+        kind = KindEcgDaq;
+        startDevice(DeviceSimulator::EcgDaqDevice, int(SampleSettingInfo::DeviceBox), options);
+        break;
+    default:
+        kind = KindBluetoothDaq;
+        startDevice(DeviceSimulator::BluetoothDaqDevice, int(SampleSettingInfo::DeviceBluetoothBox), options);
+        break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    w->startPage();
+    QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
+    EcgSample *page = w->samplePage();
+    QVERIFY(page && page->stdSample());
+    EcgDataCollect *collect = EcgDataCollect::instance();
+    QTRY_COMPARE(collect->kind(), kind);
+    QTRY_VERIFY_WITH_TIMEOUT(collect->driver(kind) && collect->driver(kind)->isOpened(), recordingTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(deviceStreaming(), recordingTimeoutMs);
+    if (device == OrvoMachine)
+        QCOMPARE(collect->netConfig().ip, QStringLiteral("127.0.0.11"));
+    else
+        QCOMPARE(collect->serialConfig().portName, m_device->portPath());
+
+    // The side bar shows the source's rate (the live detector needs some
+    // beats first); nothing is lost meanwhile.
+    QSignalSpy losses(collect, &EcgDataCollect::sigDataLoss);
+    QTRY_VERIFY_WITH_TIMEOUT(std::abs(shownHeartRate(page->stdSample()) - sourceRate) <= 3.0, recordingTimeoutMs);
+    QCOMPARE(losses.count(), 0);
+
+    // The countdown's steps; a packet is lost three seconds in. At the last
+    // step the rate comes from this device's beats alone (the live rate keeps
+    // the intervals of the device before until they slide out).
+    QList<int> countdown;
+    int rateAtEnd = 0;
+    QPointer<EcgStdSample> recording = page->stdSample();
+    connect(EcgStdFile::instance(), &EcgStdFile::sigSaveFileTimeHint, this, [&](int seconds) {
+        if (device == BluetoothCard && seconds == 7 && !countdown.contains(7))
+            m_device->losePacket();
+        if (seconds == 1 && recording)
+            rateAtEnd = shownHeartRate(recording);
+        countdown << seconds;
+    });
+    recordOnce(w);
+    disconnect(EcgStdFile::instance(), &EcgStdFile::sigSaveFileTimeHint, this, nullptr);
+    if (QTest::currentTestFailed())
+        return;
+
+    QStringList records = QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files, QDir::Time);
+    QCOMPARE(records.size(), recorded);
+    QVERIFY(adviceText(w->savePath() + QLatin1Char('/') + records.first()) != QStringLiteral("<absent>"));
+    const QList<QVariantMap> rows = reportRows(dbPath(w));
+    QCOMPARE(rows.size(), recorded);
+    // The newest row holds the newest record.
+    QCOMPARE(rows.last().value("name").toString(), QStringLiteral("快速心电图"));
+    QCOMPARE(rows.last().value("checkStatus").toInt(), 1);
+    QCOMPARE(rows.last().value("fileName").toString(), records.first());
+
+    // The countdown runs 10 .. 1, and once more from 10 after a lost packet.
+    QVERIFY(!countdown.isEmpty());
+    QCOMPARE(countdown.first(), 10);
+    QCOMPARE(countdown.last(), 1);
+    int restarts = 0;
+    for (int i = 1; i < countdown.size(); ++i) {
+        if (countdown.at(i) > countdown.at(i - 1)) {
+            QCOMPARE(countdown.at(i), 10);
+            ++restarts;
+        } else {
+            QCOMPARE(countdown.at(i), countdown.at(i - 1) - 1);
+        }
+    }
+    const QString steps = QStringLiteral("countdown %1, %2 losses").arg(
+        [&] { QStringList t; for (int c : countdown) t << QString::number(c); return t.join(' '); }(),
+        QString::number(losses.count()));
+    QVERIFY2(restarts == (device == BluetoothCard ? 1 : 0), qPrintable(steps));
+    QCOMPARE(losses.count(), restarts);
+    QVERIFY2(std::abs(rateAtEnd - sourceRate) <= 3.0, qPrintable(QString::number(rateAtEnd)));
+
+    // The next quick-ECG page goes on reading the device.
+    EcgSample *next = w->samplePage();
+    QVERIFY(next && next->stdSample());
+    QTRY_VERIFY_WITH_TIMEOUT(next->stdSample()->findChild<EcgStdSampleWidget *>()->deviceRecordCount() > 500,
+                             recordingTimeoutMs);
+
+    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+
+    // The device was started by its command, and is sent the stop command
+    // when it is let go (the Bluetooth card has none).
+    collect->release();
+    const auto received = [&] { return device == OrvoMachine ? m_machine->received() : m_device->received(); };
+    const QByteArray start = QByteArray::fromHex(device == OrvoMachine ? "FE875D0201F2" : "FE5400000000");
+    QVERIFY2(received().startsWith(start), received().toHex(' ').constData());
+    if (device == BluetoothCard) {
+        QTest::qWait(100);
+        QVERIFY2(!received().contains(QByteArray::fromHex("FE5300000000")), received().toHex(' ').constData());
+    } else {
+        const QByteArray stop = QByteArray::fromHex(device == OrvoMachine ? "FE875D0202F2" : "FE5300000000");
+        QTRY_VERIFY2(received().endsWith(stop), received().toHex(' ').constData());
+    }
+}
+
+// The settings' version button asks the Bluetooth card named in the settings
+// and shows the three first parts of its answer.
+void TstCorvaneExamination::bluetoothCardVersionInSettings()
+{
+    startDevice(DeviceSimulator::BluetoothDaqDevice, int(SampleSettingInfo::DeviceBluetoothBox));
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    EcgSetting *setting = openSettings(w);
+    QVERIFY(setting);
+    QWidget *acquisition = setting->page(EcgSetting::PageSample);
+    QCOMPARE(part<QComboBox>(acquisition, "pcbbox_device_type")->currentIndex(),
+             int(SampleSettingInfo::DeviceBluetoothBox));
+    QCOMPARE(part<QComboBox>(acquisition, "pcbbox_serial_port")->currentText(), m_device->portPath());
+    QVERIFY(part<QLineEdit>(acquisition, "pledit_device_version")->text().isEmpty());
+    part<QPushButton>(acquisition, "pbtn_get_version")->click();
+    QCOMPARE(part<QLineEdit>(acquisition, "pledit_device_version")->text(), QStringLiteral("1.2.3"));
+    QVERIFY(m_device->received().contains("AT+SOFTWARE\r\n"));
+    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    part<QPushButton>(setting, "pbtn_cancle")->click();
+    flushDeletes();
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
 }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -275,7 +276,8 @@ void DeviceSimulator::appendFrame()
         // The counter runs 1..255, 0, 1, ...: the first packet after power-on is 1.
         const quint8 counter = quint8(m_frames % 256);
         m_sample += 2;
-        if (m_options.skipPacketsEvery > 0 && m_frames % (m_options.skipPacketsEvery + 1) == 0)
+        if ((m_options.skipPacketsEvery > 0 && m_frames % (m_options.skipPacketsEvery + 1) == 0)
+            || std::exchange(m_loseNextPacket, false))
             return;   // lost on the radio link
         frame = bluetoothDaqFrame(microvolts, m_statusBits, counter);
     } else if (m_kind == ZelSeriesDevice) {

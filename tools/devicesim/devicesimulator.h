@@ -66,6 +66,9 @@ public:
     bool start(QString *error = nullptr);
     // The device vanishes: both pty sides close.
     void unplug();
+    // Bluetooth card: the next packet is lost on the radio link (its counter
+    // is skipped), once.
+    void losePacket() { m_loseNextPacket = true; }
 
     QString portPath() const { return m_pty.slavePath(); }
     bool isStreaming() const { return m_streaming; }
@@ -115,6 +118,7 @@ private:
     QByteArray m_received;
     quint32 m_leadOffMask = 0;       // channels flattened
     quint32 m_statusBits = 0;        // lead-off flags of the box status
+    bool m_loseNextPacket = false;
     mutable QRandomGenerator m_noise;
 };
 

@@ -113,23 +113,41 @@ void OrvoNetSimulator::answerProbes()
     }
 }
 
+// The machine serves one workstation at a time, as the real one does: a
+// connection that comes while one is held waits in the listen queue and is
+// taken as soon as the held one closes. A workstation that reconnects (a new
+// acquisition page) closes its old connection and opens a new one at once;
+// both may be seen here in either order.
 void OrvoNetSimulator::acceptConnection()
 {
-    while (m_server->hasPendingConnections()) {
-        QTcpSocket *socket = m_server->nextPendingConnection();
-        if (m_client) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        m_client = socket;
-        m_commandsSeen = m_received.size();
-        connect(socket, &QTcpSocket::readyRead, this, &OrvoNetSimulator::readCommands);
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            setStreaming(false);
-            socket->deleteLater();
-        });
-    }
+    if (m_client || !m_server->hasPendingConnections())
+        return;
+    QTcpSocket *socket = m_server->nextPendingConnection();
+    m_client = socket;
+    m_commandsSeen = m_received.size();
+    connect(socket, &QTcpSocket::readyRead, this, &OrvoNetSimulator::readCommands);
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        // Commands that came with the hang-up (the stop command) still count.
+        if (m_client == socket)
+            readCommands();
+        clientGone(socket);
+    });
+    // Commands sent before the connection was taken wait in the socket.
+    if (socket->bytesAvailable() > 0)
+        readCommands();
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        clientGone(socket);
+}
+
+void OrvoNetSimulator::clientGone(QTcpSocket *socket)
+{
+    if (m_client != socket)
+        return;
+    m_client = nullptr;
+    setStreaming(false);
+    socket->deleteLater();
+    // The next workstation in the queue.
+    QMetaObject::invokeMethod(this, &OrvoNetSimulator::acceptConnection, Qt::QueuedConnection);
 }
 
 void OrvoNetSimulator::readCommands()

@@ -20,7 +20,9 @@ class QUdpSocket;
 // FE 87 5D 02 01 F2 it streams 1000 frames per second (AA BB, fourteen leads
 // and the status word, signed 16-bit values low byte first: I, II, V1..V6,
 // then V7..V5R from the Frank leads when the source has them), until the stop
-// command FE 87 5D 02 02 F2 or the connection's end.
+// command FE 87 5D 02 02 F2 or the connection's end. Like the machine, it
+// serves one connection at a time: a further one waits until the held one
+// closes, and is served then.
 //
 // Discovery: on its discovery port (UDP, at its address) it answers every
 // probe "$0000;100;$FFFF" to the sender with one code-1001 record per
@@ -67,6 +69,7 @@ signals:
 
 private:
     void acceptConnection();
+    void clientGone(QTcpSocket *socket);
     void readCommands();
     void produce();
     void answerProbes();

@@ -1,11 +1,14 @@
+#include "bluetoothdaqdecoder.h"
 #include "debugcapture.h"
 #include "decodertestutil.h"
 #include "devicesimulator.h"
 #include "ecg_anasys.h"
 #include "ecgdatacollect.h"
+#include "ecgdevicedriver.h"
 #include "ecgsamplebuilder.h"
 #include "ecgserialdriver.h"
 #include "ecgsilencewatchdog.h"
+#include "orvonetsimulator.h"
 #include "realtime_hr.h"
 #include "tempappdir.h"
 #include "testdata.h"
@@ -99,6 +102,9 @@ private slots:
     void unplugClearsHeartRateAndReconnectWorks();
     void boxRawCopyIsOffByDefaultAndCapped();
     void unreadStreamStaysWithinTheReceiveLimit();
+    void switchingDeviceReleasesTheOldLinkAndOpensTheNew_data();
+    void switchingDeviceReleasesTheOldLinkAndOpensTheNew();
+    void brokenNetworkLinkIsOpenedAgain();
 
 private:
     EcgSourceSignal m_source;
@@ -433,6 +439,143 @@ void TstEcgDataCollect::unreadStreamStaysWithinTheReceiveLimit()
     // The decoder finds the next frame start in what was kept.
     QByteArray out;
     QVERIFY(collect(&dispatcher, 50, &out));
+}
+
+namespace {
+
+// The Orvo machine, the Brantal card and the Bluetooth card streaming in
+// real time, each on a link of its own, and the dispatcher's settings for
+// them: what an acquisition page meets when the device kind is changed
+// between two pages.
+struct DeviceSet
+{
+    explicit DeviceSet(const EcgSourceSignal &source)
+        : brantal(DeviceSimulator::EcgDaqDevice, &source, realTime())
+        , bluetooth(DeviceSimulator::BluetoothDaqDevice, &source, realTime())
+        , machine(&source, machineOptions())
+    {
+        started = brantal.start() && bluetooth.start() && machine.start();
+    }
+
+    static SimulatorOptions realTime()
+    {
+        SimulatorOptions options;
+        options.passes = 0;
+        return options;
+    }
+    static OrvoNetSimulator::Options machineOptions()
+    {
+        OrvoNetSimulator::Options options;
+        options.address = QHostAddress(QStringLiteral("127.0.0.21"));
+        options.port = 0;
+        return options;
+    }
+
+    // What an acquisition page does when it opens: release whatever is
+    // open, hand over the settings, open the kind.
+    bool open(EcgDataCollect *dispatcher, int kind) const
+    {
+        dispatcher->release();
+        NetApiConfig net;
+        net.ip = machine.tcpPort() ? QStringLiteral("127.0.0.21") : QString();
+        net.port = machine.tcpPort();
+        dispatcher->setNetConfig(net);
+        dispatcher->setSerialConfig(portConfig(kind == KindEcgDaq ? brantal.portPath() : bluetooth.portPath()));
+        return dispatcher->init(kind);
+    }
+
+    // Whether the device of a kind is sending.
+    bool streaming(int kind) const
+    {
+        return kind == KindOrvoNet ? machine.isStreaming()
+                                   : (kind == KindEcgDaq ? brantal.isStreaming() : bluetooth.isStreaming());
+    }
+
+    DeviceSimulator brantal;
+    DeviceSimulator bluetooth;
+    OrvoNetSimulator machine;
+    bool started = false;
+};
+
+} // namespace
+
+void TstEcgDataCollect::switchingDeviceReleasesTheOldLinkAndOpensTheNew_data()
+{
+    QTest::addColumn<QVector<int>>("kinds");   // the kinds of consecutive pages
+    QTest::newRow("network, then serial") << QVector<int>{ KindOrvoNet, KindEcgDaq };
+    QTest::newRow("serial, then network") << QVector<int>{ KindBluetoothDaq, KindOrvoNet };
+    QTest::newRow("network twice") << QVector<int>{ KindOrvoNet, KindOrvoNet };
+    QTest::newRow("Bluetooth card twice") << QVector<int>{ KindBluetoothDaq, KindBluetoothDaq };
+    QTest::newRow("network, serial, network, serial")
+        << QVector<int>{ KindOrvoNet, KindBluetoothDaq, KindOrvoNet, KindEcgDaq };
+}
+
+// Each page's device opens and delivers, the one before it is let go (a
+// device with a stop command gets it), and no page inherits the previous
+// link's state: no lost packet and no broken link is reported on the way.
+// The Bluetooth card has no stop command and counts on while its port is
+// closed; its next page starts a new count.
+void TstEcgDataCollect::switchingDeviceReleasesTheOldLinkAndOpensTheNew()
+{
+    QFETCH(QVector<int>, kinds);
+    BluetoothDaqDecoder::resetCardState();
+    DeviceSet devices(m_source);
+    QVERIFY(devices.started);
+    EcgDataCollect dispatcher;
+    QSignalSpy losses(&dispatcher, &EcgDataCollect::sigDataLoss);
+    QSignalSpy errors(&dispatcher, &EcgDataCollect::sigReadDataError);
+    int previous = KindNone;
+    for (int kind : kinds) {
+        QVERIFY2(devices.open(&dispatcher, kind), qPrintable(QStringLiteral("kind %1").arg(kind)));
+        QCOMPARE(dispatcher.kind(), kind);
+        for (int other : { int(KindOrvoNet), int(KindEcgDaq), int(KindBluetoothDaq) })
+            QCOMPARE(dispatcher.driver(other)->isOpened(), other == kind);
+        if (previous != KindNone && previous != KindBluetoothDaq && previous != kind)
+            QTRY_VERIFY(!devices.streaming(previous));
+        QTRY_VERIFY(devices.streaming(kind));
+        QByteArray out;
+        QVERIFY(collect(&dispatcher, 300, &out));
+        previous = kind;
+    }
+    dispatcher.release();
+    QTRY_VERIFY(!devices.machine.isStreaming() && !devices.brantal.isStreaming());
+    QCOMPARE(losses.count(), 0);
+    QCOMPARE(errors.count(), 0);
+    // Every page of the machine started it on a connection of its own and
+    // stopped it when it let go.
+    QTRY_COMPARE(devices.machine.received(),
+                 QByteArray::fromHex(QByteArray("FE875D0201F2FE875D0202F2").repeated(kinds.count(int(KindOrvoNet)))));
+}
+
+// The machine hangs up (switched off): the broken link is reported once, and
+// the next init of the same kind connects again instead of keeping the dead
+// driver "open".
+void TstEcgDataCollect::brokenNetworkLinkIsOpenedAgain()
+{
+    auto machine = std::make_unique<OrvoNetSimulator>(&m_source, DeviceSet::machineOptions());
+    QVERIFY(machine->start());
+    const int port = machine->tcpPort();
+    EcgDataCollect dispatcher;
+    NetApiConfig net;
+    net.ip = QStringLiteral("127.0.0.21");
+    net.port = port;
+    dispatcher.setNetConfig(net);
+    QSignalSpy errors(&dispatcher, &EcgDataCollect::sigReadDataError);
+    QVERIFY(dispatcher.init(KindOrvoNet));
+    QByteArray out;
+    QVERIFY(collect(&dispatcher, 100, &out));
+
+    machine.reset();
+    QTRY_COMPARE(errors.count(), 1);
+    OrvoNetSimulator::Options options = DeviceSet::machineOptions();
+    options.port = port;
+    machine = std::make_unique<OrvoNetSimulator>(&m_source, options);
+    QVERIFY(machine->start());
+    QVERIFY(dispatcher.init(KindOrvoNet));
+    QTRY_VERIFY(machine->isStreaming());
+    out.clear();
+    QVERIFY(collect(&dispatcher, 100, &out));
+    QCOMPARE(errors.count(), 1);
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstEcgDataCollect)

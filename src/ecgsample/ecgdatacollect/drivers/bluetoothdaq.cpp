@@ -92,6 +92,7 @@ void BluetoothDaq::onShortTimeout()
 void BluetoothDaq::onStreamStart()
 {
     m_decoder.restartHeartRate();
+    m_decoder.restartPacketCount();
 }
 
 void BluetoothDaq::setReplyWait(int ms)

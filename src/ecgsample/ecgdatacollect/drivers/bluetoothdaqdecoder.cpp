@@ -77,6 +77,11 @@ int BluetoothDaqDecoder::decode(QByteArray *buffer, QByteArray *out)
 
 void BluetoothDaqDecoder::checkPacketNumber(int counter)
 {
+    if (m_countRestarts) {
+        m_countRestarts = false;
+        g_lastPacket = counter;
+        return;
+    }
     if (counter != g_lastPacket + 1 && g_lastPacket != 255) {
         UX_DIAG() << "上一包编号：" << g_lastPacket << "，当前包编号：" << counter;
         const int last = g_lastPacket;

@@ -26,7 +26,11 @@
 //
 // A counter that is not the last one plus 1 is a lost packet, except after
 // 255. The last counter, the conversion count and the gain state belong to
-// the card, not to one connection: they live for the whole program run.
+// the card, not to one connection: they live for the whole program run. A
+// new stream is the exception (restartPacketCount): the card has no stop
+// command and goes on counting while its port is closed, so the first
+// counter after a reopen is compared with nothing; a jump there is no loss
+// in the stream that starts.
 class BluetoothDaqDecoder : public EcgFrameDecoder
 {
 public:
@@ -42,6 +46,9 @@ public:
     int decode(QByteArray *buffer, QByteArray *out);
     // Forgets the previous frame (cleanData, release).
     void clearFrames() { m_previousFrame.clear(); }
+
+    // The next frame's counter starts the count again (a new stream).
+    void restartPacketCount() { m_countRestarts = true; }
 
     // Called with the last and the current counter at each lost packet.
     void setDataLossHandler(std::function<void(int last, int current)> handler) { m_onLoss = std::move(handler); }
@@ -62,6 +69,7 @@ private:
     void checkPacketNumber(int counter);
 
     QByteArray m_previousFrame;
+    bool m_countRestarts = false;
     EcgLeadOffDebounce m_debounce{12};
     std::function<void(int, int)> m_onLoss;
 };

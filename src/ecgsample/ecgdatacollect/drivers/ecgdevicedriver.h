@@ -19,7 +19,8 @@ public:
 
     // Opens the device with the link settings of its kind (a network driver
     // reads net, a serial driver serial). On an open driver: true, nothing
-    // else. On failure everything created is released again: false.
+    // else, unless its link has broken since: then it is released and opened
+    // again. On failure everything created is released again: false.
     virtual bool init(const NetApiConfig &net, const SerialApiConfig &serial) = 0;
 
     // Stops reading, sends the stop command where the device has one, closes

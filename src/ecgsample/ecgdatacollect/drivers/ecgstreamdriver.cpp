@@ -20,8 +20,13 @@ EcgStreamDriver::~EcgStreamDriver()
 
 bool EcgStreamDriver::init(const NetApiConfig &net, const SerialApiConfig &serial)
 {
-    if (m_opened)
+    if (m_opened && !m_linkLost)
         return true;
+    // A link that broke (the machine hung up, the card vanished) has closed
+    // itself: the driver is open in name only. Opening it again is what the
+    // caller asks for, not a no-op that leaves it deaf.
+    if (m_opened)
+        release();
     m_linkLost = false;
     m_link = createTransport(net, serial);
     if (!m_link || !m_link->open()) {
