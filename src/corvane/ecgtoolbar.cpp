@@ -24,7 +24,7 @@ const char *const examinationTypes[] = {
     QT_TRANSLATE_NOOP("EcgToolBar", "常规心电图"),
     QT_TRANSLATE_NOOP("EcgToolBar", "向量心电"),
     QT_TRANSLATE_NOOP("EcgToolBar", "时间向量"),
-    QT_TRANSLATE_NOOP("EcgToolBar", "心室晚心位"),
+    QT_TRANSLATE_NOOP("EcgToolBar", "心室晚电位"),
     QT_TRANSLATE_NOOP("EcgToolBar", "频谱心电"),
     QT_TRANSLATE_NOOP("EcgToolBar", "QT离散度"),
     QT_TRANSLATE_NOOP("EcgToolBar", "心率变异性"),

@@ -73,7 +73,7 @@ void EcgRulerItem::rulerTexts(double width, double height, double speed, double 
     }
     if (amplitude) {
         const double mv = scaled ? h / pixelsPerMm / gain : 0.0;
-        *amplitude = QString::number(mv, 'f', 3) + QStringLiteral(" mv");
+        *amplitude = QString::number(mv, 'f', 3) + QStringLiteral(" mV");
     }
 }
 

@@ -166,9 +166,9 @@ void EcgRegistration::codeMapInit()
         QStringLiteral("0"),  QString(),               QStringLiteral("1"),   tr("没有用药"),
         QStringLiteral("2"),  tr("未知药物"),       QStringLiteral("3"),   tr("洋地黄"),
         QStringLiteral("4"),  tr("利尿剂"),         QStringLiteral("5"),   tr("β-受体阻滞药"),
-        QStringLiteral("6"),  tr("喹哪啶"),         QStringLiteral("7"),   tr("普鲁卡因"),
+        QStringLiteral("6"),  tr("奎尼丁"),         QStringLiteral("7"),   tr("普鲁卡因胺"),
         QStringLiteral("8"),  tr("胺碘达隆"),       QStringLiteral("9"),   tr("达舒平"),
-        QStringLiteral("10"), tr("利诺卡因"),       QStringLiteral("11"),  tr("其他抗心律失常药"),
+        QStringLiteral("10"), tr("利多卡因"),       QStringLiteral("11"),  tr("其他抗心律失常药"),
         QStringLiteral("12"), tr("作用于精神的药物"), QStringLiteral("13"), tr("类固醇"),
         QStringLiteral("14"), tr("其他药"),         QStringLiteral("255"), QString(),
     };

@@ -902,7 +902,7 @@ void TstCorvane::compareFromReportList()
     auto *ruler = static_cast<EcgRulerItem *>(items.first());
     QCOMPARE(ruler->timeText(), QStringLiteral("2257 ms"));
     QCOMPARE(ruler->rateText(), QStringLiteral("26 bpm"));
-    QCOMPARE(ruler->amplitudeText(), QStringLiteral("0.988 mv"));
+    QCOMPARE(ruler->amplitudeText(), QStringLiteral("0.988 mV"));
     delete w;
 }
 

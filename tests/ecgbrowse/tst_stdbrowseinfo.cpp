@@ -143,7 +143,7 @@ void TstStdBrowseInfo::formsPlaceTheirWidgets_data()
     QTest::newRow("right pid") << int(Right) << "gridLayout_1" << "pledit_pid" << "" << QRect(1, 0, 1, 1);
     QTest::newRow("right hr caption") << int(Right) << "gridLayout_1" << "label_08" << "HR(bpm)"
                                       << QRect(0, 7, 1, 1);
-    QTest::newRow("right rv5 caption") << int(Right) << "gridLayout_1" << "label_13" << "RV5/SV1(mv)"
+    QTest::newRow("right rv5 caption") << int(Right) << "gridLayout_1" << "label_13" << "RV5/SV1(mV)"
                                        << QRect(0, 12, 1, 1);
     QTest::newRow("right diagnosis") << int(Right) << "gridLayout_1" << "ptedit_diagnosis" << ""
                                      << QRect(0, 16, 2, 1);

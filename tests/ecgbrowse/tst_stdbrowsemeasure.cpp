@@ -117,7 +117,7 @@ void TstStdBrowseMeasure::rulerOnRecord()
     auto *ruler = static_cast<EcgRulerItem *>(rulers()->items().first());
     QCOMPARE(ruler->timeText(), QStringLiteral("3996 ms"));
     QCOMPARE(ruler->rateText(), QStringLiteral("15 bpm"));
-    QCOMPARE(ruler->amplitudeText(), QStringLiteral("2.004 mv"));
+    QCOMPARE(ruler->amplitudeText(), QStringLiteral("2.004 mV"));
 
     measureButton()->click();
     measureButton()->click();

@@ -135,16 +135,16 @@ void TstEcgMeasure::rulerTexts_data()
     QTest::addColumn<QString>("amplitude");
 
     const double p = 3.543307;
-    QTest::newRow("354 x 71 at 25 mm/s, 10 mm/mV") << 354.0 << 71.0 << 25.0 << 10.0 << p << "3996 ms" << "15 bpm" << "2.004 mv";
-    QTest::newRow("200 x 35") << 200.0 << 35.0 << 25.0 << 10.0 << p << "2257 ms" << "26 bpm" << "0.988 mv";
+    QTest::newRow("354 x 71 at 25 mm/s, 10 mm/mV") << 354.0 << 71.0 << 25.0 << 10.0 << p << "3996 ms" << "15 bpm" << "2.004 mV";
+    QTest::newRow("200 x 35") << 200.0 << 35.0 << 25.0 << 10.0 << p << "2257 ms" << "26 bpm" << "0.988 mV";
     QTest::newRow("negative extents read as their size")
-        << -354.0 << -71.0 << 25.0 << 10.0 << p << "3996 ms" << "15 bpm" << "2.004 mv";
-    QTest::newRow("50 mm/s, 20 mm/mV halve both") << 354.0 << 71.0 << 50.0 << 20.0 << p << "1998 ms" << "30 bpm" << "1.002 mv";
+        << -354.0 << -71.0 << 25.0 << 10.0 << p << "3996 ms" << "15 bpm" << "2.004 mV";
+    QTest::newRow("50 mm/s, 20 mm/mV halve both") << 354.0 << 71.0 << 50.0 << 20.0 << p << "1998 ms" << "30 bpm" << "1.002 mV";
     QTest::newRow("enlarged lead: five times the scale")
-        << 354.0 << 71.0 << 25.0 << 10.0 << 5 * p << "799 ms" << "75 bpm" << "0.401 mv";
-    QTest::newRow("zero width has no rate") << 0.0 << 0.0 << 25.0 << 10.0 << p << "0 ms" << "-- bpm" << "0.000 mv";
-    QTest::newRow("below one pixel has no rate") << 0.5 << 10.0 << 25.0 << 10.0 << p << "5 ms" << "-- bpm" << "0.282 mv";
-    QTest::newRow("one pixel has one") << 1.0 << 0.0 << 50.0 << 10.0 << 5 * p << "1 ms" << "53149 bpm" << "0.000 mv";
+        << 354.0 << 71.0 << 25.0 << 10.0 << 5 * p << "799 ms" << "75 bpm" << "0.401 mV";
+    QTest::newRow("zero width has no rate") << 0.0 << 0.0 << 25.0 << 10.0 << p << "0 ms" << "-- bpm" << "0.000 mV";
+    QTest::newRow("below one pixel has no rate") << 0.5 << 10.0 << 25.0 << 10.0 << p << "5 ms" << "-- bpm" << "0.282 mV";
+    QTest::newRow("one pixel has one") << 1.0 << 0.0 << 50.0 << 10.0 << 5 * p << "1 ms" << "53149 bpm" << "0.000 mV";
 }
 
 void TstEcgMeasure::rulerTexts()
@@ -168,16 +168,16 @@ void TstEcgMeasure::firstDrag_data()
     QTest::addColumn<QRectF>("rect");
     QTest::addColumn<QStringList>("texts");   // time, rate, amplitude
 
-    const QStringList big = { "3996 ms", "15 bpm", "2.004 mv" };
+    const QStringList big = { "3996 ms", "15 bpm", "2.004 mV" };
     QTest::newRow("down and right") << QPoint(100, 100) << QPoint(454, 171) << QRectF(100, 100, 354, 71) << big;
     QTest::newRow("up and left, normalised") << QPoint(454, 171) << QPoint(100, 100) << QRectF(100, 100, 354, 71) << big;
     QTest::newRow("up and right") << QPoint(100, 171) << QPoint(454, 100) << QRectF(100, 100, 354, 71) << big;
     QTest::newRow("purely horizontal")
         << QPoint(300, 200) << QPoint(500, 200) << QRectF(300, 200, 200, 0)
-        << QStringList({ "2257 ms", "26 bpm", "0.000 mv" });
+        << QStringList({ "2257 ms", "26 bpm", "0.000 mV" });
     // Only a move sets the rectangle: a click leaves it at the origin.
     QTest::newRow("click without movement")
-        << QPoint(300, 200) << QPoint() << QRectF(0, 0, 0, 0) << QStringList({ "0 ms", "-- bpm", "0.000 mv" });
+        << QPoint(300, 200) << QPoint() << QRectF(0, 0, 0, 0) << QStringList({ "0 ms", "-- bpm", "0.000 mV" });
 }
 
 void TstEcgMeasure::firstDrag()
@@ -294,7 +294,7 @@ void TstEcgMeasure::labelsWaitForRelease()
     QCOMPARE(ruler->rulerRect(), QRectF(100, 100, 354, 71));
     QCOMPARE(ruler->timeText(), QStringLiteral("1998 ms"));
     QCOMPARE(ruler->rateText(), QStringLiteral("30 bpm"));
-    QCOMPARE(ruler->amplitudeText(), QStringLiteral("1.002 mv"));
+    QCOMPARE(ruler->amplitudeText(), QStringLiteral("1.002 mV"));
 }
 
 void TstEcgMeasure::deleteAndSecondRuler()

@@ -421,7 +421,7 @@ void TstStdEcgExportPaint::measurementBlock()
 
     const QStringList texts = page.allText().split(QLatin1Char('\n'));
     const QStringList expected = {"HR", "72 bpm", "PR", "160 ms", "QRS", "96 ms", "QT/QTc", "380/410 ms",
-                                  "P/QRS/T", "45/-30/60 °", "RV5/SV1", "1.250/0.500 mv", "RV5+SV1", "1.750 mv"};
+                                  "P/QRS/T", "45/-30/60 °", "RV5/SV1", "1.250/0.500 mV", "RV5+SV1", "1.750 mV"};
     for (int i = 0; i < expected.size(); i += 2)
         QVERIFY2(hasRow(texts, expected[i], expected[i + 1]), qPrintable(expected[i]));
     QCOMPARE(hasRow(texts, QStringLiteral("明尼苏达码"), QString::fromUtf8(minnesota)), !minnesota.isEmpty());

@@ -638,6 +638,10 @@ void TstEcgRegistration::codedItemsShowNames_data()
     QTest::newRow("stored second drug 255") << R"("Drug": "5,255")" << "pcbbox_drug2" << "" << "255";
     QTest::newRow("stored drug 0 before 3") << R"("Drug": "0,3")" << "pcbbox_drug1" << "" << "0";
     QTest::newRow("stored drug 3 after 0") << R"("Drug": "0,3")" << "pcbbox_drug2" << "洋地黄" << "3";
+    // The antiarrhythmics by their codes: quinidine, procainamide, lidocaine.
+    QTest::newRow("stored drug 6") << R"("Drug": "6,7")" << "pcbbox_drug1" << "奎尼丁" << "6";
+    QTest::newRow("stored drug 7") << R"("Drug": "6,7")" << "pcbbox_drug2" << "普鲁卡因胺" << "7";
+    QTest::newRow("stored drug 10") << R"("Drug": "10,255")" << "pcbbox_drug1" << "利多卡因" << "10";
     QTest::newRow("stored diagnosis 46") << R"("PrevDiag": "13,46")" << "pcbbox_prev_diag2" << "植入起搏器"
                                          << "46";
 }

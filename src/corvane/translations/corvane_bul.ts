@@ -155,39 +155,39 @@
     </message>
     <message>
         <source>“%1”患者已做检查！</source>
-        <translation>„%1“ вече е изследван!</translation>
+        <translation>Пациентът „%1“ вече е изследван!</translation>
     </message>
     <message>
         <source>病人号“%1”已做过检查！</source>
-        <translation>ID на пациента „%1“вече е изследван!</translation>
+        <translation>Пациентът с ID „%1“ вече е изследван!</translation>
     </message>
     <message>
         <source>【更新】用户信息完成！</source>
-        <translation>【Актуализиране】Данни на потребителя завършено!</translation>
+        <translation>[Актуализиране] Данните на потребителя са запазени!</translation>
     </message>
     <message>
         <source>【更新】用户信息失败！</source>
-        <translation>【Актуализиране】Данни на потребителя неуспешно!</translation>
+        <translation>[Актуализиране] Неуспешно запазване на данните на потребителя!</translation>
     </message>
     <message>
         <source>“%1”患者未做检查！</source>
-        <translation>„%1“ не е изследван!</translation>
+        <translation>Пациентът „%1“ все още не е изследван!</translation>
     </message>
     <message>
         <source>心电报告审核完成！</source>
-        <translation>Проверка на ЕКГ отчет завършено!</translation>
+        <translation>Проверката на ЕКГ отчета е завършена!</translation>
     </message>
     <message>
         <source>心电报告审核失败！</source>
-        <translation>Проверка на ЕКГ отчет неуспешно!</translation>
+        <translation>Неуспешно запазване на проверката на ЕКГ отчета!</translation>
     </message>
     <message>
         <source>心电报告诊断完成！</source>
-        <translation>Описание на ЕКГ отчет завършено!</translation>
+        <translation>Описанието на ЕКГ отчета е завършено!</translation>
     </message>
     <message>
         <source>心电报告诊断失败！</source>
-        <translation>Описание на ЕКГ отчет неуспешно!</translation>
+        <translation>Неуспешно запазване на описанието на ЕКГ отчета!</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
         <translation>Времеви вектор</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>ККП</translation>
     </message>
     <message>

@@ -155,39 +155,39 @@
     </message>
     <message>
         <source>“%1”患者已做检查！</source>
-        <translation>„%1” – pacijent je već snimljen!</translation>
+        <translation>Pacijent „%1” već je snimljen!</translation>
     </message>
     <message>
         <source>病人号“%1”已做过检查！</source>
-        <translation>ID pacijenta „%1”– pretraga je već obavljena!</translation>
+        <translation>Pacijent s ID-om „%1” već je snimljen!</translation>
     </message>
     <message>
         <source>【更新】用户信息完成！</source>
-        <translation>【Ažuriranje】Podaci o korisniku završeno!</translation>
+        <translation>[Ažuriranje] Podaci o korisniku su spremljeni!</translation>
     </message>
     <message>
         <source>【更新】用户信息失败！</source>
-        <translation>【Ažuriranje】Podaci o korisniku neuspjelo!</translation>
+        <translation>[Ažuriranje] Podaci o korisniku nisu spremljeni!</translation>
     </message>
     <message>
         <source>“%1”患者未做检查！</source>
-        <translation>„%1” – pacijent još nije snimljen!</translation>
+        <translation>Pacijent „%1” još nije snimljen!</translation>
     </message>
     <message>
         <source>心电报告审核完成！</source>
-        <translation>Provjera EKG nalaza završeno!</translation>
+        <translation>Provjera EKG nalaza je završena!</translation>
     </message>
     <message>
         <source>心电报告审核失败！</source>
-        <translation>Provjera EKG nalaza neuspjelo!</translation>
+        <translation>Provjera EKG nalaza nije spremljena!</translation>
     </message>
     <message>
         <source>心电报告诊断完成！</source>
-        <translation>Opis EKG nalaza završeno!</translation>
+        <translation>Opis EKG nalaza je završen!</translation>
     </message>
     <message>
         <source>心电报告诊断失败！</source>
-        <translation>Opis EKG nalaza neuspjelo!</translation>
+        <translation>Opis EKG nalaza nije spremljen!</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
         <translation>Vremenski vektor</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Kasni potencijali</translation>
     </message>
     <message>

@@ -155,39 +155,39 @@
     </message>
     <message>
         <source>“%1”患者已做检查！</source>
-        <translation>„%1“ wurde bereits untersucht!</translation>
+        <translation>Patient „%1“ wurde bereits untersucht!</translation>
     </message>
     <message>
         <source>病人号“%1”已做过检查！</source>
-        <translation>Patienten-ID „%1“wurde bereits untersucht!</translation>
+        <translation>Der Patient mit der ID „%1“ wurde bereits untersucht!</translation>
     </message>
     <message>
         <source>【更新】用户信息完成！</source>
-        <translation>【Aktualisieren】Benutzerdaten abgeschlossen!</translation>
+        <translation>[Aktualisieren] Die Benutzerdaten wurden gespeichert!</translation>
     </message>
     <message>
         <source>【更新】用户信息失败！</source>
-        <translation>【Aktualisieren】Benutzerdaten fehlgeschlagen!</translation>
+        <translation>[Aktualisieren] Die Benutzerdaten konnten nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>“%1”患者未做检查！</source>
-        <translation>„%1“ wurde noch nicht untersucht!</translation>
+        <translation>Patient „%1“ wurde noch nicht untersucht!</translation>
     </message>
     <message>
         <source>心电报告审核完成！</source>
-        <translation>EKG-Befundfreigabe abgeschlossen!</translation>
+        <translation>Der EKG-Befund wurde freigegeben!</translation>
     </message>
     <message>
         <source>心电报告审核失败！</source>
-        <translation>EKG-Befundfreigabe fehlgeschlagen!</translation>
+        <translation>Der EKG-Befund konnte nicht freigegeben werden!</translation>
     </message>
     <message>
         <source>心电报告诊断完成！</source>
-        <translation>EKG-Befundung abgeschlossen!</translation>
+        <translation>Die EKG-Befundung ist abgeschlossen!</translation>
     </message>
     <message>
         <source>心电报告诊断失败！</source>
-        <translation>EKG-Befundung fehlgeschlagen!</translation>
+        <translation>Die EKG-Befundung konnte nicht gespeichert werden!</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
         <translation>Zeitvektor</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Spätpotentiale</translation>
     </message>
     <message>

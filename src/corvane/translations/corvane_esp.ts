@@ -155,39 +155,39 @@
     </message>
     <message>
         <source>“%1”患者已做检查！</source>
-        <translation>«%1» ya tiene estudio!</translation>
+        <translation>¡El paciente «%1» ya tiene el estudio realizado!</translation>
     </message>
     <message>
         <source>病人号“%1”已做过检查！</source>
-        <translation>ID paciente «%1»ya tiene estudio!</translation>
+        <translation>¡El paciente con ID «%1» ya tiene el estudio realizado!</translation>
     </message>
     <message>
         <source>【更新】用户信息完成！</source>
-        <translation>【Actualización】Información del usuario completada!</translation>
+        <translation>[Actualización] ¡Información del usuario guardada!</translation>
     </message>
     <message>
         <source>【更新】用户信息失败！</source>
-        <translation>【Actualización】Información del usuario falló!</translation>
+        <translation>[Actualización] ¡No se pudo guardar la información del usuario!</translation>
     </message>
     <message>
         <source>“%1”患者未做检查！</source>
-        <translation>«%1» aún no tiene estudio!</translation>
+        <translation>¡El paciente «%1» aún no tiene el estudio realizado!</translation>
     </message>
     <message>
         <source>心电报告审核完成！</source>
-        <translation>Validación del informe de ECG completada!</translation>
+        <translation>¡Validación del informe de ECG completada!</translation>
     </message>
     <message>
         <source>心电报告审核失败！</source>
-        <translation>Validación del informe de ECG falló!</translation>
+        <translation>¡No se pudo guardar la validación del informe de ECG!</translation>
     </message>
     <message>
         <source>心电报告诊断完成！</source>
-        <translation>Interpretación del ECG completada!</translation>
+        <translation>¡Interpretación del ECG completada!</translation>
     </message>
     <message>
         <source>心电报告诊断失败！</source>
-        <translation>Interpretación del ECG falló!</translation>
+        <translation>¡No se pudo guardar la interpretación del ECG!</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
         <translation>Vector temporal</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potenciales tardíos</translation>
     </message>
     <message>

@@ -155,23 +155,23 @@
     </message>
     <message>
         <source>“%1”患者已做检查！</source>
-        <translation>“%1” a déjà été examiné!</translation>
+        <translation>Le patient “%1” a déjà été examiné!</translation>
     </message>
     <message>
         <source>病人号“%1”已做过检查！</source>
-        <translation>N° patient “%1”a déjà été examiné!</translation>
+        <translation>Le patient n° “%1” a déjà été examiné!</translation>
     </message>
     <message>
         <source>【更新】用户信息完成！</source>
-        <translation>【Mise à jour】Informations utilisateur terminée!</translation>
+        <translation>[Mise à jour] Informations utilisateur enregistrées!</translation>
     </message>
     <message>
         <source>【更新】用户信息失败！</source>
-        <translation>【Mise à jour】Informations utilisateur échec!</translation>
+        <translation>[Mise à jour] Échec de l'enregistrement des informations utilisateur!</translation>
     </message>
     <message>
         <source>“%1”患者未做检查！</source>
-        <translation>“%1” n'a pas encore été examiné!</translation>
+        <translation>Le patient “%1” n'a pas encore été examiné!</translation>
     </message>
     <message>
         <source>心电报告审核完成！</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>心电报告审核失败！</source>
-        <translation>Validation du rapport ECG échec!</translation>
+        <translation>Échec de la validation du rapport ECG!</translation>
     </message>
     <message>
         <source>心电报告诊断完成！</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>心电报告诊断失败！</source>
-        <translation>Interprétation de l'ECG échec!</translation>
+        <translation>Échec de l'interprétation de l'ECG!</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
         <translation>Vecteur temporel</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potentiels tardifs</translation>
     </message>
     <message>

@@ -78,12 +78,12 @@
     <message>
         <source>审核</source>
         <comment>operation log</comment>
-        <translation> Validazione</translation>
+        <translation> validazione</translation>
     </message>
     <message>
         <source>诊断</source>
         <comment>operation log</comment>
-        <translation> Refertazione</translation>
+        <translation> refertazione</translation>
     </message>
     <message>
         <source>心电报告重新分析完成！</source>
@@ -155,39 +155,39 @@
     </message>
     <message>
         <source>“%1”患者已做检查！</source>
-        <translation>«%1» già esaminato!</translation>
+        <translation>Il paziente «%1» è già stato esaminato!</translation>
     </message>
     <message>
         <source>病人号“%1”已做过检查！</source>
-        <translation>ID paziente «%1»già esaminato!</translation>
+        <translation>Il paziente con ID «%1» è già stato esaminato!</translation>
     </message>
     <message>
         <source>【更新】用户信息完成！</source>
-        <translation>【Aggiornamento】Profilo utente completato!</translation>
+        <translation>[Aggiornamento] Profilo utente salvato!</translation>
     </message>
     <message>
         <source>【更新】用户信息失败！</source>
-        <translation>【Aggiornamento】Profilo utente non riuscito!</translation>
+        <translation>[Aggiornamento] Impossibile salvare il profilo utente!</translation>
     </message>
     <message>
         <source>“%1”患者未做检查！</source>
-        <translation>«%1» non è ancora stato esaminato!</translation>
+        <translation>Il paziente «%1» non è ancora stato esaminato!</translation>
     </message>
     <message>
         <source>心电报告审核完成！</source>
-        <translation>Salvataggio validazione referto ECG completato!</translation>
+        <translation>Validazione del referto ECG salvata!</translation>
     </message>
     <message>
         <source>心电报告审核失败！</source>
-        <translation>Salvataggio validazione referto ECG non riuscito!</translation>
+        <translation>Impossibile salvare la validazione del referto ECG!</translation>
     </message>
     <message>
         <source>心电报告诊断完成！</source>
-        <translation>Salvataggio refertazione ECG completato!</translation>
+        <translation>Refertazione ECG salvata!</translation>
     </message>
     <message>
         <source>心电报告诊断失败！</source>
-        <translation>Salvataggio refertazione ECG non riuscito!</translation>
+        <translation>Impossibile salvare la refertazione ECG!</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
         <translation>Vettore temporale</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potenziali tardivi</translation>
     </message>
     <message>

@@ -155,39 +155,39 @@
     </message>
     <message>
         <source>“%1”患者已做检查！</source>
-        <translation>„%1” – pacjent ma już wykonane badanie!</translation>
+        <translation>Pacjent „%1” ma już wykonane badanie!</translation>
     </message>
     <message>
         <source>病人号“%1”已做过检查！</source>
-        <translation>ID pacjenta „%1”– badanie zostało już wykonane!</translation>
+        <translation>Pacjent o ID „%1” ma już wykonane badanie!</translation>
     </message>
     <message>
         <source>【更新】用户信息完成！</source>
-        <translation>【Aktualizacja】Dane użytkownika zakończono!</translation>
+        <translation>[Aktualizacja] Dane użytkownika zostały zapisane!</translation>
     </message>
     <message>
         <source>【更新】用户信息失败！</source>
-        <translation>【Aktualizacja】Dane użytkownika niepowodzenie!</translation>
+        <translation>[Aktualizacja] Nie udało się zapisać danych użytkownika!</translation>
     </message>
     <message>
         <source>“%1”患者未做检查！</source>
-        <translation>„%1” – pacjent nie ma jeszcze badania!</translation>
+        <translation>Pacjent „%1” nie ma jeszcze wykonanego badania!</translation>
     </message>
     <message>
         <source>心电报告审核完成！</source>
-        <translation>Weryfikacja raportu EKG zakończono!</translation>
+        <translation>Weryfikacja raportu EKG zakończona!</translation>
     </message>
     <message>
         <source>心电报告审核失败！</source>
-        <translation>Weryfikacja raportu EKG niepowodzenie!</translation>
+        <translation>Nie udało się zapisać weryfikacji raportu EKG!</translation>
     </message>
     <message>
         <source>心电报告诊断完成！</source>
-        <translation>Opis raportu EKG zakończono!</translation>
+        <translation>Opis raportu EKG zakończony!</translation>
     </message>
     <message>
         <source>心电报告诊断失败！</source>
-        <translation>Opis raportu EKG niepowodzenie!</translation>
+        <translation>Nie udało się zapisać opisu raportu EKG!</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
         <translation>Wektor czasowy</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Późne potencjały</translation>
     </message>
     <message>

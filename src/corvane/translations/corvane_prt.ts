@@ -155,23 +155,23 @@
     </message>
     <message>
         <source>“%1”患者已做检查！</source>
-        <translation>“%1” já tem exame!</translation>
+        <translation>O paciente “%1” já foi examinado!</translation>
     </message>
     <message>
         <source>病人号“%1”已做过检查！</source>
-        <translation>ID do paciente “%1”já tem exame!</translation>
+        <translation>O paciente com ID “%1” já foi examinado!</translation>
     </message>
     <message>
         <source>【更新】用户信息完成！</source>
-        <translation>【Atualização】Informações do usuário concluída!</translation>
+        <translation>[Atualização] Informações do usuário salvas!</translation>
     </message>
     <message>
         <source>【更新】用户信息失败！</source>
-        <translation>【Atualização】Informações do usuário falhou!</translation>
+        <translation>[Atualização] Falha ao salvar as informações do usuário!</translation>
     </message>
     <message>
         <source>“%1”患者未做检查！</source>
-        <translation>“%1” ainda não tem exame!</translation>
+        <translation>O paciente “%1” ainda não foi examinado!</translation>
     </message>
     <message>
         <source>心电报告审核完成！</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>心电报告审核失败！</source>
-        <translation>Validação do laudo de ECG falhou!</translation>
+        <translation>Falha na validação do laudo de ECG!</translation>
     </message>
     <message>
         <source>心电报告诊断完成！</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>心电报告诊断失败！</source>
-        <translation>Emissão do laudo de ECG falhou!</translation>
+        <translation>Falha na emissão do laudo de ECG!</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
         <translation>Vetor temporal</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potenciais tardios</translation>
     </message>
     <message>

@@ -155,39 +155,39 @@
     </message>
     <message>
         <source>“%1”患者已做检查！</source>
-        <translation>„%1” – pacientul a fost deja examinat!</translation>
+        <translation>Pacientul „%1” a fost deja examinat!</translation>
     </message>
     <message>
         <source>病人号“%1”已做过检查！</source>
-        <translation>ID pacient „%1”– examinarea a fost deja efectuată!</translation>
+        <translation>Pacientul cu ID-ul „%1” a fost deja examinat!</translation>
     </message>
     <message>
         <source>【更新】用户信息完成！</source>
-        <translation>【Actualizare】Date utilizator finalizată!</translation>
+        <translation>[Actualizare] Datele utilizatorului au fost salvate!</translation>
     </message>
     <message>
         <source>【更新】用户信息失败！</source>
-        <translation>【Actualizare】Date utilizator eșec!</translation>
+        <translation>[Actualizare] Datele utilizatorului nu au putut fi salvate!</translation>
     </message>
     <message>
         <source>“%1”患者未做检查！</source>
-        <translation>„%1” – pacientul nu a fost încă examinat!</translation>
+        <translation>Pacientul „%1” nu a fost încă examinat!</translation>
     </message>
     <message>
         <source>心电报告审核完成！</source>
-        <translation>Validare raport ECG finalizată!</translation>
+        <translation>Validarea raportului ECG a fost finalizată!</translation>
     </message>
     <message>
         <source>心电报告审核失败！</source>
-        <translation>Validare raport ECG eșec!</translation>
+        <translation>Validarea raportului ECG nu a putut fi salvată!</translation>
     </message>
     <message>
         <source>心电报告诊断完成！</source>
-        <translation>Interpretare raport ECG finalizată!</translation>
+        <translation>Interpretarea raportului ECG a fost finalizată!</translation>
     </message>
     <message>
         <source>心电报告诊断失败！</source>
-        <translation>Interpretare raport ECG eșec!</translation>
+        <translation>Interpretarea raportului ECG nu a putut fi salvată!</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
         <translation>Vector temporal</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potențiale tardive</translation>
     </message>
     <message>

@@ -155,39 +155,39 @@
     </message>
     <message>
         <source>“%1”患者已做检查！</source>
-        <translation>«%1» уже обследован!</translation>
+        <translation>Пациент «%1» уже обследован!</translation>
     </message>
     <message>
         <source>病人号“%1”已做过检查！</source>
-        <translation>ID пациента «%1»уже обследован!</translation>
+        <translation>Пациент с ID «%1» уже обследован!</translation>
     </message>
     <message>
         <source>【更新】用户信息完成！</source>
-        <translation>【Обновление】Данные пользователя выполнено!</translation>
+        <translation>[Обновление] Данные пользователя сохранены!</translation>
     </message>
     <message>
         <source>【更新】用户信息失败！</source>
-        <translation>【Обновление】Данные пользователя не удалось!</translation>
+        <translation>[Обновление] Не удалось сохранить данные пользователя!</translation>
     </message>
     <message>
         <source>“%1”患者未做检查！</source>
-        <translation>«%1» не обследован!</translation>
+        <translation>Пациент «%1» ещё не обследован!</translation>
     </message>
     <message>
         <source>心电报告审核完成！</source>
-        <translation>Проверка отчёта ЭКГ выполнено!</translation>
+        <translation>Проверка отчёта ЭКГ завершена!</translation>
     </message>
     <message>
         <source>心电报告审核失败！</source>
-        <translation>Проверка отчёта ЭКГ не удалось!</translation>
+        <translation>Не удалось сохранить проверку отчёта ЭКГ!</translation>
     </message>
     <message>
         <source>心电报告诊断完成！</source>
-        <translation>Описание отчёта ЭКГ выполнено!</translation>
+        <translation>Описание отчёта ЭКГ завершено!</translation>
     </message>
     <message>
         <source>心电报告诊断失败！</source>
-        <translation>Описание отчёта ЭКГ не удалось!</translation>
+        <translation>Не удалось сохранить описание отчёта ЭКГ!</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
         <translation>Временной вектор</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>ППЖ</translation>
     </message>
     <message>

@@ -78,12 +78,12 @@
     <message>
         <source>审核</source>
         <comment>operation log</comment>
-        <translation> Onay</translation>
+        <translation> onay</translation>
     </message>
     <message>
         <source>诊断</source>
         <comment>operation log</comment>
-        <translation> Tanı</translation>
+        <translation> tanı</translation>
     </message>
     <message>
         <source>心电报告重新分析完成！</source>
@@ -155,39 +155,39 @@
     </message>
     <message>
         <source>“%1”患者已做检查！</source>
-        <translation>“%1” zaten tetkik edildi!</translation>
+        <translation>“%1” adlı hasta zaten tetkik edildi!</translation>
     </message>
     <message>
         <source>病人号“%1”已做过检查！</source>
-        <translation>Hasta No “%1”zaten tetkik edildi!</translation>
+        <translation>“%1” numaralı hasta zaten tetkik edildi!</translation>
     </message>
     <message>
         <source>【更新】用户信息完成！</source>
-        <translation>【Güncelleme】Kullanıcı bilgileri tamamlandı!</translation>
+        <translation>[Güncelleme] Kullanıcı bilgileri kaydedildi!</translation>
     </message>
     <message>
         <source>【更新】用户信息失败！</source>
-        <translation>【Güncelleme】Kullanıcı bilgileri başarısız!</translation>
+        <translation>[Güncelleme] Kullanıcı bilgileri kaydedilemedi!</translation>
     </message>
     <message>
         <source>“%1”患者未做检查！</source>
-        <translation>“%1” henüz tetkik edilmedi!</translation>
+        <translation>“%1” numaralı hasta henüz tetkik edilmedi!</translation>
     </message>
     <message>
         <source>心电报告审核完成！</source>
-        <translation>EKG raporu onayı tamamlandı!</translation>
+        <translation>EKG raporu onaylandı!</translation>
     </message>
     <message>
         <source>心电报告审核失败！</source>
-        <translation>EKG raporu onayı başarısız!</translation>
+        <translation>EKG raporu onaylanamadı!</translation>
     </message>
     <message>
         <source>心电报告诊断完成！</source>
-        <translation>EKG raporu tanısı tamamlandı!</translation>
+        <translation>EKG raporunun tanısı kaydedildi!</translation>
     </message>
     <message>
         <source>心电报告诊断失败！</source>
-        <translation>EKG raporu tanısı başarısız!</translation>
+        <translation>EKG raporunun tanısı kaydedilemedi!</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
         <translation>Zaman vektörü</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Geç potansiyeller</translation>
     </message>
     <message>

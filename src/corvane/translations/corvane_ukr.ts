@@ -155,39 +155,39 @@
     </message>
     <message>
         <source>“%1”患者已做检查！</source>
-        <translation>«%1» уже обстежено!</translation>
+        <translation>Пацієнта «%1» уже обстежено!</translation>
     </message>
     <message>
         <source>病人号“%1”已做过检查！</source>
-        <translation>ID пацієнта «%1»уже обстежено!</translation>
+        <translation>Пацієнта з ID «%1» уже обстежено!</translation>
     </message>
     <message>
         <source>【更新】用户信息完成！</source>
-        <translation>【Оновлення】Дані користувача виконано!</translation>
+        <translation>[Оновлення] Дані користувача збережено!</translation>
     </message>
     <message>
         <source>【更新】用户信息失败！</source>
-        <translation>【Оновлення】Дані користувача не вдалося!</translation>
+        <translation>[Оновлення] Не вдалося зберегти дані користувача!</translation>
     </message>
     <message>
         <source>“%1”患者未做检查！</source>
-        <translation>«%1» не обстежено!</translation>
+        <translation>Пацієнта «%1» ще не обстежено!</translation>
     </message>
     <message>
         <source>心电报告审核完成！</source>
-        <translation>Перевірка звіту ЕКГ виконано!</translation>
+        <translation>Перевірку звіту ЕКГ завершено!</translation>
     </message>
     <message>
         <source>心电报告审核失败！</source>
-        <translation>Перевірка звіту ЕКГ не вдалося!</translation>
+        <translation>Не вдалося зберегти перевірку звіту ЕКГ!</translation>
     </message>
     <message>
         <source>心电报告诊断完成！</source>
-        <translation>Опис звіту ЕКГ виконано!</translation>
+        <translation>Опис звіту ЕКГ завершено!</translation>
     </message>
     <message>
         <source>心电报告诊断失败！</source>
-        <translation>Опис звіту ЕКГ не вдалося!</translation>
+        <translation>Не вдалося зберегти опис звіту ЕКГ!</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
         <translation>Часовий вектор</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>ППШ</translation>
     </message>
     <message>

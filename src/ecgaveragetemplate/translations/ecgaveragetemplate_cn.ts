@@ -51,12 +51,12 @@
         <translation>T axis (°)</translation>
     </message>
     <message>
-        <source>RV5 (mv)</source>
-        <translation>RV5 (mv)</translation>
+        <source>RV5 (mV)</source>
+        <translation>RV5 (mV)</translation>
     </message>
     <message>
-        <source>SV1 (mv)</source>
-        <translation>SV1 (mv)</translation>
+        <source>SV1 (mV)</source>
+        <translation>SV1 (mV)</translation>
     </message>
     <message>
         <source>更新诊断异常！</source>

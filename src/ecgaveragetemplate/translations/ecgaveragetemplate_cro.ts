@@ -51,11 +51,11 @@
         <translation>Os T (°)</translation>
     </message>
     <message>
-        <source>RV5 (mv)</source>
+        <source>RV5 (mV)</source>
         <translation>RV5 (mV)</translation>
     </message>
     <message>
-        <source>SV1 (mv)</source>
+        <source>SV1 (mV)</source>
         <translation>SV1 (mV)</translation>
     </message>
     <message>

@@ -51,11 +51,11 @@
         <translation>Вісь T (°)</translation>
     </message>
     <message>
-        <source>RV5 (mv)</source>
+        <source>RV5 (mV)</source>
         <translation>RV5 (мВ)</translation>
     </message>
     <message>
-        <source>SV1 (mv)</source>
+        <source>SV1 (mV)</source>
         <translation>SV1 (мВ)</translation>
     </message>
     <message>

@@ -56,12 +56,12 @@
         <translation>P/QRS/T(°)</translation>
     </message>
     <message>
-        <source>RV5/SV1(mv)</source>
-        <translation>RV5/SV1(mv)</translation>
+        <source>RV5/SV1(mV)</source>
+        <translation>RV5/SV1(mV)</translation>
     </message>
     <message>
-        <source>RV5+SV1(mv)</source>
-        <translation>RV5+SV1(mv)</translation>
+        <source>RV5+SV1(mV)</source>
+        <translation>RV5+SV1(mV)</translation>
     </message>
     <message>
         <source>诊断结果</source>
@@ -159,12 +159,12 @@
         <translation>床号</translation>
     </message>
     <message>
-        <source>RV5/SV1(mv)</source>
-        <translation>RV5/SV1(mv)</translation>
+        <source>RV5/SV1(mV)</source>
+        <translation>RV5/SV1(mV)</translation>
     </message>
     <message>
-        <source>RV5+SV1(mv)</source>
-        <translation>RV5+SV1(mv)</translation>
+        <source>RV5+SV1(mV)</source>
+        <translation>RV5+SV1(mV)</translation>
     </message>
     <message>
         <source>诊断时间</source>

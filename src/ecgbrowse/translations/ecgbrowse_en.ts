@@ -56,11 +56,11 @@
         <translation>P/QRS/T (°)</translation>
     </message>
     <message>
-        <source>RV5/SV1(mv)</source>
+        <source>RV5/SV1(mV)</source>
         <translation>RV5/SV1 (mV)</translation>
     </message>
     <message>
-        <source>RV5+SV1(mv)</source>
+        <source>RV5+SV1(mV)</source>
         <translation>RV5+SV1 (mV)</translation>
     </message>
     <message>
@@ -159,11 +159,11 @@
         <translation>Bed No.</translation>
     </message>
     <message>
-        <source>RV5/SV1(mv)</source>
+        <source>RV5/SV1(mV)</source>
         <translation>RV5/SV1 (mV)</translation>
     </message>
     <message>
-        <source>RV5+SV1(mv)</source>
+        <source>RV5+SV1(mV)</source>
         <translation>RV5+SV1 (mV)</translation>
     </message>
     <message>
@@ -186,7 +186,7 @@
     <name>EcgBrowse</name>
     <message>
         <source>只支持常规心电图预览！</source>
-        <translation>Only resting ECG reports can be reviewed!</translation>
+        <translation>Only resting ECG reports can be previewed!</translation>
     </message>
     <message>
         <source>报告预览</source>

@@ -56,11 +56,11 @@
         <translation>P/QRS/T (°)</translation>
     </message>
     <message>
-        <source>RV5/SV1(mv)</source>
+        <source>RV5/SV1(mV)</source>
         <translation>RV5/SV1 (mV)</translation>
     </message>
     <message>
-        <source>RV5+SV1(mv)</source>
+        <source>RV5+SV1(mV)</source>
         <translation>RV5+SV1 (mV)</translation>
     </message>
     <message>
@@ -159,11 +159,11 @@
         <translation>Yatak No</translation>
     </message>
     <message>
-        <source>RV5/SV1(mv)</source>
+        <source>RV5/SV1(mV)</source>
         <translation>RV5/SV1 (mV)</translation>
     </message>
     <message>
-        <source>RV5+SV1(mv)</source>
+        <source>RV5+SV1(mV)</source>
         <translation>RV5+SV1 (mV)</translation>
     </message>
     <message>

@@ -72,7 +72,7 @@
     <name>EcgCaseDict</name>
     <message>
         <source>EcgCaseDict</source>
-        <translation>EcgCaseDict</translation>
+        <translation>Statement Dictionary</translation>
     </message>
     <message>
         <source>自定义</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>正在导出 %1 份心电报告，请等待…</source>
-        <translation>Експортиране: %1 ЕКГ отчет(а), моля, изчакайте…</translation>
+        <translation>Експортиране на ЕКГ отчети (%1), моля, изчакайте…</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
         <translation>Времеви вектор</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>ККП</translation>
     </message>
     <message>

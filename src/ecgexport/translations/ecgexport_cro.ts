@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>正在导出 %1 份心电报告，请等待…</source>
-        <translation>Izvoz %1 EKG nalaza, pričekajte…</translation>
+        <translation>Izvoz EKG nalaza (%1) u tijeku, pričekajte…</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
         <translation>Vremenski vektor</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Kasni potencijali</translation>
     </message>
     <message>

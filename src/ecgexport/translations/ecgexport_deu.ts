@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>正在导出 %1 份心电报告，请等待…</source>
-        <translation>Exportiere %1 EKG-Befund(e), bitte warten…</translation>
+        <translation>Export von %1 EKG-Befund(en) läuft, bitte warten…</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
         <translation>Zeitvektor</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Spätpotentiale</translation>
     </message>
     <message>

@@ -109,7 +109,7 @@
         <translation>Time vector</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Late potentials</translation>
     </message>
     <message>

@@ -109,7 +109,7 @@
         <translation>Vector temporal</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potenciales tardíos</translation>
     </message>
     <message>

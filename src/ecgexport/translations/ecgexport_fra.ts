@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>正在导出 %1 份心电报告，请等待…</source>
-        <translation>Export de %1 rapport(s) ECG, veuillez patienter…</translation>
+        <translation>Export des rapports ECG (%1) en cours, veuillez patienter…</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
         <translation>Vecteur temporel</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potentiels tardifs</translation>
     </message>
     <message>

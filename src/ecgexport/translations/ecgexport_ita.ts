@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>正在导出 %1 份心电报告，请等待…</source>
-        <translation>Esportazione di %1 referti ECG in corso, attendere…</translation>
+        <translation>Esportazione dei referti ECG (%1) in corso, attendere…</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
         <translation>Vettore temporale</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potenziali tardivi</translation>
     </message>
     <message>

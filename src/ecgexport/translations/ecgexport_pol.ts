@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>正在导出 %1 份心电报告，请等待…</source>
-        <translation>Eksportowanie %1 raport(ów) EKG, proszę czekać…</translation>
+        <translation>Eksportowanie raportów EKG (%1), proszę czekać…</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
         <translation>Wektor czasowy</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Późne potencjały</translation>
     </message>
     <message>

@@ -109,7 +109,7 @@
         <translation>Vetor temporal</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potenciais tardios</translation>
     </message>
     <message>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>正在导出 %1 份心电报告，请等待…</source>
-        <translation>Se exportă %1 raport(e) ECG, vă rugăm așteptați…</translation>
+        <translation>Se exportă rapoartele ECG (%1), vă rugăm așteptați…</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
         <translation>Vector temporal</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potențiale tardive</translation>
     </message>
     <message>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>正在导出 %1 份心电报告，请等待…</source>
-        <translation>Идёт экспорт: %1 отчёт(ов) ЭКГ, подождите…</translation>
+        <translation>Идёт экспорт отчётов ЭКГ (%1), подождите…</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
         <translation>Временной вектор</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>ППЖ</translation>
     </message>
     <message>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>正在导出 %1 份心电报告，请等待…</source>
-        <translation>Dışa aktarılıyor: %1 EKG raporu, lütfen bekleyin…</translation>
+        <translation>%1 EKG raporu dışa aktarılıyor, lütfen bekleyin…</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
         <translation>Zaman vektörü</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Geç potansiyeller</translation>
     </message>
     <message>

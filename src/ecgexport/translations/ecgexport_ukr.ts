@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>正在导出 %1 份心电报告，请等待…</source>
-        <translation>Триває експорт: %1 звіт(ів) ЕКГ, зачекайте…</translation>
+        <translation>Триває експорт звітів ЕКГ (%1), зачекайте…</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
         <translation>Часовий вектор</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>ППШ</translation>
     </message>
     <message>

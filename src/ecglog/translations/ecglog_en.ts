@@ -5,7 +5,7 @@
     <name>EcgLog</name>
     <message>
         <source>EcgLog</source>
-        <translation>EcgLog</translation>
+        <translation>Operation Log</translation>
     </message>
     <message>
         <source>操作用户</source>

@@ -74,7 +74,7 @@ const int statusCount = 4;
 
 const char *const categoryTexts[] = {
     QT_TRANSLATE_NOOP("EcgFileList", "常规心电"),   QT_TRANSLATE_NOOP("EcgFileList", "向量心电"),
-    QT_TRANSLATE_NOOP("EcgFileList", "时间向量"),   QT_TRANSLATE_NOOP("EcgFileList", "心室晚心位"),
+    QT_TRANSLATE_NOOP("EcgFileList", "时间向量"),   QT_TRANSLATE_NOOP("EcgFileList", "心室晚电位"),
     QT_TRANSLATE_NOOP("EcgFileList", "频谱心电"),   QT_TRANSLATE_NOOP("EcgFileList", "QT离散度"),
     QT_TRANSLATE_NOOP("EcgFileList", "心率变异性"), QT_TRANSLATE_NOOP("EcgFileList", "节律分析")};
 const int categoryCount = 8;

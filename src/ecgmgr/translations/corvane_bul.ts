@@ -5,7 +5,7 @@
     <name>EcgFileThread</name>
     <message>
         <source>正在查询数据信息，请等待……</source>
-        <translation>Заявка за данни, моля, изчакайте...</translation>
+        <translation>Заявка за данни, моля, изчакайте…</translation>
     </message>
     <message>
         <source>查询数据信息完成！</source>
@@ -136,7 +136,7 @@
         <translation>Времеви вектор</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>ККП</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
     <name>EcgMgr</name>
     <message>
         <source>EcgMgr</source>
-        <translation>EcgMgr</translation>
+        <translation>Управление на отчетите</translation>
     </message>
     <message>
         <source>检索时间：</source>

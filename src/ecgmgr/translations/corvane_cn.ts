@@ -136,8 +136,8 @@
         <translation>时间向量</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
-        <translation>心室晚心位</translation>
+        <source>心室晚电位</source>
+        <translation>心室晚电位</translation>
     </message>
     <message>
         <source>频谱心电</source>

@@ -53,7 +53,7 @@
     <message>
         <source>检查项目</source>
         <comment>file list column: lead set</comment>
-        <translation>Untersuchung</translation>
+        <translation>Ableitungen</translation>
     </message>
     <message>
         <source>检查医生</source>
@@ -136,7 +136,7 @@
         <translation>Zeitvektor</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Spätpotentiale</translation>
     </message>
     <message>

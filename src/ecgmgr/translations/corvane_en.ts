@@ -136,7 +136,7 @@
         <translation>Time vector</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Late potentials</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
     <name>EcgMgr</name>
     <message>
         <source>EcgMgr</source>
-        <translation>EcgMgr</translation>
+        <translation>Report Management</translation>
     </message>
     <message>
         <source>检索时间：</source>

@@ -5,7 +5,7 @@
     <name>EcgFileThread</name>
     <message>
         <source>正在查询数据信息，请等待……</source>
-        <translation>Interrogation des données, veuillez patienter...</translation>
+        <translation>Interrogation des données, veuillez patienter…</translation>
     </message>
     <message>
         <source>查询数据信息完成！</source>
@@ -136,7 +136,7 @@
         <translation>Vecteur temporel</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potentiels tardifs</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
     <name>EcgMgr</name>
     <message>
         <source>EcgMgr</source>
-        <translation>EcgMgr</translation>
+        <translation>Gestion des rapports</translation>
     </message>
     <message>
         <source>检索时间：</source>

@@ -53,7 +53,7 @@
     <message>
         <source>检查项目</source>
         <comment>file list column: lead set</comment>
-        <translation>Esame</translation>
+        <translation>Derivazioni</translation>
     </message>
     <message>
         <source>检查医生</source>
@@ -136,7 +136,7 @@
         <translation>Vettore temporale</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potenziali tardivi</translation>
     </message>
     <message>
@@ -460,7 +460,7 @@
     <message>
         <source>打印预览</source>
         <comment>operation log</comment>
-        <translation>Anteprima di stampa</translation>
+        <translation>anteprima di stampa</translation>
     </message>
     <message>
         <source>请选择要打印的心电报告</source>
@@ -469,7 +469,7 @@
     <message>
         <source>打印</source>
         <comment>operation log</comment>
-        <translation>Stampa</translation>
+        <translation>stampa</translation>
     </message>
     <message>
         <source>请选择要导出的心电报告</source>
@@ -478,7 +478,7 @@
     <message>
         <source>导出</source>
         <comment>operation log</comment>
-        <translation>Esporta</translation>
+        <translation>esportazione</translation>
     </message>
     <message>
         <source>请选择要浏览的心电报告</source>
@@ -520,7 +520,7 @@
     <message>
         <source>检查</source>
         <comment>operation log</comment>
-        <translation>Esame</translation>
+        <translation>esame</translation>
     </message>
     <message>
         <source>患者信息修改</source>

@@ -5,7 +5,7 @@
     <name>EcgFileThread</name>
     <message>
         <source>正在查询数据信息，请等待……</source>
-        <translation>Consultando os dados, aguarde...</translation>
+        <translation>Consultando os dados, aguarde…</translation>
     </message>
     <message>
         <source>查询数据信息完成！</source>
@@ -136,7 +136,7 @@
         <translation>Vetor temporal</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potenciais tardios</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
     <name>EcgMgr</name>
     <message>
         <source>EcgMgr</source>
-        <translation>EcgMgr</translation>
+        <translation>Gerenciamento de laudos</translation>
     </message>
     <message>
         <source>检索时间：</source>

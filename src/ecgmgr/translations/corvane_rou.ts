@@ -5,7 +5,7 @@
     <name>EcgFileThread</name>
     <message>
         <source>正在查询数据信息，请等待……</source>
-        <translation>Se interoghează datele, vă rugăm așteptați...</translation>
+        <translation>Se interoghează datele, vă rugăm așteptați…</translation>
     </message>
     <message>
         <source>查询数据信息完成！</source>
@@ -136,7 +136,7 @@
         <translation>Vector temporal</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Potențiale tardive</translation>
     </message>
     <message>

@@ -53,7 +53,7 @@
     <message>
         <source>检查项目</source>
         <comment>file list column: lead set</comment>
-        <translation>Tetkik</translation>
+        <translation>Derivasyonlar</translation>
     </message>
     <message>
         <source>检查医生</source>
@@ -136,7 +136,7 @@
         <translation>Zaman vektörü</translation>
     </message>
     <message>
-        <source>心室晚心位</source>
+        <source>心室晚电位</source>
         <translation>Geç potansiyeller</translation>
     </message>
     <message>
@@ -460,7 +460,7 @@
     <message>
         <source>打印预览</source>
         <comment>operation log</comment>
-        <translation>Baskı önizleme</translation>
+        <translation>baskı önizleme</translation>
     </message>
     <message>
         <source>请选择要打印的心电报告</source>
@@ -469,7 +469,7 @@
     <message>
         <source>打印</source>
         <comment>operation log</comment>
-        <translation>Yazdır</translation>
+        <translation>yazdırma</translation>
     </message>
     <message>
         <source>请选择要导出的心电报告</source>
@@ -478,7 +478,7 @@
     <message>
         <source>导出</source>
         <comment>operation log</comment>
-        <translation>Dışa aktar</translation>
+        <translation>dışa aktarma</translation>
     </message>
     <message>
         <source>请选择要浏览的心电报告</source>
@@ -520,7 +520,7 @@
     <message>
         <source>检查</source>
         <comment>operation log</comment>
-        <translation>Tetkik</translation>
+        <translation>tetkik</translation>
     </message>
     <message>
         <source>患者信息修改</source>

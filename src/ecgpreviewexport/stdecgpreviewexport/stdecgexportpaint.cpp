@@ -270,8 +270,8 @@ void StdEcgExportPaint::paintMeasureInfo(QPainter *painter, double x, double y, 
         {QStringLiteral("QRS"), QStringLiteral("%1 ms").arg(m.qrs), true},
         {QStringLiteral("QT/QTc"), QStringLiteral("%1/%2 ms").arg(m.qt).arg(m.qtc), true},
         {QStringLiteral("P/QRS/T"), QStringLiteral("%1/%2/%3 °").arg(m.pAxis).arg(m.qrsAxis).arg(m.tAxis), true},
-        {QStringLiteral("RV5/SV1"), QStringLiteral("%1/%2 mv").arg(rv5, sv1), true},
-        {QStringLiteral("RV5+SV1"), QStringLiteral("%1 mv").arg(sum), true},
+        {QStringLiteral("RV5/SV1"), QStringLiteral("%1/%2 mV").arg(rv5, sv1), true},
+        {QStringLiteral("RV5+SV1"), QStringLiteral("%1 mV").arg(sum), true},
         {tr("明尼苏达码"), minnesota, !minnesota.isEmpty()},
     };
     usedWidth = paintLabelRows(painter, rows, x, y, width, height, width);

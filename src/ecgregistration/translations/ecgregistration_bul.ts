@@ -178,11 +178,11 @@
         <translation>Бета-блокери</translation>
     </message>
     <message>
-        <source>喹哪啶</source>
+        <source>奎尼丁</source>
         <translation>Хинидин</translation>
     </message>
     <message>
-        <source>普鲁卡因</source>
+        <source>普鲁卡因胺</source>
         <translation>Прокаинамид</translation>
     </message>
     <message>
@@ -194,7 +194,7 @@
         <translation>Дизопирамид</translation>
     </message>
     <message>
-        <source>利诺卡因</source>
+        <source>利多卡因</source>
         <translation>Лидокаин</translation>
     </message>
     <message>

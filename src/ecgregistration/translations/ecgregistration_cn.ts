@@ -178,12 +178,12 @@
         <translation>β-受体阻滞药</translation>
     </message>
     <message>
-        <source>喹哪啶</source>
-        <translation>喹哪啶</translation>
+        <source>奎尼丁</source>
+        <translation>奎尼丁</translation>
     </message>
     <message>
-        <source>普鲁卡因</source>
-        <translation>普鲁卡因</translation>
+        <source>普鲁卡因胺</source>
+        <translation>普鲁卡因胺</translation>
     </message>
     <message>
         <source>胺碘达隆</source>
@@ -194,8 +194,8 @@
         <translation>达舒平</translation>
     </message>
     <message>
-        <source>利诺卡因</source>
-        <translation>利诺卡因</translation>
+        <source>利多卡因</source>
+        <translation>利多卡因</translation>
     </message>
     <message>
         <source>其他抗心律失常药</source>

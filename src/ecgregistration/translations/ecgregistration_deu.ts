@@ -155,7 +155,7 @@
     <message>
         <source>修改</source>
         <comment>save button of the edit form</comment>
-        <translation>Ändern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>没有用药</source>
@@ -178,11 +178,11 @@
         <translation>Betablocker</translation>
     </message>
     <message>
-        <source>喹哪啶</source>
+        <source>奎尼丁</source>
         <translation>Chinidin</translation>
     </message>
     <message>
-        <source>普鲁卡因</source>
+        <source>普鲁卡因胺</source>
         <translation>Procainamid</translation>
     </message>
     <message>
@@ -194,7 +194,7 @@
         <translation>Disopyramid</translation>
     </message>
     <message>
-        <source>利诺卡因</source>
+        <source>利多卡因</source>
         <translation>Lidocain</translation>
     </message>
     <message>

@@ -178,11 +178,11 @@
         <translation>Bêtabloquants</translation>
     </message>
     <message>
-        <source>喹哪啶</source>
+        <source>奎尼丁</source>
         <translation>Quinidine</translation>
     </message>
     <message>
-        <source>普鲁卡因</source>
+        <source>普鲁卡因胺</source>
         <translation>Procaïnamide</translation>
     </message>
     <message>
@@ -194,7 +194,7 @@
         <translation>Disopyramide</translation>
     </message>
     <message>
-        <source>利诺卡因</source>
+        <source>利多卡因</source>
         <translation>Lidocaïne</translation>
     </message>
     <message>

@@ -178,11 +178,11 @@
         <translation>Betablocante</translation>
     </message>
     <message>
-        <source>喹哪啶</source>
+        <source>奎尼丁</source>
         <translation>Chinidină</translation>
     </message>
     <message>
-        <source>普鲁卡因</source>
+        <source>普鲁卡因胺</source>
         <translation>Procainamidă</translation>
     </message>
     <message>
@@ -194,7 +194,7 @@
         <translation>Disopiramidă</translation>
     </message>
     <message>
-        <source>利诺卡因</source>
+        <source>利多卡因</source>
         <translation>Lidocaină</translation>
     </message>
     <message>

@@ -155,7 +155,7 @@
     <message>
         <source>修改</source>
         <comment>save button of the edit form</comment>
-        <translation>Düzenle</translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>没有用药</source>
@@ -178,11 +178,11 @@
         <translation>Beta blokerler</translation>
     </message>
     <message>
-        <source>喹哪啶</source>
+        <source>奎尼丁</source>
         <translation>Kinidin</translation>
     </message>
     <message>
-        <source>普鲁卡因</source>
+        <source>普鲁卡因胺</source>
         <translation>Prokainamid</translation>
     </message>
     <message>
@@ -194,7 +194,7 @@
         <translation>Dizopiramid</translation>
     </message>
     <message>
-        <source>利诺卡因</source>
+        <source>利多卡因</source>
         <translation>Lidokain</translation>
     </message>
     <message>

@@ -787,8 +787,10 @@ bool EcgStdSample::checkStorage(const QString &dir)
     const double used = (1.0 - double(available) / double(total)) * 100.0;
     const QString percent = QStringLiteral(" %1%").arg(used, 0, 'f', 2);
     if (used - kStorageWarnPercent >= 0.000001) {
-        warning(QStringLiteral("<html><br>") + tr("存储数据媒介达") + QStringLiteral("<b><font color='red'>") + percent
-                + QStringLiteral("</font></b>") + QStringLiteral("，  ") + tr("请删除或者转移数据！")
+        // One sentence round the red percentage: each language places it and
+        // puts its own punctuation after it.
+        const QString red = QStringLiteral("<b><font color='red'>%1%</font></b>").arg(used, 0, 'f', 2);
+        warning(QStringLiteral("<html><br>") + tr("存储数据媒介达 %1，  请删除或者转移数据！").arg(red)
                 + QStringLiteral("<br></font></i></html>"));
     }
     logAction(tr("存储数据媒介达") + percent + QStringLiteral("(") + sizeText(total) + QStringLiteral("/")

@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>心电工作站未设置！</source>
-        <translation>Изгледът на работната станция не е зададен!</translation>
+        <translation>Работната станция за ЕКГ не е настроена!</translation>
     </message>
     <message>
         <source>采集设置保存失败！</source>

@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>心电工作站未设置！</source>
-        <translation>Prikaz radne stanice nije postavljen!</translation>
+        <translation>Radna stanica za EKG nije postavljena!</translation>
     </message>
     <message>
         <source>采集设置保存失败！</source>

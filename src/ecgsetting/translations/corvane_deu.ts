@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>心电工作站未设置！</source>
-        <translation>Die Arbeitsstationsansicht ist nicht festgelegt!</translation>
+        <translation>Die EKG-Arbeitsstation ist nicht eingerichtet!</translation>
     </message>
     <message>
         <source>采集设置保存失败！</source>

@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>心电工作站未设置！</source>
-        <translation>The workstation view is not set!</translation>
+        <translation>The ECG workstation is not set up!</translation>
     </message>
     <message>
         <source>采集设置保存失败！</source>

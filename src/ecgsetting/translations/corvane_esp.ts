@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>心电工作站未设置！</source>
-        <translation>¡La vista de la estación no está definida!</translation>
+        <translation>¡La estación de ECG no está configurada!</translation>
     </message>
     <message>
         <source>采集设置保存失败！</source>

@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>心电工作站未设置！</source>
-        <translation>La vue de la station n'est pas définie!</translation>
+        <translation>La station ECG n'est pas configurée!</translation>
     </message>
     <message>
         <source>采集设置保存失败！</source>

@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>心电工作站未设置！</source>
-        <translation>La vista della workstation non è configurata!</translation>
+        <translation>La workstation ECG non è configurata!</translation>
     </message>
     <message>
         <source>采集设置保存失败！</source>

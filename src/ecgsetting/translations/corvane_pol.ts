@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>心电工作站未设置！</source>
-        <translation>Nie skonfigurowano widoku stacji roboczej!</translation>
+        <translation>Nie skonfigurowano stacji roboczej EKG!</translation>
     </message>
     <message>
         <source>采集设置保存失败！</source>

@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>心电工作站未设置！</source>
-        <translation>A visualização da estação não está definida!</translation>
+        <translation>A estação de ECG não está configurada!</translation>
     </message>
     <message>
         <source>采集设置保存失败！</source>

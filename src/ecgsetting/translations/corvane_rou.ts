@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>心电工作站未设置！</source>
-        <translation>Vizualizarea stației de lucru nu este configurată!</translation>
+        <translation>Stația de lucru ECG nu este configurată!</translation>
     </message>
     <message>
         <source>采集设置保存失败！</source>

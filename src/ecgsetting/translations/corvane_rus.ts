@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>心电工作站未设置！</source>
-        <translation>Вид рабочей станции не задан!</translation>
+        <translation>Рабочая станция ЭКГ не настроена!</translation>
     </message>
     <message>
         <source>采集设置保存失败！</source>

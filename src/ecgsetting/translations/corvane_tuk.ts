@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>心电工作站未设置！</source>
-        <translation>İş istasyonu görünümü ayarlanmamış!</translation>
+        <translation>EKG iş istasyonu ayarlanmamış!</translation>
     </message>
     <message>
         <source>采集设置保存失败！</source>

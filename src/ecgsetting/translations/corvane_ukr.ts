@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>心电工作站未设置！</source>
-        <translation>Вигляд робочої станції не задано!</translation>
+        <translation>Робочу станцію ЕКГ не налаштовано!</translation>
     </message>
     <message>
         <source>采集设置保存失败！</source>

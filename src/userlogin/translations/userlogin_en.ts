@@ -5,7 +5,7 @@
     <name>UserLogin</name>
     <message>
         <source>UserLogin</source>
-        <translation>UserLogin</translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>登录</source>

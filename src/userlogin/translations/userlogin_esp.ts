@@ -5,7 +5,7 @@
     <name>UserLogin</name>
     <message>
         <source>UserLogin</source>
-        <translation>UserLogin</translation>
+        <translation>Inicio de sesión</translation>
     </message>
     <message>
         <source>登录</source>

@@ -5,7 +5,7 @@
     <name>UserLogin</name>
     <message>
         <source>UserLogin</source>
-        <translation>UserLogin</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>登录</source>

@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>是注册用户，不允许冻结</source>
-        <translation> – registrirani administrator ne može se zamrznuti</translation>
+        <translation> – registrirani korisnik ne može se zamrznuti</translation>
     </message>
     <message>
         <source>您确定冻结用户？</source>
@@ -379,7 +379,7 @@
     <name>UserMgrThread</name>
     <message>
         <source>正在查询数据信息，请等待……</source>
-        <translation>Upit podataka u tijeku, pričekajte...</translation>
+        <translation>Upit podataka u tijeku, pričekajte…</translation>
     </message>
     <message>
         <source>查询数据信息完成！</source>

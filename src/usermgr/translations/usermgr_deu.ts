@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>是注册用户，不允许冻结</source>
-        <translation> ist der registrierte Administrator und kann nicht gesperrt werden</translation>
+        <translation> ist der registrierte Benutzer und kann nicht gesperrt werden</translation>
     </message>
     <message>
         <source>您确定冻结用户？</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>UserInfo</source>
-        <translation>UserInfo</translation>
+        <translation>User Information</translation>
     </message>
     <message>
         <source>登录名</source>
@@ -208,7 +208,7 @@
     <name>UserMgr</name>
     <message>
         <source>UserMgr</source>
-        <translation>UserMgr</translation>
+        <translation>User Management</translation>
     </message>
     <message>
         <source>输入登录名或姓名检索</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>是注册用户，不允许冻结</source>
-        <translation> is the registered administrator and cannot be frozen</translation>
+        <translation> is the registered user and cannot be frozen</translation>
     </message>
     <message>
         <source>您确定冻结用户？</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>UserInfo</source>
-        <translation>UserInfo</translation>
+        <translation>Información del usuario</translation>
     </message>
     <message>
         <source>登录名</source>
@@ -208,7 +208,7 @@
     <name>UserMgr</name>
     <message>
         <source>UserMgr</source>
-        <translation>UserMgr</translation>
+        <translation>Gestión de usuarios</translation>
     </message>
     <message>
         <source>输入登录名或姓名检索</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>是注册用户，不允许冻结</source>
-        <translation> es el administrador registrado y no se puede bloquear</translation>
+        <translation> es el usuario registrado y no se puede bloquear</translation>
     </message>
     <message>
         <source>您确定冻结用户？</source>
@@ -379,7 +379,7 @@
     <name>UserMgrThread</name>
     <message>
         <source>正在查询数据信息，请等待……</source>
-        <translation>Consultando los datos, espere...</translation>
+        <translation>Consultando los datos, espere…</translation>
     </message>
     <message>
         <source>查询数据信息完成！</source>

@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>是注册用户，不允许冻结</source>
-        <translation> è l'amministratore registrato e non può essere bloccato</translation>
+        <translation> è l'utente registrato e non può essere bloccato</translation>
     </message>
     <message>
         <source>您确定冻结用户？</source>

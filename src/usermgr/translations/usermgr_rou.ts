@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>是注册用户，不允许冻结</source>
-        <translation> – administratorul înregistrat nu poate fi blocat</translation>
+        <translation> – utilizatorul înregistrat nu poate fi blocat</translation>
     </message>
     <message>
         <source>您确定冻结用户？</source>
@@ -379,7 +379,7 @@
     <name>UserMgrThread</name>
     <message>
         <source>正在查询数据信息，请等待……</source>
-        <translation>Se interoghează datele, vă rugăm așteptați...</translation>
+        <translation>Se interoghează datele, vă rugăm așteptați…</translation>
     </message>
     <message>
         <source>查询数据信息完成！</source>

@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>是注册用户，不允许冻结</source>
-        <translation> kayıtlı yöneticidir, dondurulamaz</translation>
+        <translation> kayıtlı kullanıcıdır, dondurulamaz</translation>
     </message>
     <message>
         <source>您确定冻结用户？</source>

@@ -152,6 +152,7 @@ private slots:
     void noDeviceIsNamedOnceNotPerTick();
     void storageGuard_data();
     void storageGuard();
+    void storageWarningInEnglish();
 
     void leadOffRefusesRecording_data();
     void leadOffRefusesRecording();
@@ -958,9 +959,32 @@ void TstEcgStdSample::storageGuard()
     }
     QCOMPARE(log, QStringList{ QStringLiteral("【常规心电采集】存储数据媒介达") + logged + QStringLiteral("：成功") });
     if (warned) {
-        QVERIFY2(boxes().first().text.contains("<b><font color='red'> 90.01%</font></b>，  请删除或者转移数据！"),
+        QVERIFY2(boxes().first().text.contains("存储数据媒介达 <b><font color='red'>90.01%</font></b>，  请删除或者转移数据！"),
                  qPrintable(boxes().first().text));
     }
+}
+
+// The storage warning is one sentence in each language: no Chinese comma
+// between the percentage and the request in English.
+void TstEcgStdSample::storageWarningInEnglish()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(VELTRIN_BIN_DIR "/language/ecgsample_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    EcgStdSample::setStorageQuery([](const QString &, qint64 *a, qint64 *t) {
+        *a = 999;
+        *t = 10000;
+        return true;
+    });
+    EcgStdSample page;
+    const bool checked = page.checkStorage(QStringLiteral("/save/dir"));
+    QCoreApplication::removeTranslator(&english);
+    QVERIFY(checked);
+    QCOMPARE(boxes().size(), 1);
+    const QString text = boxes().first().text;
+    QVERIFY2(text.contains(QStringLiteral("Storage medium used: <b><font color='red'>90.01%</font></b>. Please delete or move data!")),
+             qPrintable(text));
+    QVERIFY2(!text.contains(QChar(0xff0c)), qPrintable(text));
 }
 
 void TstEcgStdSample::leadOffRefusesRecording_data()

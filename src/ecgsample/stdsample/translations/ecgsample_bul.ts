@@ -239,8 +239,8 @@
         <translation>Носителят на данни е запълнен на</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>изтрийте или преместете данни!</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>Носителят на данни е запълнен на %1, изтрийте или преместете данни!</translation>
     </message>
     <message>
         <source>输入信号过大！</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Отворени настройки на филтрите</translation>
+        <translation>Променени настройки на филтрите</translation>
     </message>
     <message>
         <source>导联提示</source>

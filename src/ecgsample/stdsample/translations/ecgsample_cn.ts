@@ -239,8 +239,8 @@
         <translation>存储数据媒介达</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>请删除或者转移数据！</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>存储数据媒介达 %1，  请删除或者转移数据！</translation>
     </message>
     <message>
         <source>输入信号过大！</source>

@@ -239,8 +239,8 @@
         <translation>Zauzeće medija za pohranu:</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>izbrišite ili premjestite podatke!</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>Zauzeće medija za pohranu: %1. Izbrišite ili premjestite podatke!</translation>
     </message>
     <message>
         <source>输入信号过大！</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Otvorene postavke filtara</translation>
+        <translation>Promijenjene postavke filtara</translation>
     </message>
     <message>
         <source>导联提示</source>

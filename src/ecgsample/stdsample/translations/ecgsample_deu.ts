@@ -239,8 +239,8 @@
         <translation>Speichermedium belegt:</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>bitte Daten löschen oder verschieben!</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>Speichermedium belegt: %1. Bitte Daten löschen oder verschieben!</translation>
     </message>
     <message>
         <source>输入信号过大！</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Filtereinstellungen geöffnet</translation>
+        <translation>Filtereinstellungen geändert</translation>
     </message>
     <message>
         <source>导联提示</source>

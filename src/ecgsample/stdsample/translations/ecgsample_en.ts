@@ -239,8 +239,8 @@
         <translation>Storage medium used:</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>please delete or move data!</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>Storage medium used: %1. Please delete or move data!</translation>
     </message>
     <message>
         <source>输入信号过大！</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Opened the filter settings</translation>
+        <translation>Changed the filter settings</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -239,8 +239,8 @@
         <translation>Medio de almacenamiento usado:</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>¡elimine o mueva datos!</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>Medio de almacenamiento usado: %1. ¡Elimine o mueva datos!</translation>
     </message>
     <message>
         <source>输入信号过大！</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Ajuste de filtros abierto</translation>
+        <translation>Ajuste de filtros modificado</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -239,8 +239,8 @@
         <translation>Support de stockage utilisé:</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>veuillez supprimer ou déplacer des données!</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>Support de stockage utilisé: %1. Veuillez supprimer ou déplacer des données!</translation>
     </message>
     <message>
         <source>输入信号过大！</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Réglage des filtres ouvert</translation>
+        <translation>Réglage des filtres modifié</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -239,8 +239,8 @@
         <translation>Supporto di memoria occupato:</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>eliminare o spostare i dati!</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>Supporto di memoria occupato: %1. Eliminare o spostare i dati!</translation>
     </message>
     <message>
         <source>输入信号过大！</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Aperte le impostazioni filtri</translation>
+        <translation>Modificate le impostazioni filtri</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -239,8 +239,8 @@
         <translation>Zajętość nośnika danych:</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>usuń lub przenieś dane!</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>Zajętość nośnika danych: %1. Usuń lub przenieś dane!</translation>
     </message>
     <message>
         <source>输入信号过大！</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Otwarto ustawienia filtrów</translation>
+        <translation>Zmieniono ustawienia filtrów</translation>
     </message>
     <message>
         <source>导联提示</source>

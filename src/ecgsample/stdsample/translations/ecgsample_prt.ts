@@ -239,8 +239,8 @@
         <translation>Mídia de armazenamento usada:</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>exclua ou mova dados!</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>Mídia de armazenamento usada: %1. Exclua ou mova dados!</translation>
     </message>
     <message>
         <source>输入信号过大！</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Ajuste dos filtros aberto</translation>
+        <translation>Ajuste dos filtros alterado</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -239,8 +239,8 @@
         <translation>Mediu de stocare utilizat:</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>ștergeți sau mutați date!</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>Mediu de stocare utilizat: %1. Ștergeți sau mutați date!</translation>
     </message>
     <message>
         <source>输入信号过大！</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>S-au deschis setările filtrelor</translation>
+        <translation>S-au modificat setările filtrelor</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -239,8 +239,8 @@
         <translation>Носитель данных заполнен на</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>удалите или перенесите данные!</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>Носитель данных заполнен на %1, удалите или перенесите данные!</translation>
     </message>
     <message>
         <source>输入信号过大！</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Открыты настройки фильтров</translation>
+        <translation>Изменены настройки фильтров</translation>
     </message>
     <message>
         <source>导联提示</source>

@@ -239,8 +239,8 @@
         <translation>Depolama ortamı doluluğu:</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>lütfen verileri silin veya taşıyın!</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>Depolama ortamı doluluğu: %1. Lütfen verileri silin veya taşıyın!</translation>
     </message>
     <message>
         <source>输入信号过大！</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Filtre ayarları açıldı</translation>
+        <translation>Filtre ayarları değiştirildi</translation>
     </message>
     <message>
         <source>导联提示</source>

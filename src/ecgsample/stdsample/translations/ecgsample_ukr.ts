@@ -239,8 +239,8 @@
         <translation>Носій даних заповнено на</translation>
     </message>
     <message>
-        <source>请删除或者转移数据！</source>
-        <translation>видаліть або перенесіть дані!</translation>
+        <source>存储数据媒介达 %1，  请删除或者转移数据！</source>
+        <translation>Носій даних заповнено на %1, видаліть або перенесіть дані!</translation>
     </message>
     <message>
         <source>输入信号过大！</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>修改滤波设置</source>
-        <translation>Відкрито налаштування фільтрів</translation>
+        <translation>Змінено налаштування фільтрів</translation>
     </message>
     <message>
         <source>导联提示</source>
