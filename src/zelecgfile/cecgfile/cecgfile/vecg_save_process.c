@@ -37,6 +37,13 @@ static int closeRecord(ecg_head_t *pHead, const char *v_ecg_file){
   return ok;
 }
 
+/* Remove a tag the new values leave out. A record saved for the first time
+** has none of them, and that is no failure: only a tag that is there is
+** removed, so a normal save prints no failure text. */
+static void dropTag(ecg_head_t *pHead, int tag){
+  if( ecg_getopt(pHead, tag) ) ecg_delopt(pHead, tag);
+}
+
 static void setTextIfGiven(ecg_head_t *pHead, int tag, const char *z){
   if( isText(z) ) ecg_set_text(pHead, tag, z);
 }
@@ -138,10 +145,10 @@ int c_vecg_process_step_2(const char *v_ecg_file, const char *p_id, const char *
     }
   }else{
     if( p_age_unit==0 ){
-      ecg_delopt(pHead, ECG_NO_PATIENT_AGE);
-      ecg_delopt(pHead, ECG_NO_PATIENT_AGE_UNIT);
+      dropTag(pHead, ECG_NO_PATIENT_AGE);
+      dropTag(pHead, ECG_NO_PATIENT_AGE_UNIT);
     }
-    ecg_delopt(pHead, ECG_NO_PATIENT_BIRTHDAY);
+    dropTag(pHead, ECG_NO_PATIENT_BIRTHDAY);
   }
   if( p_weight>0 ) ecg_set_int(pHead, ECG_NO_PATIENT_WEIGHT, p_weight);
   if( p_height>0 ) ecg_set_int(pHead, ECG_NO_PATIENT_HEIGHT, p_height);
@@ -150,7 +157,7 @@ int c_vecg_process_step_2(const char *v_ecg_file, const char *p_id, const char *
     ecg_set_char(pHead, ECG_NO_PATIENT_AGE_UNIT, p_age_unit);
   }
   if( p_race>0 ) ecg_set_char(pHead, ECG_NO_PATIENT_RACE, p_race);
-  else ecg_delopt(pHead, ECG_NO_PATIENT_RACE);
+  else dropTag(pHead, ECG_NO_PATIENT_RACE);
   if( p_drug1>=0 ) ecg_set_int(pHead, ECG_NO_PATIENT_DRUG1, p_drug1);
   if( p_drug2>=0 ) ecg_set_int(pHead, ECG_NO_PATIENT_DRUG2, p_drug2);
   if( p_cdrug1>=0 ) ecg_set_int(pHead, ECG_NO_PATIENT_CDRUG1, p_cdrug1);
@@ -387,9 +394,7 @@ static void storeWaveform(ecg_head_t *pHead, const void *pBlock, int nBlock, int
   ecg_set_int(pHead, ECG_NO_BASE_SECOND, p_second_ms);
   ecg_set_int(pHead, ECG_NO_WAVEFORM_SIZE, nBlock);
   ecg_set_int(pHead, ECG_NO_BASE_LEAD_SYSTEM, p_lead_system);
-  if( p_lead_system!=0 && ecg_getopt(pHead, ECG_NO_RESULT_ADVICE) ){
-    ecg_delopt(pHead, ECG_NO_RESULT_ADVICE);
-  }
+  if( p_lead_system!=0 ) dropTag(pHead, ECG_NO_RESULT_ADVICE);
   if( p_lead_names ){
     if( p_lead_system==8 ) ecg_setopt(pHead, ECG_NO_BASE_LEAD_NAME, p_lead_names, ECG_LEAD_NAME_SIZE);
     else printf("p_lead_system:%d\n", p_lead_system);

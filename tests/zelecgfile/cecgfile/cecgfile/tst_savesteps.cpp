@@ -165,7 +165,13 @@ void TstSaveSteps::recordFromRealExcerpt()
     comm_setFixedTime(at(2026, 12, 13, 9));
     const QString path = m_dir.filePath(QStringLiteral("ptb.zelecg"));
     TestRecordOptions options;
-    QVERIFY(RecordBuilder::build(path, options));
+    bool built = false;
+    const QByteArray printed = captureStdout([&] { built = RecordBuilder::build(path, options); });
+    QVERIFY(built);
+    // A normal save prints its steps, and no failure among them (errors
+    // print in red): the tags it leaves out were never there to remove.
+    QVERIFY2(!printed.contains("\033[31m"), printed.constData());
+    QVERIFY(!printed.contains("删除结点-失败"));
 
     Loaded r(path);
     QVERIFY(r.head);
