@@ -444,10 +444,9 @@ void TstEcgToHl7::averageBeat()
 // waves, one sample apart.
 void TstEcgToHl7::representativeBeats()
 {
-    // The detector's filter memory carries over from call to call: the first
-    // conversion leaves it as the second leaves it for the reference below.
+    // One conversion: the detector gives the same positions whatever ran
+    // before, so the reference below, computed after it, is the writer's.
     TiXmlDocument document;
-    QVERIFY(convert(TestRecordOptions(), Hl7RecordTweaks(), document));
     QVERIFY(convert(TestRecordOptions(), Hl7RecordTweaks(), document));
     const auto digits = elementsAt(document.RootElement(),
                                    "component/series/derivation/derivedSeries/component/sequenceSet/component/sequence/value/digits");
@@ -485,8 +484,6 @@ void TstEcgToHl7::rhythmRecord()
     TiXmlDocument document;
     QByteArray log;
     EcgToHl7::Result result;
-    // Twice, for the detector's filter memory (see representativeBeats).
-    QVERIFY(convert(TestRecordOptions(), tweaks, document, &result, &log));
     QVERIFY(convert(TestRecordOptions(), tweaks, document, &result, &log));
     QVERIFY(log.contains("Rhythm analysis: ZELECG format to HL7 format"));
     const auto rhythm = elementsAt(document.RootElement(), "component/series/component/sequenceSet/component/sequence/value/digits");

@@ -3,7 +3,7 @@
 **
 ** The library keeps its working state in static storage: the full analysis,
 ** get_rwave_position, the streaming heart-rate detector and the median-beat
-** routines all share it (the detectors even share one filter memory). The
+** routines all share it (the working store, the streaming detector). The
 ** library's entries take this lock themselves for each call; a caller that
 ** runs a sequence of calls or reads the working store in between holds it
 ** around the whole sequence. The lock is recursive, so a helper that holds

@@ -117,8 +117,8 @@ static void analyse6(const int16_t *frames, int words, ecg_dia_t *dia){
 }
 
 /* The entries hold the library's lock for the whole analysis: the working
-** store and the detector's filter memory are shared with get_rwave_position
-** and the streaming heart rate, which other threads may call. */
+** store is shared with get_rwave_position and the streaming heart rate,
+** which other threads may call. */
 int zel_ecg_analysis_data(const int16_t *frames, int words, ecg_dia_t *dia){
   ANA_ASSERT(dia);
   anasys_lock();

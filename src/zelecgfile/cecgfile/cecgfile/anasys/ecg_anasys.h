@@ -69,6 +69,9 @@ int zel_ecg_analysis_data(const int16_t *frames, int words, ecg_dia_t *dia);
 int zel_ecg_analysis_data_6_lead(const int16_t *frames, int words, ecg_dia_t *dia);
 
 /* Find the R waves of one lead of count samples at 1000 Hz (microvolts).
+** The positions depend on the data alone: every call starts its filters at
+** rest on the first sample, whatever ran before (the same lead always gives
+** the same positions, in any caller).
 ** On success returns 1 and hands out two arrays allocated with malloc, one
 ** entry per QRS complex found: *r_positions the R positions (sample indices,
 ** from index 0, zero-filled behind the last valid one) and *rr_intervals the

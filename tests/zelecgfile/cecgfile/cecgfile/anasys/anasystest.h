@@ -1,5 +1,4 @@
-// Helpers shared by the analysis tests: crafted leads, frame building and
-// bringing the shared filter memory to rest.
+// Helpers shared by the analysis tests: crafted leads and frame building.
 #ifndef ANASYSTEST_H
 #define ANASYSTEST_H
 
@@ -74,14 +73,6 @@ inline QVector<qint16> frames12(const QVector<QVector<qint16>> &leads, int n = E
         f[i * ECG_ANA_FRAME_VALUES + 12] = status;
     }
     return f;
-}
-
-// The conditioning chain is exact integer arithmetic with finite memory, so
-// enough zero samples bring every stage back to rest, whatever came before.
-inline void settleConditioning()
-{
-    for (int i = 0; i < 100; ++i)
-        qrs_condition(0);
 }
 
 // A recorded lead (microvolts at `rate` samples per second) as a 10 s lead

@@ -22,7 +22,7 @@ private slots:
     void rPeakRules();
     void fourthSegmentSeesOnlyFirstValue();
     void candidateListRestarts();
-    void filterMemoryCarriesOver();
+    void callOrderIndependence();
     void lookAheadPastRowEnd();
 
     void rwaveOutputs();
@@ -39,10 +39,11 @@ void TstQrsDetect::lowpassImpulse()
 {
     // The low-pass is (1 - z^-16)^2 / (1 - z^-1)^2: a triangle 1, 2, .., 16,
     // 15, .., 1 of sum 256, so an impulse of 256 x 100 gives 100 x the triangle.
-    settleConditioning();
+    qrs_filter_t f;
+    qrs_filter_rest(&f, 0);
     for (int n = 0; n < 40; ++n) {
         const int tri = n < 16 ? n + 1 : (n < 31 ? 31 - n : 0);
-        QCOMPARE(int(qrs_lowpass(n == 0 ? 25600 : 0)), 100 * tri);
+        QCOMPARE(int(qrs_lowpass(&f, n == 0 ? 25600 : 0)), 100 * tri);
     }
 }
 
@@ -80,10 +81,11 @@ void TstQrsDetect::conditioningChain()
     QFETCH(QVector<int>, input);
     QFETCH(QVector<int>, at);
     QFETCH(QVector<int>, expected);
-    settleConditioning();
+    qrs_filter_t f;
+    qrs_filter_rest(&f, 0);
     QVector<int> out;
     for (int x : input)
-        out << qrs_condition(qint16(x));
+        out << qrs_condition(&f, qint16(x));
     for (int i = 0; i < at.size(); ++i)
         QCOMPARE(out[at[i]], expected[i]);
 }
@@ -313,26 +315,60 @@ void TstQrsDetect::candidateListRestarts()
         QCOMPARE(found[i] - found[i - 1], 1000);
 }
 
-void TstQrsDetect::filterMemoryCarriesOver()
+// The detectors keep no memory from one call to the next: whatever lead,
+// analysis or stream ran before, the same lead gives the same R positions,
+// to the sample, in the analysis and in get_rwave_position alike.
+void TstQrsDetect::callOrderIndependence()
 {
-    // V5 ends with a spike at its last samples; V6 is flat. The conditioning
-    // memory is never reset, so V6's integral starts with V5's energy.
-    QVector<QVector<qint16>> leads(12, spikes(ECG_ANA_SAMPLES, every(500, 1000, ECG_ANA_SAMPLES)));
-    leads[10] = spikes(ECG_ANA_SAMPLES, { 9990 }, 3000);
-    leads[11] = QVector<qint16>(ECG_ANA_SAMPLES, 0);
-    const QVector<qint16> f = frames12(leads);
-    ecg_dia_t dia;
-    zel_ecg_analysis_data(f.constData(), f.size(), &dia);
-    QVERIFY(g_ana.integrated_signal[0] > 9);
-    // The carried energy makes a complex in V6's first samples, which lies
-    // before sample 150 and gives no R peak.
-    QVERIFY(rPeaks(dia, 11).isEmpty());
+    // A lead with its baseline far from 0 (unfiltered): a detector that
+    // started from 0 would see a step at its first sample.
+    QVector<qint16> lead = spikes(ECG_ANA_SAMPLES, every(700, 850, ECG_ANA_SAMPLES));
+    for (qint16 &v : lead)
+        v = qint16(v + 1500);
+    const auto rwave = [&lead] {
+        int *pos = nullptr, count = 0, mean = 0;
+        QVector<int> out;
+        if (get_rwave_position(lead.constData(), lead.size(), &pos, nullptr, &count, &mean))
+            out = QVector<int>(pos, pos + count);
+        free(pos);
+        return out;
+    };
+    const auto analysed = [&lead](const QVector<qint16> &before) {
+        QVector<QVector<qint16>> leads(12, lead);
+        leads[0] = before;   // lead I runs before lead II
+        const QVector<qint16> f = frames12(leads);
+        ecg_dia_t dia;
+        zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+        return rPeaks(dia, 1);
+    };
 
-    // The same flat V6 after a quiet V5 starts from rest.
-    leads[10] = QVector<qint16>(ECG_ANA_SAMPLES, 0);
-    const QVector<qint16> g = frames12(leads);
-    zel_ecg_analysis_data(g.constData(), g.size(), &dia);
-    QCOMPARE(g_ana.integrated_signal[0], 0);
+    const QVector<int> first = rwave();
+    const QVector<int> alone = analysed(lead);
+    QCOMPARE(first.size(), 11);
+    QCOMPARE(alone.size(), 11);
+
+    // Before: a lead ending on a large spike, a flat lead at -3000, the
+    // streaming detector, and another get_rwave_position of other data.
+    QVector<qint16> spiky = spikes(ECG_ANA_SAMPLES, { 9990 }, 3000);
+    const QVector<qint16> low(ECG_ANA_SAMPLES, -3000);
+    for (const QVector<qint16> &before : { spiky, low }) {
+        QCOMPARE(analysed(before), alone);
+        QCOMPARE(rwave(), first);
+        int *pos = nullptr, count = 0, mean = 0;
+        get_rwave_position(before.constData(), before.size(), &pos, nullptr, &count, &mean);
+        free(pos);
+        QCOMPARE(rwave(), first);
+        QCOMPARE(analysed(lead), alone);
+    }
+    for (int i = 0; i < 500; ++i)
+        zel_ecg_realtime_hr(qint16(i % 2 ? 4000 : -4000), nullptr);
+    QCOMPARE(rwave(), first);
+    QCOMPARE(analysed(lead), alone);
+    zel_ecg_realtime_hr_restart();
+
+    // Each lead starts at rest on its own first sample: the first integrated
+    // value is 0, whatever the level.
+    QVERIFY(g_ana.integrated_signal[0] == 0);
 }
 
 void TstQrsDetect::lookAheadPastRowEnd()
@@ -354,7 +390,6 @@ void TstQrsDetect::lookAheadPastRowEnd()
 
 void TstQrsDetect::rwaveOutputs()
 {
-    settleConditioning();
     const QVector<qint16> lead = spikes(ECG_ANA_SAMPLES, { 400, 1300, 2100, 3000, 3800 });
     int *pos = nullptr, *rr = nullptr, count = -1, mean = -1;
     QCOMPARE(get_rwave_position(lead.constData(), lead.size(), &pos, &rr, &count, &mean), 1);
@@ -381,30 +416,18 @@ void TstQrsDetect::rwaveThreshold_data()
 {
     // Segments 20-1500, 1520-3000, .., 7520-9000. Spikes of 1000 give equal
     // segment peaks; a spike of 750 reaches 0.56 of them.
-    QTest::addColumn<QVector<qint16>>("before");   // conditioned before the call
     QTest::addColumn<QVector<int>>("full");
     QTest::addColumn<QVector<int>>("expected");
     // Up to four kept peaks: 0.6 of the largest, so the 750 is missed.
-    QTest::newRow("four segment peaks") << QVector<qint16>()
-                                        << QVector<int>{ 700, 2200, 3700, 5000 }
+    QTest::newRow("four segment peaks") << QVector<int>{ 700, 2200, 3700, 5000 }
                                         << QVector<int>{ 700, 2200, 3700, 5000 };
     // Five equal peaks: half the largest, so the 750 counts.
-    QTest::newRow("five segment peaks") << QVector<qint16>()
-                                        << QVector<int>{ 700, 2200, 3700, 5000, 6800 }
+    QTest::newRow("five segment peaks") << QVector<int>{ 700, 2200, 3700, 5000, 6800 }
                                         << QVector<int>{ 700, 2200, 3700, 5000, 5600, 6800 };
-    // A spike of 3000 just before the call leaves the filter memory with an
-    // integrated value over four times a beat's in the first 20 samples, and
-    // nothing after: the first segment starts at 20, so it plays no part.
-    QVector<qint16> carry = spikes(60, { 30 }, 3000);
-    carry += QVector<qint16>(28, 0);
-    QTest::newRow("first 20 samples not searched")
-        << carry << QVector<int>{ 700, 2200, 3700, 5000, 6800, 8000 }
-        << QVector<int>{ 700, 2200, 3700, 5000, 5600, 6800, 8000 };
 }
 
 void TstQrsDetect::rwaveThreshold()
 {
-    QFETCH(QVector<qint16>, before);
     QFETCH(QVector<int>, full);
     QFETCH(QVector<int>, expected);
     const QVector<qint16> big = spikes(ECG_ANA_SAMPLES, full);
@@ -413,9 +436,6 @@ void TstQrsDetect::rwaveThreshold()
     for (int i = 0; i < ECG_ANA_SAMPLES; ++i)
         lead[i] = qint16(big[i] + small[i]);
     int *pos = nullptr, count = -1, mean = -1;
-    settleConditioning();
-    for (qint16 x : before)
-        qrs_condition(x);
     QCOMPARE(get_rwave_position(lead.constData(), lead.size(), &pos, nullptr, &count, &mean), 1);
     const QVector<int> got(pos, pos + count);
     free(pos);
@@ -428,7 +448,6 @@ void TstQrsDetect::rwaveSegmentsOfShortLead()
     // are searched: beats after 4,500 alone set no threshold.
     int *pos = nullptr, count = -1, mean = -1;
     const QVector<qint16> early = spikes(5000, { 3700, 4300 });
-    settleConditioning();
     QCOMPARE(get_rwave_position(early.constData(), early.size(), &pos, nullptr, &count, &mean), 1);
     QCOMPARE(QVector<int>(pos, pos + 2), (QVector<int>{ 3700, 4300 }));
     free(pos);
@@ -436,7 +455,6 @@ void TstQrsDetect::rwaveSegmentsOfShortLead()
     const QVector<qint16> late = spikes(5000, { 4600, 4900 });
     pos = nullptr;
     count = mean = -1;
-    settleConditioning();
     QCOMPARE(get_rwave_position(late.constData(), late.size(), &pos, nullptr, &count, &mean), 0);
     QVERIFY(!pos);
     QCOMPARE(count, -1);   // no threshold: nothing written
@@ -445,23 +463,20 @@ void TstQrsDetect::rwaveSegmentsOfShortLead()
 
 void TstQrsDetect::rwaveTooShort()
 {
-    // 30 samples never give a result. With a quiet start there is no
-    // threshold and nothing is written; with a first integrated value above
-    // 9 the scan (which starts at sample 30) finds nothing: zero complexes.
-    int *pos = nullptr, *rr = nullptr, count = -1, mean = -1;
-    QVector<qint16> quiet(30, 0);
-    settleConditioning();
-    QCOMPARE(get_rwave_position(quiet.constData(), 30, &pos, &rr, &count, &mean), 0);
-    QCOMPARE(count, -1);
-    QCOMPARE(mean, -1);
-
-    QVector<qint16> kick(30, 0);
-    kick[0] = 30000;   // first integrated value 26
-    settleConditioning();
-    QCOMPARE(get_rwave_position(kick.constData(), 30, &pos, &rr, &count, &mean), 0);
-    QCOMPARE(count, 0);
-    QCOMPARE(mean, 0);
-    QVERIFY(!pos && !rr);
+    // 30 samples never give a result: every segment ends past them and
+    // reads the first integrated value, which is 0 (the filters start at rest
+    // on the first sample), so there is no threshold and nothing is written,
+    // quiet or not.
+    for (int first : { 0, 30000 }) {
+        int *pos = nullptr, *rr = nullptr, count = -1, mean = -1;
+        QVector<qint16> lead(30, 0);
+        lead[0] = qint16(first);
+        lead[5] = 20000;
+        QCOMPARE(get_rwave_position(lead.constData(), 30, &pos, &rr, &count, &mean), 0);
+        QCOMPARE(count, -1);
+        QCOMPARE(mean, -1);
+        QVERIFY(!pos && !rr);
+    }
 }
 
 void TstQrsDetect::rwaveComplexWithoutPeak()
@@ -470,7 +485,6 @@ void TstQrsDetect::rwaveComplexWithoutPeak()
     // position: the position array then ends in a zero.
     const QVector<qint16> lead = spikes(ECG_ANA_SAMPLES, { 100, 1100, 2100, 3100 });
     int *pos = nullptr, *rr = nullptr, count = -1, mean = -1;
-    settleConditioning();
     QCOMPARE(get_rwave_position(lead.constData(), lead.size(), &pos, &rr, &count, &mean), 1);
     QCOMPARE(count, 4);
     QCOMPARE(QVector<int>(pos, pos + 4), (QVector<int>{ 1100, 2100, 3100, 0 }));
@@ -486,7 +500,6 @@ void TstQrsDetect::rwaveBeyond16BitIndices()
     const QVector<int> apex = every(500, 1000, n);
     const QVector<qint16> lead = spikes(n, apex);
     int *pos = nullptr, count = -1, mean = -1;
-    settleConditioning();
     QCOMPARE(get_rwave_position(lead.constData(), n, &pos, nullptr, &count, &mean), 1);
     QCOMPARE(count, apex.size());
     QCOMPARE(QVector<int>(pos, pos + count), apex);
@@ -502,7 +515,6 @@ void TstQrsDetect::rwaveAtDataEnd()
     const int n = 5000;
     const QVector<qint16> lead = spikes(n, { 1000, 2000, 3000, 4000, 4972 }, 1000, 8);
     int *pos = nullptr, count = -1, mean = -1;
-    settleConditioning();
     QCOMPARE(get_rwave_position(lead.constData(), n, &pos, nullptr, &count, &mean), 1);
     QCOMPARE(count, 5);
     const QVector<int> got(pos, pos + 5);

@@ -44,13 +44,6 @@ QVector<int> rwave(const QVector<qint16> &lead)
     return out;
 }
 
-QVector<qint16> toInt16(const QVector<int> &v)
-{
-    QVector<qint16> out(v.size());
-    for (int i = 0; i < v.size(); ++i)
-        out[i] = qint16(qBound(-32768, v[i], 32767));
-    return out;
-}
 
 QVector<qint16> leadMicrovolts(const WfdbRecord &rec, int signal)
 {
@@ -175,7 +168,6 @@ void TstRealRecords::ptbRwave()
     WfdbRecord rec;
     QVERIFY(rec.load(testDataPath(QStringLiteral("ptbdb/%1.hea").arg(record))));
     const QVector<int> reference = frankReference(rec);
-    settleConditioning();
     const QVector<int> found = rwave(leadMicrovolts(rec, rec.signalIndex(QStringLiteral("ii"))));
     const Score s = match(within(reference, kEdge, rec.sampleCount - kEdge),
                           within(found, kEdge, rec.sampleCount - kEdge));
@@ -232,12 +224,10 @@ void TstRealRecords::mitRwave()
     // As the system uses it: one call per 10 s record.
     Score windows;
     for (int from = 0; from + ECG_ANA_SAMPLES <= m.lead.size(); from += ECG_ANA_SAMPLES) {
-        settleConditioning();
         const QVector<int> found = rwave(m.lead.mid(from, ECG_ANA_SAMPLES));
         windows += match(within(m.beats, from, from + ECG_ANA_SAMPLES, -from), found);
     }
     // The whole five minutes in one call.
-    settleConditioning();
     const Score whole = match(m.beats, rwave(m.lead));
     qInfo("MIT-BIH %s MLII at 1000 Hz, 10 s windows: %d reference beats, %d detected, %d matched: "
           "Se %.1f %%, +P %.1f %%", qPrintable(record), windows.reference, windows.detected,
@@ -266,7 +256,6 @@ void TstRealRecords::streamingRate()
     QFETCH(int, minSecondsWithin5);
     const MitRecord m = loadMit(record);
     rt_hr_reset_all();
-    settleConditioning();
     QVector<int> beatsFlagged;
     int seconds = 0, within5 = 0;
     double absError = 0;

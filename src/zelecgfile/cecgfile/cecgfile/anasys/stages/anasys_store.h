@@ -103,8 +103,8 @@ typedef struct anasys_store_t {
 extern anasys_store_t g_ana;
 
 /* Clear every table, list, global result and flag of the store for a new
-** analysis, and the streaming detector's overdue flag. The detector's filter
-** memory is deliberately left alone: it carries over between analyses. */
+** analysis, and the streaming detector's overdue flag. (The detectors keep
+** no filter memory between calls: each lead's conditioning starts at rest.) */
 void anasys_store_reset(void);
 
 /* An assertion that stays active in release builds: a broken invariant of

@@ -17,8 +17,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#define LP_TAPS        33     /* x[n] .. x[n-32] */
-#define INT_WINDOW     32     /* moving-window integration length */
 #define INT_LIMIT      32400  /* integrated values are limited to this */
 
 #define MIN_SEGMENT_PEAK 9    /* a segment peak must exceed this to count */
@@ -33,40 +31,38 @@
 #define BATCH_SEGMENTS   4    /* f*2500 .. (f+1)*2500 */
 #define RWAVE_SEGMENTS   6    /* g*1500+20 .. (g+1)*1500 */
 
-/* Memory of the conditioning chain; never cleared. */
-static struct {
-  int32_t x[LP_TAPS];        /* low-pass inputs, ring */
-  int xPos;                  /* slot of x[n] */
-  int32_t y1, y2;            /* low-pass outputs y[n-1], y[n-2] (unscaled) */
-  int32_t d[4];              /* scaled low-pass results y[n-1] .. y[n-4] */
-  int32_t ring[INT_WINDOW];  /* squared slopes */
-  int ringPos;               /* 0..31 */
-  int32_t ringSum;           /* sum of ring */
-} qrs_filter_state;
-
 /* v reduced to its low 16 bits, read as a signed number. */
 static int32_t low16(int32_t v){
   uint16_t u = (uint16_t)(uint32_t)v;
   return u>=0x8000 ? (int32_t)u - 65536 : (int32_t)u;
 }
 
-int16_t qrs_lowpass(int16_t x){
+void qrs_filter_rest(qrs_filter_t *f, int16_t x){
+  int k;
+  memset(f, 0, sizeof(*f));
+  /* A constant input x: the low-pass holds 256 x (its gain at rest) and
+  ** gives x, the slope is 0 and so is every square in the ring. */
+  for(k=0; k<QRS_LP_TAPS; k++) f->x[k] = x;
+  f->y1 = f->y2 = 256*(int32_t)x;
+  for(k=0; k<4; k++) f->d[k] = x;
+}
+
+int16_t qrs_lowpass(qrs_filter_t *f, int16_t x){
   int32_t y;
   int p16, p32;   /* slots of x[n-16] and x[n-32] */
-  qrs_filter_state.xPos = (qrs_filter_state.xPos + 1) % LP_TAPS;
-  p16 = (qrs_filter_state.xPos + LP_TAPS - 16) % LP_TAPS;
-  p32 = (qrs_filter_state.xPos + LP_TAPS - 32) % LP_TAPS;
-  qrs_filter_state.x[qrs_filter_state.xPos] = x;
-  y = 2*qrs_filter_state.y1 - qrs_filter_state.y2 + x
-      - 2*qrs_filter_state.x[p16] + qrs_filter_state.x[p32];
-  qrs_filter_state.y2 = qrs_filter_state.y1;
-  qrs_filter_state.y1 = y;
+  f->xPos = (f->xPos + 1) % QRS_LP_TAPS;
+  p16 = (f->xPos + QRS_LP_TAPS - 16) % QRS_LP_TAPS;
+  p32 = (f->xPos + QRS_LP_TAPS - 32) % QRS_LP_TAPS;
+  f->x[f->xPos] = x;
+  y = 2*f->y1 - f->y2 + x - 2*f->x[p16] + f->x[p32];
+  f->y2 = f->y1;
+  f->y1 = y;
   return (int16_t)low16(y >> 8);
 }
 
-int16_t qrs_condition(int16_t x){
-  int32_t *d = qrs_filter_state.d;
-  int32_t y = qrs_lowpass(x);
+int16_t qrs_condition(qrs_filter_t *f, int16_t x){
+  int32_t *d = f->d;
+  int32_t y = qrs_lowpass(f, x);
   int32_t slope, sq, out;
 
   /* Slope over y[n], y[n-1], y[n-3], y[n-4]; d[] holds y[n-1]..y[n-4]. */
@@ -75,10 +71,10 @@ int16_t qrs_condition(int16_t x){
 
   sq = low16(slope*slope);   /* the square keeps only its low 16 bits */
 
-  qrs_filter_state.ringPos = (qrs_filter_state.ringPos + 1) % INT_WINDOW;
-  qrs_filter_state.ringSum += sq - qrs_filter_state.ring[qrs_filter_state.ringPos];
-  qrs_filter_state.ring[qrs_filter_state.ringPos] = sq;
-  out = qrs_filter_state.ringSum >> 5;
+  f->ringPos = (f->ringPos + 1) % QRS_INT_WINDOW;
+  f->ringSum += sq - f->ring[f->ringPos];
+  f->ring[f->ringPos] = sq;
+  out = f->ringSum >> 5;
   if( out>INT_LIMIT ) out = INT_LIMIT;
   return (int16_t)out;
 }
@@ -156,12 +152,17 @@ static int groupOnsets(const int *aCand, int nCand, int *aOnset, int nMax){
 }
 
 /* The integrated values of samples start..end-1 of the row into integ
-** (cleared first), through the shared conditioning chain. */
+** (cleared first). The conditioning starts at rest on the first sample, so
+** a lead's values depend on that lead alone, never on the lead or the call
+** before. */
 static void integrateRow(const int32_t *row, uint16_t start, uint16_t end, int32_t *integ){
+  qrs_filter_t f;
   int k;
   memset(integ, 0, sizeof(g_ana.integrated_signal));
+  if( start>ECG_ANA_SAMPLES-1 ) return;
+  qrs_filter_rest(&f, (int16_t)row[start]);
   for(k=start; k<end && k<=ECG_ANA_SAMPLES-1; k++){
-    integ[k - start] = qrs_condition((int16_t)row[k]);
+    integ[k - start] = qrs_condition(&f, (int16_t)row[k]);
   }
 }
 
@@ -352,6 +353,7 @@ static int rwaveRPeak(const int16_t *data, int count, int j){
 ** after a message. */
 static int *rwaveOnsets(const int16_t *data, int count, int *pnOnset){
   int16_t *integ;                 /* integrated values, one per sample */
+  qrs_filter_t f;                 /* the conditioning of this call */
   int32_t threshold;
   int *aCand;                     /* threshold crossings, then complex onsets */
   int nSlot, nCand, k;
@@ -361,7 +363,10 @@ static int *rwaveOnsets(const int16_t *data, int count, int *pnOnset){
     ECG_ERROR("get_rwave_position: out of memory (%d samples)", count);
     return 0;
   }
-  for(k=0; k<count; k++) integ[k] = qrs_condition(data[k]);
+  /* From rest on the first sample, as the batch detector: the positions
+  ** depend on the data alone, whatever ran before. */
+  qrs_filter_rest(&f, data[0]);
+  for(k=0; k<count; k++) integ[k] = qrs_condition(&f, data[k]);
   if( !rwaveThreshold(integ, count, &threshold) ){
     free(integ);
     return 0;
@@ -426,8 +431,8 @@ static int rwavePosition(const int16_t *data, int count, int **r_positions,
   return 1;
 }
 
-/* Under the library's lock: the conditioning memory is shared with the
-** analyses and the streaming heart rate, which other threads may run. */
+/* Under the library's lock: the working store and the console lines are
+** shared with the analyses, which other threads may run. */
 int get_rwave_position(const int16_t *data, int count, int **r_positions,
                        int **rr_intervals, int *rcount, int *rr_average){
   int rc;

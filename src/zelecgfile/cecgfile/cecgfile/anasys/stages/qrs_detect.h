@@ -12,15 +12,35 @@
 extern "C" {
 #endif
 
-/* The first stage of the conditioning, a low-pass filter with memory shared
-** by both detectors and the streaming heart-rate detector: returns the
-** filter output scaled down by 256, as a signed 16-bit value. */
-int16_t qrs_lowpass(int16_t x);
+#define QRS_LP_TAPS    33     /* low-pass inputs x[n] .. x[n-32] */
+#define QRS_INT_WINDOW 32     /* moving-window integration length */
 
-/* The whole conditioning chain for one sample: low-pass, slope, square and
-** 32-sample moving-window integration. Returns the integrated value, at most
-** 32,400. The memory carries over from call to call and is never reset. */
-int16_t qrs_condition(int16_t x);
+/* The memory of the conditioning chain. Each detector call keeps its own,
+** started at rest on its first sample, so its positions depend on its data
+** alone; the streaming heart-rate detector keeps one for its low-pass. */
+typedef struct qrs_filter_t {
+  int32_t x[QRS_LP_TAPS];        /* low-pass inputs, ring */
+  int xPos;                      /* slot of x[n] */
+  int32_t y1, y2;                /* low-pass outputs y[n-1], y[n-2] (unscaled) */
+  int32_t d[4];                  /* scaled low-pass results y[n-1] .. y[n-4] */
+  int32_t ring[QRS_INT_WINDOW];  /* squared slopes */
+  int ringPos;                   /* 0..31 */
+  int32_t ringSum;               /* sum of ring */
+} qrs_filter_t;
+
+/* Put f at rest on the level x, as if x had always been its input: the
+** next sample x gives a low-pass result x and an integrated value 0. A
+** zeroed qrs_filter_t is at rest on 0. */
+void qrs_filter_rest(qrs_filter_t *f, int16_t x);
+
+/* The first stage of the conditioning, a low-pass filter with memory f:
+** returns the filter output scaled down by 256, as a signed 16-bit value. */
+int16_t qrs_lowpass(qrs_filter_t *f, int16_t x);
+
+/* The whole conditioning chain for one sample with memory f: low-pass,
+** slope, square and 32-sample moving-window integration. Returns the
+** integrated value, at most 32,400. */
+int16_t qrs_condition(qrs_filter_t *f, int16_t x);
 
 /* Index of the largest (smallest) value of values[from..min(to, n-1)],
 ** ties going to the last index; from when from > to or from >= n. The best

@@ -1,6 +1,6 @@
 /*
-** Streaming heart rate: every lead-II sample passes the shared low-pass of
-** the batch detector, then a QRS detector with a running QRS-peak mean, a
+** Streaming heart rate: every lead-II sample passes the low-pass of the
+** batch detector (with memory of its own), then a QRS detector with a running QRS-peak mean, a
 ** running noise-peak mean and a threshold between them, with search-back for
 ** missed beats. The rate is the mean of the last four beat-to-beat rates,
 ** and there is none (0) until four intervals between detected beats are
@@ -41,6 +41,7 @@
 static rt_qrs_state_t qs;
 static rt_hr_state_t hs;
 static uint32_t sampleClock;     /* zel_ecg_realtime_hr's own sample count */
+static qrs_filter_t lowpass;     /* the first stage's memory, the stream's own */
 
 /* ---- buffers of eight with running sums ---- */
 
@@ -293,11 +294,10 @@ int rt_hr_step(int16_t x, uint32_t t){
     hs.lastDetect = 0;
     return -1;
   }
-  return rt_hr_update(rt_qrs_detect(qrs_lowpass(x), 0), t);
+  return rt_hr_update(rt_qrs_detect(qrs_lowpass(&lowpass, x), 0), t);
 }
 
-/* Under the library's lock: the first low-pass stage's memory is shared
-** with the analyses and get_rwave_position, which other threads may run. */
+/* Under the library's lock, as every entry of the library. */
 int zel_ecg_realtime_hr(int16_t sample, int *beat){
   int r, rate;
   anasys_lock();
@@ -333,5 +333,6 @@ const rt_hr_state_t *rt_hr_state(void){ return &hs; }
 void rt_hr_reset_all(void){
   memset(&qs, 0, sizeof(qs));
   memset(&hs, 0, sizeof(hs));
+  memset(&lowpass, 0, sizeof(lowpass));
   sampleClock = 0;
 }
