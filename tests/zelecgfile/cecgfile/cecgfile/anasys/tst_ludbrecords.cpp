@@ -93,9 +93,11 @@ void TstLudbRecords::measurementAgainstAnnotations_data()
     QTest::addColumn<double>("qtLimit");    // |mean| of QT - reference, ms
     QTest::addColumn<double>("sdLimit");    // SD of QRS and of the global QRS onset, ms
 
-    // Measured: QRS -11.0 (SD 12.3), QT -4.7, global QRS onset SD 14.2.
+    // Measured: QRS -11.4 (SD 13.0), QT -2.9, global QRS onset SD 15.1, PR
+    // -9.1 (SD 8.0; LUDB 12 reads 125 against 159).
     QTest::newRow("default filter chain") << int(Feed::LiveChain) << 15.0 << 20.0 << 20.0;
-    // Measured: QRS -16.4 (SD 14.4), QT -4.1, global QRS onset SD 16.9.
+    // Measured: QRS -16.4 (SD 14.4), QT -2.6, global QRS onset SD 17.1, PR
+    // -11.4 (SD 8.9).
     QTest::newRow("unfiltered") << int(Feed::Unfiltered) << 20.0 << 20.0 << 25.0;
 }
 
@@ -223,6 +225,9 @@ void TstLudbRecords::measurementAgainstAnnotations()
     QVERIFY2(qrsWithin40 >= 15, qPrintable(QString::number(qrsWithin40)));
     QVERIFY2(std::abs(dQrs.mean()) < qrsLimit && dQrs.sd() < sdLimit, qPrintable(dQrs.row("QRS")));
     QVERIFY2(std::abs(dQt.mean()) < qtLimit, qPrintable(dQt.row("QT")));
+    // One lead's misread P onset no longer sets the PR: a PR of the largest
+    // lead mean read +17.8 (SD 20.7), LUDB 12 250 against 159.
+    QVERIFY2(std::abs(dPr.mean()) < 15 && dPr.sd() < 12, qPrintable(dPr.row("PR")));
     QVERIFY2(std::abs(gQrsOn.mean()) < 40 && gQrsOn.sd() < sdLimit, qPrintable(gQrsOn.row("QRS onset")));
 }
 

@@ -95,6 +95,7 @@ private slots:
     void globalQrsAcrossLeads();
     void axes_data();
     void axes();
+    void axesOverBeats();
     void axisOutOfRange();
     void finalStepAverages();
     void sixLeadFinalStep();
@@ -557,45 +558,91 @@ void TstWaveMeasure::axes_data()
     QTest::newRow("lead I zero") << 0 << 300 << 0;
 }
 
-void TstWaveMeasure::axes()
+namespace {
+
+// Leads I and III of the store with three measured beats (R peaks at 1000,
+// 2000 and 3000, and the unmeasured last one at 4000): beat b carries the
+// deflections dI[b] and dIII[b] at its P, T and R peak; everything else
+// (baselines, Q and S troughs) is 0.
+void setAxisBeats(const QVector<int> &dI, const QVector<int> &dIII)
 {
-    // Beat 1 of leads I and III: the P peak, T peak and R peak at 1000 carry
-    // the deflection; everything else (baselines, Q and S troughs) is 0.
-    QFETCH(int, leadI);
-    QFETCH(int, leadIII);
-    QFETCH(int, degrees);
     anasys_store_reset();
     memset(g_ana.lead_signal, 0, sizeof(g_ana.lead_signal));
     const int lead[2] = { ANA_LEAD_I, ANA_LEAD_III };
     for (int k = 0; k < 2; ++k) {
         const int l = lead[k];
-        g_ana.lead_signal[l][1000] = k ? leadIII : leadI;
-        g_ana.p_peak[l][1] = g_ana.t_peak[l][1] = g_ana.r_peak[l][1] = 1000;
-        g_ana.qrs_onset[l][1] = 900;
-        g_ana.qrs_offset[l][1] = 1100;
+        for (int b = 0; b < 3; ++b) {
+            const int at = 1000 * (b + 1);
+            g_ana.lead_signal[l][at] = k ? dIII[b] : dI[b];
+            g_ana.p_peak[l][b] = g_ana.t_peak[l][b] = g_ana.r_peak[l][b] = quint16(at);
+            g_ana.qrs_onset[l][b] = quint16(at - 100);
+            g_ana.qrs_offset[l][b] = quint16(at + 100);
+        }
+        g_ana.r_peak[l][3] = 4000;
     }
+}
+
+} // namespace
+
+void TstWaveMeasure::axes()
+{
+    // The same deflection in every beat of leads I and III.
+    QFETCH(int, leadI);
+    QFETCH(int, leadIII);
+    QFETCH(int, degrees);
+    setAxisBeats(QVector<int>(3, leadI), QVector<int>(3, leadIII));
     QCOMPARE(calc_p_axis(), degrees);
     QCOMPARE(calc_t_axis(), degrees);
     QCOMPARE(calc_qrs_axis(), degrees);
 }
 
+// Each lead's deflection is its median over the beats: one odd beat (the
+// first, or any) does not turn the axis; a T vector shorter than 40 uV has
+// no direction and its axis is not given, while the others are.
+void TstWaveMeasure::axesOverBeats()
+{
+    setAxisBeats({ -300, 100, 100 }, { 500, 100, 100 });
+    QCOMPARE(calc_p_axis(), 60);
+    QCOMPARE(calc_t_axis(), 60);
+    QCOMPARE(calc_qrs_axis(), 60);
+    setAxisBeats({ 100, 100, -300 }, { 100, 100, 500 });
+    QCOMPARE(calc_qrs_axis(), 60);
+
+    setAxisBeats({ 20, 20, 20 }, { 10, 10, 10 });   // |T| 29 uV
+    QCOMPARE(calc_t_axis(), 0);
+    QCOMPARE(calc_qrs_axis(), 49);
+    QCOMPARE(calc_p_axis(), 49);
+    setAxisBeats({ 40, 40, 40 }, { 10, 10, 10 });   // |T| 52 uV
+    QCOMPARE(calc_t_axis(), 40);
+
+    // Beats of lead III are paired by their R peak, not by their index.
+    setAxisBeats({ 100, 100, 100 }, { 100, 100, 100 });
+    for (int b = 3; b > 0; --b) {
+        g_ana.r_peak[ANA_LEAD_III][b] = g_ana.r_peak[ANA_LEAD_III][b - 1];
+        g_ana.t_peak[ANA_LEAD_III][b] = g_ana.t_peak[ANA_LEAD_III][b - 1];
+        g_ana.qrs_onset[ANA_LEAD_III][b] = g_ana.qrs_onset[ANA_LEAD_III][b - 1];
+    }
+    g_ana.r_peak[ANA_LEAD_III][0] = 400;   // an extra beat of III only
+    g_ana.t_peak[ANA_LEAD_III][0] = 400;
+    g_ana.lead_signal[ANA_LEAD_III][400] = -2000;
+    QCOMPARE(calc_t_axis(), 60);
+}
+
 void TstWaveMeasure::axisOutOfRange()
 {
-    // A T position past the row, or a QRS onset past 10,005, gives 0.
-    anasys_store_reset();
-    memset(g_ana.lead_signal, 0, sizeof(g_ana.lead_signal));
-    g_ana.lead_signal[ANA_LEAD_I][1000] = 100;
-    g_ana.lead_signal[ANA_LEAD_III][1000] = 100;
-    for (int l : { ANA_LEAD_I, ANA_LEAD_III }) {
-        g_ana.t_peak[l][1] = g_ana.r_peak[l][1] = 1000;
-        g_ana.qrs_offset[l][1] = 1100;
-        g_ana.qrs_onset[l][1] = 900;
-    }
+    // A beat with a T position past the row, or a QRS onset past 10,005,
+    // is left out; with none left, the axis is 0.
+    setAxisBeats({ 100, 100, 100 }, { 100, 100, 100 });
     QCOMPARE(calc_t_axis(), 60);
-    g_ana.t_peak[ANA_LEAD_III][1] = 10000;
+    g_ana.t_peak[ANA_LEAD_III][0] = 10000;
+    g_ana.lead_signal[ANA_LEAD_I][1000] = -2000;   // the beat left out would turn it
+    QCOMPARE(calc_t_axis(), 60);
+    g_ana.t_peak[ANA_LEAD_III][1] = g_ana.t_peak[ANA_LEAD_III][2] = 10000;
     QCOMPARE(calc_t_axis(), 0);
+    g_ana.lead_signal[ANA_LEAD_I][1000] = 100;
     QCOMPARE(calc_qrs_axis(), 60);
-    g_ana.qrs_onset[ANA_LEAD_I][1] = 10006;
+    for (int b = 0; b < 3; ++b)
+        g_ana.qrs_onset[ANA_LEAD_I][b] = 10006;
     QCOMPARE(calc_qrs_axis(), 0);
 }
 

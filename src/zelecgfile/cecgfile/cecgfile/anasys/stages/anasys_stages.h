@@ -13,10 +13,10 @@ extern "C" {
 
 /* Wave measurement of one lead of the 12-lead (6-lead) analysis, right
 ** after get_qrs_position of the same lead; the last lead also forms the
-** global PR, QRS, QT and QTc: PR the largest of the lead means, QRS and QT
-** from the earliest QRS onset to the latest QRS (T) end over the leads,
-** beat by beat (onsets and QRS ends far from the other leads' left out),
-** median over the beats. */
+** global PR, QRS, QT and QTc: PR from the earliest P onset to the earliest
+** QRS onset, QRS and QT from the earliest QRS onset to the latest QRS (T)
+** end over the leads, beat by beat (P onsets, QRS onsets and QRS ends far
+** from the other leads' left out), median over the beats. */
 void measure_lead(int lead);
 void measure_lead_6(int lead);
 

@@ -375,15 +375,59 @@ int ana_axis_degrees(int y, int i){
   return (int)(atan2((double)y, SQRT3*(double)i)*180.0/AXIS_PI);
 }
 
-int calc_p_axis(void){
-  const int32_t *vI = g_ana.lead_signal[ANA_LEAD_I];
-  const int32_t *vIII = g_ana.lead_signal[ANA_LEAD_III];
-  int32_t i = ana_low16(ana_at(vI, ROW, g_ana.p_peak[ANA_LEAD_I][1])
-                        - ana_at(vI, ROW, g_ana.qrs_onset[ANA_LEAD_I][1] - 3));
-  int32_t iii = ana_low16(ana_at(vIII, ROW, g_ana.p_peak[ANA_LEAD_III][1])
-                          - ana_at(vIII, ROW, g_ana.qrs_onset[ANA_LEAD_III][1] - 3));
+static int measuredBeats(int L);
+static int matchingBeat(int L, int R);
+static int medianOf(int *v, int n);
+
+/* uV: a frontal T vector shorter than this has no direction the noise of a
+** few microvolts does not turn; its axis is not given (0) */
+#define T_AXIS_MIN_UV 40
+
+/* The deflection of one beat of a lead that an axis reads; *ok is cleared
+** when a position of the beat lies outside the row. */
+typedef int32_t (*BeatDeflection)(int lead, int beat, int *ok);
+
+/* The frontal axis from leads I and III over the measured beats: each beat
+** of lead I with the beat of lead III at the same R peak, each lead's
+** deflection the median over those beats, so that neither one beat nor the
+** start of the window sets it. 0 when no beat pairs up, the lead I
+** deflection is 0, or the vector is shorter than minUv (0: no limit). */
+static int medianAxis(BeatDeflection deflection, int minUv){
+  int aI[ECG_ANA_BEATS], aIII[ECG_ANA_BEATS];   /* per beat pair */
+  int n = 0, k, nI = measuredBeats(ANA_LEAD_I);
+  int32_t i, iii, y;
+  for(k=0; k<nI; k++){
+    int kIII = matchingBeat(ANA_LEAD_III, g_ana.r_peak[ANA_LEAD_I][k]), ok = 1;
+    int32_t dI, dIII;
+    if( kIII<0 ) continue;
+    dI = deflection(ANA_LEAD_I, k, &ok);
+    dIII = deflection(ANA_LEAD_III, kIII, &ok);
+    if( !ok ) continue;
+    aI[n] = dI;
+    aIII[n] = dIII;
+    n++;
+  }
+  if( n==0 ) return 0;
+  i = medianOf(aI, n);
+  iii = medianOf(aIII, n);
   if( i==0 ) return 0;
-  return ana_axis_degrees(i + 2*iii, i);
+  y = i + 2*iii;
+  /* |v|^2 = i^2 + y^2/3 in the frontal plane */
+  if( minUv>0 && 3.0*i*i + (double)y*y<3.0*minUv*minUv ) return 0;
+  return ana_axis_degrees(y, i);
+}
+
+/* P wave of a beat: its peak against the level 3 ms before the QRS onset
+** (16-bit differences). */
+static int32_t pDeflection(int lead, int beat, int *ok){
+  const int32_t *v = g_ana.lead_signal[lead];
+  (void)ok;
+  return ana_low16(ana_at(v, ROW, g_ana.p_peak[lead][beat])
+                   - ana_at(v, ROW, g_ana.qrs_onset[lead][beat] - 3));
+}
+
+int calc_p_axis(void){
+  return medianAxis(pDeflection, 0);
 }
 
 /* Mean level of samples onset-12 .. onset-3 of a row; the sum is a 16-bit value. */
@@ -394,24 +438,24 @@ static int32_t preQrsLevel(const int32_t *v, int onset){
   return sum/10;
 }
 
-int calc_t_axis(void){
-  const int32_t *vI = g_ana.lead_signal[ANA_LEAD_I];
-  const int32_t *vIII = g_ana.lead_signal[ANA_LEAD_III];
-  int tI = g_ana.t_peak[ANA_LEAD_I][1], tIII = g_ana.t_peak[ANA_LEAD_III][1];
-  int32_t i, iii;
-  if( tI>LAST || tIII>LAST ) return 0;
-  i = vI[tI] - preQrsLevel(vI, g_ana.qrs_onset[ANA_LEAD_I][1]);
-  iii = vIII[tIII] - preQrsLevel(vIII, g_ana.qrs_onset[ANA_LEAD_III][1]);
-  if( i==0 ) return 0;
-  return ana_axis_degrees(i + 2*iii, i);
+/* T wave of a beat: its peak against the level before the QRS. */
+static int32_t tDeflection(int lead, int beat, int *ok){
+  const int32_t *v = g_ana.lead_signal[lead];
+  int t = g_ana.t_peak[lead][beat];
+  if( t>LAST ){ *ok = 0; return 0; }
+  return v[t] - preQrsLevel(v, g_ana.qrs_onset[lead][beat]);
 }
 
-/* Net QRS deflection of beat 1 of a lead: R plus the Q and S troughs
-** against three times the baseline. *ok is cleared for positions out of range. */
-static int32_t qrsDeflection(int lead, int *ok){
+int calc_t_axis(void){
+  return medianAxis(tDeflection, T_AXIS_MIN_UV);
+}
+
+/* Net QRS deflection of a beat: R plus the Q and S troughs against three
+** times the baseline. */
+static int32_t qrsDeflection(int lead, int beat, int *ok){
   const int32_t *v = g_ana.lead_signal[lead];
-  int on = g_ana.qrs_onset[lead][1], off = g_ana.qrs_offset[lead][1];
-  int r = g_ana.r_peak[lead][1];
+  int on = g_ana.qrs_onset[lead][beat], off = g_ana.qrs_offset[lead][beat];
+  int r = g_ana.r_peak[lead][beat];
   int qp, sp;
   if( on>10005 || off>10000 || r>10010 ){ *ok = 0; return 0; }
   qp = ana_argmin_or0(v, on, r-10, ROW);
@@ -420,11 +464,7 @@ static int32_t qrsDeflection(int lead, int *ok){
 }
 
 int calc_qrs_axis(void){
-  int ok = 1;
-  int32_t gI = qrsDeflection(ANA_LEAD_I, &ok);
-  int32_t gIII = qrsDeflection(ANA_LEAD_III, &ok);
-  if( !ok || gI==0 ) return 0;
-  return ana_axis_degrees(gI + 2*gIII, gI);
+  return medianAxis(qrsDeflection, 0);
 }
 
 /* ---------------------------------------------------------------- beats */
@@ -576,12 +616,16 @@ static int medianOf(int *v, int n){
 ** is one lead's own, no part of the global QRS */
 #define LEAD_AGREEMENT 25
 
+/* ms: the same for a P onset, which the leads read less alike (a low P wave
+** in some); 40 ms kept the PR closest to the annotated one on real records */
+#define P_AGREEMENT 40
+
 /* The earliest of the onsets v[0..n-1] (n >= 1, sorted in place) that lies
-** within LEAD_AGREEMENT of their median: one lead's onset read far too early
+** within tolerance of their median: one lead's onset read far too early
 ** does not set the global one. */
-static int agreedOnset(int *v, int n){
+static int agreedOnset(int *v, int n, int tolerance){
   int med = medianOf(v, n), i = 0;
-  while( v[i]<med - LEAD_AGREEMENT ) i++;
+  while( v[i]<med - tolerance ) i++;
   return v[i];
 }
 
@@ -593,50 +637,59 @@ static int agreedEnd(int *v, int n){
   return v[i];
 }
 
-/* Global QRS and QT over all leads at once (each lead alone sees only part
-** of the QRS): for each measured beat of lead II, from the earliest QRS onset
-** over `leads` to their latest QRS end and to their latest T end, each lead
-** taking its beat nearest to the lead-II R peak; then the median over the
-** beats. The earliest onset and the latest QRS end are taken among those
-** within LEAD_AGREEMENT of the median over the leads (agreedOnset,
-** agreedEnd), so that one lead's misread onset or end does not set them; the
-** T end is the latest of all. A position outside the row (a fallback that
-** wrapped) takes no part. *qrs and *qt are left as they are when no beat
-** gives a value. */
-static void beatGlobals(const int *leads, int nLead, uint16_t *qrs, uint16_t *qt){
-  int aQrs[ECG_ANA_BEATS], aQt[ECG_ANA_BEATS];   /* per beat */
-  int ons[ECG_ANA_LEADS], ends[ECG_ANA_LEADS];   /* per lead, of one beat */
-  int nQrs = 0, nQt = 0, b, i, nII = measuredBeats(ANA_LEAD_II);
+/* Global PR, QRS and QT over all leads at once (each lead alone sees only
+** part of the QRS, and a lead with a flat P wave only a guess at its onset):
+** for each measured beat of lead II, from the earliest P onset over `leads`
+** to their earliest QRS onset, from that onset to their latest QRS end and to
+** their latest T end, each lead taking its beat nearest to the lead-II R
+** peak; then the median over the beats. The earliest onsets and the latest
+** QRS end are taken among those within LEAD_AGREEMENT (P_AGREEMENT for a P
+** onset) of the median over the leads (agreedOnset, agreedEnd), so that one
+** lead's misread P onset, QRS onset or QRS end does not set them; the T end is the latest of all. A
+** position outside the row (a fallback that wrapped) takes no part. *pr,
+** *qrs and *qt are left as they are when no beat gives a value. */
+static void beatGlobals(const int *leads, int nLead, uint16_t *pr, uint16_t *qrs, uint16_t *qt){
+  int aPr[ECG_ANA_BEATS], aQrs[ECG_ANA_BEATS], aQt[ECG_ANA_BEATS];   /* per beat */
+  int pons[ECG_ANA_LEADS], ons[ECG_ANA_LEADS], ends[ECG_ANA_LEADS];  /* per lead, of one beat */
+  int nPr = 0, nQrs = 0, nQt = 0, b, i, nII = measuredBeats(ANA_LEAD_II);
   for(b=0; b<nII; b++){
     int R = g_ana.r_peak[ANA_LEAD_II][b];
-    int nOn = 0, nEnd = 0, on, off = -1, te = -1;
+    int nPOn = 0, nOn = 0, nEnd = 0, on, off = -1, te = -1;
     for(i=0; i<nLead; i++){
       int L = leads[i], k = matchingBeat(L, R);
       if( k<0 ) continue;
       if( g_ana.qrs_onset[L][k]>0 && g_ana.qrs_onset[L][k]<ROW ) ons[nOn++] = g_ana.qrs_onset[L][k];
+      if( g_ana.p_onset[L][k]>0 && g_ana.p_onset[L][k]<g_ana.qrs_onset[L][k]
+          && g_ana.qrs_onset[L][k]<ROW ){
+        pons[nPOn++] = g_ana.p_onset[L][k];
+      }
       if( g_ana.qrs_offset[L][k]<ROW ) ends[nEnd++] = g_ana.qrs_offset[L][k];
       if( g_ana.t_offset[L][k]<ROW && (int)g_ana.t_offset[L][k]>te ) te = g_ana.t_offset[L][k];
     }
     if( nOn==0 ) continue;
-    on = agreedOnset(ons, nOn);
+    on = agreedOnset(ons, nOn, LEAD_AGREEMENT);
     if( nEnd ) off = agreedEnd(ends, nEnd);
+    if( nPOn ){
+      int pOn = agreedOnset(pons, nPOn, P_AGREEMENT);
+      if( pOn<on ) aPr[nPr++] = on - pOn;
+    }
     if( off>on ) aQrs[nQrs++] = off - on;
     if( te>on ) aQt[nQt++] = te - on;
   }
+  if( nPr ) *pr = (uint16_t)medianOf(aPr, nPr);
   if( nQrs ) *qrs = (uint16_t)medianOf(aQrs, nQrs);
   if( nQt ) *qt = (uint16_t)medianOf(aQt, nQt);
 }
 
-/* Global PR, QRS and QT and the QTc. PR is the largest of the lead means
-** over meanLeads (n as for largestLeadMean). QRS and QT run from the
-** earliest onset to the latest end the leads of beatLeads agree on
-** (beatGlobals); the largest lead means over meanLeads stand in, computed only
-** then, when no beat could be matched. */
+/* Global PR, QRS and QT and the QTc: from the onsets and ends the leads of
+** beatLeads agree on (beatGlobals); the largest lead means over meanLeads (n
+** as for largestLeadMean) stand in, computed only then, when no beat could
+** be matched. */
 static void formGlobals(const int *meanLeads, int nMeanLead, int n, const int *beatLeads,
                         int nBeatLead){
-  uint16_t qrs = 0, qt = 0;   /* beatGlobals gives a positive value or none */
-  g_ana.pr = largestLeadMean(g_ana.pr_interval, meanLeads, nMeanLead, n);
-  beatGlobals(beatLeads, nBeatLead, &qrs, &qt);
+  uint16_t pr = 0, qrs = 0, qt = 0;   /* beatGlobals gives a positive value or none */
+  beatGlobals(beatLeads, nBeatLead, &pr, &qrs, &qt);
+  if( pr==0 ) pr = largestLeadMean(g_ana.pr_interval, meanLeads, nMeanLead, n);
   if( qrs==0 ){
     int32_t qrsTable[ECG_ANA_LEADS][ECG_ANA_BEATS];   /* qrs_width widened for largestLeadMean */
     int L, k;
@@ -646,6 +699,7 @@ static void formGlobals(const int *meanLeads, int nMeanLead, int n, const int *b
     qrs = largestLeadMean(qrsTable, meanLeads, nMeanLead, n);
   }
   if( qt==0 ) qt = largestLeadMean(g_ana.qt_interval, meanLeads, nMeanLead, n);
+  g_ana.pr = pr;
   g_ana.qrs = qrs;
   g_ana.qt = qt;
   g_ana.qtc = (uint16_t)correctedQt(g_ana.qt);

@@ -78,10 +78,14 @@ uint16_t find_t_peak(const int32_t *values, int count, uint16_t J, uint16_t hr);
 uint16_t find_t_offset(const int32_t *values, int count, uint16_t onset, uint16_t T,
                        uint16_t hr);
 
-/* Frontal axes in degrees (-180 .. 180) from beat 1 of leads I and III of the
-** working store: P, T and QRS. 0 when the lead I term is 0 or a position
-** lies outside the row. The angle uses 3.14 for pi, as the results that
-** stored records hold were computed with it. */
+/* Frontal axes in degrees (-180 .. 180) from leads I and III of the working
+** store: P, T and QRS. Each lead's deflection is its median over the
+** measured beats of lead I paired with those of lead III at the same R peak
+** (a beat with a position outside the row left out). 0, the missing value,
+** when no beat pairs up or the lead I term is 0, and for the T axis also
+** when the T vector is shorter than 40 uV (a flat T has no direction). The
+** angle uses 3.14 for pi, as the results that stored records hold were
+** computed with it. */
 int calc_p_axis(void);
 int calc_t_axis(void);
 int calc_qrs_axis(void);
