@@ -21,6 +21,8 @@
 // QRS (before its onset or more than 40 ms after its end).
 //
 // Output on standard output, the library's own diagnostics to /dev/null.
+// WINDOWSPREAD_DETAIL=<record> (e.g. "s0015lre" or "LUDB 12") prints that
+// record's windows one by one; the argument "beat" runs part 2 only.
 #include "ludbleads.h"
 #include "ecgaveragealgorithm.h"
 #include "testdata.h"
@@ -159,6 +161,16 @@ RecordSpread spreadOf(const QString &name, const QVector<QVector<qint16>> &leads
     QVector<WindowResult> w;
     for (int k = 0; k < kWindows; ++k)
         w << analyse(rec, k * kWindowStep);
+    if (qEnvironmentVariable("WINDOWSPREAD_DETAIL") == name) {
+        for (int k = 0; k < w.size(); ++k) {
+            QStringList st;
+            for (int x : w[k].statements)
+                st << QString::number(x);
+            fprintf(g_out, "%s @%5d: hr %3d pr %3d qrs %3d qt %3d qtc %3d axes %4d %4d %4d | %s\n", qPrintable(name),
+                    k * kWindowStep, w[k].hr, w[k].pr, w[k].qrs, w[k].qt, w[k].qtc, w[k].pAxis, w[k].qrsAxis,
+                    w[k].tAxis, qPrintable(st.join(' ')));
+        }
+    }
     RecordSpread r;
     r.name = name;
     QVector<double> lin[5];

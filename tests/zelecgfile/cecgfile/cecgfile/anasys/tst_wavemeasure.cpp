@@ -184,8 +184,10 @@ void TstWaveMeasure::delineation_data()
         << QVector<int>{ 5000, 4980, 60 } << 5080;
     QTest::newRow("J: deep S, onset level not regained") << int(QrsOffset) << kSmallR
         << QVector<int>{ 5000, 4990, 60 } << 5061;
-    QTest::newRow("J: R + S near 0, R + 3000/HR") << int(QrsOffset) << kEqualRS
-        << QVector<int>{ 5000, 4981, 60 } << 5050;
+    // An S as deep as R is high ends where it comes back, not at the
+    // fallback R + 3000/HR (5050) inside it.
+    QTest::newRow("J: R + S near 0, end of the S wave") << int(QrsOffset) << kEqualRS
+        << QVector<int>{ 5000, 4981, 60 } << 5060;
     QTest::newRow("J: spike without rebound, R + 3000/HR") << int(QrsOffset) << kSpike
         << QVector<int>{ 5000, 4981, 60 } << 5050;
     QTest::newRow("J: slow fall, first flat slope") << int(QrsOffset)

@@ -230,23 +230,25 @@ uint16_t find_qrs_offset(const int32_t *values, int count, uint16_t R, uint16_t 
       int32_t t = AT(R) + AT(S);
       int from = t>30 ? i + 2 : S - R + 2;
       qualified = 1;
-      if( t>30 || t<-10 ){
-        /* After the steepest rise back, the first flat-or-falling slope. */
-        int m = largestSlope(d, from);
-        if( d[m]>5 ){
-          for(k=m+1; k<N && k<=OFFSET_SLOPES-2; k++){
-            int32_t lim = d[k+2]<2 ? d[k+2] : 2;
-            if( d[k+1]<=lim ) break;
-          }
-          if( k<N && k<=OFFSET_SLOPES-2 ){
-            if( t>30 ){
-              res = R + k;
-            }else{
-              /* Below the baseline: no later than the return to the onset level. */
-              int r = m, sp;
-              for(sp=S; sp<E; sp++) if( AT(sp)>=AT(onset) ){ r = sp - R; break; }
-              res = R + (r<k ? r : k);
-            }
+      /* After the steepest rise back, the first flat-or-falling slope. An S
+      ** trough about as deep as R is high (t from -10 to 30) is searched
+      ** after like a deeper one: left without a point, its end would fall
+      ** back to R + 3000/hr, inside the S wave, beat by beat as t crosses
+      ** -10, and the lead's S trough and T wave would follow it there. */
+      int m = largestSlope(d, from);
+      if( d[m]>5 ){
+        for(k=m+1; k<N && k<=OFFSET_SLOPES-2; k++){
+          int32_t lim = d[k+2]<2 ? d[k+2] : 2;
+          if( d[k+1]<=lim ) break;
+        }
+        if( k<N && k<=OFFSET_SLOPES-2 ){
+          if( t>30 ){
+            res = R + k;
+          }else{
+            /* Below the baseline: no later than the return to the onset level. */
+            int r = m, sp;
+            for(sp=S; sp<E; sp++) if( AT(sp)>=AT(onset) ){ r = sp - R; break; }
+            res = R + (r<k ? r : k);
           }
         }
       }
