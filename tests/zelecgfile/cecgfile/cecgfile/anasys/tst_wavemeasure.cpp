@@ -563,20 +563,31 @@ void TstWaveMeasure::axes_data()
 namespace {
 
 // Leads I and III of the store with three measured beats (R peaks at 1000,
-// 2000 and 3000, and the unmeasured last one at 4000): beat b carries the
-// deflections dI[b] and dIII[b] at its P, T and R peak; everything else
-// (baselines, Q and S troughs) is 0.
+// 2000 and 3000, and the unmeasured last one at 4000) at 60/min: beat b
+// carries the deflections dI[b] and dIII[b] at its P and R peak and as the
+// level of its T wave (the whole T search window, 10 to 400 ms after its QRS
+// end at R + 100); everything else (baselines, Q and S troughs) is 0.
+void setTLevel(int lead, int beat, int level)
+{
+    const int at = 1000 * (beat + 1);
+    for (int i = at + 110; i <= at + 500; ++i)
+        g_ana.lead_signal[lead][i] = level;
+}
+
 void setAxisBeats(const QVector<int> &dI, const QVector<int> &dIII)
 {
     anasys_store_reset();
     memset(g_ana.lead_signal, 0, sizeof(g_ana.lead_signal));
+    g_ana.hr = 60;
     const int lead[2] = { ANA_LEAD_I, ANA_LEAD_III };
     for (int k = 0; k < 2; ++k) {
         const int l = lead[k];
         for (int b = 0; b < 3; ++b) {
             const int at = 1000 * (b + 1);
             g_ana.lead_signal[l][at] = k ? dIII[b] : dI[b];
-            g_ana.p_peak[l][b] = g_ana.t_peak[l][b] = g_ana.r_peak[l][b] = quint16(at);
+            setTLevel(l, b, k ? dIII[b] : dI[b]);
+            g_ana.p_peak[l][b] = g_ana.r_peak[l][b] = quint16(at);
+            g_ana.t_peak[l][b] = quint16(at + 300);
             g_ana.qrs_onset[l][b] = quint16(at - 100);
             g_ana.qrs_offset[l][b] = quint16(at + 100);
         }
@@ -599,8 +610,9 @@ void TstWaveMeasure::axes()
 }
 
 // Each lead's deflection is its median over the beats: one odd beat (the
-// first, or any) does not turn the axis; a T vector shorter than 40 uV has
-// no direction and its axis is not given, while the others are.
+// first, or any) does not turn the axis. The T wave counts by its level over
+// its window, not by its peak, and a T vector shorter than 30 uV has no
+// direction: its axis is not given, while the others are.
 void TstWaveMeasure::axesOverBeats()
 {
     setAxisBeats({ -300, 100, 100 }, { 500, 100, 100 });
@@ -609,12 +621,19 @@ void TstWaveMeasure::axesOverBeats()
     QCOMPARE(calc_qrs_axis(), 60);
     setAxisBeats({ 100, 100, -300 }, { 100, 100, 500 });
     QCOMPARE(calc_qrs_axis(), 60);
+    QCOMPARE(calc_t_axis(), 60);
 
-    setAxisBeats({ 20, 20, 20 }, { 10, 10, 10 });   // |T| 29 uV
+    // A peak alone in the T window moves the level by less than 2 uV.
+    setAxisBeats({ 100, 100, 100 }, { 100, 100, 100 });
+    for (int b = 0; b < 3; ++b)
+        g_ana.lead_signal[ANA_LEAD_I][1000 * (b + 1) + 300] = -600;
+    QCOMPARE(calc_t_axis(), 60);
+
+    setAxisBeats({ 15, 15, 15 }, { 10, 10, 10 });   // |T| 25 uV
     QCOMPARE(calc_t_axis(), 0);
-    QCOMPARE(calc_qrs_axis(), 49);
-    QCOMPARE(calc_p_axis(), 49);
-    setAxisBeats({ 40, 40, 40 }, { 10, 10, 10 });   // |T| 52 uV
+    QCOMPARE(calc_qrs_axis(), 53);
+    QCOMPARE(calc_p_axis(), 53);
+    setAxisBeats({ 40, 40, 40 }, { 10, 10, 10 });   // |T| 53 uV
     QCOMPARE(calc_t_axis(), 40);
 
     // Beats of lead III are paired by their R peak, not by their index.
@@ -623,10 +642,13 @@ void TstWaveMeasure::axesOverBeats()
         g_ana.r_peak[ANA_LEAD_III][b] = g_ana.r_peak[ANA_LEAD_III][b - 1];
         g_ana.t_peak[ANA_LEAD_III][b] = g_ana.t_peak[ANA_LEAD_III][b - 1];
         g_ana.qrs_onset[ANA_LEAD_III][b] = g_ana.qrs_onset[ANA_LEAD_III][b - 1];
+        g_ana.qrs_offset[ANA_LEAD_III][b] = g_ana.qrs_offset[ANA_LEAD_III][b - 1];
     }
-    g_ana.r_peak[ANA_LEAD_III][0] = 400;   // an extra beat of III only
-    g_ana.t_peak[ANA_LEAD_III][0] = 400;
-    g_ana.lead_signal[ANA_LEAD_III][400] = -2000;
+    g_ana.r_peak[ANA_LEAD_III][0] = 300;   // an extra beat of III only, T window 410-800
+    g_ana.t_peak[ANA_LEAD_III][0] = 600;
+    g_ana.qrs_offset[ANA_LEAD_III][0] = 400;
+    for (int i = 410; i <= 800; ++i)
+        g_ana.lead_signal[ANA_LEAD_III][i] = -2000;
     QCOMPARE(calc_t_axis(), 60);
 }
 
@@ -637,11 +659,10 @@ void TstWaveMeasure::axisOutOfRange()
     setAxisBeats({ 100, 100, 100 }, { 100, 100, 100 });
     QCOMPARE(calc_t_axis(), 60);
     g_ana.t_peak[ANA_LEAD_III][0] = 10000;
-    g_ana.lead_signal[ANA_LEAD_I][1000] = -2000;   // the beat left out would turn it
+    setTLevel(ANA_LEAD_I, 0, -2000);   // the beat left out would turn it
     QCOMPARE(calc_t_axis(), 60);
     g_ana.t_peak[ANA_LEAD_III][1] = g_ana.t_peak[ANA_LEAD_III][2] = 10000;
     QCOMPARE(calc_t_axis(), 0);
-    g_ana.lead_signal[ANA_LEAD_I][1000] = 100;
     QCOMPARE(calc_qrs_axis(), 60);
     for (int b = 0; b < 3; ++b)
         g_ana.qrs_onset[ANA_LEAD_I][b] = 10006;

@@ -381,9 +381,11 @@ static int measuredBeats(int L);
 static int matchingBeat(int L, int R);
 static int medianOf(int *v, int n);
 
-/* uV: a frontal T vector shorter than this has no direction the noise of a
-** few microvolts does not turn; its axis is not given (0) */
-#define T_AXIS_MIN_UV 40
+/* uV: a frontal T vector (of the mean levels tDeflection gives) shorter
+** than this has no direction that noise does not turn: its axis is not
+** given (0). Below it, real records turned their T axis by up to 125 degrees
+** from one 10 s window of the same signal to the next. */
+#define T_AXIS_MIN_UV 30
 
 /* The deflection of one beat of a lead that an axis reads; *ok is cleared
 ** when a position of the beat lies outside the row. */
@@ -440,12 +442,21 @@ static int32_t preQrsLevel(const int32_t *v, int onset){
   return sum/10;
 }
 
-/* T wave of a beat: its peak against the level before the QRS. */
+/* T wave of a beat: its net area, as the mean level over the T-peak search
+** window after the J point (find_t_peak's) against the level before the
+** QRS. The peak alone will not do: on a low T wave the search takes the
+** largest or the smallest sample by which is further out, so noise turns the
+** peak over from beat to beat, and the axis with it. */
 static int32_t tDeflection(int lead, int beat, int *ok){
   const int32_t *v = g_ana.lead_signal[lead];
-  int t = g_ana.t_peak[lead][beat];
-  if( t>LAST ){ *ok = 0; return 0; }
-  return v[t] - preQrsLevel(v, g_ana.qrs_onset[lead][beat]);
+  int j = g_ana.qrs_offset[lead][beat], hr = g_ana.hr, s, e, k;
+  int64_t sum = 0;
+  if( hr==0 || g_ana.t_peak[lead][beat]>LAST ){ *ok = 0; return 0; }
+  s = j + 600/hr;
+  e = 21000/hr<=150 ? j + 150 : j + 24000/hr;
+  if( e>LAST || s>e ){ *ok = 0; return 0; }
+  for(k=s; k<=e; k++) sum += v[k];
+  return (int32_t)(sum/(e - s + 1)) - preQrsLevel(v, g_ana.qrs_onset[lead][beat]);
 }
 
 int calc_t_axis(void){
