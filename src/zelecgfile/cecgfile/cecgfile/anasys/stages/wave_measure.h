@@ -81,9 +81,11 @@ uint16_t find_t_offset(const int32_t *values, int count, uint16_t onset, uint16_
 /* Frontal axes in degrees (-180 .. 180) from leads I and III of the working
 ** store: P, T and QRS. Each lead's deflection is its median over the
 ** measured beats of lead I paired with those of lead III at the same R peak
-** (a beat with a position outside the row left out). 0, the missing value,
-** when no beat pairs up or the lead I term is 0, and for the T axis also
-** when the T vector is shorter than 40 uV (a flat T has no direction). The
+** (a beat with a position outside the row left out); P and QRS by the
+** peak points, T by the mean level over its search window after the J
+** point. 0, the missing value, when no beat pairs up or the lead I term is
+** 0, and for the T axis also when the T vector is shorter than 30 uV (a
+** flat T has no direction). The
 ** angle uses 3.14 for pi, as the results that stored records hold were
 ** computed with it. */
 int calc_p_axis(void);
