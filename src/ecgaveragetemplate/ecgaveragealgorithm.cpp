@@ -41,6 +41,9 @@ int floorDiv8(int x)
 // Energy-plateau length before the QRS, in samples.
 const int kPlateau = 12;
 
+// uV the signal rises above a trough before the trough counts as passed.
+const int kTroughRise = 10;
+
 class DetectorSource : public EcgRWaveSource
 {
 public:
@@ -486,6 +489,23 @@ int EcgAverageAlgorithm::qrsOnset(int r, int hr) const
     return r >= back ? toPosition(r - back) : 0;
 }
 
+// The trough that ends the fall after the R wave at r: the lowest sample
+// from r on until the signal has risen kTroughRise above it (or e).
+int EcgAverageAlgorithm::firstTrough(int r, int e) const
+{
+    if (m_n < 1)
+        return r;
+    const int to = std::min(e, m_n - 1);
+    int low = qBound(0, r, m_n - 1);
+    for (int j = low + 1; j <= to; ++j) {
+        if (m_p[j] <= m_p[low])
+            low = j;
+        else if (m_p[j] - m_p[low] > kTroughRise)
+            break;
+    }
+    return low;
+}
+
 int EcgAverageAlgorithm::qrsOffset(int r, int qrsOn, int hr) const
 {
     const Result &f = m_r;
@@ -518,6 +538,12 @@ int EcgAverageAlgorithm::qrsOffset(int r, int qrsOn, int hr) const
         const int peak = (m <= 4999 && m <= e && e <= 4999) ? maxIndex(m, e) : 0;
         if (at(peak) < level) {
             keep(scan(peak + 2, [&](int j) { return at(j) - at(m) > 49; }));
+        } else if (f.flag103 && at(m) >= level && r <= e) {
+            // No S wave below the level before the QRS: the lowest sample of
+            // the window lies in the drift of the ST segment, up to 0.15 RR
+            // after R, and "back at that level" would hold right after it,
+            // far past the QRS. The QRS ends where the fall after R does.
+            res = firstTrough(r, e);
         } else {
             for (int j = std::max(m + 1, 0); j < end; ++j) {
                 if (at(j) >= level) {

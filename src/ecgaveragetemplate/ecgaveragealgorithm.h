@@ -142,6 +142,8 @@ public:
     double rrFraction(double x, int hr) const;
     int qrsShapeType();
     int qrsOnset(int r, int hr) const;
+    // The trough that ends the fall after the R wave at r, searched up to e.
+    int firstTrough(int r, int e) const;
     int qrsOffset(int r, int qrsOn, int hr) const;
     int pWaveSearch(int q) const;
     void pWaveType(int p);

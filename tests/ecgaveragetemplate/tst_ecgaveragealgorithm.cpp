@@ -25,6 +25,7 @@ private slots:
     void energyOnset();
     void qrsOnsetFallback_data();
     void qrsOnsetFallback();
+    void qrsOffsetWithoutSWave();
     void tSearchWindow_data();
     void tSearchWindow();
     void tFallbacks_data();
@@ -178,6 +179,36 @@ void TstEcgAverageAlgorithm::qrsOnsetFallback()
     algorithm.mutableResult() = EcgAverageAlgorithm::Result();
     algorithm.mutableResult().flag101 = 1;
     QTEST(algorithm.qrsOnset(r, hr), "onset");
+}
+
+// A beat of the negated lead with no S wave after its R (as LUDB 12 has):
+// the fall after R ends at a trough 30 ms on, then the ST segment drifts
+// below the baseline within 0.15 RR. The lowest sample of that window lies
+// in the drift, already above the level before the QRS (its onset on the
+// fall into the negated R); the QRS end is the trough that ends the fall
+// after R, not the first sample after the drift's lowest one, 126 ms on.
+void TstEcgAverageAlgorithm::qrsOffsetWithoutSWave()
+{
+    const QVector<QPoint> knots = { { 0, 20 }, { 960, 20 }, { 978, -240 }, { 1000, 160 }, { 1030, 5 },
+                                    { 1045, 25 }, { 1120, -10 }, { 1150, -5 }, { 2000, -5 } };
+    QVector<qint16> lead(2000);
+    for (int k = 0; k + 1 < knots.size(); ++k) {
+        const QPoint a = knots[k], b = knots[k + 1];
+        for (int i = a.x(); i < b.x(); ++i)
+            lead[i] = qint16(a.y() + (b.y() - a.y()) * (i - a.x()) / (b.x() - a.x()));
+    }
+    EcgAverageAlgorithm algorithm;
+    algorithm.setLead(lead, 1000);
+    algorithm.mutableResult() = EcgAverageAlgorithm::Result();
+    algorithm.mutableResult().flag103 = 1;
+    QCOMPARE(algorithm.firstTrough(1000, 1150), 1030);
+    QCOMPARE(algorithm.qrsOffset(1000, 970, 60), 1030);
+    // With an S wave below that level, its return to the level ends the QRS.
+    for (int i = 1030; i < 1060; ++i)
+        lead[i] = qint16(-300 + (i - 1030) * 15);
+    algorithm.setLead(lead, 1000);
+    const int end = algorithm.qrsOffset(1000, 970, 60);
+    QVERIFY2(end > 1030 && end < 1060, qPrintable(QString::number(end)));
 }
 
 // Two equal peaks, 150 and 320 samples after the QRS offset: the window

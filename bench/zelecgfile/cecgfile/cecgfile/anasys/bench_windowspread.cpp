@@ -319,6 +319,72 @@ void medianBeatQrsEnd()
             s.mean(), s.sd(), within25, outside);
 }
 
+// Part 2 over the looped LUDB windows of part 1: the algorithm on negated
+// lead II of every window, its QRS end against the global QRS end of the
+// annotated beat at its R wave (annotations placed in the loop).
+void medianBeatOverWindows()
+{
+    QVector<double> d;
+    int outside = 0, within25 = 0, runs = 0, refused = 0, offBeat = 0;
+    for (int r = 1; r <= 30; ++r) {
+        QVector<QVector<Wave>> qrs(12);
+        for (int l = 0; l < 12; ++l) {
+            QVector<WfdbAnnotation> ann;
+            QString error;
+            if (!readWfdbAnnotations(testDataPath(QStringLiteral("ludb/%1.%2").arg(r).arg(kLudbLeadFiles[l])), &ann,
+                                     &error))
+                qFatal("%s", qPrintable(error));
+            qrs[l] = ludbWaves(ann, CodeNormal);
+        }
+        const QVector<QVector<qint16>> rec = recordedLoop(ludbLeads(r, Feed::Unfiltered));
+        for (int k = 0; k < kWindows; ++k) {
+            const int start = k * kWindowStep;
+            QVector<qint16> lead = rec[1].mid(start, ECG_ANA_SAMPLES);
+            for (qint16 &v : lead)
+                v = v == -32768 ? qint16(32767) : qint16(-v);
+            EcgAverageAlgorithm a;
+            if (!a.process(lead, 1000)) {
+                ++refused;
+                continue;
+            }
+            ++runs;
+            const EcgAverageAlgorithm::Result &res = a.result();
+            const int at = (start + res.rPosition) % ECG_ANA_SAMPLES;   // in the record
+            const Wave *anchor = nullptr;
+            for (const Wave &w : qrs[1])
+                if (!anchor || std::abs(w.peak - at) < std::abs(anchor->peak - at))
+                    anchor = &w;
+            if (!anchor || std::abs(anchor->peak - at) > 150) {
+                ++offBeat;
+                continue;
+            }
+            int on = INT_MAX, off = -1;
+            for (int l = 0; l < 12; ++l) {
+                if (const Wave *w = waveNear(qrs[l], anchor->peak, -101, 101)) {
+                    if (w->on >= 0)
+                        on = std::min(on, w->on);
+                    off = std::max(off, w->off);
+                }
+            }
+            const int end = at + (res.qrsOff - res.rPosition);
+            const int diff = end - off;
+            d << diff;
+            within25 += std::abs(diff) <= 25;
+            const bool out = end < on || end > off + 40;
+            outside += out;
+            if (out || std::abs(diff) > 60)
+                fprintf(g_out, "LUDB %2d @%5d: R %5d QRS end %5d (flags 101-106: %d%d%d%d%d%d) global QRS %5d-%5d diff %5d%s\n",
+                        r, start, at, end, res.flag101, res.flag102, res.flag103, res.flag104, res.flag105,
+                        res.flag106, on, off, diff, out ? "  outside" : "");
+        }
+    }
+    Stats s;
+    s.d = d;
+    fprintf(g_out, "looped windows: runs %d (refused %d, R on no annotated beat %d): median %.1f, mean %.1f, SD %.1f, "
+            "within 25 ms %d, outside the QRS %d\n", runs, refused, offBeat, median(d), s.mean(), s.sd(), within25,
+            outside);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -343,6 +409,7 @@ int main(int argc, char **argv)
         fflush(g_out);
     }
     medianBeatQrsEnd();
+    medianBeatOverWindows();
     fflush(g_out);
     return 0;
 }
