@@ -51,29 +51,11 @@ const QSet<int> kRhythm = { 1100, 1120, 1130, 1102, 1108, 1300, 1320, 1210, 1210
 
 FILE *g_out = stdout;
 
-// The leads (n samples each) played in a loop through the default chain
-// from rest, delay removed: kLoopSeconds of recorded signal per lead.
+// The leads (10 s each) played in a loop through the default chain from
+// rest, delay removed: kLoopSeconds of recorded signal per lead.
 QVector<QVector<qint16>> recordedLoop(const QVector<QVector<qint16>> &leads)
 {
-    ZEL_ECG_FILTER_init();
-    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_TRAP, kChainMains);
-    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_HPASS, kChainBaseline);
-    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_LPASS, kChainMuscle);
-    const int total = kLoopSeconds * 1000;
-    QVector<QVector<qint16>> out;
-    for (int l = 0; l < leads.size(); ++l) {
-        ZEL_ECG_FILTER_clear_lead(qint16(l));
-        const QVector<qint16> &x = leads[l];
-        const int n = x.size();
-        QVector<qint16> y(total);
-        for (int i = -kChainLeadIn; i < total + kChainDelay; ++i) {
-            const qint32 v = ZEL_ECG_FILTER_process(x[((i % n) + n) % n], qint16(l));
-            if (i - kChainDelay >= 0)
-                y[i - kChainDelay] = qint16(qBound(-32768, v, 32767));
-        }
-        out << y;
-    }
-    return out;
+    return loopedThroughLiveChain(leads, kLoopSeconds * 1000);
 }
 
 struct WindowResult

@@ -79,6 +79,32 @@ inline QVector<QVector<qint16>> throughLiveChain(const QVector<QVector<qint16>> 
     return out;
 }
 
+// Rows of one recording played in a loop, as the device simulator plays it,
+// through the default live chain from rest (kChainLeadIn samples of the loop
+// first), `samples` long per lead, with the chain's delay removed: what an
+// acquisition of the simulator records.
+inline QVector<QVector<qint16>> loopedThroughLiveChain(const QVector<QVector<qint16>> &leads, int samples)
+{
+    ZEL_ECG_FILTER_init();
+    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_TRAP, kChainMains);
+    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_HPASS, kChainBaseline);
+    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_LPASS, kChainMuscle);
+    QVector<QVector<qint16>> out;
+    for (int l = 0; l < leads.size(); ++l) {
+        ZEL_ECG_FILTER_clear_lead(qint16(l));
+        const QVector<qint16> &x = leads[l];
+        const int n = x.size();
+        QVector<qint16> y(samples);
+        for (int i = -kChainLeadIn; i < samples + kChainDelay; ++i) {
+            const qint32 v = ZEL_ECG_FILTER_process(x[((i % n) + n) % n], qint16(l));
+            if (i - kChainDelay >= 0)
+                y[i - kChainDelay] = qint16(qBound(-32768, v, 32767));
+        }
+        out << y;
+    }
+    return out;
+}
+
 // The 12 leads of LUDB record 1..30 at 1000 Hz, fed as asked; read and
 // filtered once per test run.
 inline const QVector<QVector<qint16>> &ludbLeads(int record, Feed feed)

@@ -61,6 +61,8 @@ private slots:
     void liveChainKeepsTimes();
     void measurementAgainstAnnotations_data();
     void measurementAgainstAnnotations();
+    void windowSpread_data();
+    void windowSpread();
 };
 
 // The feed through the live chain keeps every wave where it was: a QRS-like
@@ -229,6 +231,70 @@ void TstLudbRecords::measurementAgainstAnnotations()
     // lead mean read +17.8 (SD 20.7), LUDB 12 250 against 159.
     QVERIFY2(std::abs(dPr.mean()) < 15 && dPr.sd() < 12, qPrintable(dPr.row("PR")));
     QVERIFY2(std::abs(gQrsOn.mean()) < 40 && gQrsOn.sd() < sdLimit, qPrintable(gQrsOn.row("QRS onset")));
+}
+
+// Same signal, same result: a PTB excerpt played in a loop (as the device
+// simulator plays it) through the default live chain, analysed in 10 s
+// windows starting every 0.5 s over 30 s. The windows see the same beats
+// from different starts; the intervals and axes must not follow the start.
+// Measured (max-min over the 41 windows): PR 5, 5, 1 ms; QRS 9, 7, 3 ms;
+// QRS axis SD 0.3, 6.2, 8.4 degrees; T axis max-min 1, 41, 3 degrees. With
+// the PR of the largest lead mean and the axes of beat 1 the same windows
+// gave PR 21 ms, QRS axis SD 30 and T axis 194 degrees apart.
+void TstLudbRecords::windowSpread_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::newRow("s0010_re") << QStringLiteral("s0010_re");
+    QTest::newRow("s0014lre") << QStringLiteral("s0014lre");
+    QTest::newRow("s0015lre") << QStringLiteral("s0015lre");
+}
+
+void TstLudbRecords::windowSpread()
+{
+    QFETCH(QString, record);
+    WfdbRecord rec;
+    QString error;
+    QVERIFY2(rec.load(testDataPath(QStringLiteral("ptbdb/%1.hea").arg(record)), &error), qPrintable(error));
+    QVector<QVector<qint16>> leads;
+    for (int l = 0; l < 12; ++l) {
+        QVector<qint16> lead(ECG_ANA_SAMPLES, 0);
+        for (int i = 0; i < ECG_ANA_SAMPLES && i < rec.sampleCount; ++i)
+            lead[i] = qint16(qBound(-32768, int(rec.microvolts(l, i)), 32767));
+        leads << lead;
+    }
+    const QVector<QVector<qint16>> looped = loopedThroughLiveChain(leads, 30000);
+
+    QVector<double> pr, qrs, qrsAxis, tAxis;
+    for (int start = 0; start + ECG_ANA_SAMPLES <= 30000; start += 500) {
+        QVector<QVector<qint16>> w;
+        for (const QVector<qint16> &lead : looped)
+            w << lead.mid(start, ECG_ANA_SAMPLES);
+        const QVector<qint16> f = frames12(w);
+        ecg_dia_t dia;
+        zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+        pr << dia.pr;
+        qrs << dia.qrs;
+        qrsAxis << dia.qrs_axis;
+        tAxis << dia.t_axis;
+    }
+    QCOMPARE(pr.size(), 41);
+    const auto range = [](const QVector<double> &v) {
+        return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+    };
+    // None of these QRS axes crosses +-180, where a spread would wrap
+    // (s0015lre's lies from -148 to -172).
+    Stats axis;
+    axis.d = qrsAxis;
+    const QString figures = QStringLiteral("PR %1-%2 QRS %3-%4 QRS axis SD %5 T axis %6-%7")
+                                .arg(*std::min_element(pr.begin(), pr.end())).arg(*std::max_element(pr.begin(), pr.end()))
+                                .arg(*std::min_element(qrs.begin(), qrs.end())).arg(*std::max_element(qrs.begin(), qrs.end()))
+                                .arg(axis.sd(), 0, 'f', 1)
+                                .arg(*std::min_element(tAxis.begin(), tAxis.end())).arg(*std::max_element(tAxis.begin(), tAxis.end()));
+    qInfo("%s: %s", qPrintable(record), qPrintable(figures));
+    QVERIFY2(range(pr) <= 10, qPrintable(figures));
+    QVERIFY2(range(qrs) <= 10, qPrintable(figures));
+    QVERIFY2(axis.sd() <= 10, qPrintable(figures));
+    QVERIFY2(range(tAxis) <= 60, qPrintable(figures));
 }
 
 QObject *newTestLudbRecords() { return new TstLudbRecords; }
