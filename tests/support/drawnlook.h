@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QCoreApplication>
+#include <QTest>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -16,6 +18,7 @@ enum class DrawnState { Normal, Hover, Pressed, Disabled };
 
 // The widget rendered as it looks in a state (hover as if the pointer were
 // over it, pressed as a button held down). The widget is left as it was.
+// Hover on a push button needs the widget shown.
 // A widget with no size yet is drawn at its size hint.
 inline QImage drawnAs(QWidget *widget, DrawnState state = DrawnState::Normal)
 {
@@ -29,7 +32,14 @@ inline QImage drawnAs(QWidget *widget, DrawnState state = DrawnState::Normal)
     case DrawnState::Normal:
         break;
     case DrawnState::Hover:
+        // Some styles take hover from the attribute, others from the
+        // application's enter and leave bookkeeping: a shown widget gets the
+        // pointer moved onto it as well.
         widget->setAttribute(Qt::WA_UnderMouse, true);
+        if (widget->isVisible()) {
+            QTest::mouseMove(widget, QPoint(widget->width() / 2, widget->height() / 2));
+            QCoreApplication::processEvents();
+        }
         break;
     case DrawnState::Pressed:
         if (button)
@@ -40,7 +50,13 @@ inline QImage drawnAs(QWidget *widget, DrawnState state = DrawnState::Normal)
         break;
     }
     const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    widget->setAttribute(Qt::WA_UnderMouse, wasUnder);
+    if (state == DrawnState::Hover) {
+        if (widget->isVisible()) {
+            QTest::mouseMove(widget->window(), QPoint(widget->window()->width() + 20, widget->window()->height() + 20));
+            QCoreApplication::processEvents();
+        }
+        widget->setAttribute(Qt::WA_UnderMouse, wasUnder);
+    }
     if (button && state == DrawnState::Pressed)
         button->setDown(false);
     widget->setEnabled(wasEnabled);
