@@ -9,6 +9,7 @@
 #include "tempappdir.h"
 #include "templaterecord.h"
 #include "uxhintwindow.h"
+#include "drawnlook.h"
 #include "uxmessagebox.h"
 #include "waveformwidget.h"
 
@@ -23,6 +24,19 @@
 #include <cmath>
 
 namespace {
+
+// True when the button is drawn with that face and words in that colour;
+// says what it saw when not.
+bool drawnLike(QWidget *button, const QColor &face, const QColor &words)
+{
+    const QImage drawn = drawnAs(button);
+    const QColor seenFace = mostCommonColour(drawn);
+    const QColor seenWords = drawnOver(drawn, seenFace);
+    if (seenFace == face && seenWords == words)
+        return true;
+    qWarning("drawn with face %s and words %s", qPrintable(seenFace.name()), qPrintable(seenWords.name()));
+    return false;
+}
 
 // R waves every 800 samples from 400 on: twelve beats in 10 s.
 const int kRr = 800;
@@ -345,8 +359,9 @@ void TstEcgAverageTemplate::selectionModes()
     QCOMPARE(visibleLeads(), QList<int>({ 7 }));
     QCOMPARE(m_window->shownRecordLead(), 7);
     QCOMPARE(m_window->recordView()->scene()->waveItems().size(), 1);
-    QVERIFY(m_window->templateButton(6)->styleSheet().contains(QStringLiteral("color: #FFFFFF;background: #0000e6")));
-    QVERIFY(m_window->allButton()->styleSheet().startsWith(QStringLiteral("color: #000000;background: #ebebeb")));
+    // The chosen lead's button in its lead colour with white words; ALL back to grey with black ones.
+    QVERIFY(drawnLike(m_window->templateButton(6), QColor(QStringLiteral("#0000e6")), Qt::white));
+    QVERIFY(drawnLike(m_window->allButton(), QColor(QStringLiteral("#ebebeb")), Qt::black));
 
     m_window->templateButton(1)->click();               // and II
     QCOMPARE(m_window->selectionMode(), 2);
@@ -370,7 +385,7 @@ void TstEcgAverageTemplate::selectionModes()
     QCOMPARE(m_window->selectionMode(), 0);
     QCOMPARE(checkedPositions(), all);
     QCOMPARE(m_window->shownRecordLead(), 1);
-    QVERIFY(m_window->recordButton(0)->styleSheet().contains(QStringLiteral("background: #da251c")));
+    QVERIFY(drawnLike(m_window->recordButton(0), QColor(QStringLiteral("#da251c")), Qt::white));
     // Disabled buttons ignore clicks.
     m_window->templateButton(14)->click();
     QCOMPARE(m_window->selectionMode(), 0);

@@ -1,3 +1,4 @@
+#include "drawnlook.h"
 #include "ecgmeasure.h"
 #include "ecgruleritem.h"
 #include "ecgrulerscene.h"
@@ -106,7 +107,10 @@ void TstEcgMeasure::form()
     QCOMPARE(view->objectName(), QStringLiteral("graphicsView"));
     QCOMPARE(view->scene(), static_cast<QGraphicsScene *>(scene()));
     // Transparent, so the traces show through, and tracking the pointer.
-    QCOMPARE(view->styleSheet(), QStringLiteral("background: transparent;padding:0px;border:0px"));
+    const QImage drawn = view->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(mostCommonColour(drawn), QColor(Qt::transparent));
+    QCOMPARE(qAlpha(drawn.pixel(0, 0)), 0);   // no frame either
+    QCOMPARE(view->viewport()->geometry(), view->rect());
     QVERIFY(view->viewport()->hasMouseTracking());
     QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -255,9 +255,10 @@ void TstBaseExportSetting::nameModeTextsFollowLanguage()
     const QString shownFirst = first->currentText();
     const QStringList items2 = { second->itemText(0), second->itemText(1), second->itemText(2) };
     const QString scalingHint = part<QLabel>(&page, "plabel_scaling_hint")->text();
-    if (!language.isEmpty())
+    if (!language.isEmpty()) {
         QCoreApplication::removeTranslator(&translator);
         deliverLanguageChange();
+    }
 
     QCOMPARE(shownFirst, time);
     QCOMPARE(items2, (QStringList{ QString(), QStringLiteral("PID"), time }));

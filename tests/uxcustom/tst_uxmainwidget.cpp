@@ -7,6 +7,7 @@
 #include "uxmainwidget.h"
 #include "uxqtcommon.h"
 #include "widgettest.h"
+#include "drawnlook.h"
 
 class TstUxMainWidget : public QObject
 {
@@ -90,51 +91,63 @@ void TstUxMainWidget::windowTypes()
 void TstUxMainWidget::styling_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QColor>("face");           // at rest
+    QTest::addColumn<QColor>("words");          // colour of its text; invalid: none drawn
+    QTest::addColumn<QList<QColor>>("hover");   // face on hover and pressed; empty: not a button
+    QTest::addColumn<QStringList>("pictures");  // at rest, on hover, pressed
     QTest::addColumn<QString>("toolTip");
-    QTest::addColumn<QStringList>("images");
 
-    const QString button = QStringLiteral(
-        "QToolButton {background: transparent;border: 0px none transparent;min-width: 40px;border-radius: 0px;image: url(%1);}"
-        "QToolButton:hover {background-color: #dadada;image: url(%1);}"
-        "QToolButton:pressed {background-color: #c7c7c7;image: url(%1);}");
-    const QString label = QStringLiteral("color: #474747;background: transparent;background-color: transparent;");
-    const QString min = QStringLiteral(":/uxcustom/images/uxmainwidget/minimize.png");
-    const QString max = QStringLiteral(":/uxcustom/images/uxmainwidget/maximize.png");
-    const QString normal = QStringLiteral(":/uxcustom/images/uxmainwidget/normal.png");
-    const QString close = QStringLiteral(":/uxcustom/images/uxmainwidget/close.png");
-    const QString closePress = QStringLiteral(":/uxcustom/images/uxmainwidget/close_press.png");
+    const QColor clear(Qt::transparent);
+    const QColor white(QStringLiteral("#ffffff"));
+    const QColor grey(QStringLiteral("#474747"));
+    const QList<QColor> greys = {QColor(QStringLiteral("#dadada")), QColor(QStringLiteral("#c7c7c7"))};
+    const QList<QColor> reds = {QColor(QStringLiteral("#d56666")), QColor(QStringLiteral("#bc5b5b"))};
+    auto picture = [](const char *name) {
+        return QStringLiteral(":/uxcustom/images/uxmainwidget/%1.png").arg(QLatin1String(name));
+    };
+    auto three = [](const QString &picture) { return QStringList({picture, picture, picture}); };
 
-    QTest::newRow("title bar") << "widget_top" << "background-color:#FFFFFF;color:#474747;" << QString() << QStringList();
-    QTest::newRow("icon label") << "plabel_icon" << label << QString() << QStringList();
-    QTest::newRow("title label") << "plabel_text" << label << QString() << QStringList();
-    QTest::newRow("minimise") << "ptbtn_min" << button.arg(min) << "最小化" << QStringList(min);
-    QTest::newRow("maximise") << "ptbtn_max" << button.arg(max) << "最大化" << QStringList(max);
-    QTest::newRow("restore") << "ptbtn_normal" << button.arg(normal) << "向下还原" << QStringList(normal);
-    QTest::newRow("close") << "ptbtn_close"
-                           << QStringLiteral("QToolButton {background: transparent;border: 0px none transparent;min-width: 40px;border-radius: 0px;image: url(%1);}"
-                                             "QToolButton:hover {background-color: #d56666;image:url(%2);}"
-                                             "QToolButton:pressed {background-color: #bc5b5b;image:url(%2);}").arg(close, closePress)
-                           << "关闭" << QStringList({close, closePress});
+    QTest::newRow("title bar") << "widget_top" << white << QColor() << QList<QColor>() << QStringList() << QString();
+    QTest::newRow("icon label") << "plabel_icon" << clear << QColor() << QList<QColor>() << QStringList() << QString();
+    QTest::newRow("title label") << "plabel_text" << clear << grey << QList<QColor>() << QStringList() << QString();
+    QTest::newRow("minimise") << "ptbtn_min" << clear << QColor() << greys << three(picture("minimize")) << "最小化";
+    QTest::newRow("maximise") << "ptbtn_max" << clear << QColor() << greys << three(picture("maximize")) << "最大化";
+    QTest::newRow("restore") << "ptbtn_normal" << clear << QColor() << greys << three(picture("normal")) << "向下还原";
+    QTest::newRow("close") << "ptbtn_close" << clear << QColor() << reds
+                           << QStringList({picture("close"), picture("close_press"), picture("close_press")}) << "关闭";
 }
 
 void TstUxMainWidget::styling()
 {
     QFETCH(QString, name);
-    QFETCH(QString, sheet);
+    QFETCH(QColor, face);
+    QFETCH(QColor, words);
+    QFETCH(QList<QColor>, hover);
+    QFETCH(QStringList, pictures);
     QFETCH(QString, toolTip);
-    QFETCH(QStringList, images);
 
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
     m_frame->resize(500, 350);
     QWidget *child = part<QWidget>(m_frame, name.toLatin1().constData());
-    QCOMPARE(child->styleSheet(), sheet);
     QCOMPARE(child->toolTip(), toolTip);
-    for (const QString &image : images)
-        QVERIFY2(!QPixmap(image).isNull(), qPrintable(image));
-    QCOMPARE(m_frame->findChild<QStatusBar *>()->styleSheet(),
-             QStringLiteral("QStatusBar {background-color:#FFFFFF;color:#474747;} QStatusBar::item{border: 0px}"));
+    const QImage rest = drawnAs(child);
+    QCOMPARE(mostCommonColour(rest), face);
+    if (words.isValid())
+        QCOMPARE(drawnOver(rest, face), words);
+    if (!pictures.isEmpty()) {
+        // Square corners and the face's colour right to the edge.
+        QVERIFY(showsPicture(rest, pictures[0], face));
+        QVERIFY(showsPicture(drawnAs(child, DrawnState::Hover), pictures[1], hover[0]));
+        QVERIFY(showsPicture(drawnAs(child, DrawnState::Pressed), pictures[2], hover[1]));
+        QVERIFY(child->width() >= 40);
+    }
+
+    QStatusBar *status = m_frame->findChild<QStatusBar *>();
+    status->showMessage(QStringLiteral("Ready"));
+    const QImage bar = drawnAs(status);
+    QCOMPARE(mostCommonColour(bar), QColor(QStringLiteral("#ffffff")));
+    QCOMPARE(drawnOver(bar, QColor(QStringLiteral("#ffffff"))), QColor(QStringLiteral("#474747")));
 }
 
 void TstUxMainWidget::titleFont()

@@ -5,6 +5,7 @@
 #include <QtWidgets>
 
 #include "uxqtcommon.h"
+#include "drawnlook.h"
 
 namespace {
 
@@ -35,6 +36,17 @@ public slots:
 const QStringList kFour = {QStringLiteral(":/a.png"), QStringLiteral(":/b.png"),
                            QStringLiteral(":/c.png"), QStringLiteral(":/d.png")};
 
+// Four pictures of one colour each: a grab of a button shows which it draws.
+const QList<QColor> kPictureColours = {QColor(0xd0, 0x20, 0x20), QColor(0x20, 0xa0, 0x20),
+                                       QColor(0x20, 0x40, 0xd0), QColor(0xe0, 0xc0, 0x10)};
+
+// The colour of the picture drawn in the middle of a button in a state.
+QColor pictureShown(QWidget *button, DrawnState state)
+{
+    const QImage image = drawnAs(button, state);
+    return QColor(image.pixel(image.width() / 2, image.height() / 2));
+}
+
 } // namespace
 
 class TstUxQtCommon : public QObject
@@ -42,6 +54,7 @@ class TstUxQtCommon : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void centeredPosition_data();
     void centeredPosition();
     void moveToCenterWithReference();
@@ -64,7 +77,20 @@ private slots:
     void comboboxHeight_data();
     void comboboxHeight();
     void screens();
+
+private:
+    QTemporaryDir m_dir;
+    QStringList m_pictures;   // kPictureColours as files
 };
+
+void TstUxQtCommon::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    for (int i = 0; i < kPictureColours.size(); ++i) {
+        m_pictures << m_dir.filePath(QStringLiteral("picture%1.png").arg(i));
+        QVERIFY(writeSolidPicture(m_pictures.last(), kPictureColours[i]));
+    }
+}
 
 void TstUxQtCommon::centeredPosition_data()
 {
@@ -137,26 +163,24 @@ void TstUxQtCommon::buttonImages_data()
 {
     QTest::addColumn<QString>("helper");
     QTest::addColumn<int>("count");
-    QTest::addColumn<QStringList>("places");   // normal, hover, pressed, disabled
+    QTest::addColumn<QList<int>>("places");   // picture shown normal, hover, pressed, disabled
 
-    QTest::newRow("password 4") << "password" << 4 << kFour;
-    QTest::newRow("password 3") << "password" << 3
-                                << QStringList({kFour[0], kFour[1], kFour[2], kFour[2]});
-    QTest::newRow("add 4") << "add" << 4 << kFour;
-    QTest::newRow("add 3 ignores the third") << "add" << 3
-                                             << QStringList({kFour[0], kFour[1], kFour[1], kFour[1]});
-    QTest::newRow("add 2") << "add" << 2 << QStringList({kFour[0], kFour[1], kFour[1], kFour[1]});
+    QTest::newRow("password 4") << "password" << 4 << QList<int>({0, 1, 2, 3});
+    QTest::newRow("password 3") << "password" << 3 << QList<int>({0, 1, 2, 2});
+    QTest::newRow("add 4") << "add" << 4 << QList<int>({0, 1, 2, 3});
+    QTest::newRow("add 3 ignores the third") << "add" << 3 << QList<int>({0, 1, 1, 1});
+    QTest::newRow("add 2") << "add" << 2 << QList<int>({0, 1, 1, 1});
 }
 
 void TstUxQtCommon::buttonImages()
 {
     QFETCH(QString, helper);
     QFETCH(int, count);
-    QFETCH(QStringList, places);
+    QFETCH(QList<int>, places);
 
     Receiver receiver;
     QLineEdit *edit = new QLineEdit(&receiver);
-    const QStringList images = kFour.mid(0, count);
+    const QStringList images = m_pictures.mid(0, count);
     if (helper == QLatin1String("password"))
         UxQtCommon::lineEditPassword(edit, &receiver, SLOT(onClick()), images,
                                      QStringLiteral("ptbtn_password"), QStringLiteral("显示密码"));
@@ -166,12 +190,13 @@ void TstUxQtCommon::buttonImages()
 
     QToolButton *button = receiver.findChild<QToolButton *>(QStringLiteral("ptbtn_password"));
     QVERIFY(button);
-    QCOMPARE(button->styleSheet(),
-             QStringLiteral("QToolButton {background: transparent;border: 0px none transparent;min-width: 24px;image: url(%1);}"
-                            "QToolButton:hover {background-color: transparent;image: url(%2);}"
-                            "QToolButton:pressed {background-color: transparent;image: url(%3);}"
-                            "QToolButton:disabled {background-color: transparent;image: url(%4);}")
-                 .arg(places[0], places[1], places[2], places[3]));
+    const DrawnState states[] = {DrawnState::Normal, DrawnState::Hover, DrawnState::Pressed, DrawnState::Disabled};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(pictureShown(button, states[i]), kPictureColours[places[i]]);
+    // Nothing but the picture: no frame, no fill around it.
+    button->resize(40, 24);
+    QCOMPARE(mostCommonColour(drawnAs(button), QRect(0, 0, 6, 24)), QColor(Qt::transparent));
+    QVERIFY(button->sizeHint().width() >= 24);
     QCOMPARE(button->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     QCOMPARE(button->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
     QCOMPARE(button->toolTip(), QStringLiteral("显示密码"));
@@ -183,10 +208,7 @@ void TstUxQtCommon::buttonImages()
         QCOMPARE(edit->textMargins(), QMargins(28, 0, 28, 0));
         QLabel *icon = receiver.findChild<QLabel *>();
         QVERIFY(icon);
-        QCOMPARE(icon->styleSheet(),
-                 QStringLiteral("QLabel {background: transparent;background-color: transparent;min-width: 24px;"
-                                "image: url(:/uxcustom/images/password/password.png);}"));
-        QVERIFY(!QPixmap(QStringLiteral(":/uxcustom/images/password/password.png")).isNull());
+        QVERIFY(drawsPicture(icon, QStringLiteral(":/uxcustom/images/password/password.png")));
         // Icon, spacer, button.
         QCOMPARE(edit->layout()->count(), 3);
         QCOMPARE(edit->layout()->itemAt(0)->widget(), icon);
@@ -231,10 +253,7 @@ void TstUxQtCommon::lineEditUserName()
     QCOMPARE(edit->layout()->count(), 2);
     QLabel *icon = qobject_cast<QLabel *>(edit->layout()->itemAt(0)->widget());
     QVERIFY(icon);
-    QCOMPARE(icon->styleSheet(),
-             QStringLiteral("QLabel {background: transparent;background-color: transparent;min-width: 24px;"
-                            "image: url(:/uxcustom/images/password/username.png);}"));
-    QVERIFY(!QPixmap(QStringLiteral(":/uxcustom/images/password/username.png")).isNull());
+    QVERIFY(drawsPicture(icon, QStringLiteral(":/uxcustom/images/password/username.png")));
     QCOMPARE(icon->parentWidget(), edit);   // laid inside the edit
     QSpacerItem *spacer = edit->layout()->itemAt(1)->spacerItem();
     QVERIFY(spacer);
@@ -287,25 +306,30 @@ void TstUxQtCommon::updateButton()
 {
     Receiver receiver;
     QLineEdit *edit = new QLineEdit(&receiver);
-    UxQtCommon::lineEditAddButton(edit, &receiver, SLOT(onClick()), 2, kFour.mid(0, 2),
+    UxQtCommon::lineEditAddButton(edit, &receiver, SLOT(onClick()), 2, m_pictures.mid(0, 2),
                                   QStringLiteral("ptbtn_password"), QStringLiteral("显示密码"));
     QToolButton *button = receiver.findChild<QToolButton *>(QStringLiteral("ptbtn_password"));
     // The button is the receiver's child but sits inside the edit: found from the edit.
     QVERIFY(edit->findChild<QToolButton *>(QStringLiteral("ptbtn_password")));
 
-    const QString before = button->styleSheet();
+    QCOMPARE(pictureShown(button, DrawnState::Normal), kPictureColours[0]);
     {
         DebugCapture capture;
         UxQtCommon::lineEditUpdateButton(edit, kFour, QStringLiteral("no_such_button"), QStringLiteral("x"));
         UxQtCommon::lineEditUpdateButton(edit, QStringLiteral("no_such_button"), false);
         QVERIFY(capture.lines().isEmpty());
     }
-    QCOMPARE(button->styleSheet(), before);
+    QCOMPARE(pictureShown(button, DrawnState::Normal), kPictureColours[0]);
+    QCOMPARE(pictureShown(button, DrawnState::Hover), kPictureColours[1]);
     QVERIFY(button->isEnabled());
 
-    const QStringList hide = {QStringLiteral(":/h.png"), QStringLiteral(":/hh.png"), QStringLiteral(":/hs.png")};
+    const QStringList hide = {m_pictures[3], m_pictures[2], m_pictures[0]};
     UxQtCommon::lineEditUpdateButton(edit, hide, QStringLiteral("ptbtn_password"), QStringLiteral("隐藏密码"));
-    QCOMPARE(button->styleSheet(), UxQtCommon::toolButtonStyle(hide[0], hide[1], hide[1], hide[1]));
+    // The first picture at rest, the second on hover, press and when disabled.
+    QCOMPARE(pictureShown(button, DrawnState::Normal), kPictureColours[3]);
+    QCOMPARE(pictureShown(button, DrawnState::Hover), kPictureColours[2]);
+    QCOMPARE(pictureShown(button, DrawnState::Pressed), kPictureColours[2]);
+    QCOMPARE(pictureShown(button, DrawnState::Disabled), kPictureColours[2]);
     QCOMPARE(button->toolTip(), QStringLiteral("隐藏密码"));
 
     UxQtCommon::lineEditUpdateButton(edit, QStringLiteral("ptbtn_password"), false);
@@ -316,10 +340,18 @@ void TstUxQtCommon::updateButton()
 
 void TstUxQtCommon::pushButtonDisabled()
 {
-    QPushButton button;
+    QPushButton button(QStringLiteral("确定"));
+    button.resize(80, 30);
     UxQtCommon::setPushButtonDisabled(&button, QStringLiteral("#e7ebee"));
     QVERIFY(!button.isEnabled());
-    QCOMPARE(button.styleSheet(), QStringLiteral("QPushButton:disabled {color: #e7ebee;background-color: #e7ebee}"));
+    // The disabled button melts into a page of that colour: its face and its
+    // words are drawn in it, only the style's shading of the face shows them
+    // faintly; enabled, its words stand out.
+    const QColor page(QStringLiteral("#e7ebee"));
+    const QRect inside = QRect(QPoint(0, 0), button.size()).adjusted(4, 4, -4, -4);
+    QVERIFY(largestDeparture(drawnAs(&button, DrawnState::Disabled).copy(inside), page) <= 64);
+    button.setEnabled(true);
+    QVERIFY(largestDeparture(drawnAs(&button).copy(inside), page) > 200);
 }
 
 void TstUxQtCommon::calendarStyle()

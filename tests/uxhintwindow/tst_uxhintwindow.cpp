@@ -11,6 +11,7 @@
 #include "uxmessagebox.h"
 #include "uxqtcommon.h"
 #include "widgettest.h"
+#include "drawnlook.h"
 
 #include <memory>
 
@@ -87,17 +88,46 @@ void TstUxHintWindow::formAndLook()
     QVERIFY(box->testAttribute(Qt::WA_TranslucentBackground));
     QCOMPARE(box->layout()->contentsMargins(), QMargins(3, 3, 3, 3));
 
-    const QString line = QStringLiteral("border-top: 1px solid #ebebeb; border-left: 1px solid #ebebeb; background-color: transparent;");
-    QCOMPARE(part<QFrame>(box, "line_vertical")->styleSheet(), line);
-    QCOMPARE(part<QFrame>(box, "line_horizontal")->styleSheet(), line);
-    const QString button = QStringLiteral(
-        "QPushButton {color: #000000;background: transparent;border: 0px solid transparent;border-radius: 5px;min-height:25px;}"
-        "QPushButton:hover {color: #6ba5ff;background-color: transparent;border: 1px solid transparent;}"
-        "QPushButton:pressed {color: #6ba5ff;background-color: transparent;border: 1px solid transparent;}"
-        "QPushButton:checked {color: #355990;background-color: transparent;border: 1px solid transparent;}"
-        "QPushButton:disabled {color: #c3c3c3;background-color: transparent;border: 1px solid transparent;}");
-    QCOMPARE(part<QPushButton>(box, "pbtn_ok")->styleSheet(), button);
-    QCOMPARE(part<QPushButton>(box, "pbtn_cancel")->styleSheet(), button);
+    // The separators, as laid out in the box: one light grey line along their
+    // length, nothing else drawn.
+    box->prepareMessage(QString(), QString(), QStringLiteral("a"), UxMessageBox::Question,
+                        UxMessageBox::Ok | UxMessageBox::Cancel);
+    box->layout()->activate();
+    const QColor lineGrey(QStringLiteral("#ebebeb"));
+    for (const char *name : {"line_vertical", "line_horizontal"}) {
+        QFrame *line = part<QFrame>(box, name);
+        const QImage drawn = line->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const bool across = drawn.width() > drawn.height();
+        int grey = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb p = drawn.pixel(x, y);
+                QVERIFY2(qAlpha(p) == 0 || QColor(p) == lineGrey, name);
+                grey += qAlpha(p) != 0;
+            }
+        }
+        QVERIFY2(grey >= (across ? drawn.width() : drawn.height()), name);
+    }
+    // The answer buttons: words only, black at rest, blue under the pointer
+    // and held down, grey when disabled; never a face.
+    const QList<QPair<DrawnState, QColor>> looks = {
+        {DrawnState::Normal, QColor(QStringLiteral("#000000"))},
+        {DrawnState::Hover, QColor(QStringLiteral("#6ba5ff"))},
+        {DrawnState::Pressed, QColor(QStringLiteral("#6ba5ff"))},
+        {DrawnState::Disabled, QColor(QStringLiteral("#c3c3c3"))}};
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    for (const char *name : {"pbtn_ok", "pbtn_cancel"}) {
+        QPushButton *button = part<QPushButton>(box, name);
+        button->setText(QStringLiteral("确定"));
+        button->resize(80, 30);
+        QVERIFY(button->sizeHint().height() >= 25);
+        for (const auto &look : looks) {
+            const QImage drawn = drawnAs(button, look.first);
+            QCOMPARE(mostCommonColour(drawn), QColor(Qt::transparent));
+            QCOMPARE(drawnOver(drawn, Qt::transparent), look.second);
+        }
+    }
 
     // An empty text leaves the label empty; the title goes to the window title.
     box->prepareMessage(QString(), QStringLiteral("提示"), QString(), UxMessageBox::Warning, UxMessageBox::Ok);

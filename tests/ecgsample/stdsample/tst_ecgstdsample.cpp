@@ -652,13 +652,15 @@ void TstEcgStdSample::filterDialogTitleInEnglish()
     QTranslator english;
     QVERIFY(english.load(QStringLiteral(VELTRIN_BIN_DIR "/language/ecgsample_en.qm")));
     EcgStdSample page;
-    if (!switchWhileOpen)
+    if (!switchWhileOpen) {
         QCoreApplication::installTranslator(&english);
         deliverLanguageChange();
+    }
     part<QToolButton>(&page, "ptbtn_filter")->click();
-    if (switchWhileOpen)
+    if (switchWhileOpen) {
         QCoreApplication::installTranslator(&english);
         deliverLanguageChange();
+    }
     const QList<UxMainWidget *> frames = visibleWindows<UxMainWidget>();
     QCOMPARE(frames.size(), 1);
     const QString frameTitle = frames.first()->windowTitle();
