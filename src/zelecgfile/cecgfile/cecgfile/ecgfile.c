@@ -252,7 +252,7 @@ static int openLockedTemp(const char *zTmp){
   int tries;
   for(tries=0; tries<ECG_OPEN_TRIES; tries++){
     struct stat stFd, stName;
-    int fd = open(zTmp, O_WRONLY|O_CREAT|O_CLOEXEC, 0666);
+    int fd = open(zTmp, O_WRONLY|O_CREAT|O_CLOEXEC, 0600);
     if( fd<0 ) return -1;
     while( flock(fd, LOCK_EX)!=0 ){
       if( errno!=EINTR ){ close(fd); return -1; }
@@ -310,9 +310,12 @@ static int replaceFile(const char *zPath, const unsigned char *pBuf, size_t n){
     return 0;
   }
   {
-    /* The new file keeps the access rights of the one it replaces. */
+    /* The new file keeps the access rights of the one it replaces; a new
+    ** record is patient data, readable and writable by its owner only
+    ** (also when a killed writer left its temporary file behind). */
     struct stat st;
     if( stat(zPath, &st)==0 && S_ISREG(st.st_mode) ) fchmod(fd, st.st_mode & 07777);
+    else fchmod(fd, S_IRUSR|S_IWUSR);
   }
   /* A temporary file left by a killed writer is still full: start empty. */
   if( ftruncate(fd, 0)!=0 ){
