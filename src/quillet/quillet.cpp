@@ -59,6 +59,11 @@ int Quillet::main(int argc, char *argv[], const std::function<void()> &prepare)
     return app.exec();
 }
 
+QString Quillet::channelKey()
+{
+    return EcgPrintRequest::channelKey();
+}
+
 Quillet::Quillet(QWidget *parent) : QWidget(parent) {}
 
 Quillet::~Quillet()

@@ -120,7 +120,7 @@ void TstQuillet::initTestCase()
 void TstQuillet::init()
 {
     m_channel = new UxSharedMemory;
-    QVERIFY(m_channel->create(QStringLiteral("Veltrin"), 102400));
+    QVERIFY(m_channel->create(EcgPrintRequest::channelKey(), 102400));
 }
 
 void TstQuillet::cleanup()
