@@ -46,8 +46,7 @@ QString UxSingleInstance::programKey(const QString &program)
 
 QString UxSingleInstance::lockFilePath() const
 {
-    const QString directory = m_directory.isEmpty() ? UxAppPath::appDir() : m_directory;
-    return QDir(directory).absoluteFilePath(QLatin1Char('.') + m_key + QStringLiteral(".lock"));
+    return QDir(UxAppPath::appDir()).absoluteFilePath(QLatin1Char('.') + m_key + QStringLiteral(".lock"));
 }
 
 // A path name: the socket lies beside the lock, not in the temporary folder.

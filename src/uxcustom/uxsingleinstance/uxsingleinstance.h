@@ -50,9 +50,7 @@ public:
     // The warning for a blocked start, naming the lock file, translated.
     QString blockedText() const;
 
-    // The folder of the lock and the socket: the program directory unless one
-    // is given.
-    void setDirectory(const QString &directory) { m_directory = directory; }
+    // The lock file and the socket, in the program directory.
     QString lockFilePath() const;
     QString serverName() const;
 
@@ -63,7 +61,6 @@ private:
     bool lockHolderMayBeAlive() const;
 
     QString m_key;
-    QString m_directory; // empty: the program directory
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
     // -1 undecided, 0 this instance holds the key, 1 another one runs,
