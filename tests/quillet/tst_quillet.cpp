@@ -363,6 +363,12 @@ void TstQuillet::killedJobLeavesNoShortPdf()
         for (const QString &left : QDir(dir).entryList(QDir::Files | QDir::Hidden))
             QVERIFY2(left == QLatin1String("report.pdf") || left.endsWith(QLatin1String(".part")), qPrintable(left));
     }
+    // The next job to that name takes away what the killed one left.
+    QVERIFY(writeRequest(false, true, printInfo("landscape", "A4")));
+    const Run r = run(QStringLiteral(QUILLET_DRIVER), {{"QUILLET_TEST_SAVE", pdf}});
+    QCOMPARE(r.statuses, (QList<int>{1, 3}));
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+    QVERIFY(QFileInfo(pdf).size() > 1000);
 }
 
 // A direct print with a printer queue: the job reaches the private queue.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,10 +20,17 @@ namespace {
 // A new empty file beside target under a name that never looks like the
 // finished document (hidden, ending in ".part"), made with the mode any new
 // file of the user gets (0666 less the umask). Its path, or empty when none
-// could be made.
+// could be made. What a killed job left for the same target goes first: one
+// print program runs per installation at a time.
 QString reserveTemporary(const QString &target)
 {
     const QFileInfo info(target);
+    const QRegularExpression leftover(QStringLiteral("^\\.%1\\.[0-9a-f]{8}\\.part$")
+                                          .arg(QRegularExpression::escape(info.fileName())));
+    for (const QString &name : info.absoluteDir().entryList(QDir::Files | QDir::Hidden)) {
+        if (leftover.match(name).hasMatch())
+            QFile::remove(info.absoluteDir().filePath(name));
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString path = info.absoluteDir().filePath(
             QStringLiteral(".%1.%2.part").arg(info.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16,
