@@ -156,7 +156,7 @@ void Corvane::updateSavePath()
 {
     m_datedSavePath = m_savePath + QLatin1Char('/')
                       + UxClock::currentDateTime().date().toString(QLatin1String(datedFolderFormat));
-    QDir().mkpath(m_datedSavePath); // a failure shows when the report database or a record is written
+    UxAppPath::makeOwnerOnlyPath(m_datedSavePath); // patient data; a failure shows when the report database or a record is written
     // The report page (re)opens its database in the parent of the dated
     // directory.
     if (m_ecgMgr)

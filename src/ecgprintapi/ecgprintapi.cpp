@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QPointer>
 
-static const char segmentKey[] = "Veltrin";
 static const int segmentSize = 102400;
 static const char printProgramName[] = "Quillet";
 
@@ -112,7 +111,7 @@ void EcgPrintApi::timerInit()
 bool EcgPrintApi::sharedMemoryInit()
 {
     m_sharedMemory = new UxSharedMemory;
-    return m_sharedMemory->create(QLatin1String(segmentKey), segmentSize, QSharedMemory::ReadWrite);
+    return m_sharedMemory->create(EcgPrintRequest::channelKey(), segmentSize, QSharedMemory::ReadWrite);
 }
 
 void EcgPrintApi::sharedMemoryRelease()

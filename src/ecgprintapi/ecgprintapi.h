@@ -11,7 +11,8 @@ struct EcgPrintRequest;
 // Hands one print or print-preview request to the print program and waits for
 // it behind a half-transparent modal overlay over the main window.
 //
-// The request travels in the shared segment "Veltrin"; the print program
+// The request travels in the installation's shared segment
+// (EcgPrintRequest::channelKey()); the print program
 // answers there with status 1 (started), 2 (cancelled), 3 (finished) or
 // 4 (failed), which the overlay polls. Status 2 or 3 closes the overlay after
 // a short delay; status 4 emits sigPrintFailed() and closes it. While the

@@ -1,9 +1,15 @@
 #include "ecgprintrequest.h"
 
 #include "uxsharedmemory.h"
+#include "uxsingleinstance.h"
 
 #include <QBuffer>
 #include <QDataStream>
+
+QString EcgPrintRequest::channelKey()
+{
+    return UxSingleInstance::programKey(QStringLiteral("veltrin-print"));
+}
 
 EcgPrintRequest EcgPrintRequest::request(const QString &ecgName, const QString &printInfo,
                                          const QString &diagnoseInfo, bool preview, bool direct)

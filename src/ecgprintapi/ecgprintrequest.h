@@ -39,6 +39,11 @@ struct EcgPrintRequest
     bool preview = false; // show the print preview
     bool direct = false;  // print without the print dialog
 
+    // The key of the print channel, one per installation (made from the
+    // program directory, like the single-instance keys): two installations
+    // on one machine never share a segment. Both programs use it.
+    static QString channelKey();
+
     // The request the workstation writes (status 0).
     static EcgPrintRequest request(const QString &ecgName, const QString &printInfo,
                                    const QString &diagnoseInfo, bool preview, bool direct);

@@ -7,9 +7,17 @@
 class QBuffer;
 
 // One named shared-memory segment, as both programs use it: the workstation
-// creates it, the print program attaches to it. Every write and read holds the
-// segment's own lock (a system semaphore derived from the key), so a reader
-// never sees half a record.
+// creates it, the print program attaches to it.
+//
+// The segment is found through a key file in the program directory, where
+// only the installation's user writes (never through a name in the shared
+// temporary folder, where any local user could make the segment first and
+// keep every print out): the key names ".<key>.segment" there, whose inode
+// the system key is made from, and the segment is readable and writable by
+// its owner only. A key file of another user is removed; when the system key
+// is held by a segment of another user, the key file is made anew (a new
+// inode, a new system key). Every write and read holds an advisory lock on
+// ".<key>.segment-lock" beside it, so a reader never sees half a record.
 class UxSharedMemory : public QObject
 {
     Q_OBJECT
@@ -42,10 +50,16 @@ public:
     bool isAttached() const;
     int size() const;
 
+    // The key file of a key, in the program directory.
+    static QString keyFile(const QString &key);
+
 private:
     void replaceSegment(const QString &key);
+    bool lock();
+    void unlock();
 
     QSharedMemory *m_memory = nullptr;
+    int m_lockFd = -1; // the open lock file while a segment is set
 };
 
 #endif // UXSHAREDMEMORY_H

@@ -24,7 +24,9 @@ bool ProgramEntry::start(EcgUser *controller, UxSingleInstance *instance)
     // The language comes first, so that the warning below is in it.
     controller->languageInit();
     if (instance->isRunning()) {
-        const QString text = QStringLiteral("\n") + QCoreApplication::translate("QObject", "Meridel软件已经在运行！")
+        const QString text = QStringLiteral("\n")
+                             + (instance->isBlocked() ? instance->blockedText()
+                                                      : QCoreApplication::translate("QObject", "Meridel软件已经在运行！"))
                              + QStringLiteral("\n\n");
         UxHintWindow::instance()->messageBox(QString(), QCoreApplication::translate("QObject", "Meridel软件"), text,
                                              UxMessageBox::Warning, UxMessageBox::Ok, QString());

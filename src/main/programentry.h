@@ -14,7 +14,8 @@ public:
     static const int StyleMask = 0x1B4387CF;
 
     // Applies the stored language, then checks for another instance: when one
-    // runs, shows the warning and returns false, having touched neither the
+    // runs (or another user's lock file is in the way, which the warning then
+    // names), shows the warning and returns false, having touched neither the
     // log nor the session. Otherwise configures the operation log (user
     // "admin" until the first login), loads the session, writes the run line,
     // shows the login window, sets the style sheet and returns true.

@@ -38,9 +38,15 @@ int Quillet::main(int argc, char *argv[], const std::function<void()> &prepare)
     UxSingleInstance instance(UxSingleInstance::programKey(QStringLiteral("quillet")));
     if (instance.isRunning()) {
         UxHintWindow::instance()->messageBox(QString(), tr("Meridel软件"),
-                                             QStringLiteral("\n") + tr("打印进行中，请等待……")
+                                             QStringLiteral("\n")
+                                                 + (instance.isBlocked() ? instance.blockedText()
+                                                                         : tr("打印进行中，请等待……"))
                                                  + QStringLiteral("\n\n"),
                                              UxMessageBox::Warning, UxMessageBox::Ok, QString());
+        // No print program of this installation runs: the request waiting
+        // in the channel fails at once instead of waiting for its time-out.
+        if (instance.isBlocked() && quillet.sharedMemoryInit())
+            quillet.writePrintStatus(EcgPrintRequest::Failed);
         return 0;
     }
     if (!quillet.init())
@@ -51,6 +57,11 @@ int Quillet::main(int argc, char *argv[], const std::function<void()> &prepare)
     if (!quillet.printWindow())
         return 0;
     return app.exec();
+}
+
+QString Quillet::channelKey()
+{
+    return EcgPrintRequest::channelKey();
 }
 
 Quillet::Quillet(QWidget *parent) : QWidget(parent) {}

@@ -22,8 +22,8 @@ class Quillet : public QWidget
     Q_OBJECT
 
 public:
-    // The channel's key, the product model name.
-    static QString channelKey() { return QStringLiteral("Veltrin"); }
+    // The channel's key, the installation's (EcgPrintRequest::channelKey()).
+    static QString channelKey();
     // The translation modules, in registration order.
     static QStringList translationModules();
     // The style-sheet mask: QPushButton, QLabel and QProgressBar.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 
@@ -14,6 +15,38 @@
 #include <log4cxx/logger.h>
 #include <log4cxx/logmanager.h>
 #include <log4cxx/propertyconfigurator.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The log file of a file appender as a path.
+QByteArray appenderFile(const log4cxx::FileAppenderPtr &appender)
+{
+    const log4cxx::LogString file = appender->getFile(); // UTF-8
+    return QFile::encodeName(QString::fromUtf8(file.data(), int(file.size())));
+}
+
+// The operation log names patients and users: its file is readable and
+// writable by its owner only and its folder is the owner's alone, whatever
+// the umask. A file that does not exist yet is made so before the appender
+// opens it (it appends); one that exists is changed.
+void keepOwnerOnly(const QByteArray &path)
+{
+    if (path.isEmpty())
+        return;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, S_IRUSR | S_IWUSR);
+        ::close(fd);
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
+    ::chmod(folder.constData(), S_IRWXU);
+}
+
+} // namespace
 
 UxLog4Qt *UxLog4Qt::instance()
 {
@@ -65,6 +98,10 @@ bool UxLog4Qt::init(const QString &configPath)
     log4cxx::PropertyConfigurator::configure(log4cxx::File(configPath.toStdWString()));
     m_consoleLogger = log4cxx::Logger::getLogger("console");
     m_fileLogger = log4cxx::Logger::getLogger("logfile");
+    for (const log4cxx::AppenderPtr &appender : m_fileLogger->getAllAppenders()) {
+        if (auto file = log4cxx::cast<log4cxx::FileAppender>(appender))
+            keepOwnerOnly(appenderFile(file));
+    }
     return true;
 }
 
@@ -78,8 +115,10 @@ void UxLog4Qt::reopen()
     for (const log4cxx::AppenderPtr &appender : appenders) {
         // Activating a file appender again closes its stream and opens the
         // configured path anew.
-        if (auto file = log4cxx::cast<log4cxx::FileAppender>(appender))
+        if (auto file = log4cxx::cast<log4cxx::FileAppender>(appender)) {
+            keepOwnerOnly(appenderFile(file));
             file->activateOptions(pool);
+        }
     }
 }
 

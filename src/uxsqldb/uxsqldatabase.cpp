@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -104,6 +105,23 @@ void UxSqlDatabase::releaseMainThreadConnections()
     QMutexLocker lock(&liveMutex);
     for (UxSqlDatabase *db : liveDatabases())
         db->m_registry->drop(QThread::currentThread(), true);
+}
+
+void UxSqlDatabase::keepOwnerOnly(const QString &path)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                            | QFileDevice::ExeOther;
+    QFile file(path);
+    if (!file.exists()) {
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.setPermissions(ownerOnly);
+        file.close();
+    } else if (file.permissions() & others) {
+        file.setPermissions(ownerOnly);
+    }
 }
 
 void UxSqlDatabase::setBeforeOpen(std::function<void(const QString &)> hook)

@@ -60,6 +60,13 @@ public:
     // Work for a file before a connection opens it (its permissions), and
     // upkeep after a connection opened it. Both run on the opening thread.
     void setBeforeOpen(std::function<void(const QString &file)> hook);
+    // A hook for setBeforeOpen for a file of patient or account data: a new
+    // file is made readable and writable by its owner only (0600) before
+    // SQLite opens it (an empty file is an empty database), and one that
+    // others can read is closed to them. SQLite gives its journal and WAL
+    // files the database file's mode. A file that cannot be made or changed
+    // is left to SQLite, which reports the failure.
+    static void keepOwnerOnly(const QString &file);
     void setAfterOpen(std::function<void(QSqlDatabase &db)> hook);
 
     // Connections opened from now on only read the file (a delivered

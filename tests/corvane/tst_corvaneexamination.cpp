@@ -12,6 +12,9 @@
 #include "ecgdevicedriver.h"
 #include "ecgdevicekind.h"
 #include "ecgfile.h"
+#include "ecglogdb.h"
+#include "ecglogimport.h"
+#include "filemode.h"
 #include "ecgmgr.h"
 #include "ecgsetting.h"
 #include "ecgsample.h"
@@ -39,6 +42,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QDir>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -282,6 +286,7 @@ private slots:
     void cleanup();
     void registeredPatientFromSimulator();
     void quickEcgLoop();
+    void patientFilesOwnerOnly();
     void openRules_data();
     void openRules();
     void examinedPatientIsNotExaminedAgain();
@@ -540,6 +545,57 @@ void TstCorvaneExamination::quickEcgLoop()
     }
     QVERIFY(rows.at(0).value("applicationNo") != rows.at(1).value("applicationNo"));
     QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+}
+
+// Under the usual umask 022 every file of patient data that a recording
+// leaves in the program directory (the record and its day folder, the
+// report database, the temporary record, the text log and the log
+// database) is its owner's alone: files 0600, folders 0700.
+void TstCorvaneExamination::patientFilesOwnerOnly()
+{
+    ScopedUmask umask(022);
+    startDevice(DeviceSimulator::ZelDaqDevice, 4);
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    w->startPage();
+    recordOnce(w);
+    QCOMPARE(reportRows(dbPath(w)).size(), 1);
+    // The log viewer's import: the text log into the log database.
+    QVERIFY(EcgLogDb::instance()->open(m_env->filePath(QStringLiteral("ecglog")), QStringLiteral("pelmora")));
+    QVERIFY(EcgLogImport::importAll(m_env->filePath(QStringLiteral("log/ecg-log.txt"))));
+    UxLog4Qt::instance()->info(QStringLiteral("after the import")); // a new live file
+    EcgLogDb::instance()->close();
+
+    const QString root = m_env->path() + QLatin1Char('/');
+    const QStringList patientData = { QStringLiteral("records"), QStringLiteral("tmp"), QStringLiteral("log"),
+                                      QStringLiteral("ecglog") };
+    QStringList seen;
+    QStringList open;
+    QDirIterator it(m_env->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = path.mid(root.size());
+        const QString top = relative.section(QLatin1Char('/'), 0, 0);
+        if (!patientData.contains(top) && !top.startsWith(QLatin1String("ecglog")))
+            continue;
+        const int wanted = it.fileInfo().isDir() ? 0700 : 0600;
+        seen << relative;
+        if (fileMode(path) != wanted)
+            open << QStringLiteral("%1 %2").arg(relative).arg(fileMode(path), 4, 8, QLatin1Char('0'));
+    }
+    QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1String(", "))));
+    // What a recording writes was there to be looked at.
+    const QString day = QFileInfo(w->savePath()).fileName();
+    for (const QString &expected : { QStringLiteral("records"), QStringLiteral("records/ecgmgr.db"),
+                                     QStringLiteral("records/") + day, QStringLiteral("tmp"), QStringLiteral("log"),
+                                     QStringLiteral("log/ecg-log.txt"), QStringLiteral("ecglog") })
+        QVERIFY2(seen.contains(expected), qPrintable(expected + QStringLiteral(" in ") + seen.join(QLatin1Char(' '))));
+    QVERIFY(!QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files).isEmpty());
+    QVERIFY(!QDir(m_env->filePath(QStringLiteral("log"))).entryList({ QStringLiteral("ecg-log.txt-*") }).isEmpty());
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
 }

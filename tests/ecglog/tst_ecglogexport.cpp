@@ -31,7 +31,9 @@ private slots:
     void xmllintReadsEscapedTexts_data();
     void xmllintReadsEscapedTexts();
     void xmlDropsCharactersItCannotCarry();
+    void htmlDropsControlCharacters();
     void workbookReadBack();
+    void workbookCutsOverlongCell();
     void workbookSpillsOntoFurtherSheets();
     void failedWriteKeepsEarlierFile_data();
     void failedWriteKeepsEarlierFile();
@@ -227,6 +229,22 @@ void TstEcgLogExport::xmlDropsCharactersItCannotCarry()
              QStringLiteral("abc") + QChar(0xFFFD) + QStringLiteral("d"));
 }
 
+// Control characters written raw are HTML parse errors: they are dropped,
+// and the page parses without an error.
+void TstEcgLogExport::htmlDropsControlCharacters()
+{
+    QString text = QStringLiteral("a");
+    for (const ushort u : { 0x00, 0x01, 0x08, 0x0B, 0x1B, 0x1F, 0x7F, 0x85, 0x9F, 0xFFFE, 0xFFFF })
+        text += QChar(u) + QStringLiteral("b");
+    const QString html = m_dir.filePath(QStringLiteral("control.html"));
+    QVERIFY(EcgLogExport::write(EcgLogExport::Html, html, { "1", "t", "INFO", "u", text }, 5, created));
+    QByteArray errors;
+    QVERIFY(!run(xmllint(), { "--html", "--noout", html }, &errors).isNull());
+    QCOMPARE(errors, QByteArray());
+    QCOMPARE(xpathString(run(xmllint(), { "--html", "--xpath", "string(//tr[2]/td[5])", html })),
+             QStringLiteral("a") + QString(11, QLatin1Char('b')));
+}
+
 void TstEcgLogExport::workbookReadBack()
 {
     const QString path = m_dir.filePath(QStringLiteral("three.xlsx"));
@@ -246,6 +264,42 @@ void TstEcgLogExport::workbookReadBack()
     QCOMPARE(rows.size(), 6);
     for (int k = 0; k < 3; ++k)
         QCOMPARE(rowTexts(rows, 3 + k), cells.mid(5 * k, 5));
+}
+
+// A row longer than a workbook cell takes: that cell is cut and marked, and
+// every other cell and row is exported as it stands.
+void TstEcgLogExport::workbookCutsOverlongCell()
+{
+    const QString path = m_dir.filePath(QStringLiteral("long.xlsx"));
+    QStringList cells = rows(3);
+    QString longText;
+    for (int i = 0; longText.size() < 40000; ++i)
+        longText += QStringLiteral("心电%1 ").arg(i);
+    longText.truncate(40000);
+    cells[5 + 4] = longText;
+    QVERIFY(EcgLogExport::write(EcgLogExport::Workbook, path, cells, 5, created));
+
+    const QJsonArray sheets = readWorkbook(path);
+    QCOMPARE(sheets.size(), 1);
+    const QJsonArray r = sheets.at(0).toObject().value("rows").toArray();
+    QCOMPARE(r.size(), 6);
+    QCOMPARE(rowTexts(r, 3), cells.mid(0, 5));
+    QCOMPARE(rowTexts(r, 5), cells.mid(10, 5));
+    const QStringList cut = rowTexts(r, 4);
+    QCOMPARE(cut.mid(0, 4), cells.mid(5, 4));
+    const QString mark = QString::fromUtf8(EcgLogExport::WorkbookCutMark);
+    QCOMPARE(cut.at(4).size(), EcgLogExport::WorkbookCellChars);
+    QVERIFY(cut.at(4).endsWith(mark));
+    QCOMPARE(cut.at(4), longText.left(EcgLogExport::WorkbookCellChars - mark.size()) + mark);
+
+    // A cut never splits a character beyond the basic plane.
+    const QString pairs = QString(EcgLogExport::WorkbookCellChars - mark.size() - 1, QLatin1Char('x'))
+                          + QStringLiteral("\U0001F600\U0001F600\U0001F600");
+    const QString cell = EcgLogExport::workbookCell(pairs);
+    QVERIFY(cell.size() <= EcgLogExport::WorkbookCellChars);
+    QCOMPARE(cell, pairs.left(EcgLogExport::WorkbookCellChars - mark.size() - 1) + mark);
+    const QString fits(EcgLogExport::WorkbookCellChars, QLatin1Char('y'));
+    QCOMPARE(EcgLogExport::workbookCell(fits), fits);
 }
 
 void TstEcgLogExport::workbookSpillsOntoFurtherSheets()

@@ -38,6 +38,7 @@ private slots:
     void killedImporter();
     void threadReportsUsersAndEarliestTime();
     void archiveOrder();
+    void nulByteKeepsLaterLines();
 };
 
 static EcgLogInfo info(const QString &d, const QString &l, const QString &u, const QString &t)
@@ -80,6 +81,12 @@ void TstEcgLogImport::parseText_data()
     QTest::newRow("CR LF file") << QByteArray("d|INFO|u|one\r\nd|INFO|u|two\r\n") << QStringList{ "one", "two" };
     QTest::newRow("no final line break") << QByteArray("d|INFO|u|one\nd|INFO|u|two") << QStringList{ "one", "two" };
     QTest::newRow("empty file") << QByteArray() << QStringList();
+    // A damaged byte costs no more than itself: the lines after it stay.
+    QTest::newRow("NUL inside a line") << QByteArray("d|INFO|u|one\nd|INFO|u|t").append('\0').append("wo\nd|INFO|u|three\n")
+                                       << QStringList{ "one", "two", "three" };
+    QTest::newRow("block of NULs between lines")
+        << QByteArray("d|INFO|u|one\n").append(QByteArray(512, '\0')).append("\nd|INFO|u|two\n")
+        << QStringList{ "one", "two" };
 }
 
 void TstEcgLogImport::parseText()
@@ -350,6 +357,28 @@ void TstEcgLogImport::archiveOrder()
     QCOMPARE(EcgLogImport::archivedFiles(live),
              QStringList({ live + "-20251231235959", live + "-20260101000000", live + "-20260101000000-2",
                            live + "-20260101000000-10" }));
+}
+
+
+// A log file with a NUL byte in its middle: every line after it reaches the
+// table, and a later import finds nothing left over.
+void TstEcgLogImport::nulByteKeepsLaterLines()
+{
+    EcgLogTestEnv env;
+    QDir().mkpath(env.path() + QStringLiteral("/log"));
+    QFile file(env.livePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray content("2021-09-29 10:15:30|INFO|li|before\n2021-09-29 10:15:31|INFO|li|da");
+    content.append('\0').append("maged\n");
+    for (int i = 0; i < 3; ++i)
+        content.append(QStringLiteral("2021-09-29 10:15:4%1|INFO|li|after-%1\n").arg(i).toUtf8());
+    file.write(content);
+    file.close();
+    QVERIFY(EcgLogImport::importAll(env.livePath()));
+    const QStringList expected{ "before", "damaged", "after-0", "after-1", "after-2" };
+    QCOMPARE(EcgLogTestEnv::tableTexts(), expected);
+    QVERIFY(EcgLogImport::importAll(env.livePath()));
+    QCOMPARE(EcgLogTestEnv::tableTexts(), expected);
 }
 
 VELTRIN_TEST_MAIN(TstEcgLogImport)

@@ -25,7 +25,6 @@
 
 #include <cstdlib>
 
-static const char segmentKey[] = "Veltrin";
 static const int lingerLimit = 30000;
 
 static QByteArray describe(const EcgPrintRequest &r)
@@ -58,13 +57,13 @@ int main(int argc, char *argv[])
     }
     if (mode == QLatin1String("crash")) {
         UxSharedMemory *memory = new UxSharedMemory; // never detached
-        if (!memory->create(QLatin1String(segmentKey), number))
+        if (!memory->create(EcgPrintRequest::channelKey(), number))
             return 2;
         std::_Exit(0);
     }
 
     UxSharedMemory memory;
-    if (!memory.open(QLatin1String(segmentKey)))
+    if (!memory.open(EcgPrintRequest::channelKey()))
         return 1;
     if (mode == QLatin1String("status"))
         return EcgPrintRequest::statusRecord(number).writeTo(&memory) > 0 ? 0 : 3;

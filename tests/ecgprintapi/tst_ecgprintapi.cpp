@@ -161,7 +161,7 @@ void TstEcgPrintApi::polls()
     QSignalSpy timeouts(api.data(), &EcgPrintApi::sigPrintTimeout);
     QSignalSpy failures(api.data(), &EcgPrintApi::sigPrintFailed);
     UxSharedMemory printer;
-    QVERIFY(printer.open(QStringLiteral("Veltrin")));
+    QVERIFY(printer.open(EcgPrintRequest::channelKey()));
     for (const int status : statuses) {
         QVERIFY(EcgPrintRequest::statusRecord(status).writeTo(&printer) > 0);
         QVERIFY(QMetaObject::invokeMethod(api.data(), "readPrintStatus"));

@@ -2,11 +2,18 @@
 
 #include "appstartup.h"
 #include "ecgprintrequest.h"
+#include "otheruser.h"
 #include "printfixture.h"
+#include "tempappdir.h"
 
 #include <QBuffer>
+#include <QSharedMemory>
 #include <QtTest>
 #include "veltrintest.h"
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/stat.h>
 
 class TstUxSharedMemory : public QObject
 {
@@ -20,12 +27,19 @@ private slots:
     void shorterRecordLeavesZeros();
     void secondProcess();
     void staleSegmentIsRecovered();
+    void segmentMadeFirstByAnotherUser();
+    void installationsHaveTheirOwnChannel();
 
 private:
     PrivateIpcDir m_ipc;
+    TempAppDir m_app;
 };
 
-static const QString key = QStringLiteral("Veltrin");
+// The installation's print channel (the key depends on the program directory).
+static QString key()
+{
+    return EcgPrintRequest::channelKey();
+}
 static const int segmentSize = 102400;
 
 static int writeBytes(UxSharedMemory &memory, const QByteArray &bytes)
@@ -80,7 +94,7 @@ void TstUxSharedMemory::sizeLimit()
     QFETCH(int, result);
 
     UxSharedMemory memory;
-    QVERIFY(memory.create(key, segmentSize));
+    QVERIFY(memory.create(key(), segmentSize));
     QCOMPARE(memory.size(), segmentSize);
     const QByteArray before = EcgPrintRequest::statusRecord(1).toBytes();
     QVERIFY(writeBytes(memory, before) > 0);
@@ -104,7 +118,7 @@ void TstUxSharedMemory::sizeLimit()
 void TstUxSharedMemory::shorterRecordLeavesZeros()
 {
     UxSharedMemory memory;
-    QVERIFY(memory.create(key, segmentSize));
+    QVERIFY(memory.create(key(), segmentSize));
     EcgPrintRequest request;
     request.ecgName = QString(5000, QLatin1Char('n'));
     request.diagnoseInfo = QString(3000, QLatin1Char('d'));
@@ -122,7 +136,7 @@ void TstUxSharedMemory::shorterRecordLeavesZeros()
 void TstUxSharedMemory::secondProcess()
 {
     UxSharedMemory memory;
-    QVERIFY(memory.create(key, segmentSize));
+    QVERIFY(memory.create(key(), segmentSize));
     const EcgPrintRequest request =
         EcgPrintRequest::request(QStringLiteral("ab"), QStringLiteral("{}"), QStringLiteral(""), false, true);
     QCOMPARE(request.writeTo(&memory), 26);
@@ -149,8 +163,8 @@ void TstUxSharedMemory::staleSegmentIsRecovered()
     runFakePrinter({ "crash", QString::number(segmentSize) }, &exitCode);
     QCOMPARE(exitCode, 0);
     UxSharedMemory memory;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("stale segment removed: Veltrin$")));
-    QVERIFY(memory.create(key, segmentSize));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("stale segment removed: ") + QRegularExpression::escape(key()) + QLatin1Char('$')));
+    QVERIFY(memory.create(key(), segmentSize));
     memory.detach();
 
     // A segment still in use by a live program is never taken from it.
@@ -158,20 +172,114 @@ void TstUxSharedMemory::staleSegmentIsRecovered()
     const QString printer = dir.filePath(QStringLiteral("Quillet"));
     QVERIFY(installFakePrinter(printer));
     UxSharedMemory first;
-    QVERIFY(first.create(key, segmentSize));
+    QVERIFY(first.create(key(), segmentSize));
     QVERIFY(AppStartUp::startDetached(printer, { "started" }, QString()));
     QTRY_COMPARE(EcgPrintRequest::readFrom(&first).status, 1);
     first.detach();
     UxSharedMemory second;
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("create error\\. .*")));
-    QVERIFY(!second.create(key, segmentSize));
+    QVERIFY(!second.create(key(), segmentSize));
     QCOMPARE(EcgPrintRequest::readFrom(&second).status, 0);
 
     // Once that program is killed, its segment is stale and is recovered.
     QVERIFY(AppStartUp::executeKill(printer));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("stale segment removed: Veltrin$")));
-    QVERIFY(second.create(key, segmentSize));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("stale segment removed: ") + QRegularExpression::escape(key()) + QLatin1Char('$')));
+    QVERIFY(second.create(key(), segmentSize));
     QCOMPARE(second.size(), segmentSize);
+}
+
+// Another local user makes segments first: under the names a shared
+// temporary folder gives (the fixed "Veltrin" and the installation's key)
+// and under the system key of the installation's own key file. The
+// installation's user (a third uid here: root may attach to anything) still
+// creates its channel, and the print program's side reads what it wrote.
+void TstUxSharedMemory::segmentMadeFirstByAnotherUser()
+{
+    if (::geteuid() != 0)
+        QSKIP("other users' segments need root to make");
+    const unsigned owner = OtherUserId - 1;
+    QTemporaryDir installation;
+    QVERIFY(installation.isValid());
+    QCOMPARE(::chown(QFile::encodeName(installation.path()).constData(), owner, owner), 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_ipc.path()).constData(), 01777), 0);
+    const QByteArray previousApp = qgetenv("VELTRIN_APP_DIR");
+    qputenv("VELTRIN_APP_DIR", QFile::encodeName(installation.path()));
+    const QString channel = EcgPrintRequest::channelKey();
+    // A key file an earlier print left, whose system key the other user learnt.
+    const QString keyFile = UxSharedMemory::keyFile(channel);
+    {
+        QFile file(keyFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(::chown(QFile::encodeName(keyFile).constData(), owner, owner), 0);
+    const key_t systemKey = ::ftok(QFile::encodeName(keyFile).constData(), 'Q');
+    QVERIFY(systemKey != -1);
+
+    const QByteArray made = runAsOtherUser([&] {
+        QByteArray ids;
+        for (const QString &name : { QStringLiteral("Veltrin"), channel }) {
+            auto *memory = new QSharedMemory(name); // left attached: the segment stays
+            if (!memory->create(segmentSize))
+                return QByteArray("no segment ") + name.toUtf8();
+        }
+        const int id = ::shmget(systemKey, segmentSize, IPC_CREAT | IPC_EXCL | 0600);
+        if (id < 0)
+            return QByteArray("no segment on the key file");
+        return QByteArray::number(id);
+    });
+    const int foreignId = made.toInt();
+    QVERIFY2(foreignId > 0, made.constData());
+
+    const QByteArray seen = runAsOtherUser(
+        [&] {
+            UxSharedMemory workstation;
+            if (!workstation.create(channel, segmentSize))
+                return QByteArray("not created");
+            const EcgPrintRequest request = EcgPrintRequest::request(
+                QStringLiteral("r.zelecg"), QStringLiteral("{}"), QString(), false, true);
+            if (request.writeTo(&workstation) <= 0)
+                return QByteArray("not written");
+            UxSharedMemory printer;
+            if (!printer.open(channel))
+                return QByteArray("not opened");
+            return EcgPrintRequest::readFrom(&printer).ecgName.toUtf8();
+        },
+        owner);
+    qputenv("VELTRIN_APP_DIR", previousApp);
+    ::shmctl(foreignId, IPC_RMID, nullptr);
+    for (const QString &name : { QStringLiteral("Veltrin"), channel }) {
+        QSharedMemory left(name); // root removes the other user's segments
+        if (left.attach())
+            left.detach();
+    }
+    QCOMPARE(seen, QByteArray("r.zelecg"));
+}
+
+// Two installations on one machine print at the same time: each has its own
+// key and segment, and neither reads the other's request.
+void TstUxSharedMemory::installationsHaveTheirOwnChannel()
+{
+    const QString here = EcgPrintRequest::channelKey();
+    UxSharedMemory first;
+    QVERIFY(first.create(here, segmentSize));
+    QVERIFY(EcgPrintRequest::request(QStringLiteral("here.zelecg"), QStringLiteral("{}"), QString(), false, true)
+                .writeTo(&first) > 0);
+    {
+        TempAppDir other;
+        const QString there = EcgPrintRequest::channelKey();
+        QVERIFY(there != here);
+        QVERIFY(UxSharedMemory::keyFile(there) != UxSharedMemory::keyFile(here));
+        UxSharedMemory second;
+        QVERIFY(second.create(there, segmentSize));
+        QVERIFY(EcgPrintRequest::request(QStringLiteral("there.zelecg"), QStringLiteral("{}"), QString(), false, true)
+                    .writeTo(&second) > 0);
+        UxSharedMemory reader;
+        QVERIFY(reader.open(there));
+        QCOMPARE(EcgPrintRequest::readFrom(&reader).ecgName, QStringLiteral("there.zelecg"));
+    }
+    UxSharedMemory reader;
+    QVERIFY(reader.open(here));
+    QCOMPARE(EcgPrintRequest::readFrom(&reader).ecgName, QStringLiteral("here.zelecg"));
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstUxSharedMemory)

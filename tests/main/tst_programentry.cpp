@@ -14,6 +14,8 @@
 #include "uxmainwidget.h"
 #include "uxmessagebox.h"
 #include "uxsingleinstance.h"
+#include "otheruser.h"
+#include "tempappdir.h"
 #include "widgettest.h"
 
 #include <QtTest>
@@ -21,6 +23,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The start of the workstation in one program directory with the log
 // configuration and the translations: a second start, then a first start
@@ -36,6 +41,7 @@ private slots:
     void secondStartWarnsAndLeavesNoTrace_data();
     void secondStartWarnsAndLeavesNoTrace();
     void firstStartRunsThroughLoginAndLogout();
+    void lockOfAnotherUserIsNamed();
 
 private:
     QString logFile() const { return m_env->filePath(QStringLiteral("log/ecg-log.txt")); }
@@ -178,6 +184,48 @@ void TstProgramEntry::firstStartRunsThroughLoginAndLogout()
     logins.at(0)->close();
     flushDeletes();
     QCOMPARE(m_quits, 1);
+}
+
+// A lock file of another user that the installation's user cannot remove
+// (a sticky folder) stops the start with a warning that names it, not with
+// "already running" and not silently.
+void TstProgramEntry::lockOfAnotherUserIsNamed()
+{
+    if (::geteuid() != 0)
+        QSKIP("another user's files need root to make");
+    TempAppDir dir;
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    const QString lock = UxSingleInstance(UxSingleInstance::defaultKey()).lockFilePath();
+    const qint64 alive = QCoreApplication::applicationPid();
+    QCOMPARE(runAsOtherUser([&] {
+                 QFile file(lock);
+                 if (!file.open(QIODevice::WriteOnly))
+                     return QByteArray("no lock");
+                 file.write(QByteArray::number(alive) + "\nVeltrin\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+                 return QByteArray("made");
+             }),
+             QByteArray("made"));
+    // The installation's user is a third one: root may remove anything.
+    const QByteArray seen = runAsOtherUser(
+        [&] {
+            UxHintWindow::instance()->clearTestRecords();
+            EcgUser controller;
+            UxSingleInstance instance(UxSingleInstance::defaultKey());
+            if (ProgramEntry::start(&controller, &instance))
+                return QByteArray("started");
+            const QList<UxHintRecord> &records = UxHintWindow::instance()->testRecords();
+            if (records.size() != 1)
+                return QByteArray("boxes: ") + QByteArray::number(records.size());
+            return QByteArray::number(records.at(0).iconType) + '|' + records.at(0).text.toUtf8() + '|'
+                   + (QFileInfo::exists(dir.filePath(QStringLiteral("log/ecg-log.txt"))) ? "log" : "no log");
+        },
+        OtherUserId - 1);
+    const QString expected = QStringLiteral("%1|\nMeridel软件未在此运行，但启动锁文件“%2”属于另一个用户，无法取得。"
+                                            "请删除该文件后再启动。\n\n|no log")
+                                 .arg(int(UxMessageBox::Warning))
+                                 .arg(lock);
+    QCOMPARE(QString::fromUtf8(seen), expected);
+    QFile::remove(lock);
 }
 
 VELTRIN_TEST_MAIN(TstProgramEntry)

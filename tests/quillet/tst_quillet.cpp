@@ -24,7 +24,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTranslator>
+
+#include <csignal>
+#include <sys/stat.h>
 
 class TstQuillet : public QObject
 {
@@ -41,6 +45,8 @@ private slots:
     void requests_data();
     void requests();
     void secondInstance();
+    void fifoRecordFailsAtOnce();
+    void killedJobLeavesNoShortPdf();
     void directToQueue();
     void printedPageIsTheExportedPage();
     void printedHeadingsInTheLanguage_data();
@@ -114,7 +120,7 @@ void TstQuillet::initTestCase()
 void TstQuillet::init()
 {
     m_channel = new UxSharedMemory;
-    QVERIFY(m_channel->create(QStringLiteral("Veltrin"), 102400));
+    QVERIFY(m_channel->create(EcgPrintRequest::channelKey(), 102400));
 }
 
 void TstQuillet::cleanup()
@@ -297,6 +303,72 @@ void TstQuillet::secondInstance()
 
     first.kill();
     first.waitForFinished();
+}
+
+// A FIFO named as the record is refused at once (a plain open would wait for
+// a writer for ever): the job fails with its status and the program ends.
+void TstQuillet::fifoRecordFailsAtOnce()
+{
+    const QString fifo = m_app.filePath(QStringLiteral("fifo.zelecg"));
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(EcgPrintRequest::request(fifo, printInfo("landscape", "A4"), diagnoseInfo(), false, true)
+                .writeTo(m_channel) > 0);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const Run r = run(QStringLiteral(QUILLET_DRIVER), {{"QUILLET_TEST_SAVE", m_app.filePath("out/fifo.pdf")}});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.statuses, QList<int>{4});
+    QVERIFY2(elapsed.elapsed() < 30000, "no wait for a writer");
+    QFile::remove(fifo);
+}
+
+// The print program killed while it writes a PDF: the chosen name holds
+// nothing short. The job writes a temporary beside it and renames it whole.
+void TstQuillet::killedJobLeavesNoShortPdf()
+{
+    const QString dir = m_app.filePath(QStringLiteral("killed"));
+    QVERIFY(QDir().mkpath(dir));
+    const QString pdf = dir + QStringLiteral("/report.pdf");
+    for (int round = 0; round < 3; ++round) {
+        for (const QString &left : QDir(dir).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::remove(dir + QLatin1Char('/') + left));
+        QVERIFY(writeRequest(false, true, printInfo("landscape", "A4")));
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QUILLET_TEST_SAVE"), pdf);
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(QUILLET_DRIVER), QStringList());
+        QVERIFY(process.waitForStarted(10000));
+        // Killed as soon as the job has made its file, whatever its name.
+        QElapsedTimer elapsed;
+        elapsed.start();
+        bool made = false;
+        while (!made && elapsed.elapsed() < 30000) {
+            made = !QDir(dir).entryList(QDir::Files | QDir::Hidden).isEmpty();
+            if (!made)
+                QThread::usleep(200);
+        }
+        ::kill(pid_t(process.processId()), SIGKILL);
+        QVERIFY(process.waitForFinished(10000));
+        QVERIFY(made);
+        if (QFile::exists(pdf)) {
+            // Only a whole document may stand under the chosen name.
+            QProcess info;
+            info.start(QStringLiteral("pdfinfo"), {pdf});
+            QVERIFY(info.waitForFinished(30000));
+            QVERIFY2(info.exitCode() == 0, qPrintable(QStringLiteral("%1 bytes").arg(QFileInfo(pdf).size())));
+        }
+        for (const QString &left : QDir(dir).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(left == QLatin1String("report.pdf") || left.endsWith(QLatin1String(".part")), qPrintable(left));
+    }
+    // The next job to that name takes away what the killed one left.
+    QVERIFY(writeRequest(false, true, printInfo("landscape", "A4")));
+    const Run r = run(QStringLiteral(QUILLET_DRIVER), {{"QUILLET_TEST_SAVE", pdf}});
+    QCOMPARE(r.statuses, (QList<int>{1, 3}));
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
+    QVERIFY(QFileInfo(pdf).size() > 1000);
 }
 
 // A direct print with a printer queue: the job reaches the private queue.

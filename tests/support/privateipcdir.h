@@ -4,9 +4,11 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 
-// Shared-memory keys are made from files in the temporary directory. While
-// this lives the process (and every program it starts) uses a directory of
-// its own, so tests running side by side never share a segment "Veltrin".
+// Qt's named shared-memory and semaphore keys are made from files in the
+// temporary directory. While this lives the process (and every program it
+// starts) uses a directory of its own, so tests running side by side never
+// share such a key (the print channel's key files lie in the program
+// directory, which TempAppDir makes private).
 class PrivateIpcDir
 {
 public:

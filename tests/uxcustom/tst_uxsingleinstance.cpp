@@ -1,5 +1,6 @@
 #include "uxsingleinstance.h"
 
+#include "otheruser.h"
 #include "tempappdir.h"
 
 #include <QLocalServer>
@@ -10,6 +11,7 @@
 #include "veltrintest.h"
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -24,6 +26,8 @@ private slots:
     void secondInstanceSeesTheFirst();
     void lockLeftBehind_data();
     void lockLeftBehind();
+    void lockOfAnotherUser_data();
+    void lockOfAnotherUser();
 
 private:
     static QString uniqueKey()
@@ -112,7 +116,7 @@ void TstUxSingleInstance::lockLeftBehind()
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(QString::number(pid).toLatin1() + '\n' + application.toUtf8() + '\n' + host.toUtf8() + '\n');
     }
-    const QString socketPath = QDir::temp().filePath(instance.serverName());
+    const QString socketPath = instance.serverName();
     if (socketLeft) {
         // A socket file nobody listens on, as a killed instance leaves it.
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -132,6 +136,81 @@ void TstUxSingleInstance::lockLeftBehind()
         QVERIFY(later.isRunning());
     }
     QFile::remove(instance.lockFilePath());
+}
+
+// Another local user leaves a lock file (naming a living process) where the
+// lock goes: it is no instance of this installation. Where the installation's
+// user can remove it, the start goes on; where not (a sticky folder, as the
+// shared temporary folder is), the start is blocked and says why.
+void TstUxSingleInstance::lockOfAnotherUser_data()
+{
+    QTest::addColumn<bool>("sticky");
+    QTest::addColumn<bool>("withSocket");
+
+    QTest::newRow("lock file, removed") << false << false;
+    QTest::newRow("lock file and socket file, removed") << false << true;
+    QTest::newRow("sticky folder, blocked") << true << false;
+}
+
+void TstUxSingleInstance::lockOfAnotherUser()
+{
+    QFETCH(bool, sticky);
+    QFETCH(bool, withSocket);
+    if (::geteuid() != 0)
+        QSKIP("another user's files need root to make");
+    TempAppDir dir;
+    // The program directory as a folder the other user may write to.
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), sticky ? 01777 : 0777), 0);
+    const QString key = UxSingleInstance::defaultKey();
+    UxSingleInstance instance(key);
+    QVERIFY(instance.lockFilePath().startsWith(dir.path() + QLatin1Char('/')));
+
+    const qint64 alivePid = QCoreApplication::applicationPid();
+    const QByteArray made = runAsOtherUser([&] {
+        QFile file(instance.lockFilePath());
+        if (!file.open(QIODevice::WriteOnly))
+            return QByteArray("no lock");
+        file.write(QByteArray::number(alivePid) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
+                   + QSysInfo::machineHostName().toUtf8() + '\n');
+        file.close();
+        if (withSocket) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            qstrncpy(address.sun_path, QFile::encodeName(instance.serverName()).constData(), sizeof address.sun_path);
+            if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+                return QByteArray("no socket");
+        }
+        return QByteArray("made");
+    });
+    QCOMPARE(made, QByteArray("made"));
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(instance.lockFilePath()).constData(), &info), 0);
+    QCOMPARE(unsigned(info.st_uid), OtherUserId);
+
+    if (!sticky) {
+        QVERIFY(!instance.isRunning());
+        QVERIFY(!instance.isBlocked());
+        QCOMPARE(::stat(QFile::encodeName(instance.lockFilePath()).constData(), &info), 0);
+        QCOMPARE(info.st_uid, ::geteuid());
+        UxSingleInstance later(key);
+        QVERIFY(later.isRunning());
+        QVERIFY(!later.isBlocked());
+    } else {
+        // The installation's user is a third one here: root may remove
+        // anything, even in a sticky folder.
+        const QByteArray seen = runAsOtherUser(
+            [&] {
+                UxSingleInstance own(key);
+                const bool running = own.isRunning();
+                return QByteArray(running ? "running" : "free") + (own.isBlocked() ? " blocked\n" : "\n")
+                       + own.blockedText().toUtf8();
+            },
+            OtherUserId - 1);
+        QVERIFY2(seen.startsWith("running blocked\n"), seen.constData());
+        QVERIFY(QString::fromUtf8(seen).contains(instance.lockFilePath()));
+        QFile::remove(instance.lockFilePath());
+    }
 }
 
 VELTRIN_TEST_MAIN(TstUxSingleInstance)

@@ -25,8 +25,29 @@ QString createdText(const QDateTime &created)
 }
 
 
+// Whether HTML takes the character as text: the controls other than tab,
+// line feed, form feed and carriage return (C0, DEL, C1) and the
+// noncharacters U+FFFE and U+FFFF are parse errors.
+bool htmlCarries(ushort u)
+{
+    if (u < 0x20)
+        return u == '\t' || u == '\n' || u == '\f' || u == '\r';
+    return !(u >= 0x7F && u <= 0x9F) && u != 0xFFFE && u != 0xFFFF;
+}
 
 } // namespace
+
+QString EcgLogExport::workbookCell(const QString &text)
+{
+    if (text.size() <= WorkbookCellChars)
+        return text;
+    // The cut falls between two characters, never inside a surrogate pair.
+    const QString mark = QString::fromUtf8(WorkbookCutMark);
+    int keep = WorkbookCellChars - mark.size();
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep) + mark;
+}
 
 EcgLogExport::Format EcgLogExport::formatFor(const QString &fileName)
 {
@@ -69,14 +90,24 @@ QString EcgLogExport::escapeHtml(const QString &text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
         switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\'': out += QLatin1String("&#39;"); break;
-        default: out += c;
+        case '&': out += QLatin1String("&amp;"); continue;
+        case '<': out += QLatin1String("&lt;"); continue;
+        case '>': out += QLatin1String("&gt;"); continue;
+        case '"': out += QLatin1String("&quot;"); continue;
+        case '\'': out += QLatin1String("&#39;"); continue;
+        default: break;
+        }
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+        } else if (c.isSurrogate()) {
+            out += QChar(QChar::ReplacementCharacter); // an unpaired half
+        } else if (htmlCarries(c.unicode())) {
+            out += c;
         }
     }
     return out;
@@ -355,7 +386,7 @@ bool EcgLogExport::writeWorkbook(const QString &path, const QStringList &cells, 
             ok = worksheet_write_string(ws, 2, lxw_col_t(c), head.at(c).constData(), nullptr) == LXW_NO_ERROR;
         for (int r = 0; ok && r < rowsPerSheet && row < rows; ++r, ++row) {
             for (int c = 0; ok && c < columnCount; ++c) {
-                const QByteArray cell = cells.at(row * columnCount + c).toUtf8();
+                const QByteArray cell = workbookCell(cells.at(row * columnCount + c)).toUtf8();
                 ok = worksheet_write_string(ws, lxw_row_t(HeadRows + r), lxw_col_t(c), cell.constData(), nullptr)
                      == LXW_NO_ERROR;
             }

@@ -16,6 +16,8 @@ EcgLogDb *EcgLogDb::instance()
 EcgLogDb::EcgLogDb()
     : m_db(QStringLiteral("ecglog#"), QStringLiteral("ecglogdb"), UxSqlDatabase::LogPlaceholders, BusyTimeoutMs)
 {
+    // The log names patients and users: owner-only.
+    m_db.setBeforeOpen(UxSqlDatabase::keepOwnerOnly);
     m_db.setAfterOpen([this](QSqlDatabase &db) {
         // Readers and the writer no longer wait for each other; a killed
         // process leaves the file whole all the same.

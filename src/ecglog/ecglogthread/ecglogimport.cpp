@@ -47,7 +47,11 @@ EcgLogInfo EcgLogImport::parseLine(const QString &line)
 EcgLogInfoList EcgLogImport::parse(const QByteArray &utf8)
 {
     EcgLogInfoList entries;
-    const QString text = QString::fromUtf8(utf8);
+    // Decoded with the byte count: the QByteArray overload would stop at the
+    // first NUL byte and drop every later line. A NUL (a damaged or hostile
+    // byte) is removed, so it costs no more than itself.
+    QString text = QString::fromUtf8(utf8.constData(), utf8.size());
+    text.remove(QChar(0));
     const QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
     entries.reserve(lines.size());
     for (const QStringRef &line : lines) {

@@ -21,7 +21,8 @@
 //    a file is either wholly imported and recorded or not at all. The files
 //    stay in log/ as the archive: a deleted database is rebuilt from them.
 //
-// The text is UTF-8, as the writer writes it, whatever the locale. Blank
+// The text is UTF-8, as the writer writes it, whatever the locale; NUL
+// bytes (a damaged file) are dropped and cost no other character. Blank
 // lines give no entries.
 //
 // Every operation works on the calling thread's connection of EcgLogDb.

@@ -79,6 +79,7 @@ EcgFileDb::EcgFileDb()
     : m_db(QStringLiteral("ecgmgr.db#"), QStringLiteral("ecgmgr/ecgfiledb/ecgfiledb"), UxSqlDatabase::LogPlaceholders,
            busyTimeoutMs)
 {
+    m_db.setBeforeOpen(UxSqlDatabase::keepOwnerOnly); // patient data
     m_db.setAfterOpen([this](QSqlDatabase &db) {
         // Not a write: run past the statement runner, which counts writes.
         QSqlQuery pragma(db);

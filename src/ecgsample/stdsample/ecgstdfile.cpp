@@ -67,6 +67,13 @@ bool writeVerifiedCopy(const QString &path, const QByteArray &data, QString *rea
         *reason = out.errorString();
         return false;
     }
+    // A record is patient data: owner-only, whatever the umask.
+    if (!out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *reason = out.errorString();
+        out.cancelWriting();
+        out.commit();
+        return false;
+    }
     const qint64 allowed = g_copyByteLimit < 0 ? data.size() : qMin<qint64>(g_copyByteLimit, data.size());
     if (out.write(data.constData(), allowed) != data.size()) {
         *reason = QStringLiteral("short write of %1").arg(path);
@@ -101,7 +108,7 @@ EcgStdFile::EcgStdFile()
 {
     getDbEcgDiagnosis();
     const QString tmpDir = UxAppPath::filePath(QStringLiteral("tmp"));
-    QDir().mkpath(tmpDir);
+    UxAppPath::makeOwnerOnlyPath(tmpDir);
     m_tempPath = tmpDir + QLatin1Char('/') + QLatin1String(kTempName);
 }
 
@@ -213,7 +220,7 @@ bool EcgStdFile::startSave(bool idFromStartTime)
     // The program directory may have moved (tests) or tmp been removed since
     // the writer was built.
     const QString tmpDir = UxAppPath::filePath(QStringLiteral("tmp"));
-    QDir().mkpath(tmpDir);
+    UxAppPath::makeOwnerOnlyPath(tmpDir);
     m_tempPath = tmpDir + QLatin1Char('/') + QLatin1String(kTempName);
     QFile::remove(m_tempPath);
 
@@ -461,7 +468,7 @@ bool EcgStdFile::moveEcgFile()
         return false;
     }
     QDir saveDir(m_savePath);
-    if (!saveDir.exists() && !QDir().mkpath(saveDir.absolutePath())) {
+    if (!saveDir.exists() && !UxAppPath::makeOwnerOnlyPath(saveDir.absolutePath())) {
         UX_DIAG() << "cannot create " << saveDir.absolutePath();
         return false;
     }

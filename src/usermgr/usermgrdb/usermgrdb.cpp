@@ -21,12 +21,11 @@ UserMgrDb *UserMgrDb::instance()
     return &db;
 }
 
-static void keepOwnerOnly(const QString &path);
-
 UserMgrDb::UserMgrDb()
     : m_db(QStringLiteral("usermgr.db#"), QStringLiteral("usermgrdb"), UxSqlDatabase::LogFilled, BusyTimeoutMs)
 {
-    m_db.setBeforeOpen(keepOwnerOnly);
+    // Password and login-token hashes: owner-only.
+    m_db.setBeforeOpen(UxSqlDatabase::keepOwnerOnly);
 }
 
 // The connections go with their threads and, for the main thread, when the
@@ -37,28 +36,6 @@ bool UserMgrDb::open(const QString &path)
 {
     m_db.setFile(path);
     return open();
-}
-
-// The user database holds password hashes and login-token hashes: a new file
-// is made readable and writable by its owner only before SQLite opens it (an
-// empty file is an empty database), and one that others can read is closed
-// to them. SQLite gives its journal the database file's mode. A file that
-// cannot be made or changed is left to SQLite, which reports the failure.
-static void keepOwnerOnly(const QString &path)
-{
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                            | QFileDevice::ReadOther | QFileDevice::WriteOther
-                                            | QFileDevice::ExeOther;
-    QFile file(path);
-    if (!file.exists()) {
-        if (!file.open(QIODevice::WriteOnly))
-            return;
-        file.setPermissions(ownerOnly);
-        file.close();
-    } else if (file.permissions() & others) {
-        file.setPermissions(ownerOnly);
-    }
 }
 
 bool UserMgrDb::open()

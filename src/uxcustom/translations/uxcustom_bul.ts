@@ -226,4 +226,11 @@
         <translation>мм/мВ</translation>
     </message>
 </context>
+<context>
+    <name>UxSingleInstance</name>
+    <message>
+        <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
+        <translation>Софтуерът Meridel не работи тук, но файлът за заключване при стартиране „%1“ принадлежи на друг потребител и не може да бъде зает. Изтрийте този файл и стартирайте отново.</translation>
+    </message>
+</context>
 </TS>

@@ -226,4 +226,11 @@ Ovaj je softver namijenjen kvalificiranom medicinskom osoblju; svaki dijagnosti�
         <translation>mm/mV</translation>
     </message>
 </context>
+<context>
+    <name>UxSingleInstance</name>
+    <message>
+        <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
+        <translation>Meridel softver ovdje nije pokrenut, ali datoteka zaključavanja pokretanja „%1” pripada drugom korisniku i ne može se preuzeti. Izbrišite tu datoteku i pokrenite ponovno.</translation>
+    </message>
+</context>
 </TS>

@@ -226,4 +226,11 @@ Diese Software ist für qualifiziertes medizinisches Personal bestimmt; jeder Be
         <translation>mm/mV</translation>
     </message>
 </context>
+<context>
+    <name>UxSingleInstance</name>
+    <message>
+        <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
+        <translation>Die Meridel-Software läuft hier nicht, aber die Startsperrdatei „%1“ gehört einem anderen Benutzer und kann nicht übernommen werden. Löschen Sie diese Datei und starten Sie erneut.</translation>
+    </message>
+</context>
 </TS>

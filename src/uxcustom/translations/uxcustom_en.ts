@@ -226,4 +226,11 @@ This software is intended for qualified medical staff; every diagnostic conclusi
         <translation>mm/mV</translation>
     </message>
 </context>
+<context>
+    <name>UxSingleInstance</name>
+    <message>
+        <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
+        <translation>Meridel software is not running here, but the start-up lock file “%1” belongs to another user and cannot be taken. Delete that file and start again.</translation>
+    </message>
+</context>
 </TS>

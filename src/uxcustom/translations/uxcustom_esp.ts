@@ -226,4 +226,11 @@ Este software está destinado a personal sanitario cualificado; toda conclusión
         <translation>mm/mV</translation>
     </message>
 </context>
+<context>
+    <name>UxSingleInstance</name>
+    <message>
+        <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
+        <translation>El software Meridel no se está ejecutando aquí, pero el archivo de bloqueo de inicio «%1» pertenece a otro usuario y no se puede tomar. Elimine ese archivo e inicie de nuevo.</translation>
+    </message>
+</context>
 </TS>

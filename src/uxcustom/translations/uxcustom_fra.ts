@@ -226,4 +226,11 @@ Ce logiciel est destiné au personnel médical qualifié; toute conclusion diagn
         <translation>mm/mV</translation>
     </message>
 </context>
+<context>
+    <name>UxSingleInstance</name>
+    <message>
+        <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
+        <translation>Le logiciel Meridel ne s'exécute pas ici, mais le fichier de verrou de démarrage « %1 » appartient à un autre utilisateur et ne peut pas être pris. Supprimez ce fichier, puis redémarrez.</translation>
+    </message>
+</context>
 </TS>

@@ -226,4 +226,11 @@ Questo software è destinato a personale sanitario qualificato; ogni conclusione
         <translation>mm/mV</translation>
     </message>
 </context>
+<context>
+    <name>UxSingleInstance</name>
+    <message>
+        <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
+        <translation>Il software Meridel non è in esecuzione qui, ma il file di blocco dell'avvio «%1» appartiene a un altro utente e non può essere acquisito. Eliminare il file e riavviare.</translation>
+    </message>
+</context>
 </TS>

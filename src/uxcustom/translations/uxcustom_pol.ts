@@ -226,4 +226,11 @@ Oprogramowanie jest przeznaczone dla wykwalifikowanego personelu medycznego; ka�
         <translation>mm/mV</translation>
     </message>
 </context>
+<context>
+    <name>UxSingleInstance</name>
+    <message>
+        <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
+        <translation>Oprogramowanie Meridel nie działa tutaj, ale plik blokady uruchomienia „%1” należy do innego użytkownika i nie można go przejąć. Usuń ten plik i uruchom program ponownie.</translation>
+    </message>
+</context>
 </TS>

@@ -226,4 +226,11 @@ Este software destina-se a profissionais de saúde qualificados; toda conclusão
         <translation>mm/mV</translation>
     </message>
 </context>
+<context>
+    <name>UxSingleInstance</name>
+    <message>
+        <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
+        <translation>O software Meridel não está em execução aqui, mas o ficheiro de bloqueio de arranque “%1” pertence a outro utilizador e não pode ser obtido. Elimine esse ficheiro e inicie novamente.</translation>
+    </message>
+</context>
 </TS>

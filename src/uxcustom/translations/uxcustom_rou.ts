@@ -226,4 +226,11 @@ Acest software este destinat personalului medical calificat; orice concluzie dia
         <translation>mm/mV</translation>
     </message>
 </context>
+<context>
+    <name>UxSingleInstance</name>
+    <message>
+        <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
+        <translation>Software-ul Meridel nu rulează aici, dar fișierul de blocare a pornirii „%1” aparține altui utilizator și nu poate fi preluat. Ștergeți acest fișier și porniți din nou.</translation>
+    </message>
+</context>
 </TS>

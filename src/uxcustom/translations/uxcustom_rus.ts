@@ -226,4 +226,11 @@
         <translation>мм/мВ</translation>
     </message>
 </context>
+<context>
+    <name>UxSingleInstance</name>
+    <message>
+        <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
+        <translation>Программа Meridel здесь не запущена, но файл блокировки запуска «%1» принадлежит другому пользователю, и его нельзя занять. Удалите этот файл и запустите программу снова.</translation>
+    </message>
+</context>
 </TS>

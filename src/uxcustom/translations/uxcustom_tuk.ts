@@ -226,4 +226,11 @@ Bu yazılım yetkin sağlık personeli içindir; her tanısal sonuç bir hekim t
         <translation>mm/mV</translation>
     </message>
 </context>
+<context>
+    <name>UxSingleInstance</name>
+    <message>
+        <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
+        <translation>Meridel yazılımı burada çalışmıyor, ancak başlatma kilidi dosyası “%1” başka bir kullanıcıya ait ve alınamıyor. Bu dosyayı silin ve yeniden başlatın.</translation>
+    </message>
+</context>
 </TS>

@@ -226,4 +226,11 @@
         <translation>мм/мВ</translation>
     </message>
 </context>
+<context>
+    <name>UxSingleInstance</name>
+    <message>
+        <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
+        <translation>Програма Meridel тут не запущена, але файл блокування запуску «%1» належить іншому користувачеві, і його не вдається отримати. Видаліть цей файл і запустіть програму знову.</translation>
+    </message>
+</context>
 </TS>

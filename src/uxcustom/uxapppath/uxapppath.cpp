@@ -2,6 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 QString UxAppPath::appDir()
 {
@@ -58,4 +63,23 @@ QString UxAppPath::safeFileName(const QString &name)
     if (out.isEmpty())
         out = QStringLiteral("_");
     return out;
+}
+
+bool UxAppPath::makeOwnerOnlyPath(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList missing; // outermost first
+    for (QString dir = clean; !QFileInfo(dir).exists(); dir = QFileInfo(dir).path()) {
+        if (dir == QFileInfo(dir).path())
+            break; // the root
+        missing.prepend(dir);
+    }
+    for (const QString &dir : missing) {
+        // mkdir applies the umask, which can only take rights away from 0700.
+        if (::mkdir(QFile::encodeName(dir).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(clean).isDir();
 }

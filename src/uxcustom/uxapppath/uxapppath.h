@@ -24,6 +24,12 @@ public:
     // A file of the configuration directory.
     static QString configFile(const QString &name);
 
+    // Makes the folder and its missing parents like mkpath, each folder it
+    // makes readable, writable and searchable by its owner only (0700):
+    // patient data and the program's temporaries. Folders that exist keep
+    // their mode. True when the folder exists afterwards.
+    static bool makeOwnerOnlyPath(const QString &path);
+
     // Makes the program directory the working directory, so that relative
     // paths resolve beside the program. Returns false when it cannot.
     static bool enterAppDir();

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -12,6 +13,8 @@
 
 #include <cerrno>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,11 +27,7 @@ const int answerTimeoutMs = 1000;
 UxSingleInstance::UxSingleInstance(const QString &key, QObject *parent)
     : QObject(parent)
     , m_key(key)
-    , m_lock(new QLockFile(lockFilePath()))
 {
-    // Never count a held lock as stale by its age: a running workstation
-    // holds it for days.
-    m_lock->setStaleLockTime(0);
 }
 
 UxSingleInstance::~UxSingleInstance() = default;
@@ -47,18 +46,35 @@ QString UxSingleInstance::programKey(const QString &program)
 
 QString UxSingleInstance::lockFilePath() const
 {
-    return QDir::temp().filePath(m_key + QStringLiteral(".lock"));
+    return QDir(UxAppPath::appDir()).absoluteFilePath(QLatin1Char('.') + m_key + QStringLiteral(".lock"));
 }
 
+// A path name: the socket lies beside the lock, not in the temporary folder.
 QString UxSingleInstance::serverName() const
 {
-    return m_key;
+    QString path = lockFilePath();
+    path.chop(int(qstrlen("lock")));
+    return path + QStringLiteral("socket");
+}
+
+QString UxSingleInstance::blockedText() const
+{
+    return tr("Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。")
+        .arg(QDir::toNativeSeparators(lockFilePath()));
 }
 
 bool UxSingleInstance::isRunning()
 {
     if (m_state >= 0)
-        return m_state == 1;
+        return m_state == 1 || m_state == 2;
+    if (!dropForeignLock()) {
+        m_state = 2;
+        return true;
+    }
+    m_lock.reset(new QLockFile(lockFilePath()));
+    // Never count a held lock as stale by its age: a running workstation
+    // holds it for days.
+    m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0) || (!runningInstanceAnswers() && !lockHolderMayBeAlive() && takeOver())) {
         m_state = 0;
         m_server = new QLocalServer(this);
@@ -68,6 +84,24 @@ bool UxSingleInstance::isRunning()
         return false;
     }
     m_state = 1;
+    return true;
+}
+
+// Another user's lock file (or socket) in the lock's place is no instance
+// of this installation, whatever process it names: removed, so that the lock
+// can be taken. False when one is there and cannot be removed.
+bool UxSingleInstance::dropForeignLock()
+{
+    for (const QString &path : { lockFilePath(), serverName() }) {
+        struct stat info;
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || info.st_uid == ::geteuid())
+            continue;
+        if (::unlink(QFile::encodeName(path).constData()) != 0) {
+            UX_DIAG() << QStringLiteral("instance lock of another user cannot be removed: ") << path;
+            return false;
+        }
+        UX_DIAG() << QStringLiteral("instance lock of another user removed: ") << path;
+    }
     return true;
 }
 

@@ -13,7 +13,13 @@ class QLockFile;
 // installation: the key is made from the program directory).
 //
 // The first instance holds a lock file and listens on a local socket of the
-// same name. A later start finds the lock held and confirms it by connecting
+// same name, both in the program directory, where only the installation's
+// user writes (never in the shared temporary folder, where any local user
+// could leave a lock first). A lock file there that belongs to another user
+// is not this installation's instance: it is removed and the lock taken; when
+// it cannot be removed, isBlocked() tells it and blockedText() says so to the
+// user, and the program does not start. A later start finds the lock held and
+// confirms it by connecting
 // to the socket. A lock left behind by a crashed instance does not block: the
 // lock file names a process of this machine that no longer runs (QLockFile
 // drops it), or it names another machine (a renamed host) and nobody answers
@@ -34,14 +40,22 @@ public:
     // must not take the workstation's key: each runs beside the other).
     static QString programKey(const QString &program);
 
-    // True when another instance holds the key; false when this object holds
-    // it now (or held it already). Decided on the first call.
+    // True when another instance holds the key, or when the lock cannot be
+    // had at all (isBlocked()); false when this object holds it now (or held
+    // it already). Decided on the first call.
     bool isRunning();
+    // True when isRunning() found no instance of this installation but a
+    // lock file of another user that it could not remove.
+    bool isBlocked() const { return m_state == 2; }
+    // The warning for a blocked start, naming the lock file, translated.
+    QString blockedText() const;
 
+    // The lock file and the socket, in the program directory.
     QString lockFilePath() const;
     QString serverName() const;
 
 private:
+    bool dropForeignLock();
     bool takeOver();
     bool runningInstanceAnswers() const;
     bool lockHolderMayBeAlive() const;
@@ -49,7 +63,9 @@ private:
     QString m_key;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
-    int m_state = -1; // -1 undecided, 0 this instance holds the key, 1 another one runs
+    // -1 undecided, 0 this instance holds the key, 1 another one runs,
+    // 2 another user's lock file is in the way
+    int m_state = -1;
 };
 
 #endif // UXSINGLEINSTANCE_H

@@ -252,7 +252,7 @@ static int openLockedTemp(const char *zTmp){
   int tries;
   for(tries=0; tries<ECG_OPEN_TRIES; tries++){
     struct stat stFd, stName;
-    int fd = open(zTmp, O_WRONLY|O_CREAT|O_CLOEXEC, 0666);
+    int fd = open(zTmp, O_WRONLY|O_CREAT|O_CLOEXEC, 0600);
     if( fd<0 ) return -1;
     while( flock(fd, LOCK_EX)!=0 ){
       if( errno!=EINTR ){ close(fd); return -1; }
@@ -310,9 +310,12 @@ static int replaceFile(const char *zPath, const unsigned char *pBuf, size_t n){
     return 0;
   }
   {
-    /* The new file keeps the access rights of the one it replaces. */
+    /* The new file keeps the access rights of the one it replaces; a new
+    ** record is patient data, readable and writable by its owner only
+    ** (also when a killed writer left its temporary file behind). */
     struct stat st;
     if( stat(zPath, &st)==0 && S_ISREG(st.st_mode) ) fchmod(fd, st.st_mode & 07777);
+    else fchmod(fd, S_IRUSR|S_IWUSR);
   }
   /* A temporary file left by a killed writer is still full: start empty. */
   if( ftruncate(fd, 0)!=0 ){
@@ -464,7 +467,10 @@ static unsigned char *readWholeFile(const char *zPath, long *pSize, size_t *pnMa
   *pShift = 0;
   zMd5[0] = 0;
   if( zPath==0 ) return 0;
-  fd = open(zPath, O_RDONLY|O_CLOEXEC);
+  /* Without blocking: a FIFO (or a device) named as a record would wait
+  ** for a writer for ever. Such a file is refused below; a regular file
+  ** reads the same either way. */
+  fd = open(zPath, O_RDONLY|O_CLOEXEC|O_NONBLOCK);
   if( fd<0 ) return 0;
   if( fstat(fd, &st)!=0 || !S_ISREG(st.st_mode) || st.st_size<=0
    || (unsigned long long)st.st_size>=0x7fffffffULL ){
@@ -723,7 +729,14 @@ int ecg_set_time(ecg_head_t *pHead, int tag, const ecg_time_t *pTime){
 /* Direct file access. */
 
 FILE *ecg_file_pointer(const char *zPath){
-  FILE *fp = zPath ? fopen(zPath, "rb") : 0;
+  FILE *fp = 0;
+  /* Regular files only, opened without blocking (as in readWholeFile). */
+  int fd = zPath ? open(zPath, O_RDONLY|O_CLOEXEC|O_NONBLOCK) : -1;
+  if( fd>=0 ){
+    struct stat st;
+    if( fstat(fd, &st)==0 && S_ISREG(st.st_mode) ) fp = fdopen(fd, "rb");
+    if( fp==0 ) close(fd);
+  }
   if( fp==0 ) ECG_ERROR("cant open the file [%s]", zPath ? zPath : "");
   return fp;
 }

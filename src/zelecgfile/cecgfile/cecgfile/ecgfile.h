@@ -56,7 +56,8 @@ typedef struct ecg_head_t {
 ecg_head_t *ecg_init(void);
 
 /* Read and verify the file at zPath. Returns a new container holding every
-** entry, or null when the file cannot be read, is shorter than 128 bytes,
+** entry, or null when the file cannot be read, is not a regular file (a
+** FIFO is refused at once, never waited for), is shorter than 128 bytes,
 ** fails the MD5 check, has a count, catalogue offset or block length that
 ** points outside the file, or has two catalogue entries whose blocks
 ** overlap. The file is read once into one buffer that the entries point
@@ -145,7 +146,8 @@ int ecg_set_time(ecg_head_t *pHead, int tag, const ecg_time_t *pTime);
 
 /* Direct file access without the MD5 check. */
 
-/* The file opened for binary reading, or null. The caller closes it. */
+/* The file opened for binary reading, or null (also for anything but a
+** regular file, which is never waited for). The caller closes it. */
 FILE *ecg_file_pointer(const char *zPath);
 
 /* A new zero-terminated copy of the tag's data (the caller frees it), or
