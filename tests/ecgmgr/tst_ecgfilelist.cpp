@@ -942,12 +942,14 @@ void TstEcgFileList::pageBeforeItsCount()
     QCOMPARE(shownRows(), (QStringList{more.pid} + expected).mid(0, 20));
     QCOMPARE(part<QLabel>(m_bar, "plab_record_total")->text(), QString::number(matching + 1));
 
-    // A page switch keeps the count: no page before it.
+    // A page switch keeps the count; its rows also come before the finish.
     if (matching > 20) {
         QSignalSpy next(m_list, &EcgFileList::sigEcgRecordProcessFinished);
         part<QToolButton>(m_bar, "ptbtn_page_next")->click();
         QVERIFY(waitFinished(next));
-        QCOMPARE(atPage.size(), 2);
+        QCOMPARE(atPage.size(), 3);
+        QCOMPARE(atPage.last().rows, (QStringList{more.pid} + expected).mid(20, 20));
+        QVERIFY(!atPage.last().barEnabled);
         QCOMPARE(shownRows(), (QStringList{more.pid} + expected).mid(20, 20));
         QCOMPARE(m_bar->page(), 2);
     }

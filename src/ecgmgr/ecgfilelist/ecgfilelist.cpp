@@ -652,7 +652,7 @@ void EcgFileList::ecgRecordProcessFinished()
             recordTotal = 0;
             ecgReportList.clear();
             if (pageShown)
-                clearEcgFileList(); // the page came before its count failed
+                clearEcgFileList(); // the page came before the count failed
         } else if (!pageShown) {
             showEcgInfo();
         }
@@ -676,7 +676,8 @@ void EcgFileList::ecgRecordProcessFinished()
 
 void EcgFileList::ecgReportsPageRead()
 {
-    // The worker is done with the page list; its count follows.
+    // The worker is done with the page list; the count and the paging bar
+    // follow with the finished signal.
     if (!jobPending || (processMode != EcgFileThread::QueryJob && processMode != EcgFileThread::RetrieveJob))
         return;
     showEcgInfo();

@@ -261,6 +261,7 @@ bool EcgFileThread::selectEcgReports(const Job &job)
         return false;
     if (job.reportList)
         *job.reportList = rows;
+    emit sigEcgReportsPageRead();
     return true;
 }
 

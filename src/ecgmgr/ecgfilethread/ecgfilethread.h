@@ -31,13 +31,14 @@
 // the thread is never destroyed while running.
 //
 // The count and list targets of a query belong to the caller, which keeps
-// them alive until the finished signal and reads them only after it, with
-// one exception: a query that must count its rows anew reads a page near
-// the start first (SQLite stops after the page's rows, where a count reads
-// every matching row), writes it to the list target and sends
-// sigEcgReportsPageRead before it counts. The job does not touch the list
-// target after that signal, so the caller may show the page then; the count
-// follows with the finished signal.
+// them alive until the finished signal. The list target is the caller's
+// once sigEcgReportsPageRead has come: the job does not touch it after that
+// signal, so the caller may show the page then; the count target is read
+// after the finished signal. A query that must count its rows anew reads a
+// page near the start first (SQLite stops after the page's rows, where a
+// count reads every matching row) and sends the page signal before it
+// counts; any other sends it when it has read its page, before the pause
+// that precedes the finished signal.
 //
 // Every other member function runs on the caller's (GUI) thread, on that
 // thread's connection, and answers with a success flag; it must not run
@@ -195,8 +196,8 @@ public:
 signals:
     void sigEcgRecordProcessMessage(const QString &message);
     void sigEcgRecordProcessFinished();
-    // The page of a query or retrieve is in its list target; its count
-    // follows. Only jobs that read the page before they count send it.
+    // The page of a query or retrieve is in its list target (not sent when
+    // the page could not be read).
     void sigEcgReportsPageRead();
 
 protected:
