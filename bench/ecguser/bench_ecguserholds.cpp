@@ -8,6 +8,7 @@
 //   bench_ecguserholds [rounds]
 #include "ecguser.h"
 #include "userlogin.h"
+#include "userpassword.h"
 
 #include "tempappdir.h"
 #include "uxhintwindow.h"
@@ -92,6 +93,16 @@ int main(int argc, char *argv[])
         spin(200);
         UxHintWindow::instance()->clearTestRecords();
     }
+    // The login window's check of a typed password against its stored form.
+    const QString stored = UserPassword::hash(QStringLiteral("secret-1"));
+    for (int r = 0; r < rounds; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!UserPassword::verify(QStringLiteral("secret-1"), stored))
+            return 1;
+        hashMs.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    reportMs("password check", hashMs);
     reportMs("hand-over (main window built)", handOverMs);
     reportMs("longest event-loop hold", holdMs);
     return 0;
