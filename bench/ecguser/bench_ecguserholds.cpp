@@ -16,7 +16,12 @@
 #include "uxmessagebox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QEventLoop>
 #include <QTimer>
 #include <QToolButton>
@@ -93,6 +98,37 @@ int main(int argc, char *argv[])
         spin(200);
         UxHintWindow::instance()->clearTestRecords();
     }
+    // The whole log-in through the window, as the administrator (the
+    // delivered accounts file, its initial password), up to the user
+    // management window and a second after it.
+    QDir().mkpath(dir.filePath(QStringLiteral("config")));
+    QFile::copy(QStringLiteral(VELTRIN_BIN_DIR "/config/useraccounts.json"),
+                dir.filePath(QStringLiteral("config/useraccounts.json")));
+    std::vector<double> windowHoldMs;
+    for (int r = 0; r < rounds + 1; ++r) {
+        auto *login = new UserLogin;
+        login->show();
+        spin(300);
+        login->findChild<QLineEdit *>(QStringLiteral("pledit_username"))->setText(QStringLiteral("admin"));
+        login->findChild<QLineEdit *>(QStringLiteral("pledit_password"))->setText(QStringLiteral("qirve"));
+        QPointer<UserLogin> alive = login;
+        bool loggedIn = false;
+        QObject::connect(login, &UserLogin::sigLoginOperate, [&loggedIn] { loggedIn = true; });
+        HoldProbe probe;
+        probe.start();
+        login->findChild<QPushButton *>(QStringLiteral("pbtn_login"))->click();
+        spin(1000);
+        const double hold = probe.stop();
+        if (!loggedIn) {
+            std::fprintf(stderr, "the administrator's login failed\n");
+            return 1;
+        }
+        if (r > 0)
+            windowHoldMs.push_back(hold);
+        delete alive.data();
+    }
+    reportMs("login window, click to a second after", windowHoldMs);
+
     // The login window's check of a typed password against its stored form.
     const QString stored = UserPassword::hash(QStringLiteral("secret-1"));
     for (int r = 0; r < rounds; ++r) {
