@@ -701,6 +701,8 @@ void EcgFileList::pageShowChanged(int number)
         return;
     pageShowNumber = number;
     initTableRows();
+    if (pageShown)
+        showEcgInfo(); // the running query's page, already handed over
 }
 
 void EcgFileList::pageInfoChanged(int start, int end)
