@@ -138,6 +138,8 @@ void TstStdExport::settings_data()
     QTest::newRow("as written") << "on" << "300" << "portrait" << "A5" << 1 << 300 << 1 << 1;
     QTest::newRow("off landscape A4") << "off" << "150" << "landscape" << "A4" << 0 << 150 << 0 << 0;
     QTest::newRow("other letter cases") << "ON" << "300" << "Portrait" << "a5" << 0 << 300 << 0 << 0;
+    QTest::newRow("Letter") << "on" << "300" << "portrait" << "Letter" << 1 << 300 << 1 << 2;
+    QTest::newRow("unknown size reads as A4") << "on" << "300" << "portrait" << "Legal" << 1 << 300 << 1 << 0;
     QTest::newRow("Dpi not a number") << "on" << "fine" << "landscape" << "A4" << 1 << 300 << 0 << 0;
     QTest::newRow("Dpi 0") << "on" << "0" << "landscape" << "A4" << 1 << 300 << 0 << 0;
     QTest::newRow("Dpi 50") << "on" << "50" << "landscape" << "A4" << 1 << 50 << 0 << 0;
@@ -200,8 +202,11 @@ void TstStdExport::fileName_data()
     QTest::newRow("unknown mode keeps delimiter") << QJsonArray{nameModeItem(7, "x"), nameModeItem(1, "")} << "P"
                                                   << "xP";
     QTest::newRow("ordinary id") << idTimeRule() << "PTB-S0010 (2)" << "PTB-S0010 (2)_20240102030405";
-    QTest::newRow("../x") << idTimeRule() << "../x" << ".._x_20240102030405";
-    QTest::newRow("..\\x") << idTimeRule() << "..\\x" << ".._x_20240102030405";
+    // A leading dot would hide the file: every leading dot becomes "_".
+    QTest::newRow("../x") << idTimeRule() << "../x" << "___x_20240102030405";
+    QTest::newRow("..\\x") << idTimeRule() << "..\\x" << "___x_20240102030405";
+    QTest::newRow(".hidden") << idTimeRule() << ".hidden" << "_hidden_20240102030405";
+    QTest::newRow("inner dots stay") << idTimeRule() << "a..b." << "a..b._20240102030405";
     QTest::newRow("a/b") << idTimeRule() << "a/b" << "a_b_20240102030405";
     QTest::newRow("C:x") << idTimeRule() << "C:x" << "C_x_20240102030405";
     QTest::newRow("reserved") << idTimeRule() << "*?\"<>|" << "_______20240102030405";
@@ -209,7 +214,7 @@ void TstStdExport::fileName_data()
     QTest::newRow("DEL and tab") << idTimeRule() << "a\x7f\tb" << "a__b_20240102030405";
     QTest::newRow(".. alone") << QJsonArray{nameModeItem(1, "")} << ".." << "";
     QTest::newRow(". alone") << QJsonArray{nameModeItem(1, "")} << "." << "";
-    QTest::newRow(".. with time") << idTimeRule() << ".." << ".._20240102030405";
+    QTest::newRow(".. with time") << idTimeRule() << ".." << "___20240102030405";
     QTest::newRow("delimiter with separator") << QJsonArray{nameModeItem(1, "/")} << "P" << "P_";
     QTest::newRow("300 characters") << idTimeRule() << QString(300, 'a') << QString(200, 'a');
     QTest::newRow("Chinese") << idTimeRule() << QString::fromUtf8("张三") << QString::fromUtf8("张三_20240102030405");
@@ -240,8 +245,8 @@ void TstStdExport::filesStayInFolder_data()
     QTest::newRow("P_T") << "P" << idTimeRule() << "P_T";
     QTest::newRow("T-") << "P" << QJsonArray{nameModeItem(2, "-"), nameModeItem(0, "")} << "T-";
     QTest::newRow("empty rule") << "P" << QJsonArray() << "record";
-    QTest::newRow("../x") << "../x" << idOnly << ".._x";
-    QTest::newRow("..\\x") << "..\\x" << idOnly << ".._x";
+    QTest::newRow("../x") << "../x" << idOnly << "___x";
+    QTest::newRow("..\\x") << "..\\x" << idOnly << "___x";
     QTest::newRow("a/b") << "a/b" << idOnly << "a_b";
     QTest::newRow("..") << ".." << idOnly << "record";
     QTest::newRow("C:x") << "C:x" << idOnly << "C_x";

@@ -53,6 +53,7 @@ void TstStdPrint::settings_data()
     QTest::newRow("capital Portrait is landscape")
         << printInfoText("off", "300", "Portrait", "A4", "off") << 0 << 300 << 0 << 0 << 0;
     QTest::newRow("A3 is A4") << printInfoText("off", "300", "landscape", "A3") << 0 << 300 << 0 << 0 << 1;
+    QTest::newRow("Letter") << printInfoText("off", "300", "landscape", "Letter") << 0 << 300 << 0 << 2 << 1;
     QTest::newRow("no RunSetting")
         << QStringLiteral(R"({"BaseSetting":{"Dpi":"150","Direction":"portrait","PageSize":"A5","Grid":"on"}})")
         << 0 << 150 << 1 << 1 << 1;
