@@ -13,6 +13,8 @@
 #include "veltrintest.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -79,6 +81,7 @@ private slots:
     void reportValues_data();
     void reportValues();
     void reportRefusedLeavesRecord();
+    void signedReportShowsSigner();
 
 private:
     // Opens the test record into file.
@@ -591,6 +594,45 @@ void TstStdExport::reportRefusedLeavesRecord()
     QVERIFY(!e.errorString().isEmpty());
     QCOMPARE(file.patientInfo().id, QByteArray("PTB-S0010"));
     QCOMPARE(file.measureInfo().hr, 75);
+}
+
+// A signed report, as the report list hands it over, exports a page that
+// names the signing doctor and the time of signing, as a PDF reader finds
+// them; an unsigned one shows the heading alone.
+void TstStdExport::signedReportShowsSigner()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils are not installed");
+    for (const bool isSigned : {true, false}) {
+        UxEcgFile file;
+        openRecord(file);
+        diagnoseInfo_t info;
+        DiagnoseInfo::fromRecordPatient(file.patientInfo(), info);
+        DiagnoseInfo::fromRecordMeasure(file.measureInfo(), info);
+        info.Layout = QStringLiteral("3x4");
+        info.Speed = 25;
+        info.LimbGain = info.ChestGain = 10;
+        if (isSigned) {
+            info.DiagnosticDoctor = QStringLiteral("Ilse Varga");
+            info.DiagnosticTime = QStringLiteral("2026-12-12 14:05:33");
+        }
+        StdExport e;
+        e.setEcgFile(&file);
+        e.setEcgPath(m_record);
+        QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("S1"), exportInfoText(m_out, QStringLiteral("pdf"))));
+        QVERIFY(e.setDiagnoseArg(DiagnoseInfo::reportListJson(info)));
+        QVERIFY(e.exec());
+        const QString pdf = m_out + QStringLiteral("/S1_") + m_checkTime + QStringLiteral(".pdf");
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(page.contains(QStringLiteral("确认报告并签字")), qPrintable(page));
+        QCOMPARE(page.contains(QStringLiteral("Ilse Varga")), isSigned);
+        QCOMPARE(page.contains(QStringLiteral("2026-12-12 14:05:33")), isSigned);
+        QCOMPARE(page.contains(QStringLiteral("诊断时间")), isSigned);
+        QFile::remove(pdf);
+    }
 }
 
 VELTRIN_TEST_MAIN(TstStdExport)
