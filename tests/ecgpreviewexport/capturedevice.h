@@ -27,6 +27,7 @@ public:
         QPointF position;
         double width;
         QFont font;
+        QRectF clip;    // the painter's clip when the text was drawn; null without one
     };
 
     CaptureDevice(int width, int height, int dpi)
@@ -90,7 +91,11 @@ private:
         {
             m_device->images << r;
         }
-        void drawTextItem(const QPointF &p, const QTextItem &item) override { m_device->texts << Text{item.text(), p, item.width(), item.font()}; }
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            m_device->texts << Text{item.text(), p, item.width(), item.font(),
+                                    painter()->hasClipping() ? painter()->clipBoundingRect() : QRectF()};
+        }
         void drawLines(const QLineF *lines, int count) override
         {
             for (int i = 0; i < count; ++i)

@@ -61,17 +61,26 @@ QFont resized(const QFont &font, int pixelSize)
     return out;
 }
 
+// One line of a wrapped text and its height as laid out: the tallest
+// ascent plus the tallest descent of the fonts its characters are set in.
+struct WrappedLine
+{
+    QString text;
+    double height;
+};
+
 // text broken into lines no wider than width: at its line breaks, at word
 // boundaries, and inside a word only where one word is wider than a line.
-// Trailing blanks of a line are dropped.
-QStringList wrapLines(const QString &text, const QFont &font, QPaintDevice *device, double width)
+// Trailing blanks of a line are dropped; trailing empty lines too.
+QVector<WrappedLine> wrapLines(const QString &text, const QFont &font, QPaintDevice *device, double width)
 {
-    QStringList out;
+    QVector<WrappedLine> out;
+    const double empty = QFontMetricsF(font, device).height();
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
         if (paragraph.isEmpty()) {
-            out << QString();
+            out.append({QString(), empty});
             continue;
         }
         QTextLayout layout(paragraph, font, device);
@@ -82,11 +91,41 @@ QStringList wrapLines(const QString &text, const QFont &font, QPaintDevice *devi
             QString piece = paragraph.mid(line.textStart(), line.textLength());
             while (!piece.isEmpty() && piece.at(piece.size() - 1).isSpace())
                 piece.chop(1);
-            out << piece;
+            out.append({piece, std::max(line.height(), empty)});
         }
         layout.endLayout();
     }
+    while (out.size() > 1 && out.last().text.isEmpty())
+        out.removeLast();
     return out;
+}
+
+double totalHeight(const QVector<WrappedLine> &lines)
+{
+    double sum = 0;
+    for (const WrappedLine &line : lines)
+        sum += line.height;
+    return sum;
+}
+
+// Draws the lines one under another from (x, y), each in a box of its own
+// height (the text's top at the box's top), unclipped.
+void drawLines(QPainter *painter, const QVector<WrappedLine> &lines, double x, double y, double width)
+{
+    for (const WrappedLine &line : lines) {
+        painter->drawText(QRectF(x, y, width, line.height), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                          line.text);
+        y += line.height;
+    }
+}
+
+// The distance between the baselines of wrapped lines: the font's line
+// spacing, but never less than its height (a font with a negative leading
+// would set the lines into one another).
+double lineAdvance(const QFont &font, QPaintDevice *device)
+{
+    const QFontMetricsF metrics(font, device);
+    return std::max(metrics.lineSpacing(), metrics.height());
 }
 
 // The largest pixel size from size down to minSize at which text is no wider
@@ -140,8 +179,19 @@ int paintLabelRows(QPainter *painter, const QVector<InfoRow> &rows, double x, do
         const double top = y + j * rowHeight;
         painter->drawText(QRectF(x, top, width, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, rows[j].label);
         QString value = colon + rows[j].value;
-        if (elide && exact.horizontalAdvance(value) > room)
-            value = exact.elidedText(value, Qt::ElideRight, room);
+        if (elide && exact.horizontalAdvance(value) > room) {
+            // Smaller type first; what still does not fit is elided.
+            const QFont font = painter->font();
+            const int size = fittingSize(value, font, painter->device(), font.pixelSize(),
+                                         std::max(1, int(kMinTypeShare * font.pixelSize())), room);
+            const QFont small = resized(font, size);
+            value = QFontMetricsF(small, painter->device()).elidedText(value, Qt::ElideRight, room);
+            painter->save();
+            painter->setFont(small);
+            painter->drawText(QRectF(x + labelWidth, top, room, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, value);
+            painter->restore();
+            continue;
+        }
         painter->drawText(QRectF(x + labelWidth, top, valueWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                           value);
     }
@@ -458,10 +508,8 @@ void StdEcgExportPaint::paintDiagnoseInfo(QPainter *painter, double x, double y,
     }
     const QString all = lines.join(QLatin1Char('\n'));
     const QFont font = painter->font();
-    QStringList wrapped = wrapLines(all, font, painter->device(), width);
-    while (wrapped.size() > 1 && wrapped.last().isEmpty())
-        wrapped.removeLast();
-    m_diagnoseNeeded = wrapped.size() * QFontMetricsF(font, painter->device()).lineSpacing();
+    QVector<WrappedLine> wrapped = wrapLines(all, font, painter->device(), width);
+    m_diagnoseNeeded = totalHeight(wrapped);
     if (allKept && m_diagnoseNeeded <= height + 0.5) {
         painter->drawText(QRectF(x, y, width, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
         return;
@@ -471,21 +519,16 @@ void StdEcgExportPaint::paintDiagnoseInfo(QPainter *painter, double x, double y,
     const int fullSize = font.pixelSize();
     const int minSize = std::max(1, int(kMinTypeShare * fullSize));
     QFont small = font;
-    double spacing = 0;
     for (int size = fullSize; size >= minSize; --size) {
         small = resized(font, size);
         wrapped = wrapLines(all, small, painter->device(), width);
-        while (wrapped.size() > 1 && wrapped.last().isEmpty())
-            wrapped.removeLast();
-        spacing = QFontMetricsF(small, painter->device()).lineSpacing();
-        m_diagnoseNeeded = wrapped.size() * spacing;
+        m_diagnoseNeeded = totalHeight(wrapped);
         if (m_diagnoseNeeded <= height + 0.5)
             break;
     }
     painter->save();
     painter->setFont(small);
-    for (int i = 0; i < wrapped.size(); ++i)
-        painter->drawText(QRectF(x, y + i * spacing, width, spacing), Qt::AlignLeft | Qt::AlignTop, wrapped.at(i));
+    drawLines(painter, wrapped, x, y, width);
     painter->restore();
 }
 
@@ -495,7 +538,9 @@ void StdEcgExportPaint::paintSignInfo(QPainter *painter, double x, double y, dou
     QPaintDevice *device = painter->device();
     const QFont font = painter->font();
     const QFontMetricsF metrics(font, device);
-    const double line = height / 8;
+    // Rows of the unchanged band, also where the band grew for a long
+    // diagnosis.
+    const double line = std::min(height, m_infoHeight) / 8;
     double rowHeight = line + 10;
     const QString label = tr("确认报告并签字") + tr("：");
     bool signerShown = m_signer.isEmpty();
@@ -510,11 +555,9 @@ void StdEcgExportPaint::paintSignInfo(QPainter *painter, double x, double y, dou
         }
     } else {
         // A label longer than the block wraps over as many rows as it needs.
-        const QStringList lines = wrapLines(label, font, device, width);
-        const double spacing = metrics.lineSpacing();
-        for (int i = 0; i < lines.size(); ++i)
-            painter->drawText(QRectF(x, y + i * spacing, width, spacing), Qt::AlignLeft | Qt::AlignTop, lines.at(i));
-        rowHeight = lines.size() * spacing + 10;
+        const QVector<WrappedLine> lines = wrapLines(label, font, device, width);
+        drawLines(painter, lines, x, y, width);
+        rowHeight = totalHeight(lines) + 10;
     }
 
     // The bottom rows: the signer (unless on the label's row) and the time
@@ -531,7 +574,7 @@ void StdEcgExportPaint::paintSignInfo(QPainter *painter, double x, double y, dou
                 bottom << caption << m_signTime;
         }
     }
-    const double spacing = std::max(line, metrics.lineSpacing());
+    const double spacing = std::max(line, lineAdvance(font, device));
     const double bottomTop = y + height - bottom.size() * spacing;
     for (int i = 0; i < bottom.size(); ++i) {
         const QString &text = bottom.at(i);
@@ -539,8 +582,8 @@ void StdEcgExportPaint::paintSignInfo(QPainter *painter, double x, double y, dou
         painter->save();
         painter->setFont(resized(font, size));
         const QFontMetricsF small(painter->font(), device);
-        painter->drawText(QRectF(x, bottomTop + i * spacing, width, spacing), Qt::AlignLeft | Qt::AlignVCenter,
-                          small.elidedText(text, Qt::ElideRight, width));
+        painter->drawText(QRectF(x, bottomTop + i * spacing, width, spacing),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, small.elidedText(text, Qt::ElideRight, width));
         painter->restore();
     }
 
