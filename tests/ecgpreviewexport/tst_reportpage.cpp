@@ -453,16 +453,19 @@ void TstReportPage::everyLanguageFitsTheHeader_data()
     QTest::addColumn<QString>("code");      // dictionary language
     QTest::addColumn<int>("direction");
     QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<int>("pageSize");
     const char *const suffixes[] = {"cn", "en", "ukr", "tuk", "rus", "fra", "prt", "esp", "deu", "ita", "pol",
                                     "rou", "bul", "cro"};
     for (const char *suffix : suffixes) {
         const QString code = qstrcmp(suffix, "cn") == 0 ? QStringLiteral("ch") : QString::fromLatin1(suffix);
         QTest::newRow(qPrintable(QStringLiteral("%1 A4 landscape").arg(QLatin1String(suffix))))
-            << QString::fromLatin1(suffix) << code << 0 << QByteArray("3x4+1");
+            << QString::fromLatin1(suffix) << code << 0 << QByteArray("3x4+1") << 0;
         QTest::newRow(qPrintable(QStringLiteral("%1 A4 portrait").arg(QLatin1String(suffix))))
-            << QString::fromLatin1(suffix) << code << 1 << QByteArray("6x2");
+            << QString::fromLatin1(suffix) << code << 1 << QByteArray("6x2") << 0;
         QTest::newRow(qPrintable(QStringLiteral("%1 A4 landscape 12x1").arg(QLatin1String(suffix))))
-            << QString::fromLatin1(suffix) << code << 0 << QByteArray("12x1");
+            << QString::fromLatin1(suffix) << code << 0 << QByteArray("12x1") << 0;
+        QTest::newRow(qPrintable(QStringLiteral("%1 A5 portrait").arg(QLatin1String(suffix))))
+            << QString::fromLatin1(suffix) << code << 1 << QByteArray("6x2") << 1;
     }
 }
 
@@ -472,6 +475,7 @@ void TstReportPage::everyLanguageFitsTheHeader()
     QFETCH(QString, code);
     QFETCH(int, direction);
     QFETCH(QByteArray, layout);
+    QFETCH(int, pageSize);
 
     static const Dictionary dictionary = readDictionary();
     QStringList statements = dictionary.statements.value(code);
@@ -512,16 +516,23 @@ void TstReportPage::everyLanguageFitsTheHeader()
     arg.signer = QStringLiteral("Ilse Varga-Lindqvist");
     arg.signTime = QStringLiteral("2026-12-12 14:05:33");
     arg.direction = direction;
+    arg.pageSize = pageSize;
     const bool landscape = direction == 0;
-    CaptureDevice device(landscape ? 3508 : 2480, landscape ? 2480 : 3508, 300);
+    const QSize a4(2480, 3508);
+    const QSize sheet = pageSize == 1 ? QSize(1748, 2480) : a4;
+    CaptureDevice device(landscape ? sheet.height() : sheet.width(), landscape ? sheet.width() : sheet.height(), 300);
     paint.printPaint(&device, arg);
 
     // For looking at: VELTRIN_PAGE_DUMP=<folder> writes each page as a PDF.
     const QString dump = qEnvironmentVariable("VELTRIN_PAGE_DUMP");
     if (!dump.isEmpty()) {
-        QPdfWriter writer(QStringLiteral("%1/%2-%3-%4.pdf").arg(dump, suffix).arg(direction).arg(QString::fromLatin1(layout)));
+        QPdfWriter writer(QStringLiteral("%1/%2-%3-%4-%5.pdf")
+                              .arg(dump, suffix)
+                              .arg(direction)
+                              .arg(QString::fromLatin1(layout))
+                              .arg(pageSize));
         writer.setResolution(300);
-        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageSize(QPageSize(pageSize == 1 ? QPageSize::A5 : QPageSize::A4));
         writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         StdEcgExportPaint dumped;
