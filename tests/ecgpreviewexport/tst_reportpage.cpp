@@ -326,6 +326,7 @@ void TstReportPage::imageScaleIsTheDeclaredDpi()
     QVERIFY2(lines.size() > 40, qPrintable(QString::number(lines.size())));
     const double pitch = (lines.last() - lines.first()) / (lines.size() - 1);
     const double expected = 5 * dpi / 25.4;
+    qInfo("%s at %d dpi: %.4f px/mm measured, %.4f declared", qPrintable(format), dpi, pitch / 5, expected / 5);
     QVERIFY2(std::abs(pitch / expected - 1) < 0.005,
              qPrintable(QStringLiteral("%1 px per 5 mm, %2 expected").arg(pitch).arg(expected)));
     // Every neighbouring pair, not just the average, is one cell apart.
