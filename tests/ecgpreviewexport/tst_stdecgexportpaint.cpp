@@ -11,6 +11,7 @@
 #include "testrecord.h"
 #include "uxecgfile.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -77,6 +78,8 @@ private slots:
     void diagnosisKeepsEveryLine();
     void signature_data();
     void signature();
+    void signerBesideSignature_data();
+    void signerBesideSignature();
     void pdfOfRealRecord_data();
     void pdfOfRealRecord();
     void twoThreadsPaintIdenticalPages();
@@ -536,6 +539,53 @@ void TstStdEcgExportPaint::signature()
     const double row = info.height() / 8 + 10;
     QCOMPARE(page.images.first(), QRectF(int(info.x() + 13 * info.width() / 16 + 2 * paint.margin()),
                                          int(info.y() + row + paint.margin() / 2), drawn.width(), drawn.height()));
+}
+
+void TstStdEcgExportPaint::signerBesideSignature_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("150 dpi portrait") << 150 << false;
+    QTest::newRow("300 dpi landscape") << 300 << true;
+}
+
+// A signed report names the doctor and the signing time in the signature
+// block; a signature image, however tall, stays above them.
+void TstStdEcgExportPaint::signerBesideSignature()
+{
+    QFETCH(int, dpi);
+    QFETCH(bool, landscape);
+    const QString signPath = m_dir->filePath(QStringLiteral("tall-%1.png").arg(dpi));
+    QImage sign(QSize(200, 400), QImage::Format_RGB32);
+    sign.fill(Qt::darkBlue);
+    QVERIFY(sign.save(signPath));
+    auto file = record(12, 3);
+    QVERIFY(file);
+    StdEcgExportPaint paint;
+    paint.setEcgFile(file.get());
+    StdEcgExportArg arg;
+    arg.dpi = dpi;
+    arg.signPath = signPath;
+    arg.signer = QStringLiteral("Ilse Varga");
+    arg.signTime = QStringLiteral("2026-12-12 14:05:33");
+    const QSize size = QSize(qRound(210 * dpi / 25.4), qRound(297 * dpi / 25.4));
+    CaptureDevice page(landscape ? size.height() : size.width(), landscape ? size.width() : size.height(), dpi);
+    paint.exportPaint(&page, arg, true);
+
+    const QString all = page.allText();
+    QVERIFY2(all.contains(QStringLiteral("Ilse Varga")), qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("2026-12-12 14:05:33")), qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("诊断时间：")), qPrintable(all));
+    QCOMPARE(page.images.size(), 1);
+    const QRectF image = page.images.first();
+    for (const CaptureDevice::Text &t : qAsConst(page.texts)) {
+        if (!t.text.contains(QStringLiteral("2026-12-12")) && !t.text.contains(QStringLiteral("Ilse")))
+            continue;
+        const double top = t.position.y() - QFontMetricsF(t.font).ascent();
+        if (t.position.x() + t.width > image.left() && t.position.x() < image.right())
+            QVERIFY2(image.bottom() <= top + 0.5, qPrintable(QStringLiteral("%1 under the image").arg(t.text)));
+        QVERIFY(t.position.y() <= paint.infoRect().bottom() + 1);
+    }
 }
 
 void TstStdEcgExportPaint::pdfOfRealRecord_data()
