@@ -101,6 +101,8 @@ private slots:
     void longNameKeepsToItsBlock();
     void everyLanguageFitsTheHeader_data();
     void everyLanguageFitsTheHeader();
+    void codesAndStatementsInThePdf_data();
+    void codesAndStatementsInThePdf();
     void charactersOutsideTheBasicPlaneSearchable();
 
 private:
@@ -583,6 +585,54 @@ void TstReportPage::everyLanguageFitsTheHeader()
     QVERIFY2(all.contains(withoutBlanks(QString::fromLatin1(kSixteenCodes))), qPrintable(joined));
     for (const QString &text : {arg.signer, arg.signTime, QStringLiteral("128ms"), QStringLiteral("Maximiliane")})
         QVERIFY2(all.contains(withoutBlanks(text)), qPrintable(text));
+}
+
+// A PDF reader finds all sixteen codes and every statement on the exported
+// page, in Chinese and in Russian, where a long last statement once printed
+// over the codes.
+void TstReportPage::codesAndStatementsInThePdf_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("Chinese A4 landscape") << "cn" << "ch" << 0;
+    QTest::newRow("Russian A4 landscape") << "rus" << "rus" << 0;
+    QTest::newRow("Russian A4 portrait") << "rus" << "rus" << 1;
+}
+
+void TstReportPage::codesAndStatementsInThePdf()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, code);
+    QFETCH(int, direction);
+    static const Dictionary dictionary = readDictionary();
+    QStringList statements = dictionary.statements.value(code);
+    std::sort(statements.begin(), statements.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    statements = statements.mid(0, kStatementsShown);
+
+    QTranslator catalogue;
+    if (suffix != QLatin1String("cn")) {
+        QVERIFY(catalogue.load(QStringLiteral(VELTRIN_BIN_DIR "/language/ecgpreviewexport_%1.qm").arg(suffix)));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    auto cleanup = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+
+    auto exporter = plainExport(12, "3x4+1");
+    QVERIFY(exporter);
+    exporter->ecgFile()->measureInfo().minnesota = kSixteenCodes;
+    exporter->ecgFile()->measureInfo().diagnosis = (statements.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    StdEcgExportArg arg;
+    arg.direction = direction;
+    const QString pdf = m_dir->filePath(QStringLiteral("out/codes-%1-%2.pdf").arg(suffix).arg(direction));
+    QVERIFY(exporter->exportReport(QStringLiteral("pdf"), pdf, arg));
+    const QString text = pdfText(pdf);
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("[\\s：:]+")), Qt::SkipEmptyParts);
+    for (const QString &c : QString::fromLatin1(kSixteenCodes).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QVERIFY2(words.contains(c), qPrintable(c + QStringLiteral(" not in:\n") + text));
+    const QString all = withoutBlanks(text);
+    for (const QString &statement : qAsConst(statements))
+        QVERIFY2(all.contains(withoutBlanks(statement)), qPrintable(statement + QStringLiteral(" not in:\n") + text));
 }
 
 // A name with a character outside the basic plane (an emoji): the rest of
