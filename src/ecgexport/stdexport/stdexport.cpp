@@ -370,6 +370,7 @@ bool StdExport::hl7Export(const QString &fileName)
     QString error;
     const bool written = writeWhole(fileName, [&](const QString &part) {
         EcgToHl7 writer(QFile::encodeName(copy.path()).constData(), QFile::encodeName(part).constData());
+        writer.setRrInterval(m_diagnoseArg.RR);
         result = writer.start();
         return result.ok();
     }, &error);

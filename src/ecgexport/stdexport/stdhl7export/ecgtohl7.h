@@ -68,6 +68,9 @@ public:
 
     // Sets each schema path that is not null.
     void setSchemaPath(const char *mtPath, const char *dtPath, const char *vocPath);
+    // The report's RR interval in ms, which the record file does not keep;
+    // 0 (the default) states none.
+    void setRrInterval(int ms) { m_rr = ms; }
     // Runs the whole conversion synchronously; call once.
     Result start();
     // Makes a running conversion end before its next step (from any thread).
@@ -140,6 +143,10 @@ private:
     std::vector<std::string> beatDigits() const;
     bool ecgAverageTemplateDataProcess(const qint16 *x, int n, std::vector<std::string> &out) const;
     std::string incrementText() const;
+    // The length of the rhythm waveform, and the time stamp that far after
+    // the recording time (with milliseconds when they are not whole seconds).
+    qint64 rhythmMilliseconds() const;
+    std::string timeAfter(qint64 ms) const;
 
     std::string m_ecgPath;
     std::string m_outputPath;
@@ -155,6 +162,7 @@ private:
     // Values of the record used throughout the fill.
     std::string m_recordTime;
     std::string m_patientId;
+    int m_rr = 0;
 };
 
 #endif // ECGTOHL7_H
