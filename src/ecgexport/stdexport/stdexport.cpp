@@ -388,8 +388,19 @@ bool StdExport::dicomExport(const QString &fileName)
     // update of the examination's earlier file reads that file first, so it
     // is handed the target, not a part file.
     EcgToDcm writer;
+    EcgToDcm::Report report;
+    report.institution = m_exportArg.institutionName;
+    // A signed report names its doctor as the one who read the study.
+    if (!m_diagnoseArg.Sign.isEmpty())
+        report.readingPhysician = m_diagnoseArg.DiagnosticDoctor;
+    report.rr = m_diagnoseArg.RR;
+    writer.setReport(report);
     if (!writer.fileCreate(QFile::encodeName(copy.path()).constData(), QFile::encodeName(fileName).constData()))
         return writerFailed(writer.errorString());
+    // A value cut to the length its type allows is never cut silently: the
+    // file is written, and listed with the fields that were cut.
+    if (!writer.cutFields().isEmpty())
+        return writerFailed(tr("DICOM 文件已写入，但以下字段过长，已截断：%1").arg(writer.cutFields().join(QStringLiteral(", "))));
     return true;
 }
 

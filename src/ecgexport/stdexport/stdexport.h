@@ -127,7 +127,10 @@ public:
     // values as a file of its own (RecordCopy), writes fileName whole (the
     // DICOM writer through its own temporary file, since an update of the
     // examination's earlier file reads that file), and on failure returns
-    // writerFailed(reason).
+    // writerFailed(reason). The DICOM writer also gets the institution of
+    // the settings, the doctor of a signed report and the report's RR; a
+    // DICOM file whose values had to be cut to their length is written and
+    // still counted as failed, its reason naming the cut fields.
     bool dicomExport(const QString &fileName);
     bool hl7Export(const QString &fileName);
     // The record file as it is stored, copied to fileName (no report values).
