@@ -7,6 +7,7 @@
 #include "stdtextexport.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
+#include "exportfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryFile>
+
+#include <sys/file.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -187,36 +190,16 @@ bool StdExport::insideFolder(const QString &folder, const QString &target)
 bool StdExport::writeWhole(const QString &target, const std::function<bool(const QString &)> &write,
                            QString *error)
 {
-    // A unique name beside the target, so the rename stays on one file system.
-    QString part;
-    {
-        QTemporaryFile tmp(target + QStringLiteral(".part-XXXXXX"));
-        tmp.setAutoRemove(false);
-        if (!tmp.open()) {
-            if (error)
-                *error = tmp.errorString();
-            return false;
-        }
-        part = tmp.fileName();
-    }
-    if (!write(part)) {
-        QFile::remove(part);
-        return false;
-    }
-    // rename() replaces the target in one step.
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(part);
-        return false;
-    }
-    return true;
+    return ExportFile::writeWhole(target, write, error);
 }
 
-StdExport::RecordCopy::RecordCopy(UxEcgFile *file)
-    : m_dir(QDir(QDir::tempPath()).filePath(QStringLiteral("veltrin-export-XXXXXX")))
+StdExport::RecordCopy::RecordCopy(UxEcgFile *file) : m_dir(ExportFile::temporaryFolderTemplate())
 {
-    if (!m_dir.isValid() || !file) {
+    // The folder's lock, held while this object lives, tells a later export
+    // that the folder is not a killed one's.
+    m_lock.setFileName(m_dir.filePath(ExportFile::temporaryLockName()));
+    if (!m_dir.isValid() || !file || !m_lock.open(QIODevice::WriteOnly)
+        || ::flock(m_lock.handle(), LOCK_EX | LOCK_NB) != 0) {
         m_error = StdExport::tr("保存心电临时文件失败！");
         return;
     }
@@ -268,6 +251,9 @@ bool StdExport::exec(const std::atomic<bool> *cancel)
         m_failures.append({arg.exportPath, reason});
         return fail(reason);
     }
+    // What a killed export left: its part files and its record copies.
+    ExportFile::removeExportLeftovers(arg.exportPath);
+    ExportFile::removeTemporaryLeftovers();
 
     if (arg.format.isEmpty()) {
         const QString target = base + QStringLiteral(".zelecg");
@@ -339,6 +325,7 @@ bool StdExport::textExport(const QString &fileName, int kind)
 {
     StdTextExport text;
     text.setEcgFile(m_file);
+    text.setRrInterval(m_diagnoseArg.RR);
     bool ok = false;
     switch (kind) {
     case FormatXml:
@@ -371,6 +358,7 @@ bool StdExport::hl7Export(const QString &fileName)
     const bool written = writeWhole(fileName, [&](const QString &part) {
         EcgToHl7 writer(QFile::encodeName(copy.path()).constData(), QFile::encodeName(part).constData());
         writer.setRrInterval(m_diagnoseArg.RR);
+        writer.setWorkFolder(QFile::encodeName(copy.folder()).constData());
         result = writer.start();
         return result.ok();
     }, &error);

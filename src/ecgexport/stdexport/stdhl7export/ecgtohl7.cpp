@@ -8,6 +8,7 @@
 #include "ecg_anasys.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -368,12 +369,20 @@ EcgToHl7::Result EcgToHl7::start()
     std::unique_ptr<QTemporaryDir> schemaDir;
     if (m_mtPath.empty() && m_dtPath.empty() && m_vocPath.empty()) {
         initHl7SchemaResource();
-        schemaDir = std::make_unique<QTemporaryDir>();
+        QString folder;
+        if (m_workFolder.empty()) {
+            schemaDir = std::make_unique<QTemporaryDir>();
+            folder = schemaDir->isValid() ? schemaDir->path() : QString();
+        } else {
+            folder = QDir(QFile::decodeName(m_workFolder.c_str())).filePath(QStringLiteral("hl7schema"));
+            if (!QDir().mkpath(folder))
+                folder.clear();
+        }
         std::string *targets[] = { &m_mtPath, &m_dtPath, &m_vocPath };
         const char *names[] = { "PORT_MT020001.xsd", "datatypes.xsd", "voc.xsd" };
         for (int i = 0; i < 3; ++i) {
-            const QString target = schemaDir->filePath(QLatin1String(names[i]));
-            if (!schemaDir->isValid() || !QFile::copy(QStringLiteral(":/hl7schema/") + QLatin1String(names[i]), target)) {
+            const QString target = QDir(folder).filePath(QLatin1String(names[i]));
+            if (folder.isEmpty() || !QFile::copy(QStringLiteral(":/hl7schema/") + QLatin1String(names[i]), target)) {
                 HL7_LOG(std::string("Cannot copy the schema ") + names[i]);
                 return fail(SchemaUnreadable, tr("HL7模板文件“%1”无法读取！").arg(QLatin1String(names[i])));
             }

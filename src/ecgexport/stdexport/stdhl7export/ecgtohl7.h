@@ -66,6 +66,10 @@ public:
     EcgToHl7(const char *ecgPath, const char *outputPath);
     virtual ~EcgToHl7();
 
+    // A folder of the caller's (locked and cleaned by it) for the copies of
+    // the compiled-in schemas; without one they go to a temporary folder of
+    // the writer's own.
+    void setWorkFolder(const char *folder) { m_workFolder = folder ? folder : ""; }
     // Sets each schema path that is not null.
     void setSchemaPath(const char *mtPath, const char *dtPath, const char *vocPath);
     // The report's RR interval in ms, which the record file does not keep;
@@ -153,6 +157,7 @@ private:
     std::string m_mtPath;
     std::string m_dtPath;
     std::string m_vocPath;
+    std::string m_workFolder;
     std::unique_ptr<SchemaMt> m_mt;
     std::unique_ptr<SchemaDtVoc> m_dtVoc;
     std::unique_ptr<UxEcgFile> m_record;
