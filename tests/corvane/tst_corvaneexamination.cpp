@@ -153,7 +153,7 @@ Hl7Check checkHl7(const QString &document, const QString &record)
     Hl7Check out;
     QProcess lint;
     lint.start(QStandardPaths::findExecutable(QStringLiteral("xmllint")),
-               { "--noout", "--schema", QStringLiteral(VELTRIN_BIN_DIR "/hl7schema/PORT_MT020001.xsd"), document });
+               { "--noout", "--schema", testDataPath(QStringLiteral("hl7-aecg-2003-12/schema/PORT_MT020001.xsd")), document });
     lint.waitForFinished(60000);
     out.readers = QString::fromUtf8(lint.readAllStandardError());
     if (lint.exitCode() != 0)
@@ -179,12 +179,15 @@ Hl7Check checkHl7(const QString &document, const QString &record)
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("subjectDemographicPerson"))
+        // The patient id is the trial subject's id, the name its person's.
+        if (xml.name() == QLatin1String("trialSubject"))
+            path = QStringLiteral("subject");
+        else if (path == QLatin1String("subject") && xml.name() == QLatin1String("id"))
+            out.patientId = xml.attributes().value(QStringLiteral("extension")).toString();
+        else if (xml.name() == QLatin1String("subjectDemographicPerson"))
             path = QStringLiteral("person");
         else if (path == QLatin1String("person") && xml.name() == QLatin1String("name"))
-            out.name = xml.readElementText();
-        else if (path == QLatin1String("person") && xml.name() == QLatin1String("patientID"))
-            out.patientId = xml.readElementText(), path.clear();
+            out.name = xml.readElementText(), path.clear();
         else if (xml.name() == QLatin1String("value")
                  && xml.attributes().value(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"), QStringLiteral("type"))
                         == QLatin1String("ST"))

@@ -203,9 +203,11 @@ void TstStdTextExport::values_data()
     QTest::addColumn<QString>("placeholder");
     QTest::addColumn<QString>("expected"); // with missingValue "m"
 
-    // RR is the report's, never worked out from the rate (60000 / 62 = 967).
-    QTest::newRow("rr of the report") << "rr" << 968.0 << "$rr" << "968";
-    QTest::newRow("no rr: hr 62") << "hr" << 62.0 << "$rr" << "m";
+    // RR is the report's; without one the rate's interval, rounded (60000 /
+    // 62 = 967.7), never cut.
+    QTest::newRow("rr of the report") << "rr" << 1001.0 << "$rr" << "1001";
+    QTest::newRow("no rr: hr 62") << "hr" << 62.0 << "$rr" << "968";
+    QTest::newRow("no rr: hr 0") << "hr" << 0.0 << "$rr" << "m";
     QTest::newRow("gender M") << "gender" << double('M') << "$gender" << "M";
     QTest::newRow("gender F") << "gender" << double('F') << "$gender" << "F";
     QTest::newRow("gender U") << "gender" << double('U') << "$gender" << "";

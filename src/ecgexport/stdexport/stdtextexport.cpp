@@ -290,8 +290,9 @@ QVector<QPair<QString, QString>> StdTextExport::placeholderValues(bool withWavef
     add("$myoelectricity", f.myoFilter > 0 ? number(f.myoFilter) : missingValue);
 
     add("$hr", number(m.hr));
-    // The report's RR: the record does not keep it.
-    add("$rr", m_rr > 0 ? number(m_rr) : missingValue);
+    // The report's RR (the record does not keep it); a report without one
+    // has the interval of its rate, rounded, as these files always had one.
+    add("$rr", m_rr > 0 ? number(m_rr) : m.hr > 0 ? number(qRound(60000.0 / m.hr)) : missingValue);
     add("$pr", number(m.pr));
     add("$qtc", number(m.qtc));
     add("$qt", number(m.qt));

@@ -41,8 +41,9 @@ public:
 
     // The facade whose record is written (not owned).
     void setEcgFile(UxEcgFile *file) { m_file = file; }
-    // The report's RR interval in ms, which the record does not keep; 0
-    // (the default) writes the missing value.
+    // The report's RR interval in ms, which the record does not keep; with
+    // 0 (the default) "rr" is 60000 / rate rounded, or the missing value
+    // without a rate.
     void setRrInterval(int ms) { m_rr = ms; }
 
     bool toIni(const QString &fileName);

@@ -796,7 +796,7 @@ void TstEcgToHl7::failures()
     QDir(dir.path()).mkdir(QStringLiteral("schema"));
     const QString schema = dir.filePath(QStringLiteral("schema/"));
     for (const char *name : { "PORT_MT020001.xsd", "datatypes.xsd", "voc.xsd" })
-        QVERIFY(QFile::copy(QStringLiteral(VELTRIN_BIN_DIR "/hl7schema/") + name, schema + name));
+        QVERIFY(QFile::copy(QStringLiteral(VELTRIN_HL7_TEMPLATE_DIR "/") + name, schema + name));
     QString mt = schema + "PORT_MT020001.xsd", dt = schema + "datatypes.xsd", voc = schema + "voc.xsd";
     auto rewrite = [](const QString &path, const QByteArray &from, const QByteArray &to) {
         QFile f(path);
