@@ -1027,7 +1027,10 @@ void TstCorvaneExamination::automaticAndListExport()
     QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 6);
     const QList<QByteArray> secondDicom = checkDicomExport(dir + "/" + base + ".dcm", recordPath);
     QCOMPARE(secondDicom.size(), 5);
-    QCOMPARE(secondDicom.mid(0, 3), firstDicom.mid(0, 3));     // updated in place
+    // Updated in place: the diagnosis changed, so a new instance of the
+    // same study and series.
+    QVERIFY(secondDicom.at(0) != firstDicom.at(0));
+    QCOMPARE(secondDicom.mid(1, 2), firstDicom.mid(1, 2));
     QCOMPARE(secondDicom.at(4), gb18030(QString(diagnosis).replace(QLatin1Char('\n'), QLatin1Char('\r'))));
     const Hl7Check diagnosed = checkHl7(dir + "/" + base + ".aECG", recordPath);
     QVERIFY2(!diagnosed.name.isEmpty(), qPrintable(diagnosed.readers));
