@@ -98,6 +98,7 @@ private slots:
     void everyFormatReadable_data();
     void everyFormatReadable();
     void killedExportLeftoversRemoved();
+    void dicomCutValuesNamed();
 
 private:
     // Opens the test record into file.
@@ -663,6 +664,8 @@ void TstStdExport::everyFormatReadable()
     DiagnoseInfo::fromRecordPatient(stored.patientInfo(), info);
     DiagnoseInfo::fromRecordMeasure(stored.measureInfo(), info);
     info.RR = 968;
+    info.DiagnosticDoctor = QStringLiteral("王医生");
+    info.Sign = QStringLiteral("sign-wang.png");   // a signed report
     const QString report = DiagnoseInfo::diagnoseInfoToJson(info);
 
     const StdExport::ExportFormat *f = StdExport::findFormat(format);
@@ -720,6 +723,8 @@ void TstStdExport::everyFormatReadable()
             QVERIFY2(findings.isEmpty(), qPrintable(findings.join('\n')));
             text = QString::fromUtf8(runReader(QStandardPaths::findExecutable("dcmdump"), { "+U8", path }));
             QVERIFY(text.contains(QStringLiteral("Northfield Clinic")));
+            // The signing doctor reads the study; an unsigned record has none.
+            QCOMPARE(text.contains(QStringLiteral("[王医生]")), !nan);
             if (!nan)
                 QVERIFY(text.contains(QStringLiteral("[968]")));
         } else if (format == "pdf") {
@@ -795,6 +800,33 @@ void TstStdExport::killedExportLeftoversRemoved()
     QCOMPARE(filesBelow(m_out), expected);
     QStringList copies = QDir(tmp).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(copies, QStringList({ "veltrin-export-Live01", "veltrin-export-New001" }));
+}
+
+// A value too long for its DICOM type is cut, never silently: the file is
+// written (and valid) and the run lists it with the cut fields.
+void TstStdExport::dicomCutValuesNamed()
+{
+    const QString record = m_outParent + QStringLiteral("/long.zelecg");
+    TestRecordOptions options;
+    options.patientId = QByteArray(200, '7');
+    QVERIFY(RecordBuilder::build(record, options));
+    UxEcgFile file;
+    QVERIFY(file.open(QFile::encodeName(record).constData()));
+    file.readAll();
+    StdExport e;
+    e.setEcgFile(&file);
+    QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("P"), exportInfoText(m_out, "dicom,json", {nameModeItem(2, "")})));
+    QVERIFY(e.setDiagnoseArg(QString()));
+    e.setEcgPath(record);
+    QVERIFY(!e.exec());
+    QCOMPARE(e.failures().size(), 1);
+    QCOMPARE(QFileInfo(e.failures().at(0).fileName).suffix(), QStringLiteral("dcm"));
+    QCOMPARE(e.failures().at(0).reason, StdExport::tr("DICOM 文件已写入，但以下字段过长，已截断：%1").arg("PatientID"));
+    const QString dicom = e.failures().at(0).fileName;
+    QVERIFY(QFileInfo::exists(dicom));
+    const QStringList findings = dciodvfyFindings(QStandardPaths::findExecutable("dciodvfy"), dicom);
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join('\n')));
+    QVERIFY(runReader(QStandardPaths::findExecutable("dcmdump"), { dicom }).contains("[" + QByteArray(64, '7') + "]"));
 }
 
 VELTRIN_TEST_MAIN(TstStdExport)
