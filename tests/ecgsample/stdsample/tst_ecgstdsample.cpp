@@ -1089,6 +1089,7 @@ void TstEcgStdSample::deviceLostMidRecordingLeavesNoRecord()
     QSignalSpy stopped(page.get(), &EcgStdSample::sigEcgSampleStop);
     QSignalSpy added(page.get(), &EcgStdSample::sigAddEcgFile);
     auto *sample = part<QToolButton>(page.get(), "ptbtn_sample");
+    const int logged = operationLogLines(m_app->path()).size();
     sample->click();
     QVERIFY(EcgStdFile::instance()->isSaving());
     const QString temp = EcgStdFile::instance()->tempPath();
@@ -1096,7 +1097,10 @@ void TstEcgStdSample::deviceLostMidRecordingLeavesNoRecord()
 
     device->unplug();
     QTRY_COMPARE(boxes().size(), 1);
-    QCOMPARE(boxes().first().text, EcgStdSample::dataErrorMessage(KindZelDaq));
+    // The box says first that the recording was discarded, then why.
+    QCOMPARE(boxes().first().text, EcgStdSample::recordingLostMessage(KindZelDaq));
+    QVERIFY(boxes().first().text.contains(QStringLiteral("本次采集的数据已丢弃")));
+    QVERIFY(boxes().first().text.contains(EcgStdSample::dataErrorMessage(KindZelDaq).mid(6)));
     QCOMPARE(part<QLabel>(page.get(), "plabel_status_hint")->toolTip(), QStringLiteral("接收ZEL采集盒数据异常！"));
     QVERIFY(!EcgStdFile::instance()->isSaving());
     QCOMPARE(stopped.count(), 1);
@@ -1104,6 +1108,10 @@ void TstEcgStdSample::deviceLostMidRecordingLeavesNoRecord()
     QCOMPARE(sample->text(), QStringLiteral("采集"));
     QVERIFY(!QFile::exists(temp));
     QVERIFY(!QDir(saveDir()).exists() || QDir(saveDir()).isEmpty());
+    // The log tells the failure, and no stop that the user did not make.
+    const QStringList log = operationLogLines(m_app->path()).mid(logged);
+    QVERIFY(log.contains("【常规心电采集】采集心电图数据：失败"));
+    QVERIFY(!log.contains("【常规心电采集】停止采集心电图数据：成功"));
 }
 
 void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError_data()
@@ -1119,7 +1127,8 @@ void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError_data()
 
 // Nothing counts a recording down while no data arrive: without a report it
 // would wait at its full time for ever. It ends with the device error, as a
-// device lost mid-recording does, and leaves no record behind.
+// device lost mid-recording does, and leaves no record behind. A device that
+// is known to be lost (its error shown) refuses the start and says so.
 void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError()
 {
     QFETCH(QString, device);
@@ -1169,14 +1178,23 @@ void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError()
     QSignalSpy added(&page, &EcgStdSample::sigAddEcgFile);
     auto *sample = part<QToolButton>(&page, "ptbtn_sample");
     sample->click();
+    if (boxesBefore > 0) {
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!EcgStdFile::instance()->isSaving());
+        QCOMPARE(boxes().size(), boxesBefore + 1);
+        QCOMPARE(boxes().last().text, QStringLiteral("采集设备未连接，无法开始采集！"));
+        QVERIFY(operationLogLines(m_app->path()).contains("【常规心电采集】开始采集心电图数据：失败"));
+        QCOMPARE(sample->text(), QStringLiteral("采集"));
+        return;
+    }
     QCOMPARE(started.count(), 1);
     QVERIFY(EcgStdFile::instance()->isSaving());
     const QString temp = EcgStdFile::instance()->tempPath();
 
     QTRY_VERIFY_WITH_TIMEOUT(!EcgStdFile::instance()->isSaving(), 10000);
-    // The device error, told now unless it was on the screen already.
-    QTRY_VERIFY(boxes().size() > boxesBefore || boxesBefore > 0);
-    QTRY_COMPARE(boxes().last().text, EcgStdSample::dataErrorMessage(KindZelDaq));
+    // The device error, with the word that the recording was discarded.
+    QTRY_VERIFY(boxes().size() > boxesBefore);
+    QTRY_COMPARE(boxes().last().text, EcgStdSample::recordingLostMessage(KindZelDaq));
     QCOMPARE(part<QLabel>(&page, "plabel_status_hint")->toolTip(), QStringLiteral("接收ZEL采集盒数据异常！"));
     QCOMPARE(stopped.count(), 1);
     QCOMPARE(added.count(), 0);
@@ -1415,7 +1433,8 @@ void TstEcgStdSample::preSampleButtonByDevice_data()
     QTest::addColumn<QString>("text");     // empty: hidden
     QTest::addColumn<QString>("logged");
     QTest::newRow("Zel series") << 3 << "预采集" << "【常规心电采集】ZEL系列心电图机预采样完成：成功";
-    QTest::newRow("Wi-Fi box") << 4 << "连接" << "【常规心电采集】WIFI采集盒连接完成：成功";
+    // No box answers: the connection failed, and the log says so.
+    QTest::newRow("Wi-Fi box") << 4 << "连接" << "【常规心电采集】连接WIFI采集盒：失败";
     QTest::newRow("Zel box") << 5 << QString() << QString();
 }
 
