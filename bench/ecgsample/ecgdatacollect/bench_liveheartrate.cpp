@@ -168,11 +168,14 @@ int main(int argc, char *argv[])
     int seconds = 60;
     bool wholeLoop = false;
     bool trace = false;
+    bool clearFilters = false;
     int reconnectAt = -1;
     for (int i = 3; i < argc; ++i) {
         const QByteArray a = argv[i];
         if (a == "--whole-loop")
             wholeLoop = true;
+        else if (a == "--clear-filters")
+            clearFilters = true;
         else if (a == "--trace")
             trace = true;
         else if (a == "--reconnect" && i + 1 < argc)
@@ -240,6 +243,11 @@ int main(int argc, char *argv[])
         }
         if (away && now >= reconnectAt * 1000 + 3000) {
             collect->release();
+            if (clearFilters) {
+                // As the page does when it opens the device again.
+                for (qint16 lead = 0; lead < 14; ++lead)
+                    EcgFilter::clearLead(lead);
+            }
             device = std::make_unique<Device>();
             if (!startDevice(kind, &source, collect, device.get(), netPort)) {
                 std::fprintf(stderr, "the device did not come back\n");

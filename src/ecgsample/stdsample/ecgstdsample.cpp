@@ -445,6 +445,8 @@ void EcgStdSample::preSample()
         ui->ptbtn_pre_sample->setEnabled(false);
         UX_DIAG() << "ZEL系列心电图机预采集开始，请等待……";
         collect->release();
+        // A new stream: the filters start afresh (see reconnectDevice).
+        ecgFilterInit();
         collect->init(KindZelSeries);
         QTimer::singleShot(UxClock::delay(UxClock::ZelSeriesPreSample), this, &EcgStdSample::preSampleFinished);
     } else if (m_deviceKind == KindWifiDaq) {
@@ -852,6 +854,11 @@ void EcgStdSample::reconnectDevice()
             return;
     }
     EcgDataCollect::instance()->release();
+    // The filters still hold the lost signal's last seconds (their delay):
+    // joined to the new signal they make a step that the beat detector, just
+    // restarted, takes for beats (a rate of 100 and more that no beat gave).
+    // The new signal starts them afresh, as the first start does.
+    ecgFilterInit();
     m_deviceReopened = openDevice();
     m_recordMark = sweep->deviceRecordCount();
     m_silentTicks = 0;

@@ -1355,6 +1355,11 @@ void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
     QVERIFY(notice->text().isEmpty());
     QTRY_VERIFY(anythingDrawn(sweep->cellLayer()));
     QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, 15000);
+    // The first rate of the device that came back is the source's: no value
+    // made of the lost signal's tail joined to the new one.
+    const double sourceRate = 60000.0 * m_source.beats().size() / m_source.sampleCount();
+    const int shown = shownRate(*page).first.toInt();
+    QVERIFY2(qAbs(shown - sourceRate) <= 5, qPrintable(QStringLiteral("%1 for %2").arg(shown).arg(sourceRate)));
     QCOMPARE(boxes().size(), 1);
     m_clock.setDelay(UxClock::DeviceReconnect, UxClock::defaultDelayMs(UxClock::DeviceReconnect));
 }
