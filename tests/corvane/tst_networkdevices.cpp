@@ -412,6 +412,12 @@ void TstNetworkDevices::wifiBoxAtTheMachinesOwnAddress()
     QVERIFY(!EcgStdFile::instance()->isSaving());
     QCOMPARE(boxTexts(), QStringList{ QStringLiteral("采集设备未连接，无法开始采集！") });
     UxHintWindow::instance()->clearTestRecords();
+    // Its silence before "连接" is no loss: no error box, still grey.
+    auto *driver = static_cast<EcgStreamDriver *>(collect->driver(KindWifiDaq));
+    driver->watchdog()->setCheckInterval(50);
+    QTest::qWait(600);
+    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    QCOMPARE(statusColour(page), QStringLiteral("#8c8c8c"));
 
     // "连接": the box streams to the chosen address, and only then is the
     // connection shown and logged.
@@ -431,7 +437,6 @@ void TstNetworkDevices::wifiBoxAtTheMachinesOwnAddress()
     QTRY_VERIFY_WITH_TIMEOUT(sweep->deviceRecordCount() > before + 500, recordingTimeoutMs);
     record->click();
     QVERIFY(EcgStdFile::instance()->isSaving());
-    auto *driver = static_cast<EcgStreamDriver *>(collect->driver(KindWifiDaq));
     driver->watchdog()->setCheckInterval(100);
     box.reset();
     QTRY_VERIFY_WITH_TIMEOUT(!EcgStdFile::instance()->isSaving(), 10000);

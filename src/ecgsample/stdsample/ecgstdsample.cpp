@@ -783,6 +783,10 @@ void EcgStdSample::dataErrorProcess()
 {
     if (!isEcgDeviceKind(m_deviceKind))
         return;
+    // A Wi-Fi box that has not answered yet is silent because nobody asked
+    // it (or "连接" has said that it failed): its silence is no loss.
+    if (m_boxAwaited && !EcgStdFile::instance()->isSaving())
+        return;
     // A recording cannot go on across a device failure: it ends (the writer
     // drops the unfinished record), and the box says it was discarded.
     if (EcgStdFile::instance()->isSaving()) {
