@@ -32,7 +32,9 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QTranslator>
@@ -63,7 +65,23 @@ const QList<UxHintRecord> &boxes()
     return UxHintWindow::instance()->testRecords();
 }
 
-// Chooses a device of the kind on the page: network kinds at 127.0.0.1:9100
+// A port of 127.0.0.1 that no one holds (TCP and UDP), where a network
+// device of these tests is never found: a fixed one may be another program's.
+int unusedNetPort()
+{
+    static const int port = [] {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            QTcpServer tcp;
+            QUdpSocket udp;
+            if (tcp.listen(QHostAddress::LocalHost, 0) && udp.bind(QHostAddress::LocalHost, tcp.serverPort()))
+                return int(tcp.serverPort());
+        }
+        return 0;
+    }();
+    return port;
+}
+
+// Chooses a device of the kind on the page: network kinds at 127.0.0.1 on an unused port
 // with their own link type unless netType says otherwise, serial kinds on
 // port at 115200 baud.
 void selectDevice(EcgStdSample &page, int kind, const QString &port, int stopBits = 0, int parity = 0,
@@ -72,10 +90,10 @@ void selectDevice(EcgStdSample &page, int kind, const QString &port, int stopBit
     const int type = netType < 0 ? kind : netType;
     switch (kind) {
     case KindOrvoNet:
-        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), 9100, type);
+        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), unusedNetPort(), type);
         break;
     case KindWifiDaq:
-        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9100, type);
+        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), unusedNetPort(), type);
         break;
     case KindEcgDaq:
         page.setEcgDaqDevice(port, 115200, 8, stopBits, parity, 0);
@@ -836,8 +854,9 @@ void TstEcgStdSample::connectionDescription_data()
     QTest::newRow("serial, defaults") << 2 << 0 << 0
                                       << "    连接类型: /dev/ttyS3<br>    波特率: 115200<br>    数据位: 8<br>"
                                          "    停止位: 1<br>    校验位: NONE<br>";
-    QTest::newRow("Orvo") << 1 << 0 << 0 << "    连接类型: TCP<br>    主机: 127.0.0.1<br>    端口: 9100<br>";
-    QTest::newRow("Wi-Fi box") << 4 << 0 << 0 << "    连接类型: UDP<br>    主机: 127.0.0.1<br>    端口: 9100<br>";
+    const QString port = QString::number(unusedNetPort());
+    QTest::newRow("Orvo") << 1 << 0 << 0 << "    连接类型: TCP<br>    主机: 127.0.0.1<br>    端口: " + port + "<br>";
+    QTest::newRow("Wi-Fi box") << 4 << 0 << 0 << "    连接类型: UDP<br>    主机: 127.0.0.1<br>    端口: " + port + "<br>";
     QTest::newRow("none") << 0 << 0 << 0 << "unchanged";
 }
 
