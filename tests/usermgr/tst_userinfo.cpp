@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -33,6 +34,8 @@ private slots:
     void signatureChecks_data();
     void signatureChecks();
     void cancelRemovesNewCopyOnly();
+    void typedCharactersFollowTheRule_data();
+    void typedCharactersFollowTheRule();
 
 private:
     UserInfo *newForm();
@@ -104,8 +107,8 @@ void TstUserInfo::validationOrder_data()
     QTest::addColumn<bool>("noHospitals");
     QTest::addColumn<QString>("message"); // empty: saved
 
-    const QString loginRule = QStringLiteral("登录名不符合要求！\n    6~16位字符（字母、数字），区分大小写");
-    const QString passwordRule = QStringLiteral("密码不符合要求！\n    6~64位字符（字母、数字），区分大小写");
+    const QString loginRule = QStringLiteral("登录名不符合要求！\n    6~16位字符（字母、数字、“.”、“-”），区分大小写");
+    const QString passwordRule = QStringLiteral("密码不符合要求！\n    6~64位字符（字母、数字、“.”、“-”），区分大小写");
     QTest::newRow("everything empty") << "" << "" << "" << true << "请输入登录名！";
     QTest::newRow("login of 5") << "doct1" << "" << "" << true << loginRule;
     QTest::newRow("login of 6, no password") << "doctor" << "" << "" << true << "请输入密码！";
@@ -265,6 +268,40 @@ void TstUserInfo::signatureChecks()
         QVERIFY(form->signPath().isEmpty());
     }
     delete form;
+}
+
+void TstUserInfo::typedCharactersFollowTheRule_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("explained");
+
+    QTest::newRow("dot and dash taken") << "pledit_username" << "dr.li-2" << "dr.li-2" << false;
+    QTest::newRow("underscore refused") << "pledit_username" << "dr_li" << "drli" << true;
+    QTest::newRow("leading dot refused") << "pledit_username" << ".li" << "li" << true;
+    QTest::newRow("password underscore") << "pledit_password" << "pass_12" << "pass12" << true;
+    QTest::newRow("login of 16, one more") << "pledit_username" << "abcdefghijklmnopq" << "abcdefghijklmnop" << false;
+}
+
+// The form's rule text says what the fields take, and a refused character
+// is explained where it was typed, never dropped without a word.
+void TstUserInfo::typedCharactersFollowTheRule()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(bool, explained);
+
+    std::unique_ptr<UserInfo> form(newForm());
+    form->show();
+    QVERIFY(part<QLineEdit>(form.get(), "pledit_username")->placeholderText().contains(QStringLiteral("“.”、“-”")));
+    QToolTip::hideText();
+    QLineEdit *edit = part<QLineEdit>(form.get(), field.toLatin1().constData());
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), kept);
+    QCOMPARE(QToolTip::isVisible() && QToolTip::text() == UserInfo::characterRuleText(), explained);
+    QToolTip::hideText();
 }
 
 void TstUserInfo::cancelRemovesNewCopyOnly()

@@ -155,6 +155,8 @@ void TstUserMgr::addThroughFormLogsOutcome_data()
     QTest::newRow("new user") << "nurse02" << "【用户管理】新增用户信息“nurse02 赵护士”：成功" << QStringList();
     QTest::newRow("login name in use") << "doctor1" << "【用户管理】新增用户信息“doctor1 赵护士”：失败"
                                     << QStringList{ "用户“doctor1”已经存在！" };
+    QTest::newRow("reserved login name") << "superadmin" << "【用户管理】新增用户信息“superadmin 赵护士”：失败"
+                                         << QStringList{ "“superadmin”是系统保留的登录名，请换一个！" };
 }
 
 void TstUserMgr::addThroughFormLogsOutcome()

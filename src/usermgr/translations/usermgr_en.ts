@@ -100,12 +100,12 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>6~16位字符（字母、数字），区分大小写</source>
-        <translation>6 to 16 characters (letters, digits), case-sensitive</translation>
+        <source>6~16位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 to 16 characters (letters, digits, &quot;.&quot;, &quot;-&quot;), case-sensitive</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6 to 64 characters (letters, digits), case-sensitive</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 to 64 characters (letters, digits, &quot;.&quot;, &quot;-&quot;), case-sensitive</translation>
     </message>
     <message>
         <source>显示密码</source>
@@ -202,6 +202,14 @@
     <message>
         <source>上传图片大小</source>
         <translation>Chosen image size</translation>
+    </message>
+    <message>
+        <source>只能输入字母、数字、“.”和“-”，且以字母或数字开头</source>
+        <translation>Only letters, digits, &quot;.&quot; and &quot;-&quot; are taken, starting with a letter or digit</translation>
+    </message>
+    <message>
+        <source>该登录名为系统保留，请换一个</source>
+        <translation>This login name is reserved for the system; please choose another</translation>
     </message>
 </context>
 <context>
@@ -374,6 +382,10 @@
         <source>用户信息修改失败！</source>
         <translation>: the user could not be updated!</translation>
     </message>
+    <message>
+        <source>是系统保留的登录名，请换一个！</source>
+        <translation> is a login name reserved for the system; please choose another!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrThread</name>
@@ -461,8 +473,8 @@
         <translation>    %1</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6 to 64 characters (letters, digits), case-sensitive</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 to 64 characters (letters, digits, &quot;.&quot;, &quot;-&quot;), case-sensitive</translation>
     </message>
     <message>
         <source>密码修改失败！</source>

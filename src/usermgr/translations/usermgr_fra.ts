@@ -100,12 +100,12 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>6~16位字符（字母、数字），区分大小写</source>
-        <translation>6 à 16 caractères (lettres, chiffres), sensible à la casse</translation>
+        <source>6~16位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 à 16 caractères (lettres, chiffres, ".", "-"), sensible à la casse</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6 à 64 caractères (lettres, chiffres), sensible à la casse</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 à 64 caractères (lettres, chiffres, ".", "-"), sensible à la casse</translation>
     </message>
     <message>
         <source>显示密码</source>
@@ -202,6 +202,14 @@
     <message>
         <source>上传图片大小</source>
         <translation>Taille choisie</translation>
+    </message>
+    <message>
+        <source>只能输入字母、数字、“.”和“-”，且以字母或数字开头</source>
+        <translation>Seuls les lettres, les chiffres, "." et "-" sont acceptés, en commençant par une lettre ou un chiffre</translation>
+    </message>
+    <message>
+        <source>该登录名为系统保留，请换一个</source>
+        <translation>Cet identifiant est réservé au système; veuillez en choisir un autre</translation>
     </message>
 </context>
 <context>
@@ -374,6 +382,10 @@
         <source>用户信息修改失败！</source>
         <translation>: impossible de modifier l'utilisateur!</translation>
     </message>
+    <message>
+        <source>是系统保留的登录名，请换一个！</source>
+        <translation> est un identifiant réservé au système; veuillez en choisir un autre!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrThread</name>
@@ -461,8 +473,8 @@
         <translation>    %1</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6 à 64 caractères (lettres, chiffres), sensible à la casse</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 à 64 caractères (lettres, chiffres, ".", "-"), sensible à la casse</translation>
     </message>
     <message>
         <source>密码修改失败！</source>

@@ -100,12 +100,12 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>6~16位字符（字母、数字），区分大小写</source>
-        <translation>Da 6 a 16 caratteri (lettere, cifre), distingue maiuscole e minuscole</translation>
+        <source>6~16位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>Da 6 a 16 caratteri (lettere, cifre, ".", "-"), distingue maiuscole e minuscole</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>Da 6 a 64 caratteri (lettere, cifre), distingue maiuscole e minuscole</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>Da 6 a 64 caratteri (lettere, cifre, ".", "-"), distingue maiuscole e minuscole</translation>
     </message>
     <message>
         <source>显示密码</source>
@@ -202,6 +202,14 @@
     <message>
         <source>上传图片大小</source>
         <translation>Dimensioni scelte</translation>
+    </message>
+    <message>
+        <source>只能输入字母、数字、“.”和“-”，且以字母或数字开头</source>
+        <translation>Sono ammessi solo lettere, cifre, "." e "-", iniziando con una lettera o una cifra</translation>
+    </message>
+    <message>
+        <source>该登录名为系统保留，请换一个</source>
+        <translation>Questo nome di accesso è riservato al sistema; sceglierne un altro</translation>
     </message>
 </context>
 <context>
@@ -374,6 +382,10 @@
         <source>用户信息修改失败！</source>
         <translation>: impossibile aggiornare l'utente!</translation>
     </message>
+    <message>
+        <source>是系统保留的登录名，请换一个！</source>
+        <translation> è un nome di accesso riservato al sistema; sceglierne un altro!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrThread</name>
@@ -461,8 +473,8 @@
         <translation>    %1</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>Da 6 a 64 caratteri (lettere, cifre), distingue maiuscole e minuscole</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>Da 6 a 64 caratteri (lettere, cifre, ".", "-"), distingue maiuscole e minuscole</translation>
     </message>
     <message>
         <source>密码修改失败！</source>

@@ -100,12 +100,12 @@
         <translation>Anulează</translation>
     </message>
     <message>
-        <source>6~16位字符（字母、数字），区分大小写</source>
-        <translation>6-16 caractere (litere, cifre), se disting majusculele</translation>
+        <source>6~16位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6-16 caractere (litere, cifre, ".", "-"), se disting majusculele</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6-64 caractere (litere, cifre), se disting majusculele</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6-64 caractere (litere, cifre, ".", "-"), se disting majusculele</translation>
     </message>
     <message>
         <source>显示密码</source>
@@ -202,6 +202,14 @@
     <message>
         <source>上传图片大小</source>
         <translation>Dimensiune aleasă</translation>
+    </message>
+    <message>
+        <source>只能输入字母、数字、“.”和“-”，且以字母或数字开头</source>
+        <translation>Sunt acceptate doar litere, cifre, "." și "-", începând cu o literă sau o cifră</translation>
+    </message>
+    <message>
+        <source>该登录名为系统保留，请换一个</source>
+        <translation>Acest nume de autentificare este rezervat sistemului; alegeți altul</translation>
     </message>
 </context>
 <context>
@@ -374,6 +382,10 @@
         <source>用户信息修改失败！</source>
         <translation>: utilizatorul nu a putut fi actualizat!</translation>
     </message>
+    <message>
+        <source>是系统保留的登录名，请换一个！</source>
+        <translation> este un nume de autentificare rezervat sistemului; alegeți altul!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrThread</name>
@@ -461,8 +473,8 @@
         <translation>    %1</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6-64 caractere (litere, cifre), se disting majusculele</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6-64 caractere (litere, cifre, ".", "-"), se disting majusculele</translation>
     </message>
     <message>
         <source>密码修改失败！</source>

@@ -234,7 +234,7 @@ void UserMgr::addUserInfo(const uxuserst::userInfo_t &record)
         // A refused record leaves the form open with what was typed; a login
         // name in use is marked there.
         if (result != 0 && form)
-            form->rejectSave(result == 1);
+            form->rejectSave(result == 1, result == 2);
     }
     UxLog4Qt::instance()->action(tr("【用户管理】") + action + userMgrQuoted(label), ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }
