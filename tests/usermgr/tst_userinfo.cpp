@@ -3,6 +3,7 @@
 #include "userpassword.h"
 #include "usermgrwindowtestenv.h"
 #include "uxdialogprovider.h"
+#include "uxmessagebox.h"
 #include "widgettest.h"
 
 #include <QComboBox>
@@ -34,6 +35,7 @@ private slots:
     void signatureChecks_data();
     void signatureChecks();
     void cancelRemovesNewCopyOnly();
+    void freshInstallationNamesEveryList();
     void typedCharactersFollowTheRule_data();
     void typedCharactersFollowTheRule();
 
@@ -115,7 +117,9 @@ void TstUserInfo::validationOrder_data()
     QTest::newRow("password of 5") << "doctor" << "pass1" << "" << true << passwordRule;
     QTest::newRow("password of 6, no name") << "doctor" << "pass12" << "" << true << "请输入姓名！";
     QTest::newRow("blank name") << "doctor" << "pass12" << "   " << false << "请输入姓名！";
-    QTest::newRow("no hospital list") << "doctor" << "pass12" << "王医生" << true << "请手动配置用户位置信息！";
+    // The message names each field with nothing to choose, and where its list is made.
+    QTest::newRow("no hospital list") << "doctor" << "pass12" << "王医生" << true
+                                      << "请手动配置用户位置信息！\n    院区\n请用旁边的“编辑”按钮添加列表项，再选择。";
     QTest::newRow("complete") << "doctor" << "pass12" << "王医生" << false << "";
 }
 
@@ -268,6 +272,26 @@ void TstUserInfo::signatureChecks()
         QVERIFY(form->signPath().isEmpty());
     }
     delete form;
+}
+
+// A new installation has empty 院区, 部门 and 科室 lists: the refusal names
+// all three.
+void TstUserInfo::freshInstallationNamesEveryList()
+{
+    QMap<QString, QStringList> lists;
+    lists.insert(EcgSession::userHospitalKey(), {});
+    lists.insert(EcgSession::userSectionKey(), {});
+    lists.insert(EcgSession::userDepartmentKey(), {});
+    QVERIFY(EcgSession::instance()->updateSession(lists));
+    UserInfo *form = newForm();
+    part<QLineEdit>(form, "pledit_username")->setText(QStringLiteral("doctor"));
+    part<QLineEdit>(form, "pledit_password")->setText(QStringLiteral("pass12"));
+    part<QLineEdit>(form, "pledit_name")->setText(QStringLiteral("王医生"));
+    QVERIFY(!save(form, nullptr));
+    QCOMPARE(UserMgrWindowTestEnv::boxTexts(),
+             QStringList{ QStringLiteral("请手动配置用户位置信息！\n    院区\n    部门\n    科室\n"
+                                         "请用旁边的“编辑”按钮添加列表项，再选择。") });
+    QCOMPARE(UxHintWindow::instance()->testRecords().first().iconType, int(UxMessageBox::Warning));
 }
 
 void TstUserInfo::typedCharactersFollowTheRule_data()

@@ -211,6 +211,10 @@
         <source>该登录名为系统保留，请换一个</source>
         <translation>Това потребителско име е запазено за системата; изберете друго</translation>
     </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Добавете записи в списъка с бутона "Редактирай" до него и после изберете един.</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

@@ -211,6 +211,10 @@
         <source>该登录名为系统保留，请换一个</source>
         <translation>Dieser Anmeldename ist für das System reserviert; bitte wählen Sie einen anderen</translation>
     </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Fügen Sie der Liste mit der Schaltfläche "Ändern" daneben Einträge hinzu und wählen Sie dann einen aus.</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

@@ -211,6 +211,10 @@
         <source>该登录名为系统保留，请换一个</source>
         <translation>This login name is reserved for the system; please choose another</translation>
     </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Add entries to the list with the &quot;Edit&quot; button beside it, then choose one.</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

@@ -211,6 +211,10 @@
         <source>该登录名为系统保留，请换一个</source>
         <translation>Este nombre de inicio de sesión está reservado para el sistema; elija otro</translation>
     </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Añada entradas a la lista con el botón "Editar" que hay al lado y luego elija una.</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

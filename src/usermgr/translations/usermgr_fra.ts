@@ -211,6 +211,10 @@
         <source>该登录名为系统保留，请换一个</source>
         <translation>Cet identifiant est réservé au système; veuillez en choisir un autre</translation>
     </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Ajoutez des entrées à la liste avec le bouton "Modifier" à côté, puis choisissez-en une.</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

@@ -211,6 +211,10 @@
         <source>该登录名为系统保留，请换一个</source>
         <translation>Questo nome di accesso è riservato al sistema; sceglierne un altro</translation>
     </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Aggiungere voci all'elenco con il pulsante "Modifica" accanto, poi sceglierne una.</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

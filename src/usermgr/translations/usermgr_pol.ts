@@ -211,6 +211,10 @@
         <source>该登录名为系统保留，请换一个</source>
         <translation>Ten login jest zarezerwowany dla systemu; wybierz inny</translation>
     </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Dodaj pozycje do listy przyciskiem "Edytuj" obok, a następnie wybierz jedną.</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

@@ -211,6 +211,10 @@
         <source>该登录名为系统保留，请换一个</source>
         <translation>Este nome de início de sessão está reservado ao sistema; escolha outro</translation>
     </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Adicione entradas à lista com o botão "Editar" ao lado e depois escolha uma.</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

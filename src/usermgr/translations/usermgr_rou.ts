@@ -211,6 +211,10 @@
         <source>该登录名为系统保留，请换一个</source>
         <translation>Acest nume de autentificare este rezervat sistemului; alegeți altul</translation>
     </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Adăugați intrări în listă cu butonul "Editare" de alături, apoi alegeți una.</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

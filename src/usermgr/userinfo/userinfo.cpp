@@ -309,8 +309,18 @@ void UserInfo::saveUserInfo()
         showWarning(tr("请输入姓名！"));
         return;
     }
-    if (r.hospital.isEmpty() || r.section.isEmpty() || r.department.isEmpty()) {
-        showWarning(tr("请手动配置用户位置信息！"));
+    // A new installation's lists are empty: the message names each field
+    // that has nothing to choose, and where its list is made.
+    QStringList missing;
+    const QList<QPair<const QString *, QLabel *>> places = {
+        { &r.hospital, ui->label_04 }, { &r.section, ui->label_05 }, { &r.department, ui->label_06 } };
+    for (const auto &place : places) {
+        if (place.first->isEmpty())
+            missing << QStringLiteral("    ") + place.second->text();
+    }
+    if (!missing.isEmpty()) {
+        showWarning(tr("请手动配置用户位置信息！") + QLatin1Char('\n') + missing.join(QLatin1Char('\n'))
+                    + QLatin1Char('\n') + tr("请用旁边的“编辑”按钮添加列表项，再选择。"));
         return;
     }
     const QString unset = tr("请选择");
