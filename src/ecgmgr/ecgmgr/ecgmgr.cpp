@@ -293,7 +293,7 @@ void EcgMgr::warningBox(const QString &title, const QString &text)
 
 bool EcgMgr::confirmBox(const QString &title, const QString &text)
 {
-    return UxHintWindow::instance()->messageBox(QString(), title, text, UxMessageBox::Information,
+    return UxHintWindow::instance()->messageBox(QString(), title, text, UxMessageBox::Question,
                                                 UxMessageBox::Ok | UxMessageBox::Cancel)
            != 0;
 }
@@ -516,9 +516,9 @@ void EcgMgr::startProcess(const QString &waitText)
 
 void EcgMgr::importEcgReport()
 {
+    // The two sentences start at one margin, whatever their language.
     const QString text = QStringLiteral("\n") + tr("您确定手动导入心电图报告？") + QStringLiteral("\n\n")
-                         + QStringLiteral("        ") + tr("心电报告超过 1000 份时，比较耗时。")
-                         + QStringLiteral("\n\n");
+                         + tr("心电报告超过 1000 份时，比较耗时。") + QStringLiteral("\n\n");
     if (!confirmBox(windowTitle(), text))
         return;
     const QString dir = UxDialogProvider::instance()->existingDirectory(this, tr("选择导入心电报告的目录"), QString(),

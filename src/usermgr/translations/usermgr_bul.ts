@@ -278,6 +278,10 @@
         <source>【用户管理】</source>
         <translation>[Управление на потребители] </translation>
     </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Данните на потребителя "%1" са запазени!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrList</name>

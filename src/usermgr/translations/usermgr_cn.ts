@@ -278,6 +278,10 @@
         <source>【用户管理】</source>
         <translation>【用户管理】</translation>
     </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>用户“%1”的信息已保存！</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrList</name>

@@ -278,6 +278,10 @@
         <source>【用户管理】</source>
         <translation>[Upravljanje korisnicima] </translation>
     </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Podaci korisnika "%1" spremljeni su!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrList</name>

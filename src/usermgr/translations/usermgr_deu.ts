@@ -278,6 +278,10 @@
         <source>【用户管理】</source>
         <translation>[Benutzerverwaltung] </translation>
     </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Die Daten des Benutzers "%1" wurden gespeichert!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrList</name>

@@ -278,6 +278,10 @@
         <source>【用户管理】</source>
         <translation>[User management] </translation>
     </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>The information of user &quot;%1&quot; was saved!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrList</name>

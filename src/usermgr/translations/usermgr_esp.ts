@@ -278,6 +278,10 @@
         <source>【用户管理】</source>
         <translation>[Gestión de usuarios] </translation>
     </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Se guardó la información del usuario "%1"!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrList</name>

@@ -278,6 +278,10 @@
         <source>【用户管理】</source>
         <translation>[Gestion des utilisateurs] </translation>
     </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Les informations de l'utilisateur "%1" ont été enregistrées!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrList</name>

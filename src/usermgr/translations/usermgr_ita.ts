@@ -278,6 +278,10 @@
         <source>【用户管理】</source>
         <translation>[Gestione utenti] </translation>
     </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Le informazioni dell'utente "%1" sono state salvate!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrList</name>

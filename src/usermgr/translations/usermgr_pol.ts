@@ -278,6 +278,10 @@
         <source>【用户管理】</source>
         <translation>[Zarządzanie użytkownikami] </translation>
     </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Dane użytkownika "%1" zostały zapisane!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrList</name>

@@ -278,6 +278,10 @@
         <source>【用户管理】</source>
         <translation>[Gerenciamento de usuários] </translation>
     </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>As informações do utilizador "%1" foram guardadas!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrList</name>

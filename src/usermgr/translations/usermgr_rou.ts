@@ -278,6 +278,10 @@
         <source>【用户管理】</source>
         <translation>[Gestionare utilizatori] </translation>
     </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Informațiile utilizatorului "%1" au fost salvate!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrList</name>

@@ -278,6 +278,10 @@
         <source>【用户管理】</source>
         <translation>[Управление пользователями] </translation>
     </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Данные пользователя "%1" сохранены!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrList</name>

@@ -278,6 +278,10 @@
         <source>【用户管理】</source>
         <translation>[Kullanıcı yönetimi] </translation>
     </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>"%1" kullanıcısının bilgileri kaydedildi!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrList</name>

@@ -383,7 +383,7 @@ void UserMgrList::showWarning(const QString &text)
 
 bool UserMgrList::askQuestion(const QString &text)
 {
-    return UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Information,
+    return UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Question,
                                                 UxMessageBox::Ok | UxMessageBox::Cancel) != 0;
 }
 

@@ -11,6 +11,7 @@
 #include "uxdiag.h"
 #include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
+#include "uxmessagebox.h"
 #include "uxlog4qt.h"
 #include "uxmainwidget.h"
 #include "uxmaskwidget.h"
@@ -226,6 +227,12 @@ void UserMgr::addUserInfo(const uxuserst::userInfo_t &record)
         action = tr("更新用户信息");
         if (!ok && form)
             form->rejectSave(false);
+        // The list looks the same after a new password: the user is told it
+        // was stored.
+        if (ok) {
+            UxHintWindow::instance()->messageBox(QString(), windowTitle(), tr("用户“%1”的信息已保存！").arg(r.username),
+                                                 UxMessageBox::Information, UxMessageBox::Ok);
+        }
     } else {
         r.createTime = now;
         const int result = ui->widget_normal->addUserInfo(r);
