@@ -319,7 +319,7 @@ void TstUserInfo::typedCharactersFollowTheRule()
 
     std::unique_ptr<UserInfo> form(newForm());
     form->show();
-    QVERIFY(part<QLineEdit>(form.get(), "pledit_username")->placeholderText().contains(QStringLiteral("“.”、“-”")));
+    QCOMPARE(part<QLineEdit>(form.get(), "pledit_username")->placeholderText(), QStringLiteral("6~16位：字母、数字、“.”、“-”"));
     QToolTip::hideText();
     QLineEdit *edit = part<QLineEdit>(form.get(), field.toLatin1().constData());
     QTest::keyClicks(edit, typed);

@@ -143,6 +143,10 @@ void EcgMgr::initSearchEdit()
                                   QStringLiteral("ptbtn_search"), tr("搜索"));
 }
 
+// What a drop-down adds around its text: the arrow button (24), the style
+// sheet's padding and border and the line edit's margins, pixels.
+static const int kComboChrome = 50;
+
 void EcgMgr::initCheckTime()
 {
     UxComboBox *box = ui->pcbbox_check_time;
@@ -181,7 +185,13 @@ void EcgMgr::setPageStyle()
     UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, pageStripWidth);
     UxPlot::setBackgroundColor(ui->widget_body, QColor(QLatin1String(bodyColor)));
     UxPlot::setDropShadow(ui->widget_body, QPointF(0, 0), QColor(QLatin1String(bodyShadowColor)), bodyShadowBlur);
-    ui->pcbbox_check_time->setMinimumWidth(ui->pdedit_time_start->width());
+    // As wide as the date boxes, and wide enough for the longest choice in
+    // this language beside the arrow.
+    UxComboBox *box = ui->pcbbox_check_time;
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = qMax(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    box->setMinimumWidth(qMax(ui->pdedit_time_start->width(), widest + kComboChrome));
 }
 
 void EcgMgr::setPageEnabled(bool enabled)

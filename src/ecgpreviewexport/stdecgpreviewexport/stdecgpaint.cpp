@@ -186,7 +186,7 @@ void StdEcgPaint::readRecord()
     m_examTime = QString::fromUtf8(m_file->createTime());
 
     const QString off = tr("关闭", "setting off");
-    const QString hz = QStringLiteral("%1 Hz");
+    const QString hz = tr("%1 Hz", "filter frequency");
     m_mainsFilter = info.mainsFilter == 0 ? off : hz.arg(info.mainsFilter);
     m_baselineFilter = info.baselineFilter < 0.00001f ? off : hz.arg(double(info.baselineFilter), 0, 'f', 2);
     m_myoFilter = info.myoFilter == 0 ? off : hz.arg(info.myoFilter);

@@ -215,6 +215,14 @@
         <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
         <translation>Dodajte stavke na popis gumbom "Uredi" pokraj njega, zatim odaberite jednu.</translation>
     </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6–16: slova, brojke, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6–64: slova, brojke, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

@@ -215,6 +215,14 @@
         <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
         <translation>Add entries to the list with the &quot;Edit&quot; button beside it, then choose one.</translation>
     </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6 to 16: letters, digits, &quot;.&quot;, &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6 to 64: letters, digits, &quot;.&quot;, &quot;-&quot;</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

@@ -215,6 +215,14 @@
         <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
         <translation>Añada entradas a la lista con el botón "Editar" que hay al lado y luego elija una.</translation>
     </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6 a 16: letras, dígitos, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6 a 64: letras, dígitos, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

@@ -215,6 +215,14 @@
         <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
         <translation>Ajoutez des entrées à la liste avec le bouton "Modifier" à côté, puis choisissez-en une.</translation>
     </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6 à 16: lettres, chiffres, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6 à 64: lettres, chiffres, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

@@ -215,6 +215,14 @@
         <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
         <translation>Aggiungere voci all'elenco con il pulsante "Modifica" accanto, poi sceglierne una.</translation>
     </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>Da 6 a 16: lettere, cifre, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>Da 6 a 64: lettere, cifre, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

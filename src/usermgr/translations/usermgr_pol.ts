@@ -215,6 +215,14 @@
         <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
         <translation>Dodaj pozycje do listy przyciskiem "Edytuj" obok, a następnie wybierz jedną.</translation>
     </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6–16: litery, cyfry, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6–64: litery, cyfry, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

@@ -215,6 +215,14 @@
         <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
         <translation>Adicione entradas à lista com o botão "Editar" ao lado e depois escolha uma.</translation>
     </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6 a 16: letras, algarismos, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6 a 64: letras, algarismos, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

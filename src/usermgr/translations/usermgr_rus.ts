@@ -215,6 +215,14 @@
         <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
         <translation>Добавьте записи в список кнопкой "Изменить" рядом и выберите одну.</translation>
     </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6–16: буквы, цифры, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6–64: буквы, цифры, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

@@ -115,7 +115,8 @@ void UserInfo::baseInfoInit()
     auto *account = new QRegularExpressionValidator(QRegularExpression(QLatin1String(kAccountPattern)), this);
     ui->pledit_username->setValidator(account);
     ui->pledit_username->setMaxLength(kUsernameMaxLength);
-    ui->pledit_username->setPlaceholderText(tr("6~16位字符（字母、数字、“.”、“-”），区分大小写"));
+    // The field's short form of the rule; a refusal gives it whole.
+    ui->pledit_username->setPlaceholderText(tr("6~16位：字母、数字、“.”、“-”"));
     connect(ui->pledit_username, &QLineEdit::textEdited, this, &UserInfo::clearLoginNameMark);
     // A character the rule refuses is not dropped without a word.
     for (QLineEdit *edit : { ui->pledit_username, ui->pledit_password }) {
@@ -129,7 +130,7 @@ void UserInfo::baseInfoInit()
     ui->pledit_password->setMaxLength(kPasswordMaxLength);
     ui->pledit_password->setEchoMode(QLineEdit::Password);
     ui->pledit_password->setContextMenuPolicy(Qt::NoContextMenu);
-    ui->pledit_password->setPlaceholderText(tr("6~64位字符（字母、数字、“.”、“-”），区分大小写"));
+    ui->pledit_password->setPlaceholderText(tr("6~64位：字母、数字、“.”、“-”"));
     connect(ui->pledit_password, &QLineEdit::textChanged, this,
             QOverload<const QString &>::of(&UserInfo::showPassword));
     UxQtCommon::lineEditAddButton(ui->pledit_password, this, SLOT(showPassword()), 2,
