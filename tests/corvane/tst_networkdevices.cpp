@@ -55,11 +55,14 @@ namespace {
 const int recordingTimeoutMs = 60000;
 const QString kBoxAddress = QStringLiteral("127.0.0.8");
 
-QStringList boxTexts()
+// The boxes other than information (a quick recording's end says so).
+QStringList warningTexts()
 {
     QStringList texts;
-    for (const UxHintRecord &record : UxHintWindow::instance()->testRecords())
-        texts << record.text;
+    for (const UxHintRecord &record : UxHintWindow::instance()->testRecords()) {
+        if (record.iconType != UxMessageBox::Information)
+            texts << record.text;
+    }
     return texts;
 }
 
@@ -264,7 +267,7 @@ void TstNetworkDevices::orvoFoundPickedAndRecorded()
     QCOMPARE(EcgDataCollect::instance()->kind(), int(KindOrvoNet));
     QCOMPARE(EcgDataCollect::instance()->netConfig().ip, kOrvoAddress);
     QCOMPARE(QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files).size(), 1);
-    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    QVERIFY2(warningTexts().isEmpty(), qPrintable(warningTexts().join('|')));
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
 }
@@ -316,7 +319,7 @@ void TstNetworkDevices::wifiBoxPairedConnectedAndRecorded()
     QCOMPARE(box.requests().size(), 1);
     QVERIFY(box.requests().first().contains(QByteArray("\"data_port\":") + QByteArray::number(dataPort)));
     QCOMPARE(QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files).size(), 1);
-    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    QVERIFY2(warningTexts().isEmpty(), qPrintable(warningTexts().join('|')));
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
 }

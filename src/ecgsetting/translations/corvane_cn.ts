@@ -325,6 +325,16 @@
         <source>CABRERA</source>
         <translation>CABRERA</translation>
     </message>
+    <message>
+        <source>关</source>
+        <comment>switch</comment>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <comment>switch</comment>
+        <translation>开</translation>
+    </message>
 </context>
 <context>
     <name>EcgSetting</name>

@@ -325,6 +325,16 @@
         <source>CABRERA</source>
         <translation>Cabrera</translation>
     </message>
+    <message>
+        <source>关</source>
+        <comment>switch</comment>
+        <translation>ВИМК</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <comment>switch</comment>
+        <translation>УВІМК</translation>
+    </message>
 </context>
 <context>
     <name>EcgSetting</name>

@@ -117,6 +117,10 @@ public:
     static QString ageUnitText(int unit);
     static int ageUnitFromText(const QString &text);
     static QStringList ageUnitTexts();
+    // An age with its unit as a text reads it: "81 岁", "81 years", "81 год"
+    // (the unit's plural form for the number, by the language's rules); an
+    // unknown unit gives an empty text.
+    static QString ageText(int age, int unit);
 
     // The page background of the main windows: fill #e7ebee with strips
     // graded from #d6d9dc along the style's edges (UxPlot::BackgroundStyle).
