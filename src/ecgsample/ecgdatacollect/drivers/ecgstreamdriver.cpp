@@ -28,8 +28,10 @@ bool EcgStreamDriver::init(const NetApiConfig &net, const SerialApiConfig &seria
     if (m_opened)
         release();
     m_linkLost = false;
+    m_portInUse = 0;
     m_link = createTransport(net, serial);
     if (!m_link || !m_link->open()) {
+        m_portInUse = m_link ? m_link->portInUse() : 0;
         UX_DIAG() << openFailureLine();
         release();
         return false;
@@ -73,7 +75,17 @@ int EcgStreamDriver::getData(QByteArray *out)
     if (!m_opened)
         return -1;
     m_link->setReadEnabled(false);
-    decode(&m_receiveBuffer, out);
+    const int before = out->size();
+    if (m_receiveBuffer.size() <= kMaxDecodeBytes) {
+        decode(&m_receiveBuffer, out);
+    } else {
+        // The decoders consume a prefix and leave the unconsumed tail.
+        QByteArray slice = m_receiveBuffer.left(kMaxDecodeBytes);
+        decode(&slice, out);
+        m_receiveBuffer.remove(0, kMaxDecodeBytes - slice.size());
+    }
+    if (out->size() > before)
+        m_watchdog.noteDelivery();
     m_overflowReported = false;
     m_link->setReadEnabled(true);
     return out->size();
@@ -103,16 +115,20 @@ void EcgStreamDriver::watchSilence()
 
 void EcgStreamDriver::readLinkData(const QByteArray &data)
 {
-    m_watchdog.noteDelivery();
     m_watchdog.start();
-    if (!m_readEnabled)
+    if (!m_readEnabled) {
+        // Nobody reads: whether the bytes make frames is not known, and the
+        // device is not to be reported while nobody needs it.
+        m_watchdog.noteDelivery();
         return;
+    }
     received(data);
     m_receiveBuffer.append(data);
     if (m_receiveBuffer.size() > m_receiveLimit) {
-        // Nobody has read for a long time (a stalled screen): keep the newest
-        // bytes rather than grow without bound.
-        m_receiveBuffer.remove(0, m_receiveBuffer.size() - m_receiveLimit);
+        // Nobody has read for a long time (a stalled screen) or a flood came:
+        // keep the newest bytes rather than grow without bound.
+        const int keep = m_receiveLimit - m_receiveLimit / 4;
+        m_receiveBuffer.remove(0, m_receiveBuffer.size() - keep);
         if (!m_overflowReported)
             UX_DIAG() << "receive buffer full, oldest bytes dropped";
         m_overflowReported = true;
