@@ -33,7 +33,9 @@ OrvoReplyParser::Result OrvoReplyParser::take(const QByteArray &datagram, QList<
     // cap too: datagrams full of messages would otherwise pile them up. The
     // newest text stays; the next datagram finds its next message start.
     if (m_buffer.size() > kMaxBuffer) {
-        UX_DIAG() << "discovery replies pile up: oldest text dropped";
+        if (!m_pileUpReported)
+            UX_DIAG() << "discovery replies pile up: oldest text dropped";
+        m_pileUpReported = true;
         m_buffer.remove(0, m_buffer.size() - kMaxBuffer);
     }
     if (!taken)

@@ -54,6 +54,7 @@ private:
     Result addDeviceRecord(const QStringList &fields, QList<QStringList> *devices);
 
     QString m_buffer;
+    bool m_pileUpReported = false;   // said once per parser
 };
 
 #endif // ORVOREPLYPARSER_H
