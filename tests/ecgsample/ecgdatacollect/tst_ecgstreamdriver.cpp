@@ -175,6 +175,8 @@ private slots:
     void longSilenceIsReportedByEveryKind();
     void watchSilence_data();
     void watchSilence();
+    void backlogComesOverSeveralReads_data();
+    void backlogComesOverSeveralReads();
     void bytesWithoutFramesAreSilence_data();
     void bytesWithoutFramesAreSilence();
 
@@ -412,8 +414,8 @@ void TstEcgStreamDriver::longSilenceIsReportedByEveryKind()
     tick(driver.get(), 20);
     link->feed(frames);
     QByteArray records;
-    QVERIFY(driver->getData(&records) > 0);    // the frames count once decoded
-    tick(driver.get(), 30);                    // 50 ticks since the start, 30 since the data
+    QVERIFY(driver->getData(&records) > 0);    // frames decoded: the next tick hears the device
+    tick(driver.get(), 31);                    // 51 ticks since the start, 30 silent ones since the data
     QCOMPARE(silences.count(), 0);
     tick(driver.get());
     QCOMPARE(silences.count(), 1);
@@ -454,6 +456,8 @@ void TstEcgStreamDriver::watchSilence()
         int frameLength = 0;
         int perFrame = 0;
         m_memory->last()->feed(framesOf(KindZelDaq, 3, &frameLength, &perFrame));
+        tick(&box);   // hears the bytes (nobody has decoded them yet)
+        QCOMPARE(box.watchdog()->silentTicks(), 0);
     }
     if (state == QLatin1String("reported")) {
         tick(&box, 31);
@@ -478,6 +482,38 @@ void TstEcgStreamDriver::watchSilence()
     QCOMPARE(silences.count(), silencesBefore + 1);
     QCoreApplication::processEvents();
     QCOMPARE(errors.count(), errorsBefore);
+}
+
+void TstEcgStreamDriver::backlogComesOverSeveralReads_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("Zel series") << int(KindZelSeries);
+    QTest::newRow("Zel box") << int(KindZelDaq);
+}
+
+// A backlog larger than one read decodes is handed over in bounded shares,
+// read after read, with every record once and in order (frames across the
+// slices' edges included).
+void TstEcgStreamDriver::backlogComesOverSeveralReads()
+{
+    QFETCH(int, kind);
+    auto driver = makeDriver(kind);
+    QVERIFY(driver->init(NetApiConfig(), SerialApiConfig()));
+    int frameLength = 0;
+    int perFrame = 0;
+    const QByteArray frames = framesOf(kind, 20000, &frameLength, &perFrame);
+    QVERIFY(frames.size() > 2 * EcgStreamDriver::kMaxDecodeBytes);
+    m_memory->last()->feed(frames);
+    QByteArray records;
+    QVERIFY(driver->getData(&records) > 0);
+    QVERIFY(records.size() / kEcgSamplePointSize * frameLength / perFrame <= EcgStreamDriver::kMaxDecodeBytes);
+    int reads = 1;
+    while (driver->receiveBuffer().size() >= frameLength && reads < 100) {
+        driver->getData(&records);
+        ++reads;
+    }
+    QVERIFY(reads >= 3);
+    QCOMPARE(records, decodedDirectly(kind, frames));
 }
 
 void TstEcgStreamDriver::bytesWithoutFramesAreSilence_data()

@@ -25,12 +25,13 @@ class EcgTransport;
 // its reactions to a new stream and to a short silence.
 //
 // The watchdog runs from a successful init() to release() and counts what
-// the device is for: valid frames, not bytes. While the driver is read
-// (reading enabled) only a getData pass that decodes records counts, so a
-// device that sends a trickle of bytes or garbage that makes no frame is as
-// silent as one that sends nothing, and is reported by the long time-out.
-// While reading is off nothing is decoded and any bytes count. A delivery
-// after a long silence starts the watchdog again. A broken link is reported once; the long
+// the device is for: valid frames, not bytes. A tick in which getData passes
+// looked at the received bytes and decoded no record is silent, so a device
+// that sends a trickle of bytes or garbage that makes no frame is as silent
+// as one that sends nothing, and is reported by the long time-out. Bytes no
+// pass has looked at yet (the reader is busy, or reading is off) count as
+// heard: there is nothing to judge them by. A delivery after a long silence
+// starts the watchdog again. A broken link is reported once; the long
 // silence that follows it is not reported again (the failure has been told),
 // while the short one still clears the heart rate.
 class EcgStreamDriver : public EcgDeviceDriver
@@ -63,10 +64,13 @@ public:
     // frame scanner finds the next frame start.
     // The default holds minutes of any device's stream.
     static constexpr int kDefaultReceiveLimit = 8 * 1024 * 1024;
-    // Most bytes one getData pass decodes: seconds of any device's stream,
-    // so that a device keeps up at many times its rate, while a flood never
-    // makes one pass hold the event loop; the rest waits for the next pass.
+    // Most bytes one getData pass decodes (seconds of any device's stream,
+    // so that a device keeps up at many times its rate), in slices, and no
+    // further slice after kMaxDecodeMs: a flood never makes one pass hold the
+    // event loop; the rest waits for the next pass.
     static constexpr int kMaxDecodeBytes = 128 * 1024;
+    static constexpr int kDecodeSliceBytes = 16 * 1024;
+    static constexpr int kMaxDecodeMs = 10;
     void setReceiveLimit(int bytes) { m_receiveLimit = qMax(1, bytes); }
     int receiveLimit() const { return m_receiveLimit; }
 
@@ -114,6 +118,10 @@ private:
     int m_receiveLimit = kDefaultReceiveLimit;
     bool m_overflowReported = false;
     int m_portInUse = 0;
+    // What happened since the watchdog's last tick.
+    bool m_bytesSinceTick = false;
+    bool m_passSinceTick = false;
+    bool m_framesSinceTick = false;
     EcgTransport *m_link = nullptr;
     EcgSilenceWatchdog m_watchdog;
 };
