@@ -71,6 +71,22 @@ QList<QToolButton *> rowButtons(QTableWidget *table)
     return buttons;
 }
 
+// AddressSanitizer keeps freed blocks in quarantine: there resident memory
+// tells nothing of what the program keeps.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RESIDENT_MEMORY_UNTOLD 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define RESIDENT_MEMORY_UNTOLD 1
+#endif
+#ifdef RESIDENT_MEMORY_UNTOLD
+constexpr bool kResidentMemoryTells = false;
+#else
+constexpr bool kResidentMemoryTells = true;
+#endif
+
 // Resident memory of this process, in bytes.
 qint64 residentBytes()
 {
@@ -299,8 +315,10 @@ void TstOrvoMgr::floodDuringASearchHoldsNoLoop()
                     .arg(flooder.sent.load()).arg(probe.longestHoldMs()).arg(searchMs).arg(grown / 1024);
         QVERIFY(flooder.sent.load() > 1000);
         QVERIFY2(searchMs < 5 * 300 + 500, qPrintable(runs.last()));
-        QVERIFY2(grown < 64 * 1024 * 1024, qPrintable(runs.last()));
-        within = probe.longestHoldMs() <= 50;
+        // The parser's own cap is checked in every build (tst_orvoreplyparser).
+        if (kResidentMemoryTells)
+            QVERIFY2(grown < 64 * 1024 * 1024, qPrintable(runs.last()));
+        within = probe.longestHoldMs() <= EventLoopHoldProbe::holdBound(50);
     }
     qInfo("%s", qPrintable(runs.join(QStringLiteral("; "))));
     QVERIFY2(within, qPrintable(runs.join(QStringLiteral("; "))));

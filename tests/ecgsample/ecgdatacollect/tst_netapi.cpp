@@ -321,7 +321,7 @@ void TstNetApi::tcpUnreachableDeviceHoldsNoLoop()
         probe.stop();
         QVERIFY(probe.ticks() > 20);   // the probe ran
         rounds << QStringLiteral("open() at most %1 ms, held %2 ms").arg(longestOpen).arg(probe.longestHoldMs());
-        within = longestOpen <= 50 && probe.longestHoldMs() <= 50;
+        within = longestOpen <= EventLoopHoldProbe::holdBound(50) && probe.longestHoldMs() <= EventLoopHoldProbe::holdBound(50);
     }
     UxTcpClient::setDefaultConnectWait(defaultWait);
     qInfo("unreachable device: %s", qPrintable(rounds.join(QStringLiteral("; "))));
@@ -523,7 +523,7 @@ void TstNetApi::udpFloodHoldsNoLoop()
         QVERIFY(probe.ticks() > 20);   // the probe ran
         runs << QStringLiteral("%1 bytes taken, %2 dropped, held %3 ms")
                     .arg(received).arg(receiver.droppedDatagrams()).arg(probe.longestHoldMs());
-        within = probe.longestHoldMs() <= 50;
+        within = probe.longestHoldMs() <= EventLoopHoldProbe::holdBound(50);
     }
     QVERIFY(received + receiver.droppedDatagrams() > 10000);
     qInfo("flood: %s", qPrintable(runs.join(QStringLiteral("; "))));

@@ -572,7 +572,7 @@ void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop()
         QVERIFY2(largest <= EcgStreamDriver::kDefaultReceiveLimit, qPrintable(QString::number(largest)));
         runs << QStringLiteral("%1 MB sent, held %2 ms, buffer at most %3 bytes")
                     .arg(flooder.sent.load() / 1000000).arg(probe.longestHoldMs()).arg(largest);
-        within = probe.longestHoldMs() <= 50;
+        within = probe.longestHoldMs() <= EventLoopHoldProbe::holdBound(50);
     }
     sweep.stop();
     qInfo("%s", qPrintable(runs.join(QStringLiteral("; "))));

@@ -69,7 +69,7 @@ public:
     // further slice after kMaxDecodeMs: a flood never makes one pass hold the
     // event loop; the rest waits for the next pass.
     static constexpr int kMaxDecodeBytes = 128 * 1024;
-    static constexpr int kDecodeSliceBytes = 16 * 1024;
+    static constexpr int kDecodeSliceBytes = 2 * 1024;
     static constexpr int kMaxDecodeMs = 10;
     void setReceiveLimit(int bytes) { m_receiveLimit = qMax(1, bytes); }
     int receiveLimit() const { return m_receiveLimit; }
