@@ -357,14 +357,11 @@ bool StdExport::hl7Export(const QString &fileName)
     const RecordCopy copy(m_file);
     if (!copy.isValid())
         return writerFailed(copy.errorString());
-    // The writer takes its schemas from the program's resources, never from
-    // a folder beside the program or the working folder.
     EcgToHl7::Result result;
     QString error;
     const bool written = writeWhole(fileName, [&](const QString &part) {
         EcgToHl7 writer(QFile::encodeName(copy.path()).constData(), QFile::encodeName(part).constData());
         writer.setRrInterval(m_diagnoseArg.RR);
-        writer.setWorkFolder(QFile::encodeName(copy.folder()).constData());
         result = writer.start();
         return result.ok();
     }, &error);
