@@ -1,5 +1,6 @@
 #include "ecgtohl7.h"
 
+#include "exportfile.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
 
@@ -7,7 +8,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 #include <QUuid>
 #include <QtMath>
 
@@ -344,12 +344,11 @@ EcgToHl7::Result EcgToHl7::saveHL7(const TiXmlElement &root)
     DocumentPrinter printer;
     document.Accept(&printer);
 
-    QSaveFile file(QFile::decodeName(m_outputPath.c_str()));
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(printer.out.data(), qint64(printer.out.size())) != qint64(printer.out.size())
-        || !file.commit()) {
-        HL7_LOG("Cannot save " + m_outputPath + ": " + file.errorString().toStdString());
-        return fail(WriteFailed, tr("HL7文件“%1”写入失败（%2）！").arg(file.fileName(), file.errorString()));
+    const QString target = QFile::decodeName(m_outputPath.c_str());
+    QString error;
+    if (!ExportFile::writeBytes(target, QByteArray::fromStdString(printer.out), &error)) {
+        HL7_LOG("Cannot save " + m_outputPath + ": " + error.toStdString());
+        return fail(WriteFailed, tr("HL7文件“%1”写入失败（%2）！").arg(target, error));
     }
     return Result();
 }

@@ -30,8 +30,9 @@ class UxEcgFile;
 // detection takes the analysis library's lock for each call; the writer holds
 // no lock of its own. stop() may be called from another thread.
 //
-// The document is written whole or not at all: it goes to a temporary file
-// beside the target that is renamed over it. start() returns the outcome and,
+// The document is written whole or not at all: it goes to a part file beside
+// the target that is renamed over it (ExportFile::writeWhole), and a killed
+// conversion leaves only that part file, which the next export removes. start() returns the outcome and,
 // for a failure, a reason in the user's language; log lines for developers go
 // to standard output as "[file,line,function] message".
 class EcgToHl7
