@@ -317,6 +317,8 @@ EcgToHl7::Result EcgToHl7::start()
 EcgToHl7::Result EcgToHl7::genaralHL7()
 {
     const Result stopped { Stopped, tr("HL7文件导出已取消！") };
+    if (!running())
+        return stopped;
     setConvertProgress(40);
     TiXmlElement *series = nullptr;
     std::unique_ptr<TiXmlElement> root = buildDocument(&series);
