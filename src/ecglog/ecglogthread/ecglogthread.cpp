@@ -30,6 +30,13 @@ void EcgLogThread::setEcgLogExport(QStringList *rows, int *columnCount, const Ec
     m_job = ExportJob;
 }
 
+void EcgLogThread::setEcgLogIdBound(const EcgLogFilter &filter, Qt::SortOrder order)
+{
+    m_filter = filter;
+    m_order = order;
+    m_job = BoundJob;
+}
+
 void EcgLogThread::run()
 {
     m_ok = false;
@@ -37,6 +44,10 @@ void EcgLogThread::run()
         ecgLogInfoProcess();
     else if (m_job == ExportJob)
         ecgLogExportProcess();
+    else if (m_job == BoundJob) {
+        m_ok = EcgLogPlan::setIdBound(EcgLogDb::instance()->database(), m_filter, m_order);
+        emit sigEcgLogProcessFinished();
+    }
 }
 
 void EcgLogThread::ecgLogInfoProcess()

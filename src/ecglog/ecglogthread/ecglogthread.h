@@ -13,7 +13,9 @@
 // Import (setEcgLogInfoToDb): EcgLogImport::importAll on the text log, then
 // the user list and the earliest time for the viewer's filters. Export
 // query (setEcgLogExport): the rows of a filter, newest id first, every value
-// bound.
+// bound. Id bound (setEcgLogIdBound): the filter with its time range's
+// highest or lowest id set (EcgLogPlan::setIdBound), read back by
+// boundFilter().
 //
 // The results are written through the pointers handed over with the request;
 // the owner reads them only after sigEcgLogProcessFinished() (queued to its
@@ -24,13 +26,16 @@ class EcgLogThread : public QThread
     Q_OBJECT
 
 public:
-    enum Job { NoJob = 0, ImportJob = 1, ExportJob = 2 };
+    enum Job { NoJob = 0, ImportJob = 1, ExportJob = 2, BoundJob = 3 };
 
     EcgLogThread();
     ~EcgLogThread() override;
 
     void setEcgLogInfoToDb(const QString &logPath, QStringList *users, QString *earliest);
     void setEcgLogExport(QStringList *rows, int *columnCount, const EcgLogFilter &filter);
+    void setEcgLogIdBound(const EcgLogFilter &filter, Qt::SortOrder order);
+    // The filter of the last bound job, its bound set when ok().
+    EcgLogFilter boundFilter() const { return m_filter; }
 
     int job() const { return m_job; }
     // Whether the last job succeeded (an empty export selection does).
@@ -59,6 +64,7 @@ private:
     QStringList *m_rows = nullptr;
     int *m_columnCount = nullptr;
     EcgLogFilter m_filter;
+    Qt::SortOrder m_order = Qt::DescendingOrder;
 };
 
 #endif // ECGLOGTHREAD_H
