@@ -111,6 +111,7 @@ private slots:
 private:
     // Feeds data in batches of batchSamples samples.
     void feed(const QByteArray &data, int leads, int batchSamples = 40);
+    void waitWritten();
     void configure(int leads, int seconds, int leadSystem = 0);
     QString dayDir() const { return m_app->path() + QStringLiteral("/ecgdata/2026/12/13"); }
 
@@ -139,6 +140,7 @@ void TstEcgStdFile::cleanup()
 {
     comm_setFixedTime(0);
     // Leave the writer idle for the next test.
+    m_writer->waitForWriting();
     if (m_writer->saveState() == EcgStdFile::Recording || m_writer->saveState() == EcgStdFile::StopRequested) {
         m_writer->stopSave();
         m_writer->ecgDataSave("", 0);
@@ -163,6 +165,13 @@ void TstEcgStdFile::feed(const QByteArray &data, int leads, int batchSamples)
     const int batch = batchSamples * 2 * (leads + 1);
     for (int at = 0; at < data.size(); at += batch)
         m_writer->ecgDataSave(data.constData() + at, qMin(batch, data.size() - at));
+    waitWritten();
+}
+
+void TstEcgStdFile::waitWritten()
+{
+    // A complete recording is analysed and written on a thread of its own.
+    QTRY_VERIFY_WITH_TIMEOUT(m_writer->saveState() != EcgStdFile::Writing, 20000);
 }
 
 void TstEcgStdFile::recordsAndMoves_data()
@@ -281,6 +290,7 @@ void TstEcgStdFile::longRecordingAnalysesLastTenSeconds()
     // The last batch runs past the end: it is cut at the buffer's end.
     feed(wave.left(wave.size() - 26 * 500), 12);
     m_writer->ecgDataSave((wave.right(26 * 500) + wave.left(26 * 700)).constData(), 26 * 1200);
+    waitWritten();
     QCOMPARE(finished.count(), 1);
     const Record r = load(finished.at(0).at(0).toString());
     QVERIFY(r);
