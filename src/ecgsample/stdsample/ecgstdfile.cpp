@@ -370,11 +370,14 @@ void EcgStdFile::ecgDataSave(const char *data, int length)
     }
 
     if (m_filled >= m_total) {
-        // The analysis and the writing take about a tenth of a second: off
-        // the GUI thread. Nothing changes the buffer, the paths or the
-        // settings meanwhile (each setter waits for the thread first).
+        // The analysis and the writing take tens of milliseconds, a tenth of
+        // a second on a busy machine: off the GUI thread. Nothing changes the
+        // buffer, the paths or the settings meanwhile (each setter waits for
+        // the thread first).
         m_saveState = Writing;
         const int id = ++m_writingId;
+        if (m_writingThread.joinable()) // always joined by its outcome
+            m_writingThread.join();
         m_writingThread = std::thread([this, id] {
             m_writingOk = finishSave(&m_writingFailure);
             QMetaObject::invokeMethod(this, [this, id] { writingDone(id); }, Qt::QueuedConnection);
