@@ -96,6 +96,7 @@ private slots:
     void recordsAndMoves();
     void longRecordingAnalysesLastTenSeconds();
     void stopRemovesTemporaryWithoutSignal();
+    void completeRecordingWrittenAfterTheCall();
     void dataLossRestartsCountdown();
     void failedMoveLeavesNoRecord();
     void quickEcgIdIsStartSecond();
@@ -296,6 +297,30 @@ void TstEcgStdFile::longRecordingAnalysesLastTenSeconds()
     QVERIFY(r);
     QCOMPARE(intTag(r, ECG_NO_BASE_POSITION), 10000);
     QCOMPARE(intTag(r, ECG_NO_BASE_SECOND), 20000);
+    QCOMPARE(intTag(r, ECG_NO_WAVEFORM_SIZE), wave.size());
+}
+
+void TstEcgStdFile::completeRecordingWrittenAfterTheCall()
+{
+    // The last batch hands the record to its writing thread and returns;
+    // the outcome comes through the event loop.
+    configure(12, 10);
+    QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
+    QVERIFY(m_writer->startSave());
+    const QByteArray wave = bytesOf(RecordBuilder::packedWaveform(12, 10));
+    const int batch = 40 * 26;
+    for (int at = 0; at < wave.size(); at += batch)
+        m_writer->ecgDataSave(wave.constData() + at, qMin(batch, wave.size() - at));
+    QCOMPARE(m_writer->saveState(), int(EcgStdFile::Writing));
+    QVERIFY(m_writer->isSaving());
+    // Too late to stop a complete recording; further data is dropped.
+    m_writer->stopSave();
+    m_writer->ecgDataSave(wave.constData(), batch);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(m_writer->saveState(), int(EcgStdFile::Finished));
+    const Record r = load(finished.at(0).at(0).toString());
+    QVERIFY(r);
     QCOMPARE(intTag(r, ECG_NO_WAVEFORM_SIZE), wave.size());
 }
 
