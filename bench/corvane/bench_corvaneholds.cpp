@@ -258,7 +258,7 @@ int main(int argc, char *argv[])
                && collect->driver(collect->kind())->isOpened() && device.isStreaming();
     };
     const QStringList searches = { QStringLiteral("张王"), QStringLiteral("李明"), QStringLiteral("赵华") };
-    std::vector<double> recordHold, reportHold, roundHold, recordCpu, reportCpu;
+    std::vector<double> recordHold, reportHold, roundHold, recordCpu, reportCpu, openClick;
     for (int r = 0; r < rounds + 1; ++r) {
         if (!spinUntil(streaming, 60000))
             return fail("the device does not stream");
@@ -277,7 +277,10 @@ int main(int argc, char *argv[])
 
         probe.start();
         gapCpu.start();
+        QElapsedTimer opening;
+        opening.start();
         tool("ptbtn_ecgmgr")->click();
+        const double openMs = opening.nsecsElapsed() / 1e6;
         EcgMgr *mgr = w->reportPage();
         if (!mgr)
             return fail("no report page");
@@ -311,6 +314,7 @@ int main(int argc, char *argv[])
             reportHold.push_back(report);
             recordCpu.push_back(recordingCpu);
             reportCpu.push_back(reportGapCpu);
+            openClick.push_back(openMs);
             roundHold.push_back(qMax(recording, report));
         }
         search->clear();
@@ -326,6 +330,7 @@ int main(int argc, char *argv[])
     reportMs("round: longest hold", roundHold);
     reportMs("recording: GUI thread running in its longest gap", recordCpu);
     reportMs("report page: GUI thread running in its longest gap", reportCpu);
+    reportMs("report page: the click that opens it", openClick);
     for (auto it = app.longest.cbegin(); it != app.longest.cend(); ++it)
         std::fprintf(stderr, "  held %.1f ms: %s\n", it.value(), it.key().constData());
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
