@@ -244,14 +244,24 @@ void TstEcgLogImport::concurrentWriter()
     EcgLogTestEnv env;
     const int lines = 10000;
     std::atomic<bool> done{ false };
+    std::atomic<int> imports{ 0 };
     std::thread writer([&] {
-        for (int i = 0; i < lines; ++i)
+        for (int i = 0; i < lines; ++i) {
+            // Half way, the writer waits for two imports, so that on a busy
+            // machine too the imports run while it writes.
+            if (i == lines / 2) {
+                while (imports < 2 && !done)
+                    std::this_thread::yield();
+            }
             UxLog4Qt::instance()->info(QStringLiteral("w-%1").arg(i, 5, 10, QLatin1Char('0')));
+        }
         done = true;
     });
-    int imports = 0;
     while (!done) {
-        QVERIFY(EcgLogImport::importAll(env.livePath()));
+        const bool imported = EcgLogImport::importAll(env.livePath());
+        if (!imported)
+            done = true;   // lets the writer finish before the test stops
+        QVERIFY(imported);
         ++imports;
     }
     writer.join();
