@@ -22,6 +22,9 @@ void EventLoopHoldProbe::start()
 
 void EventLoopHoldProbe::stop()
 {
+    // A hold still going on when the scenario ends counts too.
+    if (m_running)
+        m_longestGapMs = qMax(m_longestGapMs, m_clock.elapsed() - m_lastTickMs);
     m_running = false;
     m_timer.stop();
 }
