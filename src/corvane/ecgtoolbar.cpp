@@ -137,7 +137,7 @@ int EcgToolBar::functionWidth() const
 
 void EcgToolBar::updateBackground()
 {
-    UxEcgVocabulary::setPageBackground(this, UxPlot::TopEdge, toolBarBackgroundStrip, QColor("#ebebeb"));
+    UxPlot::setPageBackground(this, UxPlot::TopEdge, toolBarBackgroundStrip, QColor("#ebebeb"));
 }
 
 void EcgToolBar::resizeEvent(QResizeEvent *event)

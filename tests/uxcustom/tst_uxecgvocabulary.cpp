@@ -4,6 +4,7 @@
 #include "veltrintest.h"
 
 #include "uxecgvocabulary.h"
+#include "uxplot.h"
 
 #include <QPainter>
 #include <QTranslator>
@@ -308,7 +309,7 @@ void TstUxEcgVocabulary::pageBackground()
 
     QWidget page;
     page.resize(40, 30);
-    UxEcgVocabulary::setPageBackground(&page);      // top and bottom strips of 5 pixels
+    UxPlot::setPageBackground(&page);      // top and bottom strips of 5 pixels
     const QImage image = shownPage(page);
     QCOMPARE(image, expectedPage(page.size(), UxPlot::TopBottomEdges, 5, UxEcgVocabulary::pageFillColor()));
     QVERIFY(image.pixelColor(20, 0) != UxEcgVocabulary::pageFillColor());
@@ -318,7 +319,7 @@ void TstUxEcgVocabulary::pageBackground()
     QWidget bar;
     bar.resize(40, 30);
     const QColor fill(0xeb, 0xeb, 0xeb);
-    UxEcgVocabulary::setPageBackground(&bar, UxPlot::TopEdge, 3, fill);
+    UxPlot::setPageBackground(&bar, UxPlot::TopEdge, 3, fill);
     const QImage barImage = shownPage(bar);
     QCOMPARE(barImage, expectedPage(bar.size(), UxPlot::TopEdge, 3, fill));
     QCOMPARE(barImage.pixelColor(20, 15), fill);

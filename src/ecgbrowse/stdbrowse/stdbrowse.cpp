@@ -576,7 +576,7 @@ QString StdBrowse::waveText(Signing signing)
 
 void StdBrowse::updateBackground()
 {
-    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, backgroundStrip);
+    UxPlot::setPageBackground(this, UxPlot::TopBottomEdges, backgroundStrip);
     UxPlot::setDropShadow(ui->widget_body, QPointF(0, 0), QColor("#c2c3c3"), 10);
 }
 

@@ -121,7 +121,7 @@ void EcgLog::ecgLogInit()
 
 void EcgLog::showEvent(QShowEvent *event)
 {
-    UxEcgVocabulary::setPageBackground(this);
+    UxPlot::setPageBackground(this);
     UxPlot::setBackgroundColor(ui->widget_body, QColor(QStringLiteral("#ebebeb")));
     if (!ui->widget_body->graphicsEffect())
         UxPlot::setDropShadow(ui->widget_body, QPointF(0, 0), QColor(QStringLiteral("#c2c3c3")), shadowBlur);
@@ -133,7 +133,7 @@ void EcgLog::showEvent(QShowEvent *event)
 void EcgLog::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    UxEcgVocabulary::setPageBackground(this);
+    UxPlot::setPageBackground(this);
     UxPlot::setBackgroundColor(ui->widget_body, QColor(QStringLiteral("#ebebeb")));
     updateColumnWidth();
 }

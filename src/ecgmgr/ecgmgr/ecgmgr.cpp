@@ -178,7 +178,7 @@ void EcgMgr::initButtonProperty()
 
 void EcgMgr::setPageStyle()
 {
-    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, pageStripWidth);
+    UxPlot::setPageBackground(this, UxPlot::TopBottomEdges, pageStripWidth);
     UxPlot::setBackgroundColor(ui->widget_body, QColor(QLatin1String(bodyColor)));
     UxPlot::setDropShadow(ui->widget_body, QPointF(0, 0), QColor(QLatin1String(bodyShadowColor)), bodyShadowBlur);
     ui->pcbbox_check_time->setMinimumWidth(ui->pdedit_time_start->width());

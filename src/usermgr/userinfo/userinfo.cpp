@@ -496,6 +496,6 @@ void UserInfo::showPersonalInfo()
 
 void UserInfo::showEvent(QShowEvent *event)
 {
-    UxEcgVocabulary::setPageBackground(this);
+    UxPlot::setPageBackground(this);
     event->accept();
 }

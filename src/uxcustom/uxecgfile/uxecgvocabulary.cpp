@@ -1,7 +1,5 @@
 #include "uxecgvocabulary.h"
 
-#include "uxplot.h"
-
 #include <QCoreApplication>
 
 #include <cmath>
@@ -311,16 +309,6 @@ int UxEcgVocabulary::ageUnitFromText(const QString &text)
 QStringList UxEcgVocabulary::ageUnitTexts()
 {
     return kAgeUnitTable.allTexts();
-}
-
-void UxEcgVocabulary::setPageBackground(QWidget *widget, int style, int stripWidth)
-{
-    setPageBackground(widget, style, stripWidth, pageFillColor());
-}
-
-void UxEcgVocabulary::setPageBackground(QWidget *widget, int style, int stripWidth, const QColor &fill)
-{
-    UxPlot::setBackgroundStyle(widget, style, stripWidth, fill, pageEdgeColor(), pageFillColor());
 }
 
 QColor UxEcgVocabulary::pageFillColor()

@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QVector>
 
-#include "uxplot.h"
-
 // The paper speeds by index (UxEcgVocabulary::speedIndex, speedValue), 5,
 // 6.25, 10, 12.5, 25 and 50 mm/s; the indexes are what the records and the
 // settings store.
@@ -118,10 +116,8 @@ public:
     static int ageUnitFromText(const QString &text);
     static QStringList ageUnitTexts();
 
-    // The page background of the main windows: fill #e7ebee with strips
-    // graded from #d6d9dc along the style's edges (UxPlot::BackgroundStyle).
-    static void setPageBackground(QWidget *widget, int style = UxPlot::TopBottomEdges, int stripWidth = 5);
-    static void setPageBackground(QWidget *widget, int style, int stripWidth, const QColor &fill);
+    // The page colours of the main windows (UxPlot::setPageBackground
+    // paints them): the fill and the edge its strips are graded from.
     static QColor pageFillColor();      // #e7ebee
     static QColor pageEdgeColor();      // #d6d9dc
 };
