@@ -119,7 +119,7 @@ QStringList StdWaveWidget::leadNames(int leadCount, int leadSystem, const QByteA
     if (!customNames.isEmpty() && custom.size() == leadCount) {
         names = custom;
     } else {
-        const QString text = StdEcgPaint::leadLabelText(leadCount, leadSystem);
+        const QString text = UxEcgVocabulary::leadLabelText(leadCount, leadSystem);
         if (!text.isEmpty())
             names = text.split(QLatin1Char(','));
     }
@@ -164,7 +164,7 @@ QList<QByteArray> StdWaveWidget::splitLeadPages(int leadCount, int leadSystem, b
             int lead = table[p][k];
             bool inverted = false;
             if (p == 0 && !customLabels)
-                lead = StdEcgPaint::displayLead(leadCount, leadSystem, lead, &inverted);
+                lead = UxEcgVocabulary::displayLead(leadCount, leadSystem, lead, &inverted);
             source[p][k] = lead;
             invert[p][k] = inverted;
         }

@@ -50,6 +50,28 @@ enum LeadSystem {
     LeadSystemCount
 };
 
+// The leads a record can hold, by identity: the limb leads, V1-V6, V7-V9 and
+// the right chest leads V3R-V5R. Where a lead is stored depends on the lead
+// count (UxEcgVocabulary::leadsOfLeadCount, storedIndex).
+enum LeadId {
+    LeadI = 0, LeadII, LeadIII, LeadAVR, LeadAVL, LeadAVF,
+    LeadV1, LeadV2, LeadV3, LeadV4, LeadV5, LeadV6,
+    LeadV7, LeadV8, LeadV9,
+    LeadV3R, LeadV4R, LeadV5R,
+    LeadIdCount
+};
+
+// One row of the lead table: the lead's identity, its standard name, its code
+// in the SCP-ECG lead vocabulary (DICOM's channel source) and its MDC code
+// (HL7 aECG).
+struct UxLeadRow
+{
+    int id;
+    const char *name;
+    const char *scpCode;
+    const char *mdcCode;
+};
+
 // Patient sex and age unit as the windows list them (combo box order).
 enum PatientSex { SexMale = 0, SexFemale, SexUnknown, PatientSexCount };
 enum AgeUnit { AgeYears = 0, AgeMonths, AgeDays, AgeUnknown, AgeUnitCount };
@@ -62,6 +84,9 @@ enum AgeUnit { AgeYears = 0, AgeMonths, AgeDays, AgeUnknown, AgeUnitCount };
 class UxEcgVocabulary
 {
 public:
+    // Screen scale of every ECG drawn on screen: 90 dots per inch.
+    static constexpr double kScreenPixelsPerMm = 3.543307;
+
     // Paper speeds (mm/s) and gains (mm/mV). The index of a value within
     // 0.00001 of a table entry, else -1; the value of an index, else 0.
     static int speedIndex(float speed);
@@ -92,6 +117,40 @@ public:
     // The layout for a lead count and the layout choice of the settings (the
     // position in that count's list; for 12 leads the ReportLayout itself).
     static int layoutByLeadChoice(int leadCount, int choice);
+
+    // The lead table: the row of a LeadId, nullptr outside the table.
+    static const UxLeadRow *leadRow(int lead);
+    // The leads of a lead count (6, 12, 15, 18) in stored order: the limb
+    // leads, V1-V6, then for 15 leads V3R-V5R and for 18 leads V7-V9 and
+    // V3R-V5R; empty for any other count.
+    static QVector<int> leadsOfLeadCount(int leadCount);
+    // The stored index of a lead in a record of the lead count, -1 where the
+    // count has no such lead; and the lead stored at an index, -1 outside.
+    static int storedIndex(int leadCount, int lead);
+    static int leadAt(int leadCount, int index);
+    // The record lead drawn at label position `position` (a grid slot or a
+    // rhythm lead index). The record always stores the limb leads in the
+    // order I, II, III, aVR, aVL, aVF; the Cabrera system (12 leads, system 7)
+    // shows them as aVL, I, -aVR, II, aVF, III, so its positions map onto
+    // those leads and -aVR is aVR inverted. *inverted (may be null) tells
+    // whether the values are drawn negated. Every other system maps a
+    // position onto the same lead.
+    static int displayLead(int leadCount, int leadSystem, int position, bool *inverted);
+    // The comma-separated label text of a lead count and lead system; empty
+    // for combinations without labels of their own (custom names). Only a
+    // 12-lead record has placements of its own; the other lead counts are
+    // labelled as the standard system whatever the record says.
+    static QString leadLabelText(int leadCount, int leadSystem);
+
+    // Grid rows, grid columns and rhythm strips of a ReportLayout index;
+    // all zero outside the layouts.
+    struct LayoutShape
+    {
+        int rows = 0;
+        int columns = 0;
+        int rhythmRows = 0;
+    };
+    static LayoutShape layoutShape(int layout);
 
     // The lead labels in stored order for a lead count and lead system: 12
     // leads for systems 0-7 (Cabrera in its display order, aVR inverted),
