@@ -64,9 +64,9 @@ set(VELTRIN_LAYERS ccore support devices parts windows pages mainwindow controll
 set(VELTRIN_LAYER_ccore cecgfile anasys zelecgfilter ecgfilter)
 set(VELTRIN_LAYER_support
   uxdiag uxrecord uxcustom uxhintwindow uxeditwidget uxprintpreviewdialog uxlog4qt uxsqldb)
-set(VELTRIN_LAYER_devices ecgdatacollect wfdb)
+set(VELTRIN_LAYER_devices ecgdatacollect wfdb ecgaveragealgorithm)
 set(VELTRIN_LAYER_parts
-  ecgpreviewexport ecgmeasure ecgaveragealgorithm ecgleadhint ecgfiltersetting ecgdemo orvomgr
+  ecgpreviewexport ecgmeasure ecgleadhint ecgfiltersetting ecgdemo orvomgr
   uxqrcode stddcmexport stdhl7export ecgsession ecgprintapi usermgr)
 set(VELTRIN_LAYER_windows ecgsetting ecglog ecgaveragetemplate ecgcasedict)
 set(VELTRIN_LAYER_pages
