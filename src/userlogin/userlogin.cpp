@@ -12,12 +12,16 @@
 #include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
+#include "usermgrdb.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QThread>
+
+#include <memory>
 
 // Letters, digits, "." and "-", beginning with a letter or digit.
 static const char InputPattern[] = "[a-zA-Z0-9][a-zA-Z0-9.-]+$";
@@ -58,6 +62,10 @@ UserLogin::UserLogin(QWidget *parent)
 UserLogin::~UserLogin()
 {
     UX_DIAG() << "~UserLogin";
+    if (m_checkThread) {
+        m_checkThread->wait();
+        delete m_checkThread;
+    }
     delete ui;
 }
 
@@ -269,6 +277,8 @@ void UserLogin::showWarning(const QString &text)
 
 void UserLogin::userLogin()
 {
+    if (m_checkThread)
+        return; // the typed password is being checked
     const QString user = ui->pledit_username->text().trimmed();
     const QString password = ui->pledit_password->text().trimmed();
     if (user.isEmpty()) {
@@ -279,24 +289,67 @@ void UserLogin::userLogin()
         showWarning(tr("请输入密码！"));
         return;
     }
-    // The built-in super-administrator needs no database and leaves the
-    // session and the remembered login as they are.
-    if (!m_tokenLogin && superAdminLoginCheck(user, password)) {
-        emit sigLoginOperate(user);
-        close();
+    if (!m_tokenLogin) {
+        startPasswordCheck(user, password);
         return;
     }
-    if (!loginCheck(user, password))
+    if (!loginCheck(user, userTokenLoginCheck(user, m_config.token)))
         return;
     updateUserInfo(user);
     emit sigLoginOperate(user);
     close();
 }
 
-bool UserLogin::loginCheck(const QString &user, const QString &password)
+void UserLogin::startPasswordCheck(const QString &user, const QString &password)
+{
+    setChecking(true);
+    auto check = std::make_shared<PasswordCheck>();
+    m_checkThread = QThread::create([user, password, check] {
+        // The built-in super-administrator needs no database.
+        check->superAdmin = superAdminLoginCheck(user, password);
+        if (!check->superAdmin) {
+            check->result = userLoginCheck(user, password);
+            UserMgrDb::instance()->close(); // this thread's connection
+        }
+    });
+    connect(m_checkThread, &QThread::finished, this, [this, user, check] {
+        m_checkThread->deleteLater();
+        m_checkThread = nullptr;
+        setChecking(false);
+        passwordChecked(user, *check);
+    });
+    m_checkThread->start();
+}
+
+void UserLogin::passwordChecked(const QString &user, const PasswordCheck &check)
+{
+    // The super-administrator leaves the session and the remembered login
+    // as they are.
+    if (check.superAdmin) {
+        emit sigLoginOperate(user);
+        close();
+        return;
+    }
+    if (!loginCheck(user, check.result))
+        return;
+    updateUserInfo(user);
+    emit sigLoginOperate(user);
+    close();
+}
+
+void UserLogin::setChecking(bool checking)
+{
+    for (QWidget *w : {static_cast<QWidget *>(ui->pbtn_login), static_cast<QWidget *>(ui->pledit_username),
+                       static_cast<QWidget *>(ui->pchbox_keeppassword)})
+        w->setEnabled(!checking);
+    // The password field is locked while a remembered login shows.
+    ui->pledit_password->setEnabled(!checking && !m_tokenLogin);
+    setCursor(checking ? Qt::BusyCursor : Qt::ArrowCursor);
+}
+
+bool UserLogin::loginCheck(const QString &user, int result)
 {
     const bool byToken = m_tokenLogin;
-    const int result = byToken ? userTokenLoginCheck(user, m_config.token) : userLoginCheck(user, password);
     if (result < 0) {
         if (byToken) {
             // The remembered login is no longer valid: ask for the password.

@@ -8,6 +8,7 @@
 
 namespace Ui { class UserLogin; }
 class QRegularExpressionValidator;
+class QThread;
 
 // The login window: a frameless dialog that checks a login name and password
 // (the built-in super-administrator without the user database, everybody else
@@ -19,6 +20,12 @@ class QRegularExpressionValidator;
 // field is locked it shows a mask and the login goes by the token. A token
 // the database no longer accepts (password changed, box unticked elsewhere)
 // frees the field and asks for the password.
+//
+// A typed password is checked on a thread of its own (its stored form takes
+// a fifth of a second to derive), with the form disabled meanwhile, so the
+// window keeps painting and answering; the result comes back to the GUI
+// thread, which fills the session and reports the login. The window waits
+// for a running check before it goes.
 class UserLogin : public QDialog
 {
     Q_OBJECT
@@ -51,6 +58,8 @@ public:
     const UserLoginConfig &config() const { return m_config; }
     // Whether the password field holds a remembered login (a token).
     bool isPasswordLocked() const { return m_tokenLogin; }
+    // Whether a typed password is being checked.
+    bool isChecking() const { return m_checkThread != nullptr; }
 
 signals:
     void sigLanguageChanged(int language);
@@ -74,7 +83,18 @@ private:
     void updateConfigInfo();
     void paintBackground();
     void updateBackground();
-    bool loginCheck(const QString &user, const QString &password);
+    // What the check of a typed password found.
+    struct PasswordCheck
+    {
+        bool superAdmin = false; // the built-in super-administrator's pair
+        int result = -1;         // else userLoginCheck's UserLoginResult
+    };
+    void startPasswordCheck(const QString &user, const QString &password);
+    void passwordChecked(const QString &user, const PasswordCheck &check);
+    void setChecking(bool checking);
+    // Acts on a login check's UserLoginResult: warns, or writes the
+    // remembered login; true when the user may log in.
+    bool loginCheck(const QString &user, int result);
     void lockPassword();
     void unlockPassword();
     void showWarning(const QString &text);
@@ -85,6 +105,7 @@ private:
     QRegularExpressionValidator *m_validator;
     // The field holds the mask of a remembered login: log in by m_config.token.
     bool m_tokenLogin = false;
+    QThread *m_checkThread = nullptr; // the running password check
 };
 
 #endif // USERLOGIN_H

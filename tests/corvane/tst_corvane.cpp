@@ -811,7 +811,8 @@ void TstCorvane::diagnoseFromDictionary()
     QVERIFY(QTest::qWaitFor([&] { return w->isEnabled(); }));
     button(w, "ptbtn_ecgmgr")->click();
     w->reportPage()->refreshEcgFileList();
-    QTRY_VERIFY(reportRow(w, pid) >= 0);
+    // The rows show before the list's count has come: wait for the end.
+    QTRY_VERIFY(reportRow(w, pid) >= 0 && w->isEnabled() && !w->reportPage()->fileList()->isProcessRunning());
     openRow(w, reportRow(w, pid));
     dict = openDictionary(w);
     QVERIFY(dict);
@@ -935,9 +936,11 @@ void TstCorvane::leaveReviewWithEdits_data()
     // The quit question that follows is declined, so the window stays.
     QTest::newRow("don't save, then quit")
         << "diagnosis" << "quit" << int(UxMessageBox::Discard) << false << QStringList({ question, quit }) << true << "已检查";
+    // The report's row was deleted behind the page's back: nothing is saved,
+    // and the refresh's scan lists the record file again, as examined.
     QTest::newRow("failed save keeps the page")
         << "diagnosis" << "report page" << int(UxMessageBox::Ok) << true
-        << QStringList({ question, QStringLiteral("心电报告诊断失败！") }) << true << QString();
+        << QStringList({ question, QStringLiteral("心电报告诊断失败！") }) << true << "已检查";
 }
 
 // Leaving the review page with edits that are not stored asks whether to
@@ -1001,6 +1004,8 @@ void TstCorvane::leaveReviewWithEdits()
     }
     QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
     w->reportPage()->refreshEcgFileList();
+    // The list shows its rows before its count has come: wait for the end.
+    QTRY_VERIFY(w->isEnabled() && !w->reportPage()->fileList()->isProcessRunning());
     if (status.isEmpty()) {
         QTRY_COMPARE(reportRow(w, pid), -1);
     } else {
@@ -1036,7 +1041,8 @@ void TstCorvane::diagnoseWithoutExamination()
         QVERIFY(w->reportPage()->savePatientInfo(id, info, category, leads,
                                                  QStringLiteral(R"({"BaseInfo": {"Pid": "R-77", "Name": "李四", "Gender": "M", "ExaminationItem": 1, "ExaminationCategory": 0, "Age": 40, "AgeUnit": "Y"}})")));
         w->reportPage()->refreshEcgFileList();
-        QTRY_VERIFY(reportRow(w, QStringLiteral("R-77")) >= 0);
+        QTRY_VERIFY(reportRow(w, QStringLiteral("R-77")) >= 0 && w->isEnabled()
+                    && !w->reportPage()->fileList()->isProcessRunning());
         part<QTableWidget>(w->reportPage(), "tableWidget")->selectRow(reportRow(w, QStringLiteral("R-77")));
     }
     UxHintWindow::instance()->clearTestRecords();

@@ -13,6 +13,8 @@
 #include "veltrintest.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -79,6 +81,7 @@ private slots:
     void reportValues_data();
     void reportValues();
     void reportRefusedLeavesRecord();
+    void signedReportShowsSigner();
 
 private:
     // Opens the test record into file.
@@ -138,6 +141,8 @@ void TstStdExport::settings_data()
     QTest::newRow("as written") << "on" << "300" << "portrait" << "A5" << 1 << 300 << 1 << 1;
     QTest::newRow("off landscape A4") << "off" << "150" << "landscape" << "A4" << 0 << 150 << 0 << 0;
     QTest::newRow("other letter cases") << "ON" << "300" << "Portrait" << "a5" << 0 << 300 << 0 << 0;
+    QTest::newRow("Letter") << "on" << "300" << "portrait" << "Letter" << 1 << 300 << 1 << 2;
+    QTest::newRow("unknown size reads as A4") << "on" << "300" << "portrait" << "Legal" << 1 << 300 << 1 << 0;
     QTest::newRow("Dpi not a number") << "on" << "fine" << "landscape" << "A4" << 1 << 300 << 0 << 0;
     QTest::newRow("Dpi 0") << "on" << "0" << "landscape" << "A4" << 1 << 300 << 0 << 0;
     QTest::newRow("Dpi 50") << "on" << "50" << "landscape" << "A4" << 1 << 50 << 0 << 0;
@@ -200,8 +205,11 @@ void TstStdExport::fileName_data()
     QTest::newRow("unknown mode keeps delimiter") << QJsonArray{nameModeItem(7, "x"), nameModeItem(1, "")} << "P"
                                                   << "xP";
     QTest::newRow("ordinary id") << idTimeRule() << "PTB-S0010 (2)" << "PTB-S0010 (2)_20240102030405";
-    QTest::newRow("../x") << idTimeRule() << "../x" << ".._x_20240102030405";
-    QTest::newRow("..\\x") << idTimeRule() << "..\\x" << ".._x_20240102030405";
+    // A leading dot would hide the file: every leading dot becomes "_".
+    QTest::newRow("../x") << idTimeRule() << "../x" << "___x_20240102030405";
+    QTest::newRow("..\\x") << idTimeRule() << "..\\x" << "___x_20240102030405";
+    QTest::newRow(".hidden") << idTimeRule() << ".hidden" << "_hidden_20240102030405";
+    QTest::newRow("inner dots stay") << idTimeRule() << "a..b." << "a..b._20240102030405";
     QTest::newRow("a/b") << idTimeRule() << "a/b" << "a_b_20240102030405";
     QTest::newRow("C:x") << idTimeRule() << "C:x" << "C_x_20240102030405";
     QTest::newRow("reserved") << idTimeRule() << "*?\"<>|" << "_______20240102030405";
@@ -209,7 +217,7 @@ void TstStdExport::fileName_data()
     QTest::newRow("DEL and tab") << idTimeRule() << "a\x7f\tb" << "a__b_20240102030405";
     QTest::newRow(".. alone") << QJsonArray{nameModeItem(1, "")} << ".." << "";
     QTest::newRow(". alone") << QJsonArray{nameModeItem(1, "")} << "." << "";
-    QTest::newRow(".. with time") << idTimeRule() << ".." << ".._20240102030405";
+    QTest::newRow(".. with time") << idTimeRule() << ".." << "___20240102030405";
     QTest::newRow("delimiter with separator") << QJsonArray{nameModeItem(1, "/")} << "P" << "P_";
     QTest::newRow("300 characters") << idTimeRule() << QString(300, 'a') << QString(200, 'a');
     QTest::newRow("Chinese") << idTimeRule() << QString::fromUtf8("张三") << QString::fromUtf8("张三_20240102030405");
@@ -240,8 +248,8 @@ void TstStdExport::filesStayInFolder_data()
     QTest::newRow("P_T") << "P" << idTimeRule() << "P_T";
     QTest::newRow("T-") << "P" << QJsonArray{nameModeItem(2, "-"), nameModeItem(0, "")} << "T-";
     QTest::newRow("empty rule") << "P" << QJsonArray() << "record";
-    QTest::newRow("../x") << "../x" << idOnly << ".._x";
-    QTest::newRow("..\\x") << "..\\x" << idOnly << ".._x";
+    QTest::newRow("../x") << "../x" << idOnly << "___x";
+    QTest::newRow("..\\x") << "..\\x" << idOnly << "___x";
     QTest::newRow("a/b") << "a/b" << idOnly << "a_b";
     QTest::newRow("..") << ".." << idOnly << "record";
     QTest::newRow("C:x") << "C:x" << idOnly << "C_x";
@@ -586,6 +594,45 @@ void TstStdExport::reportRefusedLeavesRecord()
     QVERIFY(!e.errorString().isEmpty());
     QCOMPARE(file.patientInfo().id, QByteArray("PTB-S0010"));
     QCOMPARE(file.measureInfo().hr, 75);
+}
+
+// A signed report, as the report list hands it over, exports a page that
+// names the signing doctor and the time of signing, as a PDF reader finds
+// them; an unsigned one shows the heading alone.
+void TstStdExport::signedReportShowsSigner()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils are not installed");
+    for (const bool isSigned : {true, false}) {
+        UxEcgFile file;
+        openRecord(file);
+        diagnoseInfo_t info;
+        DiagnoseInfo::fromRecordPatient(file.patientInfo(), info);
+        DiagnoseInfo::fromRecordMeasure(file.measureInfo(), info);
+        info.Layout = QStringLiteral("3x4");
+        info.Speed = 25;
+        info.LimbGain = info.ChestGain = 10;
+        if (isSigned) {
+            info.DiagnosticDoctor = QStringLiteral("Ilse Varga");
+            info.DiagnosticTime = QStringLiteral("2026-12-12 14:05:33");
+        }
+        StdExport e;
+        e.setEcgFile(&file);
+        e.setEcgPath(m_record);
+        QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("S1"), exportInfoText(m_out, QStringLiteral("pdf"))));
+        QVERIFY(e.setDiagnoseArg(DiagnoseInfo::reportListJson(info)));
+        QVERIFY(e.exec());
+        const QString pdf = m_out + QStringLiteral("/S1_") + m_checkTime + QStringLiteral(".pdf");
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(page.contains(QStringLiteral("确认报告并签字")), qPrintable(page));
+        QCOMPARE(page.contains(QStringLiteral("Ilse Varga")), isSigned);
+        QCOMPARE(page.contains(QStringLiteral("2026-12-12 14:05:33")), isSigned);
+        QCOMPARE(page.contains(QStringLiteral("诊断时间")), isSigned);
+        QFile::remove(pdf);
+    }
 }
 
 VELTRIN_TEST_MAIN(TstStdExport)

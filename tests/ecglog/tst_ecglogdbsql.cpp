@@ -54,6 +54,10 @@ void TstEcgLogDbSql::getterTexts_data()
     QTest::newRow("createIndexEcgLogDateTime")
         << &EcgLogDbSql::createIndexEcgLogDateTime
         << "CREATE INDEX IF NOT EXISTS \"ecglog_dateTime\" ON \"ecglog\" (\"dateTime\")";
+    QTest::newRow("createIndexEcgLogInfo")
+        << &EcgLogDbSql::createIndexEcgLogInfo
+        << "CREATE INDEX IF NOT EXISTS \"ecglog_logInfo\" ON \"ecglog\" (\"logInfo\")";
+    QTest::newRow("indexedByEcgLogInfo") << &EcgLogDbSql::indexedByEcgLogInfo << "INDEXED BY \"ecglog_logInfo\"";
     QTest::newRow("indexedByEcgLogUser") << &EcgLogDbSql::indexedByEcgLogUser << "INDEXED BY \"ecglog_user\"";
     QTest::newRow("indexedByEcgLogLevel") << &EcgLogDbSql::indexedByEcgLogLevel
                                           << "INDEXED BY \"ecglog_logLevel\"";

@@ -243,7 +243,8 @@ void TstEcgLogPlan::accessFollowsCounts_data()
     QTest::newRow("wide range by level: level index")
         << true << year << int(UxSqlTableModel::LevelColumn) << byLevel;
     QTest::newRow("wide range by user: user index") << true << year << int(UxSqlTableModel::UserColumn) << byUser;
-    QTest::newRow("wide range by text: rows in id order") << true << year << int(UxSqlTableModel::TextColumn) << scan;
+    QTest::newRow("wide range by text: text index")
+        << true << year << int(UxSqlTableModel::TextColumn) << QStringLiteral("INDEXED BY \"ecglog_logInfo\"");
     QTest::newRow("short range: time index")
         << true << makeFilter("", "2021-09-05 00:00:00", "2021-09-06 00:00:00", {}) << id << byTime;
     QTest::newRow("frequent user: the user's rows in id order")

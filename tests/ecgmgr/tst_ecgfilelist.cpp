@@ -90,6 +90,8 @@ private slots:
     void examinationDoctorFromTheSession();
     void scanThenRefresh();
 
+    void pageBeforeItsCount_data();
+    void pageBeforeItsCount();
     void requestsWhileAJobRuns();
     void fewerRowsPerPageDuringAQuery();
     void scanAskedForDuringAJobFollowsIt();
@@ -874,6 +876,83 @@ void TstEcgFileList::scanThenRefresh()
     m_list->flushEcgFileList(m_saveDir);
     QVERIFY(waitFinished(finished, 2));
     QCOMPARE(reportCount(), 2);
+}
+
+// ---------------------------------------------------------------- page and count
+
+void TstEcgFileList::pageBeforeItsCount_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<int>("matching"); // of the 45 reports below
+    QTest::newRow("name search, two pages") << QStringLiteral("张") << 29;
+    QTest::newRow("name search, one row") << QStringLiteral("李") << 1;
+    QTest::newRow("name search, nothing") << QStringLiteral("赵") << 0;
+}
+
+// A search shows its first page before it counts: the rows come with the
+// worker's page signal, the paging bar with the finished signal; the count
+// agrees with the rows, and a refresh counts again.
+void TstEcgFileList::pageBeforeItsCount()
+{
+    QFETCH(QString, search);
+    QFETCH(int, matching);
+    QStringList expected; // the matching pids, newest first
+    for (int i = 1; i <= 45; ++i) {
+        EcgReportInfo r = report(QStringLiteral("Q%1").arg(i, 2, 10, QLatin1Char('0')), 1);
+        r.name = i == 7 ? QStringLiteral("李") : i % 3 ? QStringLiteral("张") : QStringLiteral("王");
+        QVERIFY(addReport(r) > 0);
+        if (r.name == search)
+            expected.prepend(r.pid);
+    }
+    QCOMPARE(expected.size(), matching);
+    QVERIFY(query());
+
+    struct Seen
+    {
+        QStringList rows;
+        bool barEnabled = true;
+    };
+    QList<Seen> atPage;
+    auto shownRows = [this] {
+        QStringList rows;
+        for (int row = 0; row < m_table->rowCount() && !cellText(row, 1).isEmpty(); ++row)
+            rows << cellText(row, 1);
+        return rows;
+    };
+    // Queued after the list's own receiver: the list has handled the page.
+    connect(&m_list->fileThread(), &EcgFileThread::sigEcgReportsPageRead, this,
+            [&] { atPage.append({shownRows(), m_bar->isEnabled()}); }, Qt::QueuedConnection);
+    QSignalSpy finished(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+    QVERIFY(m_list->retrieveEcgInfo({{QStringLiteral("Pid"), search}, {QStringLiteral("Name"), search}}));
+    QVERIFY(waitFinished(finished));
+    QCOMPARE(atPage.size(), 1);
+    QCOMPARE(atPage.first().rows, expected.mid(0, 20));
+    QVERIFY(!atPage.first().barEnabled); // the count had not come
+    QCOMPARE(shownRows(), expected.mid(0, 20));
+    QVERIFY(m_bar->isEnabled());
+    QCOMPARE(part<QLabel>(m_bar, "plab_record_total")->text(), QString::number(matching));
+    QCOMPARE(m_bar->pageCount(), (matching + 19) / 20);
+
+    // Rows added meanwhile: the refresh counts them.
+    EcgReportInfo more = report(QStringLiteral("Q46"), 1);
+    more.name = search;
+    QVERIFY(addReport(more) > 0);
+    QVERIFY(query());
+    QCOMPARE(atPage.size(), 2);
+    QCOMPARE(shownRows(), (QStringList{more.pid} + expected).mid(0, 20));
+    QCOMPARE(part<QLabel>(m_bar, "plab_record_total")->text(), QString::number(matching + 1));
+
+    // A page switch keeps the count; its rows also come before the finish.
+    if (matching > 20) {
+        QSignalSpy next(m_list, &EcgFileList::sigEcgRecordProcessFinished);
+        part<QToolButton>(m_bar, "ptbtn_page_next")->click();
+        QVERIFY(waitFinished(next));
+        QCOMPARE(atPage.size(), 3);
+        QCOMPARE(atPage.last().rows, (QStringList{more.pid} + expected).mid(20, 20));
+        QVERIFY(!atPage.last().barEnabled);
+        QCOMPARE(shownRows(), (QStringList{more.pid} + expected).mid(20, 20));
+        QCOMPARE(m_bar->page(), 2);
+    }
 }
 
 // ---------------------------------------------------------------- while a job runs

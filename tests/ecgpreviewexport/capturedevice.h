@@ -1,6 +1,7 @@
 #ifndef ECGPREVIEWEXPORT_CAPTUREDEVICE_H
 #define ECGPREVIEWEXPORT_CAPTUREDEVICE_H
 
+#include <QFont>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -25,6 +26,8 @@ public:
         QString text;
         QPointF position;
         double width;
+        QFont font;
+        QRectF clip;    // the painter's clip when the text was drawn; null without one
     };
 
     CaptureDevice(int width, int height, int dpi)
@@ -88,7 +91,11 @@ private:
         {
             m_device->images << r;
         }
-        void drawTextItem(const QPointF &p, const QTextItem &item) override { m_device->texts << Text{item.text(), p, item.width()}; }
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            m_device->texts << Text{item.text(), p, item.width(), item.font(),
+                                    painter()->hasClipping() ? painter()->clipBoundingRect() : QRectF()};
+        }
         void drawLines(const QLineF *lines, int count) override
         {
             for (int i = 0; i < count; ++i)

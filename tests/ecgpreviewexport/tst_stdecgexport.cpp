@@ -191,7 +191,8 @@ void TstStdEcgExport::imageSizes_data()
     QTest::newRow("33.3 rounds down") << "jpg" << int(A4) << int(Landscape) << 100 << 33.3 << QSize(389, 275);
     const QSizeF defaultMm = QPrinter(QPrinter::HighResolution).pageLayout().pageSize().size(QPageSize::Millimeter);
     const QSize defaultPage(qRound(defaultMm.width() * 100 / 25.4), qRound(defaultMm.height() * 100 / 25.4));
-    QTest::newRow("page size 2 is the printer's default") << "png" << 2 << int(Portrait) << 100 << 100.0
+    QTest::newRow("page size 2 is Letter") << "png" << 2 << int(Portrait) << 100 << 100.0 << QSize(850, 1100);
+    QTest::newRow("page size 3 is the printer's default") << "png" << 3 << int(Portrait) << 100 << 100.0
                                                           << defaultPage;
 }
 

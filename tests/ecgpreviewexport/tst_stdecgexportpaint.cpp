@@ -11,6 +11,7 @@
 #include "testrecord.h"
 #include "uxecgfile.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -73,10 +74,12 @@ private slots:
     void titleAndPatientBlocks();
     void measurementBlock_data();
     void measurementBlock();
-    void diagnosisRowLimit_data();
-    void diagnosisRowLimit();
+    void diagnosisKeepsEveryLine_data();
+    void diagnosisKeepsEveryLine();
     void signature_data();
     void signature();
+    void signerBesideSignature_data();
+    void signerBesideSignature();
     void pdfOfRealRecord_data();
     void pdfOfRealRecord();
     void twoThreadsPaintIdenticalPages();
@@ -111,8 +114,9 @@ void TstStdEcgExportPaint::pageRects_data()
     QTest::addColumn<bool>("showInfo");
     QTest::addColumn<double>("scale");
 
-    QTest::newRow("image A4") << true << kA4 << 300 << 0 << true << StdEcgExportPaint::kImageScaleA4;
-    QTest::newRow("image A5 waves only") << true << kA5 << 300 << 1 << false << StdEcgExportPaint::kImageScaleA5;
+    // Images keep the nominal scale: the dpi they declare is their scale.
+    QTest::newRow("image A4") << true << kA4 << 300 << 0 << true << 1.0;
+    QTest::newRow("image A5 waves only") << true << kA5 << 300 << 1 << false << 1.0;
     QTest::newRow("page A4") << false << kA4 << 300 << 0 << true << 1.0;
     QTest::newRow("page A4 landscape waves only") << false << kA4.transposed() << 300 << 0 << false << 1.0;
     QTest::newRow("page A5 150 dpi") << false << QSize(874, 1240) << 150 << 1 << true << 1.0;
@@ -441,33 +445,32 @@ void TstStdEcgExportPaint::measurementBlock()
     }
 }
 
-void TstStdEcgExportPaint::diagnosisRowLimit_data()
+void TstStdEcgExportPaint::diagnosisKeepsEveryLine_data()
 {
     QTest::addColumn<QByteArray>("diagnosis");
     QTest::addColumn<QStringList>("kept");
-    QTest::addColumn<QStringList>("dropped");
 
     QByteArray many;
-    QStringList first8;
-    QStringList rest;
+    QStringList all;
     for (int i = 1; i <= 12; ++i) {
         const QString line = QStringLiteral("Statement %1").arg(i, 2, 10, QLatin1Char('0'));
         many += line.toUtf8() + (i < 12 ? "\n" : "");
-        (i <= 8 ? first8 : rest) << line;
+        all << line;
     }
-    first8[0].prepend(QStringLiteral("诊断结果："));
-    QTest::newRow("header counts as the first row") << many << first8 << rest;
-    QTest::newRow("empty: header only") << QByteArray() << QStringList{QStringLiteral("诊断结果：")} << QStringList();
-    QTest::newRow("overlong line drops itself and the rest")
+    all[0].prepend(QStringLiteral("诊断结果："));
+    QTest::newRow("twelve lines, header first") << many << all;
+    QTest::newRow("empty: header only") << QByteArray() << QStringList{QStringLiteral("诊断结果：")};
+    QTest::newRow("overlong line wraps inside the block")
         << (QByteArray("Sinus rhythm\n") + QByteArray(600, 'W') + "\nTail")
-        << QStringList{QStringLiteral("诊断结果：Sinus rhythm")} << QStringList{QStringLiteral("WWWW"), "Tail"};
+        << QStringList{QStringLiteral("诊断结果：Sinus rhythm"), QString(600, QLatin1Char('W')), "Tail"};
 }
 
-void TstStdEcgExportPaint::diagnosisRowLimit()
+// Every line of the diagnosis is on the page, inside the band above the
+// traces: wrapped, and in smaller type where eight rows do not hold it.
+void TstStdEcgExportPaint::diagnosisKeepsEveryLine()
 {
     QFETCH(QByteArray, diagnosis);
     QFETCH(QStringList, kept);
-    QFETCH(QStringList, dropped);
 
     auto file = record(12, 3);
     QVERIFY(file);
@@ -477,12 +480,18 @@ void TstStdEcgExportPaint::diagnosisRowLimit()
     CaptureDevice page(kA4.width(), kA4.height(), 300);
     paint.exportPaint(&page, StdEcgExportArg(), true);
 
-    const QString all = page.allText();
-    const QStringList texts = all.split(QLatin1Char('\n'));
+    QString joined;
+    for (const CaptureDevice::Text &t : qAsConst(page.texts)) {
+        if (t.position.y() < paint.infoRect().bottom())
+            joined += t.text;
+    }
     for (const QString &line : kept)
-        QVERIFY2(texts.contains(line), qPrintable(line));
-    for (const QString &line : dropped)
-        QVERIFY2(!all.contains(line), qPrintable(line));
+        QVERIFY2(joined.contains(line), qPrintable(line));
+    for (const CaptureDevice::Text &t : qAsConst(page.texts)) {
+        if (t.text.contains(QLatin1Char('W')) || t.text.startsWith(QStringLiteral("Statement")))
+            QVERIFY2(t.position.y() <= paint.infoRect().bottom() && t.position.x() + t.width <= paint.infoRect().right(),
+                     qPrintable(t.text));
+    }
 }
 
 void TstStdEcgExportPaint::signature_data()
@@ -530,6 +539,53 @@ void TstStdEcgExportPaint::signature()
     const double row = info.height() / 8 + 10;
     QCOMPARE(page.images.first(), QRectF(int(info.x() + 13 * info.width() / 16 + 2 * paint.margin()),
                                          int(info.y() + row + paint.margin() / 2), drawn.width(), drawn.height()));
+}
+
+void TstStdEcgExportPaint::signerBesideSignature_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("150 dpi portrait") << 150 << false;
+    QTest::newRow("300 dpi landscape") << 300 << true;
+}
+
+// A signed report names the doctor and the signing time in the signature
+// block; a signature image, however tall, stays above them.
+void TstStdEcgExportPaint::signerBesideSignature()
+{
+    QFETCH(int, dpi);
+    QFETCH(bool, landscape);
+    const QString signPath = m_dir->filePath(QStringLiteral("tall-%1.png").arg(dpi));
+    QImage sign(QSize(200, 400), QImage::Format_RGB32);
+    sign.fill(Qt::darkBlue);
+    QVERIFY(sign.save(signPath));
+    auto file = record(12, 3);
+    QVERIFY(file);
+    StdEcgExportPaint paint;
+    paint.setEcgFile(file.get());
+    StdEcgExportArg arg;
+    arg.dpi = dpi;
+    arg.signPath = signPath;
+    arg.signer = QStringLiteral("Ilse Varga");
+    arg.signTime = QStringLiteral("2026-12-12 14:05:33");
+    const QSize size = QSize(qRound(210 * dpi / 25.4), qRound(297 * dpi / 25.4));
+    CaptureDevice page(landscape ? size.height() : size.width(), landscape ? size.width() : size.height(), dpi);
+    paint.exportPaint(&page, arg, true);
+
+    const QString all = page.allText();
+    QVERIFY2(all.contains(QStringLiteral("Ilse Varga")), qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("2026-12-12 14:05:33")), qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("诊断时间：")), qPrintable(all));
+    QCOMPARE(page.images.size(), 1);
+    const QRectF image = page.images.first();
+    for (const CaptureDevice::Text &t : qAsConst(page.texts)) {
+        if (!t.text.contains(QStringLiteral("2026-12-12")) && !t.text.contains(QStringLiteral("Ilse")))
+            continue;
+        const double top = t.position.y() - QFontMetricsF(t.font).ascent();
+        if (t.position.x() + t.width > image.left() && t.position.x() < image.right())
+            QVERIFY2(image.bottom() <= top + 0.5, qPrintable(QStringLiteral("%1 under the image").arg(t.text)));
+        QVERIFY(t.position.y() <= paint.infoRect().bottom() + 1);
+    }
 }
 
 void TstStdEcgExportPaint::pdfOfRealRecord_data()

@@ -7,7 +7,11 @@
 #include "veltrintest.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSignalSpy>
 
 class TstStdPrint : public QObject
@@ -25,6 +29,8 @@ private slots:
     void layoutCutToRecordField();
     void progressOfWholePage();
     void printWithoutPrinterFails();
+    void signedReportShowsSigner_data();
+    void signedReportShowsSigner();
 
 private:
     TempAppDir m_app;
@@ -53,6 +59,7 @@ void TstStdPrint::settings_data()
     QTest::newRow("capital Portrait is landscape")
         << printInfoText("off", "300", "Portrait", "A4", "off") << 0 << 300 << 0 << 0 << 0;
     QTest::newRow("A3 is A4") << printInfoText("off", "300", "landscape", "A3") << 0 << 300 << 0 << 0 << 1;
+    QTest::newRow("Letter") << printInfoText("off", "300", "landscape", "Letter") << 0 << 300 << 0 << 2 << 1;
     QTest::newRow("no RunSetting")
         << QStringLiteral(R"({"BaseSetting":{"Dpi":"150","Direction":"portrait","PageSize":"A5","Grid":"on"}})")
         << 0 << 150 << 1 << 1 << 1;
@@ -203,6 +210,47 @@ void TstStdPrint::printWithoutPrinterFails()
     StdPrint print;
     print.setEcgFile(&file);
     QVERIFY(!print.print(nullptr, 25));
+}
+
+void TstStdPrint::signedReportShowsSigner_data()
+{
+    QTest::addColumn<QString>("preview");
+    QTest::newRow("print") << "off";
+    QTest::newRow("print preview") << "on";
+}
+
+// A signed report prints, directly and from the preview, with the signing
+// doctor and the time of signing, as a PDF reader finds them.
+void TstStdPrint::signedReportShowsSigner()
+{
+    QFETCH(QString, preview);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils are not installed");
+    UxEcgFile file;
+    QCOMPARE(file.open(QFile::encodeName(m_record).constData()), 1);
+    file.readAll();
+    QJsonObject report = QJsonDocument::fromJson(diagnoseInfoText().toUtf8()).object();
+    QJsonObject diagnosis = report.value(QStringLiteral("DiagnosisInfo")).toObject();
+    diagnosis.insert(QStringLiteral("DiagnosticDoctor"), QStringLiteral("Ilse Varga"));
+    diagnosis.insert(QStringLiteral("DiagnosticTime"), QStringLiteral("2026-12-12 14:05:33"));
+    report.insert(QStringLiteral("DiagnosisInfo"), diagnosis);
+
+    StdPrint print;
+    print.setEcgFile(&file);
+    QVERIFY(print.setPrintArg(printInfoText(preview, "150")));
+    QVERIFY(print.setDiagnoseArg(QString::fromUtf8(QJsonDocument(report).toJson())));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = m_app.filePath(QStringLiteral("signed-%1.pdf").arg(preview));
+    printer.setOutputFileName(pdf);
+    QVERIFY(print.print(&printer, 25));
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(60000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char *expected : {"确认报告并签字", "Ilse Varga", "诊断时间", "2026-12-12 14:05:33"})
+        QVERIFY2(page.contains(QString::fromUtf8(expected)), qPrintable(page));
 }
 
 VELTRIN_TEST_MAIN(TstStdPrint)

@@ -18,6 +18,7 @@
 #include "tempappdir.h"
 #include "widgettest.h"
 
+#include <QPointer>
 #include <QtTest>
 #include "veltrintest.h"
 #include <QLineEdit>
@@ -144,7 +145,10 @@ void TstProgramEntry::firstStartRunsThroughLoginAndLogout()
     QCOMPARE(logins.at(0)->minimumSize(), QSize(1024, 768));
     part<QLineEdit>(logins.at(0), "pledit_username")->setText(QStringLiteral("zhangsan"));
     part<QLineEdit>(logins.at(0), "pledit_password")->setText(QStringLiteral("zs-Pw-1"));
-    part<QPushButton>(logins.at(0), "pbtn_login")->click();
+    QPointer<UserLogin> login = logins.at(0);
+    part<QPushButton>(login, "pbtn_login")->click();
+    // The password is checked on a thread of its own.
+    QVERIFY(QTest::qWaitFor([&login] { return login.isNull() || !login->isChecking(); }, 20000));
     flushDeletes();
     QVERIFY(visibleWindows<UserLogin>().isEmpty());
     QList<UxMainWidget *> frames = visibleWindows<UxMainWidget>();

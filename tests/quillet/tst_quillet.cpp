@@ -77,12 +77,15 @@ namespace {
 const char kPid[] = "QX-7781";
 const char kName[] = "Mara Quist";
 const char kDiagnosis[] = "Sinus bradycardia";
+const char kDoctor[] = "Ilse Varga";
+const char kSigned[] = "2026-12-12 14:05:33";
 
 QString diagnoseInfo()
 {
     QJsonObject patient{{"Pid", kPid}, {"Name", kName}, {"Gender", "F"}, {"Age", 58}, {"AgeUnit", "Y"}};
     QJsonObject diagnosis{{"HR", 54}, {"DiagnosticResult", kDiagnosis}, {"Speed", 25.0},
-                          {"LimbGain", 10.0}, {"ChestGain", 10.0}, {"Layout", "3x4+1"}};
+                          {"LimbGain", 10.0}, {"ChestGain", 10.0}, {"Layout", "3x4+1"},
+                          {"DiagnosticDoctor", kDoctor}, {"DiagnosticTime", kSigned}};
     return QString::fromUtf8(
         QJsonDocument(QJsonObject{{"PatientInfo", patient}, {"DiagnosisInfo", diagnosis}}).toJson());
 }
@@ -234,6 +237,8 @@ void TstQuillet::directToPdf()
     QCOMPARE(m.captured(1).toDouble() > m.captured(2).toDouble(), landscape);
     const QString text = tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(kPid) && text.contains(kName) && text.contains(kDiagnosis), qPrintable(text));
+    // The report is signed: the page names the doctor and the time.
+    QVERIFY2(text.contains(kDoctor) && text.contains(kSigned), qPrintable(text));
 }
 
 void TstQuillet::requests_data()
@@ -385,6 +390,12 @@ void TstQuillet::directToQueue()
     QTRY_VERIFY_WITH_TIMEOUT(job.size() > 1000, 10000);
     QVERIFY(job.open(QIODevice::ReadOnly));
     QCOMPARE(job.read(4), QByteArray("%PDF")); // Qt hands CUPS a PDF
+    // The page the printer gets names the signing doctor and the time.
+    const QString copy = m_app.filePath(QStringLiteral("out/job.pdf"));
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(job.fileName(), copy));
+    const QString text = tool(QStringLiteral("pdftotext"), {copy, QStringLiteral("-")});
+    QVERIFY2(text.contains(kDoctor) && text.contains(kSigned) && text.contains(kName), qPrintable(text));
 }
 
 QImage TstQuillet::render(const QString &pdf, int dpi)
@@ -426,6 +437,8 @@ void TstQuillet::printedPageIsTheExportedPage()
     arg.grid = 1;
     arg.dpi = 150;
     arg.pageSize = 0;
+    arg.signer = info.DiagnosticDoctor;
+    arg.signTime = info.DiagnosticTime;
     const QString exported = m_app.filePath(QStringLiteral("out/exported.pdf"));
     QVERIFY2(exporter.exportReport(QStringLiteral("pdf"), exported, arg), qPrintable(exporter.errorString()));
 

@@ -20,6 +20,16 @@
 #include <QtTest>
 #include "veltrintest.h"
 
+namespace {
+
+// Waits for the window's password check, which runs on a thread of its own.
+bool checked(const QPointer<UserLogin> &w)
+{
+    return QTest::qWaitFor([&w] { return w.isNull() || !w->isChecking(); }, 20000);
+}
+
+} // namespace
+
 // The login window against a real user database in a temporary program
 // directory: the login flow, the language list, the remembered login by
 // token, and what reaches userlogin.json.
@@ -168,6 +178,7 @@ void TstUserLogin::loginFlow()
     part<QLineEdit>(w, "pledit_username")->setText(name);
     part<QLineEdit>(w, "pledit_password")->setText(password);
     part<QPushButton>(w, "pbtn_login")->click();
+    QVERIFY(checked(w));
     flushDeletes();
 
     QCOMPARE(boxTexts(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -260,6 +271,11 @@ void TstUserLogin::rememberedLoginLocksAndUnlocks()
     part<QLineEdit>(w, "pledit_password")->setText(zhangPassword());
     part<QCheckBox>(w, "pchbox_keeppassword")->setChecked(true);
     part<QPushButton>(w, "pbtn_login")->click();
+    // The password is checked beside the event loop, the form held meanwhile.
+    QVERIFY(w && w->isChecking());
+    QVERIFY(!part<QPushButton>(w, "pbtn_login")->isEnabled());
+    QVERIFY(!part<QLineEdit>(w, "pledit_password")->isEnabled());
+    QVERIFY(checked(w));
     flushDeletes();
     QVERIFY(w.isNull());
     const QString first = readFile().value(QStringLiteral("Token")).toString();
@@ -275,6 +291,7 @@ void TstUserLogin::rememberedLoginLocksAndUnlocks()
     QVERIFY(part<QCheckBox>(w, "pchbox_keeppassword")->isChecked());
     QSignalSpy login(w.data(), &UserLogin::sigLoginOperate);
     part<QPushButton>(w, "pbtn_login")->click();
+    QVERIFY(checked(w));
     flushDeletes();
     QCOMPARE(login.count(), 1);
     QCOMPARE(EcgSession::instance()->getLoginUser(), QStringLiteral("zhangsan"));
@@ -292,6 +309,7 @@ void TstUserLogin::rememberedLoginLocksAndUnlocks()
     QVERIFY(!w->isPasswordLocked());
     part<QLineEdit>(w, "pledit_username")->setText(QStringLiteral("zhangsan"));
     part<QPushButton>(w, "pbtn_login")->click();
+    QVERIFY(checked(w));
     QCOMPARE(boxTexts(), QStringList{QStringLiteral("请输入密码！")});
     delete w;
 }
@@ -305,6 +323,7 @@ void TstUserLogin::untickingRevokes()
     QPointer<UserLogin> w = new UserLogin;
     part<QCheckBox>(w, "pchbox_keeppassword")->setChecked(false);
     part<QPushButton>(w, "pbtn_login")->click();
+    QVERIFY(checked(w));
     flushDeletes();
     QVERIFY(w.isNull());
     const QJsonObject file = readFile();
@@ -370,6 +389,7 @@ void TstUserLogin::staleTokenAsksForThePassword()
     // The new password logs in and remembers a new token.
     QTest::keyClicks(password, QStringLiteral("zhang-New2"));
     part<QPushButton>(w, "pbtn_login")->click();
+    QVERIFY(checked(w));
     flushDeletes();
     QCOMPARE(login.count(), 1);
     const QString renewed = readFile().value(QStringLiteral("Token")).toString();

@@ -4,6 +4,7 @@
 #include "veltrintest.h"
 
 #include "uxplot.h"
+#include "uxshadowunderlay.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -69,6 +71,9 @@ private slots:
     void backgroundStyleOutOfRange_data();
     void backgroundStyleOutOfRange();
     void dropShadow();
+    void underlayShadowLooksLikeTheEffect_data();
+    void underlayShadowLooksLikeTheEffect();
+    void underlayFollowsItsBody();
     void whiteToTransparent();
 };
 
@@ -329,6 +334,109 @@ void TstUxPlot::dropShadow()
     shadow = qobject_cast<QGraphicsDropShadowEffect *>(widget.graphicsEffect());
     QVERIFY(shadow);
     QCOMPARE(shadow->blurRadius(), 10.0);
+}
+
+namespace {
+
+// A grey page with an opaque white body, rendered whole.
+QImage pageWithBody(const QRect &bodyRect, const std::function<void(QWidget *)> &shadow)
+{
+    QWidget page;
+    page.resize(320, 220);
+    page.setAutoFillBackground(true);
+    page.setPalette(QPalette(QColor("#f4f5f5")));
+    auto *neighbour = new QWidget(&page); // an earlier sibling the shadow falls on
+    neighbour->setGeometry(0, 0, 320, 30);
+    neighbour->setAutoFillBackground(true);
+    neighbour->setPalette(QPalette(QColor("#2d6fb3")));
+    auto *body = new QWidget(&page);
+    body->setGeometry(bodyRect);
+    body->setAutoFillBackground(true);
+    body->setPalette(QPalette(Qt::white));
+    shadow(body);
+    return page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = qMax(largest, qMax(qAbs(qRed(p) - qRed(q)),
+                                         qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)))));
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+void TstUxPlot::underlayShadowLooksLikeTheEffect_data()
+{
+    QTest::addColumn<QRect>("body");
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<qreal>("blur");
+    QTest::addColumn<int>("shades"); // the largest difference allowed per colour channel
+    // The blur runs along each line one way and back, so the far edges of a
+    // shadow round a few shades differently on the small tile than on a body.
+    QTest::newRow("page body") << QRect(30, 20, 250, 170) << QPointF(0, 0) << QColor("#c2c3c3") << qreal(10) << 6;
+    QTest::newRow("wide blur, small body") << QRect(100, 60, 90, 70) << QPointF(3, 0) << QColor("#c2c3c3")
+                                           << qreal(20) << 6;
+    QTest::newRow("offset, dark translucent") << QRect(60, 40, 180, 120) << QPointF(0, 8) << QColor("#841f375d")
+                                              << qreal(5) << 12;
+}
+
+// The shadow that the underlay paints behind an opaque body is the one the
+// effect on the body paints, within a few shades of rounding.
+void TstUxPlot::underlayShadowLooksLikeTheEffect()
+{
+    QFETCH(QRect, body);
+    QFETCH(QPointF, offset);
+    QFETCH(QColor, color);
+    QFETCH(qreal, blur);
+    QFETCH(int, shades);
+    const QImage effect = pageWithBody(body, [&](QWidget *w) { UxPlot::setDropShadow(w, offset, color, blur); });
+    const QImage underlay =
+        pageWithBody(body, [&](QWidget *w) { QVERIFY(UxShadowUnderlay::attach(w, offset, color, blur)); });
+    const QImage none = pageWithBody(body, [](QWidget *) {});
+    QVERIFY(largestDifference(effect, none) > 20); // there is a shadow to see
+    QVERIFY2(largestDifference(effect, underlay) <= shades,
+             qPrintable(QString::number(largestDifference(effect, underlay))));
+}
+
+void TstUxPlot::underlayFollowsItsBody()
+{
+    QWidget page;
+    page.resize(300, 200);
+    auto *body = new QWidget(&page);
+    body->setGeometry(40, 30, 100, 80);
+    UxShadowUnderlay *underlay = UxShadowUnderlay::attach(body, QPointF(0, 0), QColor("#c2c3c3"), 10);
+    QVERIFY(underlay);
+    QCOMPARE(UxShadowUnderlay::attach(body, QPointF(0, 2), QColor("#c2c3c3"), 12), underlay); // one per body
+    QCOMPARE(underlay->offset(), QPointF(0, 2));
+    QVERIFY(underlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QRect around = underlay->geometry();
+    QVERIFY(around.contains(body->geometry()) && around != body->geometry());
+    QCOMPARE(around.center(), body->geometry().center());
+    page.show();
+    body->setGeometry(10, 20, 200, 150);
+    QCOMPARE(underlay->geometry().center(), body->geometry().center());
+    QCOMPARE(underlay->geometry().size() - body->size(), around.size() - QSize(100, 80));
+    // Right under the body in the stacking order.
+    const QObjectList children = page.children();
+    QCOMPARE(children.indexOf(underlay) + 1, children.indexOf(body));
+    body->hide();
+    QVERIFY(underlay->isHidden());
+    body->show();
+    QVERIFY(!underlay->isHidden());
+    QPointer<UxShadowUnderlay> gone = underlay;
+    delete body;
+    QTRY_VERIFY(gone.isNull());
+    QWidget alone;
+    QVERIFY(!UxShadowUnderlay::attach(&alone, QPointF(), Qt::gray, 10)); // no parent, no underlay
 }
 
 void TstUxPlot::whiteToTransparent()

@@ -13,6 +13,7 @@
 #include "uxhintwindow.h"
 #include "uxmessagebox.h"
 #include "uxplot.h"
+#include "uxshadowunderlay.h"
 #include "uxqtcommon.h"
 
 #include <QLayoutItem>
@@ -577,7 +578,9 @@ QString StdBrowse::waveText(Signing signing)
 void StdBrowse::updateBackground()
 {
     UxPlot::setPageBackground(this, UxPlot::TopBottomEdges, backgroundStrip);
-    UxPlot::setDropShadow(ui->widget_body, QPointF(0, 0), QColor("#c2c3c3"), 10);
+    // Behind the body, not on it: an effect on the body renders the whole
+    // wave view again at each repaint of anything in it.
+    UxShadowUnderlay::attach(ui->widget_body, QPointF(0, 0), QColor("#c2c3c3"), 10);
 }
 
 void StdBrowse::showEvent(QShowEvent *event)

@@ -128,7 +128,7 @@ bool StdExport::updateExportInfo(const QString &checkTime, const QString &patien
     arg.grid = listIndex("off,on", base.value(QStringLiteral("Grid")).toString());
     arg.dpi = dpiOf(base.value(QStringLiteral("Dpi")));
     arg.direction = listIndex("landscape,portrait", base.value(QStringLiteral("Direction")).toString());
-    arg.pageSize = listIndex("A4,A5", base.value(QStringLiteral("PageSize")).toString());
+    arg.pageSize = StdEcgExport::pageSizeIndex(base.value(QStringLiteral("PageSize")).toString());
     m_exportArg = arg;
     return true;
 }
@@ -155,6 +155,10 @@ QString StdExport::cleanFileName(const QString &name)
     QString out = UxAppPath::replaceReservedCharacters(name);
     if (out == QLatin1String(".") || out == QLatin1String(".."))
         return QString();
+    // A name starting with "." is a hidden file that listings and file
+    // dialogs do not show: its leading dots become "_".
+    for (int i = 0; i < out.size() && out.at(i) == QLatin1Char('.'); ++i)
+        out[i] = QLatin1Char('_');
     // Cut at a character boundary: never between the halves of a surrogate pair.
     while (out.toUtf8().size() > kMaxNameBytes) {
         out.chop(1);
@@ -330,6 +334,8 @@ bool StdExport::reportExport(const QString &format, const QString &fileName)
     painter.setEcgFile(m_file);
     StdEcgExportArg arg = m_exportArg;
     arg.signPath = m_diagnoseArg.Sign;
+    arg.signer = m_diagnoseArg.DiagnosticDoctor;
+    arg.signTime = m_diagnoseArg.DiagnosticTime;
     if (!painter.exportReport(format, fileName, arg))
         return writerFailed(painter.errorString());
     return true;

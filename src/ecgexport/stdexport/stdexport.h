@@ -141,7 +141,8 @@ public:
     // A name made safe as one file name: path separators, ': * ? " < > |' and
     // control characters become "_", and it is cut to kMaxNameBytes of UTF-8
     // at a character boundary. "." and ".." give an empty name (the caller
-    // then takes the record's base name).
+    // then takes the record's base name); other leading dots become "_", so
+    // the file is never hidden.
     static QString cleanFileName(const QString &name);
     // The record file's name without directory and without any suffix from
     // the first ".".

@@ -13,6 +13,7 @@
 #include "uxhintwindow.h"
 #include "uxmessagebox.h"
 #include "uxplot.h"
+#include "uxshadowunderlay.h"
 #include "uxqtcommon.h"
 #include "uxsqltablemodel.h"
 
@@ -123,8 +124,9 @@ void EcgLog::showEvent(QShowEvent *event)
 {
     UxPlot::setPageBackground(this);
     UxPlot::setBackgroundColor(ui->widget_body, QColor(QStringLiteral("#ebebeb")));
-    if (!ui->widget_body->graphicsEffect())
-        UxPlot::setDropShadow(ui->widget_body, QPointF(0, 0), QColor(QStringLiteral("#c2c3c3")), shadowBlur);
+    // Behind the body, not on it: an effect on the body renders the whole
+    // table again at each repaint (every sort, every scroll).
+    UxShadowUnderlay::attach(ui->widget_body, QPointF(0, 0), QColor(QStringLiteral("#c2c3c3")), shadowBlur);
     updateColumnWidth();
     QTimer::singleShot(importDelayMs, this, &EcgLog::ecgLogInfoToDb);
     event->accept();

@@ -41,9 +41,11 @@ QStringList EcgLogDbSql::knownNames()
         QStringLiteral("createIndexEcgLogUser"),
         QStringLiteral("createIndexEcgLogLevel"),
         QStringLiteral("createIndexEcgLogDateTime"),
+        QStringLiteral("createIndexEcgLogInfo"),
         QStringLiteral("indexedByEcgLogUser"),
         QStringLiteral("indexedByEcgLogLevel"),
         QStringLiteral("indexedByEcgLogDateTime"),
+        QStringLiteral("indexedByEcgLogInfo"),
         QStringLiteral("notIndexedEcgLog"),
         QStringLiteral("countEcgLogUser"),
         QStringLiteral("countEcgLogDateTime"),
@@ -79,6 +81,8 @@ QString EcgLogDbSql::createIndexEcgLogDateTime() const { return value("createInd
 QString EcgLogDbSql::indexedByEcgLogUser() const { return value("indexedByEcgLogUser"); }
 QString EcgLogDbSql::indexedByEcgLogLevel() const { return value("indexedByEcgLogLevel"); }
 QString EcgLogDbSql::indexedByEcgLogDateTime() const { return value("indexedByEcgLogDateTime"); }
+QString EcgLogDbSql::createIndexEcgLogInfo() const { return value("createIndexEcgLogInfo"); }
+QString EcgLogDbSql::indexedByEcgLogInfo() const { return value("indexedByEcgLogInfo"); }
 QString EcgLogDbSql::notIndexedEcgLog() const { return value("notIndexedEcgLog"); }
 QString EcgLogDbSql::countEcgLogUser() const { return value("countEcgLogUser"); }
 QString EcgLogDbSql::countEcgLogDateTime() const { return value("countEcgLogDateTime"); }

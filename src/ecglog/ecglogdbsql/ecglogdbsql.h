@@ -43,12 +43,14 @@ public:
     QString createIndexEcgLogUser() const;
     QString createIndexEcgLogLevel() const;
     QString createIndexEcgLogDateTime() const;
+    QString createIndexEcgLogInfo() const;
 
     // The access clauses that follow the table's name: one index named, or
     // none at all (the rows in id order).
     QString indexedByEcgLogUser() const;
     QString indexedByEcgLogLevel() const;
     QString indexedByEcgLogDateTime() const;
+    QString indexedByEcgLogInfo() const;
     QString notIndexedEcgLog() const;
 
     // Counts in an index, up to a limit. Conversions: the access clause

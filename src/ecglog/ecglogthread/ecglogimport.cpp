@@ -130,7 +130,7 @@ bool EcgLogImport::ensureTables()
             return false;
     }
     return db->execSql(sql->createIndexEcgLogUser()) && db->execSql(sql->createIndexEcgLogLevel())
-           && db->execSql(sql->createIndexEcgLogDateTime());
+           && db->execSql(sql->createIndexEcgLogDateTime()) && db->execSql(sql->createIndexEcgLogInfo());
 }
 
 bool EcgLogImport::importFile(const QString &path, int *rows)

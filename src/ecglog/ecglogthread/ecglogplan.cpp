@@ -64,6 +64,8 @@ EcgLogPlan::Access EcgLogPlan::choose(int userRows, int rangeRows, int sortColum
         return UserIndex;
     case UxSqlTableModel::LevelColumn:
         return LevelIndex;
+    case UxSqlTableModel::TextColumn:
+        return TextIndex;
     default:
         return userRows >= 0 ? UserIndex : TableScan;
     }
@@ -106,6 +108,8 @@ QString EcgLogPlan::clause(Access access)
         return sql->indexedByEcgLogLevel();
     case TimeIndex:
         return sql->indexedByEcgLogDateTime();
+    case TextIndex:
+        return sql->indexedByEcgLogInfo();
     case DefaultAccess:
         break;
     }

@@ -31,6 +31,7 @@ public:
         UserIndex,
         LevelIndex,
         TimeIndex,
+        TextIndex,
     };
 
     // Rows that a fetch may read and sort; tests lower it.

@@ -133,6 +133,7 @@ EcgFileList::EcgFileList(QWidget *parent)
             &EcgFileList::sigEcgRecordProcessMessage);
     connect(&ecgFileThread, &EcgFileThread::sigEcgRecordProcessFinished, this,
             &EcgFileList::ecgRecordProcessFinished);
+    connect(&ecgFileThread, &EcgFileThread::sigEcgReportsPageRead, this, &EcgFileList::ecgReportsPageRead);
     // The worker's writes that name a user (examination doctor, diagnosing
     // login) run on the GUI thread, where the session lives.
     ecgFileThread.setSessionSource([] {
@@ -218,7 +219,12 @@ void EcgFileList::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange && popMenu) {
         ui->retranslateUi(this);
         retranslateTexts();
-        showEcgInfo();
+        // Not while a query's worker may still be writing the page list.
+        const bool pageBeingRead = jobPending && !pageShown
+                                   && (processMode == EcgFileThread::QueryJob
+                                       || processMode == EcgFileThread::RetrieveJob);
+        if (!pageBeingRead)
+            showEcgInfo();
         updateColumnWidth(); // the new headings may be longer
     }
     QWidget::changeEvent(event);
@@ -508,6 +514,7 @@ bool EcgFileList::openDatabase(const QString &savePath)
 void EcgFileList::startJob()
 {
     jobPending = true;
+    pageShown = false;
     ui->widget_page->setEnabled(false);
     ecgFileThread.start(QThread::InheritPriority);
 }
@@ -644,8 +651,12 @@ void EcgFileList::ecgRecordProcessFinished()
         if (failed) {
             recordTotal = 0;
             ecgReportList.clear();
+            if (pageShown)
+                clearEcgFileList(); // the page came before the count failed
+        } else if (!pageShown) {
+            showEcgInfo();
         }
-        showEcgInfo();
+        pageShown = false;
         if (!pageChanging)
             updatePageInfo();
         pageChanging = false;
@@ -661,6 +672,16 @@ void EcgFileList::ecgRecordProcessFinished()
             startScan(dir);
         }
     }
+}
+
+void EcgFileList::ecgReportsPageRead()
+{
+    // The worker is done with the page list; the count and the paging bar
+    // follow with the finished signal.
+    if (!jobPending || (processMode != EcgFileThread::QueryJob && processMode != EcgFileThread::RetrieveJob))
+        return;
+    showEcgInfo();
+    pageShown = true;
 }
 
 // ---------------------------------------------------------------- paging
@@ -680,6 +701,8 @@ void EcgFileList::pageShowChanged(int number)
         return;
     pageShowNumber = number;
     initTableRows();
+    if (pageShown)
+        showEcgInfo(); // the running query's page, already handed over
 }
 
 void EcgFileList::pageInfoChanged(int start, int end)

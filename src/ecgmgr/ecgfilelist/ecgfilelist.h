@@ -27,9 +27,12 @@ class EcgFileList;
 //
 // The list owns the one report worker. Imports, update scans, queries and
 // retrieves run on it; the list blanks the table before a query or retrieve
-// starts and fills it only when the worker's finished signal arrives, so no
-// row can be selected (and no reader touches the page list) while the worker
-// writes it. The paging bar is disabled while any job runs.
+// starts and fills it only when the worker has handed over the page (its
+// page signal, or its finished signal), so no row can be selected (and no
+// reader touches the page list) while the worker writes it. The rows show
+// as soon as the worker has read them (a query that counts anew reads them
+// before it counts); the paging bar follows with the count at the finished
+// signal. The paging bar is disabled while any job runs.
 //
 // Every member function runs on the GUI thread. Single-row reads and writes
 // use the GUI thread's own connection to ecgmgr.db (each thread has its own,
@@ -182,6 +185,7 @@ private slots:
     void pageShowChanged(int number);
     void pageInfoChanged(int start, int end);
     void ecgRecordProcessFinished();
+    void ecgReportsPageRead();
 
 private:
     void initPopMenu();
@@ -223,6 +227,7 @@ private:
     bool newDatabase = false;    // openDatabase made the file; the next scan is an import
     QString pendingScan;         // directory of a scan asked for while a job ran
     bool jobPending = false;     // from a job's start until its finished signal is handled
+    bool pageShown = false;      // the running query's page is on the table before its finish
     QList<EcgReportInfo> ecgReportList; // the page; written by a query or retrieve job
     // Last, so that it is destroyed first: its destructor waits for a running
     // job, which writes recordTotal and ecgReportList.

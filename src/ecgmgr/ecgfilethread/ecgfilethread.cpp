@@ -46,6 +46,11 @@ const char recordFilePatterns[] = "*.zelecg,*.dcm,*.aECG,*.xml";
 const int leadCounts[] = {6, 12, 15, 18};
 const int examinationCategoryCount = 8; // examination types 0-7
 
+// A page that starts within this many matching rows is read before they are
+// counted: SQLite stops after the page, while the count of a name search
+// reads every name of the table (0.4 s at a million reports).
+const int pageBeforeCountRows = 1000;
+
 // Integer of a text in base 10; a text that is not a number gives 0.
 int toInt(const QString &text)
 {
@@ -230,25 +235,63 @@ bool EcgFileThread::selectEcgReports(const Job &job)
     if (!job.conditions.isEmpty())
         getSelectCondition(job.conditions, reportWhere, diagnosisConditions);
 
+    EcgFileDb *db = EcgFileDb::instance();
     int total = 0;
-    if (!countEcgReports(job, reportWhere, diagnosisConditions, total))
+    const bool known = keptCount(job, EcgReportQuery::countQuick(reportWhere, diagnosisConditions, db->queryFacts()),
+                                 db->writeGeneration(), total);
+    QList<EcgReportInfo> rows;
+    if (!known && job.pageOffset < pageBeforeCountRows) {
+        // The page first, then the count (see the header).
+        if (!selectPage(job, reportWhere, diagnosisConditions, -1, rows))
+            return false;
+        if (job.reportList)
+            *job.reportList = rows;
+        emit sigEcgReportsPageRead();
+        if (!countEcgReports(job, reportWhere, diagnosisConditions, total))
+            return false;
+        if (job.reportCount)
+            *job.reportCount = total;
+        return true;
+    }
+    if (!known && !countEcgReports(job, reportWhere, diagnosisConditions, total))
         return false;
     if (job.reportCount)
         *job.reportCount = total;
-    const EcgReportQuery::Page page =
-        EcgReportQuery::pageQuick(reportWhere, diagnosisConditions, job.pageOffset, job.pageLimit, total);
-    QList<EcgReportInfo> rows;
-    if (!page.empty) {
-        int columns = 0;
-        QStringList values;
-        if (!EcgFileDb::instance()->selectSql(page.statement, columns, values))
-            return false;
-        rows = EcgReportInfo::fromPage(columns, values);
-        if (page.reversed)
-            std::reverse(rows.begin(), rows.end());
-    }
+    if (!selectPage(job, reportWhere, diagnosisConditions, total, rows))
+        return false;
     if (job.reportList)
         *job.reportList = rows;
+    emit sigEcgReportsPageRead();
+    return true;
+}
+
+bool EcgFileThread::selectPage(const Job &job, const UxSqlStatement &reportWhere,
+                               const UxSqlStatement &diagnosisConditions, int total, QList<EcgReportInfo> &rows)
+{
+    const EcgReportQuery::Page page =
+        EcgReportQuery::pageQuick(reportWhere, diagnosisConditions, job.pageOffset, job.pageLimit, total);
+    rows.clear();
+    if (page.empty)
+        return true;
+    int columns = 0;
+    QStringList values;
+    if (!EcgFileDb::instance()->selectSql(page.statement, columns, values))
+        return false;
+    rows = EcgReportInfo::fromPage(columns, values);
+    if (page.reversed)
+        std::reverse(rows.begin(), rows.end());
+    return true;
+}
+
+bool EcgFileThread::keptCount(const Job &job, const UxSqlStatement &statement, quint64 generation,
+                              int &count) const
+{
+    const KeptCount &kept = m_keptCount;
+    if (job.countUse != ReuseCount || !kept.valid || kept.generation != generation
+        || kept.database != EcgFileDb::instance()->databaseName() || kept.text != statement.text()
+        || kept.values != statement.values())
+        return false;
+    count = kept.count;
     return true;
 }
 
@@ -261,12 +304,9 @@ bool EcgFileThread::countEcgReports(const Job &job, const UxSqlStatement &report
     const quint64 generation = db->writeGeneration();
     const UxSqlStatement statement =
         EcgReportQuery::countQuick(reportWhere, diagnosisConditions, db->queryFacts());
-    KeptCount &kept = m_keptCount;
-    if (job.countUse == ReuseCount && kept.valid && kept.generation == generation
-        && kept.database == db->databaseName() && kept.text == statement.text() && kept.values == statement.values()) {
-        count = kept.count;
+    if (keptCount(job, statement, generation, count))
         return true;
-    }
+    KeptCount &kept = m_keptCount;
     kept.valid = false;
     int columns = 0;
     QStringList values;

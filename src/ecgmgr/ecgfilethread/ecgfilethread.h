@@ -31,7 +31,14 @@
 // the thread is never destroyed while running.
 //
 // The count and list targets of a query belong to the caller, which keeps
-// them alive until the finished signal and reads them only after it.
+// them alive until the finished signal. The list target is the caller's
+// once sigEcgReportsPageRead has come: the job does not touch it after that
+// signal, so the caller may show the page then; the count target is read
+// after the finished signal. A query that must count its rows anew reads a
+// page near the start first (SQLite stops after the page's rows, where a
+// count reads every matching row) and sends the page signal before it
+// counts; any other sends it when it has read its page, before the pause
+// that precedes the finished signal.
 //
 // Every other member function runs on the caller's (GUI) thread, on that
 // thread's connection, and answers with a success flag; it must not run
@@ -189,6 +196,9 @@ public:
 signals:
     void sigEcgRecordProcessMessage(const QString &message);
     void sigEcgRecordProcessFinished();
+    // The page of a query or retrieve is in its list target (not sent when
+    // the page could not be read).
+    void sigEcgReportsPageRead();
 
 protected:
     void run() override;
@@ -225,6 +235,12 @@ private:
     bool selectEcgReports(const Job &job);
     bool countEcgReports(const Job &job, const UxSqlStatement &reportWhere,
                          const UxSqlStatement &diagnosisConditions, int &count);
+    // The kept count of the job's filter, when the job may take it and
+    // nothing was written since it was counted.
+    bool keptCount(const Job &job, const UxSqlStatement &statement, quint64 generation, int &count) const;
+    // The page of the job's filter; total < 0 when the count is not known.
+    bool selectPage(const Job &job, const UxSqlStatement &reportWhere, const UxSqlStatement &diagnosisConditions,
+                    int total, QList<EcgReportInfo> &rows);
     SessionUser sessionUser() const;
 
     mutable QMutex m_mutex; // guards m_job against a preparation racing a start

@@ -17,6 +17,7 @@
 #include "uxmaskwidget.h"
 #include "uxmessagebox.h"
 #include "uxplot.h"
+#include "uxshadowunderlay.h"
 #include "uxqtcommon.h"
 
 #include <QCalendarWidget>
@@ -180,7 +181,9 @@ void EcgMgr::setPageStyle()
 {
     UxPlot::setPageBackground(this, UxPlot::TopBottomEdges, pageStripWidth);
     UxPlot::setBackgroundColor(ui->widget_body, QColor(QLatin1String(bodyColor)));
-    UxPlot::setDropShadow(ui->widget_body, QPointF(0, 0), QColor(QLatin1String(bodyShadowColor)), bodyShadowBlur);
+    // Behind the body, not on it: an effect on the body renders the whole
+    // report table again at each repaint of a cell.
+    UxShadowUnderlay::attach(ui->widget_body, QPointF(0, 0), QColor(QLatin1String(bodyShadowColor)), bodyShadowBlur);
     ui->pcbbox_check_time->setMinimumWidth(ui->pdedit_time_start->width());
 }
 

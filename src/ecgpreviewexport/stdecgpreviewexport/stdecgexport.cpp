@@ -71,9 +71,18 @@ UxEcgFile *StdEcgExport::ecgFile() const
 
 bool StdEcgExport::hasRecord()
 {
-    if (m_file || m_loaded)
-        return true;
-    return fail(tr("没有可输出的心电数据！"));
+    if (!m_file && !m_loaded)
+        return fail(tr("没有可输出的心电数据！"));
+    // A record whose traces no layout can show would give a page with the
+    // grid alone: it is refused, never written as a report.
+    UxEcgFile *file = ecgFile();
+    UxEcgFile::Locker lock(file);
+    const qint16 *samples = nullptr;
+    qint32 length = 0;
+    file->waveData(samples, length);
+    if (!samples || length <= 0 || StdEcgExportPaint::pageLayout(file->fileInfo().leadCount, 0) < 0)
+        return fail(tr("没有可输出的心电数据！"));
+    return true;
 }
 
 bool StdEcgExport::fail(const QString &error)
@@ -83,13 +92,26 @@ bool StdEcgExport::fail(const QString &error)
     return false;
 }
 
+int StdEcgExport::pageSizeIndex(const QString &name)
+{
+    // Exact names as the settings write them; any other reads as A4, the
+    // settings' default.
+    if (name == QLatin1String("A5"))
+        return PageA5;
+    if (name == QLatin1String("Letter"))
+        return PageLetter;
+    return PageA4;
+}
+
 QPageLayout StdEcgExport::pageLayout(int pageSize, int direction, const QPageSize &defaultSize)
 {
     QPageSize size = defaultSize;
-    if (pageSize == 0)
+    if (pageSize == PageA4)
         size = QPageSize(QPageSize::A4);
-    else if (pageSize == 1)
+    else if (pageSize == PageA5)
         size = QPageSize(QPageSize::A5);
+    else if (pageSize == PageLetter)
+        size = QPageSize(QPageSize::Letter);
     const QPageLayout::Orientation orientation = direction == 0 ? QPageLayout::Landscape : QPageLayout::Portrait;
     return QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }

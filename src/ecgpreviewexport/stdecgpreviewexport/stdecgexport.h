@@ -28,8 +28,8 @@ class UxEcgFile;
 // owns. The process-wide facade that review shows is never read, so an export
 // on a worker thread cannot race the screen.
 //
-// Page set-up: zero margins, full page; pageSize 0 A4, 1 A5, any other value
-// the printer's default; direction 0 landscape, any other value portrait.
+// Page set-up: zero margins, full page; pageSize 0 A4, 1 A5, 2 Letter, any
+// other value the printer's default; direction 0 landscape, any other value portrait.
 // Sizes in device pixels follow from the page and the resolution in dpi.
 //
 // A signature image is read only from the signature folder "sign" below the
@@ -46,6 +46,10 @@ class StdEcgExport : public QObject
     Q_OBJECT
 
 public:
+    // The page sizes of pageSize, and their names in the settings.
+    enum PageSize { PageA4 = 0, PageA5 = 1, PageLetter = 2 };
+    static int pageSizeIndex(const QString &name);
+
     // Resolution of a print preview, dots per inch.
     static constexpr int kPreviewDpi = 300;
     // Scaling closer to 100 per cent than this is none.

@@ -6,7 +6,7 @@
 // Paint arguments of one exported report page (PDF, PNG or JPG). The report
 // export driver fills them and uses the file fields; StdEcgExport sets up the
 // page from dpi, pageSize, direction and scaling; the page painter reads
-// institutionName, grid, dpi, pageSize and signPath.
+// institutionName, grid, dpi, pageSize, signPath, signer and signTime.
 struct StdEcgExportArg
 {
     QString exportPath;         // directory of the exported files
@@ -19,6 +19,8 @@ struct StdEcgExportArg
     int direction = 0;          // 0 landscape, any other value portrait
     int pageSize = 0;           // 0 A4, 1 A5, other values the printer's default
     QString signPath;           // signature image; blank = none
+    QString signer;             // the doctor who signed the report; empty = not signed
+    QString signTime;           // when it was signed, "yyyy-MM-dd HH:mm:ss"; shown with a signer only
 };
 
 #endif // STDECGEXPORTARG_H

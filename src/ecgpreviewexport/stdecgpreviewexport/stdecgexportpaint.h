@@ -26,7 +26,12 @@ class UxEcgFile;
 // keeps it unchanged while the page is painted.
 //
 // Units: every rectangle and size is in device pixels; pxPerMm is the page's
-// millimetre scale (dpi / 25.4, slightly more on images).
+// millimetre scale, dpi / 25.4 on every device.
+//
+// Every text of the information area stays inside its own block: a value
+// too long for its row is elided, Minnesota codes too long for their row
+// move to the end of the diagnosis block, and a diagnosis, a label or a time
+// that does not fit wraps and is set in smaller type as far as needed.
 //
 // Lifecycle: construct, call exportPaint or printPaint once, delete. Uses no
 // QPixmap, so pages can be painted on worker threads; one thread per object.
@@ -37,9 +42,6 @@ class StdEcgExportPaint : public QObject
 public:
     // Layout index of "12x1": with 12 leads the information is a right column.
     static constexpr int kLayout12x1 = Layout12x1;
-    // Images get a slightly larger millimetre scale than the nominal dpi.
-    static constexpr double kImageScaleA4 = 1.035087719298246;
-    static constexpr double kImageScaleA5 = 1.0350877192982455;
 
     explicit StdEcgExportPaint(QObject *parent = nullptr);
 
@@ -47,6 +49,11 @@ public:
     // time printed in the title row (invalid = the current local time).
     void setEcgFile(UxEcgFile *file) { m_file = file; }
     void setPageTime(const QDateTime &time) { m_pageTime = time; }
+
+    // The layout a record of leadCount leads is drawn in: layout when the
+    // lead count offers it, else the lead count's default; -1 for a lead
+    // count that has no layouts (no page can show its traces).
+    static int pageLayout(int leadCount, int layout);
 
     // One exported page; showInfo false paints grid and waves only.
     void exportPaint(QPaintDevice *device, const StdEcgExportArg &arg, bool showInfo);
@@ -80,8 +87,10 @@ signals:
 
 private:
     UxEcgFile *file() const;
+    int recordLayout() const;
     bool isColumnLayout() const;
     void paintInit(QPaintDevice *device, int dpi, int pageSize, bool showInfo);
+    void growBandForDiagnosis(const QRectF &page);
     void paintTitle(QPainter *painter, const QRectF &rect, const QString &institutionName);
     void paintReportInfo(QPainter *painter, const QRectF &rect, const QString &signPath);
     void paintPatientInfo(QPainter *painter, double x, double y, double width, double height, int &usedWidth);
@@ -104,6 +113,10 @@ private:
     double m_titleHeight = 0;
     double m_infoHeight = 0;
     QString m_timeLabel;
+    QString m_signer;           // who signed the report; empty when unsigned
+    QString m_signTime;         // when it was signed
+    QString m_codeParagraph;    // Minnesota codes moved to the diagnosis block
+    double m_diagnoseNeeded = 0; // height the diagnosis took, in pixels
 };
 
 #endif // STDECGEXPORTPAINT_H

@@ -5,7 +5,7 @@
 
 // Paint arguments of one printed or previewed report page. The print
 // program's driver fills them; the page painter reads only institutionName,
-// grid, dpi, pageSize and signPath. The millimetre scale comes from dpi even
+// grid, dpi, pageSize, signPath, signer and signTime. The millimetre scale comes from dpi even
 // when the printer runs at another resolution.
 struct StdEcgPrintArg
 {
@@ -14,6 +14,8 @@ struct StdEcgPrintArg
     int dpi = 300;              // dots per inch; the page's millimetre scale is dpi / 25.4
     int pageSize = 0;           // 0 A4, 1 A5, other values the printer's default
     QString signPath;           // signature image; blank = none
+    QString signer;             // the doctor who signed the report; empty = not signed
+    QString signTime;           // when it was signed, "yyyy-MM-dd HH:mm:ss"; shown with a signer only
     bool preview = false;       // print preview instead of printing: 300 dpi
     int direction = 0;          // 0 landscape, any other value portrait
 };

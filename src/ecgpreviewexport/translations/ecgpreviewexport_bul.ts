@@ -90,6 +90,10 @@
         <source>确认报告并签字</source>
         <translation>Потвърдил и подписал</translation>
     </message>
+    <message>
+        <source>诊断时间</source>
+        <translation>Време на описание</translation>
+    </message>
 </context>
 <context>
     <name>StdEcgPaint</name>

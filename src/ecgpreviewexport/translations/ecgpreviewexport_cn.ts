@@ -90,6 +90,10 @@
         <source>确认报告并签字</source>
         <translation>确认报告并签字</translation>
     </message>
+    <message>
+        <source>诊断时间</source>
+        <translation>诊断时间</translation>
+    </message>
 </context>
 <context>
     <name>StdEcgPaint</name>

@@ -90,6 +90,10 @@
         <source>确认报告并签字</source>
         <translation>Potvrdio i potpisao</translation>
     </message>
+    <message>
+        <source>诊断时间</source>
+        <translation>Vrijeme opisa</translation>
+    </message>
 </context>
 <context>
     <name>StdEcgPaint</name>

@@ -90,6 +90,10 @@
         <source>确认报告并签字</source>
         <translation>Confirmed and signed by</translation>
     </message>
+    <message>
+        <source>诊断时间</source>
+        <translation>Diagnosis time</translation>
+    </message>
 </context>
 <context>
     <name>StdEcgPaint</name>

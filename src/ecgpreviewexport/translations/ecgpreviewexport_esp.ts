@@ -90,6 +90,10 @@
         <source>确认报告并签字</source>
         <translation>Validado y firmado por</translation>
     </message>
+    <message>
+        <source>诊断时间</source>
+        <translation>Fecha del diagnóstico</translation>
+    </message>
 </context>
 <context>
     <name>StdEcgPaint</name>

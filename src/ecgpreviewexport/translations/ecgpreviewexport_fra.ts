@@ -90,6 +90,10 @@
         <source>确认报告并签字</source>
         <translation>Validé et signé par</translation>
     </message>
+    <message>
+        <source>诊断时间</source>
+        <translation>Date du diagnostic</translation>
+    </message>
 </context>
 <context>
     <name>StdEcgPaint</name>

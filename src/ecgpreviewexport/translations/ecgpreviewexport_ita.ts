@@ -90,6 +90,10 @@
         <source>确认报告并签字</source>
         <translation>Referto confermato e firmato</translation>
     </message>
+    <message>
+        <source>诊断时间</source>
+        <translation>Ora refertazione</translation>
+    </message>
 </context>
 <context>
     <name>StdEcgPaint</name>

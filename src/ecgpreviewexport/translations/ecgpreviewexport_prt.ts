@@ -90,6 +90,10 @@
         <source>确认报告并签字</source>
         <translation>Validado e assinado por</translation>
     </message>
+    <message>
+        <source>诊断时间</source>
+        <translation>Data do laudo</translation>
+    </message>
 </context>
 <context>
     <name>StdEcgPaint</name>

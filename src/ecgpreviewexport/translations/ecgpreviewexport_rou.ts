@@ -90,6 +90,10 @@
         <source>确认报告并签字</source>
         <translation>Confirmat și semnat de</translation>
     </message>
+    <message>
+        <source>诊断时间</source>
+        <translation>Ora interpretării</translation>
+    </message>
 </context>
 <context>
     <name>StdEcgPaint</name>

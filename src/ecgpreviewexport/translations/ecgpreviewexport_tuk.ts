@@ -90,6 +90,10 @@
         <source>确认报告并签字</source>
         <translation>Onaylayan ve imzalayan</translation>
     </message>
+    <message>
+        <source>诊断时间</source>
+        <translation>Tanı zamanı</translation>
+    </message>
 </context>
 <context>
     <name>StdEcgPaint</name>

@@ -90,6 +90,10 @@
         <source>确认报告并签字</source>
         <translation>Підтвердив і підписав</translation>
     </message>
+    <message>
+        <source>诊断时间</source>
+        <translation>Час опису</translation>
+    </message>
 </context>
 <context>
     <name>StdEcgPaint</name>

@@ -77,7 +77,7 @@ bool StdPrint::updatePrintInfo(const QString &printInfo)
     s.grid = switchIndex(base.value(QStringLiteral("Grid")).toString());
     s.dpi = dpiValue(base.value(QStringLiteral("Dpi")));
     s.direction = listIndex(QStringLiteral("landscape,portrait"), base.value(QStringLiteral("Direction")).toString());
-    s.pageSize = listIndex(QStringLiteral("A4,A5"), base.value(QStringLiteral("PageSize")).toString());
+    s.pageSize = StdEcgExport::pageSizeIndex(base.value(QStringLiteral("PageSize")).toString());
     m_settings = s;
     return true;
 }
@@ -115,6 +115,8 @@ StdEcgPrintArg StdPrint::printArg() const
     arg.direction = m_settings.direction;
     arg.pageSize = m_settings.pageSize;
     arg.signPath = m_info.Sign;
+    arg.signer = m_info.DiagnosticDoctor;
+    arg.signTime = m_info.DiagnosticTime;
     return arg;
 }
 

@@ -30,7 +30,7 @@ public:
         int grid = 0;            // BaseSetting.Grid: 0 "off", 1 "on"
         int dpi = kDefaultDpi;   // BaseSetting.Dpi
         int direction = 0;       // BaseSetting.Direction: 0 "landscape", 1 "portrait"
-        int pageSize = 0;        // BaseSetting.PageSize: 0 "A4", 1 "A5"
+        int pageSize = 0;        // BaseSetting.PageSize: 0 "A4", 1 "A5", 2 "Letter"
     };
 
     // A Dpi that is no number or lies outside this range reads as the default:
@@ -60,7 +60,8 @@ public:
 
     const Settings &settings() const { return m_settings; }
     const diagnoseInfo_t &diagnoseInfo() const { return m_info; }
-    // The painter's arguments made of the settings and the report's signature.
+    // The painter's arguments made of the settings and the report's signing
+    // (doctor, time and signature image).
     StdEcgPrintArg printArg() const;
     // Why the last failing step failed.
     QString errorString() const { return m_error; }

@@ -19,6 +19,7 @@
 #include "uxmaskwidget.h"
 #include "uxmessagebox.h"
 #include "uxplot.h"
+#include "uxshadowunderlay.h"
 #include "uxqtcommon.h"
 
 #include <QDateTime>
@@ -1070,7 +1071,9 @@ void EcgStdSample::updateBackground()
 {
     UxPlot::setPageBackground(this, UxPlot::TopBottomEdges, 5);
     UxPlot::setBackgroundColor(ui->widget_sidebar, QColor("#ebebeb"));
-    UxPlot::setDropShadow(ui->widget_sidebar, QPointF(0, 0), QColor("#c2c3c3"), 10);
+    // Behind the side bar, not on it: its heart rate and status change
+    // every second while the sweep runs.
+    UxShadowUnderlay::attach(ui->widget_sidebar, QPointF(0, 0), QColor("#c2c3c3"), 10);
     UxPlot::setPageBackground(ui->widget_lead_hint, UxPlot::AllEdges, 1, QColor("#ffffff"));
 }
 

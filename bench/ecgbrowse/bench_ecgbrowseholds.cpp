@@ -1,0 +1,91 @@
+// Opening a report on the review page, as the report list's double click
+// does: the record read, the page built, laid out and painted. For each
+// round the time of the open call, the time until the page has been painted
+// and the longest event-loop hold (HoldProbe) from the open to 200 ms after
+// it. A 12-lead 10 s record made from the real PTB excerpt. Run it on two
+// cores (taskset -c 2,3).
+//
+//   bench_ecgbrowseholds [rounds]
+#include "ecgbrowse.h"
+
+#include "recordbuilder.h"
+#include "tempappdir.h"
+#include "uxhintwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "benchstats.h"
+#include "holdprobe.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Runs the event loop for ms milliseconds.
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type > QtWarningMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 15;
+    TempAppDir dir;
+    UxHintWindow::instance()->setTestMode(true);
+    const QString path = dir.filePath(QStringLiteral("review.zelecg"));
+    TestRecordOptions options;
+    options.leads = 12;
+    if (!RecordBuilder::build(path, options)) {
+        std::fprintf(stderr, "the record file could not be made\n");
+        return 1;
+    }
+
+    QWidget window;
+    window.resize(1280, 800);
+    window.show();
+    spin(100);
+    std::vector<double> openMs, paintedMs, holdMs;
+    for (int r = 0; r < rounds + 1; ++r) {
+        HoldProbe probe;
+        auto *view = new EcgBrowse(&window);
+        view->resize(window.size());
+        probe.start();
+        QElapsedTimer timer;
+        timer.start();
+        if (!view->exec(path, 1, QString())) {
+            std::fprintf(stderr, "the record does not open\n");
+            return 1;
+        }
+        const double opened = timer.nsecsElapsed() / 1e6;
+        view->show();
+        view->repaint(); // layout and the first paint, as the next frame does
+        const double painted = timer.nsecsElapsed() / 1e6;
+        spin(200);
+        const double hold = probe.stop();
+        if (r > 0) { // the first round also loads fonts and pictures once
+            openMs.push_back(opened);
+            paintedMs.push_back(painted);
+            holdMs.push_back(hold);
+        }
+        delete view;
+        spin(50);
+    }
+    reportMs("open call", openMs);
+    reportMs("open, laid out and painted", paintedMs);
+    reportMs("longest event-loop hold", holdMs);
+    return 0;
+}

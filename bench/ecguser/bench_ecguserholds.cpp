@@ -1,0 +1,145 @@
+// A clinician's log-in as the login window hands it over: the main window
+// built and shown, its pages and the report list's first query. For each
+// round the time of the hand-over call (the main window is built inside it)
+// and the longest event-loop hold (HoldProbe) from the hand-over to a second
+// after it. The password check before the hand-over is timed apart. Run it
+// on two cores (taskset -c 2,3).
+//
+//   bench_ecguserholds [rounds]
+#include "ecguser.h"
+#include "userlogin.h"
+#include "userpassword.h"
+
+#include "tempappdir.h"
+#include "uxhintwindow.h"
+#include "uxmainwidget.h"
+#include "uxmessagebox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QEventLoop>
+#include <QTimer>
+#include <QToolButton>
+
+#include "benchstats.h"
+#include "holdprobe.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+template<class T>
+QList<T *> visibleWindows()
+{
+    QList<T *> found;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            found << t;
+    }
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type > QtWarningMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
+    TempAppDir dir;
+    UxHintWindow::instance()->setTestMode(true);
+    EcgUser::setQuitHandler([] {});
+
+    std::vector<double> handOverMs, holdMs, hashMs;
+    for (int r = 0; r < rounds + 1; ++r) {
+        EcgUser user;
+        user.start();
+        spin(300);
+        const QList<UserLogin *> logins = visibleWindows<UserLogin>();
+        if (logins.size() != 1) {
+            std::fprintf(stderr, "no login window\n");
+            return 1;
+        }
+        HoldProbe probe;
+        probe.start();
+        QElapsedTimer timer;
+        timer.start();
+        emit logins.at(0)->sigLoginOperate(QStringLiteral("zhangsan"));
+        logins.at(0)->close();
+        const double handOver = timer.nsecsElapsed() / 1e6;
+        spin(1000);
+        const double hold = probe.stop();
+        if (r > 0) {
+            handOverMs.push_back(handOver);
+            holdMs.push_back(hold);
+        }
+        for (UxMainWidget *frame : visibleWindows<UxMainWidget>()) {
+            UxHintWindow::instance()->queueTestAnswer(UxMessageBox::Ok);
+            if (auto *close = frame->findChild<QToolButton *>(QStringLiteral("ptbtn_close")))
+                close->click();
+        }
+        spin(200);
+        UxHintWindow::instance()->clearTestRecords();
+    }
+    // The whole log-in through the window, as the administrator (the
+    // delivered accounts file, its initial password), up to the user
+    // management window and a second after it.
+    QDir().mkpath(dir.filePath(QStringLiteral("config")));
+    QFile::copy(QStringLiteral(VELTRIN_BIN_DIR "/config/useraccounts.json"),
+                dir.filePath(QStringLiteral("config/useraccounts.json")));
+    std::vector<double> windowHoldMs;
+    for (int r = 0; r < rounds + 1; ++r) {
+        auto *login = new UserLogin;
+        login->show();
+        spin(300);
+        login->findChild<QLineEdit *>(QStringLiteral("pledit_username"))->setText(QStringLiteral("admin"));
+        login->findChild<QLineEdit *>(QStringLiteral("pledit_password"))->setText(QStringLiteral("qirve"));
+        QPointer<UserLogin> alive = login;
+        bool loggedIn = false;
+        QObject::connect(login, &UserLogin::sigLoginOperate, [&loggedIn] { loggedIn = true; });
+        HoldProbe probe;
+        probe.start();
+        login->findChild<QPushButton *>(QStringLiteral("pbtn_login"))->click();
+        spin(1000);
+        const double hold = probe.stop();
+        if (!loggedIn) {
+            std::fprintf(stderr, "the administrator's login failed\n");
+            return 1;
+        }
+        if (r > 0)
+            windowHoldMs.push_back(hold);
+        delete alive.data();
+    }
+    reportMs("login window, click to a second after", windowHoldMs);
+
+    // The login window's check of a typed password against its stored form.
+    const QString stored = UserPassword::hash(QStringLiteral("secret-1"));
+    for (int r = 0; r < rounds; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!UserPassword::verify(QStringLiteral("secret-1"), stored))
+            return 1;
+        hashMs.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    reportMs("password check", hashMs);
+    reportMs("hand-over (main window built)", handOverMs);
+    reportMs("longest event-loop hold", holdMs);
+    return 0;
+}
