@@ -12,6 +12,7 @@
 #include "ecgsetting.h"
 #include "ecgsession.h"
 #include "ecgexport.h"
+#include "exportfile.h"
 #include "exportsettingtext.h"
 #include "ecgtoolbar.h"
 #include "userbrowse.h"
@@ -107,6 +108,10 @@ Corvane::Corvane(QWidget *parent)
     connect(m_dayTimer, &QTimer::timeout, this, &Corvane::dayChanged);
 
     ecgConfigRead();
+    // What an export killed with an earlier run left: its part files in the
+    // export folder and its record copies in the temporary folder.
+    ExportFile::removeExportLeftovers(m_exportSettingInfo.stdEcgExport.exportPath);
+    ExportFile::removeTemporaryLeftovers();
     ecgToolBarInit();
     ecgMgrInit();
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,4 +1,5 @@
 #include "corvane.h"
+#include "ecgsettingjson.h"
 
 #include "averagetemplatewidget.h"
 #include "ecgaveragetemplate.h"
@@ -38,6 +39,8 @@
 #include "widgettest.h"
 
 #include <QtTest>
+
+#include <sys/file.h>
 #include "veltrintest.h"
 #include <QComboBox>
 #include <QGraphicsSceneMouseEvent>
@@ -62,6 +65,7 @@ private slots:
     void init();
     void cleanup();
     void form();
+    void startRemovesExportLeftovers();
     void savePath_data();
     void savePath();
     void newDayNewFolder();
@@ -182,6 +186,24 @@ void TstCorvane::form()
     QVERIFY(w->findChild<EcgMgr *>());
     QVERIFY(QFileInfo::exists(QFileInfo(w->savePath()).path() + QStringLiteral("/ecgmgr.db")));
     delete w;
+}
+
+// A start finds what an export killed with the earlier run left in the
+// export folder and removes it; a part file a live export holds stays.
+void TstCorvane::startRemovesExportLeftovers()
+{
+    const QString folder = EcgSettingJson::defaultDataDir(QStringLiteral("stdecgexport"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char *name : { "P.aECG.part-Ab12Cd", "P.dcm.part-Zz9900", "P.dcm" }) {
+        QFile f(folder + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QFile held(folder + QStringLiteral("/Q.json.part-Held01"));
+    QVERIFY(held.open(QIODevice::WriteOnly));
+    QVERIFY(::flock(held.handle(), LOCK_EX | LOCK_NB) == 0);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
+    Corvane w;
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), QStringList({ "P.dcm", "Q.json.part-Held01" }));
 }
 
 void TstCorvane::savePath_data()

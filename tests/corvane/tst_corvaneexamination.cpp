@@ -157,7 +157,7 @@ Hl7Check checkHl7(const QString &document, const QString &record)
     Hl7Check out;
     QProcess lint;
     lint.start(QStandardPaths::findExecutable(QStringLiteral("xmllint")),
-               { "--noout", "--schema", QStringLiteral(VELTRIN_BIN_DIR "/hl7schema/PORT_MT020001.xsd"), document });
+               { "--noout", "--schema", testDataPath(QStringLiteral("hl7-aecg-2003-12/schema/PORT_MT020001.xsd")), document });
     lint.waitForFinished(60000);
     out.readers = QString::fromUtf8(lint.readAllStandardError());
     if (lint.exitCode() != 0)
@@ -183,12 +183,15 @@ Hl7Check checkHl7(const QString &document, const QString &record)
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("subjectDemographicPerson"))
+        // The patient id is the trial subject's id, the name its person's.
+        if (xml.name() == QLatin1String("trialSubject"))
+            path = QStringLiteral("subject");
+        else if (path == QLatin1String("subject") && xml.name() == QLatin1String("id"))
+            out.patientId = xml.attributes().value(QStringLiteral("extension")).toString();
+        else if (xml.name() == QLatin1String("subjectDemographicPerson"))
             path = QStringLiteral("person");
         else if (path == QLatin1String("person") && xml.name() == QLatin1String("name"))
-            out.name = xml.readElementText();
-        else if (path == QLatin1String("person") && xml.name() == QLatin1String("patientID"))
-            out.patientId = xml.readElementText(), path.clear();
+            out.name = xml.readElementText(), path.clear();
         else if (xml.name() == QLatin1String("value")
                  && xml.attributes().value(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"), QStringLiteral("type"))
                         == QLatin1String("ST"))
@@ -1080,7 +1083,10 @@ void TstCorvaneExamination::automaticAndListExport()
     QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 6);
     const QList<QByteArray> secondDicom = checkDicomExport(dir + "/" + base + ".dcm", recordPath);
     QCOMPARE(secondDicom.size(), 5);
-    QCOMPARE(secondDicom.mid(0, 3), firstDicom.mid(0, 3));     // updated in place
+    // Updated in place: the diagnosis changed, so a new instance of the
+    // same study and series.
+    QVERIFY(secondDicom.at(0) != firstDicom.at(0));
+    QCOMPARE(secondDicom.mid(1, 2), firstDicom.mid(1, 2));
     QCOMPARE(secondDicom.at(4), gb18030(QString(diagnosis).replace(QLatin1Char('\n'), QLatin1Char('\r'))));
     const Hl7Check diagnosed = checkHl7(dir + "/" + base + ".aECG", recordPath);
     QVERIFY2(!diagnosed.name.isEmpty(), qPrintable(diagnosed.readers));

@@ -12,11 +12,26 @@
 #include "uxecgfile.h"
 #include "veltrintest.h"
 
+#include "diagnoseinfo.h"
+#include "dicomcheck.h"
+#include "filemode.h"
+#include "testdata.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <limits>
 
 namespace {
 
@@ -82,6 +97,10 @@ private slots:
     void reportValues();
     void reportRefusedLeavesRecord();
     void signedReportShowsSigner();
+    void everyFormatReadable_data();
+    void everyFormatReadable();
+    void killedExportLeftoversRemoved();
+    void dicomCutValuesNamed();
 
 private:
     // Opens the test record into file.
@@ -635,5 +654,190 @@ void TstStdExport::signedReportShowsSigner()
     }
 }
 
+namespace {
+// Runs a reader; its standard output, or a null array when it failed.
+QByteArray runReader(const QString &program, const QStringList &arguments, QString *diagnostics = nullptr)
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        if (diagnostics)
+            *diagnostics = QString::fromUtf8(p.readAllStandardError());
+        return QByteArray();
+    const QByteArray out = p.readAllStandardOutput();
+    return out.isNull() ? QByteArray("") : out;      // ran well: never null
+// A number that is no number, as any text of any format would show it.
+bool showsNonFinite(const QString &text)
+    static const QRegularExpression re(QStringLiteral("(?i)(^|[^a-z])(-?nan|-?inf(inity)?)([^a-z]|$)"));
+    return re.match(text).hasMatch();
+} // namespace
+void TstStdExport::everyFormatReadable_data()
+    QTest::addColumn<QString>("format");
+    for (const StdExport::ExportFormat &f : StdExport::exportFormats())
+        QTest::newRow(f.name) << QString::fromLatin1(f.name);
+// One table over every format: a record whose RV5 is no number, a Chinese
+// patient, exported under the umask 027. Each file has the umask's mode
+// (0640, like every other format), shows no "nan" or "inf" and is read by a
+// reader of its kind; the report's RR reaches every format that carries it.
+void TstStdExport::everyFormatReadable()
+    QFETCH(QString, format);
+    const QString record = m_outParent + QStringLiteral("/nan.zelecg");
+    TestRecordOptions options;
+    options.name = "张三";
+    options.patientId = "住院-0042";
+    options.rv5 = std::numeric_limits<float>::quiet_NaN();
+    options.hr = 62;
+    QVERIFY(RecordBuilder::build(record, options));
+    // The report as the report page writes it, with its RR; then the record
+    // as stored, whose RV5 is no number (a report always has a number).
+    UxEcgFile stored;
+    QVERIFY(stored.open(QFile::encodeName(record).constData()));
+    stored.readAll();
+    diagnoseInfo_t info;
+    DiagnoseInfo::fromRecordPatient(stored.patientInfo(), info);
+    DiagnoseInfo::fromRecordMeasure(stored.measureInfo(), info);
+    info.RR = 968;
+    info.DiagnosticDoctor = QStringLiteral("王医生");
+    info.Sign = QStringLiteral("sign-wang.png");   // a signed report
+    const QString report = DiagnoseInfo::diagnoseInfoToJson(info);
+    const StdExport::ExportFormat *f = StdExport::findFormat(format);
+    QVERIFY(f);
+    for (const QString &diagnose : { report, QString() }) {
+        const bool nan = diagnose.isEmpty();
+        QVERIFY(file.open(QFile::encodeName(record).constData()));
+        file.readAll();
+        QDir(m_out).removeRecursively();
+        ScopedUmask mask(027);
+        QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("P"), exportInfoText(m_out, format, {nameModeItem(1, "")})));
+        QVERIFY(e.setDiagnoseArg(diagnose));
+        e.setEcgPath(record);
+        QVERIFY2(e.exec(), qPrintable(e.failures().value(0).reason));
+        const QString path = m_out + QStringLiteral("/P") + QLatin1String(f->suffix);
+        QCOMPARE(filesBelow(m_out), QStringList{ QFileInfo(path).fileName() });
+        QCOMPARE(fileMode(path), 0640);
+        QString why;
+        QString text;                               // what a reader sees of the file
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray bytes = out.readAll();
+        if (format == "json") {
+            QJsonParseError error;
+            const QJsonObject o = QJsonDocument::fromJson(bytes, &error).object();
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            const QJsonObject d = o["tobrell"].toObject()["diagnosisInfo"].toObject();
+            QVERIFY(d.contains("rv5"));
+            QCOMPARE(d["rv5"].isNull(), nan);
+            if (!nan)
+                QCOMPARE(d["rr"].toInt(), 968);
+            text = QString::fromUtf8(bytes);
+        } else if (format == "ini") {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setIniCodec("UTF-8");
+            QCOMPARE(settings.status(), QSettings::NoError);
+            QCOMPARE(settings.value("patientInfo/name").toString(), QStringLiteral("张三"));
+            if (!nan)
+                QCOMPARE(settings.value("diagnosisInfo/rr").toString(), QStringLiteral("968"));
+            text = QString::fromUtf8(bytes);
+        } else if (format == "xml" || format == "xml_not_wave" || format == "hl7") {
+            QStringList args{ "--noout" };
+            if (format == "hl7")
+                args << "--schema" << testDataPath(QStringLiteral("hl7-aecg-2003-12/schema/PORT_MT020001.xsd"));
+            QVERIFY2(!runReader(QStandardPaths::findExecutable("xmllint"), args << path, &why).isNull(), qPrintable(why));
+            text = QString::fromUtf8(bytes);
+            if (!nan)
+                QVERIFY(format == "hl7" ? text.contains("value=\"968\" unit=\"ms\"") : text.contains("<rr>968</rr>"));
+        } else if (format == "dicom") {
+            const QStringList findings = dciodvfyFindings(QStandardPaths::findExecutable("dciodvfy"), path);
+            QVERIFY2(findings.isEmpty(), qPrintable(findings.join('\n')));
+            text = QString::fromUtf8(runReader(QStandardPaths::findExecutable("dcmdump"), { "+U8", path }));
+            QVERIFY(text.contains(QStringLiteral("Northfield Clinic")));
+            // The signing doctor reads the study; an unsigned record has none.
+            QCOMPARE(text.contains(QStringLiteral("[王医生]")), !nan);
+            if (!nan)
+                QVERIFY(text.contains(QStringLiteral("[968]")));
+        } else if (format == "pdf") {
+            text = QString::fromUtf8(runReader(QStandardPaths::findExecutable("pdftotext"), { path, "-" }, &why));
+            QVERIFY2(text.contains(QStringLiteral("RV5")), qPrintable(why));
+        } else {
+            QImage image;
+            QVERIFY(image.loadFromData(bytes));
+            QVERIFY(!image.isNull());
+        QVERIFY2(!showsNonFinite(text), qPrintable(text.left(4000)));
+// A killed export leaves part files in the export folder and its record
+// copy in the temporary folder: the next export removes them, and only them
+// (a part file still being written, another program's file stay).
+void TstStdExport::killedExportLeftoversRemoved()
+    const QString tmp = m_outParent + QStringLiteral("/tmp");
+    QVERIFY(QDir().mkpath(tmp));
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    QVERIFY(QDir().mkpath(m_out));
+    // What a killed export left: an empty HL7 part, a cut DICOM part, a text
+    // part, and a record copy with its lock file.
+    const QStringList leftovers{ "P.aECG.part-Ab12Cd", "P.dcm.part-Zz9900", "P.json.part-qwerty" };
+    for (const QString &name : leftovers) {
+        QFile f(m_out + '/' + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (name.contains(".dcm"))
+            f.write(QByteArray(300, 'D'));
+    const QString copy = tmp + QStringLiteral("/veltrin-export-Kd93jS");
+    QVERIFY(QDir().mkpath(copy));
+    for (const char *name : { "record.zelecg", "lock" }) {
+        QFile f(copy + '/' + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    // A folder left before its lock was made: gone only once it is old.
+    const QString unlockedNew = tmp + QStringLiteral("/veltrin-export-New001");
+    const QString unlockedOld = tmp + QStringLiteral("/veltrin-export-Old001");
+    QVERIFY(QDir().mkpath(unlockedNew) && QDir().mkpath(unlockedOld));
+    struct utimbuf old { 1000000000, 1000000000 };
+    QVERIFY(::utime(QFile::encodeName(unlockedOld).constData(), &old) == 0);
+    // What stays: a part file a live export holds, names that only look alike.
+    QFile held(m_out + QStringLiteral("/Q.pdf.part-Held01"));
+    QVERIFY(held.open(QIODevice::WriteOnly));
+    QVERIFY(::flock(held.handle(), LOCK_EX | LOCK_NB) == 0);
+    const QStringList kept{ "Q.pdf.part-Held01", "notes.part-1", "report.dcm" };
+    for (const QString &name : kept.mid(1)) {
+        QFile f(m_out + '/' + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    const QString liveCopy = tmp + QStringLiteral("/veltrin-export-Live01");
+    QVERIFY(QDir().mkpath(liveCopy));
+    QFile liveLock(liveCopy + QStringLiteral("/lock"));
+    QVERIFY(liveLock.open(QIODevice::WriteOnly));
+    QVERIFY(::flock(liveLock.handle(), LOCK_EX | LOCK_NB) == 0);
+    UxEcgFile file;
+    openRecord(file);
+    StdExport e;
+    e.setEcgFile(&file);
+    QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("P"), exportInfoText(m_out, "hl7,dicom,json", {nameModeItem(1, "")})));
+    QVERIFY(e.setDiagnoseArg(QString()));
+    e.setEcgPath(m_record);
+    QVERIFY(e.exec());
+    QStringList expected = kept + QStringList{ "P.aECG", "P.dcm", "P.json" };
+    expected.sort();
+    QCOMPARE(filesBelow(m_out), expected);
+    QStringList copies = QDir(tmp).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(copies, QStringList({ "veltrin-export-Live01", "veltrin-export-New001" }));
+// A value too long for its DICOM type is cut, never silently: the file is
+// written (and valid) and the run lists it with the cut fields.
+void TstStdExport::dicomCutValuesNamed()
+    const QString record = m_outParent + QStringLiteral("/long.zelecg");
+    TestRecordOptions options;
+    options.patientId = QByteArray(200, '7');
+    QVERIFY(RecordBuilder::build(record, options));
+    UxEcgFile file;
+    QVERIFY(file.open(QFile::encodeName(record).constData()));
+    file.readAll();
+    StdExport e;
+    e.setEcgFile(&file);
+    QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("P"), exportInfoText(m_out, "dicom,json", {nameModeItem(2, "")})));
+    QVERIFY(e.setDiagnoseArg(QString()));
+    e.setEcgPath(record);
+    QVERIFY(!e.exec());
+    QCOMPARE(e.failures().size(), 1);
+    QCOMPARE(QFileInfo(e.failures().at(0).fileName).suffix(), QStringLiteral("dcm"));
+    QCOMPARE(e.failures().at(0).reason, StdExport::tr("DICOM 文件已写入，但以下字段过长，已截断：%1").arg("PatientID"));
+    const QString dicom = e.failures().at(0).fileName;
+    QVERIFY(QFileInfo::exists(dicom));
+    const QStringList findings = dciodvfyFindings(QStandardPaths::findExecutable("dciodvfy"), dicom);
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join('\n')));
+    QVERIFY(runReader(QStandardPaths::findExecutable("dcmdump"), { dicom }).contains("[" + QByteArray(64, '7') + "]"));
 VELTRIN_TEST_MAIN(TstStdExport)
 #include "tst_stdexport.moc"

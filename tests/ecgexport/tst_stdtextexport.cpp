@@ -140,6 +140,7 @@ void TstStdTextExport::golden()
     openRecord(file);
     StdTextExport text;
     text.setEcgFile(&file);
+    text.setRrInterval(800);                        // the report's
     const QString out = m_app.filePath(QStringLiteral("out/") + golden);
     QVERIFY(QDir().mkpath(QFileInfo(out).path()));
     bool ok = false;
@@ -202,10 +203,11 @@ void TstStdTextExport::values_data()
     QTest::addColumn<QString>("placeholder");
     QTest::addColumn<QString>("expected"); // with missingValue "m"
 
-    QTest::newRow("hr 75") << "hr" << 75.0 << "$rr" << "800";
-    QTest::newRow("hr 7") << "hr" << 7.0 << "$rr" << "8571";
-    QTest::newRow("hr 0") << "hr" << 0.0 << "$rr" << "0";
-    QTest::newRow("hr -5") << "hr" << -5.0 << "$rr" << "0";
+    // RR is the report's; without one the rate's interval, rounded (60000 /
+    // 62 = 967.7), never cut.
+    QTest::newRow("rr of the report") << "rr" << 1001.0 << "$rr" << "1001";
+    QTest::newRow("no rr: hr 62") << "hr" << 62.0 << "$rr" << "968";
+    QTest::newRow("no rr: hr 0") << "hr" << 0.0 << "$rr" << "m";
     QTest::newRow("gender M") << "gender" << double('M') << "$gender" << "M";
     QTest::newRow("gender F") << "gender" << double('F') << "$gender" << "F";
     QTest::newRow("gender U") << "gender" << double('U') << "$gender" << "";
@@ -214,6 +216,8 @@ void TstStdTextExport::values_data()
     QTest::newRow("weight 0") << "weight" << 0.0 << "$weight" << "m";
     QTest::newRow("rv5 1.2") << "rv5" << 1.2 << "$rv5" << "1.200";
     QTest::newRow("sv1 -0.3456") << "sv1" << -0.3456 << "$sv1" << "-0.346";
+    QTest::newRow("rv5 NaN") << "rv5" << qQNaN() << "$rv5" << "m";
+    QTest::newRow("sv1 infinite") << "sv1" << qInf() << "$sv1" << "m";
     QTest::newRow("age 40 Y") << "age" << 40.0 << "$age" << "40";
     QTest::newRow("age 40 Y unit") << "age" << 40.0 << "$ageUnit" << "Y";
     QTest::newRow("age 0") << "age" << 0.0 << "$age" << "m";
@@ -262,6 +266,8 @@ void TstStdTextExport::values()
 
     StdTextExport text;
     text.setEcgFile(&file);
+    if (field == "rr")
+        text.setRrInterval(int(value));
     text.missingValue = QStringLiteral("m");
     QFETCH(QString, placeholder);
     QTEST(valueOf(text.placeholderValues(), placeholder), "expected");
@@ -376,7 +382,7 @@ void TstStdTextExport::hostileValuesRoundTrip()
     carried.remove(QChar(0x07));
     QCOMPARE(texts["name"], "N:" + carried);
     QCOMPARE(texts["department"], "D:" + carried);
-    QCOMPARE(texts["diagnosis"], QString("first\n" + carried).replace(QLatin1Char('\n'), QLatin1String("\\n")));
+    QCOMPARE(texts["diagnosis"], QString("first\n" + carried));
     QXmlStreamReader plainReader(fileBytes(plainXml));
     QStringList plainElements;
     while (!plainReader.atEnd()) {

@@ -14,8 +14,10 @@
 // every warning not on the list below. The list holds the warnings such a
 // file draws by design: elements outside the ECG object kept for peers that
 // read them (and the summary line saying so), the retired Other Patient IDs,
-// the SRT protocol code, and person names without "^" (the placeholder
-// names, a name typed as one text).
+// the SRT protocol code, the program's local coding scheme ("99VELTRIN":
+// the protocol of 6, 15 and 18 leads, RV5 and SV1, which the standard
+// vocabularies do not code), and person names without "^" (a name typed as
+// one text).
 //
 // Empty when the file passes. When dciodvfy does not run or does not name
 // the General ECG object, the result says so.
@@ -34,6 +36,7 @@ inline QStringList dciodvfyFindings(const QString &dciodvfy, const QString &file
         R"(^Warning - Retired attribute - \(0x0010,0x1000\) )",
         R"(^Warning - Dicom dataset contains retired attributes$)",
         R"(^Warning - CodingSchemeDesignator is deprecated - attribute <CodingSchemeDesignator> = <SRT>$)",
+        R"(^Warning - Unrecognized defined term <99VELTRIN> for value 1 of attribute <Coding Scheme Designator>$)",
         R"(^Warning - Value dubious for this VR - \(0x[0-9a-f]{4},0x[0-9a-f]{4}\) PN .* - Retired Person Name form$)",
     };
     QProcess check;

@@ -82,7 +82,8 @@ bool RecordBuilder::build(const QString &path, const TestRecordOptions &options)
     const QVector<qint16> wave = packedWaveform(options.leads, options.seconds);
     return ok
         && c_vecg_process_step_2(f, options.patientId.constData(), options.name.constData(), options.gender, nullptr,
-                                 0, 0, options.age, options.ageUnit, 0, 0, 0, 0, 0, "Bazett")
+                                 options.weight, options.height, options.age, options.ageUnit, options.race, 0, 0, 0, 0,
+                                 "Bazett")
         && c_vecg_process_step_2_1(f, options.department.constData(), options.bed.constData())
         && c_vecg_process_step_3(f, options.hr, options.pr, options.qrs, options.qt, options.qtc, options.pAxis, options.qrsAxis,
                                  options.tAxis, options.rv5, options.sv1, options.results.constData(),

@@ -21,6 +21,8 @@ struct TestRecordOptions
     QByteArray bed = "12";
     QByteArray layout = "3x4";
     int leadSystem = 0;
+    char race = 0;                      // registration letter: 'C', 'N', 'M', 'O'; 0 not given
+    int weight = 0, height = 0;         // kg, cm; 0 not given
     // Measurements and texts of the analysis step.
     int hr = 75, pr = 160, qrs = 96, qt = 380, qtc = 410, pAxis = 50, qrsAxis = 30, tAxis = 40;
     float rv5 = 1.25f, sv1 = 0.75f;

@@ -8,6 +8,7 @@
 #include "uxdiag.h"
 #include "uxecgfile.h"
 #include "uxreportsettings.h"
+#include "exportfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryFile>
+
+#include <sys/file.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -166,36 +169,16 @@ bool StdExport::insideFolder(const QString &folder, const QString &target)
 bool StdExport::writeWhole(const QString &target, const std::function<bool(const QString &)> &write,
                            QString *error)
 {
-    // A unique name beside the target, so the rename stays on one file system.
-    QString part;
-    {
-        QTemporaryFile tmp(target + QStringLiteral(".part-XXXXXX"));
-        tmp.setAutoRemove(false);
-        if (!tmp.open()) {
-            if (error)
-                *error = tmp.errorString();
-            return false;
-        }
-        part = tmp.fileName();
-    }
-    if (!write(part)) {
-        QFile::remove(part);
-        return false;
-    }
-    // rename() replaces the target in one step.
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(part);
-        return false;
-    }
-    return true;
+    return ExportFile::writeWhole(target, write, error);
 }
 
-StdExport::RecordCopy::RecordCopy(UxEcgFile *file)
-    : m_dir(QDir(QDir::tempPath()).filePath(QStringLiteral("veltrin-export-XXXXXX")))
+StdExport::RecordCopy::RecordCopy(UxEcgFile *file) : m_dir(ExportFile::temporaryFolderTemplate())
 {
-    if (!m_dir.isValid() || !file) {
+    // The folder's lock, held while this object lives, tells a later export
+    // that the folder is not a killed one's.
+    m_lock.setFileName(m_dir.filePath(ExportFile::temporaryLockName()));
+    if (!m_dir.isValid() || !file || !m_lock.open(QIODevice::WriteOnly)
+        || ::flock(m_lock.handle(), LOCK_EX | LOCK_NB) != 0) {
         m_error = StdExport::tr("保存心电临时文件失败！");
         return;
     }
@@ -241,6 +224,9 @@ bool StdExport::exec(const std::atomic<bool> *cancel)
         m_failures.append({arg.exportPath, reason});
         return fail(reason);
     }
+    // What a killed export left: its part files and its record copies.
+    ExportFile::removeExportLeftovers(arg.exportPath);
+    ExportFile::removeTemporaryLeftovers();
 
     if (arg.format.isEmpty()) {
         const QString target = base + QStringLiteral(".zelecg");
@@ -314,6 +300,7 @@ bool StdExport::textExport(const QString &fileName, int kind)
 {
     StdTextExport text;
     text.setEcgFile(m_file);
+    text.setRrInterval(m_diagnoseArg.RR);
     bool ok = false;
     switch (kind) {
     case FormatXml:
@@ -345,6 +332,8 @@ bool StdExport::hl7Export(const QString &fileName)
     QString error;
     const bool written = writeWhole(fileName, [&](const QString &part) {
         EcgToHl7 writer(QFile::encodeName(copy.path()).constData(), QFile::encodeName(part).constData());
+        writer.setRrInterval(m_diagnoseArg.RR);
+        writer.setWorkFolder(QFile::encodeName(copy.folder()).constData());
         result = writer.start();
         return result.ok();
     }, &error);
@@ -362,8 +351,19 @@ bool StdExport::dicomExport(const QString &fileName)
     // update of the examination's earlier file reads that file first, so it
     // is handed the target, not a part file.
     EcgToDcm writer;
+    EcgToDcm::Report report;
+    report.institution = m_exportArg.institutionName;
+    // A signed report names its doctor as the one who read the study.
+    if (!m_diagnoseArg.Sign.isEmpty())
+        report.readingPhysician = m_diagnoseArg.DiagnosticDoctor;
+    report.rr = m_diagnoseArg.RR;
+    writer.setReport(report);
     if (!writer.fileCreate(QFile::encodeName(copy.path()).constData(), QFile::encodeName(fileName).constData()))
         return writerFailed(writer.errorString());
+    // A value cut to the length its type allows is never cut silently: the
+    // file is written, and listed with the fields that were cut.
+    if (!writer.cutFields().isEmpty())
+        return writerFailed(tr("DICOM 文件已写入，但以下字段过长，已截断：%1").arg(writer.cutFields().join(QStringLiteral(", "))));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "diagnoseinfo.h"
 #include "stdecgexportarg.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QObject>
 #include <QString>
@@ -130,7 +131,10 @@ public:
     // values as a file of its own (RecordCopy), writes fileName whole (the
     // DICOM writer through its own temporary file, since an update of the
     // examination's earlier file reads that file), and on failure returns
-    // writerFailed(reason).
+    // writerFailed(reason). The DICOM writer also gets the institution of
+    // the settings, the doctor of a signed report and the report's RR; a
+    // DICOM file whose values had to be cut to their length is written and
+    // still counted as failed, its reason naming the cut fields.
     bool dicomExport(const QString &fileName);
     bool hl7Export(const QString &fileName);
     // The record file as it is stored, copied to fileName (no report values).
@@ -153,27 +157,32 @@ public:
     // Whether target names a file directly inside folder.
     static bool insideFolder(const QString &folder, const QString &target);
 
-    // Writes target whole: write() is handed a new path in target's folder
-    // and writes the complete file there; on true that file replaces target,
-    // on false (or a failed rename) it is removed and target stays as it was.
-    // error (may be null) receives the reason of a failed rename.
+    // Writes target whole (ExportFile::writeWhole): write() is handed a new
+    // path in target's folder and writes the complete file there; on true
+    // that file replaces target, on false (or a failed rename) it is removed
+    // and target stays as it was. error (may be null) receives the reason of
+    // a failed rename.
     static bool writeWhole(const QString &target, const std::function<bool(const QString &partPath)> &write,
                            QString *error = nullptr);
 
     // The record held by a facade, saved with its in-memory changes into a
-    // unique temporary folder, for writers that read a record file; the file
-    // and its folder are removed when the object goes.
+    // unique temporary folder, for writers that read a record file (and
+    // their own temporary files); the folder is locked while the object
+    // lives and removed when it goes, and a killed export's folder is
+    // removed by the next export (ExportFile).
     class RecordCopy
     {
     public:
         explicit RecordCopy(UxEcgFile *file);
         bool isValid() const { return !m_path.isEmpty(); }
         QString path() const { return m_path; }
+        QString folder() const { return m_dir.path(); }
         QString errorString() const { return m_error; }
 
     private:
         Q_DISABLE_COPY(RecordCopy)
         QTemporaryDir m_dir;
+        QFile m_lock;
         QString m_path;
         QString m_error;
     };

@@ -5,7 +5,13 @@
 #include "uxecgfile.h"
 
 #include <QFile>
+#include "exportfile.h"
+
+#include <QFile>
 #include <QSaveFile>
+
+#include <unistd.h>
+#include <QtMath>
 #include <QtEndian>
 
 #include <algorithm>
@@ -135,15 +141,20 @@ bool StdTextExport::getTemplateInfo(const QString &templatePath, QString &text)
 
 bool StdTextExport::saveText(const QString &fileName, const QString &text)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        UX_DIAG() << file.errorString();
-        return fail(file.errorString());
-    }
     const QByteArray bytes = text.toUtf8() + '\n';
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        UX_DIAG() << file.errorString();
-        return fail(file.errorString());
+    QString error;
+    const bool written = ExportFile::writeWhole(fileName, [&](const QString &part) {
+        QFile file(part);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+            || !file.flush() || ::fsync(file.handle()) != 0) {
+            error = file.errorString();
+            return false;
+        }
+        return true;
+    }, &error);
+    if (!written) {
+        UX_DIAG() << error;
+        return fail(error);
     }
     return true;
 }
@@ -279,15 +290,19 @@ QVector<QPair<QString, QString>> StdTextExport::placeholderValues(bool withWavef
     add("$myoelectricity", f.myoFilter > 0 ? number(f.myoFilter) : missingValue);
 
     add("$hr", number(m.hr));
-    add("$rr", number(m.hr > 0 ? 60000 / m.hr : 0));
+    // The report's RR (the record does not keep it); a report without one
+    // has the interval of its rate, rounded, as these files always had one.
+    add("$rr", m_rr > 0 ? number(m_rr) : m.hr > 0 ? number(qRound(60000.0 / m.hr)) : missingValue);
     add("$pr", number(m.pr));
     add("$qtc", number(m.qtc));
     add("$qt", number(m.qt));
     add("$pAxis", number(m.pAxis));
     add("$qrsAxis", number(m.qrsAxis));
     add("$tAxis", number(m.tAxis));
-    add("$rv5", QString::number(double(m.rv5), 'f', 3));
-    add("$sv1", QString::number(double(m.sv1), 'f', 3));
+    // A value that is no number is none: JSON keeps its key with null.
+    const QString noNumber = missingValue == QLatin1String("0") ? QStringLiteral("null") : missingValue;
+    add("$rv5", qIsFinite(m.rv5) ? QString::number(double(m.rv5), 'f', 3) : noNumber);
+    add("$sv1", qIsFinite(m.sv1) ? QString::number(double(m.sv1), 'f', 3) : noNumber);
     add("$minnesotaCode", text(m.minnesota));
     add("$diagnosis", text(m.diagnosis));
     add("$qrs", number(m.qrs));
@@ -332,12 +347,9 @@ QString StdTextExport::replaceTemplate(const QString &text, Form form) const
             from = at + 1;
             continue;
         }
-        QString value = match->second;
-        // The diagnosis keeps one statement per line; every form carries a
-        // line break as backslash and n (JSON and INI through their escapes).
-        if (form == Xml && match->first == QLatin1String("$diagnosis"))
-            value.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-        out += escape(value, form);
+        // The diagnosis keeps one statement per line: JSON and INI carry a
+        // line break by their escapes, XML as itself.
+        out += escape(match->second, form);
         from = at + match->first.size();
     }
     return out;

@@ -19,11 +19,12 @@ class UxEcgFile;
 // itself holds placeholder text ("$p") stays as it is. Each text value is
 // escaped for its form: JSON string escapes, XML entities (characters XML 1.0
 // cannot carry are dropped), INI backslash escapes as QSettings reads them.
-// A line feed of the diagnosis becomes the two characters backslash and n,
-// which is how every form has always carried it.
+// The diagnosis keeps its line breaks: JSON and INI carry them as the two
+// characters backslash and n (their escapes), XML as line breaks.
 //
 // A numeric value that is missing or out of range is written as the form's
-// missing-value text: "0" in JSON, nothing in INI and XML.
+// missing-value text: "0" in JSON, nothing in INI and XML; a real value that
+// is no number (NaN, infinite) is null in JSON, nothing in INI and XML.
 //
 // Every operation returns false, with errorString() in the user's language,
 // when the file was not written; a failed write leaves an earlier file as it
@@ -40,6 +41,10 @@ public:
 
     // The facade whose record is written (not owned).
     void setEcgFile(UxEcgFile *file) { m_file = file; }
+    // The report's RR interval in ms, which the record does not keep; with
+    // 0 (the default) "rr" is 60000 / rate rounded, or the missing value
+    // without a rate.
+    void setRrInterval(int ms) { m_rr = ms; }
 
     bool toIni(const QString &fileName);
     bool toJson(const QString &fileName);
@@ -78,6 +83,7 @@ private:
     bool fail(const QString &error);
 
     UxEcgFile *m_file = nullptr;
+    int m_rr = 0;
     QString m_error;
 };
 

@@ -81,6 +81,10 @@
         <source>导出文件不在导出目录内！</source>
         <translation>Файлът за експорт е извън папката за експорт!</translation>
     </message>
+    <message>
+        <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
+        <translation>Файлът DICOM е записан, но тези стойности бяха твърде дълги и бяха съкратени: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -81,6 +81,10 @@
         <source>导出文件不在导出目录内！</source>
         <translation>Datoteka za izvoz nalazi se izvan mape za izvoz!</translation>
     </message>
+    <message>
+        <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
+        <translation>DICOM datoteka je zapisana, ali ove su vrijednosti bile preduge i skraćene su: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

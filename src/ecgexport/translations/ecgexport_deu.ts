@@ -81,6 +81,10 @@
         <source>导出文件不在导出目录内！</source>
         <translation>Die Exportdatei liegt außerhalb des Exportordners!</translation>
     </message>
+    <message>
+        <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
+        <translation>Die DICOM-Datei wurde geschrieben, aber diese Werte waren zu lang und wurden gekürzt: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -81,6 +81,10 @@
         <source>导出文件不在导出目录内！</source>
         <translation>The export file lies outside the export folder!</translation>
     </message>
+    <message>
+        <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
+        <translation>The DICOM file was written, but these values were too long and were cut: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

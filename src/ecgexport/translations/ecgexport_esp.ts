@@ -81,6 +81,10 @@
         <source>导出文件不在导出目录内！</source>
         <translation>¡El archivo de exportación está fuera de la carpeta de exportación!</translation>
     </message>
+    <message>
+        <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
+        <translation>El archivo DICOM se ha escrito, pero estos valores eran demasiado largos y se han recortado: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

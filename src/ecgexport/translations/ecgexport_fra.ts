@@ -81,6 +81,10 @@
         <source>导出文件不在导出目录内！</source>
         <translation>Le fichier d'export se trouve hors du dossier d'export!</translation>
     </message>
+    <message>
+        <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
+        <translation>Le fichier DICOM a été écrit, mais ces valeurs étaient trop longues et ont été tronquées : %1</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

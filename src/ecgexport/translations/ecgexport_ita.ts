@@ -81,6 +81,10 @@
         <source>导出文件不在导出目录内！</source>
         <translation>Il file esportato è fuori dalla cartella di esportazione!</translation>
     </message>
+    <message>
+        <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
+        <translation>Il file DICOM è stato scritto, ma questi valori erano troppo lunghi e sono stati troncati: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -81,6 +81,10 @@
         <source>导出文件不在导出目录内！</source>
         <translation>Plik eksportu leży poza folderem eksportu!</translation>
     </message>
+    <message>
+        <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
+        <translation>Plik DICOM został zapisany, ale te wartości były za długie i zostały skrócone: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -81,6 +81,10 @@
         <source>导出文件不在导出目录内！</source>
         <translation>O arquivo de exportação está fora da pasta de exportação!</translation>
     </message>
+    <message>
+        <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
+        <translation>O ficheiro DICOM foi escrito, mas estes valores eram demasiado longos e foram cortados: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -81,6 +81,10 @@
         <source>导出文件不在导出目录内！</source>
         <translation>Fișierul de export se află în afara dosarului de export!</translation>
     </message>
+    <message>
+        <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
+        <translation>Fișierul DICOM a fost scris, dar aceste valori erau prea lungi și au fost trunchiate: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -81,6 +81,10 @@
         <source>导出文件不在导出目录内！</source>
         <translation>Dışa aktarılan dosya dışa aktarma klasörünün dışında!</translation>
     </message>
+    <message>
+        <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
+        <translation>DICOM faýly ýazyldy, ýöne bu bahalar gaty uzyn bolany üçin gysgaldyldy: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

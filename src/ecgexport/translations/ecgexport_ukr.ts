@@ -81,6 +81,10 @@
         <source>导出文件不在导出目录内！</source>
         <translation>Файл експорту розташований поза папкою експорту!</translation>
     </message>
+    <message>
+        <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
+        <translation>Файл DICOM записано, але ці значення були задовгими й були обрізані: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

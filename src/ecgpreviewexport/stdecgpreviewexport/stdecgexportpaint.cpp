@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QtMath>
 #include <QPen>
 #include <QPicture>
 #include <QTextLayout>
@@ -442,9 +443,11 @@ void StdEcgExportPaint::paintMeasureInfo(QPainter *painter, double x, double y, 
         UxEcgFile::Locker lock(file());
         m = file()->measureInfo();
     }
-    const QString rv5 = QString::number(double(m.rv5), 'f', 3);
-    const QString sv1 = QString::number(double(m.sv1), 'f', 3);
-    const QString sum = QString::number(double(m.rv5 + m.sv1), 'f', 3);
+    // A value that is no number is left out, never printed as "nan".
+    auto millivolts = [](float v) { return qIsFinite(v) ? QString::number(double(v), 'f', 3) : QString(); };
+    const QString rv5 = millivolts(m.rv5);
+    const QString sv1 = millivolts(m.sv1);
+    const QString sum = millivolts(m.rv5 + m.sv1);
     const QString minnesota = QString::fromUtf8(m.minnesota);
     QVector<InfoRow> rows = {
         {QStringLiteral("HR"), QStringLiteral("%1 bpm").arg(m.hr), true},

@@ -4,6 +4,7 @@
 #include "uxecgfile.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <QPen>
 
 #include <algorithm>
@@ -152,7 +153,10 @@ void StdEcgPaint::readRecord()
     const QString off = tr("关闭", "setting off");
     const QString hz = QStringLiteral("%1 Hz");
     m_mainsFilter = info.mainsFilter == 0 ? off : hz.arg(info.mainsFilter);
-    m_baselineFilter = info.baselineFilter < 0.00001f ? off : hz.arg(double(info.baselineFilter), 0, 'f', 2);
+    // A filter value that is no number is left out, never printed as "nan".
+    m_baselineFilter = !qIsFinite(info.baselineFilter) ? QString()
+        : info.baselineFilter < 0.00001f              ? off
+                                                      : hz.arg(double(info.baselineFilter), 0, 'f', 2);
     m_myoFilter = info.myoFilter == 0 ? off : hz.arg(info.myoFilter);
 
     m_file->waveData(m_wave, m_waveValues);

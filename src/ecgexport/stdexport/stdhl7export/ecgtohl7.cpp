@@ -7,6 +7,8 @@
 
 #include "ecg_anasys.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -44,6 +46,26 @@ const QUuid kIdNamespace(0x5b2f0e1a, 0x7c3d, 0x4e8b, 0x9a, 0x61, 0x2d, 0x47, 0xc
 
 const char kMdc[] = "2.16.840.1.113883.6.24";
 const char kActCode[] = "2.16.840.1.113883.5.4";
+// The program's own object identifier: the UUID above as a 2.25 arc. Codes
+// that MDC does not have (RV5, SV1) are of its code system ".1"; device
+// serial numbers are identifiers under ".2".
+#define VELTRIN_OID "2.25.121204071620895414439696681826916033375"
+const char kOwnCodes[] = VELTRIN_OID ".1";
+const char kOwnCodesName[] = "Veltrin";
+const char kSerialNumberRoot[] = VELTRIN_OID ".2";
+#undef VELTRIN_OID
+// The race vocabulary and the codes of the registration's race letters.
+const char kRaceCodeSystem[] = "2.16.840.1.113883.5.104";
+const char *raceCode(char letter)
+{
+    switch (letter) {
+    case 'C': return "2106-3";  // White
+    case 'N': return "2054-5";  // Black or African American
+    case 'M': return "2028-9";  // Asian
+    case 'O': return "2131-1";  // Other Race
+    default: return nullptr;    // unknown or not given: no race stated
+    }
+}
 
 bool isNamed(const TiXmlElement *element, const char *name)
 {
@@ -347,12 +369,20 @@ EcgToHl7::Result EcgToHl7::start()
     std::unique_ptr<QTemporaryDir> schemaDir;
     if (m_mtPath.empty() && m_dtPath.empty() && m_vocPath.empty()) {
         initHl7SchemaResource();
-        schemaDir = std::make_unique<QTemporaryDir>();
+        QString folder;
+        if (m_workFolder.empty()) {
+            schemaDir = std::make_unique<QTemporaryDir>();
+            folder = schemaDir->isValid() ? schemaDir->path() : QString();
+        } else {
+            folder = QDir(QFile::decodeName(m_workFolder.c_str())).filePath(QStringLiteral("hl7schema"));
+            if (!QDir().mkpath(folder))
+                folder.clear();
+        }
         std::string *targets[] = { &m_mtPath, &m_dtPath, &m_vocPath };
         const char *names[] = { "PORT_MT020001.xsd", "datatypes.xsd", "voc.xsd" };
         for (int i = 0; i < 3; ++i) {
-            const QString target = schemaDir->filePath(QLatin1String(names[i]));
-            if (!schemaDir->isValid() || !QFile::copy(QStringLiteral(":/hl7schema/") + QLatin1String(names[i]), target)) {
+            const QString target = QDir(folder).filePath(QLatin1String(names[i]));
+            if (folder.isEmpty() || !QFile::copy(QStringLiteral(":/hl7schema/") + QLatin1String(names[i]), target)) {
                 HL7_LOG(std::string("Cannot copy the schema ") + names[i]);
                 return fail(SchemaUnreadable, tr("HL7模板文件“%1”无法读取！").arg(QLatin1String(names[i])));
             }
@@ -570,9 +600,13 @@ bool EcgToHl7::fillChild(TiXmlElement *parent, TiXmlElement *child)
             child->RemoveAttribute("codeSystemVersion");
             child->SetAttribute("displayName", "Rhythm Waveforms");
         } else if (c == "effectiveTime") {
+            // From the first sample to the end of the last one.
             keepOnly(child, { "low", "high" });
-            for (TiXmlElement *e = child->FirstChildElement(); e; e = e->NextSiblingElement())
-                e->SetAttribute("value", m_recordTime);
+            for (TiXmlElement *e = child->FirstChildElement(); e; e = e->NextSiblingElement()) {
+                const bool high = isNamed(e, "high");
+                e->SetAttribute("value", high ? timeAfter(rhythmMilliseconds()) : m_recordTime);
+                e->SetAttribute("inclusive", high ? "false" : "true");
+            }
         } else if (c == "component") {
             addRhythmSequenceSet(child);
         } else if (c == "subjectOf") {
@@ -595,6 +629,7 @@ bool EcgToHl7::fillChild(TiXmlElement *parent, TiXmlElement *child)
 void EcgToHl7::fillPatient(TiXmlElement *person)
 {
     const uxecgst::patientInfo_t &patient = m_record->patientInfo();
+    TiXmlElement *race = nullptr;
     for (TiXmlElement *e = person->FirstChildElement(); e; e = e->NextSiblingElement()) {
         if (isNamed(e, "name")) {
             addText(e, xmlText(patient.name));
@@ -612,33 +647,48 @@ void EcgToHl7::fillPatient(TiXmlElement *person)
             else
                 e->RemoveAttribute("value"); // no birthday: no empty time stamp
         } else if (isNamed(e, "raceCode")) {
-            e->SetAttribute("code", "2034-7");
-            e->SetAttribute("codeSystemName", "Race");
-            e->SetAttribute("codeSystem", "2.16.840.1.113883.5.104");
-            e->RemoveAttribute("displayName");
-            e->RemoveAttribute("codeSystemVersion");
+            race = e;
         }
     }
-    // 'U' (not given) and '*' stand for an unknown age; a unit is one visible
-    // character.
-    const char unit = patient.ageUnit;
-    if (unit != '*' && unit != 'U' && unit > ' ' && unit < 127) {
-        TiXmlElement *age = addChild(person, "age");
-        age->SetAttribute("unit", std::string(1, unit));
-        addText(age, number(patient.age));
+    // The race the record gives; none when it gives none (the element is
+    // optional).
+    if (race) {
+        if (const char *code = raceCode(patient.race)) {
+            race->SetAttribute("code", code);
+            race->SetAttribute("codeSystemName", "Race");
+            race->SetAttribute("codeSystem", kRaceCodeSystem);
+            race->RemoveAttribute("displayName");
+            race->RemoveAttribute("codeSystemVersion");
+        } else {
+            person->RemoveChild(race);
+        }
     }
-    addText(addChild(person, "patientID"), m_patientId);
+    // The message type has no place for the age (the birth time stands for
+    // it) and states the patient id as the trial subject's id.
 }
 
 void EcgToHl7::fillDevice(TiXmlElement *device)
 {
     const uxecgst::fileInfo_t &info = m_record->fileInfo();
     device->RemoveAttribute("type");
+    // The serial number is the device's identifier, first of its elements.
+    const std::string serial = xmlText(info.serialNumber);
+    if (!serial.empty()) {
+        TiXmlElement id("id");
+        id.SetAttribute("root", kSerialNumberRoot);
+        id.SetAttribute("extension", serial);
+        if (device->FirstChild())
+            device->InsertBeforeChild(device->FirstChild(), id);
+        else
+            device->InsertEndChild(id);
+    }
     TiXmlElement *e = device->FirstChildElement();
     while (e) {
         TiXmlElement *next = e->NextSiblingElement();
         const bool model = isNamed(e, "manufacturerModelName");
-        if (model || isNamed(e, "softwareName")) {
+        if (isNamed(e, "id") && e->Attribute("root") && kSerialNumberRoot == std::string(e->Attribute("root"))) {
+            // the serial number
+        } else if (model || isNamed(e, "softwareName")) {
             addText(e, xmlText(model ? info.deviceModel : info.softwareVersion));
             e->RemoveAttribute("compression");
             e->RemoveAttribute("integrityCheck");
@@ -648,7 +698,6 @@ void EcgToHl7::fillDevice(TiXmlElement *device)
         }
         e = next;
     }
-    addText(addChild(device, "serialNumber"), xmlText(info.serialNumber));
 }
 
 void EcgToHl7::fillOrganization(TiXmlElement *organization)
@@ -727,6 +776,31 @@ std::vector<std::string> EcgToHl7::leadCodes(int leadCount)
         break;
     }
     return out;
+}
+
+qint64 EcgToHl7::rhythmMilliseconds() const
+{
+    const uxecgst::fileInfo_t &info = m_record->fileInfo();
+    const qint16 *wave = nullptr;
+    qint32 length = 0;
+    m_record->waveData(wave, length);
+    if (!wave || length <= 0)
+        return 0;
+    const qint64 samples = info.fileType == 7 ? length : length / (info.leadCount + 1);
+    const int rate = info.sampleRate > 0 ? info.sampleRate : kDefaultSampleRate;
+    return samples * 1000 / rate;
+}
+
+std::string EcgToHl7::timeAfter(qint64 ms) const
+{
+    const QDateTime start = QDateTime::fromString(QString::fromStdString(m_recordTime), QStringLiteral("yyyyMMddHHmmss"));
+    if (!start.isValid())
+        return m_recordTime;
+    const QDateTime end = start.addMSecs(ms);
+    QString text = end.toString(QStringLiteral("yyyyMMddHHmmss"));
+    if (ms % 1000)
+        text += end.toString(QStringLiteral(".zzz"));
+    return text.toStdString();
 }
 
 std::string EcgToHl7::incrementText() const
@@ -881,23 +955,28 @@ void EcgToHl7::addAnnotationSet(TiXmlElement *subjectOf)
     const uxecgst::measureInfo_t &m = m_record->measureInfo();
     TiXmlElement *set = addChild(subjectOf, "annotationSet");
     addChild(set, "activityTime")->SetAttribute("value", m_recordTime);
-    const struct { const char *code; std::string value; const char *unit; bool known; } values[] = {
-        { "MDC_ECG_HEART_RATE", number(m.hr), "bpm", true },
-        { "MDC_ECG_TIME_PD_PR", number(m.pr), "ms", true },
-        { "MDC_ECG_TIME_PD_QRS", number(m.qrs), "ms", true },
-        { "MDC_ECG_TIME_PD_QT", number(m.qt), "ms", true },
-        { "MDC_ECG_TIME_PD_QTc", number(m.qtc), "ms", true },
-        { "MDC_ECG_ANGLE_P_FRONT", number(m.pAxis), "deg", true },
-        { "MDC_ECG_ANGLE_QRS_FRONT", number(m.qrsAxis), "deg", true },
-        { "MDC_ECG_ANGLE_T_FRONT", number(m.tAxis), "deg", true },
-        { "TOBRELL_ECG_RV5", formatted("%.3f", double(m.rv5)), "mV", qIsFinite(m.rv5) },
-        { "TOBRELL_ECG_SV1", formatted("%.3f", double(m.sv1)), "mV", qIsFinite(m.sv1) },
+    // MDC codes where MDC has the measurement, the program's own otherwise.
+    const struct {
+        const char *code; const char *system; const char *systemName; std::string value; const char *unit; bool known;
+    } values[] = {
+        { "MDC_ECG_HEART_RATE", kMdc, "MDC", number(m.hr), "bpm", true },
+        { "MDC_ECG_TIME_PD_RR", kMdc, "MDC", number(m_rr), "ms", m_rr > 0 },
+        { "MDC_ECG_TIME_PD_P", kMdc, "MDC", number(m.pDuration), "ms", true },
+        { "MDC_ECG_TIME_PD_PR", kMdc, "MDC", number(m.pr), "ms", true },
+        { "MDC_ECG_TIME_PD_QRS", kMdc, "MDC", number(m.qrs), "ms", true },
+        { "MDC_ECG_TIME_PD_QT", kMdc, "MDC", number(m.qt), "ms", true },
+        { "MDC_ECG_TIME_PD_QTc", kMdc, "MDC", number(m.qtc), "ms", true },
+        { "MDC_ECG_ANGLE_P_FRONT", kMdc, "MDC", number(m.pAxis), "deg", true },
+        { "MDC_ECG_ANGLE_QRS_FRONT", kMdc, "MDC", number(m.qrsAxis), "deg", true },
+        { "MDC_ECG_ANGLE_T_FRONT", kMdc, "MDC", number(m.tAxis), "deg", true },
+        { "TOBRELL_ECG_RV5", kOwnCodes, kOwnCodesName, formatted("%.3f", double(m.rv5)), "mV", qIsFinite(m.rv5) },
+        { "TOBRELL_ECG_SV1", kOwnCodes, kOwnCodesName, formatted("%.3f", double(m.sv1)), "mV", qIsFinite(m.sv1) },
     };
     for (const auto &v : values) {
         if (!v.known)
             continue; // no number to state
         TiXmlElement *annotation = addChild(addChild(set, "component"), "annotation");
-        addCode(annotation, v.code, kMdc, "MDC");
+        addCode(annotation, v.code, v.system, v.systemName);
         TiXmlElement *value = addChild(annotation, "value");
         value->SetAttribute("xsi:type", "PQ");
         value->SetAttribute("value", v.value);
@@ -976,11 +1055,12 @@ void EcgToHl7::addDerivedSeries(TiXmlElement *derivation)
     TiXmlElement *series = addChild(derivation, "derivedSeries");
     addCode(series, "REPRESENTATIVE_BEAT", kActCode, "ActCode", "Representative Beat Waveforms");
     TiXmlElement *time = addChild(series, "effectiveTime");
+    // The recording the beat is derived from, as the rhythm series.
     TiXmlElement *low = addChild(time, "low");
     low->SetAttribute("value", m_recordTime);
     low->SetAttribute("inclusive", "true");
     TiXmlElement *high = addChild(time, "high");
-    high->SetAttribute("value", m_recordTime);
+    high->SetAttribute("value", timeAfter(rhythmMilliseconds()));
     high->SetAttribute("inclusive", "false");
 
     TiXmlElement *set = addChild(addChild(series, "component"), "sequenceSet");

@@ -66,8 +66,15 @@ public:
     EcgToHl7(const char *ecgPath, const char *outputPath);
     virtual ~EcgToHl7();
 
+    // A folder of the caller's (locked and cleaned by it) for the copies of
+    // the compiled-in schemas; without one they go to a temporary folder of
+    // the writer's own.
+    void setWorkFolder(const char *folder) { m_workFolder = folder ? folder : ""; }
     // Sets each schema path that is not null.
     void setSchemaPath(const char *mtPath, const char *dtPath, const char *vocPath);
+    // The report's RR interval in ms, which the record file does not keep;
+    // 0 (the default) states none.
+    void setRrInterval(int ms) { m_rr = ms; }
     // Runs the whole conversion synchronously; call once.
     Result start();
     // Makes a running conversion end before its next step (from any thread).
@@ -140,12 +147,17 @@ private:
     std::vector<std::string> beatDigits() const;
     bool ecgAverageTemplateDataProcess(const qint16 *x, int n, std::vector<std::string> &out) const;
     std::string incrementText() const;
+    // The length of the rhythm waveform, and the time stamp that far after
+    // the recording time (with milliseconds when they are not whole seconds).
+    qint64 rhythmMilliseconds() const;
+    std::string timeAfter(qint64 ms) const;
 
     std::string m_ecgPath;
     std::string m_outputPath;
     std::string m_mtPath;
     std::string m_dtPath;
     std::string m_vocPath;
+    std::string m_workFolder;
     std::unique_ptr<SchemaMt> m_mt;
     std::unique_ptr<SchemaDtVoc> m_dtVoc;
     std::unique_ptr<UxEcgFile> m_record;
@@ -155,6 +167,7 @@ private:
     // Values of the record used throughout the fill.
     std::string m_recordTime;
     std::string m_patientId;
+    int m_rr = 0;
 };
 
 #endif // ECGTOHL7_H

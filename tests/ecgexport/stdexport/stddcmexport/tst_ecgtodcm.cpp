@@ -44,7 +44,20 @@ TestRecordOptions chineseOptions()
     o.bed = "12";
     o.rv5 = 0.8f;
     o.sv1 = 1.2f;
+    o.height = 172;
+    o.weight = 68;
     return o;
+}
+
+// The report's additions: the export settings' institution, the doctor who
+// signed it, its RR interval.
+EcgToDcm::Report chineseReport()
+{
+    EcgToDcm::Report r;
+    r.institution = QStringLiteral("第一人民医院");
+    r.readingPhysician = QStringLiteral("王医生");
+    r.rr = 968;
+    return r;
 }
 
 // An ST matrix with single blanks between fields, as the analysis writes it.
@@ -92,6 +105,7 @@ private slots:
     void update_data();
     void update();
     void updateMakesAbsentIdentifiers();
+    void unchangedContentKeepsInstance();
     void readOnlyTarget();
     void refusals_data();
     void refusals();
@@ -103,14 +117,16 @@ private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     // Writes a record and converts it to a new file; the file name or empty.
     QString convert(const QString &name, const TestRecordOptions &options,
-                    const std::function<void(ecg_head_t *)> &doctor = {}, QString *error = nullptr);
+                    const std::function<void(ecg_head_t *)> &doctor = {}, QString *error = nullptr,
+                    const EcgToDcm::Report &report = EcgToDcm::Report());
 
     QTemporaryDir m_dir;
     QString m_chineseFile;                          // the 12-lead file of the Chinese record
 };
 
 QString TstEcgToDcm::convert(const QString &name, const TestRecordOptions &options,
-                             const std::function<void(ecg_head_t *)> &doctor, QString *error)
+                             const std::function<void(ecg_head_t *)> &doctor, QString *error,
+                             const EcgToDcm::Report &report)
 {
     const QString record = path(name + QStringLiteral(".zelecg"));
     const QString dicom = path(name + QStringLiteral(".dcm"));
@@ -118,6 +134,7 @@ QString TstEcgToDcm::convert(const QString &name, const TestRecordOptions &optio
         return QString();
     EcgToDcm writer;
     writer.setCreationTime(kFirstExport);
+    writer.setReport(report);
     const bool ok = writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData());
     if (error)
         *error = writer.errorString();
@@ -133,7 +150,7 @@ void TstEcgToDcm::initTestCase()
                                 ecg_set_int(head, ECG_NO_MEASURE_P_DURATION, kPDuration);
                                 ecg_delopt(head, ECG_NO_MEASURE_ST_MATRIX);
                             },
-                            &error);
+                            &error, chineseReport());
     QVERIFY2(!m_chineseFile.isEmpty(), qPrintable(error));
 }
 
@@ -160,50 +177,52 @@ void TstEcgToDcm::newFileAttributes_data()
     row("Acquisition DateTime", DCM_AcquisitionDateTime, "DT", "20260305090807");
     row("Study Time", DCM_StudyTime, "TM", "090807");
     row("Content Time", DCM_ContentTime, "TM", "090807");
-    row("Accession Number", DCM_AccessionNumber, "SH", "88888888");
+    row("Accession Number: empty, none known", DCM_AccessionNumber, "SH", "");
     row("Modality", DCM_Modality, "CS", "ECG");
     row("Manufacturer", DCM_Manufacturer, "LO", "tobrell");
-    row("Institution Name", DCM_InstitutionName, "LO", "InstitutionName");
-    row("Institution Address", DCM_InstitutionAddress, "ST", "InstitutionAddress");
-    row("Referring Physician's Name", DCM_ReferringPhysicianName, "PN", "ReferringPhysicianName");
+    row("Institution Name from the settings", DCM_InstitutionName, "LO", gb18030("第一人民医院"));
+    row("Institution Address: not written", DCM_InstitutionAddress, "", "");
+    row("Referring Physician's Name: empty", DCM_ReferringPhysicianName, "PN", "");
     row("Study Description", DCM_StudyDescription, "LO", "0.050-150Hz AC 50Hz");
-    row("Series Description", DCM_SeriesDescription, "LO", "SeriesDescription");
-    row("Performing Physician's Name", DCM_PerformingPhysicianName, "PN", "PerformingPhysicianName");
-    row("Name of Physicians Reading Study", DCM_NameOfPhysiciansReadingStudy, "PN", "");
-    row("Operators' Name", DCM_OperatorsName, "PN", "");
+    row("Series Description: not written", DCM_SeriesDescription, "", "");
+    row("Performing Physician's Name: not written", DCM_PerformingPhysicianName, "", "");
+    row("Name of Physicians Reading Study: the signing doctor", DCM_NameOfPhysiciansReadingStudy, "PN",
+        gb18030("王医生"));
+    row("Operators' Name: not written", DCM_OperatorsName, "", "");
     row("Manufacturer's Model Name", DCM_ManufacturerModelName, "LO", "Veltrin");   // the builder's machine type 9
     // Patient
     row("Patient's Name in GB18030", DCM_PatientName, "PN", gb18030(o.name));
     row("Patient ID", DCM_PatientID, "LO", o.patientId);
     row("Patient's Birth Date: eight digits", DCM_PatientBirthDate, "DA", v.birthday);
     row("Patient's Sex", DCM_PatientSex, "CS", "M");
-    row("Other Patient IDs", DCM_RETIRED_OtherPatientIDs, "LO", "");
+    row("Other Patient IDs: not written", DCM_RETIRED_OtherPatientIDs, "", "");
     row("Patient's Age", DCM_PatientAge, "AS", "045Y");
-    row("Patient's Size", DCM_PatientSize, "DS", "");
-    row("Patient's Weight", DCM_PatientWeight, "DS", "");
-    row("Patient's Address", DCM_PatientAddress, "LO", "PatientAddress");
-    row("Patient's Telephone Numbers", DCM_PatientTelephoneNumbers, "SH", "");
-    row("Patient Comments", DCM_PatientComments, "LT", "PatientComments");
+    row("Patient's Size in metres", DCM_PatientSize, "DS", "1.72");
+    row("Patient's Weight", DCM_PatientWeight, "DS", "68");
+    row("Patient's Address: not written", DCM_PatientAddress, "", "");
+    row("Patient's Telephone Numbers: not written", DCM_PatientTelephoneNumbers, "", "");
+    row("Patient Comments: not written", DCM_PatientComments, "", "");
     // Equipment
     row("Device Serial Number", DCM_DeviceSerialNumber, "LO", v.serialNumber);
-    row("Software Versions", DCM_SoftwareVersions, "LO", "SoftwareVersions");
+    row("Software Versions: the recording program's", DCM_SoftwareVersions, "LO", "1.0.0");
     // Study and series
-    row("Study ID", DCM_StudyID, "SH", "StudyID");
-    row("Series Number", DCM_SeriesNumber, "IS", "1234");
+    row("Study ID: the recording time", DCM_StudyID, "SH", v.recordTime);
+    row("Series Number", DCM_SeriesNumber, "IS", "1");
     row("Instance Number", DCM_InstanceNumber, "IS", "1");
     row("Laterality: not written", DCM_Laterality, "", "");
     // Visit
     row("Current Patient Location in GB18030", DCM_CurrentPatientLocation, "LO", gb18030(o.department + ' ' + o.bed));
-    row("Patient's Institution Residence", DCM_PatientInstitutionResidence, "LO", "PatientInstitutionResidence");
-    row("Patient State", DCM_PatientState, "LO", "PatientState");
-    row("Visit Comments", DCM_VisitComments, "LT", "Visit Comments");
+    row("Patient's Institution Residence: not written", DCM_PatientInstitutionResidence, "", "");
+    row("Patient State: not written", DCM_PatientState, "", "");
+    row("Visit Comments: not written", DCM_VisitComments, "", "");
     // Coded and text
     row("Performed Protocol Code Sequence", DCM_PerformedProtocolCodeSequence, "SQ", "P2-3120A|SRT|1.3|12-lead ECG");
     row("Acquisition Context Sequence", DCM_AcquisitionContextSequence, "SQ",
         "CODE|5.4.5-33-1|SCPECG|1.3|Electrode Placement|5.4.5-33-1-0|SCPECG|1.3|Unspecified");
     row("Reason for the Requested Procedure", DCM_ReasonForTheRequestedProcedure, "LO", "");
     row("Unformatted Text Value in GB18030, CR lines", DCM_UnformattedTextValue, "ST", gb18030(diagnosis));
-    row("Waveform Annotation Sequence", DCM_WaveformAnnotationSequence, "SQ", "items: 13");
+    row("Waveform Annotation Sequence: 13 measurements, 2 statements", DCM_WaveformAnnotationSequence, "SQ",
+        "items: 15");
     row("Waveform Sequence", DCM_WaveformSequence, "SQ", "items: 1");
 }
 
@@ -525,12 +544,13 @@ void TstEcgToDcm::numericAnnotations_data()
     const QByteArray ms = "ms|UCUM|1.4|milliseconds";
     const QByteArray deg = "deg|UCUM|1.4|degree";
     const QByteArray mv = "mV|UCUM|1.4|millivolt";
-    auto row = [](int index, const char *code, const char *meaning, const QByteArray &units, const QByteArray &value) {
-        QTest::newRow(meaning) << index << QByteArray(code) + "|SCPECG|1.3|" + meaning << units << value;
+    auto row = [](int index, const char *code, const char *meaning, const QByteArray &units, const QByteArray &value,
+                  const QByteArray &scheme = "SCPECG|1.3") {
+        QTest::newRow(meaning) << index << QByteArray(code) + '|' + scheme + '|' + meaning << units << value;
     };
     row(0, "5.10.2.5-1", "Ventricular Heart Rate", "bpm|UCUM|1.4|heart beats per minute", QByteArray::number(o.hr));
     row(1, "5.13.5-5", "P Duration", ms, QByteArray::number(kPDuration));
-    row(2, "5.10.2.1-3", "RR Interval", ms, "0");   // no record holds one
+    row(2, "5.10.2.1-3", "RR Interval", ms, "968");   // the report's
     row(3, "5.13.5-7", "PR Interval", ms, QByteArray::number(o.pr));
     row(4, "5.13.5-9", "QRS Duration", ms, QByteArray::number(o.qrs));
     row(5, "5.13.5-11", "QT Interval", ms, QByteArray::number(o.qt));
@@ -538,9 +558,9 @@ void TstEcgToDcm::numericAnnotations_data()
     row(7, "5.10.3-11", "P Axis", deg, QByteArray::number(o.pAxis));
     row(8, "5.10.3-13", "QRS Axis", deg, QByteArray::number(o.qrsAxis));
     row(9, "5.10.3-15", "T Axis", deg, QByteArray::number(o.tAxis));
-    row(10, "RV5", "RV5", mv, "0.800");
-    row(11, "SV1", "SV1", mv, "1.200");
-    row(12, "RV5+SV1", "RV5+SV1", mv, "2.000");
+    row(10, "RV5", "RV5", mv, "0.800", "99VELTRIN|1");
+    row(11, "SV1", "SV1", mv, "1.200", "99VELTRIN|1");
+    row(12, "RV5+SV1", "RV5+SV1", mv, "2.000", "99VELTRIN|1");
 }
 
 void TstEcgToDcm::numericAnnotations()
@@ -598,10 +618,12 @@ void TstEcgToDcm::fiducials()
     QVERIFY(!dicom.isEmpty());
     DcmReadBack file;
     QVERIFY(file.load(dicom));
+    // Twelve measurements (no RR without a report), the two statements, then
+    // the points.
     const std::vector<DcmItem *> items = DcmReadBack::items(file.set(), DCM_WaveformAnnotationSequence);
-    QCOMPARE(int(items.size()), 13 + points.size());
+    QCOMPARE(int(items.size()), 12 + 2 + points.size());
     QStringList found;
-    for (size_t k = 13; k < items.size(); ++k) {
+    for (size_t k = 14; k < items.size(); ++k) {
         DcmItem &item = *items[k];
         const QByteArray code = DcmReadBack::code(item, DCM_ConceptNameCodeSequence);
         QCOMPARE(code.split('|').value(1), QByteArray("SCPECG"));
@@ -674,12 +696,13 @@ void TstEcgToDcm::update()
 
     DcmReadBack after;
     QVERIFY(after.load(dicom));
+    // Changed content is a new instance; an update keeps study and series.
     const DcmTagKey identifiers[] = { DCM_SOPInstanceUID, DCM_StudyInstanceUID, DCM_SeriesInstanceUID };
     for (const DcmTagKey &tag : identifiers) {
         const QByteArray now = DcmReadBack::value(after.set(), tag);
         QVERIFY(!now.isEmpty());
         if (hadDicom)
-            QCOMPARE(now == DcmReadBack::value(before.set(), tag), sameIdentifiers);
+            QCOMPARE(now == DcmReadBack::value(before.set(), tag), sameIdentifiers && tag != DCM_SOPInstanceUID);
     }
     QCOMPARE(DcmReadBack::value(after.meta(), DCM_MediaStorageSOPInstanceUID),
              DcmReadBack::value(after.set(), DCM_SOPInstanceUID));
@@ -693,7 +716,7 @@ void TstEcgToDcm::update()
              QByteArray("20260305") + QByteArray::number(secondHour).rightJustified(2, '0') + "0807");
     // One multiplex group and one set of annotations, however often written.
     QCOMPARE(int(DcmReadBack::items(after.set(), DCM_WaveformSequence).size()), 1);
-    QCOMPARE(int(DcmReadBack::items(after.set(), DCM_WaveformAnnotationSequence).size()), 13 + 5);
+    QCOMPARE(int(DcmReadBack::items(after.set(), DCM_WaveformAnnotationSequence).size()), 12 + 1 + 5);
     // Nothing left beside the file but the two records.
     QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("update*") }, QDir::Files),
              QStringList{ QStringLiteral("update.dcm") });
@@ -725,9 +748,54 @@ void TstEcgToDcm::updateMakesAbsentIdentifiers()
     QVERIFY(writer.fileCreate(recordName.constData(), dicomName.constData()));
     DcmReadBack after;
     QVERIFY(after.load(dicom));
-    QCOMPARE(DcmReadBack::value(after.set(), DCM_SOPInstanceUID), sop);     // an update
+    // A new study identifier is new content: a new instance.
+    const QByteArray newSop = DcmReadBack::value(after.set(), DCM_SOPInstanceUID);
+    QVERIFY(newSop.startsWith("1.2.276.0.7230010.3.1.4."));
+    QVERIFY(newSop != sop);
     QVERIFY(DcmReadBack::value(after.set(), DCM_StudyInstanceUID).startsWith("1.2.276.0.7230010.3.1.2."));
-    QCOMPARE(DcmReadBack::value(after.set(), DCM_StudyID), QByteArray("StudyID"));
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_StudyID), DcmRecordValues().recordTime);
+}
+
+// The same examination exported again unchanged is the same instance: the
+// file stays byte for byte, its creation time the first export's.
+void TstEcgToDcm::unchangedContentKeepsInstance()
+{
+    const QString record = path(QStringLiteral("unchanged.zelecg"));
+    const QString dicom = path(QStringLiteral("unchanged.dcm"));
+    QVERIFY(makeDcmRecord(record, chineseOptions()));
+    QByteArray first;
+    for (const QDateTime &time : { kFirstExport, kSecondExport }) {
+        EcgToDcm writer;
+        writer.setCreationTime(time);
+        writer.setReport(chineseReport());
+        QVERIFY(writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData()));
+        QFile file(dicom);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (first.isEmpty())
+            first = file.readAll();
+        else
+            QCOMPARE(file.readAll(), first);
+    }
+    // A changed report is a changed instance.
+    EcgToDcm writer;
+    writer.setCreationTime(kSecondExport);
+    EcgToDcm::Report report = chineseReport();
+    report.readingPhysician = QStringLiteral("李医生");
+    writer.setReport(report);
+    QVERIFY(writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData()));
+    DcmReadBack before, after;
+    QTemporaryFile firstFile;
+    QVERIFY(firstFile.open());
+    firstFile.write(first);
+    firstFile.close();
+    QVERIFY(before.load(firstFile.fileName()));
+    QVERIFY(after.load(dicom));
+    QVERIFY(DcmReadBack::value(after.set(), DCM_SOPInstanceUID) != DcmReadBack::value(before.set(), DCM_SOPInstanceUID));
+    for (const DcmTagKey &tag : { DCM_StudyInstanceUID, DCM_SeriesInstanceUID })
+        QCOMPARE(DcmReadBack::value(after.set(), tag), DcmReadBack::value(before.set(), tag));
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_InstanceCreationTime), QByteArray("131415"));
+    QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("unchanged*") }, QDir::Files),
+             QStringList({ QStringLiteral("unchanged.dcm"), QStringLiteral("unchanged.zelecg") }));
 }
 
 void TstEcgToDcm::readOnlyTarget()

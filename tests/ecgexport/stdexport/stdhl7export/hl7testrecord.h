@@ -29,6 +29,7 @@ struct Hl7RecordTweaks
     int mainsFilter = 50;               // Hz
     bool dropRecordTime = false;
     QByteArray serialNumber = "SN-0042";
+    int rr = 0;                         // the report's RR (ms) handed to the writer; 0 none
 };
 
 // A full 12-row ST matrix text of the layout the analysis writes: the label's

@@ -2,6 +2,7 @@
 #include "hl7testrecord.h"
 #include "stdoutcapture.h"
 #include "tempappdir.h"
+#include "testdata.h"
 #include "veltrintest.h"
 
 #include "anasys_lock.h"
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <limits>
 
 #include <thread>
 
@@ -27,6 +29,8 @@ namespace {
 
 const char kMdc[] = "2.16.840.1.113883.6.24";
 const char kActCode[] = "2.16.840.1.113883.5.4";
+// The program's own code system (the measurements MDC has no code for).
+const char kOwnCodes[] = "2.25.121204071620895414439696681826916033375.1";
 
 // The lead codes as the document must name them, by lead count.
 QStringList expectedLeadCodes(int leads)
@@ -59,6 +63,9 @@ void listElement(const TiXmlElement *e, int depth, const QByteArray &time, QStri
             value = QStringLiteral("<uuid>");
         else if (value.toUtf8() == time)
             value = QStringLiteral("T");
+        else if (value == QDateTime::fromString(QString::fromLatin1(time), QStringLiteral("yyyyMMddHHmmss"))
+                              .addSecs(10).toString(QStringLiteral("yyyyMMddHHmmss")))
+            value = QStringLiteral("T+10s");
         line += QLatin1Char(' ') + QString::fromUtf8(a->Name()) + QLatin1Char('=') + value;
     }
     if (e->GetText())
@@ -86,11 +93,12 @@ QString filterLines(const QString &code, const QString &display, const QString &
         .arg(code, display, inner, innerDisplay, QLatin1String(kMdc), value);
 }
 
-QString measurementLines(const QString &code, const QString &value, const QString &unit)
+QString measurementLines(const QString &code, const QString &value, const QString &unit,
+                         const QString &system = QLatin1String(kMdc), const QString &systemName = QStringLiteral("MDC"))
 {
-    return QStringLiteral("6 component\n7 annotation\n8 code code=%1 codeSystem=%2 codeSystemName=MDC\n"
+    return QStringLiteral("6 component\n7 annotation\n8 code code=%1 codeSystem=%2 codeSystemName=%5\n"
                           "8 value xsi:type=PQ value=%3 unit=%4\n")
-        .arg(code, QLatin1String(kMdc), value, unit);
+        .arg(code, system, value, unit, systemName);
 }
 
 QString waveLines(const QString &wave, const QString &low, const QString &high)
@@ -198,6 +206,7 @@ bool TstEcgToHl7::convert(const TestRecordOptions &options, const Hl7RecordTweak
         return false;
     StdoutCapture capture;
     EcgToHl7 writer(QFile::encodeName(recordPath()).constData(), QFile::encodeName(outputPath()).constData());
+    writer.setRrInterval(tweaks.rr);
     const EcgToHl7::Result r = writer.start();
     const QByteArray text = capture.take();
     if (log)
@@ -229,6 +238,7 @@ void TstEcgToHl7::ptbTree()
     options.sv1 = 0.75f;
     Hl7RecordTweaks tweaks;
     tweaks.stMatrix = stMatrixText(100, 110, 230, 96, 400, 180);
+    tweaks.rr = 800;
     TiXmlDocument document;
     EcgToHl7::Result result;
     QVERIFY(convert(options, tweaks, document, &result));
@@ -246,14 +256,14 @@ void TstEcgToHl7::ptbTree()
         "8 subjectDemographicPerson\n9 name \"Patient 001\"\n"
         "9 administrativeGenderCode code=F codeSystem=2.16.840.1.113883.5.1\n"
         "9 birthTime\n"
-        "9 raceCode code=2034-7 codeSystem=2.16.840.1.113883.5.104 codeSystemName=Race\n"
-        "9 age unit=Y \"81\"\n9 patientID \"PTB-S0010\"\n"
         "6 componentOf\n7 clinicalTrial\n8 id root=<uuid>\n"
         "2 component\n3 series\n"
         "4 code code=RHYTHM codeSystem=2.16.840.1.113883.5.4 codeSystemName=ActCode displayName=Rhythm Waveforms\n"
-        "4 effectiveTime\n5 low inclusive=true value=T\n5 high inclusive=true value=T\n"
-        "4 author\n5 seriesAuthor\n6 manufacturedSeriesDevice\n7 manufacturerModelName \"Veltrin\"\n"
-        "7 softwareName \"1.0.0\"\n7 serialNumber \"SN-0042\"\n6 manufacturerOrganization\n"
+        "4 effectiveTime\n5 low inclusive=true value=T\n5 high inclusive=false value=T+10s\n"
+        "4 author\n5 seriesAuthor\n6 manufacturedSeriesDevice\n"
+        "7 id root=2.25.121204071620895414439696681826916033375.2 extension=SN-0042\n"
+        "7 manufacturerModelName \"Veltrin\"\n"
+        "7 softwareName \"1.0.0\"\n6 manufacturerOrganization\n"
         "7 name \"Meridel Medical Technology\"\n");
     expected += filterLines("MDC_ECG_CTL_VBL_ATTR_FILTER_LOW_PASS", "Low Pass Filter",
                             "MDC_ECG_CTL_VBL_ATTR_FILTER_CUTOFF_FREQ", "Cutoff Frequency", "150");
@@ -268,11 +278,13 @@ void TstEcgToHl7::ptbTree()
     for (const QString &code : expectedLeadCodes(12))
         expected += leadSequenceLines(6, code);
     expected += QStringLiteral("4 subjectOf\n5 annotationSet\n6 activityTime value=T\n");
-    expected += measurementLines("MDC_ECG_HEART_RATE", "75", "bpm") + measurementLines("MDC_ECG_TIME_PD_PR", "160", "ms")
+    expected += measurementLines("MDC_ECG_HEART_RATE", "75", "bpm") + measurementLines("MDC_ECG_TIME_PD_RR", "800", "ms")
+        + measurementLines("MDC_ECG_TIME_PD_P", "0", "ms") + measurementLines("MDC_ECG_TIME_PD_PR", "160", "ms")
         + measurementLines("MDC_ECG_TIME_PD_QRS", "96", "ms") + measurementLines("MDC_ECG_TIME_PD_QT", "380", "ms")
         + measurementLines("MDC_ECG_TIME_PD_QTc", "410", "ms") + measurementLines("MDC_ECG_ANGLE_P_FRONT", "50", "deg")
         + measurementLines("MDC_ECG_ANGLE_QRS_FRONT", "30", "deg") + measurementLines("MDC_ECG_ANGLE_T_FRONT", "40", "deg")
-        + measurementLines("TOBRELL_ECG_RV5", "1.500", "mV") + measurementLines("TOBRELL_ECG_SV1", "0.750", "mV");
+        + measurementLines("TOBRELL_ECG_RV5", "1.500", "mV", kOwnCodes, "Veltrin")
+        + measurementLines("TOBRELL_ECG_SV1", "0.750", "mV", kOwnCodes, "Veltrin");
     expected += QStringLiteral("6 component\n7 annotation\n8 code code=MDC_ECG_INTERPRETATION codeSystem=%1\n").arg(kMdc);
     for (const char *line : { "窦性心律", "电轴左偏" })
         expected += QStringLiteral("8 component\n9 annotation\n10 code code=MDC_ECG_INTERPRETATION_STATEMENT codeSystem=%1\n"
@@ -281,7 +293,7 @@ void TstEcgToHl7::ptbTree()
     expected += QStringLiteral("4 derivation\n5 derivedSeries\n"
                                "6 code code=REPRESENTATIVE_BEAT codeSystem=%1 codeSystemName=ActCode "
                                "displayName=Representative Beat Waveforms\n"
-                               "6 effectiveTime\n7 low value=T inclusive=true\n7 high value=T inclusive=false\n"
+                               "6 effectiveTime\n7 low value=T inclusive=true\n7 high value=T+10s inclusive=false\n"
                                "6 component\n7 sequenceSet\n8 component\n9 sequence\n"
                                "10 code code=TIME_RELATIVE codeSystem=%1 codeSystemName=ActCode displayName=Relative Time\n"
                                "10 value xsi:type=GLIST_PQ\n11 head value=0.000 unit=s\n11 increment value=0.001 unit=s\n")
@@ -544,26 +556,29 @@ void TstEcgToHl7::filters()
 void TstEcgToHl7::patient_data()
 {
     QTest::addColumn<char>("gender");
-    QTest::addColumn<char>("ageUnit");
+    QTest::addColumn<char>("race");
     QTest::addColumn<QByteArray>("genderCode");
-    QTest::addColumn<bool>("hasAge");
-    QTest::newRow("male, years") << 'M' << 'Y' << QByteArray("M") << true;
-    QTest::newRow("female, months") << 'F' << 'M' << QByteArray("F") << true;
-    QTest::newRow("'*' gender and age unit") << '*' << '*' << QByteArray("UN") << false;
-    QTest::newRow("not given ('U')") << 'U' << 'U' << QByteArray("UN") << false;
-    QTest::newRow("days") << 'M' << 'D' << QByteArray("M") << true;
+    QTest::addColumn<QByteArray>("raceCode");
+    QTest::newRow("male, white") << 'M' << 'C' << QByteArray("M") << QByteArray("2106-3");
+    QTest::newRow("female, African") << 'F' << 'N' << QByteArray("F") << QByteArray("2054-5");
+    QTest::newRow("'*' gender, Asian") << '*' << 'M' << QByteArray("UN") << QByteArray("2028-9");
+    QTest::newRow("not given ('U'), other race") << 'U' << 'O' << QByteArray("UN") << QByteArray("2131-1");
+    QTest::newRow("race unknown") << 'M' << 'U' << QByteArray("M") << QByteArray();
+    QTest::newRow("race not given") << 'M' << '\0' << QByteArray("M") << QByteArray();
 }
 
-// Gender codes and the age rule; the patient id is always there.
+// Gender and race codes as the record gives them (no race when it gives
+// none); the patient id is the trial subject's id, and nothing outside the
+// message type (age, a patient id element) is written.
 void TstEcgToHl7::patient()
 {
     QFETCH(char, gender);
-    QFETCH(char, ageUnit);
+    QFETCH(char, race);
     QFETCH(QByteArray, genderCode);
-    QFETCH(bool, hasAge);
+    QFETCH(QByteArray, raceCode);
     TestRecordOptions options;
     options.gender = gender;
-    options.ageUnit = ageUnit;
+    options.race = race;
     options.age = 7;
     TiXmlDocument document;
     QVERIFY(convert(options, Hl7RecordTweaks(), document));
@@ -571,15 +586,17 @@ void TstEcgToHl7::patient()
     const auto code = elementsAt(document.RootElement(), person + "/administrativeGenderCode");
     QCOMPARE(int(code.size()), 1);
     QCOMPARE(attributeOf(code[0], "code"), genderCode);
-    const auto age = elementsAt(document.RootElement(), person + "/age");
-    QCOMPARE(age.size() == 1, hasAge);
-    if (hasAge) {
-        QCOMPARE(attributeOf(age[0], "unit"), QByteArray(1, ageUnit));
-        QCOMPARE(textOf(age[0]), QByteArray("7"));
+    const auto raceElement = elementsAt(document.RootElement(), person + "/raceCode");
+    QCOMPARE(raceElement.size() == 1, !raceCode.isEmpty());
+    if (!raceCode.isEmpty()) {
+        QCOMPARE(attributeOf(raceElement[0], "code"), raceCode);
+        QCOMPARE(attributeOf(raceElement[0], "codeSystem"), QByteArray("2.16.840.1.113883.5.104"));
     }
-    const auto id = elementsAt(document.RootElement(), person + "/patientID");
+    QVERIFY(elementsAt(document.RootElement(), person + "/age").empty());
+    QVERIFY(elementsAt(document.RootElement(), person + "/patientID").empty());
+    const auto id = elementsAt(document.RootElement(), person.substr(0, person.rfind('/')) + "/id");
     QCOMPARE(int(id.size()), 1);
-    QCOMPARE(textOf(id[0]), options.patientId);
+    QCOMPARE(attributeOf(id[0], "extension"), options.patientId);
 }
 
 void TstEcgToHl7::statements_data()
@@ -776,7 +793,7 @@ void TstEcgToHl7::failures()
     QDir(dir.path()).mkdir(QStringLiteral("schema"));
     const QString schema = dir.filePath(QStringLiteral("schema/"));
     for (const char *name : { "PORT_MT020001.xsd", "datatypes.xsd", "voc.xsd" })
-        QVERIFY(QFile::copy(QStringLiteral(VELTRIN_BIN_DIR "/hl7schema/") + name, schema + name));
+        QVERIFY(QFile::copy(QStringLiteral(VELTRIN_HL7_TEMPLATE_DIR "/") + name, schema + name));
     QString mt = schema + "PORT_MT020001.xsd", dt = schema + "datatypes.xsd", voc = schema + "voc.xsd";
     auto rewrite = [](const QString &path, const QByteArray &from, const QByteArray &to) {
         QFile f(path);
@@ -921,18 +938,28 @@ void TstEcgToHl7::xmllintValidates_data()
     QTest::addColumn<bool>("stMatrix");
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("diagnosis");
-    QTest::newRow("6 leads") << 6 << 0 << true << QByteArray("Patient 001") << QByteArray("窦性心律");
-    QTest::newRow("12 leads") << 12 << 0 << true << QByteArray("Patient 001") << QByteArray("窦性心律\n正常心电图");
-    QTest::newRow("15 leads") << 15 << 0 << true << QByteArray("Patient 001") << QByteArray("窦性心律");
-    QTest::newRow("18 leads") << 18 << 0 << true << QByteArray("Patient 001") << QByteArray("窦性心律");
-    QTest::newRow("rhythm record") << 12 << 7 << true << QByteArray("Patient 001") << QByteArray("窦性心律");
-    QTest::newRow("no ST matrix") << 12 << 0 << false << QByteArray("Patient 001") << QByteArray();
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QByteArray>("patientId");
+    QTest::addColumn<float>("rv5");
+    const QByteArray id = "PTB-S0010";
+    QTest::newRow("6 leads") << 6 << 0 << true << QByteArray("Patient 001") << QByteArray("窦性心律") << 10 << id << 1.25f;
+    QTest::newRow("12 leads") << 12 << 0 << true << QByteArray("Patient 001") << QByteArray("窦性心律\n正常心电图") << 10
+                              << id << 1.25f;
+    QTest::newRow("15 leads") << 15 << 0 << true << QByteArray("Patient 001") << QByteArray("窦性心律") << 10 << id << 1.25f;
+    QTest::newRow("18 leads") << 18 << 0 << true << QByteArray("Patient 001") << QByteArray("窦性心律") << 10 << id << 1.25f;
+    QTest::newRow("rhythm record") << 12 << 7 << true << QByteArray("Patient 001") << QByteArray("窦性心律") << 10 << id
+                                   << 1.25f;
+    QTest::newRow("no ST matrix") << 12 << 0 << false << QByteArray("Patient 001") << QByteArray() << 10 << id << 1.25f;
     QTest::newRow("hostile name and diagnosis") << 12 << 0 << true << QByteArray("A\"</name>&\x01<b>")
-                                                << QByteArray("x</value>&amp;\x02\"y\"\n&#x1;z");
+                                                << QByteArray("x</value>&amp;\x02\"y\"\n&#x1;z") << 10 << id << 1.25f;
+    QTest::newRow("300 s, Chinese patient, NaN RV5") << 12 << 0 << true << QByteArray("张伟") << QByteArray("窦性心律") << 300
+                                                     << QByteArray("住院-0042") << std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("200-character id and diagnosis") << 18 << 0 << true << QByteArray("Patient 001")
+                                                    << QByteArray(200, 'd') << 10 << QByteArray(200, '7') << 1.25f;
 }
 
 // An independent reader of XML Schema accepts every kind of document against
-// the delivered schema files.
+// HL7's public annotated-ECG schema of 2003-12 (carried under the test data).
 void TstEcgToHl7::xmllintValidates()
 {
     QFETCH(int, leads);
@@ -940,12 +967,19 @@ void TstEcgToHl7::xmllintValidates()
     QFETCH(bool, stMatrix);
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, diagnosis);
+    QFETCH(int, seconds);
+    QFETCH(QByteArray, patientId);
+    QFETCH(float, rv5);
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     QVERIFY2(!xmllint.isEmpty(), "xmllint (libxml2-utils) is installed");
     TestRecordOptions options;
     options.leads = leads;
     options.name = name;
     options.results = diagnosis;
+    options.seconds = seconds;
+    options.patientId = patientId;
+    options.rv5 = rv5;
+    options.race = 'M';
     Hl7RecordTweaks tweaks;
     tweaks.fileType = fileType;
     if (fileType == 7) {
@@ -956,11 +990,12 @@ void TstEcgToHl7::xmllintValidates()
     }
     if (stMatrix)
         tweaks.stMatrix = stMatrixText(100, 110, 230, 96, 400, 180);
+    tweaks.rr = 968;
     TiXmlDocument document;
     QVERIFY(convert(options, tweaks, document));
 
     QProcess lint;
-    lint.start(xmllint, { "--noout", "--schema", QStringLiteral(VELTRIN_BIN_DIR "/hl7schema/PORT_MT020001.xsd"), outputPath() });
+    lint.start(xmllint, { "--noout", "--schema", testDataPath(QStringLiteral("hl7-aecg-2003-12/schema/PORT_MT020001.xsd")), outputPath() });
     QVERIFY(lint.waitForFinished(60000));
     const QByteArray report = lint.readAllStandardError();
     QVERIFY2(lint.exitCode() == 0, report.constData());
@@ -970,6 +1005,20 @@ void TstEcgToHl7::xmllintValidates()
     const auto nameElement = elementsAt(document.RootElement(),
                                         "componentOf/timepointEvent/componentOf/subjectAssignment/subject/trialSubject/subjectDemographicPerson/name");
     QCOMPARE(textOf(nameElement[0]), QByteArray::fromStdString(EcgToHl7::xmlText(name)));
+    // The rhythm series spans the recording; RR is the report's; a value
+    // that is no number is left out.
+    const auto high = elementsAt(document.RootElement(), "component/series/effectiveTime/high");
+    QCOMPARE(int(high.size()), 1);
+    QCOMPARE(attributeOf(high[0], "value"),
+             QDateTime::fromString(QString::fromLatin1(recordTime()), QStringLiteral("yyyyMMddHHmmss"))
+                 .addSecs(seconds).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1());
+    QFile file(outputPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.contains("code=\"MDC_ECG_TIME_PD_RR\""));
+    QVERIFY(text.contains("value=\"968\" unit=\"ms\""));
+    QCOMPARE(text.contains("TOBRELL_ECG_RV5"), qIsFinite(rv5));
+    QVERIFY(!QRegularExpression(QStringLiteral("(?i)(=\"|>)[-+]?(nan|inf)")).match(QString::fromUtf8(text)).hasMatch());
 }
 
 void TstEcgToHl7::biosigReadsDocument_data()

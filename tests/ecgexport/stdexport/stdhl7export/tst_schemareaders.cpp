@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,7 +65,7 @@ private:
     }
     static QByteArray carried(const char *name)
     {
-        return QFile::encodeName(QStringLiteral(VELTRIN_BIN_DIR "/hl7schema/") + QLatin1String(name));
+        return QFile::encodeName(QStringLiteral(VELTRIN_HL7_TEMPLATE_DIR "/") + QLatin1String(name));
     }
 
     QTemporaryDir m_dir;
@@ -102,15 +103,18 @@ void TstSchemaReaders::initTestCase()
     initHl7Schemas();
 }
 
-// The files beside the program are the compiled-in ones.
+// The document templates are compiled in, as the source tree has them;
+// nothing is delivered beside the program (a receiver would take such files
+// for HL7's schema, which they are not).
 void TstSchemaReaders::deliveredEqualsCompiledIn()
 {
+    QVERIFY(!QFileInfo::exists(QStringLiteral(VELTRIN_BIN_DIR "/hl7schema")));
     for (const char *name : { "PORT_MT020001.xsd", "datatypes.xsd", "voc.xsd" }) {
         QFile compiled(QStringLiteral(":/hl7schema/") + QLatin1String(name));
-        QFile delivered(QFile::decodeName(carried(name)));
+        QFile source(QFile::decodeName(carried(name)));
         QVERIFY2(compiled.open(QIODevice::ReadOnly), name);
-        QVERIFY2(delivered.open(QIODevice::ReadOnly), name);
-        QCOMPARE(delivered.readAll(), compiled.readAll());
+        QVERIFY2(source.open(QIODevice::ReadOnly), name);
+        QCOMPARE(source.readAll(), compiled.readAll());
     }
 }
 

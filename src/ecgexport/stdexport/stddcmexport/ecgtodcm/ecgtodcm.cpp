@@ -7,6 +7,7 @@
 #include <dcmtk/dcmdata/dctk.h>
 
 #include <QByteArray>
+#include <QtMath>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,10 @@
 #include <QTemporaryFile>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -34,7 +37,10 @@ const char kInstanceUidRoot[] = "1.2.276.0.7230010.3.1.4";
 const char kStudyUidRoot[] = "1.2.276.0.7230010.3.1.2";
 const char kSeriesUidRoot[] = "1.2.276.0.7230010.3.1.3";
 const char kManufacturer[] = "tobrell";
-const char kAccessionNumber[] = "88888888";
+// Longest values (bytes) of the value representations the texts take.
+const int kMaxLo = 64;
+const int kMaxPn = 64;
+const int kMaxSt = 1024;
 const char kGb18030[] = "GB18030";
 const char kUtf8[] = "ISO_IR 192";
 
@@ -99,9 +105,10 @@ const NumericRow kNumerics[] = {
     { { "5.10.3-11", "SCPECG", "1.3", "P Axis" }, &kDegree, Measure::PAxis },
     { { "5.10.3-13", "SCPECG", "1.3", "QRS Axis" }, &kDegree, Measure::QrsAxis },
     { { "5.10.3-15", "SCPECG", "1.3", "T Axis" }, &kDegree, Measure::TAxis },
-    { { "RV5", "SCPECG", "1.3", "RV5" }, &kMillivolt, Measure::Rv5 },
-    { { "SV1", "SCPECG", "1.3", "SV1" }, &kMillivolt, Measure::Sv1 },
-    { { "RV5+SV1", "SCPECG", "1.3", "RV5+SV1" }, &kMillivolt, Measure::Rv5PlusSv1 },
+    // SCP-ECG has no codes for these: the program's local ones.
+    { { "RV5", "99VELTRIN", "1", "RV5" }, &kMillivolt, Measure::Rv5 },
+    { { "SV1", "99VELTRIN", "1", "SV1" }, &kMillivolt, Measure::Sv1 },
+    { { "RV5+SV1", "99VELTRIN", "1", "RV5+SV1" }, &kMillivolt, Measure::Rv5PlusSv1 },
 };
 
 // The fiducial points in file order; their positions come from
@@ -256,6 +263,23 @@ QByteArray singleValue(QByteArray text)
     return text;
 }
 
+// A person name (PN) typed as one text: its "^" (component) and "="
+// (group) marks stay while they form a name the type allows (at most three
+// groups of at most five components), else they become blanks.
+QByteArray personName(QByteArray text)
+{
+    text = singleValue(text);
+    bool valid = text.count('=') <= 2;
+    for (const QByteArray &group : text.split('='))
+        valid = valid && group.count('^') <= 4;
+    if (!valid) {
+        for (char &c : text)
+            if (c == '^' || c == '=')
+                c = ' ';
+    }
+    return text;
+}
+
 // A text value (ST): lines end in carriage returns, as the peers reading it
 // expect; the other control characters but form feed become blanks.
 QByteArray textValue(QByteArray text)
@@ -319,7 +343,9 @@ bool syncFile(const QString &path)
 struct EcgToDcm::Texts
 {
     const char *charset = kGb18030;
-    std::string patientId, name, location, diagnosis, model, serialNumber;
+    std::string patientId, name, location, diagnosis, model, serialNumber, softwareVersion, institution,
+        readingPhysician;
+    std::vector<std::string> statements;
 };
 
 EcgToDcm::EcgToDcm() = default;
@@ -450,9 +476,9 @@ bool EcgToDcm::readExamination(const char *dicomPath, Identifiers &ids, bool &sa
     ids.sopInstanceUid = text(set, DCM_SOPInstanceUID);
     ids.studyInstanceUid = text(set, DCM_StudyInstanceUID);
     ids.seriesInstanceUid = text(set, DCM_SeriesInstanceUID);
-    ids.studyId = text(set, DCM_StudyID);
-    ids.seriesNumber = text(set, DCM_SeriesNumber);
     ids.instanceNumber = text(set, DCM_InstanceNumber);
+    ids.creationDate = text(set, DCM_InstanceCreationDate);
+    ids.creationTime = text(set, DCM_InstanceCreationTime);
     return true;
 }
 
@@ -475,38 +501,84 @@ bool EcgToDcm::fileUpdate(const char *dicomPath)
     return write(dicomPath, ids, "fileUpdate");
 }
 
-EcgToDcm::Texts EcgToDcm::recordTexts(const char *function) const
+EcgToDcm::Texts EcgToDcm::recordTexts(const char *function)
 {
-    // GB18030 when every text converts; a text that is not valid UTF-8 makes
-    // the file UTF-8 throughout, its invalid bytes replaced.
+    // GB18030 when every text converts and no converted one-line text holds
+    // a 0x5C byte (only the second byte of a character can be one: the
+    // backslashes themselves are gone); otherwise the file is UTF-8
+    // throughout, invalid bytes replaced.
     const uxecgst::patientInfo_t &p = m_record->patientInfo();
     const uxecgst::fileInfo_t &f = m_record->fileInfo();
-    const QByteArray diagnosis = textValue(m_record->measureInfo().diagnosis);
     QByteArray location = p.department;             // "CCU 12"; empty when both are
     if (!p.bedNumber.isEmpty())
         location += (location.isEmpty() ? "" : " ") + p.bedNumber;
-    location = singleValue(location);
-    const QByteArray id = singleValue(p.id), name = singleValue(p.name), model = singleValue(f.deviceModel),
-                     serialNumber = singleValue(f.serialNumber);
-    const QByteArray *sources[] = { &id, &name, &location, &diagnosis, &model, &serialNumber };
     Texts texts;
-    std::string *targets[] = { &texts.patientId, &texts.name, &texts.location, &texts.diagnosis, &texts.model,
-                               &texts.serialNumber };
-    const int count = int(sizeof sources / sizeof sources[0]);
+    struct Field
+    {
+        QByteArray utf8;
+        int maxBytes;
+        const char *keyword;
+        std::string *target;
+    };
+    std::vector<Field> fields = {
+        { singleValue(p.id), kMaxLo, "PatientID", &texts.patientId },
+        { personName(p.name), kMaxPn, "PatientName", &texts.name },
+        { singleValue(location), kMaxLo, "CurrentPatientLocation", &texts.location },
+        { singleValue(f.deviceModel), kMaxLo, "ManufacturerModelName", &texts.model },
+        { singleValue(f.serialNumber), kMaxLo, "DeviceSerialNumber", &texts.serialNumber },
+        { singleValue(f.softwareVersion), kMaxLo, "SoftwareVersions", &texts.softwareVersion },
+        { singleValue(m_report.institution.toUtf8()), kMaxLo, "InstitutionName", &texts.institution },
+        { personName(m_report.readingPhysician.toUtf8()), kMaxPn, "NameOfPhysiciansReadingStudy",
+          &texts.readingPhysician },
+        { textValue(m_record->measureInfo().diagnosis), kMaxSt, "UnformattedTextValue", &texts.diagnosis },
+    };
+    // One statement per line of the diagnosis, empty lines left out.
+    const QList<QByteArray> lines = m_record->measureInfo().diagnosis.split('\n');
+    texts.statements.resize(size_t(lines.size()));
+    for (int k = 0; k < lines.size(); ++k) {
+        const QByteArray line = textValue(lines.at(k)).trimmed();
+        if (!line.isEmpty())
+            fields.push_back({ line, kMaxSt, "WaveformAnnotationSequence/UnformattedTextValue",
+                               &texts.statements[size_t(k)] });
+    }
+
     UxIconv *iconv = UxIconv::instance();
-    for (int k = 0; k < count; ++k) {
-        const char *converted = iconv->utf8ToGb18030(sources[k]->constData(), size_t(sources[k]->size()));
-        if (!converted) {
+    for (const Field &field : fields) {
+        const char *converted = iconv->utf8ToGb18030(field.utf8.constData(), size_t(field.utf8.size()));
+        const bool oneLine = field.maxBytes != kMaxSt;
+        if (!converted || (oneLine && std::memchr(converted, '\\', iconv->resultLength()))) {
             texts.charset = kUtf8;
             break;
         }
-        targets[k]->assign(converted, iconv->resultLength());
     }
-    if (texts.charset == kUtf8) {
-        DCM_REPORT(function, "Texts are not valid UTF-8: written as ISO_IR 192");
-        for (int k = 0; k < count; ++k)
-            *targets[k] = QString::fromUtf8(*sources[k]).toUtf8().toStdString();
+    if (texts.charset == kUtf8)
+        DCM_REPORT(function, "Texts are not valid UTF-8 or hold 0x5C inside GB18030 characters: written as ISO_IR 192");
+
+    // Each text in the file's set, cut at a character boundary to its
+    // value representation's length.
+    auto encoded = [&](const QString &text) {
+        const QByteArray utf8 = text.toUtf8();
+        if (texts.charset == kUtf8)
+            return utf8.toStdString();
+        const char *converted = iconv->utf8ToGb18030(utf8.constData(), size_t(utf8.size()));
+        return converted ? std::string(converted, iconv->resultLength()) : std::string();
+    };
+    for (const Field &field : fields) {
+        QString text = QString::fromUtf8(field.utf8);
+        std::string out = encoded(text);
+        if (int(out.size()) > field.maxBytes) {
+            if (!m_cutFields.contains(QLatin1String(field.keyword)))
+                m_cutFields << QLatin1String(field.keyword);
+            while (int(out.size()) > field.maxBytes && !text.isEmpty()) {
+                text.chop(text.size() >= 2 && text.at(text.size() - 1).isLowSurrogate() ? 2 : 1);
+                out = encoded(text);
+            }
+            DCM_REPORT(function, (std::string("Value cut to its length: ") + field.keyword).c_str());
+        }
+        *field.target = out;
     }
+    texts.statements.erase(std::remove(texts.statements.begin(), texts.statements.end(), std::string()),
+                           texts.statements.end());
     return texts;
 }
 
@@ -525,24 +597,40 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
         return false;
     }
 
+    m_cutFields.clear();
+    const Texts texts = recordTexts(function);
     // Identifiers an update keeps; absent ones are made as for a new file.
     Identifiers ids = kept;
     char uid[100];
-    if (ids.sopInstanceUid.empty())
-        ids.sopInstanceUid = dcmGenerateUniqueIdentifier(uid, kInstanceUidRoot);
     if (ids.studyInstanceUid.empty())
         ids.studyInstanceUid = dcmGenerateUniqueIdentifier(uid, kStudyUidRoot);
     if (ids.seriesInstanceUid.empty())
         ids.seriesInstanceUid = dcmGenerateUniqueIdentifier(uid, kSeriesUidRoot);
-    if (ids.studyId.empty())
-        ids.studyId = "StudyID";
-    if (ids.seriesNumber.empty())
-        ids.seriesNumber = "1234";
     if (ids.instanceNumber.empty())
         ids.instanceNumber = "1";
 
-    const Texts texts = recordTexts(function);
+    // An update first writes the file as the earlier one would be (its
+    // instance UID and creation time): when that is the earlier file byte for
+    // byte, the content has not changed and the file stays as it is.
+    if (!ids.sopInstanceUid.empty()) {
+        DcmFileFormat same;
+        build(same, ids, texts);
+        bool equal = false;
+        if (!saveReplacing(same, dicomPath, function, true, &equal))
+            return false;
+        if (equal)
+            return true;
+        ids.creationDate.clear();
+        ids.creationTime.clear();
+    }
+    ids.sopInstanceUid = dcmGenerateUniqueIdentifier(uid, kInstanceUidRoot);
     DcmFileFormat file;
+    build(file, ids, texts);
+    return saveReplacing(file, dicomPath, function);
+}
+
+void EcgToDcm::build(DcmFileFormat &file, const Identifiers &ids, const Texts &texts)
+{
     DcmDataset &set = *file.getDataset();
     putMetaInfo(file, ids);
     putGeneral(set, ids, texts);
@@ -551,31 +639,38 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
     putStudySeries(set, ids);
     putVisit(set, texts);
     putCodedAndText(set);
-    putAnnotations(set);
+    putAnnotations(set, texts);
     putString(set, DCM_UnformattedTextValue, texts.diagnosis);
     putWaveform(set);
-    return saveReplacing(file, dicomPath, function);
 }
 
-bool EcgToDcm::saveReplacing(DcmFileFormat &file, const char *dicomPath, const char *function)
+bool EcgToDcm::saveReplacing(DcmFileFormat &file, const char *dicomPath, const char *function, bool keepWhenEqual,
+                             bool *equal)
 {
     const QString target = QFile::decodeName(dicomPath);
     const QFileInfo info(target);
-    // A unique name beside the target: the rename stays on one file system,
-    // and two exports never share a temporary file.
-    QTemporaryFile temporary(info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
-                             + QStringLiteral("__tmp.XXXXXX.") + info.suffix());
+    // A unique name beside the target (the rename stays on one file system,
+    // and two exports never share a temporary file) that never looks like a
+    // finished file, held locked while it is written: what a killed export
+    // leaves is found and removed by the next one.
+    QTemporaryFile temporary(info.absoluteFilePath() + QStringLiteral(".part-XXXXXX"));
     temporary.setAutoRemove(true);
-    if (!temporary.open()) {
+    if (!temporary.open() || ::flock(temporary.handle(), LOCK_EX | LOCK_NB) != 0) {
         fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
         return false;
     }
-    temporary.close();
     const QByteArray temporaryPath = QFile::encodeName(temporary.fileName());
     DCM_REPORT(function, temporaryPath.constData());
 
     const OFCondition saved = file.saveFile(temporaryPath.constData(), EXS_LittleEndianExplicit, EET_ExplicitLength,
                                             EGL_recalcGL, EPD_noChange);
+    if (keepWhenEqual) {
+        // Only compared: the temporary file goes either way.
+        QFile written(temporary.fileName()), earlier(target);
+        *equal = saved.good() && written.open(QIODevice::ReadOnly) && earlier.open(QIODevice::ReadOnly)
+            && written.size() == earlier.size() && written.readAll() == earlier.readAll();
+        return true;
+    }
     const QFileDevice::Permissions permissions = info.exists() ? info.permissions() : newFilePermissions();
     if (saved.bad() || !syncFile(temporary.fileName()) || !QFile::setPermissions(temporary.fileName(), permissions)
         || std::rename(temporaryPath.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
@@ -602,11 +697,15 @@ void EcgToDcm::putGeneral(DcmItem &set, const Identifiers &ids, const Texts &tex
     const QDateTime now = m_creationTime.isValid() ? m_creationTime : QDateTime::currentDateTime();
     const std::string time = m_record->fileInfo().recordTime.toStdString();
     const uxecgst::fileInfo_t &f = m_record->fileInfo();
-    const std::string filters = printed("%.3f-%dHz AC %dHz", double(f.baselineFilter), f.myoFilter, f.mainsFilter);
+    std::string filters = printed("%.3f-%dHz AC %dHz", double(f.baselineFilter), f.myoFilter, f.mainsFilter);
+    if (!qIsFinite(f.baselineFilter))
+        filters = printed("%dHz AC %dHz", f.myoFilter, f.mainsFilter);
 
     set.putAndInsertString(DCM_SpecificCharacterSet, texts.charset);
-    putString(set, DCM_InstanceCreationDate, now.toString(QStringLiteral("yyyyMMdd")).toStdString());
-    putString(set, DCM_InstanceCreationTime, now.toString(QStringLiteral("HHmmss")).toStdString());
+    putString(set, DCM_InstanceCreationDate,
+              ids.creationDate.empty() ? now.toString(QStringLiteral("yyyyMMdd")).toStdString() : ids.creationDate);
+    putString(set, DCM_InstanceCreationTime,
+              ids.creationTime.empty() ? now.toString(QStringLiteral("HHmmss")).toStdString() : ids.creationTime);
     set.putAndInsertString(DCM_SOPClassUID, kSopClassUid);
     putString(set, DCM_SOPInstanceUID, ids.sopInstanceUid);
     putString(set, DCM_StudyDate, time.substr(0, 8));
@@ -614,17 +713,16 @@ void EcgToDcm::putGeneral(DcmItem &set, const Identifiers &ids, const Texts &tex
     putString(set, DCM_AcquisitionDateTime, time);
     putString(set, DCM_StudyTime, time.substr(8, 6));
     putString(set, DCM_ContentTime, time.substr(8, 6));
-    set.putAndInsertString(DCM_AccessionNumber, kAccessionNumber);
+    // Type 2 values the program does not know are empty.
+    set.insertEmptyElement(DCM_AccessionNumber, OFTrue);
     set.putAndInsertString(DCM_Modality, "ECG");
     set.putAndInsertString(DCM_Manufacturer, kManufacturer);
-    set.putAndInsertString(DCM_InstitutionName, "InstitutionName");
-    set.putAndInsertString(DCM_InstitutionAddress, "InstitutionAddress");
-    set.putAndInsertString(DCM_ReferringPhysicianName, "ReferringPhysicianName");
+    if (!texts.institution.empty())
+        putString(set, DCM_InstitutionName, texts.institution);
+    set.insertEmptyElement(DCM_ReferringPhysicianName, OFTrue);
     putString(set, DCM_StudyDescription, filters);
-    set.putAndInsertString(DCM_SeriesDescription, "SeriesDescription");
-    set.putAndInsertString(DCM_PerformingPhysicianName, "PerformingPhysicianName");
-    set.putAndInsertString(DCM_NameOfPhysiciansReadingStudy, " ");
-    set.putAndInsertString(DCM_OperatorsName, " ");
+    if (!texts.readingPhysician.empty())
+        putString(set, DCM_NameOfPhysiciansReadingStudy, texts.readingPhysician);
     putString(set, DCM_ManufacturerModelName, texts.model);
 }
 
@@ -635,42 +733,48 @@ void EcgToDcm::putPatient(DcmItem &set, const Texts &texts)
     putString(set, DCM_PatientID, texts.patientId);
     putString(set, DCM_PatientBirthDate, birthDate(p.birthday));
     putString(set, DCM_PatientSex, sex(p.gender));
-    set.putAndInsertString(DCM_RETIRED_OtherPatientIDs, " ");
     putString(set, DCM_PatientAge, age(p.age, p.ageUnit));
-    set.putAndInsertString(DCM_PatientSize, " ");
-    set.putAndInsertString(DCM_PatientWeight, " ");
-    set.putAndInsertString(DCM_PatientAddress, "PatientAddress");
-    set.putAndInsertString(DCM_PatientTelephoneNumbers, " ");
-    set.putAndInsertString(DCM_PatientComments, "PatientComments");
+    // Size in metres, weight in kilograms, when the report gives them.
+    if (p.height > 0 && p.height < 1000)
+        putString(set, DCM_PatientSize, printed("%.2f", p.height / 100.0));
+    if (p.weight > 0 && p.weight < 100000)
+        putString(set, DCM_PatientWeight, printed("%d", p.weight));
 }
 
 void EcgToDcm::putEquipment(DcmItem &set, const Texts &texts)
 {
     putString(set, DCM_DeviceSerialNumber, texts.serialNumber);
-    set.putAndInsertString(DCM_SoftwareVersions, "SoftwareVersions");
+    if (!texts.softwareVersion.empty())
+        putString(set, DCM_SoftwareVersions, texts.softwareVersion);
 }
 
 void EcgToDcm::putStudySeries(DcmItem &set, const Identifiers &ids)
 {
     putString(set, DCM_StudyInstanceUID, ids.studyInstanceUid);
     putString(set, DCM_SeriesInstanceUID, ids.seriesInstanceUid);
-    putString(set, DCM_StudyID, ids.studyId);
-    putString(set, DCM_SeriesNumber, ids.seriesNumber);
+    // The examination's recording time names the study; each study has the
+    // one series this file is.
+    putString(set, DCM_StudyID, m_record->fileInfo().recordTime.toStdString());
+    set.putAndInsertString(DCM_SeriesNumber, "1");
     putString(set, DCM_InstanceNumber, ids.instanceNumber);
     // No Laterality: the body part is unpaired.
 }
 
 void EcgToDcm::putVisit(DcmItem &set, const Texts &texts)
 {
-    putString(set, DCM_CurrentPatientLocation, texts.location);
-    set.putAndInsertString(DCM_PatientInstitutionResidence, "PatientInstitutionResidence");
-    set.putAndInsertString(DCM_PatientState, "PatientState");
-    set.putAndInsertString(DCM_VisitComments, "Visit Comments");
+    if (!texts.location.empty())
+        putString(set, DCM_CurrentPatientLocation, texts.location);
 }
 
 void EcgToDcm::putCodedAndText(DcmItem &set)
 {
-    putCode(set, DCM_PerformedProtocolCodeSequence, { "P2-3120A", "SRT", "1.3", "12-lead ECG" });
+    // The protocol names the leads the record has: the standard's code for
+    // twelve, a local code ("99" designator) of the program's for the others.
+    const int leads = m_record->fileInfo().leadCount;
+    const std::string value = printed("ECG-%d", leads), meaning = printed("%d-lead ECG", leads);
+    const DicomCode protocol = leads == 12 ? DicomCode{ "P2-3120A", "SRT", "1.3", "12-lead ECG" }
+                                           : DicomCode{ value.c_str(), "99VELTRIN", "1", meaning.c_str() };
+    putCode(set, DCM_PerformedProtocolCodeSequence, protocol);
 
     DcmItem *context = nullptr;
     if (set.findOrCreateSequenceItem(DCM_AcquisitionContextSequence, context, -2).good() && context) {
@@ -708,16 +812,19 @@ std::vector<unsigned> EcgToDcm::fiducialPositions() const
     return positions;
 }
 
-void EcgToDcm::putAnnotations(DcmItem &set)
+void EcgToDcm::putAnnotations(DcmItem &set, const Texts &texts)
 {
     set.insertEmptyElement(DCM_WaveformAnnotationSequence, OFTrue);
     const uxecgst::measureInfo_t &m = m_record->measureInfo();
+    // A value that is no number, and an RR the report does not give, are
+    // left out.
+    auto real = [](float value) { return qIsFinite(value) ? printed("%.3f", double(value)) : std::string(); };
     for (const NumericRow &row : kNumerics) {
         std::string value;
         switch (row.measure) {
         case Measure::Hr: value = printed("%d", m.hr); break;
         case Measure::PDuration: value = printed("%d", m.pDuration); break;
-        case Measure::Rr: value = printed("%d", m.rr); break;
+        case Measure::Rr: value = m_report.rr > 0 ? printed("%d", m_report.rr) : std::string(); break;
         case Measure::Pr: value = printed("%d", m.pr); break;
         case Measure::Qrs: value = printed("%d", m.qrs); break;
         case Measure::Qt: value = printed("%d", m.qt); break;
@@ -725,10 +832,12 @@ void EcgToDcm::putAnnotations(DcmItem &set)
         case Measure::PAxis: value = printed("%d", m.pAxis); break;
         case Measure::QrsAxis: value = printed("%d", m.qrsAxis); break;
         case Measure::TAxis: value = printed("%d", m.tAxis); break;
-        case Measure::Rv5: value = printed("%.3f", double(m.rv5)); break;
-        case Measure::Sv1: value = printed("%.3f", double(m.sv1)); break;
-        case Measure::Rv5PlusSv1: value = printed("%.3f", double(m.rv5 + m.sv1)); break;
+        case Measure::Rv5: value = real(m.rv5); break;
+        case Measure::Sv1: value = real(m.sv1); break;
+        case Measure::Rv5PlusSv1: value = real(m.rv5 + m.sv1); break;
         }
+        if (value.empty())
+            continue;
         DcmItem *item = nullptr;
         if (set.findOrCreateSequenceItem(DCM_WaveformAnnotationSequence, item, -2).bad() || !item)
             continue;
@@ -737,6 +846,15 @@ void EcgToDcm::putAnnotations(DcmItem &set)
         putReferencedChannels(*item);
         item->putAndInsertUint16(DCM_AnnotationGroupNumber, 0);
         putString(*item, DCM_NumericValue, value);
+    }
+    // The statements, one unformatted-text item each.
+    for (const std::string &statement : texts.statements) {
+        DcmItem *item = nullptr;
+        if (set.findOrCreateSequenceItem(DCM_WaveformAnnotationSequence, item, -2).bad() || !item)
+            continue;
+        putString(*item, DCM_UnformattedTextValue, statement);
+        putReferencedChannels(*item);
+        item->putAndInsertUint16(DCM_AnnotationGroupNumber, 2);
     }
     const std::vector<unsigned> positions = fiducialPositions();
     for (int k = 0; k < 5; ++k) {
@@ -788,7 +906,8 @@ void EcgToDcm::putWaveform(DcmItem &set)
         channel->putAndInsertString(DCM_ChannelBaseline, "0");
         channel->putAndInsertString(DCM_ChannelSampleSkew, "0");
         channel->putAndInsertUint16(DCM_WaveformBitsStored, 16);
-        putString(*channel, DCM_FilterLowFrequency, low);
+        if (qIsFinite(f.baselineFilter))
+            putString(*channel, DCM_FilterLowFrequency, low);
         putString(*channel, DCM_FilterHighFrequency, high);
         putString(*channel, DCM_NotchFilterFrequency, notch);
     }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -38,17 +39,25 @@ struct DicomCode
 //
 // A file already at the target path is updated only when it is this
 // examination's (the same SOP class, Patient ID and Acquisition DateTime):
-// its SOP Instance, Study and Series Instance UIDs, Study ID, Series and
-// Instance Number stay, everything else is written anew from the record.
-// Any other file there is replaced by a new one with new identifiers. A
-// target without write permission is left alone and reported.
+// its Study and Series Instance UIDs and Instance Number stay, and so does
+// its SOP Instance UID when the content is unchanged; changed content is a
+// new instance with a new SOP Instance UID, so that a receiver that stored
+// the first file takes the correction. Any other file there is replaced by a
+// new one with new identifiers. A target without write permission is left
+// alone and reported.
 //
 // Texts from the record go out in GB18030 (Specific Character Set
-// "GB18030"); a record text that is not valid UTF-8 makes the whole file
-// "ISO_IR 192", its texts kept in UTF-8 with the invalid bytes replaced. In
-// one-line values a backslash (the value delimiter) becomes '/' and control
-// characters blanks; the diagnosis keeps its lines, ended by carriage returns.
-// Unknown values (name, sex, age, birth date, location) are empty.
+// "GB18030"); a record text that is not valid UTF-8, or whose GB18030 form
+// holds a 0x5C byte inside a character (which a reader would take for the
+// value delimiter), makes the whole file "ISO_IR 192", its texts kept in
+// UTF-8 (invalid bytes replaced). In one-line values a backslash (the value
+// delimiter) becomes '/' and control characters blanks; the diagnosis keeps
+// its lines, ended by carriage returns, and each of its statements is also
+// an unformatted-text item of the Waveform Annotation Sequence.
+// Values longer than their value representation allows (LO and PN 64 bytes,
+// ST 1024) are cut at a character boundary, and cutFields() names them.
+// Unknown values are empty for type 2 attributes and absent for type 3:
+// nothing is written as a placeholder.
 //
 // Files are written whole or not at all: the file is saved to a unique
 // temporary file beside the target and renamed over it, so a failed save
@@ -86,6 +95,19 @@ public:
 
     QString errorString() const { return m_error; }
 
+    // What the report adds to the record: the institution of the export
+    // settings, the doctor who signed the report (empty when it is not
+    // signed) and the report's RR interval in ms (0: none).
+    struct Report
+    {
+        QString institution;
+        QString readingPhysician;
+        int rr = 0;
+    };
+    void setReport(const Report &report) { m_report = report; }
+    // The attributes (by keyword) whose values the last write cut to fit.
+    QStringList cutFields() const { return m_cutFields; }
+
     // Test seam: the Instance Creation Date and Time (invalid: now).
     void setCreationTime(const QDateTime &time) { m_creationTime = time; }
 
@@ -107,15 +129,18 @@ private:
     // What an update keeps of the examination's earlier file.
     struct Identifiers
     {
-        std::string sopInstanceUid, studyInstanceUid, seriesInstanceUid, studyId, seriesNumber, instanceNumber;
+        std::string sopInstanceUid, studyInstanceUid, seriesInstanceUid, instanceNumber;
+        std::string creationDate, creationTime;     // of the earlier file
     };
     struct Texts;
 
     bool checkRecord();
-    Texts recordTexts(const char *function) const;
+    Texts recordTexts(const char *function);
     bool readExamination(const char *dicomPath, Identifiers &ids, bool &same);
     bool write(const char *dicomPath, const Identifiers &kept, const char *function);
-    bool saveReplacing(DcmFileFormat &file, const char *dicomPath, const char *function);
+    void build(DcmFileFormat &file, const Identifiers &ids, const Texts &texts);
+    bool saveReplacing(DcmFileFormat &file, const char *dicomPath, const char *function,
+                       bool keepWhenEqual = false, bool *equal = nullptr);
     void fail(int line, const char *function, const QString &reason, const char *message);
 
     void putMetaInfo(DcmFileFormat &file, const Identifiers &ids);
@@ -125,13 +150,15 @@ private:
     void putStudySeries(DcmItem &set, const Identifiers &ids);
     void putVisit(DcmItem &set, const Texts &texts);
     void putCodedAndText(DcmItem &set);
-    void putAnnotations(DcmItem &set);
+    void putAnnotations(DcmItem &set, const Texts &texts);
     void putWaveform(DcmItem &set);
     unsigned frameCount() const;
 
     std::unique_ptr<UxEcgFile> m_record;
     QString m_error;
     QDateTime m_creationTime;
+    Report m_report;
+    QStringList m_cutFields;
     bool m_checked = false;                         // the loaded record passed checkRecord
 };
 

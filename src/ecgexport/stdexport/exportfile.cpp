@@ -1,0 +1,146 @@
+#include "exportfile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Whether path can be locked exclusively now: no live process holds it.
+// Opening never blocks and never follows a symbolic link.
+bool unlocked(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+bool isRegularFile(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+namespace ExportFile {
+
+QString partTemplate(const QString &target)
+{
+    return target + QStringLiteral(".part-XXXXXX");
+}
+
+unsigned newFileMode()
+{
+    unsigned mask = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const unsigned value = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    mask = value;
+                break;
+            }
+        }
+    }
+    return 0666u & ~mask;
+}
+
+bool writeWhole(const QString &target, const std::function<bool(const QString &)> &write, QString *error)
+{
+    // A unique name beside the target, so the rename stays on one file
+    // system; the open file keeps the lock until this function returns.
+    QTemporaryFile part(partTemplate(target));
+    part.setAutoRemove(true);
+    if (!part.open() || ::flock(part.handle(), LOCK_EX | LOCK_NB) != 0) {
+        if (error)
+            *error = part.errorString();
+        return false;
+    }
+    const QString partPath = part.fileName();
+    if (!write(partPath))
+        return false;
+    const QByteArray partName = QFile::encodeName(partPath);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat st;
+    const mode_t mode = ::stat(targetName.constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(newFileMode());
+    // rename() replaces the target in one step.
+    if (::chmod(partName.constData(), mode) != 0 || std::rename(partName.constData(), targetName.constData()) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    part.setAutoRemove(false);                      // renamed: nothing left to remove
+    return true;
+}
+
+int removeExportLeftovers(const QString &folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    static const QRegularExpression part(QStringLiteral("\\.part-[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    const QFileInfoList entries = QDir(folder).entryInfoList({ QStringLiteral("*.part-*") },
+                                                             QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        const QString path = entry.absoluteFilePath();
+        if (part.match(entry.fileName()).hasMatch() && isRegularFile(path) && unlocked(path)
+            && QFile::remove(path))
+            ++removed;
+    }
+    return removed;
+}
+
+QString temporaryFolderTemplate()
+{
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("veltrin-export-XXXXXX"));
+}
+
+QString temporaryLockName()
+{
+    return QStringLiteral("lock");
+}
+
+int removeTemporaryLeftovers()
+{
+    static const QRegularExpression name(QStringLiteral("^veltrin-export-[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    const QFileInfoList entries =
+        QDir(QDir::tempPath()).entryInfoList({ QStringLiteral("veltrin-export-*") }, QDir::Dirs | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        struct stat st;
+        const QByteArray path = QFile::encodeName(entry.absoluteFilePath());
+        // Only this user's own folders, never a link.
+        if (!name.match(entry.fileName()).hasMatch() || ::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)
+            || st.st_uid != ::getuid())
+            continue;
+        const QString lock = QDir(entry.absoluteFilePath()).filePath(temporaryLockName());
+        // A folder without its lock was left between its making and its
+        // lock: gone only once it is older than any export takes to start.
+        const bool left = QFileInfo::exists(lock)
+            ? unlocked(lock)
+            : entry.lastModified().secsTo(QDateTime::currentDateTime()) > 600;
+        if (left && QDir(entry.absoluteFilePath()).removeRecursively())
+            ++removed;
+    }
+    return removed;
+}
+
+} // namespace ExportFile

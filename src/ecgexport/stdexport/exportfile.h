@@ -1,0 +1,54 @@
+#ifndef EXPORTFILE_H
+#define EXPORTFILE_H
+
+#include <QString>
+
+#include <functional>
+
+// How every export file comes to be, whatever its format, and how what a
+// killed export left is found again.
+//
+// A file is written under a name beside its target that never looks like a
+// finished export, "<target>.part-XXXXXX", held under an exclusive lock
+// (flock) while it is written, and renamed over the target when complete.
+// The finished file takes one mode for every format: a new file 0666 less
+// the user's umask, a replaced file the mode it had.
+//
+// removeExportLeftovers(folder) removes the part files in a folder that no
+// live export holds locked: a process that dies releases its locks, so
+// exactly the files of killed exports go, never those being written.
+// Likewise removeTemporaryLeftovers() removes this program's temporary record
+// folders ("veltrin-export-XXXXXX" in the system's temporary folder) whose
+// lock no live export holds.
+//
+// Any thread; the helpers keep no state.
+namespace ExportFile {
+
+// The template of the part files of target (for QTemporaryFile).
+QString partTemplate(const QString &target);
+
+// The mode of a new file: 0666 less the process's umask, read without
+// changing it (changing it would race other threads).
+unsigned newFileMode();
+
+// Writes target whole: write() is handed the part path (already created,
+// empty, locked) and writes the complete file there; on true the part takes
+// the mode rule above and replaces target, on false (or a failed rename) it
+// is removed and target stays as it was. error (may be null) receives the
+// reason of a failure outside write().
+bool writeWhole(const QString &target, const std::function<bool(const QString &partPath)> &write,
+                QString *error = nullptr);
+
+// Removes the unlocked part files directly in folder; returns how many.
+int removeExportLeftovers(const QString &folder);
+
+// The prefix of the temporary record folders and the lock file inside one.
+QString temporaryFolderTemplate();
+QString temporaryLockName();
+// Removes this user's temporary record folders that no live export holds;
+// returns how many.
+int removeTemporaryLeftovers();
+
+} // namespace ExportFile
+
+#endif // EXPORTFILE_H
