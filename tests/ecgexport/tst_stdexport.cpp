@@ -655,30 +655,43 @@ void TstStdExport::signedReportShowsSigner()
 }
 
 namespace {
+
 // Runs a reader; its standard output, or a null array when it failed.
 QByteArray runReader(const QString &program, const QStringList &arguments, QString *diagnostics = nullptr)
+{
     QProcess p;
     p.start(program, arguments);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         if (diagnostics)
             *diagnostics = QString::fromUtf8(p.readAllStandardError());
         return QByteArray();
+    }
     const QByteArray out = p.readAllStandardOutput();
     return out.isNull() ? QByteArray("") : out;      // ran well: never null
+}
+
 // A number that is no number, as any text of any format would show it.
 bool showsNonFinite(const QString &text)
+{
     static const QRegularExpression re(QStringLiteral("(?i)(^|[^a-z])(-?nan|-?inf(inity)?)([^a-z]|$)"));
     return re.match(text).hasMatch();
+}
+
 } // namespace
+
 void TstStdExport::everyFormatReadable_data()
+{
     QTest::addColumn<QString>("format");
     for (const StdExport::ExportFormat &f : StdExport::exportFormats())
         QTest::newRow(f.name) << QString::fromLatin1(f.name);
+}
+
 // One table over every format: a record whose RV5 is no number, a Chinese
 // patient, exported under the umask 027. Each file has the umask's mode
 // (0640, like every other format), shows no "nan" or "inf" and is read by a
 // reader of its kind; the report's RR reaches every format that carries it.
 void TstStdExport::everyFormatReadable()
+{
     QFETCH(QString, format);
     const QString record = m_outParent + QStringLiteral("/nan.zelecg");
     TestRecordOptions options;
@@ -687,6 +700,7 @@ void TstStdExport::everyFormatReadable()
     options.rv5 = std::numeric_limits<float>::quiet_NaN();
     options.hr = 62;
     QVERIFY(RecordBuilder::build(record, options));
+
     // The report as the report page writes it, with its RR; then the record
     // as stored, whose RV5 is no number (a report always has a number).
     UxEcgFile stored;
@@ -699,14 +713,18 @@ void TstStdExport::everyFormatReadable()
     info.DiagnosticDoctor = QStringLiteral("王医生");
     info.Sign = QStringLiteral("sign-wang.png");   // a signed report
     const QString report = DiagnoseInfo::diagnoseInfoToJson(info);
+
     const StdExport::ExportFormat *f = StdExport::findFormat(format);
     QVERIFY(f);
     for (const QString &diagnose : { report, QString() }) {
         const bool nan = diagnose.isEmpty();
+        UxEcgFile file;
         QVERIFY(file.open(QFile::encodeName(record).constData()));
         file.readAll();
         QDir(m_out).removeRecursively();
         ScopedUmask mask(027);
+        StdExport e;
+        e.setEcgFile(&file);
         QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("P"), exportInfoText(m_out, format, {nameModeItem(1, "")})));
         QVERIFY(e.setDiagnoseArg(diagnose));
         e.setEcgPath(record);
@@ -714,6 +732,7 @@ void TstStdExport::everyFormatReadable()
         const QString path = m_out + QStringLiteral("/P") + QLatin1String(f->suffix);
         QCOMPARE(filesBelow(m_out), QStringList{ QFileInfo(path).fileName() });
         QCOMPARE(fileMode(path), 0640);
+
         QString why;
         QString text;                               // what a reader sees of the file
         QFile out(path);
@@ -761,15 +780,21 @@ void TstStdExport::everyFormatReadable()
             QImage image;
             QVERIFY(image.loadFromData(bytes));
             QVERIFY(!image.isNull());
+        }
         QVERIFY2(!showsNonFinite(text), qPrintable(text.left(4000)));
+    }
+}
+
 // A killed export leaves part files in the export folder and its record
 // copy in the temporary folder: the next export removes them, and only them
 // (a part file still being written, another program's file stay).
 void TstStdExport::killedExportLeftoversRemoved()
+{
     const QString tmp = m_outParent + QStringLiteral("/tmp");
     QVERIFY(QDir().mkpath(tmp));
     qputenv("TMPDIR", QFile::encodeName(tmp));
     QVERIFY(QDir().mkpath(m_out));
+
     // What a killed export left: an empty HL7 part, a cut DICOM part, a text
     // part, and a record copy with its lock file.
     const QStringList leftovers{ "P.aECG.part-Ab12Cd", "P.dcm.part-Zz9900", "P.json.part-qwerty" };
@@ -778,17 +803,20 @@ void TstStdExport::killedExportLeftoversRemoved()
         QVERIFY(f.open(QIODevice::WriteOnly));
         if (name.contains(".dcm"))
             f.write(QByteArray(300, 'D'));
+    }
     const QString copy = tmp + QStringLiteral("/veltrin-export-Kd93jS");
     QVERIFY(QDir().mkpath(copy));
     for (const char *name : { "record.zelecg", "lock" }) {
         QFile f(copy + '/' + name);
         QVERIFY(f.open(QIODevice::WriteOnly));
+    }
     // A folder left before its lock was made: gone only once it is old.
     const QString unlockedNew = tmp + QStringLiteral("/veltrin-export-New001");
     const QString unlockedOld = tmp + QStringLiteral("/veltrin-export-Old001");
     QVERIFY(QDir().mkpath(unlockedNew) && QDir().mkpath(unlockedOld));
     struct utimbuf old { 1000000000, 1000000000 };
     QVERIFY(::utime(QFile::encodeName(unlockedOld).constData(), &old) == 0);
+
     // What stays: a part file a live export holds, names that only look alike.
     QFile held(m_out + QStringLiteral("/Q.pdf.part-Held01"));
     QVERIFY(held.open(QIODevice::WriteOnly));
@@ -797,11 +825,13 @@ void TstStdExport::killedExportLeftoversRemoved()
     for (const QString &name : kept.mid(1)) {
         QFile f(m_out + '/' + name);
         QVERIFY(f.open(QIODevice::WriteOnly));
+    }
     const QString liveCopy = tmp + QStringLiteral("/veltrin-export-Live01");
     QVERIFY(QDir().mkpath(liveCopy));
     QFile liveLock(liveCopy + QStringLiteral("/lock"));
     QVERIFY(liveLock.open(QIODevice::WriteOnly));
     QVERIFY(::flock(liveLock.handle(), LOCK_EX | LOCK_NB) == 0);
+
     UxEcgFile file;
     openRecord(file);
     StdExport e;
@@ -810,14 +840,18 @@ void TstStdExport::killedExportLeftoversRemoved()
     QVERIFY(e.setDiagnoseArg(QString()));
     e.setEcgPath(m_record);
     QVERIFY(e.exec());
+
     QStringList expected = kept + QStringList{ "P.aECG", "P.dcm", "P.json" };
     expected.sort();
     QCOMPARE(filesBelow(m_out), expected);
     QStringList copies = QDir(tmp).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(copies, QStringList({ "veltrin-export-Live01", "veltrin-export-New001" }));
+}
+
 // A value too long for its DICOM type is cut, never silently: the file is
 // written (and valid) and the run lists it with the cut fields.
 void TstStdExport::dicomCutValuesNamed()
+{
     const QString record = m_outParent + QStringLiteral("/long.zelecg");
     TestRecordOptions options;
     options.patientId = QByteArray(200, '7');
@@ -839,5 +873,7 @@ void TstStdExport::dicomCutValuesNamed()
     const QStringList findings = dciodvfyFindings(QStandardPaths::findExecutable("dciodvfy"), dicom);
     QVERIFY2(findings.isEmpty(), qPrintable(findings.join('\n')));
     QVERIFY(runReader(QStandardPaths::findExecutable("dcmdump"), { dicom }).contains("[" + QByteArray(64, '7') + "]"));
+}
+
 VELTRIN_TEST_MAIN(TstStdExport)
 #include "tst_stdexport.moc"
