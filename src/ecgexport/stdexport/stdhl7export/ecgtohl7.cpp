@@ -5,7 +5,7 @@
 #include "uxdiag.h"
 #include "uxecgfile.h"
 
-#include "ecg_anasys.h"
+#include "ecgaveragealgorithm.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -753,28 +753,10 @@ void EcgToHl7::replaceControlVariables(TiXmlElement *placeholder)
 
 std::vector<std::string> EcgToHl7::leadCodes(int leadCount)
 {
-    static const char *const codes[] = {
-        "MDC_ECG_LEAD_I", "MDC_ECG_LEAD_II", "MDC_ECG_LEAD_III", "MDC_ECG_LEAD_AVR", "MDC_ECG_LEAD_AVL",
-        "MDC_ECG_LEAD_AVF", "MDC_ECG_LEAD_V1", "MDC_ECG_LEAD_V2", "MDC_ECG_LEAD_V3", "MDC_ECG_LEAD_V4",
-        "MDC_ECG_LEAD_V5", "MDC_ECG_LEAD_V6", "MDC_ECG_LEAD_V7", "MDC_ECG_LEAD_V8", "MDC_ECG_LEAD_V9",
-        "MDC_ECG_LEAD_V3R", "MDC_ECG_LEAD_V4R", "MDC_ECG_LEAD_V5R",
-    };
+    // The stored order and the codes are the vocabulary's lead table.
     std::vector<std::string> out;
-    switch (leadCount) {
-    case 6:
-    case 12:
-        out.assign(codes, codes + leadCount);
-        break;
-    case 15: // the twelve, then the right chest leads
-        out.assign(codes, codes + 12);
-        out.insert(out.end(), codes + 15, codes + 18);
-        break;
-    case 18:
-        out.assign(codes, codes + 18);
-        break;
-    default:
-        break;
-    }
+    for (int lead : UxEcgVocabulary::leadsOfLeadCount(leadCount))
+        out.push_back(UxEcgVocabulary::leadRow(lead)->mdcCode);
     return out;
 }
 
@@ -867,60 +849,16 @@ std::vector<std::string> EcgToHl7::rhythmDigits() const
     return out;
 }
 
-bool EcgToHl7::averageBeat(const qint16 *x, int n, const int *r, int k, int meanRr, QVector<qint16> &beat, int *used)
-{
-    beat.clear();
-    if (used)
-        *used = 0;
-    const int window = meanRr + meanRr / 10;
-    const int offset = (2 * window) / 5;
-    if (!x || !r || k < 6 || window <= 0)
-        return false;
-    QVector<qint64> sum(window, 0);
-    int count = 0;
-    for (int b = 1; b <= k - 2; ++b) {
-        const qint64 start = qint64(r[b]) - offset;
-        if (start < 0 || start + window > n)
-            continue; // the window would read outside the lead
-        const qint16 *p = x + start;
-        for (int i = 0; i < window; ++i)
-            sum[i] += p[i];
-        ++count;
-    }
-    if (used)
-        *used = count;
-    if (count == 0)
-        return false;
-    beat.resize(window);
-    for (int i = 0; i < window; ++i)
-        beat[i] = qint16(sum[i] / count); // truncates toward zero
-    return true;
-}
-
 bool EcgToHl7::ecgAverageTemplateDataProcess(const qint16 *x, int n, std::vector<std::string> &out) const
 {
-    int *positions = nullptr;
-    int count = 0;
-    int meanRr = 0;
-    // The detector takes the analysis library's lock for the call.
-    if (!get_rwave_position(x, n, &positions, nullptr, &count, &meanRr)) {
-        HL7_LOG("Failed to parse single channel data!");
-        std::free(positions);
+    // The representative beat is the median-beat library's averaged beat, the
+    // one the template window shows; the library writes why it failed.
+    EcgAveragedBeat beat;
+    if (!x || n <= 0 || !EcgAverageAlgorithm::averageBeat(QVector<qint16>(x, x + n), &beat)) {
+        HL7_LOG("No representative beat for this lead");
         return false;
     }
-    if (count <= 5) {
-        HL7_LOG("The number of R waves is too small -- " + std::to_string(count));
-        std::free(positions);
-        return false;
-    }
-    QVector<qint16> beat;
-    const bool ok = averageBeat(x, n, positions, count, meanRr, beat);
-    std::free(positions);
-    if (!ok) {
-        HL7_LOG("No beat window lies inside the lead");
-        return false;
-    }
-    out.push_back(digitsText(beat));
+    out.push_back(digitsText(beat.samples));
     return true;
 }
 

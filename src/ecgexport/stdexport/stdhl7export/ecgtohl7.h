@@ -90,17 +90,6 @@ public:
     // Lead codes of the sequences for a lead count (empty for other counts).
     static std::vector<std::string> leadCodes(int leadCount);
 
-    // The representative beat of one lead from its R-wave positions r[0..k-1]
-    // and mean RR interval meanRr (samples): the window of meanRr + meanRr / 10
-    // samples that starts (2 * window) / 5 samples before each R wave, averaged
-    // over r[1] to r[k-2] (truncating toward zero). A window that would reach
-    // before the first or past the last sample is left out and the sum divided
-    // by the windows used. False, with beat empty, when k is below 6, the
-    // window is empty or no window fits; *used (when not null) receives the
-    // number of windows averaged.
-    static bool averageBeat(const qint16 *x, int n, const int *r, int k, int meanRr, QVector<qint16> &beat,
-                            int *used = nullptr);
-
     // The P, QRS and T wave boundaries (ms from the beat's start) that the ST
     // matrix text gives: for each wave, whether it is given, its onset and its
     // offset (onset + duration). A wave whose labels, fields or numbers are

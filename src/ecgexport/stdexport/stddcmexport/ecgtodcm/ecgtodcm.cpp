@@ -53,28 +53,6 @@ void report(int line, const char *function, const char *text)
 }
 #define DCM_REPORT(function, text) report(__LINE__, function, text)
 
-// The lead table: one row per position a lead can take in a record, its
-// code of the SCP-ECG lead vocabulary and its name.
-struct LeadRow
-{
-    const char *code;
-    const char *name;
-};
-const LeadRow kLeads[18] = {
-    { "5.6.3-9-1", "I" },    { "5.6.3-9-2", "II" },   { "5.6.3-9-61", "III" }, { "5.6.3-9-62", "aVR" },
-    { "5.6.3-9-63", "aVL" }, { "5.6.3-9-64", "aVF" }, { "5.6.3-9-3", "V1" },   { "5.6.3-9-4", "V2" },
-    { "5.6.3-9-5", "V3" },   { "5.6.3-9-6", "V4" },   { "5.6.3-9-7", "V5" },   { "5.6.3-9-8", "V6" },
-    { "5.6.3-9-9", "V7" },   { "5.6.3-9-66", "V8" },  { "5.6.3-9-67", "V9" },  { "5.6.3-9-11", "V3R" },
-    { "5.6.3-9-12", "V4R" }, { "5.6.3-9-13", "V5R" },
-};
-
-// The lead-table row of channel c (from 0): a 15-lead record carries V3R to
-// V5R after V6, the other lead counts the table's first rows.
-int leadRow(int leadCount, int c)
-{
-    return (leadCount == 15 && c >= 12) ? c + 3 : c;
-}
-
 bool acceptedLeadCount(int leads)
 {
     return leads == 6 || leads == 12 || leads == 15 || leads == 18;
@@ -894,11 +872,12 @@ void EcgToDcm::putWaveform(DcmItem &set)
     const std::string high = printed("%d", f.myoFilter);
     const std::string notch = printed("%d", f.mainsFilter);
     for (int c = 0; c < leads; ++c) {
-        const LeadRow &lead = kLeads[leadRow(leads, c)];
+        // The channel's lead, named by the vocabulary's lead table.
+        const UxLeadRow *lead = UxEcgVocabulary::leadRow(UxEcgVocabulary::leadAt(leads, c));
         DcmItem *channel = nullptr;
-        if (group->findOrCreateSequenceItem(DCM_ChannelDefinitionSequence, channel, -2).bad() || !channel)
+        if (!lead || group->findOrCreateSequenceItem(DCM_ChannelDefinitionSequence, channel, -2).bad() || !channel)
             continue;
-        putCode(*channel, DCM_ChannelSourceSequence, { lead.code, "SCPECG", "1.3", lead.name });
+        putCode(*channel, DCM_ChannelSourceSequence, { lead->scpCode, "SCPECG", "1.3", lead->name });
         channel->putAndInsertString(DCM_ChannelStatus, "OK");
         channel->putAndInsertString(DCM_ChannelSensitivity, "1.0");
         putCode(*channel, DCM_ChannelSensitivityUnitsSequence, kMicrovolt);
