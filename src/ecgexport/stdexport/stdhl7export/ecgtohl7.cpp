@@ -951,43 +951,6 @@ void EcgToHl7::addAnnotationSet(TiXmlElement *subjectOf)
     }
 }
 
-QVector<EcgToHl7::WaveBoundary> EcgToHl7::waveBoundaries(const QByteArray &stMatrix)
-{
-    static const struct { const char *onset, *duration, *end; } labels[] = {
-        { "P Ons", "P Dur", "QRS Ons" },
-        { "QRS Ons", "QRS Dur", "ST80 Amp" },
-        { "T Ons", "T Dur", "P+ Dur" },
-    };
-    // The fourth blank-separated field of a row (the label's two words are the
-    // first two), read as a whole decimal integer.
-    auto field = [](QByteArray row, int &value) {
-        row = row.trimmed();
-        const QList<QByteArray> fields = row.split(' ');
-        if (fields.size() < 4)
-            return false;
-        bool ok = false;
-        value = fields[3].toInt(&ok);
-        return ok;
-    };
-    QVector<WaveBoundary> out(3);
-    if (stMatrix.size() < 100) {
-        HL7_LOG("There is no ST segment data in the ECG file!");
-        return out;
-    }
-    for (int w = 0; w < 3; ++w) {
-        const int a = stMatrix.indexOf(labels[w].onset);
-        const int b = a < 0 ? -1 : stMatrix.indexOf(labels[w].duration, a);
-        const int e = b < 0 ? -1 : stMatrix.indexOf(labels[w].end, b);
-        int onset = 0, duration = 0;
-        if (e < 0 || !field(stMatrix.mid(a, b - a), onset) || !field(stMatrix.mid(b, e - b), duration))
-            continue;
-        out[w].given = true;
-        out[w].onset = onset;
-        out[w].offset = onset + duration;
-    }
-    return out;
-}
-
 void EcgToHl7::addDerivedSeries(TiXmlElement *derivation)
 {
     TiXmlElement *series = addChild(derivation, "derivedSeries");
@@ -1016,9 +979,11 @@ void EcgToHl7::addDerivedSeries(TiXmlElement *derivation)
     addLeadSequences(set, beatDigits());
 
     static const char *const waves[] = { "MDC_ECG_WAVC_PWAVE", "MDC_ECG_WAVC_QRSWAVE", "MDC_ECG_WAVC_TWAVE" };
-    const QVector<WaveBoundary> boundaries = waveBoundaries(m_record->stMatrix());
+    if (m_record->stMatrix().size() < UxEcgFile::kMinStMatrixLength)
+        HL7_LOG("There is no ST segment data in the ECG file!");
+    const QVector<UxEcgFile::WaveBoundary> boundaries = m_record->waveBoundaries();
     TiXmlElement *annotations = nullptr;
-    for (int w = 0; w < 3; ++w) {
+    for (int w = 0; w < UxEcgFile::WaveCount; ++w) {
         if (!boundaries[w].given)
             continue; // a boundary the matrix does not give is not stated
         if (!annotations)
@@ -1035,7 +1000,7 @@ void EcgToHl7::addDerivedSeries(TiXmlElement *derivation)
         addCode(boundary, "TIME_RELATIVE", kActCode);
         TiXmlElement *interval = addChild(boundary, "value");
         interval->SetAttribute("xsi:type", "IVL_PQ");
-        if (w < 2) { // the T wave has its end only
+        if (w != UxEcgFile::WaveT) { // the T wave has its end only
             TiXmlElement *onset = addChild(interval, "low");
             onset->SetAttribute("value", number(boundaries[w].onset));
             onset->SetAttribute("unit", "ms");

@@ -90,18 +90,6 @@ public:
     // Lead codes of the sequences for a lead count (empty for other counts).
     static std::vector<std::string> leadCodes(int leadCount);
 
-    // The P, QRS and T wave boundaries (ms from the beat's start) that the ST
-    // matrix text gives: for each wave, whether it is given, its onset and its
-    // offset (onset + duration). A wave whose labels, fields or numbers are
-    // missing is not given.
-    struct WaveBoundary
-    {
-        bool given = false;
-        int onset = 0;
-        int offset = 0;
-    };
-    static QVector<WaveBoundary> waveBoundaries(const QByteArray &stMatrix);
-
     // A text as XML 1.0 can carry it: UTF-8 with the characters XML cannot
     // hold (control characters other than tab, line feed and carriage return,
     // U+FFFE, U+FFFF) dropped.
