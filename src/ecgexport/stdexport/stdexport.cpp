@@ -193,17 +193,10 @@ StdExport::RecordCopy::RecordCopy(UxEcgFile *file) : m_dir(ExportFile::temporary
 
 bool StdExport::setDiagnoseArg(const QString &diagnoseInfo)
 {
-    switch (DiagnoseInfo::applyReportText(m_file, diagnoseInfo, &m_diagnoseArg)) {
-    case DiagnoseInfo::Applied:
-    case DiagnoseInfo::NoReport:
+    const DiagnoseInfo::ApplyResult result = DiagnoseInfo::applyReportText(m_file, diagnoseInfo, &m_diagnoseArg);
+    if (result == DiagnoseInfo::Applied || result == DiagnoseInfo::NoReport)
         return true;
-    case DiagnoseInfo::NoRecord:
-        return fail(tr("心电文件打开失败！"));
-    case DiagnoseInfo::NotJson:
-    case DiagnoseInfo::Refused:
-        break;
-    }
-    return fail(tr("诊断数据格式异常！"));
+    return fail(result == DiagnoseInfo::NoRecord ? tr("心电文件打开失败！") : tr("诊断数据格式异常！"));
 }
 
 bool StdExport::exec(const std::atomic<bool> *cancel)

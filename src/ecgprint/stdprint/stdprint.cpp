@@ -47,20 +47,13 @@ bool StdPrint::updatePrintInfo(const QString &printInfo)
 
 bool StdPrint::setDiagnoseArg(const QString &diagnoseInfo)
 {
-    switch (DiagnoseInfo::applyReportText(m_file, diagnoseInfo, &m_info)) {
-    case DiagnoseInfo::Applied:
-    case DiagnoseInfo::NoReport:
+    // The print program's failures go to its log, in English.
+    static const char *const kErrors[] = { "", "", "report text is not JSON", "no record",
+                                           "the record refused a report value" };
+    const DiagnoseInfo::ApplyResult result = DiagnoseInfo::applyReportText(m_file, diagnoseInfo, &m_info);
+    if (!*kErrors[result])
         return true;
-    case DiagnoseInfo::NotJson:
-        m_error = QStringLiteral("report text is not JSON");
-        break;
-    case DiagnoseInfo::NoRecord:
-        m_error = QStringLiteral("no record");
-        break;
-    case DiagnoseInfo::Refused:
-        m_error = QStringLiteral("the record refused a report value");
-        break;
-    }
+    m_error = QString::fromLatin1(kErrors[result]);
     return false;
 }
 
