@@ -166,7 +166,8 @@ QString UxLog4Qt::actionText(const QString &text, Outcome outcome)
 
 void UxLog4Qt::action(const QString &text, Outcome outcome)
 {
-    write(Info, actionText(text, outcome), nullptr, nullptr, -1);
+    // A failure is an error: the log viewer's level filter finds it.
+    write(outcome == Failed ? Error : Info, actionText(text, outcome), nullptr, nullptr, -1);
 }
 
 void UxLog4Qt::info(const QString &message, const char *file, const char *function, int line)

@@ -40,7 +40,8 @@ public:
 
     // How a user action ended. Every operation-log line names one.
     enum Outcome { Succeeded, Failed, Cancelled };
-    // The operation-log line of a user action: at INFO, the caller's text
+    // The operation-log line of a user action: at INFO (a failure at ERROR,
+    // so that the viewer's level filter finds it), the caller's text
     // (already in the user's language), "：" and the outcome word ("成功",
     // "失败" or "已取消", translated). The outcome is always the text's last
     // piece, after its last "：", so the log viewer can read it back.

@@ -15,6 +15,7 @@
 #include "corvane.h"
 #include "devicesimulator.h"
 #include "orvonetsimulator.h"
+#include "simulatorprocess.h"
 #include "ecgsample.h"
 #include "ecgstdsample.h"
 #include "ecgtoolbar.h"
@@ -96,14 +97,16 @@ int main(int argc, char **argv)
     std::unique_ptr<OrvoNetSimulator> machine;
     QJsonObject sample;
     if (deviceName == QLatin1String("orvo")) {
+        // The settings' port of Orvo machines, at an address where it is free.
+        const QString address = freeLoopbackAddress(9998);
         OrvoNetSimulator::Options netOptions;
-        netOptions.address = QHostAddress(QStringLiteral("127.0.0.12"));
-        netOptions.port = 9998;   // the settings' port of Orvo machines
+        netOptions.address = QHostAddress(address);
+        netOptions.port = 9998;
         machine.reset(new OrvoNetSimulator(&source, netOptions));
-        if (!machine->start())
-            return fail("simulator not started");
-        sample = QJsonObject{ { "DeviceType", 0 }, { "ConnectType", 0 }, { "NetIp", "127.0.0.12" },
-                              { "NetPort", 9998 } };
+        QString error;
+        if (address.isEmpty() || !machine->start(&error))
+            return fail(qPrintable(QStringLiteral("simulator not started: ") + error));
+        sample = QJsonObject{ { "DeviceType", 0 }, { "ConnectType", 0 }, { "NetIp", address }, { "NetPort", 9998 } };
     } else {
         const int index = devices.indexOf(deviceName);
         const DeviceSimulator::Kind kinds[] = { DeviceSimulator::ZelSeriesDevice, DeviceSimulator::ZelSeriesDevice,

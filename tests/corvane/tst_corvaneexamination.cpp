@@ -33,6 +33,7 @@
 #include "uxmessagebox.h"
 #include "widgettest.h"
 #include "dicomcheck.h"
+#include "simulatorprocess.h"
 
 #include <dcmtk/config/osconfig.h>
 #include <dcmtk/dcmdata/dctk.h>
@@ -388,6 +389,7 @@ void TstCorvaneExamination::startDevice(DeviceSimulator::Kind kind, int deviceTy
 void TstCorvaneExamination::startNetworkMachine(const QString &address)
 {
     OrvoNetSimulator::Options options;
+    QVERIFY(!address.isEmpty());
     options.address = QHostAddress(address);
     options.port = SampleSettingConfig::DefaultNetPort;
     m_machine.reset(new OrvoNetSimulator(&m_source, options));
@@ -848,11 +850,14 @@ void TstCorvaneExamination::readmeSimulatorRoad_data()
     QTest::newRow("serial: ZEL series machine on a pty")
         << QStringLiteral("veltrin-zelseries-sim") << QStringList{ QStringLiteral("--record"), record }
         << QStringLiteral("PORT ") << QStringLiteral("ZEL系列") << int(KindZelSeries) << true;
-    // The README's address; no other test listens on it.
+    // The README's port, fixed for Orvo machines, at a loopback address
+    // where nothing holds it (the README's 127.0.0.20 may be taken).
+    const QString address = freeLoopbackAddress(SampleSettingConfig::DefaultNetPort);
+    QVERIFY(!address.isEmpty());
     QTest::newRow("network: Orvo machine on loopback")
         << QStringLiteral("veltrin-orvonet-sim")
-        << QStringList{ QStringLiteral("--record"), record, QStringLiteral("--address"), QStringLiteral("127.0.0.20"),
-                        QStringLiteral("--port"), QStringLiteral("9998") }
+        << QStringList{ QStringLiteral("--record"), record, QStringLiteral("--address"), address,
+                        QStringLiteral("--port"), QString::number(SampleSettingConfig::DefaultNetPort) }
         << QStringLiteral("TCP ") << QStringLiteral("Orvo系列") << int(KindOrvoNet) << false;
 }
 
@@ -868,10 +873,11 @@ void TstCorvaneExamination::readmeSimulatorRoad()
     QProcess simulator;
     simulator.start(QStringLiteral(VELTRIN_TOOLS_DIR "/") + program, options);
     QVERIFY(simulator.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(simulator.canReadLine(), 20000);
-    const QString printed = QString::fromLocal8Bit(simulator.readLine()).trimmed();
+    QString failure;
+    const QString printed = simulatorFirstLine(simulator, &failure);
+    QVERIFY2(!printed.isEmpty(), qPrintable(failure));
     QVERIFY2(printed.startsWith(printedPrefix), qPrintable(printed));
-    // "PORT /dev/pts/N" or "TCP 127.0.0.20 9998": what the settings take.
+    // "PORT /dev/pts/N" or "TCP 127.a.b.c 9998": what the settings take.
     const QString where = printed.mid(printedPrefix.size()).section(QLatin1Char(' '), 0, 0);
     const bool network = isNetworkDeviceKind(kind);
 
@@ -1233,11 +1239,13 @@ void TstCorvaneExamination::quickEcgFrom(int device, double sourceRate, int reco
     // bounded receive buffer that a flood faster than the sweep would overrun.
     SimulatorOptions options = fastOptions();
     options.fast = false;
+    // Tests running at the same time tell their machines apart by address:
+    // the port is the settings' fixed one.
+    const QString machineAddress =
+        device == OrvoMachine ? freeLoopbackAddress(SampleSettingConfig::DefaultNetPort) : QString();
     switch (device) {
     case OrvoMachine:
-        // Tests running at the same time tell their machines apart by address:
-        // the port is the settings' fixed one.
-        startNetworkMachine(QStringLiteral("127.0.0.11"));
+        startNetworkMachine(machineAddress);
         break;
     case BrantalCard:
         kind = KindEcgDaq;
@@ -1263,7 +1271,7 @@ void TstCorvaneExamination::quickEcgFrom(int device, double sourceRate, int reco
     QTRY_VERIFY_WITH_TIMEOUT(collect->driver(kind) && collect->driver(kind)->isOpened(), recordingTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(deviceStreaming(), recordingTimeoutMs);
     if (device == OrvoMachine)
-        QCOMPARE(collect->netConfig().ip, QStringLiteral("127.0.0.11"));
+        QCOMPARE(collect->netConfig().ip, machineAddress);
     else
         QCOMPARE(collect->serialConfig().portName, m_device->portPath());
 

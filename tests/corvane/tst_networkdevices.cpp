@@ -22,8 +22,17 @@
 #include "uxqrcode.h"
 #include "widgettest.h"
 #include "wifiboxsimulator.h"
+#include "ecglog.h"
+#include "ecgstdfile.h"
+#include "ecgstreamdriver.h"
+#include "operationlog.h"
+#include "simulatorprocess.h"
+#include "uxsqltablemodel.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTableView>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -44,7 +53,6 @@
 namespace {
 
 const int recordingTimeoutMs = 60000;
-const QString kOrvoAddress = QStringLiteral("127.0.0.7");
 const QString kBoxAddress = QStringLiteral("127.0.0.8");
 
 QStringList boxTexts()
@@ -106,19 +114,43 @@ bool quickRecording(Corvane *w, bool pressConnect)
     return QTest::qWaitFor([w, page] { return w->samplePage() != page; }, recordingTimeoutMs);
 }
 
-// A data port P whose status port P - 1 is free on 127.0.0.1.
-int freeDataPort()
+// A data port P whose status port P - 1 is free at the workstation address.
+int freeDataPort(const QString &address = QStringLiteral("127.0.0.1"))
 {
     for (int attempt = 0; attempt < 50; ++attempt) {
         QUdpSocket udp;
-        if (!udp.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0))
+        if (!udp.bind(QHostAddress(address), 0))
             continue;
         const int port = udp.localPort();
         QTcpServer tcp;
-        if (port > 1025 && tcp.listen(QHostAddress(QStringLiteral("127.0.0.1")), quint16(port - 1)))
+        if (port > 1025 && tcp.listen(QHostAddress(address), quint16(port - 1)))
             return port;
     }
     return 0;
+}
+
+// The status panel's text and whether it shows the device as connected
+// (green), failed (red) or neither (grey).
+QString statusColour(EcgStdSample *page)
+{
+    const QString text = part<QLabel>(page, "plabel_status_hint")->text();
+    for (const char *colour : { "#24c58a", "#ff0000", "#8c8c8c" })
+        if (text.contains(QLatin1String(colour)))
+            return QLatin1String(colour);
+    return text;
+}
+
+// The texts the operation-log viewer shows with one level box ticked.
+QStringList viewerRows(EcgLog *viewer, const char *levelBox)
+{
+    auto *box = part<QCheckBox>(viewer, levelBox);
+    box->click();
+    QStringList rows;
+    QAbstractItemModel *model = part<QTableView>(viewer, "tableView")->model();
+    for (int r = 0; model && r < model->rowCount(); ++r)
+        rows << model->index(r, UxSqlTableModel::TextColumn).data().toString();
+    box->click();
+    return rows;
 }
 
 } // namespace
@@ -133,11 +165,13 @@ private slots:
     void cleanup();
     void orvoFoundPickedAndRecorded();
     void wifiBoxPairedConnectedAndRecorded();
+    void wifiBoxAtTheMachinesOwnAddress();
 
 private:
     void writeNetSettings(int discoveryPort, int boxPort);
 
     EcgSourceSignal m_source;
+    QString m_orvoAddress;
     UxTestClock m_clock;
     std::unique_ptr<UserMgrTestEnv> m_env;
 };
@@ -146,7 +180,6 @@ void TstNetworkDevices::initTestCase()
 {
     QVERIFY(m_source.load(testDataPath(QStringLiteral("ptbdb/s0010_re.hea")), EcgSourceSignal::standardLeads()));
     m_clock.setDelay(UxClock::OrvoSearchTick, 20);
-    m_clock.setDelay(UxClock::WifiDaqPreSample, 50);
 }
 
 void TstNetworkDevices::init()
@@ -183,7 +216,7 @@ void TstNetworkDevices::writeNetSettings(int discoveryPort, int boxPort)
     QUdpSocket local;
     QVERIFY(local.bind(QHostAddress(QHostAddress::AnyIPv4), quint16(0)));
     EcgNetSettings settings;
-    settings.probeAddress = kOrvoAddress;
+    settings.probeAddress = m_orvoAddress.isEmpty() ? QStringLiteral("127.0.0.1") : m_orvoAddress;
     settings.probePort = discoveryPort;
     settings.probeLocalPort = local.localPort();
     settings.boxAddress = kBoxAddress;
@@ -194,6 +227,10 @@ void TstNetworkDevices::writeNetSettings(int discoveryPort, int boxPort)
 
 void TstNetworkDevices::orvoFoundPickedAndRecorded()
 {
+    // The machines' port is fixed: an address where nothing holds it.
+    m_orvoAddress = freeLoopbackAddress(SampleSettingConfig::DefaultNetPort);
+    QVERIFY(!m_orvoAddress.isEmpty());
+    const QString kOrvoAddress = m_orvoAddress;
     OrvoNetSimulator::Options options;
     options.address = QHostAddress(kOrvoAddress);
     options.port = SampleSettingConfig::DefaultNetPort;
@@ -282,6 +319,172 @@ void TstNetworkDevices::wifiBoxPairedConnectedAndRecorded()
     QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
+}
+
+// The Wi-Fi box as a clinic meets it on a machine with a network address: the
+// pairing dialog offers the machine's addresses and the user picks one; the
+// box simulator streams to it. Until the box answers "连接" the page shows the
+// device in grey and refuses a recording; the box's records turn it green.
+// A box lost during a recording ends it with a box that says the recording
+// was discarded, and a recording refused. Every failure is an ERROR line in
+// the operation-log viewer, and no success is logged that did not happen.
+// The acquisition page's extra button follows each device change at once.
+void TstNetworkDevices::wifiBoxAtTheMachinesOwnAddress()
+{
+    // This machine's own address (loopback when it has no other).
+    const QList<WifiHostInfo> own = UxQRCode::machineHosts();
+    const QString workstation = own.isEmpty() ? QStringLiteral("127.0.0.1") : own.first().ip;
+    if (own.isEmpty())
+        qInfo("no IPv4 address but loopback: the box streams to 127.0.0.1");
+    auto box = std::make_unique<WifiBoxSimulator>(&m_source, [] {
+        WifiBoxSimulator::Options options;
+        options.address = QHostAddress(kBoxAddress);
+        options.requestPort = 0;
+        options.recordsPerDatagram = 4;
+        return options;
+    }());
+    QString error;
+    QVERIFY2(box->start(&error), qPrintable(error));
+    writeNetSettings(9, box->requestPort());
+    const int dataPort = freeDataPort(workstation);
+    QVERIFY(dataPort > 0);
+    // Two addresses offered: another one first, the machine's own second
+    // (documentation range: no packet goes there).
+    UxQRCode::setHostLister([dataPort, workstation] {
+        WifiHostInfo other;
+        other.mac = QStringLiteral("02:00:00:00:00:02");
+        other.ip = QStringLiteral("198.51.100.7");
+        WifiHostInfo mine;
+        mine.mac = QStringLiteral("02:00:00:00:00:01");
+        mine.ip = workstation;
+        for (WifiHostInfo *host : { &other, &mine }) {
+            host->tcpPort = dataPort - 1;
+            host->udpPort = dataPort;
+        }
+        return QList<WifiHostInfo>{ other, mine };
+    });
+
+    // The log's lines name their user, as after a login.
+    UxLog4Qt::instance()->setUser(QStringLiteral("doctor"));
+    const auto noUser = qScopeGuard([] { UxLog4Qt::instance()->setUser(QString()); });
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    part<QToolButton>(w->toolBar(), "ptbtn_emergency")->click();
+    EcgSample *sample = w->samplePage();
+    QVERIFY(sample && sample->stdSample());
+    EcgStdSample *page = sample->stdSample();
+    auto *extra = part<QToolButton>(page, "ptbtn_pre_sample");
+    QVERIFY(!extra->isVisible());   // the fresh installation's Orvo machine
+    UxHintWindow::instance()->clearTestRecords();
+
+    EcgSetting *setting = openSettings(w);
+    QVERIFY(setting);
+    QWidget *acquisition = setting->page(EcgSetting::PageSample);
+    chooseDevice(acquisition, QStringLiteral("WIFI采集盒"));
+    part<QPushButton>(acquisition, "pbtn_get_ip")->click();
+    QPointer<UxQRCode> pairing = shownWindow<UxQRCode>();
+    QVERIFY(pairing);
+    auto *addresses = part<QComboBox>(pairing, "pcbbox_ecg_ip");
+    QCOMPARE(addresses->count(), 2);
+    addresses->setCurrentIndex(1);
+    emit addresses->activated(1);
+    QCOMPARE(part<QLineEdit>(pairing, "pledit_ecg_mac")->text(), QStringLiteral("02:00:00:00:00:01"));
+    part<QLineEdit>(pairing, "pledit_wifi_name")->setText(QStringLiteral("心电图室"));
+    part<QLineEdit>(pairing, "pledit_wifi_pwd")->setText(QStringLiteral("key-1234"));
+    part<QPushButton>(pairing, "pbtn_ok")->click();
+    part<QPushButton>(pairing, "pbtn_close")->click();
+    QTRY_VERIFY(pairing.isNull());
+    QCOMPARE(part<QLineEdit>(acquisition, "pledit_net_ip")->text(), workstation);
+    part<QPushButton>(setting, "pbtn_ok")->click();
+    flushDeletes();
+
+    // The same page follows the new device at once; the box has not
+    // answered, so it is neither connected nor failed, and refuses a recording.
+    QCOMPARE(w->samplePage(), sample);
+    QVERIFY(extra->isVisible());
+    QCOMPARE(extra->text(), QStringLiteral("连接"));
+    EcgDataCollect *collect = EcgDataCollect::instance();
+    QTRY_VERIFY(collect->kind() == KindWifiDaq && collect->driver(KindWifiDaq)->isOpened());
+    QCOMPARE(statusColour(page), QStringLiteral("#8c8c8c"));
+    auto *record = part<QToolButton>(page, "ptbtn_sample");
+    record->click();
+    QVERIFY(!EcgStdFile::instance()->isSaving());
+    QCOMPARE(boxTexts(), QStringList{ QStringLiteral("采集设备未连接，无法开始采集！") });
+    UxHintWindow::instance()->clearTestRecords();
+    // Its silence before "连接" is no loss: no error box, still grey.
+    auto *driver = static_cast<EcgStreamDriver *>(collect->driver(KindWifiDaq));
+    driver->watchdog()->setCheckInterval(50);
+    QTest::qWait(600);
+    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    QCOMPARE(statusColour(page), QStringLiteral("#8c8c8c"));
+
+    // "连接": the box streams to the chosen address, and only then is the
+    // connection shown and logged.
+    const QString connected = QStringLiteral("【常规心电采集】WIFI采集盒连接完成：成功");
+    QVERIFY(!operationLogLines(m_env->path()).join('\n').contains(connected));
+    extra->click();
+    QTRY_COMPARE(statusColour(page), QStringLiteral("#24c58a"));
+    QTRY_VERIFY(operationLogLines(m_env->path()).join('\n').contains(connected));
+    QCOMPARE(box->requests().size(), 1);
+    QVERIFY(box->requests().first().contains(QByteArray("\"ip\":\"") + workstation.toLatin1() + '"'));
+    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+
+    // The box is lost during a recording: the recording ends, nothing is
+    // saved, and the box says why; the red device refuses the next start.
+    auto *sweep = page->findChild<EcgStdSampleWidget *>();
+    const qint64 before = sweep->deviceRecordCount();
+    QTRY_VERIFY_WITH_TIMEOUT(sweep->deviceRecordCount() > before + 500, recordingTimeoutMs);
+    record->click();
+    QVERIFY(EcgStdFile::instance()->isSaving());
+    driver->watchdog()->setCheckInterval(100);
+    box.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!EcgStdFile::instance()->isSaving(), 10000);
+    QTRY_VERIFY(!boxTexts().isEmpty());
+    QVERIFY2(boxTexts().first().contains(QStringLiteral("采集设备连接中断，本次采集的数据已丢弃！")),
+             qPrintable(boxTexts().first()));
+    QCOMPARE(statusColour(page), QStringLiteral("#ff0000"));
+    QCOMPARE(record->text(), QStringLiteral("采集"));
+    record->click();
+    QVERIFY(!EcgStdFile::instance()->isSaving());
+    QCOMPARE(boxTexts().last(), QStringLiteral("采集设备未连接，无法开始采集！"));
+    driver->watchdog()->setCheckInterval(UxClock::defaultDelayMs(UxClock::SerialCheck));
+    QVERIFY(QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files).isEmpty());
+
+    // Back to an Orvo machine: the extra button goes at once.
+    setting = openSettings(w);
+    QVERIFY(setting);
+    chooseDevice(setting->page(EcgSetting::PageSample), QStringLiteral("Orvo系列"));
+    part<QPushButton>(setting, "pbtn_ok")->click();
+    flushDeletes();
+    QCOMPARE(w->samplePage(), sample);
+    QVERIFY(!extra->isVisible());
+
+    // The viewer's ERROR box finds every failure and nothing else; no line
+    // claims an outcome that did not happen.
+    const QStringList lines = operationLogLines(m_env->path());
+    for (const QString &unreal : { QStringLiteral("【常规心电采集】停止采集心电图数据：成功"),
+                                   QStringLiteral("【常规心电采集】采集心电图数据完成：成功") })
+        QVERIFY2(!lines.join('\n').contains(unreal), qPrintable(lines.join('\n')));
+    QVERIFY2(lines.contains(QStringLiteral("doctor|") + connected), qPrintable(lines.join('\n')));
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+    flushDeletes();
+    auto *viewer = new EcgLog;
+    QSignalSpy imported(viewer, &EcgLog::sigJobFinished);
+    viewer->show();
+    QVERIFY(imported.wait(10000));
+    const QStringList errors = viewerRows(viewer, "pchbox_error");
+    const QStringList infos = viewerRows(viewer, "pchbox_info");
+    QVERIFY2(errors.contains(QStringLiteral("【常规心电采集】开始采集心电图数据：失败")), qPrintable(errors.join('|')));
+    QVERIFY2(errors.contains(QStringLiteral("【常规心电采集】采集心电图数据：失败")), qPrintable(errors.join('|')));
+    for (const QString &row : errors)
+        QVERIFY2(row.endsWith(QStringLiteral("：失败")), qPrintable(row));
+    for (const QString &row : infos)
+        QVERIFY2(!row.endsWith(QStringLiteral("：失败")), qPrintable(row));
+    QVERIFY(infos.contains(connected));
+    viewer->close();
+    delete viewer;
 }
 
 VELTRIN_TEST_MAIN(TstNetworkDevices)

@@ -18,10 +18,9 @@
 #include "testdata.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -652,8 +651,6 @@ void TstStdExport::signedReportShowsSigner()
         QCOMPARE(page.contains(QStringLiteral("诊断时间")), isSigned);
         QFile::remove(pdf);
     }
-}
-
 namespace {
 
 // Runs a reader; its standard output, or a null array when it failed.

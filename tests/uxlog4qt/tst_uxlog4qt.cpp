@@ -107,25 +107,27 @@ void TstUxLog4Qt::lineLayout()
 void TstUxLog4Qt::actionCarriesItsOutcome_data()
 {
     QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("text"); // the line's last field
 
-    QTest::newRow("succeeded") << int(UxLog4Qt::Succeeded) << "【报告管理】心电报告“P：1”打印：成功";
-    QTest::newRow("failed") << int(UxLog4Qt::Failed) << "【报告管理】心电报告“P：1”打印：失败";
-    QTest::newRow("cancelled") << int(UxLog4Qt::Cancelled) << "【报告管理】心电报告“P：1”打印：已取消";
+    QTest::newRow("succeeded") << int(UxLog4Qt::Succeeded) << "INFO" << "【报告管理】心电报告“P：1”打印：成功";
+    QTest::newRow("failed") << int(UxLog4Qt::Failed) << "ERROR" << "【报告管理】心电报告“P：1”打印：失败";
+    QTest::newRow("cancelled") << int(UxLog4Qt::Cancelled) << "INFO" << "【报告管理】心电报告“P：1”打印：已取消";
 }
 
 // Every action line ends with its outcome after the text's last "：", even
-// when the text has a "：" of its own.
+// when the text has a "：" of its own; a failure is an ERROR line.
 void TstUxLog4Qt::actionCarriesItsOutcome()
 {
     QFETCH(int, outcome);
+    QFETCH(QString, level);
     QFETCH(QString, text);
     UxLog4Qt *log = UxLog4Qt::instance();
     QVERIFY(log->init(m_config));
     log->setUser(QStringLiteral("chen"));
     log->action(QStringLiteral("【报告管理】心电报告“P：1”打印"), UxLog4Qt::Outcome(outcome));
     const QStringList parts = logLines(logFile()).last().split(QLatin1Char('|'));
-    QCOMPARE(parts.mid(1), (QStringList{ "INFO", "chen", text }));
+    QCOMPARE(parts.mid(1), (QStringList{ level, "chen", text }));
     QCOMPARE(parts.last().section(QStringLiteral("："), -1),
              UxLog4Qt::actionText(QString(), UxLog4Qt::Outcome(outcome)).mid(1));
 }

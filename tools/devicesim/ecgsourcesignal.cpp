@@ -2,6 +2,10 @@
 
 #include "wfdbrecord.h"
 
+#include "ecg_anasys.h"
+
+#include <cstdlib>
+
 QStringList EcgSourceSignal::standardLeads()
 {
     return {QStringLiteral("i"), QStringLiteral("ii"), QStringLiteral("v1"), QStringLiteral("v2"),
@@ -32,10 +36,67 @@ bool EcgSourceSignal::load(const QString &headerPath, const QStringList &leads, 
         m_leads << values;
     }
     m_sampleCount = record.sampleCount;
-    return m_sampleCount > 0;
+    if (m_sampleCount <= 0)
+        return false;
+    findLoop(record);
+    return true;
+}
+
+// The loop between the first and the last R wave of lead II (or of the first
+// lead picked), both shifted back by 30 % of the mean RR interval: a point of
+// the diastole, before the P wave, where the two ends meet at the same
+// phase of the beat.
+void EcgSourceSignal::findLoop(const WfdbRecord &record)
+{
+    m_loopStart = 0;
+    m_loopLength = m_sampleCount;
+    m_beats.clear();
+    m_seamSteps.clear();
+    const int signal = record.signalIndex(QStringLiteral("ii"));
+    QVector<qint16> lead(m_sampleCount);
+    for (int i = 0; i < m_sampleCount; ++i)
+        lead[i] = qint16(qBound(-32768, signal >= 0 ? record.microvolts(signal, i) : m_leads[0][i], 32767));
+    int *positions = nullptr;
+    int count = 0;
+    int rrAverage = 0;
+    if (!get_rwave_position(lead.constData(), lead.size(), &positions, nullptr, &count, &rrAverage))
+        return;
+    QVector<int> r;
+    for (int i = 0; i < count; ++i)
+        if (positions[i] > 0 || i == 0)
+            r << positions[i];
+    std::free(positions);
+    const int before = rrAverage * 3 / 10;
+    while (!r.isEmpty() && r.first() < before)
+        r.removeFirst();
+    if (r.size() < 3 || rrAverage <= 0)
+        return;
+    m_loopStart = r.first() - before;
+    m_loopLength = r.last() - r.first();
+    for (int i = 0; i + 1 < r.size(); ++i)
+        m_beats << r.at(i) - m_loopStart;
+    // The baseline at the two ends differs a little; a step there looks like
+    // a QRS slope to a beat detector. Each lead's difference is spread over
+    // the pass as a slow ramp, so that the pass ends where it starts.
+    m_seamSteps.clear();
+    for (const QVector<int> &values : qAsConst(m_leads))
+        m_seamSteps << values[m_loopStart] - values[m_loopStart + m_loopLength];
+}
+
+void EcgSourceSignal::loopWholeRecording()
+{
+    for (int &beat : m_beats)
+        beat += m_loopStart;
+    m_loopStart = 0;
+    m_loopLength = m_sampleCount;
+    m_seamSteps.clear();
 }
 
 int EcgSourceSignal::microvolts(int lead, qint64 sample) const
 {
-    return m_leads[lead][int(sample % m_sampleCount)];
+    const int k = int(sample % m_loopLength);
+    const int value = m_leads[lead][m_loopStart + k];
+    if (m_seamSteps.isEmpty())
+        return value;
+    return value + int(qint64(m_seamSteps[lead]) * k / m_loopLength);
 }

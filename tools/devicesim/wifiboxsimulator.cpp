@@ -3,8 +3,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QTcpSocket>
 #include <QUdpSocket>
+
+#include <algorithm>
 
 namespace {
 constexpr int kPaceMs = 5;
@@ -27,6 +30,18 @@ bool isLoopbackV4(const QHostAddress &address)
     bool ok = false;
     const quint32 v4 = address.toIPv4Address(&ok);
     return ok && (v4 >> 24) == 127;
+}
+
+bool isOwnAddress(const QHostAddress &address)
+{
+    if (isLoopbackV4(address))
+        return true;
+    if (address.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
+    const QList<QHostAddress> own = QNetworkInterface::allAddresses();
+    return std::any_of(own.begin(), own.end(), [&address](const QHostAddress &a) {
+        return a.isEqual(address, QHostAddress::TolerantConversion);
+    });
 }
 
 WifiBoxSimulator::WifiBoxSimulator(const EcgSourceSignal *source, const Options &options, QObject *parent)
@@ -115,8 +130,10 @@ void WifiBoxSimulator::readRequests()
             continue;
         const QHostAddress target(request.value(QStringLiteral("ip")).toString());
         const int dataPort = request.value(QStringLiteral("data_port")).toInt();
-        if (!isLoopbackV4(target) || dataPort <= 1 || dataPort > 65535) {
-            qWarning("start request refused: the workstation address must be in 127.0.0.0/8");
+        if (!isOwnAddress(target) || dataPort <= 1 || dataPort > 65535) {
+            qWarning("start request refused: the workstation address %s is not one of this machine's own "
+                     "(127.0.0.0/8 or an interface's address), or the data port %d is invalid",
+                     qPrintable(target.toString()), dataPort);
             continue;
         }
         startStream(target, dataPort);

@@ -19,8 +19,10 @@ class QUdpSocket;
 // Then it streams 33-byte records at 1000 per second, recordsPerDatagram in
 // each UDP datagram, from its own address to ip:data_port, and opens
 // statusConnections TCP connections to ip:(data_port - 1), each sending a few
-// bytes every statusIntervalMs. A request naming an address outside
-// 127.0.0.0/8 is refused: the simulator never sends off this machine.
+// bytes every statusIntervalMs. The workstation address must be one of this
+// machine's own (127.0.0.0/8 or an address of one of its interfaces, as the
+// pairing dialog offers them); a request naming any other is refused: the
+// simulator never sends off this machine.
 //
 // GUI thread of the simulator's process, or of a test.
 class WifiBoxSimulator : public QObject
@@ -90,5 +92,8 @@ private:
 
 // True for an address of 127.0.0.0/8.
 bool isLoopbackV4(const QHostAddress &address);
+// True for an IPv4 address of this machine: 127.0.0.0/8 or an address that
+// one of its interfaces holds.
+bool isOwnAddress(const QHostAddress &address);
 
 #endif // WIFIBOXSIMULATOR_H

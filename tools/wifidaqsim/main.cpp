@@ -14,7 +14,8 @@ int main(int argc, char **argv)
         "(e.g. tests/data/ptbdb/s0010_re.hea). It waits for the workstation's start request at "
         "--address:--port (put them into config/devicenet.json as \"WifiBox\"), then streams "
         "33-byte records to the workstation address and data port the request names, and keeps "
-        "status connections to the data port - 1. Loopback addresses only. Prints "
+        "status connections to the data port - 1. The box stands at a loopback address; the "
+        "workstation address may be any of this machine's own (loopback or an interface's). Prints "
         "\"LISTEN <address> <port>\"."));
     parser.addHelpOption();
     const QCommandLineOption record(QStringLiteral("record"), QStringLiteral("WFDB header of the recording."),

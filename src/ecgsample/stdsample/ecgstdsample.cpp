@@ -308,7 +308,14 @@ void EcgStdSample::sampleInit()
     // chosen now: no reconnecting to the previous one.
     stopReconnect();
     m_dataErrorPending = false;
+    m_recordingLost = false;
+    // Opening the Wi-Fi box's port says nothing about the box: it counts as
+    // connected once its records arrive, after the user's "连接".
+    m_boxAwaited = m_deviceKind == KindWifiDaq;
     updateConnectStatus(QString());
+    // The extra button follows the device chosen now, also on a page that
+    // is already shown.
+    updatePreSampleButton();
     if (m_initialised) {
         ecgSampleInit();
         return;
@@ -356,8 +363,10 @@ void EcgStdSample::ecgSampleModuleInit()
     connect(collect, &EcgDataCollect::sigReadDataTimeout, this, &EcgStdSample::ecgSampleReadDataTimeout,
             Qt::UniqueConnection);
     connect(collect, &EcgDataCollect::sigDataLoss, this, &EcgStdSample::ecgSampleDataLoss, Qt::UniqueConnection);
-    if (openDevice())
+    if (openDevice()) {
+        m_connectMark = ui->page_wave->deviceRecordCount();
         return;
+    }
 
     QString failure = startFailureText(m_deviceKind);
     if (failure.isEmpty())
@@ -437,11 +446,15 @@ void EcgStdSample::preSample()
         ui->ptbtn_pre_sample->setEnabled(false);
         UX_DIAG() << "ZEL系列心电图机预采集开始，请等待……";
         collect->release();
+        // A new stream: the filters start afresh (see reconnectDevice).
+        ecgFilterInit();
         collect->init(KindZelSeries);
         QTimer::singleShot(UxClock::delay(UxClock::ZelSeriesPreSample), this, &EcgStdSample::preSampleFinished);
     } else if (m_deviceKind == KindWifiDaq) {
         ui->ptbtn_pre_sample->setEnabled(false);
         UX_DIAG() << "WIFI采集盒连接开始，请等待……";
+        // The box has answered when records come after this request.
+        m_connectMark = ui->page_wave->deviceRecordCount();
         collect->daqConnect();
         QTimer::singleShot(UxClock::delay(UxClock::WifiDaqPreSample), this, &EcgStdSample::preSampleFinished);
     }
@@ -450,15 +463,48 @@ void EcgStdSample::preSample()
 void EcgStdSample::preSampleFinished()
 {
     ui->ptbtn_pre_sample->setEnabled(true);
-    QString text;
-    if (m_deviceKind == KindZelSeries)
-        text = tr("ZEL系列心电图机预采样完成");
-    else if (m_deviceKind == KindWifiDaq)
-        text = tr("WIFI采集盒连接完成");
-    if (text.isEmpty())
-        return;
-    UX_DIAG() << text;
-    logAction(text, UxLog4Qt::Succeeded);
+    if (m_deviceKind == KindZelSeries) {
+        const QString text = tr("ZEL系列心电图机预采样完成");
+        UX_DIAG() << text;
+        logAction(text, UxLog4Qt::Succeeded);
+    } else if (m_deviceKind == KindWifiDaq) {
+        // Answered: records have come since the request.
+        if (ui->page_wave->deviceRecordCount() > m_connectMark) {
+            m_boxAwaited = false;
+            if (!m_dataErrorPending)
+                updateConnectStatus(QString());
+            const QString text = tr("WIFI采集盒连接完成");
+            UX_DIAG() << text;
+            logAction(text, UxLog4Qt::Succeeded);
+            return;
+        }
+        // No record within the wait: the request went nowhere, or the box
+        // refused it. Said as a failed start; records that still come turn
+        // the status green (heartRateDisplay).
+        UX_DIAG() << "WIFI采集盒未应答";
+        logAction(tr("连接WIFI采集盒"), UxLog4Qt::Failed);
+        const QString failure = startFailureText(m_deviceKind);
+        QString description;
+        connectionInfo(description);
+        updateConnectStatus(failure);
+        warning(QStringLiteral("<html>") + failure + QStringLiteral("<br><br>") + description + QStringLiteral("</html>"));
+    }
+}
+
+void EcgStdSample::checkBoxAnswered()
+{
+    if (m_boxAwaited && ui->page_wave->deviceRecordCount() > m_connectMark) {
+        m_boxAwaited = false;
+        if (!m_dataErrorPending)
+            updateConnectStatus(QString());
+    }
+}
+
+bool EcgStdSample::deviceConnected() const
+{
+    if (!isEcgDeviceKind(m_deviceKind))
+        return true;   // no device chosen: nothing to tell
+    return !m_dataErrorPending && !m_reconnectTimer.isActive() && !m_boxAwaited;
 }
 
 void EcgStdSample::sampleAction()
@@ -477,6 +523,11 @@ void EcgStdSample::startSample()
 {
     if (m_leadsOff) {
         warning(tr("导联线不在位或脱落"));
+        return;
+    }
+    if (!deviceConnected()) {
+        logAction(tr("开始采集心电图数据"), UxLog4Qt::Failed);
+        warning(tr("采集设备未连接，无法开始采集！"));
         return;
     }
     checkStorage(m_savePath);
@@ -519,6 +570,20 @@ void EcgStdSample::stopSample()
     sweepSetWaveColor(Qt::yellow);
     setControlsEnabled(true);
     logAction(tr("停止采集心电图数据"), UxLog4Qt::Succeeded);
+    emit sigEcgSampleStop();
+}
+
+void EcgStdSample::abortSample()
+{
+    sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
+    EcgStdFile *writer = EcgStdFile::instance();
+    writer->stopSave();
+    writer->ecgDataSave(nullptr, 0);
+    updateSampleTime(0);
+    sweepSetWaveColor(Qt::yellow);
+    setControlsEnabled(true);
+    ui->ptbtn_sample->setText(tr("采集", "start recording button"));
+    logAction(tr("采集心电图数据"), UxLog4Qt::Failed);
     emit sigEcgSampleStop();
 }
 
@@ -624,6 +689,13 @@ bool EcgStdSample::limbLeadsOff(const int *flags, int leadCount)
 
 void EcgStdSample::updateConnectStatus(const QString &errorText)
 {
+    if (errorText.isEmpty() && m_boxAwaited) {
+        // Not failed, not connected: grey until the box answers.
+        ui->plabel_status_icon->setPixmap(QPixmap(QLatin1String(kConnectFailIcon)));
+        ui->plabel_status_hint->setText(boldColoured(QLatin1String(kUnknownColour), m_deviceName.toHtmlEscaped()));
+        ui->plabel_status_hint->setToolTip(tr("WIFI采集盒未连接，请按“连接”。"));
+        return;
+    }
     const bool connected = errorText.isEmpty();
     ui->plabel_status_icon->setPixmap(QPixmap(QLatin1String(connected ? kConnectIcon : kConnectFailIcon)));
     ui->plabel_status_hint->setText(
@@ -689,6 +761,15 @@ QString EcgStdSample::dataErrorMessage(int kind)
            + QStringLiteral("</html>");
 }
 
+QString EcgStdSample::recordingLostMessage(int kind)
+{
+    QString text = dataErrorMessage(kind);
+    if (!text.isEmpty())
+        text.insert(int(qstrlen("<html>")),
+                    QStringLiteral("<b>") + tr("采集设备连接中断，本次采集的数据已丢弃！") + QStringLiteral("</b><br><br>"));
+    return text;
+}
+
 void EcgStdSample::ecgSampleReadDataError()
 {
     dataErrorProcess();
@@ -703,11 +784,15 @@ void EcgStdSample::dataErrorProcess()
 {
     if (!isEcgDeviceKind(m_deviceKind))
         return;
-    // A recording cannot go on across a device failure: stop it (the writer
-    // drops the unfinished record) before the user is told.
+    // A Wi-Fi box that has not answered yet is silent because nobody asked
+    // it (or "连接" has said that it failed): its silence is no loss.
+    if (m_boxAwaited && !EcgStdFile::instance()->isSaving())
+        return;
+    // A recording cannot go on across a device failure: it ends (the writer
+    // drops the unfinished record), and the box says it was discarded.
     if (EcgStdFile::instance()->isSaving()) {
-        stopSample();
-        ui->ptbtn_sample->setText(tr("采集", "start recording button"));
+        abortSample();
+        m_recordingLost = true;
     }
     // The screen tells the loss at once, whether or not the box is read: a
     // red status, no heart rate and no trace of the lost signal. Nothing
@@ -733,8 +818,11 @@ void EcgStdSample::dataErrorProcess()
 void EcgStdSample::showDataErrorBox()
 {
     m_errorBoxQueued = false;
-    if (m_dataErrorPending)
-        warning(dataErrorMessage(m_deviceKind));
+    const bool lost = m_recordingLost;
+    m_recordingLost = false;
+    if (!m_dataErrorPending)
+        return;
+    warning(lost ? recordingLostMessage(m_deviceKind) : dataErrorMessage(m_deviceKind));
 }
 
 void EcgStdSample::startReconnect()
@@ -762,6 +850,7 @@ void EcgStdSample::reconnectDevice()
         if (sweep->deviceRecordCount() > m_recordMark) {
             stopReconnect();
             m_dataErrorPending = false;
+            m_boxAwaited = false;
             updateConnectStatus(QString());
             UX_DIAG() << "采集设备已重新连接";
             return;
@@ -770,6 +859,11 @@ void EcgStdSample::reconnectDevice()
             return;
     }
     EcgDataCollect::instance()->release();
+    // The filters still hold the lost signal's last seconds (their delay):
+    // joined to the new signal they make a step that the beat detector, just
+    // restarted, takes for beats (a rate of 100 and more that no beat gave).
+    // The new signal starts them afresh, as the first start does.
+    ecgFilterInit();
     m_deviceReopened = openDevice();
     m_recordMark = sweep->deviceRecordCount();
     m_silentTicks = 0;
@@ -1115,6 +1209,7 @@ void EcgStdSample::heartRateDisplay()
     m_heartRateTimer.stop();
     // Without a device the last rate it gave means nothing.
     const bool noDevice = m_reconnectTimer.isActive() && !m_deviceReopened;
+    checkBoxAnswered();
     const int rate = noDevice ? 0 : sweepHeartRate();
     showHeartRate(qint16(rate));
     m_heartRateTimer.start();

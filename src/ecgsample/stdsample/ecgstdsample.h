@@ -123,6 +123,10 @@ public:
     bool dataErrorPending() const { return m_dataErrorPending; }
     // The device is being opened again after a loss or a failed start.
     bool reconnecting() const { return m_reconnectTimer.isActive(); }
+    // The chosen device delivers (or no device is chosen): a recording may
+    // start. False while it is lost, being reopened, or (the Wi-Fi box) has
+    // not answered its start request yet.
+    bool deviceConnected() const;
     QString patientId() const { return m_patientId; }
     void filterSettings(int *frequency, int *baseline, int *myoelectricity) const;
     // The lead picture resource of the current lead count and lead system;
@@ -133,6 +137,9 @@ public:
     static QString startFailureText(int kind);
     static QString dataErrorShortText(int kind);
     static QString dataErrorMessage(int kind);
+    // The device error's message when the loss ended a recording: it says
+    // first that the recording was discarded.
+    static QString recordingLostMessage(int kind);
     // Filter values given to the filter library for the stored settings; a
     // setting outside its list keeps the start value (mains 50, baseline 600
     // in 0.001 Hz, myoelectric 25 Hz).
@@ -193,6 +200,11 @@ private:
     void updateBackground();
     void sampleAction();
     void dataErrorProcess();
+    // Ends a recording that the device's loss cut short; nothing is kept.
+    void abortSample();
+    // The awaited Wi-Fi box has answered when records came since
+    // m_connectMark: the status turns green.
+    void checkBoxAnswered();
     // Hands the chosen link to the dispatcher and opens the device.
     bool openDevice();
     void startReconnect();
@@ -250,6 +262,9 @@ private:
     bool m_leadsOff = false;
     bool m_dataErrorPending = false;
     bool m_errorBoxQueued = false;      // the data error's box waits for the event loop
+    bool m_recordingLost = false;       // the loss cut a recording short: the box says so
+    bool m_boxAwaited = false;          // the Wi-Fi box has not answered yet
+    qint64 m_connectMark = 0;           // the sweep's device records at the start request
     QTimer m_reconnectTimer;
     bool m_deviceReopened = false;      // reopened since the loss; waiting for its records
     qint64 m_recordMark = 0;            // the sweep's device records at the reopening

@@ -5,6 +5,7 @@
 #include "ecgnetsettings.h"
 #include "ecgsourcesignal.h"
 #include "tempappdir.h"
+#include "simulatorprocess.h"
 #include "testdata.h"
 #include "wifiboxsimulator.h"
 #include "wifidaq.h"
@@ -17,6 +18,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
+#include <QNetworkInterface>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -507,8 +509,9 @@ void TstWifiDaq::simulatorProgramsStayOnLoopback_data()
                                       << "TCP 127.0.0.5 ";
 }
 
-// The simulator programs refuse any address outside 127.0.0.0/8, and the box
-// does not stream to a workstation address outside it either.
+// The simulator programs stand only at addresses of 127.0.0.0/8, and the box
+// streams only to an address of this machine: loopback or one that an
+// interface of it holds (what the pairing dialog offers), never another.
 void TstWifiDaq::simulatorProgramsStayOnLoopback()
 {
     QFETCH(QString, program);
@@ -524,8 +527,9 @@ void TstWifiDaq::simulatorProgramsStayOnLoopback()
         QVERIFY(simulator.readAllStandardError().contains("127.0.0.0/8"));
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(simulator.canReadLine(), 20000);
-    const QString line = QString::fromLatin1(simulator.readLine()).trimmed();
+    QString failure;
+    const QString line = simulatorFirstLine(simulator, &failure);
+    QVERIFY2(!line.isEmpty(), qPrintable(failure));
     QVERIFY2(line.startsWith(firstLine), qPrintable(line));
     if (program == QLatin1String("veltrin-wifidaq-sim")) {
         // A request that names a workstation off this machine starts nothing.
@@ -536,6 +540,17 @@ void TstWifiDaq::simulatorProgramsStayOnLoopback()
         request.writeDatagram(text, QHostAddress(QStringLiteral("127.0.0.5")), quint16(line.section(' ', 2).toInt()));
         QByteArray errors;
         QTRY_VERIFY((errors += simulator.readAllStandardError()).contains("start request refused"));
+        // One naming an address of this machine's own interfaces streams.
+        QHostAddress own(QStringLiteral("127.0.0.1"));
+        for (const QHostAddress &a : QNetworkInterface::allAddresses())
+            if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
+                own = a;
+        QUdpSocket ownData;
+        QVERIFY(ownData.bind(own, 0));
+        request.writeDatagram(WifiDaq::startRequest(own.toString(), ownData.localPort()),
+                              QHostAddress(QStringLiteral("127.0.0.5")), quint16(line.section(' ', 2).toInt()));
+        QTRY_VERIFY(ownData.hasPendingDatagrams());
+        QCOMPARE(ownData.receiveDatagram().senderAddress(), QHostAddress(QStringLiteral("127.0.0.5")));
     }
     simulator.kill();
     simulator.waitForFinished();

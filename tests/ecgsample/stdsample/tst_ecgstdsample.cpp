@@ -32,7 +32,9 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QTranslator>
@@ -63,7 +65,23 @@ const QList<UxHintRecord> &boxes()
     return UxHintWindow::instance()->testRecords();
 }
 
-// Chooses a device of the kind on the page: network kinds at 127.0.0.1:9100
+// A port of 127.0.0.1 that no one holds (TCP and UDP), where a network
+// device of these tests is never found: a fixed one may be another program's.
+int unusedNetPort()
+{
+    static const int port = [] {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            QTcpServer tcp;
+            QUdpSocket udp;
+            if (tcp.listen(QHostAddress::LocalHost, 0) && udp.bind(QHostAddress::LocalHost, tcp.serverPort()))
+                return int(tcp.serverPort());
+        }
+        return 0;
+    }();
+    return port;
+}
+
+// Chooses a device of the kind on the page: network kinds at 127.0.0.1 on an unused port
 // with their own link type unless netType says otherwise, serial kinds on
 // port at 115200 baud.
 void selectDevice(EcgStdSample &page, int kind, const QString &port, int stopBits = 0, int parity = 0,
@@ -72,10 +90,10 @@ void selectDevice(EcgStdSample &page, int kind, const QString &port, int stopBit
     const int type = netType < 0 ? kind : netType;
     switch (kind) {
     case KindOrvoNet:
-        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), 9100, type);
+        page.setOrvoNetDevice(QStringLiteral("127.0.0.1"), unusedNetPort(), type);
         break;
     case KindWifiDaq:
-        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), 9100, type);
+        page.setWifiDaqDevice(QStringLiteral("127.0.0.1"), unusedNetPort(), type);
         break;
     case KindEcgDaq:
         page.setEcgDaqDevice(port, 115200, 8, stopBits, parity, 0);
@@ -838,8 +856,9 @@ void TstEcgStdSample::connectionDescription_data()
     QTest::newRow("serial, defaults") << 2 << 0 << 0
                                       << "    连接类型: /dev/ttyS3<br>    波特率: 115200<br>    数据位: 8<br>"
                                          "    停止位: 1<br>    校验位: NONE<br>";
-    QTest::newRow("Orvo") << 1 << 0 << 0 << "    连接类型: TCP<br>    主机: 127.0.0.1<br>    端口: 9100<br>";
-    QTest::newRow("Wi-Fi box") << 4 << 0 << 0 << "    连接类型: UDP<br>    主机: 127.0.0.1<br>    端口: 9100<br>";
+    const QString port = QString::number(unusedNetPort());
+    QTest::newRow("Orvo") << 1 << 0 << 0 << "    连接类型: TCP<br>    主机: 127.0.0.1<br>    端口: " + port + "<br>";
+    QTest::newRow("Wi-Fi box") << 4 << 0 << 0 << "    连接类型: UDP<br>    主机: 127.0.0.1<br>    端口: " + port + "<br>";
     QTest::newRow("none") << 0 << 0 << 0 << "unchanged";
 }
 
@@ -1091,6 +1110,7 @@ void TstEcgStdSample::deviceLostMidRecordingLeavesNoRecord()
     QSignalSpy stopped(page.get(), &EcgStdSample::sigEcgSampleStop);
     QSignalSpy added(page.get(), &EcgStdSample::sigAddEcgFile);
     auto *sample = part<QToolButton>(page.get(), "ptbtn_sample");
+    const int logged = operationLogLines(m_app->path()).size();
     sample->click();
     QVERIFY(EcgStdFile::instance()->isSaving());
     const QString temp = EcgStdFile::instance()->tempPath();
@@ -1098,7 +1118,10 @@ void TstEcgStdSample::deviceLostMidRecordingLeavesNoRecord()
 
     device->unplug();
     QTRY_COMPARE(boxes().size(), 1);
-    QCOMPARE(boxes().first().text, EcgStdSample::dataErrorMessage(KindZelDaq));
+    // The box says first that the recording was discarded, then why.
+    QCOMPARE(boxes().first().text, EcgStdSample::recordingLostMessage(KindZelDaq));
+    QVERIFY(boxes().first().text.contains(QStringLiteral("本次采集的数据已丢弃")));
+    QVERIFY(boxes().first().text.contains(EcgStdSample::dataErrorMessage(KindZelDaq).mid(6)));
     QCOMPARE(part<QLabel>(page.get(), "plabel_status_hint")->toolTip(), QStringLiteral("接收ZEL采集盒数据异常！"));
     QVERIFY(!EcgStdFile::instance()->isSaving());
     QCOMPARE(stopped.count(), 1);
@@ -1106,6 +1129,10 @@ void TstEcgStdSample::deviceLostMidRecordingLeavesNoRecord()
     QCOMPARE(sample->text(), QStringLiteral("采集"));
     QVERIFY(!QFile::exists(temp));
     QVERIFY(!QDir(saveDir()).exists() || QDir(saveDir()).isEmpty());
+    // The log tells the failure, and no stop that the user did not make.
+    const QStringList log = operationLogLines(m_app->path()).mid(logged);
+    QVERIFY(log.contains("【常规心电采集】采集心电图数据：失败"));
+    QVERIFY(!log.contains("【常规心电采集】停止采集心电图数据：成功"));
 }
 
 void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError_data()
@@ -1121,7 +1148,8 @@ void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError_data()
 
 // Nothing counts a recording down while no data arrive: without a report it
 // would wait at its full time for ever. It ends with the device error, as a
-// device lost mid-recording does, and leaves no record behind.
+// device lost mid-recording does, and leaves no record behind. A device that
+// is known to be lost (its error shown) refuses the start and says so.
 void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError()
 {
     QFETCH(QString, device);
@@ -1171,14 +1199,23 @@ void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError()
     QSignalSpy added(&page, &EcgStdSample::sigAddEcgFile);
     auto *sample = part<QToolButton>(&page, "ptbtn_sample");
     sample->click();
+    if (boxesBefore > 0) {
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!EcgStdFile::instance()->isSaving());
+        QCOMPARE(boxes().size(), boxesBefore + 1);
+        QCOMPARE(boxes().last().text, QStringLiteral("采集设备未连接，无法开始采集！"));
+        QVERIFY(operationLogLines(m_app->path()).contains("【常规心电采集】开始采集心电图数据：失败"));
+        QCOMPARE(sample->text(), QStringLiteral("采集"));
+        return;
+    }
     QCOMPARE(started.count(), 1);
     QVERIFY(EcgStdFile::instance()->isSaving());
     const QString temp = EcgStdFile::instance()->tempPath();
 
     QTRY_VERIFY_WITH_TIMEOUT(!EcgStdFile::instance()->isSaving(), 10000);
-    // The device error, told now unless it was on the screen already.
-    QTRY_VERIFY(boxes().size() > boxesBefore || boxesBefore > 0);
-    QTRY_COMPARE(boxes().last().text, EcgStdSample::dataErrorMessage(KindZelDaq));
+    // The device error, with the word that the recording was discarded.
+    QTRY_VERIFY(boxes().size() > boxesBefore);
+    QTRY_COMPARE(boxes().last().text, EcgStdSample::recordingLostMessage(KindZelDaq));
     QCOMPARE(part<QLabel>(&page, "plabel_status_hint")->toolTip(), QStringLiteral("接收ZEL采集盒数据异常！"));
     QCOMPARE(stopped.count(), 1);
     QCOMPARE(added.count(), 0);
@@ -1339,6 +1376,11 @@ void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
     QVERIFY(notice->text().isEmpty());
     QTRY_VERIFY(anythingDrawn(sweep->cellLayer()));
     QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, 15000);
+    // The first rate of the device that came back is the source's: no value
+    // made of the lost signal's tail joined to the new one.
+    const double sourceRate = 60000.0 * m_source.beats().size() / m_source.sampleCount();
+    const int shown = shownRate(*page).first.toInt();
+    QVERIFY2(qAbs(shown - sourceRate) <= 5, qPrintable(QStringLiteral("%1 for %2").arg(shown).arg(sourceRate)));
     QCOMPARE(boxes().size(), 1);
     m_clock.setDelay(UxClock::DeviceReconnect, UxClock::defaultDelayMs(UxClock::DeviceReconnect));
 }
@@ -1417,7 +1459,8 @@ void TstEcgStdSample::preSampleButtonByDevice_data()
     QTest::addColumn<QString>("text");     // empty: hidden
     QTest::addColumn<QString>("logged");
     QTest::newRow("Zel series") << 3 << "预采集" << "【常规心电采集】ZEL系列心电图机预采样完成：成功";
-    QTest::newRow("Wi-Fi box") << 4 << "连接" << "【常规心电采集】WIFI采集盒连接完成：成功";
+    // No box answers: the connection failed, and the log says so.
+    QTest::newRow("Wi-Fi box") << 4 << "连接" << "【常规心电采集】连接WIFI采集盒：失败";
     QTest::newRow("Zel box") << 5 << QString() << QString();
 }
 

@@ -330,6 +330,26 @@
         <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
         <translation>Ако COM портът или адресът на устройството са се променили, изберете ги отново на страница „Запис“ в системните настройки.</translation>
     </message>
+    <message>
+        <source>连接WIFI采集盒</source>
+        <translation>Свързване с Wi-Fi модула за запис</translation>
+    </message>
+    <message>
+        <source>采集设备未连接，无法开始采集！</source>
+        <translation>Устройството за запис не е свързано: записът не може да започне!</translation>
+    </message>
+    <message>
+        <source>采集设备连接中断，本次采集的数据已丢弃！</source>
+        <translation>Връзката с устройството за запис е прекъсната: този запис е отхвърлен!</translation>
+    </message>
+    <message>
+        <source>采集心电图数据</source>
+        <translation>Запис на ЕКГ</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒未连接，请按“连接”。</source>
+        <translation>Wi-Fi модулът за запис не е свързан: натиснете „Свържи“.</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

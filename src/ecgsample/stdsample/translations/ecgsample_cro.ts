@@ -330,6 +330,26 @@
         <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
         <translation>Ako su se serijski port ili adresa uređaja promijenili, ponovno ih odaberite na stranici „Snimanje” u postavkama sustava.</translation>
     </message>
+    <message>
+        <source>连接WIFI采集盒</source>
+        <translation>Povezivanje Wi-Fi modula za snimanje</translation>
+    </message>
+    <message>
+        <source>采集设备未连接，无法开始采集！</source>
+        <translation>Uređaj za snimanje nije povezan: snimanje ne može započeti!</translation>
+    </message>
+    <message>
+        <source>采集设备连接中断，本次采集的数据已丢弃！</source>
+        <translation>Veza s uređajem za snimanje je prekinuta: ovo snimanje je odbačeno!</translation>
+    </message>
+    <message>
+        <source>采集心电图数据</source>
+        <translation>Snimanje EKG-a</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒未连接，请按“连接”。</source>
+        <translation>Wi-Fi modul za snimanje nije povezan: pritisnite „Poveži”.</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

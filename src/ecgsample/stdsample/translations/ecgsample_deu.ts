@@ -330,6 +330,26 @@
         <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
         <translation>Falls sich die serielle Schnittstelle oder Adresse des Geräts geändert hat, wählen Sie sie auf der Seite „Aufnahme“ der Systemeinstellungen neu aus.</translation>
     </message>
+    <message>
+        <source>连接WIFI采集盒</source>
+        <translation>Verbindung mit der WLAN-Aufnahmebox</translation>
+    </message>
+    <message>
+        <source>采集设备未连接，无法开始采集！</source>
+        <translation>Das Aufnahmegerät ist nicht verbunden: Die Aufnahme kann nicht beginnen!</translation>
+    </message>
+    <message>
+        <source>采集设备连接中断，本次采集的数据已丢弃！</source>
+        <translation>Die Verbindung zum Aufnahmegerät ist abgebrochen: Diese Aufnahme wurde verworfen!</translation>
+    </message>
+    <message>
+        <source>采集心电图数据</source>
+        <translation>EKG-Aufnahme</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒未连接，请按“连接”。</source>
+        <translation>Die WLAN-Aufnahmebox ist nicht verbunden: Drücken Sie „Verbinden“.</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

@@ -330,6 +330,26 @@
         <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
         <translation>If the device's serial port or address has changed, choose it again on the "Acquisition" page of the system settings.</translation>
     </message>
+    <message>
+        <source>连接WIFI采集盒</source>
+        <translation>Connecting the Wi-Fi acquisition box</translation>
+    </message>
+    <message>
+        <source>采集设备未连接，无法开始采集！</source>
+        <translation>The acquisition device is not connected: the recording cannot start!</translation>
+    </message>
+    <message>
+        <source>采集设备连接中断，本次采集的数据已丢弃！</source>
+        <translation>The connection to the acquisition device was lost: this recording was discarded!</translation>
+    </message>
+    <message>
+        <source>采集心电图数据</source>
+        <translation>Recording ECG data</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒未连接，请按“连接”。</source>
+        <translation>The Wi-Fi acquisition box is not connected: press "Connect".</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

@@ -330,6 +330,26 @@
         <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
         <translation>Si el puerto serie o la dirección del dispositivo ha cambiado, vuelva a elegirlo en la página «Adquisición» de la configuración del sistema.</translation>
     </message>
+    <message>
+        <source>连接WIFI采集盒</source>
+        <translation>Conexión de la caja de adquisición Wi-Fi</translation>
+    </message>
+    <message>
+        <source>采集设备未连接，无法开始采集！</source>
+        <translation>¡El dispositivo de adquisición no está conectado: la adquisición no puede comenzar!</translation>
+    </message>
+    <message>
+        <source>采集设备连接中断，本次采集的数据已丢弃！</source>
+        <translation>¡Se perdió la conexión con el dispositivo de adquisición: esta adquisición se ha descartado!</translation>
+    </message>
+    <message>
+        <source>采集心电图数据</source>
+        <translation>Adquisición de datos de ECG</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒未连接，请按“连接”。</source>
+        <translation>La caja de adquisición Wi-Fi no está conectada: pulse «Conectar».</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

@@ -330,6 +330,26 @@
         <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
         <translation>Si le port série ou l'adresse de l'appareil a changé, choisissez-le de nouveau sur la page “Acquisition” des paramètres système.</translation>
     </message>
+    <message>
+        <source>连接WIFI采集盒</source>
+        <translation>Connexion du boîtier d'acquisition Wi-Fi</translation>
+    </message>
+    <message>
+        <source>采集设备未连接，无法开始采集！</source>
+        <translation>L'appareil d'acquisition n'est pas connecté: l'enregistrement ne peut pas commencer!</translation>
+    </message>
+    <message>
+        <source>采集设备连接中断，本次采集的数据已丢弃！</source>
+        <translation>La connexion à l'appareil d'acquisition a été perdue: cet enregistrement a été abandonné!</translation>
+    </message>
+    <message>
+        <source>采集心电图数据</source>
+        <translation>Enregistrement des données ECG</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒未连接，请按“连接”。</source>
+        <translation>Le boîtier d'acquisition Wi-Fi n'est pas connecté: appuyez sur «Connecter».</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

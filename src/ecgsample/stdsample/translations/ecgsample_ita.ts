@@ -330,6 +330,26 @@
         <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
         <translation>Se la porta seriale o l'indirizzo del dispositivo sono cambiati, selezionarli di nuovo nella pagina «Acquisizione» delle impostazioni di sistema.</translation>
     </message>
+    <message>
+        <source>连接WIFI采集盒</source>
+        <translation>Connessione del modulo di acquisizione Wi-Fi</translation>
+    </message>
+    <message>
+        <source>采集设备未连接，无法开始采集！</source>
+        <translation>Il dispositivo di acquisizione non è connesso: l'acquisizione non può iniziare!</translation>
+    </message>
+    <message>
+        <source>采集设备连接中断，本次采集的数据已丢弃！</source>
+        <translation>La connessione al dispositivo di acquisizione è stata persa: questa acquisizione è stata scartata!</translation>
+    </message>
+    <message>
+        <source>采集心电图数据</source>
+        <translation>Acquisizione dei dati ECG</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒未连接，请按“连接”。</source>
+        <translation>Il modulo di acquisizione Wi-Fi non è connesso: premere “Connetti”.</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

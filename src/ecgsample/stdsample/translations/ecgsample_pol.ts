@@ -330,6 +330,26 @@
         <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
         <translation>Jeśli port szeregowy lub adres urządzenia się zmienił, wybierz go ponownie na stronie „Zapis EKG” w ustawieniach systemu.</translation>
     </message>
+    <message>
+        <source>连接WIFI采集盒</source>
+        <translation>Łączenie z modułem akwizycji Wi-Fi</translation>
+    </message>
+    <message>
+        <source>采集设备未连接，无法开始采集！</source>
+        <translation>Urządzenie akwizycji nie jest podłączone: nie można rozpocząć zapisu!</translation>
+    </message>
+    <message>
+        <source>采集设备连接中断，本次采集的数据已丢弃！</source>
+        <translation>Utracono połączenie z urządzeniem akwizycji: ten zapis został odrzucony!</translation>
+    </message>
+    <message>
+        <source>采集心电图数据</source>
+        <translation>Zapis EKG</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒未连接，请按“连接”。</source>
+        <translation>Moduł akwizycji Wi-Fi nie jest połączony: naciśnij „Połącz”.</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

@@ -330,6 +330,26 @@
         <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
         <translation>Se a porta serial ou o endereço do dispositivo mudou, escolha-o novamente na página “Aquisição” das configurações do sistema.</translation>
     </message>
+    <message>
+        <source>连接WIFI采集盒</source>
+        <translation>Conexão da caixa de aquisição Wi-Fi</translation>
+    </message>
+    <message>
+        <source>采集设备未连接，无法开始采集！</source>
+        <translation>O dispositivo de aquisição não está conectado: a aquisição não pode começar!</translation>
+    </message>
+    <message>
+        <source>采集设备连接中断，本次采集的数据已丢弃！</source>
+        <translation>A conexão com o dispositivo de aquisição foi perdida: esta aquisição foi descartada!</translation>
+    </message>
+    <message>
+        <source>采集心电图数据</source>
+        <translation>Aquisição dos dados de ECG</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒未连接，请按“连接”。</source>
+        <translation>A caixa de aquisição Wi-Fi não está conectada: pressione “Conectar”.</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

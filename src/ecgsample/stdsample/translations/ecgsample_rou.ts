@@ -330,6 +330,26 @@
         <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
         <translation>Dacă portul serial sau adresa dispozitivului s-au schimbat, alegeți-le din nou pe pagina „Achiziție” din setările sistemului.</translation>
     </message>
+    <message>
+        <source>连接WIFI采集盒</source>
+        <translation>Conectarea modulului de achiziție Wi-Fi</translation>
+    </message>
+    <message>
+        <source>采集设备未连接，无法开始采集！</source>
+        <translation>Dispozitivul de achiziție nu este conectat: achiziția nu poate începe!</translation>
+    </message>
+    <message>
+        <source>采集设备连接中断，本次采集的数据已丢弃！</source>
+        <translation>Conexiunea cu dispozitivul de achiziție s-a pierdut: această achiziție a fost abandonată!</translation>
+    </message>
+    <message>
+        <source>采集心电图数据</source>
+        <translation>Achiziția datelor ECG</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒未连接，请按“连接”。</source>
+        <translation>Modulul de achiziție Wi-Fi nu este conectat: apăsați „Conectează”.</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

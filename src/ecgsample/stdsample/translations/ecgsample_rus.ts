@@ -330,6 +330,26 @@
         <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
         <translation>Если COM-порт или адрес устройства изменился, выберите его заново на странице «Запись» в настройках системы.</translation>
     </message>
+    <message>
+        <source>连接WIFI采集盒</source>
+        <translation>Подключение блока сбора данных Wi-Fi</translation>
+    </message>
+    <message>
+        <source>采集设备未连接，无法开始采集！</source>
+        <translation>Устройство сбора данных не подключено: запись не может начаться!</translation>
+    </message>
+    <message>
+        <source>采集设备连接中断，本次采集的数据已丢弃！</source>
+        <translation>Связь с устройством сбора данных потеряна: эта запись отброшена!</translation>
+    </message>
+    <message>
+        <source>采集心电图数据</source>
+        <translation>Запись ЭКГ</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒未连接，请按“连接”。</source>
+        <translation>Блок сбора данных Wi-Fi не подключён: нажмите «Подключить».</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

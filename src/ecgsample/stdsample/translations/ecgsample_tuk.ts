@@ -330,6 +330,26 @@
         <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
         <translation>Cihazın seri portu veya adresi değiştiyse, sistem ayarlarının “Çekim” sayfasında yeniden seçin.</translation>
     </message>
+    <message>
+        <source>连接WIFI采集盒</source>
+        <translation>Wi-Fi çekim kutusuna bağlanma</translation>
+    </message>
+    <message>
+        <source>采集设备未连接，无法开始采集！</source>
+        <translation>Çekim cihazı bağlı değil: kayıt başlatılamıyor!</translation>
+    </message>
+    <message>
+        <source>采集设备连接中断，本次采集的数据已丢弃！</source>
+        <translation>Çekim cihazıyla bağlantı koptu: bu kayıt atıldı!</translation>
+    </message>
+    <message>
+        <source>采集心电图数据</source>
+        <translation>EKG veri kaydı</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒未连接，请按“连接”。</source>
+        <translation>Wi-Fi çekim kutusu bağlı değil: “Bağlan” düğmesine basın.</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

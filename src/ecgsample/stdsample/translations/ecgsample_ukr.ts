@@ -330,6 +330,26 @@
         <source>若设备的串口或地址已改变，请在“系统设置”的“采集”页重新选择。</source>
         <translation>Якщо COM-порт або адреса пристрою змінилися, виберіть їх знову на сторінці «Запис» у налаштуваннях системи.</translation>
     </message>
+    <message>
+        <source>连接WIFI采集盒</source>
+        <translation>Підключення блока збору даних Wi-Fi</translation>
+    </message>
+    <message>
+        <source>采集设备未连接，无法开始采集！</source>
+        <translation>Пристрій збору даних не підключено: запис не можна розпочати!</translation>
+    </message>
+    <message>
+        <source>采集设备连接中断，本次采集的数据已丢弃！</source>
+        <translation>Зв'язок із пристроєм збору даних втрачено: цей запис відкинуто!</translation>
+    </message>
+    <message>
+        <source>采集心电图数据</source>
+        <translation>Запис ЕКГ</translation>
+    </message>
+    <message>
+        <source>WIFI采集盒未连接，请按“连接”。</source>
+        <translation>Блок збору даних Wi-Fi не підключено: натисніть «Підключити».</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>
