@@ -651,6 +651,8 @@ void TstStdExport::signedReportShowsSigner()
         QCOMPARE(page.contains(QStringLiteral("诊断时间")), isSigned);
         QFile::remove(pdf);
     }
+}
+
 namespace {
 
 // Runs a reader; its standard output, or a null array when it failed.
