@@ -31,6 +31,7 @@ private slots:
     void storedLeads();
     void leadCodes();
     void layoutShapes();
+    void leadSystemTexts();
     void sex_data();
     void sex();
     void ageUnit_data();
@@ -309,6 +310,18 @@ void TstUxEcgVocabulary::layoutShapes()
         const UxEcgVocabulary::LayoutShape shape = UxEcgVocabulary::layoutShape(layout);
         QCOMPARE(shape.rows + shape.columns + shape.rhythmRows, 0);
     }
+}
+
+// One name per lead system, in LeadSystem order; the settings page lists the
+// 12-lead ones and the template window names the record's from here.
+void TstUxEcgVocabulary::leadSystemTexts()
+{
+    const QStringList names = { "标准", "后壁", "右胸", "右胸后壁", "上一肋间", "下一肋间", "FRANK", "CABRERA", "自定义" };
+    QCOMPARE(names.size(), int(LeadSystemCount));
+    for (int system = 0; system < LeadSystemCount; ++system)
+        QCOMPARE(UxEcgVocabulary::leadSystemText(system), names.at(system));
+    QCOMPARE(UxEcgVocabulary::leadSystemText(-1), QStringLiteral("未知"));
+    QCOMPARE(UxEcgVocabulary::leadSystemText(LeadSystemCount), QStringLiteral("未知"));
 }
 
 void TstUxEcgVocabulary::sex_data()

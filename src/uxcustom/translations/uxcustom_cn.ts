@@ -225,6 +225,42 @@
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>后壁</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>右胸</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>右胸后壁</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>上一肋间</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>下一肋间</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>FRANK</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>CABRERA</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>自定义</translation>
+    </message>
 </context>
 <context>
     <name>UxSingleInstance</name>

@@ -225,6 +225,42 @@ Ovaj je softver namijenjen kvalificiranom medicinskom osoblju; svaki dijagnosti�
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Standardni</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Stražnji</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Desni prekordijalni</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Desni prekord. i stražnji</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Interkostalni prostor više</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Interkostalni prostor niže</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Prilagođeno</translation>
+    </message>
 </context>
 <context>
     <name>UxSingleInstance</name>

@@ -225,6 +225,42 @@ Diese Software ist für qualifiziertes medizinisches Personal bestimmt; jeder Be
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Posterior</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Rechtspräkordial</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Rechtspräkordial und posterior</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Ein ICR höher</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Ein ICR tiefer</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Eigene</translation>
+    </message>
 </context>
 <context>
     <name>UxSingleInstance</name>

@@ -225,6 +225,42 @@ Ce logiciel est destiné au personnel médical qualifié; toute conclusion diagn
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Postérieures</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Précord. droites</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Précord. droites + post.</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Un espace intercostal plus haut</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Un espace intercostal plus bas</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personnalisé</translation>
+    </message>
 </context>
 <context>
     <name>UxSingleInstance</name>

@@ -225,6 +225,42 @@ Oprogramowanie jest przeznaczone dla wykwalifikowanego personelu medycznego; ka�
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Tylne</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Prawostronne</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Prawostronne i tylne</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Międzyżebrze wyżej</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Międzyżebrze niżej</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Własne</translation>
+    </message>
 </context>
 <context>
     <name>UxSingleInstance</name>

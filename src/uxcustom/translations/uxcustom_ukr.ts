@@ -225,6 +225,42 @@
         <source>mm/mV</source>
         <translation>мм/мВ</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Стандартна</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Задні</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Праві грудні</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Праві грудні й задні</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>На міжребер’я вище</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>На міжребер’я нижче</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Користувацькі</translation>
+    </message>
 </context>
 <context>
     <name>UxSingleInstance</name>

@@ -121,6 +121,19 @@ const char *const kChestLeads12[LeadSystemCustom] = {
 };
 const char kCabreraLeads[] = "aVL,I,-aVR,II,aVF,III,V1,V2,V3,V4,V5,V6";
 
+// The lead systems' names, in LeadSystem order.
+const char *const kLeadSystemTexts[LeadSystemCount] = {
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "标准"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "后壁"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "右胸"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "右胸后壁"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "上一肋间"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "下一肋间"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "FRANK"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "CABRERA"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "自定义"),
+};
+
 // Stored letters and display texts, in PatientSex and AgeUnit order.
 const char kSexLetters[PatientSexCount] = { 'M', 'F', 'U' };
 const char *const kSexTexts[PatientSexCount] = {
@@ -355,6 +368,13 @@ QString UxEcgVocabulary::leadLabelText(int leadCount, int leadSystem)
 UxEcgVocabulary::LayoutShape UxEcgVocabulary::layoutShape(int layout)
 {
     return layout >= 0 && layout < ReportLayoutCount ? kLayoutShapes[layout] : LayoutShape();
+}
+
+QString UxEcgVocabulary::leadSystemText(int leadSystem)
+{
+    if (leadSystem < 0 || leadSystem >= LeadSystemCount)
+        return QCoreApplication::translate("UxEcgVocabulary", "未知");
+    return QCoreApplication::translate("UxEcgVocabulary", kLeadSystemTexts[leadSystem]);
 }
 
 QStringList UxEcgVocabulary::leadNames(int leadCount, int leadSystem)

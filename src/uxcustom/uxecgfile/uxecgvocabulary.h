@@ -158,6 +158,11 @@ public:
     // (custom labels come from the record).
     static QStringList leadNames(int leadCount, int leadSystem);
 
+    // The name of a lead system as the windows show it, translated ("标准",
+    // "后壁", "右胸", "右胸后壁", "上一肋间", "下一肋间", "FRANK", "CABRERA",
+    // "自定义"); "未知" outside the table.
+    static QString leadSystemText(int leadSystem);
+
     // Patient sex: the stored letter 'M', 'F', 'U' <-> PatientSex; any other
     // letter or code is unknown. The display text is translated ("男", "女",
     // "未知"); sexFromText maps a translated text back (unknown for others).
