@@ -32,6 +32,7 @@ private slots:
     void leadCodes();
     void layoutShapes();
     void leadSystemTexts();
+    void examinationTypeTexts();
     void sex_data();
     void sex();
     void ageUnit_data();
@@ -322,6 +323,27 @@ void TstUxEcgVocabulary::leadSystemTexts()
         QCOMPARE(UxEcgVocabulary::leadSystemText(system), names.at(system));
     QCOMPARE(UxEcgVocabulary::leadSystemText(-1), QStringLiteral("未知"));
     QCOMPARE(UxEcgVocabulary::leadSystemText(LeadSystemCount), QStringLiteral("未知"));
+}
+
+// One table of the examination types: the three forms differ only where the
+// tool bar, the report list and the text exports have always named them apart.
+void TstUxEcgVocabulary::examinationTypeTexts()
+{
+    const QStringList same = { "", "向量心电", "时间向量", "心室晚电位", "", "QT离散度", "心率变异性", "节律分析" };
+    for (int type = 0; type < ExaminationTypeCount; ++type) {
+        if (same.at(type).isEmpty())
+            continue;
+        for (int form = 0; form < ExaminationTypeFormCount; ++form)
+            QCOMPARE(UxEcgVocabulary::examinationTypeText(type, form), same.at(type));
+    }
+    QCOMPARE(UxEcgVocabulary::examinationTypeText(ExamResting, ExamTypeTitle), QStringLiteral("常规心电图"));
+    QCOMPARE(UxEcgVocabulary::examinationTypeText(ExamResting, ExamTypeListed), QStringLiteral("常规心电"));
+    QCOMPARE(UxEcgVocabulary::examinationTypeText(ExamResting, ExamTypeExported), QStringLiteral("标准心电"));
+    QCOMPARE(UxEcgVocabulary::examinationTypeText(ExamSpectral, ExamTypeListed), QStringLiteral("频谱心电"));
+    QCOMPARE(UxEcgVocabulary::examinationTypeText(ExamSpectral, ExamTypeExported), QStringLiteral("频谱"));
+    QVERIFY(UxEcgVocabulary::examinationTypeText(-1, ExamTypeTitle).isEmpty());
+    QVERIFY(UxEcgVocabulary::examinationTypeText(ExaminationTypeCount, ExamTypeTitle).isEmpty());
+    QVERIFY(UxEcgVocabulary::examinationTypeText(ExamResting, ExaminationTypeFormCount).isEmpty());
 }
 
 void TstUxEcgVocabulary::sex_data()

@@ -261,6 +261,50 @@ Diese Software ist für qualifiziertes medizinisches Personal bestimmt; jeder Be
         <source>自定义</source>
         <translation>Eigene</translation>
     </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>Ruhe-EKG</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>Ruhe-EKG</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>Ruhe-EKG</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>Vektor-EKG</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Zeitvektor</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Spätpotentiale</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>Spektral-EKG</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spektrum</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>QT-Dispersion</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Rhythmusanalyse</translation>
+    </message>
 </context>
 <context>
     <name>UxSingleInstance</name>

@@ -261,6 +261,50 @@ Este software está destinado a personal sanitario cualificado; toda conclusión
         <source>自定义</source>
         <translation>Personalizado</translation>
     </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>ECG en reposo</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>ECG en reposo</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>ECG en reposo</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>ECG vectorial</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Vector temporal</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Potenciales tardíos</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>ECG espectral</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Espectro</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>Dispersión del QT</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>VFC</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Análisis del ritmo</translation>
+    </message>
 </context>
 <context>
     <name>UxSingleInstance</name>

@@ -134,6 +134,19 @@ const char *const kLeadSystemTexts[LeadSystemCount] = {
     QT_TRANSLATE_NOOP("UxEcgVocabulary", "自定义"),
 };
 
+// The examination types' names, in ExaminationType and ExaminationTypeForm order.
+const char *const kExaminationTypeTexts[ExaminationTypeCount][ExaminationTypeFormCount] = {
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "常规心电图"), QT_TRANSLATE_NOOP("UxEcgVocabulary", "常规心电"),
+      QT_TRANSLATE_NOOP("UxEcgVocabulary", "标准心电") },
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "向量心电"), "向量心电", "向量心电" },
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "时间向量"), "时间向量", "时间向量" },
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "心室晚电位"), "心室晚电位", "心室晚电位" },
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "频谱心电"), "频谱心电", QT_TRANSLATE_NOOP("UxEcgVocabulary", "频谱") },
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "QT离散度"), "QT离散度", "QT离散度" },
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "心率变异性"), "心率变异性", "心率变异性" },
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "节律分析"), "节律分析", "节律分析" },
+};
+
 // Stored letters and display texts, in PatientSex and AgeUnit order.
 const char kSexLetters[PatientSexCount] = { 'M', 'F', 'U' };
 const char *const kSexTexts[PatientSexCount] = {
@@ -368,6 +381,13 @@ QString UxEcgVocabulary::leadLabelText(int leadCount, int leadSystem)
 UxEcgVocabulary::LayoutShape UxEcgVocabulary::layoutShape(int layout)
 {
     return layout >= 0 && layout < ReportLayoutCount ? kLayoutShapes[layout] : LayoutShape();
+}
+
+QString UxEcgVocabulary::examinationTypeText(int type, int form)
+{
+    if (type < 0 || type >= ExaminationTypeCount || form < 0 || form >= ExaminationTypeFormCount)
+        return QString();
+    return QCoreApplication::translate("UxEcgVocabulary", kExaminationTypeTexts[type][form]);
 }
 
 QString UxEcgVocabulary::leadSystemText(int leadSystem)

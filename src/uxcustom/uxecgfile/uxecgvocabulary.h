@@ -72,6 +72,23 @@ struct UxLeadRow
     const char *mdcCode;
 };
 
+// The examination types by the record's type number, and the three forms
+// the windows name them in (UxEcgVocabulary::examinationTypeText): the tool
+// bar's title, the report list's category column and the text exports'
+// value, which differ for the resting ECG and the spectral ECG only.
+enum ExaminationType {
+    ExamResting = 0,
+    ExamVector,
+    ExamTimeVector,
+    ExamLatePotentials,
+    ExamSpectral,
+    ExamQtDispersion,
+    ExamHrv,
+    ExamRhythm,
+    ExaminationTypeCount
+};
+enum ExaminationTypeForm { ExamTypeTitle = 0, ExamTypeListed, ExamTypeExported, ExaminationTypeFormCount };
+
 // Patient sex and age unit as the windows list them (combo box order).
 enum PatientSex { SexMale = 0, SexFemale, SexUnknown, PatientSexCount };
 enum AgeUnit { AgeYears = 0, AgeMonths, AgeDays, AgeUnknown, AgeUnitCount };
@@ -162,6 +179,10 @@ public:
     // "后壁", "右胸", "右胸后壁", "上一肋间", "下一肋间", "FRANK", "CABRERA",
     // "自定义"); "未知" outside the table.
     static QString leadSystemText(int leadSystem);
+
+    // An examination type's name in a form, translated ("常规心电图",
+    // "常规心电", "标准心电" for the resting ECG); empty outside the tables.
+    static QString examinationTypeText(int type, int form);
 
     // Patient sex: the stored letter 'M', 'F', 'U' <-> PatientSex; any other
     // letter or code is unknown. The display text is translated ("男", "女",
