@@ -31,8 +31,8 @@ constexpr int kDeviceReadAdvanceMs = 30;
 
 constexpr int kLimbCells = 6;
 // 15 leads from a device: V3R..V5R arrive in values 15..17, after the unused
-// V7..V9, while the cells and labels put them at 12..14.
-constexpr int kRightChestCell = 12;
+// V7..V9, while the cells and labels put them where the record stores them.
+const int kRightChestCell = UxEcgVocabulary::storedIndex(15, LeadV3R);
 constexpr int kRightChestValue = EcgSamplePoint::V3R;
 
 // Grid, in widget pixels: lines every 15 px (5 mm) from (2, 5), every fifth
