@@ -28,6 +28,7 @@
 #include "uxmessagebox.h"
 #include "uxplot.h"
 
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLayoutItem>
@@ -472,9 +473,13 @@ void Corvane::addEcgFile(int ecgType, const QString &fileName)
     if (m_exportSettingInfo.baseExport.exportMode == BaseExportSettingInfo::ExportAuto)
         ecgFileExport(fileName, QString());
     if (m_emergency) {
+        // The next quick ECG page looks like the last one: the user is told
+        // that the recording ended and where it went.
+        const QString id = QFileInfo(fileName).completeBaseName(); // the patient id the row took
         m_emergency = false;
         m_functionIndex = QuickEcgFinished;
         emergencySample();
+        resultMessageBox(true, tr("快速心电图“%1”已保存到报告列表。").arg(id));
     } else {
         ecgMgrShow();
     }
@@ -554,7 +559,7 @@ void Corvane::updateUserInfo(const QMap<QString, QString> &userInfo)
 {
     const bool ok = updateLoginUserInfo(userInfo);
     UxLog4Qt::instance()->action(bracketed(tr("更新"), tr("用户信息")), ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
-    warningMessageBox(ok ? tr("【更新】用户信息完成！") : tr("【更新】用户信息失败！"));
+    resultMessageBox(ok, ok ? tr("【更新】用户信息完成！") : tr("【更新】用户信息失败！"));
     if (!ok)
         return;
     if (m_userBrowse)
@@ -624,13 +629,20 @@ void Corvane::ecgSampleStop()
 
 bool Corvane::confirmMessageBox(const QString &text)
 {
-    return UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Information,
+    return UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Question,
                                                 UxMessageBox::Ok | UxMessageBox::Cancel) == 1;
 }
 
 void Corvane::warningMessageBox(const QString &text)
 {
     UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Warning, UxMessageBox::Ok);
+}
+
+// The end of an action: a success is information, a failure a warning.
+void Corvane::resultMessageBox(bool ok, const QString &text)
+{
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(), text,
+                                         ok ? UxMessageBox::Information : UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 void Corvane::updateBackground()
@@ -778,9 +790,9 @@ void Corvane::ecgDiagnosisSave(const QString &fileName, int checkStatus, const Q
     const bool ok = m_ecgMgr->updateEcgDiagnosis(fileName, checkStatus, diagnoseInfo);
     // Whole sentences: a joined verb and outcome cannot follow each language's word order.
     if (review)
-        warningMessageBox(ok ? tr("心电报告审核完成！") : tr("心电报告审核失败！"));
+        resultMessageBox(ok, ok ? tr("心电报告审核完成！") : tr("心电报告审核失败！"));
     else
-        warningMessageBox(ok ? tr("心电报告诊断完成！") : tr("心电报告诊断失败！"));
+        resultMessageBox(ok, ok ? tr("心电报告诊断完成！") : tr("心电报告诊断失败！"));
     if (ok && m_ecgBrowse)
         m_ecgBrowse->updateDiagnoseInfo(diagnoseInfo);
     QString pid;
@@ -801,7 +813,7 @@ void Corvane::ecgReportReanalysis(const QString &fileName, int startMs, const QS
     UX_DIAG() << QStringLiteral("ecgReportReanalysis ") << reanalysisInfo;
     if (!m_ecgBrowse)
         return;
-    warningMessageBox(ok ? tr("心电报告重新分析完成！") : tr("心电报告重新分析失败！"));
+    resultMessageBox(ok, ok ? tr("心电报告重新分析完成！") : tr("心电报告重新分析失败！"));
     if (ok)
         m_ecgBrowse->updateReanalysisInfo(reanalysisInfo, diagnoseInfo);
     QString pid;

@@ -134,6 +134,7 @@ private:
     void updateBackground();
     bool confirmMessageBox(const QString &text);
     void warningMessageBox(const QString &text);
+    void resultMessageBox(bool ok, const QString &text);
     bool ecgDiagnose(const QString &path, int mode, const QString &diagnoseInfo);
     void ecgReportDiagnose();
     void ecgDiagnosisSave(const QString &fileName, int checkStatus, const QString &diagnoseInfo);

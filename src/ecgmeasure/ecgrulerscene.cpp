@@ -6,6 +6,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 
+#include <cmath>
+
 EcgRulerScene::EcgRulerScene(QObject *parent)
     : QGraphicsScene(parent)
 {
@@ -84,9 +86,22 @@ void EcgRulerScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     QGraphicsScene::mousePressEvent(event);
 }
 
+// A press that spans nothing (a click, or a jitter of a few pixels) leaves no
+// ruler behind: the next press starts one afresh.
 void EcgRulerScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsScene::mouseReleaseEvent(event);
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (item->type() != EcgRulerItem::Type)
+            continue;
+        const QRectF r = static_cast<EcgRulerItem *>(item)->rulerRect();
+        if (std::fabs(r.width()) < EcgRulerItem::kMinExtent && std::fabs(r.height()) < EcgRulerItem::kMinExtent) {
+            removeItem(item);
+            delete item;
+            m_rulerFlag = false;
+        }
+    }
 }
 
 void EcgRulerScene::keyPressEvent(QKeyEvent *event)

@@ -691,7 +691,9 @@ void EcgRegistration::registerOperate()
     // Only the size: the text holds the patient's personal data, which has no
     // place on a diagnostic stream.
     UX_DIAG() << QStringLiteral("registration text of %1 characters").arg(registerInfo.size());
-    showMessage(isModify ? tr("患者信息修改完成！") : tr("患者信息登记完成！"));
+    UxHintWindow::instance()->messageBox(QString(), windowTitle(),
+                                         isModify ? tr("患者信息修改完成！") : tr("患者信息登记完成！"),
+                                         UxMessageBox::Information, UxMessageBox::Ok);
     emit sigRegisterInfo(registerInfo, ui->pcbbox_operate->currentIndex());
     resetOperate();
 }

@@ -2,6 +2,7 @@
 
 #include "uxdiag.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
@@ -46,9 +47,23 @@ qint64 Broadcast::send(const char *data, qint64 size, const QString &address, qu
     return m_socket->writeDatagram(data, size, QHostAddress(address), port);
 }
 
+// A bounded share per pass: under a flood on the port the event loop turns
+// between passes (the socket signals again while datagrams wait).
 void Broadcast::receiveData()
 {
-    while (m_socket->hasPendingDatagrams()) {
+    QElapsedTimer pass;
+    pass.start();
+    for (int taken = 0; m_socket && m_socket->hasPendingDatagrams(); ++taken) {
+        if (taken >= kMaxDatagramsPerPass || pass.elapsed() >= kMaxPassMs) {
+            if (!m_continueQueued) {
+                m_continueQueued = true;
+                QMetaObject::invokeMethod(this, [this] {
+                    m_continueQueued = false;
+                    receiveData();
+                }, Qt::QueuedConnection);
+            }
+            return;
+        }
         QByteArray datagram = m_socket->receiveDatagram().data();
         emit sigBroadcastDataProcess(datagram);
     }

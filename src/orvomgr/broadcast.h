@@ -9,12 +9,16 @@ class QUdpSocket;
 
 // The discovery socket: bound to the local port the answers come to, it sends
 // the probe to the discovery address (the IPv4 broadcast address in a clinic,
-// a loopback address in tests) and hands every datagram it receives on.
+// a loopback address in tests) and hands every datagram it receives on, at
+// most kMaxDatagramsPerPass or for kMaxPassMs per turn of the event loop.
 class Broadcast : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int kMaxDatagramsPerPass = 64;
+    static constexpr int kMaxPassMs = 10;
+
     explicit Broadcast(QObject *parent = nullptr);
 
     // Binds the port on every IPv4 address. On failure the socket's error
@@ -34,6 +38,7 @@ private slots:
 private:
     QUdpSocket *m_socket = nullptr;
     QString m_error;
+    bool m_continueQueued = false;
 };
 
 #endif // BROADCAST_H

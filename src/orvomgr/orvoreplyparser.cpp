@@ -28,7 +28,17 @@ OrvoReplyParser::Result OrvoReplyParser::take(const QByteArray &datagram, QList<
     UX_DIAG() << datagram.left(256);
     m_buffer += textUpToNul(datagram);
     QStringList fields;
-    if (!takeFrame(&fields))
+    const bool taken = takeFrame(&fields);
+    // What waits after the one message a datagram may yield keeps within the
+    // cap too: datagrams full of messages would otherwise pile them up. The
+    // newest text stays; the next datagram finds its next message start.
+    if (m_buffer.size() > kMaxBuffer) {
+        if (!m_pileUpReported)
+            UX_DIAG() << "discovery replies pile up: oldest text dropped";
+        m_pileUpReported = true;
+        m_buffer.remove(0, m_buffer.size() - kMaxBuffer);
+    }
+    if (!taken)
         return NoMessage;
     const int code = fields.isEmpty() ? 0 : fields.first().toInt();
     if (code == kProbeCode) {
@@ -91,6 +101,10 @@ OrvoReplyParser::Result OrvoReplyParser::addDeviceRecord(const QStringList &fiel
     for (const QStringList &known : qAsConst(*devices)) {
         if (known.at(Ip) == ip)
             return DeviceDropped;
+    }
+    if (devices->size() >= kMaxDevices) {
+        UX_DIAG() << "discovery list full: record dropped";
+        return DeviceDropped;
     }
     devices->append(row);
     return DeviceAdded;

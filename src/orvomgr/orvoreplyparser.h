@@ -14,19 +14,23 @@
 //
 // A message may be split over datagrams, so the text gathers in a buffer and at
 // most one message is taken per datagram; the rest waits for the next one.
-// Text before the first "$0000" is dropped, and a buffer that grows past
-// kMaxBuffer without a message is emptied: a stray sender cannot make it grow.
+// Text before the first "$0000" is dropped, a buffer that grows past
+// kMaxBuffer without a message is emptied, and what waits after a datagram's
+// message never keeps more than kMaxBuffer characters (the newest): a stray
+// sender cannot make it grow.
 //
 // A machine becomes a device row [model, serial, owner, IP, state text, used
 // flag "0"/"1"]; a record with fewer than seven fields, or whose IP field is
 // not a dotted IPv4 address, is dropped, and so is a second row for an IP
-// already listed.
+// already listed, and any once the list holds kMaxDevices rows (far more
+// machines than a network has: a flood of made-up records stops there).
 class OrvoReplyParser
 {
     Q_DECLARE_TR_FUNCTIONS(OrvoReplyParser)
 
 public:
     static constexpr int kMaxBuffer = 8192;
+    static constexpr int kMaxDevices = 256;
     enum Column { Model, Serial, Owner, Ip, State, Used, ColumnCount };
 
     enum Result {
@@ -50,6 +54,7 @@ private:
     Result addDeviceRecord(const QStringList &fields, QList<QStringList> *devices);
 
     QString m_buffer;
+    bool m_pileUpReported = false;   // said once per parser
 };
 
 #endif // ORVOREPLYPARSER_H

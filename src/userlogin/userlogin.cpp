@@ -360,7 +360,7 @@ bool UserLogin::loginCheck(const QString &user, int result)
         return false;
     }
     if (result == UserLoginFrozen) {
-        showWarning(tr("【") + user + tr("】") + tr("用户不允许登录！"));
+        showWarning(tr("【") + user + tr("】") + tr("用户已被冻结，不允许登录！"));
         return false;
     }
     QString admin;

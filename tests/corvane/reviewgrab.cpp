@@ -120,6 +120,13 @@ int main(int argc, char **argv)
     layout->setCurrentIndex(layout->count() - 1);
     settle(40);
     grabScreen(outDir + QStringLiteral("/review-12x1-%1.png").arg(language));
+    // Saved: the signing line fills in and the page keeps its places.
+    mainWindow->reviewPage()->findChild<QToolButton *>(QStringLiteral("ptbtn_save"))->click();
+    settle(40);
+    grabScreen(outDir + QStringLiteral("/review-12x1-saved-%1.png").arg(language));
+    layout->setCurrentIndex(0);
+    settle(40);
+    grabScreen(outDir + QStringLiteral("/review-saved-%1.png").arg(language));
 
     mainWindow->reviewPage()->findChild<QToolButton *>(QStringLiteral("ptbtn_average_template"))->click();
     settle(40);

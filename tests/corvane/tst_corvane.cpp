@@ -409,7 +409,7 @@ void TstCorvane::logoutAndExit()
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.at(0).title, QStringLiteral("Meridel Veltrin"));
     QCOMPARE(records.at(0).text, question);
-    QCOMPARE(records.at(0).iconType, int(UxMessageBox::Information));
+    QCOMPARE(records.at(0).iconType, int(UxMessageBox::Question));
     QCOMPARE(records.at(0).buttons, int(UxMessageBox::Ok | UxMessageBox::Cancel));
     QCOMPARE(logoutSpy.count(), logouts);
     QCOMPARE(closeSpy.count(), closes);
@@ -496,7 +496,9 @@ void TstCorvane::ownRecordUpdate()
     if (databaseUsable)
         expected << QStringLiteral("\n   您确定退出？\n\n");
     QCOMPARE(boxTexts(), expected);
-    QCOMPARE(UxHintWindow::instance()->testRecords().at(0).iconType, int(UxMessageBox::Warning));
+    // A stored change is information, a failed one a warning.
+    QCOMPARE(UxHintWindow::instance()->testRecords().at(0).iconType,
+             int(databaseUsable ? UxMessageBox::Information : UxMessageBox::Warning));
     // A stored change closes the own record; a failed one leaves it open.
     QCOMPARE(browse.isNull(), databaseUsable);
     QVERIFY(!w.isNull()); // the exit was declined
@@ -1185,7 +1187,12 @@ void TstCorvane::reportActionOutcomeIsLogged()
 
     QTRY_COMPARE_WITH_TIMEOUT(operationLogLines(m_dir->path()).mid(logBefore), QStringList(logLine), 10000);
     flushDeletes();
-    QCOMPARE(boxTexts(), box.isEmpty() ? QStringList() : QStringList(box));
+    QStringList warnings; // the export's own information boxes aside
+    for (const UxHintRecord &record : UxHintWindow::instance()->testRecords()) {
+        if (record.iconType != UxMessageBox::Information)
+            warnings << record.text;
+    }
+    QCOMPARE(warnings, box.isEmpty() ? QStringList() : QStringList(box));
     AppStartUp::executeKill(program);
     qunsetenv("FAKE_PRINTER_MODE");
     EcgPrintApi::setPrintProgram(QString());

@@ -274,6 +274,17 @@ QStringList boxTexts()
     return texts;
 }
 
+// The boxes other than information (a quick recording's end says so).
+QStringList warningTexts()
+{
+    QStringList texts;
+    for (const UxHintRecord &record : UxHintWindow::instance()->testRecords()) {
+        if (record.iconType != UxMessageBox::Information)
+            texts << record.text;
+    }
+    return texts;
+}
+
 } // namespace
 
 // The main window's examination operations end to end: a registered patient
@@ -549,7 +560,12 @@ void TstCorvaneExamination::quickEcgLoop()
                     .hasMatch());
     }
     QVERIFY(rows.at(0).value("applicationNo") != rows.at(1).value("applicationNo"));
-    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    // Each recording's end is said, as information: the next page looks the same.
+    QStringList saved;
+    for (const QVariantMap &row : rows)
+        saved << QStringLiteral("快速心电图“%1”已保存到报告列表。").arg(row.value("pid").toString());
+    QCOMPARE(boxTexts(), saved);
+    QVERIFY2(warningTexts().isEmpty(), qPrintable(warningTexts().join('|')));
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
 }
@@ -940,7 +956,7 @@ void TstCorvaneExamination::readmeSimulatorRoad()
         QCOMPARE(file.fileInfo().durationMs, 10000);
     }
     QCOMPARE(reportRows(dbPath(w)).size(), records);
-    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    QVERIFY2(warningTexts().isEmpty(), qPrintable(warningTexts().join('|')));
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
     EcgDataCollect::instance()->release();
@@ -1022,7 +1038,7 @@ void TstCorvaneExamination::automaticAndListExport()
         ini.setIniCodec("UTF-8");
         QCOMPARE(ini.value("patientInfo/name").toString(), name);
     }
-    QVERIFY(boxTexts().filter(QStringLiteral("导出")).isEmpty());
+    QVERIFY(warningTexts().filter(QStringLiteral("导出")).isEmpty());
     QVERIFY(operationLogLines(m_env->path()).join('\n').contains(QStringLiteral("导出：成功")));
 
     // A diagnosis with an edited heart rate, saved from the review page.
@@ -1180,7 +1196,7 @@ void TstCorvaneExamination::quickEcgLoopWhileExporting()
         expected << QFileInfo(record).completeBaseName() + QLatin1Char('_')
                         + recordTime(w->savePath() + QLatin1Char('/') + record) + QStringLiteral(".json");
     QCOMPARE(QDir(m_env->filePath(QStringLiteral("export"))).entryList(QDir::Files, QDir::Name), expected);
-    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    QVERIFY2(warningTexts().isEmpty(), qPrintable(warningTexts().join('|')));
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
 }
@@ -1335,7 +1351,7 @@ void TstCorvaneExamination::quickEcgFrom(int device, double sourceRate, int reco
     QTRY_VERIFY_WITH_TIMEOUT(next->stdSample()->findChild<EcgStdSampleWidget *>()->deviceRecordCount() > 500,
                              recordingTimeoutMs);
 
-    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    QVERIFY2(warningTexts().isEmpty(), qPrintable(warningTexts().join('|')));
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
 

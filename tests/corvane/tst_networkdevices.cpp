@@ -55,11 +55,14 @@ namespace {
 const int recordingTimeoutMs = 60000;
 const QString kBoxAddress = QStringLiteral("127.0.0.8");
 
-QStringList boxTexts()
+// The boxes other than information (a quick recording's end says so).
+QStringList warningTexts()
 {
     QStringList texts;
-    for (const UxHintRecord &record : UxHintWindow::instance()->testRecords())
-        texts << record.text;
+    for (const UxHintRecord &record : UxHintWindow::instance()->testRecords()) {
+        if (record.iconType != UxMessageBox::Information)
+            texts << record.text;
+    }
     return texts;
 }
 
@@ -264,7 +267,7 @@ void TstNetworkDevices::orvoFoundPickedAndRecorded()
     QCOMPARE(EcgDataCollect::instance()->kind(), int(KindOrvoNet));
     QCOMPARE(EcgDataCollect::instance()->netConfig().ip, kOrvoAddress);
     QCOMPARE(QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files).size(), 1);
-    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    QVERIFY2(warningTexts().isEmpty(), qPrintable(warningTexts().join('|')));
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
 }
@@ -316,7 +319,7 @@ void TstNetworkDevices::wifiBoxPairedConnectedAndRecorded()
     QCOMPARE(box.requests().size(), 1);
     QVERIFY(box.requests().first().contains(QByteArray("\"data_port\":") + QByteArray::number(dataPort)));
     QCOMPARE(QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files).size(), 1);
-    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    QVERIFY2(warningTexts().isEmpty(), qPrintable(warningTexts().join('|')));
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
 }
@@ -410,13 +413,13 @@ void TstNetworkDevices::wifiBoxAtTheMachinesOwnAddress()
     auto *record = part<QToolButton>(page, "ptbtn_sample");
     record->click();
     QVERIFY(!EcgStdFile::instance()->isSaving());
-    QCOMPARE(boxTexts(), QStringList{ QStringLiteral("采集设备未连接，无法开始采集！") });
+    QCOMPARE(warningTexts(), QStringList{ QStringLiteral("采集设备未连接，无法开始采集！") });
     UxHintWindow::instance()->clearTestRecords();
     // Its silence before "连接" is no loss: no error box, still grey.
     auto *driver = static_cast<EcgStreamDriver *>(collect->driver(KindWifiDaq));
     driver->watchdog()->setCheckInterval(50);
     QTest::qWait(600);
-    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    QVERIFY2(warningTexts().isEmpty(), qPrintable(warningTexts().join('|')));
     QCOMPARE(statusColour(page), QStringLiteral("#8c8c8c"));
 
     // "连接": the box streams to the chosen address, and only then is the
@@ -428,7 +431,7 @@ void TstNetworkDevices::wifiBoxAtTheMachinesOwnAddress()
     QTRY_VERIFY(operationLogLines(m_env->path()).join('\n').contains(connected));
     QCOMPARE(box->requests().size(), 1);
     QVERIFY(box->requests().first().contains(QByteArray("\"ip\":\"") + workstation.toLatin1() + '"'));
-    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('|')));
+    QVERIFY2(warningTexts().isEmpty(), qPrintable(warningTexts().join('|')));
 
     // The box is lost during a recording: the recording ends, nothing is
     // saved, and the box says why; the red device refuses the next start.
@@ -440,14 +443,14 @@ void TstNetworkDevices::wifiBoxAtTheMachinesOwnAddress()
     driver->watchdog()->setCheckInterval(100);
     box.reset();
     QTRY_VERIFY_WITH_TIMEOUT(!EcgStdFile::instance()->isSaving(), 10000);
-    QTRY_VERIFY(!boxTexts().isEmpty());
-    QVERIFY2(boxTexts().first().contains(QStringLiteral("采集设备连接中断，本次采集的数据已丢弃！")),
-             qPrintable(boxTexts().first()));
+    QTRY_VERIFY(!warningTexts().isEmpty());
+    QVERIFY2(warningTexts().first().contains(QStringLiteral("采集设备连接中断，本次采集的数据已丢弃！")),
+             qPrintable(warningTexts().first()));
     QCOMPARE(statusColour(page), QStringLiteral("#ff0000"));
     QCOMPARE(record->text(), QStringLiteral("采集"));
     record->click();
     QVERIFY(!EcgStdFile::instance()->isSaving());
-    QCOMPARE(boxTexts().last(), QStringLiteral("采集设备未连接，无法开始采集！"));
+    QCOMPARE(warningTexts().last(), QStringLiteral("采集设备未连接，无法开始采集！"));
     driver->watchdog()->setCheckInterval(UxClock::defaultDelayMs(UxClock::SerialCheck));
     QVERIFY(QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files).isEmpty());
 

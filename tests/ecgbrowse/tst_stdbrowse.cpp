@@ -260,7 +260,7 @@ void TstStdBrowse::reviewLocksPage()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).text, QStringLiteral("\n   您确定审核心电报告？\n\n"));
     QCOMPARE(boxes.at(0).title, QStringLiteral("报告预览"));
-    QCOMPARE(boxes.at(0).iconType, int(UxMessageBox::Information));
+    QCOMPARE(boxes.at(0).iconType, int(UxMessageBox::Question));
     QCOMPARE(boxes.at(0).buttons, int(UxMessageBox::Ok | UxMessageBox::Cancel));
     QCOMPARE(!text.isEmpty(), reviewed);
     QCOMPARE(lockedAtSignal, reviewed);

@@ -96,6 +96,8 @@ private slots:
     void signingLineIsShownOnlyWhenSigned_data() { addTwins(); }
     void signingLineIsShownOnlyWhenSigned();
     void signatureImageIsScaledAndClear();
+    void signingKeepsThePanelWidth_data() { addTwins(); }
+    void signingKeepsThePanelWidth();
     void patientListFillsThePatientBlock_data() { addTwins(); }
     void patientListFillsThePatientBlock();
     void languageSwitchKeepsTheReport_data() { addTwins(); }
@@ -314,6 +316,33 @@ void TstStdBrowseInfo::signingLineIsShownOnlyWhenSigned()
     panel->getDiagnoseInfo(read);
     QCOMPARE(read.DiagnosticDoctor, QStringLiteral("王医生"));
     QCOMPARE(read.DiagnosticTime, QStringLiteral("2026-12-14 08:00:00"));
+}
+
+// Saving signs the report: the doctor, the signature and the time fill in,
+// and the panel keeps its width (the page beside it does not move).
+void TstStdBrowseInfo::signingKeepsThePanelWidth()
+{
+    QFETCH(int, twin);
+    TempAppDir dir;
+    QImage scan(240, 80, QImage::Format_RGB32);
+    scan.fill(Qt::white);
+    const QString path = dir.filePath(QStringLiteral("sign.png"));
+    QVERIFY(scan.save(path));
+    auto panel = makePanel(twin);
+    diagnoseInfo_t unsigned_ = sampleReport();
+    unsigned_.DiagnosticDoctor.clear();
+    panel->updateDiagnoseInfo(unsigned_);
+    panel->show();
+    QCoreApplication::processEvents();
+    const int hint = panel->sizeHint().width();
+    const int least = panel->minimumSizeHint().width();
+    panel->setSignature(QStringLiteral("Maximilian Oberhuber-Schwarzenberg"), path, QStringLiteral("2026-12-14 08:00:00"));
+    QCoreApplication::processEvents();
+    QCOMPARE(panel->minimumSizeHint().width(), least);
+    // The narrow right column is laid out by its hint as well; the top panel
+    // spans the page whatever its hint.
+    if (twin == Right)
+        QCOMPARE(panel->sizeHint().width(), hint);
 }
 
 void TstStdBrowseInfo::signatureImageIsScaledAndClear()

@@ -60,6 +60,8 @@ private slots:
     void cleanup();
     void form();
     void singleReport();
+    void recordCopyOnlyIsSaidFirst_data();
+    void recordCopyOnlyIsSaidFirst();
     void refusedWhileRunning();
     void otherTypeRefusedAfterTen();
     void batchBar();
@@ -141,7 +143,47 @@ void TstEcgExport::singleReport()
     for (const QStringList &row : seen)
         QCOMPARE(row, QStringList({text, QStringLiteral("PTB-S0010"), QStringLiteral("1")}));
     QCOMPARE(filesBelow(m_out->path()), QStringList({"PTB-S0010.json"}));
-    QCOMPARE(UxHintWindow::instance()->testRecords().size(), 0);
+    // The end names what was written where, as information.
+    const QList<UxHintRecord> &boxes = UxHintWindow::instance()->testRecords();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.at(0).iconType, int(UxMessageBox::Information));
+    QCOMPARE(boxes.at(0).text, EcgExport::tr("已导出以下文件：") + "\n" + QDir::toNativeSeparators(m_out->path())
+                                   + "\n    PTB-S0010.json");
+}
+
+void TstEcgExport::recordCopyOnlyIsSaidFirst_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("no format: the record copy") << QString() << QStringList({"PTB-S0010.zelecg"});
+    QTest::newRow("a format: no notice") << QStringLiteral("json,ini")
+                                         << QStringList({"PTB-S0010.ini", "PTB-S0010.json"});
+}
+
+// Settings without a ticked format copy only the record file: a box says so
+// before the export starts, and the closing box names the copy.
+void TstEcgExport::recordCopyOnlyIsSaidFirst()
+{
+    QFETCH(QString, format);
+    QFETCH(QStringList, files);
+    QPointer<EcgExport> dialog = new EcgExport;
+    dialog->show();
+    QVERIFY(dialog->exec(m_record, exportInfoText(m_out->path(), format, {nameModeItem(1, "")}), QString()));
+    const bool copyOnly = format.isEmpty();
+    QCOMPARE(UxHintWindow::instance()->testRecords().size(), copyOnly ? 1 : 0);
+    if (copyOnly) {
+        const UxHintRecord notice = UxHintWindow::instance()->testRecords().at(0);
+        QCOMPARE(notice.iconType, int(UxMessageBox::Information));
+        QCOMPARE(notice.text, EcgExport::tr("未勾选导出格式：只把心电记录文件复制到导出目录。") + "\n"
+                                  + QDir::toNativeSeparators(m_out->path()));
+    }
+    QVERIFY(waitDeleted(dialog));
+    QCOMPARE(filesBelow(m_out->path()), files);
+    const QList<UxHintRecord> &boxes = UxHintWindow::instance()->testRecords();
+    QCOMPARE(boxes.size(), copyOnly ? 2 : 1);
+    QCOMPARE(boxes.last().iconType, int(UxMessageBox::Information));
+    for (const QString &file : files)
+        QVERIFY2(boxes.last().text.contains("\n    " + file), qPrintable(boxes.last().text));
 }
 
 void TstEcgExport::refusedWhileRunning()
@@ -297,6 +339,9 @@ void TstEcgExport::failureWarningNamesFiles()
              qPrintable(boxes.at(0).text));
     QVERIFY(boxes.at(0).text.contains(m_out->path() + "/PTB-S0010.png -- "));
     QVERIFY(filesBelow(m_out->path()).contains("PTB-S0010.json"));
+    // The same box names the file that was written.
+    QVERIFY(boxes.at(0).text.endsWith(EcgExport::tr("已导出以下文件：") + "\n" + QDir::toNativeSeparators(m_out->path())
+                                      + "\n    PTB-S0010.json"));
 }
 
 void TstEcgExport::reviewRecordUntouched()

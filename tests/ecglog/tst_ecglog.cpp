@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTextDocument>
+#include <QTranslator>
+#include <QStandardPaths>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -41,6 +44,9 @@ private slots:
     void exportSelection();
     void failedExportQueryIsAFailure();
     void closeWhileImporting();
+    void exportFollowsShownOrder();
+    void longMessageInToolTip();
+    void textsFollowTheLanguage();
 
 private:
     EcgLog *openViewer();
@@ -255,7 +261,12 @@ void TstEcgLog::exportSelection()
     part<QPushButton>(viewer, "pbtn_export")->click();
     QCOMPARE(m_dialogs.calls().size(), 1);
     QCOMPARE(m_dialogs.calls().first().caption, QStringLiteral("导出日志"));
-    QCOMPARE(m_dialogs.calls().first().dir, QStringLiteral("20261201080000"));
+    // The dialog starts in the user's documents (or home), never beside the
+    // program.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QDir(documents).exists())
+        documents = QDir::homePath();
+    QCOMPARE(m_dialogs.calls().first().dir, QDir(documents).filePath(QStringLiteral("20261201080000")));
     // Held while the query runs.
     QVERIFY(viewer->isBusy());
     QVERIFY(!part<QPushButton>(viewer, "pbtn_export")->isEnabled());
@@ -314,6 +325,83 @@ void TstEcgLog::closeWhileImporting()
     // The import finished all the same or left the file for the next one.
     QVERIFY(EcgLogImport::importAll(m_env->livePath()));
     QCOMPARE(EcgLogTestEnv::tableTexts(), QStringList({ "a", "b", "c", "d", "e" }));
+}
+
+// The export writes the rows in the order the table shows them, and the
+// next export starts in the folder of the last one.
+void TstEcgLog::exportFollowsShownOrder()
+{
+    EcgLog *viewer = openViewer();
+    QVERIFY(viewer);
+    QHeaderView *header = part<QTableView>(viewer, "tableView")->horizontalHeader();
+    const auto exportedTexts = [&](const QString &name) {
+        const QString path = m_env->path() + QLatin1Char('/') + name;
+        m_dialogs.queueAnswer(path);
+        part<QPushButton>(viewer, "pbtn_export")->click();
+        QStringList texts;
+        if (!waitJob(viewer))
+            return texts;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return texts;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &line : lines.mid(2))
+            texts << line.split(QLatin1Char('\t'), Qt::SkipEmptyParts).value(4);
+        return texts;
+    };
+    QCOMPARE(exportedTexts("newest.txt"), QStringList({ "e", "d", "c", "b", "a" }));
+    const auto clickSection = [header](int section) {
+        const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    clickSection(UxSqlTableModel::UserColumn);
+    QCOMPARE(shownTexts(viewer), QStringList({ "c", "e", "b", "a", "d" }));
+    QCOMPARE(exportedTexts("byuser.txt"), shownTexts(viewer));
+    clickSection(UxSqlTableModel::UserColumn);
+    QCOMPARE(exportedTexts("byuserdown.txt"), shownTexts(viewer));
+    clickSection(UxSqlTableModel::LevelColumn);
+    QCOMPARE(exportedTexts("bylevel.txt"), shownTexts(viewer));
+    QCOMPARE(m_dialogs.calls().last().dir.section(QLatin1Char('/'), 0, -2), m_env->path());
+}
+
+void TstEcgLog::longMessageInToolTip()
+{
+    const QString longText = QString(300, QLatin1Char('x')) + QStringLiteral(" <end> & more");
+    QFile file(m_env->livePath());
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("2021-09-23 10:00:00|INFO|wang|" + longText.toUtf8() + "\n");
+    file.close();
+    EcgLog *viewer = openViewer();
+    QVERIFY(viewer);
+    QAbstractItemModel *model = part<QTableView>(viewer, "tableView")->model();
+    const QString tip = model->index(0, UxSqlTableModel::TextColumn).data(Qt::ToolTipRole).toString();
+    QVERIFY(Qt::mightBeRichText(tip)); // rich text: the tool tip wraps
+    QTextDocument document;
+    document.setHtml(tip);
+    QCOMPARE(document.toPlainText(), longText);
+    QVERIFY(model->index(0, UxSqlTableModel::UserColumn).data(Qt::ToolTipRole).isNull());
+}
+
+void TstEcgLog::textsFollowTheLanguage()
+{
+    EcgLog *viewer = openViewer();
+    QVERIFY(viewer);
+    QAbstractItemModel *model = part<QTableView>(viewer, "tableView")->model();
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(VELTRIN_BIN_DIR "/language/ecglog_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    deliverLanguageChange();
+    const QString header = model->headerData(4, Qt::Horizontal).toString();
+    const QString button = part<QPushButton>(viewer, "pbtn_export")->text();
+    QCoreApplication::removeTranslator(&english);
+    deliverLanguageChange();
+    QCOMPARE(header, QStringLiteral("Message"));
+    QCOMPARE(button, QStringLiteral("Export"));
+    QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("消息描述"));
+    QCOMPARE(part<QPushButton>(viewer, "pbtn_export")->text(), QStringLiteral("导出"));
+    // The logged lines stay as written.
+    QCOMPARE(shownTexts(viewer), QStringList({ "e", "d", "c", "b", "a" }));
 }
 
 VELTRIN_TEST_MAIN(TstEcgLog)

@@ -82,14 +82,23 @@ QString xmllint()
     return QStandardPaths::findExecutable(QStringLiteral("xmllint"));
 }
 
-// The sheets of a workbook as openpyxl reads them: [{"title", "rows": [[...]]}].
+// The sheets of a workbook as openpyxl reads them: [{"title", "rows": [[...]],
+// "types": [[...]]}], each value as text (a whole number without a fraction,
+// a date as "yyyy-MM-dd HH:mm:ss") and its type as openpyxl gives it ("int",
+// "float", "datetime", "str", "NoneType").
 QJsonArray readWorkbook(const QString &path)
 {
     static const char script[] =
-        "import json, sys, openpyxl\n"
+        "import json, sys, datetime, openpyxl\n"
+        "def text(c):\n"
+        "    if c is None: return ''\n"
+        "    if isinstance(c, datetime.datetime): return c.strftime('%Y-%m-%d %H:%M:%S')\n"
+        "    if isinstance(c, float) and c.is_integer(): return str(int(c))\n"
+        "    return str(c)\n"
         "wb = openpyxl.load_workbook(sys.argv[1], read_only=True)\n"
-        "out = [{'title': ws.title, 'rows': [[c if c is not None else '' for c in row]\n"
-        "        for row in ws.iter_rows(values_only=True)]} for ws in wb.worksheets]\n"
+        "out = [{'title': ws.title, 'rows': [[text(c) for c in row] for row in ws.iter_rows(values_only=True)],\n"
+        "        'types': [[type(c).__name__ for c in row] for row in ws.iter_rows(values_only=True)]}\n"
+        "       for ws in wb.worksheets]\n"
         "sys.stdout.write(json.dumps(out, ensure_ascii=False))\n";
     const QByteArray out = run(QStringLiteral("/usr/bin/python3"), { "-c", QString::fromLatin1(script), path });
     return QJsonDocument::fromJson(out).array();
@@ -264,6 +273,15 @@ void TstEcgLogExport::workbookReadBack()
     QCOMPARE(rows.size(), 6);
     for (int k = 0; k < 3; ++k)
         QCOMPARE(rowTexts(rows, 3 + k), cells.mid(5 * k, 5));
+    // The serial number is a number and the time a date, for sorting and
+    // sums in the spreadsheet; the rest is text.
+    const QJsonArray types = sheets.at(0).toObject().value("types").toArray();
+    for (int k = 3; k < 6; ++k) {
+        const QStringList kinds = rowTexts(types, k);
+        QVERIFY2(kinds.size() == 5 && (kinds.at(0) == "int" || kinds.at(0) == "float") && kinds.at(1) == "datetime"
+                     && kinds.mid(2) == QStringList({ "str", "str", "str" }),
+                 qPrintable(kinds.join(',')));
+    }
 }
 
 // A row longer than a workbook cell takes: that cell is cut and marked, and

@@ -29,6 +29,8 @@ private slots:
     void otherButtonsIgnored();
     void labelsWaitForRelease();
     void deleteAndSecondRuler();
+    void clickMakesNoRuler_data();
+    void clickMakesNoRuler();
     void cursorPerRegion_data();
     void cursorPerRegion();
     void sceneFollowsViewSize();
@@ -179,9 +181,6 @@ void TstEcgMeasure::firstDrag_data()
     QTest::newRow("purely horizontal")
         << QPoint(300, 200) << QPoint(500, 200) << QRectF(300, 200, 200, 0)
         << QStringList({ "2257 ms", "26 bpm", "0.000 mV" });
-    // Only a move sets the rectangle: a click leaves it at the origin.
-    QTest::newRow("click without movement")
-        << QPoint(300, 200) << QPoint() << QRectF(0, 0, 0, 0) << QStringList({ "0 ms", "-- bpm", "0.000 mV" });
 }
 
 void TstEcgMeasure::firstDrag()
@@ -331,6 +330,38 @@ void TstEcgMeasure::deleteAndSecondRuler()
     m_measure->clearRuler();
     QVERIFY(scene()->items().isEmpty());
     QVERIFY(!scene()->hasRuler());
+}
+
+void TstEcgMeasure::clickMakesNoRuler_data()
+{
+    QTest::addColumn<QPoint>("jitter");   // moved by this before the release
+    QTest::newRow("click") << QPoint();
+    QTest::newRow("a few pixels") << QPoint(3, 4);
+    QTest::newRow("just short of a ruler") << QPoint(11, -11);
+}
+
+// A press and release that span no ruler leave nothing on the scene; the
+// drags after it draw rulers as the first would have.
+void TstEcgMeasure::clickMakesNoRuler()
+{
+    QFETCH(QPoint, jitter);
+    for (int round = 0; round < 2; ++round) {
+        press(QPoint(300, 200));
+        if (!jitter.isNull())
+            move(QPoint(300, 200) + jitter);
+        release(QPoint(300, 200) + jitter);
+        QVERIFY(rulers().isEmpty());
+        QVERIFY(!scene()->hasRuler());
+    }
+    EcgRulerItem *ruler = drawRuler(QPoint(100, 100), QPoint(200, 150));
+    QVERIFY(ruler);
+    QCOMPARE(ruler->rulerRect(), QRectF(100, 100, 100, 50));
+    QCOMPARE(ruler->timeText(), QStringLiteral("1128 ms"));
+    // A click beside the drawn ruler keeps it.
+    press(QPoint(500, 400));
+    release(QPoint(500, 400));
+    QCOMPARE(rulers().size(), 1);
+    QCOMPARE(rulers().first()->rulerRect(), QRectF(100, 100, 100, 50));
 }
 
 void TstEcgMeasure::cursorPerRegion_data()

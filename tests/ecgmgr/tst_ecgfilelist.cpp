@@ -373,7 +373,7 @@ void TstEcgFileList::tableTexts_data()
     QTest::newRow("registered") << 0 << 'F' << 45 << 'Y' << 0 << 1
                                 << QStringList{"已登记", "女", "45 岁", "常规心电", "12导"} << "label_checkin";
     QTest::newRow("examined") << 1 << 'M' << 3 << 'M' << 7 << 0
-                              << QStringList{"已检查", "男", "3 月", "节律分析", "6导"} << "label_examine";
+                              << QStringList{"已检查", "男", "3 个月", "节律分析", "6导"} << "label_examine";
     QTest::newRow("diagnosed") << 2 << 'U' << 10 << 'D' << 3 << 3
                                << QStringList{"已诊断", "", "10 天", "心室晚电位", "18导"} << "label_diagnose";
     QTest::newRow("reviewed, unknown age unit") << 3 << 'F' << 45 << 'U' << 5 << 2

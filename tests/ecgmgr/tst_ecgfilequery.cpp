@@ -323,7 +323,7 @@ void TstEcgFileQuery::reset()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().text, QStringLiteral("\n您确定重置筛选条件？\n"));
     QCOMPARE(boxes.first().title, QStringLiteral("更多筛选"));
-    QCOMPARE(boxes.first().iconType, int(UxMessageBox::Information));
+    QCOMPARE(boxes.first().iconType, int(UxMessageBox::Question));
     QCOMPARE(boxes.first().buttons, int(UxMessageBox::Ok | UxMessageBox::Cancel));
     // The reset touches the form only.
     QVERIFY(stored() == before);

@@ -100,6 +100,7 @@ private slots:
     void refreshesNeverDuplicate();
     void importSkipsListedRecordings_data();
     void importSkipsListedRecordings();
+    void demonstrationRecordsImportAsFour();
     void unreadableRecordIsReported();
 
     void registration();
@@ -674,8 +675,8 @@ void TstEcgFileThread::refreshesNeverDuplicate()
 
 void TstEcgFileThread::importSkipsListedRecordings_data()
 {
-    // A file is "name pid second": a record of that patient recorded at that
-    // second of 2021-01-03 09:07; "copy name" copies a file of the listed
+    // A file is "name pid second [leads]": a record of that patient recorded
+    // at that second of 2021-01-03 09:07 (12 leads unless given); "copy name" copies a file of the listed
     // folder; "broken name" is a file that does not read.
     QTest::addColumn<QStringList>("listed");   // imported before, from another folder
     QTest::addColumn<QStringList>("files");    // the folder imported now
@@ -689,6 +690,14 @@ void TstEcgFileThread::importSkipsListedRecordings_data()
     QTest::newRow("two copies in the folder") << QStringList() << QStringList{"a P1 5", "b P1 5"} << 1 << 1 << 0 << 1;
     QTest::newRow("same time, other patient") << QStringList() << QStringList{"a P1 5", "b P2 5"} << 2 << 0 << 0 << 2;
     QTest::newRow("same patient, other time") << QStringList() << QStringList{"a P1 5", "b P1 6"} << 2 << 0 << 0 << 2;
+    // The 6-, 12- and 18-lead records of one session are three recordings.
+    QTest::newRow("other lead set, listed") << QStringList{"a P1 5"} << QStringList{"b P1 5 6", "c P1 5 18"} << 2
+                                            << 0 << 0 << 3;
+    QTest::newRow("other lead set, in the folder") << QStringList() << QStringList{"a P1 5 15", "b P1 5 6", "c P1 5 15"}
+                                                   << 2 << 1 << 0 << 2;
+    // A copy whose listed row no longer matches it (edited in the list).
+    QTest::newRow("same contents, listed row edited") << QStringList{"a P1 5"} << QStringList{"copy a", "edit P9"}
+                                                      << 0 << 1 << 0 << 1;
     // The patient id is compared whole, not as a part of a longer one.
     QTest::newRow("longer patient id") << QStringList{"a P1 5"} << QStringList{"b P12 5"} << 1 << 0 << 0 << 2;
     QTest::newRow("unreadable file refused") << QStringList() << QStringList{"a P1 5", "broken b"} << 1 << 0 << 1 << 1;
@@ -713,6 +722,8 @@ void TstEcgFileThread::importSkipsListedRecordings()
         const QString path = folder + QLatin1Char('/') + f.at(0) + QStringLiteral(".zelecg");
         TestRecordOptions options;
         options.patientId = f.at(1).toUtf8();
+        if (f.size() > 3)
+            options.leads = f.at(3).toInt();
         const ecg_time_t t = {f.at(2).toInt(), 7, 9, 3, 0, 2021, 0, 0, 0};
         return RecordBuilder::build(path, options)
                && editRecord(path, [t](ecg_head_t *h) { ecg_set_time(h, ECG_NO_BASE_TIME, &t); });
@@ -728,6 +739,9 @@ void TstEcgFileThread::importSkipsListedRecordings()
         if (f.first() == QLatin1String("copy")) {
             QVERIFY(QFile::copy(listedFolder + QLatin1Char('/') + f.at(1) + QStringLiteral(".zelecg"),
                                 importFolder + QLatin1Char('/') + f.at(1) + QStringLiteral(".zelecg")));
+        } else if (f.first() == QLatin1String("edit")) {
+            // The listed rows take another patient id; their files keep theirs.
+            QVERIFY(m_db->execSql(QStringLiteral("UPDATE ecgreport SET pid = '%1'").arg(f.at(1))));
         } else if (f.first() == QLatin1String("broken")) {
             QFile file(importFolder + QLatin1Char('/') + f.at(1) + QStringLiteral(".zelecg"));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -752,6 +766,23 @@ void TstEcgFileThread::importSkipsListedRecordings()
     QCOMPARE(m_thread->getScanCounts().added, 0);
     QCOMPARE(m_thread->getScanCounts().skipped, added + skipped);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ecgreport")), rows);
+}
+
+// The delivered demonstration records are four recordings of one patient:
+// an import lists each of them.
+void TstEcgFileThread::demonstrationRecordsImportAsFour()
+{
+    const QDir demo(QStringLiteral(VELTRIN_DEMODATA_DIR));
+    const QStringList names = demo.entryList({QStringLiteral("*.zelecg")}, QDir::Files, QDir::Name);
+    QCOMPARE(names.size(), 4);
+    for (const QString &name : names)
+        QVERIFY(QFile::copy(demo.filePath(name), m_folder + QLatin1Char('/') + name));
+    QVERIFY(m_thread->setEcgReportsImport(m_folder));
+    QVERIFY(runJob());
+    QCOMPARE(m_thread->getScanCounts().added, 4);
+    QCOMPARE(m_thread->getScanCounts().skipped, 0);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(DISTINCT examinationTime) FROM ecgreport")), 4);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(DISTINCT examinationItem) FROM ecgreport")), 4);
 }
 
 // A record file the user may not read is reported with the files that do not

@@ -437,8 +437,8 @@ void TstEcgMgr::importAnswersAndAbnormalFiles()
     part<QToolButton>(m_env->page, "ptbtn_import")->click();
 
     const UxHintRecord ask = UxHintWindow::instance()->testRecords().first();
-    QCOMPARE(ask.text, QStringLiteral("\n您确定手动导入心电图报告？\n\n        心电报告超过 1000 份时，比较耗时。\n\n"));
-    QCOMPARE(ask.iconType, int(UxMessageBox::Information));
+    QCOMPARE(ask.text, QStringLiteral("\n您确定手动导入心电图报告？\n\n心电报告超过 1000 份时，比较耗时。\n\n"));
+    QCOMPARE(ask.iconType, int(UxMessageBox::Question));
     QCOMPARE(ask.buttons, int(UxMessageBox::Ok | UxMessageBox::Cancel));
     const bool confirmed = confirm == UxMessageBox::Ok;
     QCOMPARE(m_dialogs.calls().size(), confirmed ? 1 : 0);

@@ -389,7 +389,7 @@ void TstStdEcgExportPaint::titleAndPatientBlocks()
     paint.exportPaint(&page, StdEcgExportArg(), true);
     const QStringList texts = page.allText().split(QLatin1Char('\n'));
     QVERIFY(hasRow(texts, QStringLiteral("性别"), QStringLiteral("女")));
-    QVERIFY(hasRow(texts, QStringLiteral("年龄"), QStringLiteral("7 月")));
+    QVERIFY(hasRow(texts, QStringLiteral("年龄"), QStringLiteral("7 个月")));
 }
 
 void TstStdEcgExportPaint::measurementBlock_data()

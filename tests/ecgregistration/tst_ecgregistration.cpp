@@ -216,7 +216,8 @@ void TstEcgRegistration::untouchedNewForm()
     QCOMPARE(other.value("Drug").toString(), QStringLiteral("0,255"));
     QCOMPARE(other.value("PrevDiag").toString(), QStringLiteral("0,255"));
     QCOMPARE(boxTexts(), QStringList{ "患者信息登记完成！" });
-    QCOMPARE(UxHintWindow::instance()->testRecords().first().iconType, int(UxMessageBox::Warning));
+    // A success is information, not a warning.
+    QCOMPARE(UxHintWindow::instance()->testRecords().first().iconType, int(UxMessageBox::Information));
     QCOMPARE(UxHintWindow::instance()->testRecords().first().title, QStringLiteral("登记"));
 }
 

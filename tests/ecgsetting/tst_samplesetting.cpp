@@ -126,6 +126,14 @@ void TstSampleSetting::deviceTable()
     QCOMPARE(baud->isEnabled(), baudEnabled);
     QCOMPARE(baud->currentText(), QString(baudEnabled ? "115200" : "921600"));
     QCOMPARE(part<QGroupBox>(page, "groupBox_1_3")->isVisible(), versionGroup);
+    // Beside the device type no empty button shows; the filler keeps the
+    // column as wide as the buttons below it.
+    auto *filler = part<QPushButton>(page, "pbtn_space");
+    QVERIFY(!filler->isVisible());
+    QVERIFY(filler->sizePolicy().retainSizeWhenHidden());
+    const QWidget *type = part<QWidget>(page, "pcbbox_device_type");
+    const QWidget *below = network ? part<QWidget>(page, "pledit_net_ip") : part<QWidget>(page, "pcbbox_serial_port");
+    QCOMPARE(type->geometry().right(), below->geometry().right());
 
     QString error = QStringLiteral("stale");
     QVERIFY(page->saveConfig(error));

@@ -1,4 +1,5 @@
 #include "ecgnetsettings.h"
+#include "eventloopholdprobe.h"
 #include "ecgsourcesignal.h"
 #include "orvomgr.h"
 #include "orvonetsimulator.h"
@@ -14,10 +15,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QThread>
 #include <QToolButton>
 #include <QUdpSocket>
 #include <QtTest>
 #include "veltrintest.h"
+
+#include <atomic>
 
 // The search window against the Orvo simulator on loopback: the countdown,
 // the closed window during a search, the pages, the IP filter, the pick and a
@@ -67,6 +71,61 @@ QList<QToolButton *> rowButtons(QTableWidget *table)
     return buttons;
 }
 
+// AddressSanitizer keeps freed blocks in quarantine: there resident memory
+// tells nothing of what the program keeps.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RESIDENT_MEMORY_UNTOLD 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define RESIDENT_MEMORY_UNTOLD 1
+#endif
+#ifdef RESIDENT_MEMORY_UNTOLD
+constexpr bool kResidentMemoryTells = false;
+#else
+constexpr bool kResidentMemoryTells = true;
+#endif
+
+// Resident memory of this process, in bytes.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : -1;
+}
+
+// Floods a loopback port with datagrams full of discovery messages from its
+// own thread until stopped.
+class DiscoveryFlooder : public QThread
+{
+public:
+    explicit DiscoveryFlooder(int port) : m_port(port) {}
+    std::atomic<bool> stop{false};
+    std::atomic<int> sent{0};
+
+protected:
+    void run() override
+    {
+        QUdpSocket socket;
+        socket.bind(QHostAddress(kSimulator), 0);
+        QByteArray crowded;
+        while (crowded.size() < 8000)
+            crowded += "$0000;7;$FFFF";
+        while (!stop.load()) {
+            if (socket.writeDatagram(crowded, QHostAddress(QStringLiteral("127.0.0.1")), quint16(m_port)) > 0)
+                ++sent;
+            else
+                QThread::usleep(50);
+        }
+    }
+
+private:
+    int m_port;
+};
+
 } // namespace
 
 class TstOrvoMgr : public QObject
@@ -80,6 +139,7 @@ private slots:
 
     void searchPagesFiltersAndPicks();
     void takenPortEndsTheSearch();
+    void floodDuringASearchHoldsNoLoop();
 
 private:
     OrvoMgr *openWindow(UxMainWidget **frame);
@@ -214,6 +274,54 @@ void TstOrvoMgr::takenPortEndsTheSearch()
     // Refresh tries again and still says so; the window closes.
     window->findChild<QPushButton *>(QStringLiteral("pbtn_flush"))->click();
     QVERIFY(!window->isSearching());
+    frame->close();
+    QTRY_VERIFY(window.isNull());
+}
+
+// A flood on the discovery port while the search runs: the window keeps
+// turning (no turn of the event loop held over 50 ms), the countdown ends the
+// search on time and memory stays bounded.
+void TstOrvoMgr::floodDuringASearchHoldsNoLoop()
+{
+    UxTestClock clock;
+    clock.setDelay(UxClock::OrvoSearchTick, 300);
+    const int localPort = freeUdpPort();
+    writeProbe(9, localPort);
+    UxMainWidget *frame = nullptr;
+    QPointer<OrvoMgr> window = openWindow(&frame);
+    // A busy machine can hold any loop now and then: a hold counts as a
+    // fault when every one of three searches shows it.
+    QStringList runs;
+    bool within = false;
+    for (int run = 0; run < 3 && !within; ++run) {
+        if (run > 0)
+            window->findChild<QPushButton *>(QStringLiteral("pbtn_flush"))->click();
+        QTRY_VERIFY(window->isSearching());
+        const qint64 residentBefore = residentBytes();
+        DiscoveryFlooder flooder(localPort);
+        EventLoopHoldProbe probe;
+        probe.start();
+        flooder.start();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isSearching(), 5000);
+        const qint64 searchMs = elapsed.elapsed();
+        QTest::qWait(200);
+        flooder.stop.store(true);
+        flooder.wait();
+        probe.stop();
+        const qint64 grown = residentBytes() - residentBefore;
+        runs << QStringLiteral("%1 datagrams, held %2 ms, search ended after %3 ms, resident memory grew %4 KiB")
+                    .arg(flooder.sent.load()).arg(probe.longestHoldMs()).arg(searchMs).arg(grown / 1024);
+        QVERIFY(flooder.sent.load() > 1000);
+        QVERIFY2(searchMs < 5 * 300 + 500, qPrintable(runs.last()));
+        // The parser's own cap is checked in every build (tst_orvoreplyparser).
+        if (kResidentMemoryTells)
+            QVERIFY2(grown < 64 * 1024 * 1024, qPrintable(runs.last()));
+        within = probe.longestHoldMs() <= EventLoopHoldProbe::holdBound(50);
+    }
+    qInfo("%s", qPrintable(runs.join(QStringLiteral("; "))));
+    QVERIFY2(within, qPrintable(runs.join(QStringLiteral("; "))));
     frame->close();
     QTRY_VERIFY(window.isNull());
 }

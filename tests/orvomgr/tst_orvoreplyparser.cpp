@@ -31,6 +31,8 @@ private slots:
     void datagrams();
     void probeText();
     void bufferIsCapped();
+    void messagesDoNotPileUp();
+    void deviceListIsCapped();
 };
 
 void TstOrvoReplyParser::datagrams_data()
@@ -123,6 +125,40 @@ void TstOrvoReplyParser::bufferIsCapped()
     // The next full message still comes through.
     QCOMPARE(parser.take(record("ZQ", "SN", "", "127.0.1.1", ""), &devices), OrvoReplyParser::DeviceAdded);
     QCOMPARE(devices.size(), 1);
+}
+
+// Datagrams full of messages, of which each yields one: what waits after the
+// one taken keeps within the cap too, and a real answer still comes through.
+void TstOrvoReplyParser::messagesDoNotPileUp()
+{
+    OrvoReplyParser parser;
+    Rows devices;
+    QByteArray crowded;
+    while (crowded.size() < 60000)
+        crowded += "$0000;7;$FFFF";
+    int largest = 0;
+    for (int i = 0; i < 1000; ++i) {
+        QCOMPARE(parser.take(crowded, &devices), OrvoReplyParser::OtherCode);
+        largest = qMax(largest, parser.buffer().size());
+    }
+    QVERIFY2(largest <= OrvoReplyParser::kMaxBuffer, qPrintable(QString::number(largest)));
+    QCOMPARE(parser.take(record("ZQ", "SN", "", "127.0.1.1", ""), &devices), OrvoReplyParser::OtherCode);
+    for (int i = 0; i < OrvoReplyParser::kMaxBuffer && parser.buffer().contains(QLatin1String("$FFFF")); ++i)
+        parser.take(QByteArray(), &devices);
+    QCOMPARE(devices.size(), 1);
+}
+
+// Made-up records, each with an address of its own, stop at the cap.
+void TstOrvoReplyParser::deviceListIsCapped()
+{
+    OrvoReplyParser parser;
+    Rows devices;
+    for (int i = 0; i < OrvoReplyParser::kMaxDevices + 50; ++i) {
+        const QString ip = QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250 + 1);
+        QCOMPARE(parser.take(record("ZQ", "SN", "", ip, ""), &devices),
+                 i < OrvoReplyParser::kMaxDevices ? OrvoReplyParser::DeviceAdded : OrvoReplyParser::DeviceDropped);
+    }
+    QCOMPARE(devices.size(), OrvoReplyParser::kMaxDevices);
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstOrvoReplyParser)

@@ -2,9 +2,11 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -14,6 +16,8 @@
 #include <QToolButton>
 #include <QtMath>
 #include <QWidget>
+
+#include "uxswitchbutton.h"
 
 namespace clippedtext {
 
@@ -240,6 +244,75 @@ void checkHeader(const QString &windowName, QHeaderView *header, QStringList &ou
     }
 }
 
+// A drop-down's shown item in its text field (an editable one's text is its
+// line edit's, checked as a line edit).
+void checkComboBox(const QString &windowName, QComboBox *combo, QStringList &out)
+{
+    if (combo->isEditable() || combo->currentText().isEmpty())
+        return;
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = false;
+    opt.currentText = combo->currentText();
+    opt.currentIcon = combo->itemIcon(combo->currentIndex());
+    opt.iconSize = combo->iconSize();
+    opt.frame = combo->hasFrame();
+    const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    QSize needs = QFontMetrics(combo->font()).size(Qt::TextSingleLine, combo->currentText());
+    if (!opt.currentIcon.isNull())
+        needs.rwidth() += opt.iconSize.width() + 4;
+    if (overruns(needs, room.size()))
+        out << describe(windowName, combo, QString(), combo->currentText(), needs, room.size());
+}
+
+// A line edit's placeholder while it shows (the field is empty), and the
+// text of a read-only field that the program fills (a path is left aside:
+// the field shows its end as the user scrolls). The room is the contents
+// less the text margins, the frame and Qt's two-pixel side margins, and the
+// buttons a field carries inside it.
+void checkLineEdit(const QString &windowName, QLineEdit *edit, QStringList &out)
+{
+    const bool placeholder = edit->text().isEmpty();
+    const QString text = placeholder ? edit->placeholderText() : edit->text();
+    if (text.isEmpty() || (!placeholder && (!edit->isReadOnly() || edit->echoMode() != QLineEdit::Normal))
+        || (!placeholder && text.contains(QLatin1Char('/'))))
+        return;
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->contentsRect();
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+    const QMargins margins = edit->textMargins();
+    room.adjust(margins.left() + 2, margins.top(), -margins.right() - 2, -margins.bottom());
+    for (QWidget *inside : edit->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!inside->isVisible() || !edit->rect().contains(inside->geometry()))
+            continue;
+        // A button inside the field at its right or left end takes its room.
+        if (inside->geometry().left() >= room.center().x())
+            room.setRight(qMin(room.right(), inside->geometry().left() - 1));
+        else
+            room.setLeft(qMax(room.left(), inside->geometry().right() + 1));
+    }
+    const QSize needs = QFontMetrics(edit->font()).size(Qt::TextSingleLine, text);
+    if (needs.width() > room.width() + kSlack)
+        out << describe(windowName, edit, placeholder ? QStringLiteral(" placeholder") : QString(), text, needs,
+                        QSize(room.width(), needs.height()));
+}
+
+// A switch's text stands in the free half beside the slider.
+void checkSwitchButton(const QString &windowName, UxSwitchButton *button, QStringList &out)
+{
+    const QFontMetrics fm(button->font());
+    const QSize room(button->width() / 2 - button->space(), button->height());
+    for (const QString &text : { button->textOff(), button->textOn() }) {
+        const QSize needs = fm.size(Qt::TextSingleLine, text);
+        if (!text.isEmpty() && overruns(needs, room))
+            out << describe(windowName, button, QString(), text, needs, room);
+    }
+}
+
 void checkWidget(const QString &windowName, QWidget *w, QStringList &out)
 {
     if (!onScreen(w))
@@ -258,6 +331,12 @@ void checkWidget(const QString &windowName, QWidget *w, QStringList &out)
         checkTabBar(windowName, bar, out);
     else if (auto *header = qobject_cast<QHeaderView *>(w))
         checkHeader(windowName, header, out);
+    else if (auto *combo = qobject_cast<QComboBox *>(w))
+        checkComboBox(windowName, combo, out);
+    else if (auto *edit = qobject_cast<QLineEdit *>(w))
+        checkLineEdit(windowName, edit, out);
+    else if (auto *toggle = qobject_cast<UxSwitchButton *>(w))
+        checkSwitchButton(windowName, toggle, out);
 }
 
 } // namespace

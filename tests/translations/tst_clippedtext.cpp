@@ -29,6 +29,7 @@
 #include "uxprintpreviewdialog.h"
 #include "uxprintpreviewdialog_p.h"
 #include "uxsingleinstance.h"
+#include "uxswitchbutton.h"
 #include "veltrintest.h"
 #include "widgettest.h"
 
@@ -166,6 +167,14 @@ void TstClippedText::detector_data()
     QTest::newRow("tabs fit") << "tab" << longText << 600 << false;
     QTest::newRow("header section cut") << "header" << longText << 50 << true;
     QTest::newRow("header section fits") << "header" << longText << 300 << false;
+    QTest::newRow("drop-down fits") << "combo" << longText << 400 << false;
+    QTest::newRow("drop-down cut") << "combo" << longText << 90 << true;
+    QTest::newRow("placeholder fits") << "placeholder" << longText << 400 << false;
+    QTest::newRow("placeholder cut") << "placeholder" << longText << 90 << true;
+    QTest::newRow("read-only text cut") << "read-only" << longText << 90 << true;
+    QTest::newRow("typed text not judged") << "typed" << longText << 90 << false;
+    QTest::newRow("switch fits") << "switch" << "ON" << 80 << false;
+    QTest::newRow("switch cut") << "switch" << longText << 80 << true;
 }
 
 void TstClippedText::detector()
@@ -202,6 +211,23 @@ void TstClippedText::detector()
         bar->setElideMode(Qt::ElideRight);
         bar->addTab(text);
         w = bar;
+    } else if (kind == QLatin1String("combo")) {
+        auto *combo = new QComboBox(&window);
+        combo->addItem(text);
+        w = combo;
+    } else if (kind == QLatin1String("placeholder") || kind == QLatin1String("read-only")
+               || kind == QLatin1String("typed")) {
+        auto *edit = new QLineEdit(&window);
+        if (kind == QLatin1String("placeholder"))
+            edit->setPlaceholderText(text);
+        else
+            edit->setText(text);
+        edit->setReadOnly(kind == QLatin1String("read-only"));
+        w = edit;
+    } else if (kind == QLatin1String("switch")) {
+        auto *toggle = new UxSwitchButton(&window);
+        toggle->setText(text, QStringLiteral("ON"));
+        w = toggle;
     } else if (kind == QLatin1String("header")) {
         table = new QTableWidget(1, 2, &window);
         table->setHorizontalHeaderLabels({ text, QStringLiteral("I") });
@@ -209,7 +235,7 @@ void TstClippedText::detector()
         table->horizontalHeader()->resizeSection(0, width);
     }
     if (w && !kind.endsWith(QLatin1String("label")))
-        w->setGeometry(0, 0, width, 40);
+        w->setGeometry(0, 0, width, kind == QLatin1String("switch") ? 25 : 40);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

@@ -156,7 +156,7 @@ void TstUserLogin::loginFlow_data()
     QTest::newRow("unknown user") << true << "wangwu" << zhangPassword() << wrong << "" << false << false;
     QTest::newRow("administrator") << true << "admin" << admin << "" << "admin" << true << false;
     QTest::newRow("ordinary user, blanks trimmed") << true << " zhangsan " << zhangPassword() + " " << "" << "zhangsan" << true << true;
-    QTest::newRow("frozen user") << true << "lisi" << "lisi-Pw2" << "【lisi】用户不允许登录！" << "" << false << false;
+    QTest::newRow("frozen user") << true << "lisi" << "lisi-Pw2" << "【lisi】用户已被冻结，不允许登录！" << "" << false << false;
 }
 
 void TstUserLogin::loginFlow()

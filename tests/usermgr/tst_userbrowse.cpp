@@ -92,7 +92,7 @@ void TstUserBrowse::checkOrder_data()
     QTest::newRow("mismatch before same-as-old") << right << right << "other-3" << "新密码与确认新密码不相同！";
     QTest::newRow("same as old") << right << right << right << "新密码与旧密码相同！";
     QTest::newRow("shorter than the user form allows") << right << "ab1" << "ab1"
-        << "密码不符合要求！\n    6~64位字符（字母、数字），区分大小写";
+        << "密码不符合要求！\n    6~64位字符（字母、数字、“.”、“-”），区分大小写";
     QTest::newRow("six characters pass") << right << "abc.12" << "abc.12" << "";
 }
 

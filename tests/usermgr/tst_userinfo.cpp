@@ -3,6 +3,7 @@
 #include "userpassword.h"
 #include "usermgrwindowtestenv.h"
 #include "uxdialogprovider.h"
+#include "uxmessagebox.h"
 #include "widgettest.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -33,6 +35,9 @@ private slots:
     void signatureChecks_data();
     void signatureChecks();
     void cancelRemovesNewCopyOnly();
+    void freshInstallationNamesEveryList();
+    void typedCharactersFollowTheRule_data();
+    void typedCharactersFollowTheRule();
 
 private:
     UserInfo *newForm();
@@ -104,15 +109,17 @@ void TstUserInfo::validationOrder_data()
     QTest::addColumn<bool>("noHospitals");
     QTest::addColumn<QString>("message"); // empty: saved
 
-    const QString loginRule = QStringLiteral("登录名不符合要求！\n    6~16位字符（字母、数字），区分大小写");
-    const QString passwordRule = QStringLiteral("密码不符合要求！\n    6~64位字符（字母、数字），区分大小写");
+    const QString loginRule = QStringLiteral("登录名不符合要求！\n    6~16位字符（字母、数字、“.”、“-”），区分大小写");
+    const QString passwordRule = QStringLiteral("密码不符合要求！\n    6~64位字符（字母、数字、“.”、“-”），区分大小写");
     QTest::newRow("everything empty") << "" << "" << "" << true << "请输入登录名！";
     QTest::newRow("login of 5") << "doct1" << "" << "" << true << loginRule;
     QTest::newRow("login of 6, no password") << "doctor" << "" << "" << true << "请输入密码！";
     QTest::newRow("password of 5") << "doctor" << "pass1" << "" << true << passwordRule;
     QTest::newRow("password of 6, no name") << "doctor" << "pass12" << "" << true << "请输入姓名！";
     QTest::newRow("blank name") << "doctor" << "pass12" << "   " << false << "请输入姓名！";
-    QTest::newRow("no hospital list") << "doctor" << "pass12" << "王医生" << true << "请手动配置用户位置信息！";
+    // The message names each field with nothing to choose, and where its list is made.
+    QTest::newRow("no hospital list") << "doctor" << "pass12" << "王医生" << true
+                                      << "请手动配置用户位置信息！\n    院区\n请用旁边的“编辑”按钮添加列表项，再选择。";
     QTest::newRow("complete") << "doctor" << "pass12" << "王医生" << false << "";
 }
 
@@ -265,6 +272,60 @@ void TstUserInfo::signatureChecks()
         QVERIFY(form->signPath().isEmpty());
     }
     delete form;
+}
+
+// A new installation has empty 院区, 部门 and 科室 lists: the refusal names
+// all three.
+void TstUserInfo::freshInstallationNamesEveryList()
+{
+    QMap<QString, QStringList> lists;
+    lists.insert(EcgSession::userHospitalKey(), {});
+    lists.insert(EcgSession::userSectionKey(), {});
+    lists.insert(EcgSession::userDepartmentKey(), {});
+    QVERIFY(EcgSession::instance()->updateSession(lists));
+    UserInfo *form = newForm();
+    part<QLineEdit>(form, "pledit_username")->setText(QStringLiteral("doctor"));
+    part<QLineEdit>(form, "pledit_password")->setText(QStringLiteral("pass12"));
+    part<QLineEdit>(form, "pledit_name")->setText(QStringLiteral("王医生"));
+    QVERIFY(!save(form, nullptr));
+    QCOMPARE(UserMgrWindowTestEnv::boxTexts(),
+             QStringList{ QStringLiteral("请手动配置用户位置信息！\n    院区\n    部门\n    科室\n"
+                                         "请用旁边的“编辑”按钮添加列表项，再选择。") });
+    QCOMPARE(UxHintWindow::instance()->testRecords().first().iconType, int(UxMessageBox::Warning));
+}
+
+void TstUserInfo::typedCharactersFollowTheRule_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("explained");
+
+    QTest::newRow("dot and dash taken") << "pledit_username" << "dr.li-2" << "dr.li-2" << false;
+    QTest::newRow("underscore refused") << "pledit_username" << "dr_li" << "drli" << true;
+    QTest::newRow("leading dot refused") << "pledit_username" << ".li" << "li" << true;
+    QTest::newRow("password underscore") << "pledit_password" << "pass_12" << "pass12" << true;
+    QTest::newRow("login of 16, one more") << "pledit_username" << "abcdefghijklmnopq" << "abcdefghijklmnop" << false;
+}
+
+// The form's rule text says what the fields take, and a refused character
+// is explained where it was typed, never dropped without a word.
+void TstUserInfo::typedCharactersFollowTheRule()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(bool, explained);
+
+    std::unique_ptr<UserInfo> form(newForm());
+    form->show();
+    QCOMPARE(part<QLineEdit>(form.get(), "pledit_username")->placeholderText(), QStringLiteral("6~16位：字母、数字、“.”、“-”"));
+    QToolTip::hideText();
+    QLineEdit *edit = part<QLineEdit>(form.get(), field.toLatin1().constData());
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), kept);
+    QCOMPARE(QToolTip::isVisible() && QToolTip::text() == UserInfo::characterRuleText(), explained);
+    QToolTip::hideText();
 }
 
 void TstUserInfo::cancelRemovesNewCopyOnly()

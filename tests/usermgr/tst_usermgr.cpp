@@ -2,6 +2,7 @@
 #include "usermgr.h"
 #include "usermgrlist.h"
 #include "userinfo.h"
+#include "uxmessagebox.h"
 #include "usermgrwindowtestenv.h"
 #include "uxclock.h"
 #include "uxmainwidget.h"
@@ -37,6 +38,7 @@ private slots:
     void addThroughFormLogsOutcome();
     void editThroughFormKeepsPassword();
     void closingEmitsCloseWindowOnce();
+    void adminPasswordChangeIsConfirmed();
 
 private:
     // Opens the window as the shell does and waits for its first reload.
@@ -155,6 +157,8 @@ void TstUserMgr::addThroughFormLogsOutcome_data()
     QTest::newRow("new user") << "nurse02" << "【用户管理】新增用户信息“nurse02 赵护士”：成功" << QStringList();
     QTest::newRow("login name in use") << "doctor1" << "【用户管理】新增用户信息“doctor1 赵护士”：失败"
                                     << QStringList{ "用户“doctor1”已经存在！" };
+    QTest::newRow("reserved login name") << "superadmin" << "【用户管理】新增用户信息“superadmin 赵护士”：失败"
+                                         << QStringList{ "“superadmin”是系统保留的登录名，请换一个！" };
 }
 
 void TstUserMgr::addThroughFormLogsOutcome()
@@ -236,6 +240,36 @@ void TstUserMgr::editThroughFormKeepsPassword()
     QVERIFY(!normal->userInfoList().first().updateTime.isEmpty());
     QCOMPARE(userLoginCheck("doctor1", "pw-doctor"), int(UserLoginAllowed));
     QCOMPARE(m_env->logLines(), QStringList{ "【用户管理】更新用户信息“doctor1 王主任”：成功" });
+    // The list looks as before: the change is confirmed.
+    QCOMPARE(UserMgrWindowTestEnv::boxTexts(), QStringList{ "用户“doctor1”的信息已保存！" });
+    QCOMPARE(UxHintWindow::instance()->testRecords().first().iconType, int(UxMessageBox::Information));
+}
+
+// The administrator's new password: stored, and said so.
+void TstUserMgr::adminPasswordChangeIsConfirmed()
+{
+    UserMgr *window = openLoaded();
+    auto *normal = part<UserMgrList>(window, "widget_normal");
+    int row = -1;
+    for (int i = 0; i < normal->userInfoList().size(); ++i) {
+        if (normal->userInfoList().at(i).username == QLatin1String("admin"))
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    auto *table = part<QTableWidget>(normal, "tableWidget");
+    table->cellWidget(row, 7)->findChild<QToolButton *>(QStringLiteral("ptbtn_edit"))->click();
+    UserInfo *form = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if ((form = w->findChild<UserInfo *>()))
+            break;
+    }
+    QVERIFY(form);
+    part<QLineEdit>(form, "pledit_password")->setText(QStringLiteral("new-admin-7"));
+    part<QPushButton>(form, "pbtn_ok")->click();
+    flushDeletes();
+    QCOMPARE(userLoginCheck("admin", "new-admin-7"), int(UserLoginAllowed));
+    QCOMPARE(UserMgrWindowTestEnv::boxTexts(), QStringList{ "用户“admin”的信息已保存！" });
+    QCOMPARE(UxHintWindow::instance()->testRecords().first().iconType, int(UxMessageBox::Information));
 }
 
 void TstUserMgr::closingEmitsCloseWindowOnce()

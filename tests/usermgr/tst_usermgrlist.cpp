@@ -166,7 +166,8 @@ void TstUserMgrList::addRefusals_data()
     QTest::newRow("new login") << "doctor2" << 0 << QString();
     QTest::newRow("login taken") << "doctor1" << 1 << "用户“doctor1”已经存在！";
     QTest::newRow("built-in administrator") << "admin" << 1 << "用户“admin”已经存在！";
-    QTest::newRow("reserved super-administrator") << "superadmin" << 1 << "用户“superadmin”已经存在！";
+    // The service account has no row: its name is reserved, not in use.
+    QTest::newRow("reserved super-administrator") << "superadmin" << 2 << "“superadmin”是系统保留的登录名，请换一个！";
 }
 
 void TstUserMgrList::addRefusals()

@@ -191,7 +191,8 @@ void TstUserMgrThread::addEditFreeze()
     for (const QString &taken : {QStringLiteral("chen"), QStringLiteral("admin"), QStringLiteral("superadmin")}) {
         uxuserst::userInfo_t again = chen;
         again.username = taken;
-        QCOMPARE(thread.addUserInfo(again), 1);
+        // Taken by a row (the administrator's too), or reserved without one.
+        QCOMPARE(thread.addUserInfo(again), taken == QLatin1String("superadmin") ? 2 : 1);
     }
 
     int total = 0;

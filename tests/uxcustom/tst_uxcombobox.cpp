@@ -41,6 +41,7 @@ private slots:
     void pressOpensPopup_data();
     void pressOpensPopup();
     void pressShowsRealPopup();
+    void clickLeavesListOpen();
 };
 
 void TstUxComboBox::validate_data()
@@ -117,8 +118,9 @@ void TstUxComboBox::typing()
     QTEST(!confirmed.isEmpty(), "confirmed");
 }
 
-// A press on the text asks for the pop-up and a release closes it, unless
-// setReadOnly(false) has cut the text loose; then a press does nothing at all.
+// A press on the text asks for the pop-up and its release leaves it open,
+// unless setReadOnly(false) has cut the text loose; then a press does nothing
+// at all.
 void TstUxComboBox::pressOpensPopup_data()
 {
     QTest::addColumn<QList<bool>>("readOnlyCalls");
@@ -126,11 +128,11 @@ void TstUxComboBox::pressOpensPopup_data()
     QTest::addColumn<int>("hidden");
     QTest::addColumn<bool>("readOnly");
 
-    QTest::newRow("as constructed") << QList<bool>() << 1 << 1 << false;
-    QTest::newRow("read-only") << QList<bool>({ true }) << 1 << 1 << true;
-    QTest::newRow("read-only twice") << QList<bool>({ true, true }) << 1 << 1 << true;
+    QTest::newRow("as constructed") << QList<bool>() << 1 << 0 << false;
+    QTest::newRow("read-only") << QList<bool>({ true }) << 1 << 0 << true;
+    QTest::newRow("read-only twice") << QList<bool>({ true, true }) << 1 << 0 << true;
     QTest::newRow("editable") << QList<bool>({ false }) << 0 << 0 << false;
-    QTest::newRow("editable, then read-only") << QList<bool>({ false, true }) << 1 << 1 << true;
+    QTest::newRow("editable, then read-only") << QList<bool>({ false, true }) << 1 << 0 << true;
     QTest::newRow("read-only, then editable") << QList<bool>({ true, false }) << 0 << 0 << false;
 }
 
@@ -169,6 +171,33 @@ void TstUxComboBox::pressShowsRealPopup()
     QTest::mousePress(combo.lineEdit(), Qt::LeftButton, {}, combo.lineEdit()->rect().center());
     QVERIFY(combo.view()->isVisible());
     combo.hidePopup();
+}
+
+// A whole click on the text opens the list and leaves it open; a click on
+// an item chooses it; a click on the text of an open list closes it.
+void TstUxComboBox::clickLeavesListOpen()
+{
+    UxComboBox combo;
+    combo.setReadOnly(true);
+    combo.addItems({ QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("50") });
+    combo.resize(160, 28);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    QLineEdit *edit = combo.lineEdit();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(8, edit->height() / 2));
+    QVERIFY(combo.view()->isVisible());
+    QAbstractItemView *view = combo.view();
+    const QRect item = view->visualRect(view->model()->index(2, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    QTRY_VERIFY(!combo.view()->isVisible());
+    QCOMPARE(combo.currentText(), QStringLiteral("50"));
+
+    // Open again, and a second click on the text closes it.
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(8, edit->height() / 2));
+    QVERIFY(combo.view()->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(8, edit->height() / 2));
+    QVERIFY(!combo.view()->isVisible());
+    QCOMPARE(combo.currentText(), QStringLiteral("50"));
 }
 
 VELTRIN_TEST_MAIN(TstUxComboBox)

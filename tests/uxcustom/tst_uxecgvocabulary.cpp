@@ -37,6 +37,8 @@ private slots:
     void sex();
     void ageUnit_data();
     void ageUnit();
+    void agePluralForms_data();
+    void agePluralForms();
     void pageBackground();
 };
 
@@ -122,6 +124,42 @@ void TstUxEcgVocabulary::unitsFollowTheLanguage()
         QCoreApplication::removeTranslator(&russian);
     }
     QCOMPARE(UxEcgVocabulary::gainText(3), QStringLiteral("10mm/mV"));
+}
+
+void TstUxEcgVocabulary::agePluralForms_data()
+{
+    QTest::addColumn<QString>("language"); // catalogue suffix; empty: the Chinese source
+    QTest::addColumn<int>("age");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zh 81") << QString() << 81 << int(AgeYears) << QStringLiteral("81 岁");
+    QTest::newRow("zh 3 months") << QString() << 3 << int(AgeMonths) << QStringLiteral("3 个月");
+    QTest::newRow("en 1") << "en" << 1 << int(AgeYears) << QStringLiteral("1 year");
+    QTest::newRow("en 81") << "en" << 81 << int(AgeYears) << QStringLiteral("81 years");
+    QTest::newRow("ru 81") << "rus" << 81 << int(AgeYears) << QStringLiteral("81 год");
+    QTest::newRow("ru 22") << "rus" << 22 << int(AgeYears) << QStringLiteral("22 года");
+    QTest::newRow("ru 11") << "rus" << 11 << int(AgeYears) << QStringLiteral("11 лет");
+    QTest::newRow("ru 5 days") << "rus" << 5 << int(AgeDays) << QStringLiteral("5 дней");
+    QTest::newRow("pl 2 months") << "pol" << 2 << int(AgeMonths) << QStringLiteral("2 miesiące");
+    QTest::newRow("de 1") << "deu" << 1 << int(AgeYears) << QStringLiteral("1 Jahr");
+    QTest::newRow("unknown unit") << "rus" << 81 << int(AgeUnknown) << QString();
+}
+
+// An age reads with the plural form its number takes in the language.
+void TstUxEcgVocabulary::agePluralForms()
+{
+    QFETCH(QString, language);
+    QFETCH(int, age);
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QTranslator catalogue;
+    if (!language.isEmpty()) {
+        QVERIFY(catalogue.load(QStringLiteral(VELTRIN_BIN_DIR "/language/uxcustom_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    const QString shown = UxEcgVocabulary::ageText(age, unit);
+    QCoreApplication::removeTranslator(&catalogue);
+    QCOMPARE(shown, text);
 }
 
 void TstUxEcgVocabulary::layouts_data()

@@ -7,6 +7,7 @@
 
 #include "uxeditwidget.h"
 #include "uxhintwindow.h"
+#include "uxmessagebox.h"
 #include "widgettest.h"
 
 namespace {
@@ -207,7 +208,7 @@ void TstUxEditWidget::deleteRows()
     for (int i = 0; i < pressed.size(); ++i) {
         QCOMPARE(boxes[i].text, QStringLiteral("\n   您确定删除信息 【%1】 ？\n\n").arg(pressed[i]));
         QCOMPARE(boxes[i].title, QString::fromUtf8(kTitle));
-        QCOMPARE(boxes[i].iconType, 1);
+        QCOMPARE(boxes[i].iconType, int(UxMessageBox::Question));
         QCOMPARE(boxes[i].buttons, kConfirm | kCancel);
     }
     QCOMPARE(editor.rows(), remaining);

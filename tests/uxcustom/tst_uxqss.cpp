@@ -21,6 +21,7 @@ private slots:
     void variants_data();
     void variants();
     void sheetParsesAndApplies();
+    void readOnlyLineEditLooksReadOnly();
 
 private:
     static QString resource(int bit);
@@ -213,6 +214,29 @@ void TstUxQss::sheetParsesAndApplies()
     QCOMPARE(saveFace.name(), QStringLiteral("#f57373"));
     QCOMPARE(disabledFace.name(), QStringLiteral("#c3c3c3"));
     QVERIFY(cancelFace.name() != QStringLiteral("#4a7ac4")); // transparent face
+}
+
+// A read-only field (filled by its Browse button) has a face of its own that
+// hover does not light up; an editable one stays white.
+void TstUxQss::readOnlyLineEditLooksReadOnly()
+{
+    UxQss qss;
+    qApp->setStyleSheet(qss.defaultStyle(UxQss::AllStyles));
+    QWidget page;
+    auto *editable = new QLineEdit(&page);
+    auto *readOnly = new QLineEdit(&page);
+    readOnly->setReadOnly(true);
+    const QColor editableFace = centre(editable);
+    const QColor readOnlyFace = centre(readOnly);
+    QEvent enter(QEvent::Enter);
+    readOnly->setAttribute(Qt::WA_UnderMouse, true);
+    QCoreApplication::sendEvent(readOnly, &enter);
+    const QImage hovered = readOnly->grab().toImage();
+    qApp->setStyleSheet(QString());
+
+    QCOMPARE(editableFace.name(), QStringLiteral("#ffffff"));
+    QCOMPARE(readOnlyFace.name(), QStringLiteral("#eceff2"));
+    QCOMPARE(hovered.pixelColor(0, hovered.height() / 2).name(), QStringLiteral("#d6d9dc")); // no blue edge
 }
 
 VELTRIN_TEST_MAIN(TstUxQss)

@@ -9,6 +9,7 @@
 #include "uxdialogprovider.h"
 #include "uxhintwindow.h"
 #include "uxmessagebox.h"
+#include "uxqss.h"
 #include "uxqtcommon.h"
 #include "widgettest.h"
 #include "drawnlook.h"
@@ -38,6 +39,7 @@ class TstUxHintWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void fileDialogKeepsQtLook();
     void initTestCase();
     void init();
     void cleanup();
@@ -643,6 +645,41 @@ void TstUxHintWindow::folderDialogLanguage()
                 english << text;
         QVERIFY2(english.isEmpty(), qPrintable(english.join('|')));
     }
+}
+
+// Qt's file dialog under the program's style sheet: its buttons keep a plain
+// face (the blue is the program's own) and its look-in box has the room to
+// show the folder, not only an icon.
+void TstUxHintWindow::fileDialogKeepsQtLook()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Documents/Befunde 2026"));
+    QVERIFY(QDir().mkpath(folder));
+    UxQss qss;
+    qApp->setStyleSheet(qss.defaultStyle(UxQss::AllStyles));
+    std::unique_ptr<QFileDialog> dialog(
+        UxDialogProvider::instance()->directoryDialog(nullptr, QStringLiteral("选择目录"), folder,
+                                                     QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
+    dialog->resize(640, 420);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto *lookIn = dialog->findChild<QComboBox *>(QStringLiteral("lookInCombo"));
+    QVERIFY(lookIn);
+    const int textRoom = lookIn->width() - lookIn->iconSize().width() - 40;
+    const int needed = lookIn->fontMetrics().horizontalAdvance(QDir::toNativeSeparators(folder));
+    const QImage button = dialog->findChild<QDialogButtonBox *>()->buttons().first()->grab().toImage();
+    const QColor face = button.pixelColor(button.width() / 2, 3);
+    QList<int> toolWidths;
+    for (QToolButton *tool : dialog->findChildren<QToolButton *>())
+        toolWidths << tool->width();
+    dialog.reset();
+    qApp->setStyleSheet(QString());
+
+    // Room for a folder's path of some 30 characters (it is elided when longer).
+    QVERIFY2(textRoom >= qMin(needed, 200), qPrintable(QStringLiteral("%1 < %2").arg(textRoom).arg(needed)));
+    QVERIFY2(face.name() != QStringLiteral("#4a7ac4"), qPrintable(face.name()));
+    for (int w : toolWidths)
+        QVERIFY2(w < 60, qPrintable(QString::number(w)));
 }
 
 VELTRIN_TEST_MAIN(TstUxHintWindow)

@@ -5,7 +5,9 @@
 // Writes demo_6.zelecg, demo_12.zelecg, demo_15.zelecg and demo_18.zelecg: the
 // chosen stretch of the recording (default: 10 s from the start) at 1000
 // samples per second in microvolts, through the same save steps as an
-// acquisition, with the analysis's measurements. The PTB recordings have the
+// acquisition, with the analysis's measurements. Each record has a recording
+// time of its own, one minute after the one before (6, 12, 15, 18 leads), so
+// that an import lists all four as recordings of their own. The PTB recordings have the
 // 12 standard leads and the Frank leads X, Y and Z; no recording of V7-V9 or
 // V3R-V5R is at hand, so the Frank leads stand in for them in the 15- and
 // 18-lead records (the README beside the records says so).
@@ -113,8 +115,12 @@ int main(int argc, char *argv[])
     }
 
     QDir().mkpath(args.at(2));
+    // The save steps take the recording time from the library's clock.
+    const time_t first = comm_now();
+    int minute = 0;
     for (int leads : { 6, 12, 15, 18 }) {
         const QString path = QDir(args.at(2)).filePath(QStringLiteral("demo_%1.zelecg").arg(leads));
+        comm_setFixedTime(first + 60 * minute++);
         if (!writeRecord(path, source, points, samples, leads)) {
             std::fprintf(stderr, "veltrin_demorecords: cannot write %s\n", qPrintable(path));
             return 1;

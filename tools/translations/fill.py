@@ -14,7 +14,9 @@ line:
                 text. The first three fields are the key: the Chinese source
                 text, the disambiguation comment and the English text without
                 its leading and trailing blanks, written with \\n, \\t and \\\\
-                for a line break, a tab and a backslash.
+                for a line break, a tab and a backslash. A plural message
+                (%n) has its English forms and its translated forms (as many
+                as Qt counts for the language) joined by "|".
   casedict.tsv  kind (class, category or statement), id (class id, the
                 category's Chinese text, or the statement number), chinese,
                 english, translation: one row per entry of the statement
@@ -152,7 +154,12 @@ def message_key(message):
     source = message.findtext('source') or ''
     comment = message.findtext('comment') or ''
     translation = message.find('translation')
-    english = ''.join(translation.itertext()) if translation is not None else ''
+    if message.get('numerus') == 'yes' and translation is not None:
+        # A plural message: its English forms joined by "|", as the table
+        # holds the language's forms.
+        english = '|'.join((form.text or '') for form in translation.findall('numerusform'))
+    else:
+        english = ''.join(translation.itertext()) if translation is not None else ''
     return source, comment, english
 
 
@@ -173,9 +180,8 @@ def write_catalogue(en_path, language, table, used, missing):
             kind = translation.get('type') if translation is not None else None
             if kind in ('obsolete', 'vanished'):
                 continue
-            if message.get('numerus') == 'yes':
-                sys.exit('%s: %s: plural messages are not supported by this tool' % (en_path, source))
-            out.append('    <message>')
+            numerus = message.get('numerus') == 'yes'
+            out.append('    <message numerus="yes">' if numerus else '    <message>')
             for location in message.iter('location'):
                 attrs = ''.join(' %s="%s"' % (k, xml_attr(v)) for k, v in location.attrib.items())
                 out.append('        <location%s/>' % attrs)
@@ -190,6 +196,14 @@ def write_catalogue(en_path, language, table, used, missing):
             if text is None:
                 missing.append((key, name))
                 out.append('        <translation type="unfinished"></translation>')
+            elif numerus:
+                # The table's forms, "|" between them, in the language's
+                # plural order (Qt's rules for the language).
+                used.add(key)
+                out.append('        <translation>')
+                for form in text.split('|'):
+                    out.append('            <numerusform>%s</numerusform>' % xml_text(form.strip()))
+                out.append('        </translation>')
             else:
                 used.add(key)
                 lead, trail = blanks(english)

@@ -72,6 +72,7 @@ struct Message
     QString source;      // the first source, when there are several
     QString comment;     // the disambiguation, part of the message's identity
     QString translation; // numerus forms joined by '\n'
+    QStringList forms;   // the numerus forms of a plural message, else empty
     QString type;        // the translation's type: "", "unfinished", "obsolete" or "vanished"
     bool live = true;    // false for obsolete and vanished entries, which lrelease drops
     qint64 line = 0;
@@ -162,6 +163,7 @@ bool readCatalogue(const QString &path, const QString &translation, QVector<Mess
                             text += xml.text();
                     }
                     m.translation = forms.isEmpty() ? text : forms.join(QLatin1Char('\n'));
+                    m.forms = forms;
                 }
             }
             m.source = sources.value(0);
@@ -345,6 +347,19 @@ void checkAgainstEnglish(const QString &catalogue, const QString &translation, c
                          const Message &english)
 {
     const QString at = placeOf(catalogue, m, translation) + describe(m);
+    // A plural message has as many forms as its language counts: each form
+    // keeps what the English forms have.
+    if (!m.forms.isEmpty() || !english.forms.isEmpty()) {
+        const QString model = english.forms.value(0, english.translation);
+        for (const QString &form : (m.forms.isEmpty() ? QStringList(m.translation) : m.forms)) {
+            if (placeholders(form) != placeholders(model) || form.count(QLatin1Char('\n')) != model.count(QLatin1Char('\n'))
+                || leadingBlanks(form) != leadingBlanks(model) || trailingBlanks(form) != trailingBlanks(model))
+                problem(at + QStringLiteral(": the plural form ") + visible(form)
+                        + QStringLiteral(" differs in placeholders, line breaks or blanks from the English ")
+                        + visible(model));
+        }
+        return;
+    }
     if (placeholders(m.translation) != placeholders(english.translation))
         problem(at + QStringLiteral(": placeholders ") + placeholders(m.translation).join(QLatin1Char(' '))
                 + QStringLiteral(" differ from the English ") + placeholders(english.translation).join(QLatin1Char(' ')));

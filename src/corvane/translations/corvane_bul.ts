@@ -189,6 +189,10 @@
         <source>心电报告诊断失败！</source>
         <translation>Неуспешно запазване на описанието на ЕКГ отчета!</translation>
     </message>
+    <message>
+        <source>快速心电图“%1”已保存到报告列表。</source>
+        <translation>Бързата ЕКГ "%1" е запазена в списъка с отчети.</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

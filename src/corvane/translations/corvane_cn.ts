@@ -189,6 +189,10 @@
         <source>心电报告诊断失败！</source>
         <translation>心电报告诊断失败！</translation>
     </message>
+    <message>
+        <source>快速心电图“%1”已保存到报告列表。</source>
+        <translation>快速心电图“%1”已保存到报告列表。</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

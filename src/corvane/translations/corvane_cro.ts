@@ -189,6 +189,10 @@
         <source>心电报告诊断失败！</source>
         <translation>Opis EKG nalaza nije spremljen!</translation>
     </message>
+    <message>
+        <source>快速心电图“%1”已保存到报告列表。</source>
+        <translation>Brzi EKG "%1" spremljen je na popis nalaza.</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

@@ -189,6 +189,10 @@
         <source>心电报告诊断失败！</source>
         <translation>Die EKG-Befundung konnte nicht gespeichert werden!</translation>
     </message>
+    <message>
+        <source>快速心电图“%1”已保存到报告列表。</source>
+        <translation>Das Schnell-EKG "%1" wurde in der Befundliste gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

@@ -188,7 +188,11 @@
             <source>心电报告诊断失败！</source>
             <translation>ECG report diagnosis failed!</translation>
         </message>
-    </context>
+        <message>
+        <source>快速心电图“%1”已保存到报告列表。</source>
+        <translation>The quick ECG &quot;%1&quot; was saved to the report list.</translation>
+    </message>
+</context>
     <context>
         <name>EcgToolBar</name>
         <message>

@@ -189,6 +189,10 @@
         <source>心电报告诊断失败！</source>
         <translation>¡No se pudo guardar la interpretación del ECG!</translation>
     </message>
+    <message>
+        <source>快速心电图“%1”已保存到报告列表。</source>
+        <translation>El ECG rápido "%1" se guardó en la lista de informes.</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

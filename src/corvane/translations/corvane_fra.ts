@@ -189,6 +189,10 @@
         <source>心电报告诊断失败！</source>
         <translation>Échec de l'interprétation de l'ECG!</translation>
     </message>
+    <message>
+        <source>快速心电图“%1”已保存到报告列表。</source>
+        <translation>L'ECG rapide "%1" a été enregistré dans la liste des rapports.</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

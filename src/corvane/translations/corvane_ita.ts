@@ -189,6 +189,10 @@
         <source>心电报告诊断失败！</source>
         <translation>Impossibile salvare la refertazione ECG!</translation>
     </message>
+    <message>
+        <source>快速心电图“%1”已保存到报告列表。</source>
+        <translation>L'ECG rapido "%1" è stato salvato nell'elenco dei referti.</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

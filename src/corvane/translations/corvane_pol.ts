@@ -189,6 +189,10 @@
         <source>心电报告诊断失败！</source>
         <translation>Nie udało się zapisać opisu raportu EKG!</translation>
     </message>
+    <message>
+        <source>快速心电图“%1”已保存到报告列表。</source>
+        <translation>Szybkie EKG "%1" zapisano na liście raportów.</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

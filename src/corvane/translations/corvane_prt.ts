@@ -189,6 +189,10 @@
         <source>心电报告诊断失败！</source>
         <translation>Falha na emissão do laudo de ECG!</translation>
     </message>
+    <message>
+        <source>快速心电图“%1”已保存到报告列表。</source>
+        <translation>O ECG rápido "%1" foi guardado na lista de relatórios.</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

@@ -189,6 +189,10 @@
         <source>心电报告诊断失败！</source>
         <translation>Interpretarea raportului ECG nu a putut fi salvată!</translation>
     </message>
+    <message>
+        <source>快速心电图“%1”已保存到报告列表。</source>
+        <translation>ECG-ul rapid "%1" a fost salvat în lista de rapoarte.</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

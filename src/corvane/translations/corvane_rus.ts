@@ -189,6 +189,10 @@
         <source>心电报告诊断失败！</source>
         <translation>Не удалось сохранить описание отчёта ЭКГ!</translation>
     </message>
+    <message>
+        <source>快速心电图“%1”已保存到报告列表。</source>
+        <translation>Быстрая ЭКГ "%1" сохранена в списке отчётов.</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

@@ -189,6 +189,10 @@
         <source>心电报告诊断失败！</source>
         <translation>EKG raporunun tanısı kaydedilemedi!</translation>
     </message>
+    <message>
+        <source>快速心电图“%1”已保存到报告列表。</source>
+        <translation>Hızlı EKG "%1" rapor listesine kaydedildi.</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

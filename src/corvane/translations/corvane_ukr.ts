@@ -189,6 +189,10 @@
         <source>心电报告诊断失败！</source>
         <translation>Не вдалося зберегти опис звіту ЕКГ!</translation>
     </message>
+    <message>
+        <source>快速心电图“%1”已保存到报告列表。</source>
+        <translation>Швидку ЕКГ "%1" збережено до списку звітів.</translation>
+    </message>
 </context>
 <context>
     <name>EcgToolBar</name>

@@ -498,7 +498,7 @@ void StdBrowse::setToolsEnabled(bool enabled)
 bool StdBrowse::confirm(const QString &question)
 {
     const QString text = QStringLiteral("\n   ") + question + QStringLiteral("\n\n");
-    return UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Information,
+    return UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Question,
                                                 UxMessageBox::Ok | UxMessageBox::Cancel) == 1;
 }
 

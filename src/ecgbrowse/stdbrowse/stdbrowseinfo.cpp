@@ -79,6 +79,11 @@ void StdBrowseInfo::init(const Fields &fields)
         small.setPointSizeF(small.pointSizeF() - 1);
     for (QLabel *label : {m_fields.time, m_fields.timeCaption, m_fields.timeSeparator})
         label->setFont(small);
+    // The signing line fills in when the report is saved: its doctor, time
+    // and signature never ask for more width than the panel had before, so
+    // the panel (and the waveform beside it) stays where it was.
+    for (QLabel *label : {m_fields.doctor, m_fields.time, m_fields.sign})
+        label->setMinimumWidth(1);
 
     connect(m_fields.diagnosisButton, &QToolButton::clicked, this, &StdBrowseInfo::ecgCaseDict);
     m_fields.diagnosisButton->setEnabled(bool(caseDictOpener()));

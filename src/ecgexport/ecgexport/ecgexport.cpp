@@ -2,6 +2,7 @@
 #include "ui_ecgexport.h"
 
 #include "ecgexportthread.h"
+#include "stdexport.h"
 #include "exportpagesize.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
@@ -12,6 +13,8 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QTimer>
 
 EcgExport::EcgExport(QWidget *parent) : QWidget(parent), ui(new Ui::EcgExport)
@@ -118,11 +121,30 @@ bool EcgExport::exec(const QString &ecgPath, const QString &exportInfo, const QS
     updateProgress(kProgressOpened);
     if (ecgType != 0)
         return false;
+    noticeRecordCopyOnly(checkTime, patientId, exportInfo);
     m_thread->setEcgPath(ecgPath);
     m_thread->setExportArg(ecgType, checkTime, patientId, exportInfo, diagnoseInfo);
     m_ended = false;
     m_thread->start(QThread::InheritPriority);
     return true;
+}
+
+// Settings without a ticked format write nothing but a copy of the record
+// file: the user learns so before the first report of the window starts.
+void EcgExport::noticeRecordCopyOnly(const QString &checkTime, const QString &patientId,
+                                     const QString &exportInfo)
+{
+    if (m_copyNoticed)
+        return;
+    StdExport settings;
+    if (!settings.setExportArg(checkTime, patientId, exportInfo) || !settings.exportArg().format.isEmpty())
+        return;
+    m_copyNoticed = true;
+    UxHintWindow::instance()->messageBox(
+        QString(), windowTitle(),
+        tr("未勾选导出格式：只把心电记录文件复制到导出目录。") + QLatin1Char('\n')
+            + QDir::toNativeSeparators(settings.exportArg().exportPath),
+        UxMessageBox::Information, UxMessageBox::Ok);
 }
 
 void EcgExport::addExportInfo(const QString &ecgPath, const QString &exportInfo, const QString &diagnoseInfo)
@@ -160,6 +182,7 @@ void EcgExport::undoOperate()
 
 void EcgExport::collectFailures(const QString &ecgPath)
 {
+    m_writtenFiles += m_thread->writtenFiles();
     if (m_thread->result() != EcgExportThread::Failed)
         return;
     const QVector<StdExportFailure> failures = m_thread->failures();
@@ -214,13 +237,40 @@ void EcgExport::finish(int delayMs)
         m_warned = true;
         UxHintWindow::instance()->messageBox(QString(), windowTitle(),
                                              tr("以下心电报告文件导出失败：") + QLatin1Char('\n')
-                                                 + m_failureLines.join(QLatin1Char('\n')),
+                                                 + m_failureLines.join(QLatin1Char('\n'))
+                                                 + (m_writtenFiles.isEmpty() ? QString()
+                                                                             : QStringLiteral("\n\n") + writtenText()),
                                              UxMessageBox::Warning, UxMessageBox::Ok);
+    } else if (!m_warned && !m_closeRequested && !m_writtenFiles.isEmpty()) {
+        m_warned = true;
+        UxHintWindow::instance()->messageBox(QString(), windowTitle(), writtenText(), UxMessageBox::Information,
+                                             UxMessageBox::Ok);
     }
     if (delayMs <= 0)
         close();
     else
         QTimer::singleShot(delayMs, this, &QWidget::close);
+}
+
+// The files written, folder by folder: each folder once, its files below it.
+QString EcgExport::writtenText() const
+{
+    QStringList folders;
+    QMap<QString, QStringList> names;
+    for (const QString &path : m_writtenFiles) {
+        const QFileInfo file(path);
+        const QString folder = QDir::toNativeSeparators(file.absolutePath());
+        if (!names.contains(folder))
+            folders << folder;
+        names[folder] << file.fileName();
+    }
+    QString text = tr("已导出以下文件：");
+    for (const QString &folder : qAsConst(folders)) {
+        text += QLatin1Char('\n') + folder;
+        for (const QString &name : names.value(folder))
+            text += QStringLiteral("\n    ") + name;
+    }
+    return text;
 }
 
 void EcgExport::cancelAndClose()

@@ -31,7 +31,10 @@ struct EcgExportRequest
 // resting ECG and runs the export on the window's worker, showing its
 // progress; further requests can be queued and are worked off one after the
 // other. When the last report has ended the window shows one warning naming
-// every file that was not written (if any), then closes and deletes itself.
+// every file that was not written (if any), or else one box naming the files
+// written, folder by folder, then closes and deletes itself. Settings without
+// a ticked format copy only the record file: the window says so before the
+// first report starts.
 //
 // Closing the window while a report is being written (the window system,
 // logout, exit) cancels the export: the file being written is finished, and
@@ -80,6 +83,8 @@ public:
     QString reportId() const { return m_reportId; }
     // The lines of the failure warning collected so far: a file and why.
     QStringList failureLines() const { return m_failureLines; }
+    // The files written so far.
+    QStringList writtenFiles() const { return m_writtenFiles; }
 
 signals:
     void sigEcgExportFinished();
@@ -100,6 +105,8 @@ private:
     void readEcgFileInfo(int &ecgType, QString &checkTime, QString &patientId);
     void updateProgress(int progress);
     void collectFailures(const QString &ecgPath);
+    void noticeRecordCopyOnly(const QString &checkTime, const QString &patientId, const QString &exportInfo);
+    QString writtenText() const;
     void exportNext();
     // Shows the failure warning (once), then closes after delayMs.
     void finish(int delayMs);
@@ -119,6 +126,8 @@ private:
     QString m_reportId;
     QString m_ecgPath;
     QStringList m_failureLines;
+    QStringList m_writtenFiles;
+    bool m_copyNoticed = false;
     EcgExportThread *m_thread = nullptr;
 };
 

@@ -39,6 +39,7 @@ void EcgExportThread::exportByType()
 void EcgExportThread::unsupportedExport()
 {
     m_failures.clear();
+    m_written.clear();
     m_error = tr("心电报告不是常规心电！");
     m_result = Failed;
     emit sigThreadProcessProgress(100);
@@ -49,6 +50,7 @@ void EcgExportThread::stdExport()
 {
     m_result = None;
     m_failures.clear();
+    m_written.clear();
     m_error.clear();
     bool ok = false;
     {
@@ -68,6 +70,7 @@ void EcgExportThread::stdExport()
             exporter.setEcgPath(m_ecgPath);
             ok = exporter.exec(&m_cancel);
             m_failures = exporter.failures();
+            m_written = exporter.writtenFiles();
         }
         if (!ok)
             m_error = exporter.errorString();

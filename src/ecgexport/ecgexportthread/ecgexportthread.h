@@ -4,6 +4,7 @@
 #include "stdexport.h"
 
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QVector>
 
@@ -50,6 +51,8 @@ public:
     int result() const { return m_result; }
     // The files the last run did not write.
     QVector<StdExportFailure> failures() const { return m_failures; }
+    // The files the last run wrote.
+    QStringList writtenFiles() const { return m_written; }
     // Why the last run failed as a whole (settings, report text), else empty.
     QString errorString() const { return m_error; }
 
@@ -77,6 +80,7 @@ private:
     QString m_diagnoseInfo;
     QString m_ecgPath;
     QVector<StdExportFailure> m_failures;
+    QStringList m_written;
     QString m_error;
 };
 

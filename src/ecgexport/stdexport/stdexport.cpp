@@ -202,6 +202,7 @@ bool StdExport::setDiagnoseArg(const QString &diagnoseInfo)
 bool StdExport::exec(const std::atomic<bool> *cancel)
 {
     m_failures.clear();
+    m_written.clear();
     m_error.clear();
     auto cancelled = [cancel] { return cancel && cancel->load(); };
 
@@ -228,6 +229,8 @@ bool StdExport::exec(const std::atomic<bool> *cancel)
             m_failures.append({target, tr("导出文件不在导出目录内！")});
         else if (!recordCopy(target))
             m_failures.append({target, m_writerError});
+        else
+            m_written.append(target);
         return m_failures.isEmpty();
     }
 
@@ -252,6 +255,8 @@ bool StdExport::exec(const std::atomic<bool> *cancel)
                 m_failures.append({target, tr("导出文件不在导出目录内！")});
             else if (!writeFormat(*format, target))
                 m_failures.append({target, m_writerError});
+            else
+                m_written.append(target);
         }
         emit sigExportProgress((k + 1) * 65 / n + kProgressStart);
     }

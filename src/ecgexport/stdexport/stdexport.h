@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -191,6 +192,8 @@ public:
     const diagnoseInfo_t &diagnoseArg() const { return m_diagnoseArg; }
     // The files of the last exec that were not written.
     const QVector<StdExportFailure> &failures() const { return m_failures; }
+    // The files the last exec wrote, in the order written.
+    const QStringList &writtenFiles() const { return m_written; }
     // Why the last failing step failed (settings, report text, exec start).
     QString errorString() const { return m_error; }
     // Why the last writer failed.
@@ -216,6 +219,7 @@ private:
     QString m_ecgPath;
     UxEcgFile *m_file = nullptr;
     QVector<StdExportFailure> m_failures;
+    QStringList m_written;
     QString m_error;
     QString m_writerError;
 };

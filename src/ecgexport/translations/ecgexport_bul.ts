@@ -39,6 +39,14 @@
         <source>正在导出 %1 份心电报告，请等待…</source>
         <translation>Експортиране на ЕКГ отчети (%1), моля, изчакайте…</translation>
     </message>
+    <message>
+        <source>未勾选导出格式：只把心电记录文件复制到导出目录。</source>
+        <translation>Не е отметнат нито един формат: в папката за експорт се записва само копие на файла със записа.</translation>
+    </message>
+    <message>
+        <source>已导出以下文件：</source>
+        <translation>Експортирани са следните файлове:</translation>
+    </message>
 </context>
 <context>
     <name>EcgExportThread</name>

@@ -39,6 +39,14 @@
         <source>正在导出 %1 份心电报告，请等待…</source>
         <translation>正在导出 %1 份心电报告，请等待…</translation>
     </message>
+    <message>
+        <source>未勾选导出格式：只把心电记录文件复制到导出目录。</source>
+        <translation>未勾选导出格式：只把心电记录文件复制到导出目录。</translation>
+    </message>
+    <message>
+        <source>已导出以下文件：</source>
+        <translation>已导出以下文件：</translation>
+    </message>
 </context>
 <context>
     <name>EcgExportThread</name>

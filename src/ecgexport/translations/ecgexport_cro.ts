@@ -39,6 +39,14 @@
         <source>正在导出 %1 份心电报告，请等待…</source>
         <translation>Izvoz EKG nalaza (%1) u tijeku, pričekajte…</translation>
     </message>
+    <message>
+        <source>未勾选导出格式：只把心电记录文件复制到导出目录。</source>
+        <translation>Nijedan format nije označen: u mapu za izvoz zapisuje se samo kopija datoteke zapisa.</translation>
+    </message>
+    <message>
+        <source>已导出以下文件：</source>
+        <translation>Izvezene su ove datoteke:</translation>
+    </message>
 </context>
 <context>
     <name>EcgExportThread</name>

@@ -39,6 +39,14 @@
         <source>正在导出 %1 份心电报告，请等待…</source>
         <translation>Export von %1 EKG-Befund(en) läuft, bitte warten…</translation>
     </message>
+    <message>
+        <source>未勾选导出格式：只把心电记录文件复制到导出目录。</source>
+        <translation>Kein Dateiformat angekreuzt: Nur eine Kopie der Aufzeichnungsdatei wird in den Exportordner geschrieben.</translation>
+    </message>
+    <message>
+        <source>已导出以下文件：</source>
+        <translation>Diese Dateien wurden exportiert:</translation>
+    </message>
 </context>
 <context>
     <name>EcgExportThread</name>

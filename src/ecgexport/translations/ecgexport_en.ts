@@ -39,6 +39,14 @@
         <source>正在导出 %1 份心电报告，请等待…</source>
         <translation>Exporting ECG reports (%1), please wait…</translation>
     </message>
+    <message>
+        <source>未勾选导出格式：只把心电记录文件复制到导出目录。</source>
+        <translation>No file format is ticked: only a copy of the record file is written to the export folder.</translation>
+    </message>
+    <message>
+        <source>已导出以下文件：</source>
+        <translation>These files were exported:</translation>
+    </message>
 </context>
 <context>
     <name>EcgExportThread</name>

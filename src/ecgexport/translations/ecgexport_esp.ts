@@ -39,6 +39,14 @@
         <source>正在导出 %1 份心电报告，请等待…</source>
         <translation>Exportando %1 informe(s) de ECG, espere…</translation>
     </message>
+    <message>
+        <source>未勾选导出格式：只把心电记录文件复制到导出目录。</source>
+        <translation>No hay ningún formato marcado: solo se escribe una copia del archivo de registro en la carpeta de exportación.</translation>
+    </message>
+    <message>
+        <source>已导出以下文件：</source>
+        <translation>Se exportaron estos archivos:</translation>
+    </message>
 </context>
 <context>
     <name>EcgExportThread</name>

@@ -39,6 +39,14 @@
         <source>正在导出 %1 份心电报告，请等待…</source>
         <translation>Export des rapports ECG (%1) en cours, veuillez patienter…</translation>
     </message>
+    <message>
+        <source>未勾选导出格式：只把心电记录文件复制到导出目录。</source>
+        <translation>Aucun format n'est coché: seule une copie du fichier d'enregistrement est écrite dans le dossier d'exportation.</translation>
+    </message>
+    <message>
+        <source>已导出以下文件：</source>
+        <translation>Les fichiers suivants ont été exportés:</translation>
+    </message>
 </context>
 <context>
     <name>EcgExportThread</name>

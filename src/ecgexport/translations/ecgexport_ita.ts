@@ -39,6 +39,14 @@
         <source>正在导出 %1 份心电报告，请等待…</source>
         <translation>Esportazione dei referti ECG (%1) in corso, attendere…</translation>
     </message>
+    <message>
+        <source>未勾选导出格式：只把心电记录文件复制到导出目录。</source>
+        <translation>Nessun formato selezionato: nella cartella di esportazione viene scritta solo una copia del file di registrazione.</translation>
+    </message>
+    <message>
+        <source>已导出以下文件：</source>
+        <translation>Sono stati esportati questi file:</translation>
+    </message>
 </context>
 <context>
     <name>EcgExportThread</name>

@@ -39,6 +39,14 @@
         <source>正在导出 %1 份心电报告，请等待…</source>
         <translation>Exportando %1 laudo(s) de ECG, aguarde…</translation>
     </message>
+    <message>
+        <source>未勾选导出格式：只把心电记录文件复制到导出目录。</source>
+        <translation>Nenhum formato está marcado: apenas uma cópia do ficheiro de registo é escrita na pasta de exportação.</translation>
+    </message>
+    <message>
+        <source>已导出以下文件：</source>
+        <translation>Foram exportados estes ficheiros:</translation>
+    </message>
 </context>
 <context>
     <name>EcgExportThread</name>

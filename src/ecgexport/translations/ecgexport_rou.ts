@@ -39,6 +39,14 @@
         <source>正在导出 %1 份心电报告，请等待…</source>
         <translation>Se exportă rapoartele ECG (%1), vă rugăm așteptați…</translation>
     </message>
+    <message>
+        <source>未勾选导出格式：只把心电记录文件复制到导出目录。</source>
+        <translation>Niciun format nu este bifat: în dosarul de export se scrie doar o copie a fișierului de înregistrare.</translation>
+    </message>
+    <message>
+        <source>已导出以下文件：</source>
+        <translation>Au fost exportate aceste fișiere:</translation>
+    </message>
 </context>
 <context>
     <name>EcgExportThread</name>

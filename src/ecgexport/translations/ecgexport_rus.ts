@@ -39,6 +39,14 @@
         <source>正在导出 %1 份心电报告，请等待…</source>
         <translation>Идёт экспорт отчётов ЭКГ (%1), подождите…</translation>
     </message>
+    <message>
+        <source>未勾选导出格式：只把心电记录文件复制到导出目录。</source>
+        <translation>Не отмечен ни один формат: в папку экспорта будет записана только копия файла записи.</translation>
+    </message>
+    <message>
+        <source>已导出以下文件：</source>
+        <translation>Экспортированы следующие файлы:</translation>
+    </message>
 </context>
 <context>
     <name>EcgExportThread</name>

@@ -39,6 +39,14 @@
         <source>正在导出 %1 份心电报告，请等待…</source>
         <translation>%1 EKG raporu dışa aktarılıyor, lütfen bekleyin…</translation>
     </message>
+    <message>
+        <source>未勾选导出格式：只把心电记录文件复制到导出目录。</source>
+        <translation>Hiçbir dosya biçimi işaretli değil: dışa aktarma klasörüne yalnızca kayıt dosyasının bir kopyası yazılır.</translation>
+    </message>
+    <message>
+        <source>已导出以下文件：</source>
+        <translation>Şu dosyalar dışa aktarıldı:</translation>
+    </message>
 </context>
 <context>
     <name>EcgExportThread</name>

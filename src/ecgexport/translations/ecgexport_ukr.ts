@@ -39,6 +39,14 @@
         <source>正在导出 %1 份心电报告，请等待…</source>
         <translation>Триває експорт звітів ЕКГ (%1), зачекайте…</translation>
     </message>
+    <message>
+        <source>未勾选导出格式：只把心电记录文件复制到导出目录。</source>
+        <translation>Не позначено жодного формату: до теки експорту буде записано лише копію файлу запису.</translation>
+    </message>
+    <message>
+        <source>已导出以下文件：</source>
+        <translation>Експортовано такі файли:</translation>
+    </message>
 </context>
 <context>
     <name>EcgExportThread</name>

@@ -19,10 +19,13 @@
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QSqlDriver>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -147,6 +150,26 @@ void EcgLog::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+// The viewer's own texts follow the language; the logged lines keep the
+// language they were written in.
+void EcgLog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setHeaders();
+    }
+    QWidget::changeEvent(event);
+}
+
+void EcgLog::setHeaders()
+{
+    if (!m_model)
+        return;
+    const QStringList headers = EcgLogExport::headers();
+    for (int c = 0; c < headers.size(); ++c)
+        m_model->setHeaderData(c, Qt::Horizontal, headers.at(c), Qt::EditRole);
+}
+
 void EcgLog::updateColumnWidth()
 {
     const int w = ui->tableView->width();
@@ -220,13 +243,11 @@ void EcgLog::ecgLogProcessFinished()
         model->setEditStrategy(QSqlTableModel::OnManualSubmit);
         model->setSort(UxSqlTableModel::IdColumn, Qt::DescendingOrder);
         model->select();
-        const QStringList headers = EcgLogExport::headers();
-        for (int c = 0; c < headers.size(); ++c)
-            model->setHeaderData(c, Qt::Horizontal, headers.at(c), Qt::EditRole);
         ui->tableView->setModel(model);
         ui->tableView->horizontalHeader()->setSortIndicator(UxSqlTableModel::IdColumn, Qt::DescendingOrder);
         delete m_model;
         m_model = model;
+        setHeaders();
 
         // The earliest time opens the range; its change would filter the new
         // model at once, which must show every row.
@@ -308,17 +329,30 @@ void EcgLog::ecgLogExport()
 {
     if (!m_model || m_busy)
         return;
+    // The dialog starts in the folder of the last export, else in the
+    // user's documents (else home), never beside the program.
+    static QString lastFolder;
+    QString folder = lastFolder;
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
     QString selectedFilter;
     QString name = UxDialogProvider::instance()->saveFileName(
-        this, tr("导出日志"), UxClock::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")),
+        this, tr("导出日志"),
+        QDir(folder).filePath(UxClock::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"))),
         EcgLogExport::dialogFilter(), &selectedFilter, QFileDialog::Options());
     if (name.isEmpty())
         return;
+    lastFolder = QFileInfo(name).absolutePath();
     m_exportFile = EcgLogExport::withFilterSuffix(name, selectedFilter);
     m_exportPending = true;
     setBusy(true);
     UxHintWindow::instance()->showWaitBox(tr("正在导出日志信息，请等待……"), QString());
-    m_thread->setEcgLogExport(&m_exportRows, &m_exportColumnCount, currentFilter());
+    // The rows go out in the order the table shows them.
+    const QHeaderView *header = ui->tableView->horizontalHeader();
+    m_thread->setEcgLogExport(&m_exportRows, &m_exportColumnCount, currentFilter(), header->sortIndicatorSection(),
+                              header->sortIndicatorOrder());
     m_thread->start(QThread::InheritPriority);
 }
 

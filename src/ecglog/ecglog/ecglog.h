@@ -48,6 +48,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void ecgLogInfoToDb();
@@ -65,6 +66,7 @@ private:
     void updateColumnWidth();
     void setBusy(bool busy);
     void warning(const QString &text);
+    void setHeaders();
     bool logExportFormat();
 
     Ui::EcgLog *ui;

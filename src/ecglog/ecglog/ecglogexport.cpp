@@ -335,6 +335,28 @@ bool workbookIsWhole(const QString &path)
     return true;
 }
 
+// One value of a row: the serial number (column 0) as a number, the time
+// (column 1) as a date cell, the rest, and any value that does not read as
+// its column's kind, as text.
+bool writeCell(lxw_worksheet *ws, lxw_row_t row, lxw_col_t column, const QString &value, lxw_format *timeCell)
+{
+    if (column == 0) {
+        bool isNumber = false;
+        const qlonglong number = value.toLongLong(&isNumber);
+        if (isNumber)
+            return worksheet_write_number(ws, row, column, double(number), nullptr) == LXW_NO_ERROR;
+    } else if (column == 1) {
+        const QDateTime time = QDateTime::fromString(value.left(19), QLatin1String(timeFormat));
+        if (time.isValid()) {
+            lxw_datetime cell = {time.date().year(), time.date().month(), time.date().day(),
+                                 time.time().hour(), time.time().minute(), double(time.time().second())};
+            return worksheet_write_datetime(ws, row, column, &cell, timeCell) == LXW_NO_ERROR;
+        }
+    }
+    const QByteArray text = EcgLogExport::workbookCell(value).toUtf8();
+    return worksheet_write_string(ws, row, column, text.constData(), nullptr) == LXW_NO_ERROR;
+}
+
 } // namespace
 
 bool EcgLogExport::writeWorkbook(const QString &path, const QStringList &cells, int columnCount,
@@ -362,6 +384,9 @@ bool EcgLogExport::writeWorkbook(const QString &path, const QStringList &cells, 
         UX_DIAG() << path << "the workbook cannot be made";
         return false;
     }
+    // Times are date cells shown as the text shows them.
+    lxw_format *timeCell = workbook_add_format(workbook);
+    format_set_num_format(timeCell, "yyyy-mm-dd hh:mm:ss");
     const QByteArray createdLabel = QCoreApplication::translate("EcgLog", "创建时间").toUtf8();
     const QByteArray createdValue = createdText(created).toUtf8();
     QList<QByteArray> head;
@@ -385,11 +410,8 @@ bool EcgLogExport::writeWorkbook(const QString &path, const QStringList &cells, 
         for (int c = 0; ok && c < head.size(); ++c)
             ok = worksheet_write_string(ws, 2, lxw_col_t(c), head.at(c).constData(), nullptr) == LXW_NO_ERROR;
         for (int r = 0; ok && r < rowsPerSheet && row < rows; ++r, ++row) {
-            for (int c = 0; ok && c < columnCount; ++c) {
-                const QByteArray cell = workbookCell(cells.at(row * columnCount + c)).toUtf8();
-                ok = worksheet_write_string(ws, lxw_row_t(HeadRows + r), lxw_col_t(c), cell.constData(), nullptr)
-                     == LXW_NO_ERROR;
-            }
+            for (int c = 0; ok && c < columnCount; ++c)
+                ok = writeCell(ws, lxw_row_t(HeadRows + r), lxw_col_t(c), cells.at(row * columnCount + c), timeCell);
         }
     } while (ok && row < rows);
     const lxw_error closed = workbook_close(workbook);

@@ -22,12 +22,26 @@ void EcgLogThread::setEcgLogInfoToDb(const QString &logPath, QStringList *users,
     m_job = ImportJob;
 }
 
-void EcgLogThread::setEcgLogExport(QStringList *rows, int *columnCount, const EcgLogFilter &filter)
+void EcgLogThread::setEcgLogExport(QStringList *rows, int *columnCount, const EcgLogFilter &filter,
+                                   int sortColumn, Qt::SortOrder order)
 {
     m_rows = rows;
     m_columnCount = columnCount;
     m_filter = filter;
+    m_sortColumn = sortColumn;
+    m_sortOrder = order;
     m_job = ExportJob;
+}
+
+QString EcgLogThread::orderClause(int column, Qt::SortOrder order)
+{
+    // The columns of the log table in the viewer's order; equal values
+    // follow in id order, in the same direction, as the table shows them.
+    static const char *const names[] = { "id", "dateTime", "logLevel", "user", "logInfo" };
+    const QString direction = order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    if (column <= UxSqlTableModel::IdColumn || column > UxSqlTableModel::TextColumn)
+        return QStringLiteral("ORDER BY id") + direction;
+    return QStringLiteral("ORDER BY ") + QLatin1String(names[column]) + direction + QStringLiteral(", id") + direction;
 }
 
 void EcgLogThread::run()
@@ -75,13 +89,13 @@ bool EcgLogThread::selectEcgLog()
     QStringList values;
     // Read the way the viewer reads its first screen (newest first); a table
     // without the index falls back to SQLite's own choice.
-    const QString access = EcgLogPlan::clause(
-        EcgLogPlan::choose(db->database(), &m_filter, UxSqlTableModel::IdColumn));
+    const bool byId = m_sortColumn == UxSqlTableModel::IdColumn && m_sortOrder == Qt::DescendingOrder;
+    const QString order = byId ? sql->ecgLogIdOrder() : orderClause(m_sortColumn, m_sortOrder);
+    const QString access = EcgLogPlan::clause(EcgLogPlan::choose(db->database(), &m_filter, m_sortColumn));
     if (access.isEmpty()
-        || !db->selectSql(m_filter.statement(sql->selectRecordEcgLog() + QLatin1Char(' ') + access,
-                                             sql->ecgLogIdOrder()),
+        || !db->selectSql(m_filter.statement(sql->selectRecordEcgLog() + QLatin1Char(' ') + access, order),
                           columns, values)) {
-        if (!db->selectSql(m_filter.statement(sql->selectRecordEcgLog(), sql->ecgLogIdOrder()), columns, values))
+        if (!db->selectSql(m_filter.statement(sql->selectRecordEcgLog(), order), columns, values))
             return false;
     }
     *m_columnCount = columns;

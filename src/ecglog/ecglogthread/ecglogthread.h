@@ -12,8 +12,9 @@
 //
 // Import (setEcgLogInfoToDb): EcgLogImport::importAll on the text log, then
 // the user list and the earliest time for the viewer's filters. Export
-// query (setEcgLogExport): the rows of a filter, newest id first, every value
-// bound.
+// query (setEcgLogExport): the rows of a filter in the viewer's sort (a
+// column and its direction, rows of equal value in id order; newest id first
+// by default), every value bound.
 //
 // The results are written through the pointers handed over with the request;
 // the owner reads them only after sigEcgLogProcessFinished() (queued to its
@@ -30,7 +31,10 @@ public:
     ~EcgLogThread() override;
 
     void setEcgLogInfoToDb(const QString &logPath, QStringList *users, QString *earliest);
-    void setEcgLogExport(QStringList *rows, int *columnCount, const EcgLogFilter &filter);
+    void setEcgLogExport(QStringList *rows, int *columnCount, const EcgLogFilter &filter, int sortColumn = 0,
+                         Qt::SortOrder order = Qt::DescendingOrder);
+    // The ORDER BY text of a viewer column (0 id ... 4 text) and direction.
+    static QString orderClause(int column, Qt::SortOrder order);
 
     int job() const { return m_job; }
     // Whether the last job succeeded (an empty export selection does).
@@ -59,6 +63,8 @@ private:
     QStringList *m_rows = nullptr;
     int *m_columnCount = nullptr;
     EcgLogFilter m_filter;
+    int m_sortColumn = 0;
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
 };
 
 #endif // ECGLOGTHREAD_H

@@ -51,6 +51,12 @@ QVariant UxSqlTableModel::data(const QModelIndex &index, int role) const
             return int(Qt::AlignLeft | Qt::AlignVCenter);
         return int(Qt::AlignCenter);
     }
+    // A long message is cut in its cell: its tool tip holds it whole,
+    // wrapped.
+    if (role == Qt::ToolTipRole && index.column() == TextColumn) {
+        const QString text = QSqlTableModel::data(index, Qt::DisplayRole).toString();
+        return text.isEmpty() ? QVariant() : QVariant(QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"));
+    }
     if (role == Qt::BackgroundRole) {
         if (index.column() == LevelColumn)
             return levelColor(QSqlTableModel::data(index, Qt::DisplayRole).toString());

@@ -8,9 +8,9 @@
 
 // The model of the log viewer's table: a QSqlTableModel on the log table
 // (columns id, dateTime, logLevel, user, logInfo). The log text (column 4)
-// is left-aligned, the other columns centred; the level column is painted by
-// the level: the trimmed text is looked up exactly (case counts), anything
-// else is white.
+// is left-aligned, with the whole text as its tool tip (wrapped), the other
+// columns centred; the level column is painted by the level: the trimmed
+// text is looked up exactly (case counts), anything else is white.
 //
 // Rows of equal value in the sorted column follow in id order, in the
 // sort's direction. A selection given by setLogFilter() (or none) reads the

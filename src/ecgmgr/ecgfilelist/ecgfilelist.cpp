@@ -337,7 +337,7 @@ void EcgFileList::showEcgInfo()
         const int unit = UxEcgVocabulary::ageUnitFromLetter(r.ageUnit);
         QString age;
         if (r.age >= 1 && unit != AgeUnknown)
-            age = QString::number(r.age) + QLatin1Char(' ') + units[unit];
+            age = UxEcgVocabulary::ageText(r.age, unit);
         const QString category = r.examinationCategory >= 0 && r.examinationCategory < categoryCount
                                      ? categories[r.examinationCategory]
                                      : QString();

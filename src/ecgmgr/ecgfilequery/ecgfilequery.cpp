@@ -268,7 +268,7 @@ void EcgFileQuery::saveConfig()
 void EcgFileQuery::resetConfig()
 {
     const QString text = QLatin1String("\n") + tr("您确定重置筛选条件？") + QLatin1String("\n");
-    if (!UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Information,
+    if (!UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Question,
                                               UxMessageBox::Ok | UxMessageBox::Cancel))
         return;
     // Only the form goes back to the defaults; the record and the section

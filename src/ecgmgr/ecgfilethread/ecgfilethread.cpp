@@ -559,18 +559,32 @@ bool EcgFileThread::removeExistingEcgFiles(QList<EcgReportInfo> &reports)
     return true;
 }
 
+// Whether two record files hold the same bytes (a renamed copy whose listed
+// row was edited since). Unreadable files are never the same.
+static bool sameFileContents(const QString &a, const QString &b)
+{
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    return fa.readAll() == fb.readAll();
+}
+
 bool EcgFileThread::removeListedRecordings(QList<EcgReportInfo> &reports)
 {
     EcgFileDb *db = EcgFileDb::instance();
     EcgDbSql *sql = EcgDbSql::instance();
-    QSet<QPair<QString, QString>> seen; // (pid, recording time) of the reports kept
+    // One recording is one patient id, recording time and lead set: the 6-
+    // and 12-lead records of one session are two recordings.
+    QSet<QStringList> seen; // (pid, recording time, lead set) of the reports kept
     QList<EcgReportInfo> left;
     for (const EcgReportInfo &r : qAsConst(reports)) {
-        const QPair<QString, QString> recording(r.pid, r.examinationTime);
+        const QStringList recording{r.pid, r.examinationTime, QString::number(r.examinationItem)};
         if (seen.contains(recording))
             continue;
         // The rows of that recording time (the statement's columns are id,
-        // pid, ...); the pid is compared here, exactly.
+        // pid, ..., examinationItem at 7, ..., fileName and filePath at 30
+        // and 31); the pid and lead set are compared here, exactly.
         const UxSqlStatement statement =
             UxSqlStatement(sql->selectRecordEcgReport()) + UxSqlStatement(QStringLiteral(" WHERE "))
             + condition(sql->selectConditionExaminationTime(EcgDbSql::LinkWhere),
@@ -579,9 +593,12 @@ bool EcgFileThread::removeListedRecordings(QList<EcgReportInfo> &reports)
         QStringList values;
         if (!db->selectSql(statement, columns, values))
             return false;
+        const QString candidate = r.filePath + QLatin1Char('/') + r.fileName;
         bool listed = false;
-        for (int row = 0; columns > 1 && row + columns <= values.size() && !listed; row += columns)
-            listed = values.at(row + 1) == r.pid;
+        for (int row = 0; columns > 31 && row + columns <= values.size() && !listed; row += columns) {
+            listed = (values.at(row + 1) == r.pid && values.at(row + 7).toInt() == r.examinationItem)
+                     || sameFileContents(candidate, values.at(row + 31) + QLatin1Char('/') + values.at(row + 30));
+        }
         if (listed)
             continue;
         seen.insert(recording);

@@ -105,8 +105,8 @@ public:
 
     // What the last import or update scan did with the folder's record
     // files: rows added; files skipped because the database already lists
-    // them (the same file, or the same patient id and recording time, as a
-    // copy in another folder has); files refused because they cannot be read
+    // them (the same file; the same patient id, recording time and lead set,
+    // as a copy in another folder has; or the same contents); files refused because they cannot be read
     // (getAbnormalFiles). failed: a check or the insert failed, so nothing
     // was added. Read it after the finished signal.
     struct ScanCounts

@@ -144,6 +144,10 @@ void EcgMgr::initSearchEdit()
                                   QStringLiteral("ptbtn_search"), tr("搜索"));
 }
 
+// What a drop-down adds around its text: the arrow button (24), the style
+// sheet's padding and border and the line edit's margins, pixels.
+static const int kComboChrome = 50;
+
 void EcgMgr::initCheckTime()
 {
     UxComboBox *box = ui->pcbbox_check_time;
@@ -184,7 +188,13 @@ void EcgMgr::setPageStyle()
     // Behind the body, not on it: an effect on the body renders the whole
     // report table again at each repaint of a cell.
     UxShadowUnderlay::attach(ui->widget_body, QPointF(0, 0), QColor(QLatin1String(bodyShadowColor)), bodyShadowBlur);
-    ui->pcbbox_check_time->setMinimumWidth(ui->pdedit_time_start->width());
+    // As wide as the date boxes, and wide enough for the longest choice in
+    // this language beside the arrow.
+    UxComboBox *box = ui->pcbbox_check_time;
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = qMax(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    box->setMinimumWidth(qMax(ui->pdedit_time_start->width(), widest + kComboChrome));
 }
 
 void EcgMgr::setPageEnabled(bool enabled)
@@ -296,7 +306,7 @@ void EcgMgr::warningBox(const QString &title, const QString &text)
 
 bool EcgMgr::confirmBox(const QString &title, const QString &text)
 {
-    return UxHintWindow::instance()->messageBox(QString(), title, text, UxMessageBox::Information,
+    return UxHintWindow::instance()->messageBox(QString(), title, text, UxMessageBox::Question,
                                                 UxMessageBox::Ok | UxMessageBox::Cancel)
            != 0;
 }
@@ -519,9 +529,9 @@ void EcgMgr::startProcess(const QString &waitText)
 
 void EcgMgr::importEcgReport()
 {
+    // The two sentences start at one margin, whatever their language.
     const QString text = QStringLiteral("\n") + tr("您确定手动导入心电图报告？") + QStringLiteral("\n\n")
-                         + QStringLiteral("        ") + tr("心电报告超过 1000 份时，比较耗时。")
-                         + QStringLiteral("\n\n");
+                         + tr("心电报告超过 1000 份时，比较耗时。") + QStringLiteral("\n\n");
     if (!confirmBox(windowTitle(), text))
         return;
     const QString dir = UxDialogProvider::instance()->existingDirectory(this, tr("选择导入心电报告的目录"), QString(),

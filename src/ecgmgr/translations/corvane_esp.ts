@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>输入PID或姓名检索</source>
-        <translation>Introduzca un PID o nombre para buscar</translation>
+        <translation>PID o nombre a buscar</translation>
     </message>
     <message>
         <source>搜索</source>

@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>输入PID或姓名检索</source>
-        <translation>Saisir un PID ou un nom pour rechercher</translation>
+        <translation>PID ou nom à rechercher</translation>
     </message>
     <message>
         <source>搜索</source>

@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>输入PID或姓名检索</source>
-        <translation>Introduceți PID sau nume pentru căutare</translation>
+        <translation>PID sau nume de căutat</translation>
     </message>
     <message>
         <source>搜索</source>

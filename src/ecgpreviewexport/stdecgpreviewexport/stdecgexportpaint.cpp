@@ -422,7 +422,7 @@ void StdEcgExportPaint::paintPatientInfo(QPainter *painter, double x, double y, 
     const QString gender = sex == SexUnknown ? QString() : UxEcgVocabulary::sexText(sex);
     const int ageUnit = UxEcgVocabulary::ageUnitFromLetter(patient.ageUnit);
     const QString unit = ageUnit == AgeUnknown ? QString() : UxEcgVocabulary::ageUnitText(ageUnit);
-    const QString age = unit.isEmpty() ? QString() : QStringLiteral("%1 %2").arg(patient.age).arg(unit);
+    const QString age = unit.isEmpty() ? QString() : UxEcgVocabulary::ageText(patient.age, ageUnit);
 
     const QVector<InfoRow> rows = {
         {tr("编号"), QString::fromUtf8(patient.id), true},
@@ -450,13 +450,14 @@ void StdEcgExportPaint::paintMeasureInfo(QPainter *painter, double x, double y, 
     const QString sum = millivolts(m.rv5 + m.sv1);
     const QString minnesota = QString::fromUtf8(m.minnesota);
     QVector<InfoRow> rows = {
-        {QStringLiteral("HR"), QStringLiteral("%1 bpm").arg(m.hr), true},
-        {QStringLiteral("PR"), QStringLiteral("%1 ms").arg(m.pr), true},
-        {QStringLiteral("QRS"), QStringLiteral("%1 ms").arg(m.qrs), true},
-        {QStringLiteral("QT/QTc"), QStringLiteral("%1/%2 ms").arg(m.qt).arg(m.qtc), true},
+        // The labels and units in the language, as the screen shows them.
+        {tr("HR", "printed page"), tr("%1 bpm", "printed page").arg(m.hr), true},
+        {tr("PR", "printed page"), tr("%1 ms", "printed page").arg(m.pr), true},
+        {QStringLiteral("QRS"), tr("%1 ms", "printed page").arg(m.qrs), true},
+        {QStringLiteral("QT/QTc"), tr("%1/%2 ms", "printed page").arg(m.qt).arg(m.qtc), true},
         {QStringLiteral("P/QRS/T"), QStringLiteral("%1/%2/%3 °").arg(m.pAxis).arg(m.qrsAxis).arg(m.tAxis), true},
-        {QStringLiteral("RV5/SV1"), QStringLiteral("%1/%2 mV").arg(rv5, sv1), true},
-        {QStringLiteral("RV5+SV1"), QStringLiteral("%1 mV").arg(sum), true},
+        {QStringLiteral("RV5/SV1"), tr("%1/%2 mV", "printed page").arg(rv5, sv1), true},
+        {QStringLiteral("RV5+SV1"), tr("%1 mV", "printed page").arg(sum), true},
         {tr("明尼苏达码"), minnesota, !minnesota.isEmpty()},
     };
     // Codes that do not fit their row go, every one of them, to the end of

@@ -151,7 +151,7 @@ void StdEcgPaint::readRecord()
     m_examTime = QString::fromUtf8(m_file->createTime());
 
     const QString off = tr("关闭", "setting off");
-    const QString hz = QStringLiteral("%1 Hz");
+    const QString hz = tr("%1 Hz", "filter frequency");
     m_mainsFilter = info.mainsFilter == 0 ? off : hz.arg(info.mainsFilter);
     // A filter value that is no number is left out, never printed as "nan".
     m_baselineFilter = !qIsFinite(info.baselineFilter) ? QString()

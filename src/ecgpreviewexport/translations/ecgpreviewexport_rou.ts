@@ -94,6 +94,41 @@
         <source>诊断时间</source>
         <translation>Ora interpretării</translation>
     </message>
+    <message>
+        <source>HR</source>
+        <comment>printed page</comment>
+        <translation>FC</translation>
+    </message>
+    <message>
+        <source>PR</source>
+        <comment>printed page</comment>
+        <translation>PR</translation>
+    </message>
+    <message>
+        <source>%1 bpm</source>
+        <comment>printed page</comment>
+        <translation>%1 bpm</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <comment>printed page</comment>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1/%2 ms</source>
+        <comment>printed page</comment>
+        <translation>%1/%2 ms</translation>
+    </message>
+    <message>
+        <source>%1/%2 mV</source>
+        <comment>printed page</comment>
+        <translation>%1/%2 mV</translation>
+    </message>
+    <message>
+        <source>%1 mV</source>
+        <comment>printed page</comment>
+        <translation>%1 mV</translation>
+    </message>
 </context>
 <context>
     <name>StdEcgPaint</name>
@@ -109,6 +144,11 @@
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <comment>filter frequency</comment>
+        <translation>%1 Hz</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,12 @@ int EcgDataCollect::getHeartRate()
     return d ? d->getHeartRate() : 0;
 }
 
+int EcgDataCollect::portInUse() const
+{
+    EcgDeviceDriver *d = driver(m_kind);
+    return d ? d->portInUse() : 0;
+}
+
 void EcgDataCollect::setNetConfig(const NetApiConfig &config)
 {
     m_netConfig = config;

@@ -45,6 +45,9 @@ public:
     void setReadEnabled(bool enabled);
     int getLeadStatus();
     int getHeartRate();
+    // The local port another program holds when the last init() failed for
+    // that reason, 0 otherwise.
+    int portInUse() const;
     void setNetConfig(const NetApiConfig &config);
     void setSerialConfig(const SerialApiConfig &config);
     // A recording has started: the current driver makes sure that a lost or

@@ -371,6 +371,9 @@ void EcgStdSample::ecgSampleModuleInit()
     QString failure = startFailureText(m_deviceKind);
     if (failure.isEmpty())
         failure = tr("未选择采集设备！");
+    // A port another program holds is named: no retry frees it by itself.
+    if (const int port = collect->portInUse())
+        failure += QStringLiteral("<br>") + tr("本机端口%1已被其他程序占用，设备无法启动。").arg(port);
     QString description;
     connectionInfo(description);
     QString text = QStringLiteral("<html>") + failure + QStringLiteral("<br><br>") + description;

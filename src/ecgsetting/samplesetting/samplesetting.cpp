@@ -203,6 +203,12 @@ QString SampleSetting::shownDeviceVersion(const QString &reply)
 void SampleSetting::init()
 {
     UxQtCommon::setPushButtonDisabled(ui->pbtn_space, UxEcgVocabulary::pageFillColor().name());
+    // The filler only holds the buttons' column: hidden, it keeps its room
+    // without showing an empty button (the style sheet's border would).
+    QSizePolicy policy = ui->pbtn_space->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    ui->pbtn_space->setSizePolicy(policy);
+    ui->pbtn_space->hide();
     initUi();
 }
 

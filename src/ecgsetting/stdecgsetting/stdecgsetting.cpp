@@ -9,6 +9,7 @@
 #include "uxqtcommon.h"
 #include "uxswitchbutton.h"
 
+#include <QFontMetrics>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmap>
@@ -292,6 +293,9 @@ void StdEcgSetting::initStyle()
     initComboBox();
 }
 
+// Room left and right of a switch's word, pixels.
+static const int kSwitchTextMargin = 4;
+
 void StdEcgSetting::initSwitchButton()
 {
     for (UxSwitchButton *button : { ui->psbtn_diagnosis_switch, ui->psbtn_pace_switch,
@@ -301,7 +305,16 @@ void StdEcgSetting::initSwitchButton()
         button->setBgHoverColor(QColor("#c3c3c3"), QColor("#6ba5ff"));
         button->setSliderColor(QColor("#ffffff"), QColor("#ffffff"));
         button->setTextColor(QColor("#ffffff"), QColor("#ffffff"));
-        button->setText(QStringLiteral("OFF"), QStringLiteral("ON"));
+        const QString off = tr("关", "switch");
+        const QString on = tr("开", "switch");
+        button->setText(off, on);
+        // Each word stands in the half beside the slider: a language with
+        // longer words gets a wider switch.
+        const QFontMetrics metrics(button->font());
+        const int word = qMax(metrics.horizontalAdvance(off), metrics.horizontalAdvance(on));
+        const int needed = 2 * (word + button->space() + kSwitchTextMargin);
+        if (needed > button->width())
+            button->setFixedWidth(needed);
     }
 }
 

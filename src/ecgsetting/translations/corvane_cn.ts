@@ -296,6 +296,16 @@
         <source>心电工作站常规心电配置未设置</source>
         <translation>心电工作站常规心电配置未设置</translation>
     </message>
+    <message>
+        <source>关</source>
+        <comment>switch</comment>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <comment>switch</comment>
+        <translation>开</translation>
+    </message>
 </context>
 <context>
     <name>EcgSetting</name>

@@ -296,6 +296,16 @@
         <source>心电工作站常规心电配置未设置</source>
         <translation>Postavke EKG-a u mirovanju radne stanice nisu postavljene</translation>
     </message>
+    <message>
+        <source>关</source>
+        <comment>switch</comment>
+        <translation>ISKLJ</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <comment>switch</comment>
+        <translation>UKLJ</translation>
+    </message>
 </context>
 <context>
     <name>EcgSetting</name>

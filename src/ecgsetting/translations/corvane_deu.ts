@@ -296,6 +296,16 @@
         <source>心电工作站常规心电配置未设置</source>
         <translation>Die Ruhe-EKG-Einstellungen der Arbeitsstation sind nicht festgelegt</translation>
     </message>
+    <message>
+        <source>关</source>
+        <comment>switch</comment>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <comment>switch</comment>
+        <translation>EIN</translation>
+    </message>
 </context>
 <context>
     <name>EcgSetting</name>

@@ -296,6 +296,16 @@
         <source>心电工作站常规心电配置未设置</source>
         <translation>The workstation's resting-ECG settings have not been set</translation>
     </message>
+    <message>
+        <source>关</source>
+        <comment>switch</comment>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <comment>switch</comment>
+        <translation>ON</translation>
+    </message>
 </context>
 <context>
     <name>EcgSetting</name>

@@ -296,6 +296,16 @@
         <source>心电工作站常规心电配置未设置</source>
         <translation>La configuración del ECG en reposo de la estación no está definida</translation>
     </message>
+    <message>
+        <source>关</source>
+        <comment>switch</comment>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <comment>switch</comment>
+        <translation>SÍ</translation>
+    </message>
 </context>
 <context>
     <name>EcgSetting</name>

@@ -296,6 +296,16 @@
         <source>心电工作站常规心电配置未设置</source>
         <translation>Les paramètres ECG de repos de la station n'ont pas été définis</translation>
     </message>
+    <message>
+        <source>关</source>
+        <comment>switch</comment>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <comment>switch</comment>
+        <translation>OUI</translation>
+    </message>
 </context>
 <context>
     <name>EcgSetting</name>

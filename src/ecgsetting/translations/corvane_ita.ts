@@ -296,6 +296,16 @@
         <source>心电工作站常规心电配置未设置</source>
         <translation>Le impostazioni ECG a riposo della workstation non sono configurate</translation>
     </message>
+    <message>
+        <source>关</source>
+        <comment>switch</comment>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <comment>switch</comment>
+        <translation>SÌ</translation>
+    </message>
 </context>
 <context>
     <name>EcgSetting</name>

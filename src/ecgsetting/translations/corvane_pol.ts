@@ -296,6 +296,16 @@
         <source>心电工作站常规心电配置未设置</source>
         <translation>Nie skonfigurowano ustawień EKG spoczynkowego stacji roboczej</translation>
     </message>
+    <message>
+        <source>关</source>
+        <comment>switch</comment>
+        <translation>WYŁ</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <comment>switch</comment>
+        <translation>WŁ</translation>
+    </message>
 </context>
 <context>
     <name>EcgSetting</name>

@@ -296,6 +296,16 @@
         <source>心电工作站常规心电配置未设置</source>
         <translation>As configurações do ECG de repouso da estação não foram definidas</translation>
     </message>
+    <message>
+        <source>关</source>
+        <comment>switch</comment>
+        <translation>NÃO</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <comment>switch</comment>
+        <translation>SIM</translation>
+    </message>
 </context>
 <context>
     <name>EcgSetting</name>

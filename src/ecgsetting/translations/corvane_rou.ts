@@ -296,6 +296,16 @@
         <source>心电工作站常规心电配置未设置</source>
         <translation>Setările ECG de repaus ale stației de lucru nu sunt configurate</translation>
     </message>
+    <message>
+        <source>关</source>
+        <comment>switch</comment>
+        <translation>NU</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <comment>switch</comment>
+        <translation>DA</translation>
+    </message>
 </context>
 <context>
     <name>EcgSetting</name>

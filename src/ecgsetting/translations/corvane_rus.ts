@@ -296,6 +296,16 @@
         <source>心电工作站常规心电配置未设置</source>
         <translation>Настройки ЭКГ покоя не заданы</translation>
     </message>
+    <message>
+        <source>关</source>
+        <comment>switch</comment>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <comment>switch</comment>
+        <translation>ВКЛ</translation>
+    </message>
 </context>
 <context>
     <name>EcgSetting</name>

@@ -296,6 +296,16 @@
         <source>心电工作站常规心电配置未设置</source>
         <translation>İş istasyonunun istirahat EKG ayarları yapılmamış</translation>
     </message>
+    <message>
+        <source>关</source>
+        <comment>switch</comment>
+        <translation>KAPALI</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <comment>switch</comment>
+        <translation>AÇIK</translation>
+    </message>
 </context>
 <context>
     <name>EcgSetting</name>

@@ -60,8 +60,8 @@
         <translation>] </translation>
     </message>
     <message>
-        <source>用户不允许登录！</source>
-        <translation>На този потребител не е разрешен вход!</translation>
+        <source>用户已被冻结，不允许登录！</source>
+        <translation>Акаунтът е замразен и не може да влезе!</translation>
     </message>
     <message>
         <source>获取用户信息</source>

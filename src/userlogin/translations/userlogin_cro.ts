@@ -60,8 +60,8 @@
         <translation>] </translation>
     </message>
     <message>
-        <source>用户不允许登录！</source>
-        <translation>Ovaj korisnik se ne smije prijaviti!</translation>
+        <source>用户已被冻结，不允许登录！</source>
+        <translation>Račun je zamrznut i ne može se prijaviti!</translation>
     </message>
     <message>
         <source>获取用户信息</source>

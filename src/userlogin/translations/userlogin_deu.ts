@@ -60,8 +60,8 @@
         <translation>] </translation>
     </message>
     <message>
-        <source>用户不允许登录！</source>
-        <translation>Dieser Benutzer darf sich nicht anmelden!</translation>
+        <source>用户已被冻结，不允许登录！</source>
+        <translation>Das Konto ist eingefroren und darf sich nicht anmelden!</translation>
     </message>
     <message>
         <source>获取用户信息</source>

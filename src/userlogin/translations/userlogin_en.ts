@@ -60,8 +60,8 @@
         <translation>] </translation>
     </message>
     <message>
-        <source>用户不允许登录！</source>
-        <translation>This user may not log in!</translation>
+        <source>用户已被冻结，不允许登录！</source>
+        <translation>This account is frozen and may not log in!</translation>
     </message>
     <message>
         <source>获取用户信息</source>

@@ -60,8 +60,8 @@
         <translation>] </translation>
     </message>
     <message>
-        <source>用户不允许登录！</source>
-        <translation>¡Este usuario no puede iniciar sesión!</translation>
+        <source>用户已被冻结，不允许登录！</source>
+        <translation>La cuenta está congelada y no puede iniciar sesión!</translation>
     </message>
     <message>
         <source>获取用户信息</source>

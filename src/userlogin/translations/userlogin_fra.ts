@@ -60,8 +60,8 @@
         <translation>] </translation>
     </message>
     <message>
-        <source>用户不允许登录！</source>
-        <translation>Cet utilisateur n'est pas autorisé à se connecter!</translation>
+        <source>用户已被冻结，不允许登录！</source>
+        <translation>Ce compte est gelé et ne peut pas se connecter!</translation>
     </message>
     <message>
         <source>获取用户信息</source>

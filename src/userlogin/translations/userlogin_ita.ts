@@ -60,8 +60,8 @@
         <translation>] </translation>
     </message>
     <message>
-        <source>用户不允许登录！</source>
-        <translation>Questo utente non è autorizzato ad accedere!</translation>
+        <source>用户已被冻结，不允许登录！</source>
+        <translation>L'account è congelato e non può accedere!</translation>
     </message>
     <message>
         <source>获取用户信息</source>

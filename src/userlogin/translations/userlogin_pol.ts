@@ -60,8 +60,8 @@
         <translation>] </translation>
     </message>
     <message>
-        <source>用户不允许登录！</source>
-        <translation>Ten użytkownik nie może się logować!</translation>
+        <source>用户已被冻结，不允许登录！</source>
+        <translation>Konto jest zamrożone i nie może się zalogować!</translation>
     </message>
     <message>
         <source>获取用户信息</source>

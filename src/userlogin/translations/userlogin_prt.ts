@@ -60,8 +60,8 @@
         <translation>] </translation>
     </message>
     <message>
-        <source>用户不允许登录！</source>
-        <translation>Este usuário não tem permissão para entrar!</translation>
+        <source>用户已被冻结，不允许登录！</source>
+        <translation>A conta está congelada e não pode iniciar sessão!</translation>
     </message>
     <message>
         <source>获取用户信息</source>

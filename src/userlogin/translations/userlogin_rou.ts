@@ -60,8 +60,8 @@
         <translation>] </translation>
     </message>
     <message>
-        <source>用户不允许登录！</source>
-        <translation>Acest utilizator nu are voie să se conecteze!</translation>
+        <source>用户已被冻结，不允许登录！</source>
+        <translation>Contul este înghețat și nu se poate autentifica!</translation>
     </message>
     <message>
         <source>获取用户信息</source>

@@ -100,12 +100,12 @@
         <translation>Отказ</translation>
     </message>
     <message>
-        <source>6~16位字符（字母、数字），区分大小写</source>
-        <translation>От 6 до 16 знака (букви, цифри), различава главни и малки букви</translation>
+        <source>6~16位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>От 6 до 16 знака (букви, цифри, ".", "-"), различава главни и малки букви</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>От 6 до 64 знака (букви, цифри), различава главни и малки букви</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>От 6 до 64 знака (букви, цифри, ".", "-"), различава главни и малки букви</translation>
     </message>
     <message>
         <source>显示密码</source>
@@ -203,6 +203,26 @@
         <source>上传图片大小</source>
         <translation>Размер на избраното</translation>
     </message>
+    <message>
+        <source>只能输入字母、数字、“.”和“-”，且以字母或数字开头</source>
+        <translation>Допускат се само букви, цифри, "." и "-", в началото буква или цифра</translation>
+    </message>
+    <message>
+        <source>该登录名为系统保留，请换一个</source>
+        <translation>Това потребителско име е запазено за системата; изберете друго</translation>
+    </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Добавете записи в списъка с бутона "Редактирай" до него и после изберете един.</translation>
+    </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6–16: букви, цифри, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6–64: букви, цифри, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>
@@ -265,6 +285,10 @@
     <message>
         <source>【用户管理】</source>
         <translation>[Управление на потребители] </translation>
+    </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Данните на потребителя "%1" са запазени!</translation>
     </message>
 </context>
 <context>
@@ -374,6 +398,10 @@
         <source>用户信息修改失败！</source>
         <translation>: потребителят не можа да бъде актуализиран!</translation>
     </message>
+    <message>
+        <source>是系统保留的登录名，请换一个！</source>
+        <translation> е потребителско име, запазено за системата; изберете друго!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrThread</name>
@@ -461,8 +489,8 @@
         <translation>    %1</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>От 6 до 64 знака (букви, цифри), различава главни и малки букви</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>От 6 до 64 знака (букви, цифри, ".", "-"), различава главни и малки букви</translation>
     </message>
     <message>
         <source>密码修改失败！</source>

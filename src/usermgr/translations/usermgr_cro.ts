@@ -100,12 +100,12 @@
         <translation>Odustani</translation>
     </message>
     <message>
-        <source>6~16位字符（字母、数字），区分大小写</source>
-        <translation>6 do 16 znakova (slova, brojke), razlikuju se velika i mala slova</translation>
+        <source>6~16位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 do 16 znakova (slova, brojke, ".", "-"), razlikuju se velika i mala slova</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6 do 64 znakova (slova, brojke), razlikuju se velika i mala slova</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 do 64 znakova (slova, brojke, ".", "-"), razlikuju se velika i mala slova</translation>
     </message>
     <message>
         <source>显示密码</source>
@@ -203,6 +203,26 @@
         <source>上传图片大小</source>
         <translation>Veličina odabrane slike</translation>
     </message>
+    <message>
+        <source>只能输入字母、数字、“.”和“-”，且以字母或数字开头</source>
+        <translation>Dopuštena su samo slova, brojke, "." i "-", na početku slovo ili brojka</translation>
+    </message>
+    <message>
+        <source>该登录名为系统保留，请换一个</source>
+        <translation>Ovo korisničko ime rezervirano je za sustav; odaberite drugo</translation>
+    </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Dodajte stavke na popis gumbom "Uredi" pokraj njega, zatim odaberite jednu.</translation>
+    </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6–16: slova, brojke, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6–64: slova, brojke, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>
@@ -265,6 +285,10 @@
     <message>
         <source>【用户管理】</source>
         <translation>[Upravljanje korisnicima] </translation>
+    </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Podaci korisnika "%1" spremljeni su!</translation>
     </message>
 </context>
 <context>
@@ -374,6 +398,10 @@
         <source>用户信息修改失败！</source>
         <translation>: korisnika nije moguće ažurirati!</translation>
     </message>
+    <message>
+        <source>是系统保留的登录名，请换一个！</source>
+        <translation> je korisničko ime rezervirano za sustav; odaberite drugo!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrThread</name>
@@ -461,8 +489,8 @@
         <translation>    %1</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6 do 64 znakova (slova, brojke), razlikuju se velika i mala slova</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 do 64 znakova (slova, brojke, ".", "-"), razlikuju se velika i mala slova</translation>
     </message>
     <message>
         <source>密码修改失败！</source>

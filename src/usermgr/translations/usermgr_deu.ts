@@ -100,12 +100,12 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>6~16位字符（字母、数字），区分大小写</source>
-        <translation>6 bis 16 Zeichen (Buchstaben, Ziffern), Groß-/Kleinschreibung beachten</translation>
+        <source>6~16位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 bis 16 Zeichen (Buchstaben, Ziffern, ".", "-"), Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6 bis 64 Zeichen (Buchstaben, Ziffern), Groß-/Kleinschreibung beachten</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 bis 64 Zeichen (Buchstaben, Ziffern, ".", "-"), Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>显示密码</source>
@@ -203,6 +203,26 @@
         <source>上传图片大小</source>
         <translation>Gewählte Bildgröße</translation>
     </message>
+    <message>
+        <source>只能输入字母、数字、“.”和“-”，且以字母或数字开头</source>
+        <translation>Nur Buchstaben, Ziffern, "." und "-" sind erlaubt, am Anfang ein Buchstabe oder eine Ziffer</translation>
+    </message>
+    <message>
+        <source>该登录名为系统保留，请换一个</source>
+        <translation>Dieser Anmeldename ist für das System reserviert; bitte wählen Sie einen anderen</translation>
+    </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Fügen Sie der Liste mit der Schaltfläche "Ändern" daneben Einträge hinzu und wählen Sie dann einen aus.</translation>
+    </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6–16: Buchstaben, Ziffern, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6–64: Buchstaben, Ziffern, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>
@@ -265,6 +285,10 @@
     <message>
         <source>【用户管理】</source>
         <translation>[Benutzerverwaltung] </translation>
+    </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Die Daten des Benutzers "%1" wurden gespeichert!</translation>
     </message>
 </context>
 <context>
@@ -374,6 +398,10 @@
         <source>用户信息修改失败！</source>
         <translation>: Der Benutzer konnte nicht aktualisiert werden!</translation>
     </message>
+    <message>
+        <source>是系统保留的登录名，请换一个！</source>
+        <translation> ist ein für das System reservierter Anmeldename; bitte wählen Sie einen anderen!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrThread</name>
@@ -461,8 +489,8 @@
         <translation>    %1</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6 bis 64 Zeichen (Buchstaben, Ziffern), Groß-/Kleinschreibung beachten</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 bis 64 Zeichen (Buchstaben, Ziffern, ".", "-"), Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>密码修改失败！</source>

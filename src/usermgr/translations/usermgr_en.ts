@@ -100,12 +100,12 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>6~16位字符（字母、数字），区分大小写</source>
-        <translation>6 to 16 characters (letters, digits), case-sensitive</translation>
+        <source>6~16位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 to 16 characters (letters, digits, &quot;.&quot;, &quot;-&quot;), case-sensitive</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6 to 64 characters (letters, digits), case-sensitive</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 to 64 characters (letters, digits, &quot;.&quot;, &quot;-&quot;), case-sensitive</translation>
     </message>
     <message>
         <source>显示密码</source>
@@ -203,6 +203,26 @@
         <source>上传图片大小</source>
         <translation>Chosen image size</translation>
     </message>
+    <message>
+        <source>只能输入字母、数字、“.”和“-”，且以字母或数字开头</source>
+        <translation>Only letters, digits, &quot;.&quot; and &quot;-&quot; are taken, starting with a letter or digit</translation>
+    </message>
+    <message>
+        <source>该登录名为系统保留，请换一个</source>
+        <translation>This login name is reserved for the system; please choose another</translation>
+    </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Add entries to the list with the &quot;Edit&quot; button beside it, then choose one.</translation>
+    </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6 to 16: letters, digits, &quot;.&quot;, &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6 to 64: letters, digits, &quot;.&quot;, &quot;-&quot;</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>
@@ -265,6 +285,10 @@
     <message>
         <source>【用户管理】</source>
         <translation>[User management] </translation>
+    </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>The information of user &quot;%1&quot; was saved!</translation>
     </message>
 </context>
 <context>
@@ -374,6 +398,10 @@
         <source>用户信息修改失败！</source>
         <translation>: the user could not be updated!</translation>
     </message>
+    <message>
+        <source>是系统保留的登录名，请换一个！</source>
+        <translation> is a login name reserved for the system; please choose another!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrThread</name>
@@ -461,8 +489,8 @@
         <translation>    %1</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6 to 64 characters (letters, digits), case-sensitive</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 to 64 characters (letters, digits, &quot;.&quot;, &quot;-&quot;), case-sensitive</translation>
     </message>
     <message>
         <source>密码修改失败！</source>

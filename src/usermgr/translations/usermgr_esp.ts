@@ -100,12 +100,12 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>6~16位字符（字母、数字），区分大小写</source>
-        <translation>De 6 a 16 caracteres (letras, números), distingue mayúsculas y minúsculas</translation>
+        <source>6~16位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>De 6 a 16 caracteres (letras, números, ".", "-"), distingue mayúsculas y minúsculas</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>De 6 a 64 caracteres (letras, números), distingue mayúsculas y minúsculas</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>De 6 a 64 caracteres (letras, números, ".", "-"), distingue mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>显示密码</source>
@@ -203,6 +203,26 @@
         <source>上传图片大小</source>
         <translation>Tamaño elegido</translation>
     </message>
+    <message>
+        <source>只能输入字母、数字、“.”和“-”，且以字母或数字开头</source>
+        <translation>Solo se aceptan letras, dígitos, "." y "-", empezando por una letra o un dígito</translation>
+    </message>
+    <message>
+        <source>该登录名为系统保留，请换一个</source>
+        <translation>Este nombre de inicio de sesión está reservado para el sistema; elija otro</translation>
+    </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Añada entradas a la lista con el botón "Editar" que hay al lado y luego elija una.</translation>
+    </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6 a 16: letras, dígitos, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6 a 64: letras, dígitos, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>
@@ -265,6 +285,10 @@
     <message>
         <source>【用户管理】</source>
         <translation>[Gestión de usuarios] </translation>
+    </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Se guardó la información del usuario "%1"!</translation>
     </message>
 </context>
 <context>
@@ -374,6 +398,10 @@
         <source>用户信息修改失败！</source>
         <translation>: ¡no se pudo actualizar el usuario!</translation>
     </message>
+    <message>
+        <source>是系统保留的登录名，请换一个！</source>
+        <translation> es un nombre de inicio de sesión reservado para el sistema; elija otro!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrThread</name>
@@ -461,8 +489,8 @@
         <translation>    %1</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>De 6 a 64 caracteres (letras, números), distingue mayúsculas y minúsculas</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>De 6 a 64 caracteres (letras, números, ".", "-"), distingue mayúsculas y minúsculas</translation>
     </message>
     <message>
         <source>密码修改失败！</source>

@@ -100,12 +100,12 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>6~16位字符（字母、数字），区分大小写</source>
-        <translation>6 à 16 caractères (lettres, chiffres), sensible à la casse</translation>
+        <source>6~16位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 à 16 caractères (lettres, chiffres, ".", "-"), sensible à la casse</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6 à 64 caractères (lettres, chiffres), sensible à la casse</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 à 64 caractères (lettres, chiffres, ".", "-"), sensible à la casse</translation>
     </message>
     <message>
         <source>显示密码</source>
@@ -203,6 +203,26 @@
         <source>上传图片大小</source>
         <translation>Taille choisie</translation>
     </message>
+    <message>
+        <source>只能输入字母、数字、“.”和“-”，且以字母或数字开头</source>
+        <translation>Seuls les lettres, les chiffres, "." et "-" sont acceptés, en commençant par une lettre ou un chiffre</translation>
+    </message>
+    <message>
+        <source>该登录名为系统保留，请换一个</source>
+        <translation>Cet identifiant est réservé au système; veuillez en choisir un autre</translation>
+    </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Ajoutez des entrées à la liste avec le bouton "Modifier" à côté, puis choisissez-en une.</translation>
+    </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6 à 16: lettres, chiffres, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6 à 64: lettres, chiffres, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>
@@ -265,6 +285,10 @@
     <message>
         <source>【用户管理】</source>
         <translation>[Gestion des utilisateurs] </translation>
+    </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Les informations de l'utilisateur "%1" ont été enregistrées!</translation>
     </message>
 </context>
 <context>
@@ -374,6 +398,10 @@
         <source>用户信息修改失败！</source>
         <translation>: impossible de modifier l'utilisateur!</translation>
     </message>
+    <message>
+        <source>是系统保留的登录名，请换一个！</source>
+        <translation> est un identifiant réservé au système; veuillez en choisir un autre!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrThread</name>
@@ -461,8 +489,8 @@
         <translation>    %1</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6 à 64 caractères (lettres, chiffres), sensible à la casse</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 à 64 caractères (lettres, chiffres, ".", "-"), sensible à la casse</translation>
     </message>
     <message>
         <source>密码修改失败！</source>

@@ -100,12 +100,12 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>6~16位字符（字母、数字），区分大小写</source>
-        <translation>Da 6 a 16 caratteri (lettere, cifre), distingue maiuscole e minuscole</translation>
+        <source>6~16位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>Da 6 a 16 caratteri (lettere, cifre, ".", "-"), distingue maiuscole e minuscole</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>Da 6 a 64 caratteri (lettere, cifre), distingue maiuscole e minuscole</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>Da 6 a 64 caratteri (lettere, cifre, ".", "-"), distingue maiuscole e minuscole</translation>
     </message>
     <message>
         <source>显示密码</source>
@@ -203,6 +203,26 @@
         <source>上传图片大小</source>
         <translation>Dimensioni scelte</translation>
     </message>
+    <message>
+        <source>只能输入字母、数字、“.”和“-”，且以字母或数字开头</source>
+        <translation>Sono ammessi solo lettere, cifre, "." e "-", iniziando con una lettera o una cifra</translation>
+    </message>
+    <message>
+        <source>该登录名为系统保留，请换一个</source>
+        <translation>Questo nome di accesso è riservato al sistema; sceglierne un altro</translation>
+    </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Aggiungere voci all'elenco con il pulsante "Modifica" accanto, poi sceglierne una.</translation>
+    </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>Da 6 a 16: lettere, cifre, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>Da 6 a 64: lettere, cifre, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>
@@ -265,6 +285,10 @@
     <message>
         <source>【用户管理】</source>
         <translation>[Gestione utenti] </translation>
+    </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Le informazioni dell'utente "%1" sono state salvate!</translation>
     </message>
 </context>
 <context>
@@ -374,6 +398,10 @@
         <source>用户信息修改失败！</source>
         <translation>: impossibile aggiornare l'utente!</translation>
     </message>
+    <message>
+        <source>是系统保留的登录名，请换一个！</source>
+        <translation> è un nome di accesso riservato al sistema; sceglierne un altro!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrThread</name>
@@ -461,8 +489,8 @@
         <translation>    %1</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>Da 6 a 64 caratteri (lettere, cifre), distingue maiuscole e minuscole</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>Da 6 a 64 caratteri (lettere, cifre, ".", "-"), distingue maiuscole e minuscole</translation>
     </message>
     <message>
         <source>密码修改失败！</source>

@@ -100,12 +100,12 @@
         <translation>Anuluj</translation>
     </message>
     <message>
-        <source>6~16位字符（字母、数字），区分大小写</source>
-        <translation>6–16 znaków (litery, cyfry), wielkość liter ma znaczenie</translation>
+        <source>6~16位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6–16 znaków (litery, cyfry, ".", "-"), wielkość liter ma znaczenie</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6–64 znaków (litery, cyfry), wielkość liter ma znaczenie</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6–64 znaków (litery, cyfry, ".", "-"), wielkość liter ma znaczenie</translation>
     </message>
     <message>
         <source>显示密码</source>
@@ -203,6 +203,26 @@
         <source>上传图片大小</source>
         <translation>Rozmiar wybranego obrazu</translation>
     </message>
+    <message>
+        <source>只能输入字母、数字、“.”和“-”，且以字母或数字开头</source>
+        <translation>Dozwolone są tylko litery, cyfry, "." i "-", na początku litera lub cyfra</translation>
+    </message>
+    <message>
+        <source>该登录名为系统保留，请换一个</source>
+        <translation>Ten login jest zarezerwowany dla systemu; wybierz inny</translation>
+    </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Dodaj pozycje do listy przyciskiem "Edytuj" obok, a następnie wybierz jedną.</translation>
+    </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6–16: litery, cyfry, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6–64: litery, cyfry, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>
@@ -265,6 +285,10 @@
     <message>
         <source>【用户管理】</source>
         <translation>[Zarządzanie użytkownikami] </translation>
+    </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Dane użytkownika "%1" zostały zapisane!</translation>
     </message>
 </context>
 <context>
@@ -374,6 +398,10 @@
         <source>用户信息修改失败！</source>
         <translation>: nie można zaktualizować użytkownika!</translation>
     </message>
+    <message>
+        <source>是系统保留的登录名，请换一个！</source>
+        <translation> to login zarezerwowany dla systemu; wybierz inny!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrThread</name>
@@ -461,8 +489,8 @@
         <translation>    %1</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6–64 znaków (litery, cyfry), wielkość liter ma znaczenie</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6–64 znaków (litery, cyfry, ".", "-"), wielkość liter ma znaczenie</translation>
     </message>
     <message>
         <source>密码修改失败！</source>

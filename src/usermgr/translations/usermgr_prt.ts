@@ -100,12 +100,12 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>6~16位字符（字母、数字），区分大小写</source>
-        <translation>6 a 16 caracteres (letras, números), diferencia maiúsculas e minúsculas</translation>
+        <source>6~16位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 a 16 caracteres (letras, números, ".", "-"), diferencia maiúsculas e minúsculas</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6 a 64 caracteres (letras, números), diferencia maiúsculas e minúsculas</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 a 64 caracteres (letras, números, ".", "-"), diferencia maiúsculas e minúsculas</translation>
     </message>
     <message>
         <source>显示密码</source>
@@ -203,6 +203,26 @@
         <source>上传图片大小</source>
         <translation>Tamanho escolhido</translation>
     </message>
+    <message>
+        <source>只能输入字母、数字、“.”和“-”，且以字母或数字开头</source>
+        <translation>Só são aceites letras, algarismos, "." e "-", começando por uma letra ou um algarismo</translation>
+    </message>
+    <message>
+        <source>该登录名为系统保留，请换一个</source>
+        <translation>Este nome de início de sessão está reservado ao sistema; escolha outro</translation>
+    </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Adicione entradas à lista com o botão "Editar" ao lado e depois escolha uma.</translation>
+    </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6 a 16: letras, algarismos, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6 a 64: letras, algarismos, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>
@@ -265,6 +285,10 @@
     <message>
         <source>【用户管理】</source>
         <translation>[Gerenciamento de usuários] </translation>
+    </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>As informações do utilizador "%1" foram guardadas!</translation>
     </message>
 </context>
 <context>
@@ -374,6 +398,10 @@
         <source>用户信息修改失败！</source>
         <translation>: não foi possível atualizar o usuário!</translation>
     </message>
+    <message>
+        <source>是系统保留的登录名，请换一个！</source>
+        <translation> é um nome de início de sessão reservado ao sistema; escolha outro!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrThread</name>
@@ -461,8 +489,8 @@
         <translation>    %1</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>6 a 64 caracteres (letras, números), diferencia maiúsculas e minúsculas</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>6 a 64 caracteres (letras, números, ".", "-"), diferencia maiúsculas e minúsculas</translation>
     </message>
     <message>
         <source>密码修改失败！</source>

@@ -100,12 +100,12 @@
         <translation>Скасувати</translation>
     </message>
     <message>
-        <source>6~16位字符（字母、数字），区分大小写</source>
-        <translation>Від 6 до 16 символів (літери, цифри), з урахуванням регістру</translation>
+        <source>6~16位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>Від 6 до 16 символів (літери, цифри, ".", "-"), з урахуванням регістру</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>Від 6 до 64 символів (літери, цифри), з урахуванням регістру</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>Від 6 до 64 символів (літери, цифри, ".", "-"), з урахуванням регістру</translation>
     </message>
     <message>
         <source>显示密码</source>
@@ -203,6 +203,26 @@
         <source>上传图片大小</source>
         <translation>Розмір вибраного</translation>
     </message>
+    <message>
+        <source>只能输入字母、数字、“.”和“-”，且以字母或数字开头</source>
+        <translation>Допускаються лише літери, цифри, "." і "-", на початку літера або цифра</translation>
+    </message>
+    <message>
+        <source>该登录名为系统保留，请换一个</source>
+        <translation>Цей логін зарезервовано системою, виберіть інший</translation>
+    </message>
+    <message>
+        <source>请用旁边的“编辑”按钮添加列表项，再选择。</source>
+        <translation>Додайте записи до списку кнопкою "Змінити" поруч і виберіть один.</translation>
+    </message>
+    <message>
+        <source>6~16位：字母、数字、“.”、“-”</source>
+        <translation>6–16: літери, цифри, ".", "-"</translation>
+    </message>
+    <message>
+        <source>6~64位：字母、数字、“.”、“-”</source>
+        <translation>6–64: літери, цифри, ".", "-"</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>
@@ -265,6 +285,10 @@
     <message>
         <source>【用户管理】</source>
         <translation>[Керування користувачами] </translation>
+    </message>
+    <message>
+        <source>用户“%1”的信息已保存！</source>
+        <translation>Дані користувача "%1" збережено!</translation>
     </message>
 </context>
 <context>
@@ -374,6 +398,10 @@
         <source>用户信息修改失败！</source>
         <translation>: не вдалося змінити користувача!</translation>
     </message>
+    <message>
+        <source>是系统保留的登录名，请换一个！</source>
+        <translation> — логін, зарезервований системою, виберіть інший!</translation>
+    </message>
 </context>
 <context>
     <name>UserMgrThread</name>
@@ -461,8 +489,8 @@
         <translation>    %1</translation>
     </message>
     <message>
-        <source>6~64位字符（字母、数字），区分大小写</source>
-        <translation>Від 6 до 64 символів (літери, цифри), з урахуванням регістру</translation>
+        <source>6~64位字符（字母、数字、“.”、“-”），区分大小写</source>
+        <translation>Від 6 до 64 символів (літери, цифри, ".", "-"), з урахуванням регістру</translation>
     </message>
     <message>
         <source>密码修改失败！</source>

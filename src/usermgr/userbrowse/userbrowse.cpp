@@ -150,7 +150,7 @@ void UserBrowse::updateUserInfo()
     }
     if (newPassword.size() < MinPasswordLength) {
         showWarning(tr("密码不符合要求！") + QLatin1Char('\n')
-                    + tr("    %1").arg(tr("6~64位字符（字母、数字），区分大小写")));
+                    + tr("    %1").arg(tr("6~64位字符（字母、数字、“.”、“-”），区分大小写")));
         return;
     }
 

@@ -25,6 +25,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QToolTip>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -95,6 +96,11 @@ void UserInfo::userInfoInit()
     connect(ui->pbtn_cancel, &QPushButton::clicked, this, &UserInfo::closeWindow);
 }
 
+QString UserInfo::characterRuleText()
+{
+    return tr("只能输入字母、数字、“.”和“-”，且以字母或数字开头");
+}
+
 void UserInfo::hintLabelInit()
 {
     for (QLabel *hint : { ui->label_hint1, ui->label_hint2, ui->label_hint3, ui->label_hint4, ui->label_hint5,
@@ -109,14 +115,22 @@ void UserInfo::baseInfoInit()
     auto *account = new QRegularExpressionValidator(QRegularExpression(QLatin1String(kAccountPattern)), this);
     ui->pledit_username->setValidator(account);
     ui->pledit_username->setMaxLength(kUsernameMaxLength);
-    ui->pledit_username->setPlaceholderText(tr("6~16位字符（字母、数字），区分大小写"));
+    // The field's short form of the rule; a refusal gives it whole.
+    ui->pledit_username->setPlaceholderText(tr("6~16位：字母、数字、“.”、“-”"));
     connect(ui->pledit_username, &QLineEdit::textEdited, this, &UserInfo::clearLoginNameMark);
+    // A character the rule refuses is not dropped without a word.
+    for (QLineEdit *edit : { ui->pledit_username, ui->pledit_password }) {
+        connect(edit, &QLineEdit::inputRejected, this, [this, edit] {
+            if (edit->text().size() < edit->maxLength())
+                QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), characterRuleText(), edit);
+        });
+    }
 
     ui->pledit_password->setValidator(account);
     ui->pledit_password->setMaxLength(kPasswordMaxLength);
     ui->pledit_password->setEchoMode(QLineEdit::Password);
     ui->pledit_password->setContextMenuPolicy(Qt::NoContextMenu);
-    ui->pledit_password->setPlaceholderText(tr("6~64位字符（字母、数字），区分大小写"));
+    ui->pledit_password->setPlaceholderText(tr("6~64位：字母、数字、“.”、“-”"));
     connect(ui->pledit_password, &QLineEdit::textChanged, this,
             QOverload<const QString &>::of(&UserInfo::showPassword));
     UxQtCommon::lineEditAddButton(ui->pledit_password, this, SLOT(showPassword()), 2,
@@ -279,7 +293,7 @@ void UserInfo::saveUserInfo()
     // not stop it from saving its own record.
     if (!m_recordLoaded && r.username.size() < MinTextLength) {
         showWarning(tr("登录名不符合要求！") + QLatin1Char('\n')
-                    + QStringLiteral("    %1").arg(tr("6~16位字符（字母、数字），区分大小写")));
+                    + QStringLiteral("    %1").arg(tr("6~16位字符（字母、数字、“.”、“-”），区分大小写")));
         return;
     }
     const bool keepPassword = m_recordLoaded && r.password.isEmpty();
@@ -289,15 +303,25 @@ void UserInfo::saveUserInfo()
     }
     if (!keepPassword && r.password.size() < MinTextLength) {
         showWarning(tr("密码不符合要求！") + QLatin1Char('\n')
-                    + QStringLiteral("    %1").arg(tr("6~64位字符（字母、数字），区分大小写")));
+                    + QStringLiteral("    %1").arg(tr("6~64位字符（字母、数字、“.”、“-”），区分大小写")));
         return;
     }
     if (r.name.isEmpty()) {
         showWarning(tr("请输入姓名！"));
         return;
     }
-    if (r.hospital.isEmpty() || r.section.isEmpty() || r.department.isEmpty()) {
-        showWarning(tr("请手动配置用户位置信息！"));
+    // A new installation's lists are empty: the message names each field
+    // that has nothing to choose, and where its list is made.
+    QStringList missing;
+    const QList<QPair<const QString *, QLabel *>> places = {
+        { &r.hospital, ui->label_04 }, { &r.section, ui->label_05 }, { &r.department, ui->label_06 } };
+    for (const auto &place : places) {
+        if (place.first->isEmpty())
+            missing << QStringLiteral("    ") + place.second->text();
+    }
+    if (!missing.isEmpty()) {
+        showWarning(tr("请手动配置用户位置信息！") + QLatin1Char('\n') + missing.join(QLatin1Char('\n'))
+                    + QLatin1Char('\n') + tr("请用旁边的“编辑”按钮添加列表项，再选择。"));
         return;
     }
     const QString unset = tr("请选择");
@@ -315,14 +339,14 @@ void UserInfo::saveUserInfo()
     close();
 }
 
-void UserInfo::rejectSave(bool loginNameTaken)
+void UserInfo::rejectSave(bool loginNameTaken, bool reserved)
 {
     m_saveRejected = true;
-    if (!loginNameTaken)
+    if (!loginNameTaken && !reserved)
         return;
     QLineEdit *edit = ui->pledit_username;
     edit->setProperty("custom", QLatin1String(kInvalidMark));
-    edit->setToolTip(tr("该登录名已被使用，请换一个"));
+    edit->setToolTip(reserved ? tr("该登录名为系统保留，请换一个") : tr("该登录名已被使用，请换一个"));
     edit->style()->unpolish(edit);
     edit->style()->polish(edit);
     edit->setFocus();

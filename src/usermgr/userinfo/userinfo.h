@@ -47,14 +47,17 @@ public:
     bool isEditMode() const { return m_recordLoaded; }
     // Called by the receiver of sigAddUserInfo, before the signal returns,
     // when it could not store the record: the form stays open with what was
-    // typed. loginNameTaken marks the login-name field (its tool tip says
-    // why) until the name is edited.
-    void rejectSave(bool loginNameTaken);
+    // typed. loginNameTaken (or reserved, a name kept for the system) marks
+    // the login-name field (its tool tip says why) until the name is edited.
+    void rejectSave(bool loginNameTaken, bool reserved = false);
     bool isLoginNameMarked() const;
     // The signature path the saved record will carry (empty: none).
     QString signPath() const { return m_signPath; }
     // The folder the signature copies go to.
     static QString signDirectory();
+    // What the login name and password fields take: shown when they refuse
+    // a typed character.
+    static QString characterRuleText();
 
 signals:
     void sigAddUserInfo(const uxuserst::userInfo_t &record);

@@ -357,9 +357,11 @@ int UserMgrList::addUserInfo(const uxuserst::userInfo_t &record)
     }
     if (result == 1)
         showWarning(tr("用户") + userMgrQuoted(record.username) + tr("已经存在！"));
+    else if (result == 2)
+        showWarning(userMgrQuoted(record.username) + tr("是系统保留的登录名，请换一个！"));
     else
         showWarning(tr("用户添加失败！"));
-    return result == 1 ? 1 : -1;
+    return result == 1 || result == 2 ? result : -1;
 }
 
 bool UserMgrList::updateUserInfo(const uxuserst::userInfo_t &record)
@@ -381,7 +383,7 @@ void UserMgrList::showWarning(const QString &text)
 
 bool UserMgrList::askQuestion(const QString &text)
 {
-    return UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Information,
+    return UxHintWindow::instance()->messageBox(QString(), windowTitle(), text, UxMessageBox::Question,
                                                 UxMessageBox::Ok | UxMessageBox::Cancel) != 0;
 }
 

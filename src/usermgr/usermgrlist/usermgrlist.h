@@ -45,8 +45,9 @@ public:
     // (every user of the kind for an empty text), from the current offset.
     void searchUserInfo(const QString &text);
     // Inserts a new user; on success the page is fetched again. Returns 0 when
-    // inserted, 1 when the login name is taken (or reserved), -1 on a database
-    // failure; the last two are shown in a warning box.
+    // inserted, 1 when the login name is taken, 2 when it is reserved for the
+    // system, -1 on a database failure; the last three are shown in a
+    // warning box.
     int addUserInfo(const uxuserst::userInfo_t &record);
     // Rewrites the user of record.id; on success the page is fetched again.
     // False, after a warning box, when the database refused it.

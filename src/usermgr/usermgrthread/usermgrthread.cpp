@@ -117,11 +117,13 @@ void UserMgrThread::userInfoListProcess(int columnCount, const QStringList &valu
 
 int UserMgrThread::addUserInfo(const uxuserst::userInfo_t &record)
 {
-    if (UserMgrOperate::isReservedUsername(record.username))
-        return 1;
+    // The administrator's name is taken by its row; the service account's
+    // is reserved without one.
     const int taken = UserMgrOperate::checkUserInfoUsername(record.username);
     if (taken != 0)
         return taken;
+    if (UserMgrOperate::isReservedUsername(record.username))
+        return 2;
     return UserMgrOperate::insertUserInfo(record) ? 0 : -1;
 }
 

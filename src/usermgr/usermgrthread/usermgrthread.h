@@ -37,8 +37,8 @@ public:
     void setQueryUserInfo(int *total, int offset, int rowsPerPage,
                           QList<uxuserst::userInfo_t> *list, int kind, const QString &search);
 
-    // 0 inserted, 1 the login name is taken or reserved (nothing inserted),
-    // -1 database failure.
+    // 0 inserted, 1 the login name is taken, 2 it is reserved and not
+    // taken (nothing inserted in either case), -1 database failure.
     int addUserInfo(const uxuserst::userInfo_t &record);
     bool updateUserInfo(const uxuserst::userInfo_t &record);
     bool freezeUserInfo(int id);

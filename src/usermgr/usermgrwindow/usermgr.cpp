@@ -11,6 +11,7 @@
 #include "uxdiag.h"
 #include "uxecgvocabulary.h"
 #include "uxhintwindow.h"
+#include "uxmessagebox.h"
 #include "uxlog4qt.h"
 #include "uxmainwidget.h"
 #include "uxmaskwidget.h"
@@ -226,6 +227,12 @@ void UserMgr::addUserInfo(const uxuserst::userInfo_t &record)
         action = tr("更新用户信息");
         if (!ok && form)
             form->rejectSave(false);
+        // The list looks the same after a new password: the user is told it
+        // was stored.
+        if (ok) {
+            UxHintWindow::instance()->messageBox(QString(), windowTitle(), tr("用户“%1”的信息已保存！").arg(r.username),
+                                                 UxMessageBox::Information, UxMessageBox::Ok);
+        }
     } else {
         r.createTime = now;
         const int result = ui->widget_normal->addUserInfo(r);
@@ -234,7 +241,7 @@ void UserMgr::addUserInfo(const uxuserst::userInfo_t &record)
         // A refused record leaves the form open with what was typed; a login
         // name in use is marked there.
         if (result != 0 && form)
-            form->rejectSave(result == 1);
+            form->rejectSave(result == 1, result == 2);
     }
     UxLog4Qt::instance()->action(tr("【用户管理】") + action + userMgrQuoted(label), ok ? UxLog4Qt::Succeeded : UxLog4Qt::Failed);
 }

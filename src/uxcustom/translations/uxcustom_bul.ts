@@ -305,6 +305,30 @@
         <source>节律分析</source>
         <translation>Анализ на ритъма</translation>
     </message>
+    <message numerus="yes">
+        <source>%n 岁</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n година</numerusform>
+            <numerusform>%n години</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个月</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n месец</numerusform>
+            <numerusform>%n месеца</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 天</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n ден</numerusform>
+            <numerusform>%n дни</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UxSingleInstance</name>

@@ -305,6 +305,33 @@ Ovaj je softver namijenjen kvalificiranom medicinskom osoblju; svaki dijagnosti�
         <source>节律分析</source>
         <translation>Analiza ritma</translation>
     </message>
+    <message numerus="yes">
+        <source>%n 岁</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n godina</numerusform>
+            <numerusform>%n godine</numerusform>
+            <numerusform>%n godina</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个月</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n mjesec</numerusform>
+            <numerusform>%n mjeseca</numerusform>
+            <numerusform>%n mjeseci</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 天</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n dan</numerusform>
+            <numerusform>%n dana</numerusform>
+            <numerusform>%n dana</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UxSingleInstance</name>

@@ -305,6 +305,30 @@ Ce logiciel est destiné au personnel médical qualifié; toute conclusion diagn
         <source>节律分析</source>
         <translation>Analyse du rythme</translation>
     </message>
+    <message numerus="yes">
+        <source>%n 岁</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个月</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 天</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UxSingleInstance</name>

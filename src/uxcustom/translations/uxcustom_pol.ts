@@ -305,6 +305,33 @@ Oprogramowanie jest przeznaczone dla wykwalifikowanego personelu medycznego; ka�
         <source>节律分析</source>
         <translation>Analiza rytmu</translation>
     </message>
+    <message numerus="yes">
+        <source>%n 岁</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n rok</numerusform>
+            <numerusform>%n lata</numerusform>
+            <numerusform>%n lat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个月</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n miesiąc</numerusform>
+            <numerusform>%n miesiące</numerusform>
+            <numerusform>%n miesięcy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 天</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UxSingleInstance</name>

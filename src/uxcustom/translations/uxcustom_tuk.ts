@@ -305,6 +305,27 @@ Bu yazılım yetkin sağlık personeli içindir; her tanısal sonuç bir hekim t
         <source>节律分析</source>
         <translation>Ritim analizi</translation>
     </message>
+    <message numerus="yes">
+        <source>%n 岁</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n yaş</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个月</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n ay</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 天</source>
+        <comment>age</comment>
+        <translation>
+            <numerusform>%n gün</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UxSingleInstance</name>

@@ -55,12 +55,27 @@ int UxComboBox::itemAlignment() const
     return m_itemDelegate ? m_itemDelegate->alignment() : int(Qt::AlignLeft);
 }
 
+// A press on the text toggles the list: it opens a closed one and closes an
+// open one.
 void UxComboBox::popupShow()
 {
+    if (view() && view()->isVisible()) {
+        m_openedByPress = false;
+        hidePopup();
+        return;
+    }
+    m_openedByPress = true;
     showPopup();
 }
 
+// The release of the press that opened the list leaves it open, so that a
+// click (with a window manager as without) shows the list to choose from;
+// any other release on the text closes it.
 void UxComboBox::popupHide()
 {
+    if (m_openedByPress) {
+        m_openedByPress = false;
+        return;
+    }
     hidePopup();
 }

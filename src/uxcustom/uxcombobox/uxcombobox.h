@@ -10,9 +10,10 @@ class UxStyledItemDelegate;
 }
 
 // A combo box that always has its own line edit. A press on the text opens the
-// pop-up and a release on it closes it again; with setReadOnly(true), which most
-// forms call, the text cannot be typed and the whole box acts as one drop-down
-// button whose text can be aligned freely.
+// pop-up (or closes an open one) and the release of that press leaves it open,
+// so a click anywhere on the box shows the list; with setReadOnly(true), which
+// most forms call, the text cannot be typed and the whole box acts as one
+// drop-down button whose text can be aligned freely.
 class UxComboBox : public QComboBox
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ private:
     void connectPress();
 
     UxCB::UxLineEdit *m_lineEdit;
+    bool m_openedByPress = false; // the press in progress opened the list
     // The combo box owns its item delegate and deletes it when replaced.
     QPointer<UxCB::UxStyledItemDelegate> m_itemDelegate;
 };

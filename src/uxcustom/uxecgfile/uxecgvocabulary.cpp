@@ -162,6 +162,13 @@ const char *const kAgeUnitTexts[AgeUnitCount] = {
     QT_TRANSLATE_NOOP("UxEcgVocabulary", "未知"),
 };
 
+// An age in years, months and days, with the unit's plural form.
+const char *const kAgeTexts[AgeUnknown][2] = {
+    QT_TRANSLATE_N_NOOP3("UxEcgVocabulary", "%n 岁", "age"),
+    QT_TRANSLATE_N_NOOP3("UxEcgVocabulary", "%n 个月", "age"),
+    QT_TRANSLATE_N_NOOP3("UxEcgVocabulary", "%n 天", "age"),
+};
+
 const char kPageFill[] = "#e7ebee";
 const char kPageEdge[] = "#d6d9dc";
 
@@ -455,6 +462,13 @@ QString UxEcgVocabulary::ageUnitText(int unit)
 int UxEcgVocabulary::ageUnitFromText(const QString &text)
 {
     return kAgeUnitTable.codeOfText(text);
+}
+
+QString UxEcgVocabulary::ageText(int age, int unit)
+{
+    if (unit < 0 || unit >= AgeUnknown)
+        return QString();
+    return QCoreApplication::translate("UxEcgVocabulary", kAgeTexts[unit][0], kAgeTexts[unit][1], age);
 }
 
 QStringList UxEcgVocabulary::ageUnitTexts()

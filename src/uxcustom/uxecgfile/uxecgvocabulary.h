@@ -200,6 +200,10 @@ public:
     static QString ageUnitText(int unit);
     static int ageUnitFromText(const QString &text);
     static QStringList ageUnitTexts();
+    // An age with its unit as a text reads it: "81 岁", "81 years", "81 год"
+    // (the unit's plural form for the number, by the language's rules); an
+    // unknown unit gives an empty text.
+    static QString ageText(int age, int unit);
 
     // The page colours of the main windows (UxPlot::setPageBackground
     // paints them): the fill and the edge its strips are graded from.

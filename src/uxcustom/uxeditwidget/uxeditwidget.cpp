@@ -158,7 +158,7 @@ void UxEditWidget::deleteEditWidgetInfo()
 
     const QString question = QStringLiteral("\n   %1 %2%3%4\n\n")
                                  .arg(tr("您确定删除信息"), tr("【"), found->edit->text().trimmed(), tr("】 ？"));
-    if (!UxHintWindow::instance()->messageBox(QString(), windowTitle(), question, UxMessageBox::Information,
+    if (!UxHintWindow::instance()->messageBox(QString(), windowTitle(), question, UxMessageBox::Question,
                                               UxMessageBox::Ok | UxMessageBox::Cancel))
         return;
     // The box ran an event loop: look the row up again rather than trust the iterator.

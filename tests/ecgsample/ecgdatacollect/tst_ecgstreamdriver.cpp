@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QRandomGenerator>
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -174,6 +175,10 @@ private slots:
     void longSilenceIsReportedByEveryKind();
     void watchSilence_data();
     void watchSilence();
+    void backlogComesOverSeveralReads_data();
+    void backlogComesOverSeveralReads();
+    void bytesWithoutFramesAreSilence_data();
+    void bytesWithoutFramesAreSilence();
 
 private:
     std::unique_ptr<EcgMemoryTransportProvider> m_memory;
@@ -393,8 +398,8 @@ void TstEcgStreamDriver::longSilenceIsReportedByEveryKind_data()
 }
 
 // Both Zel kinds report a long silence (it ends a recording that receives
-// nothing); a short one clears the heart rate; bytes restart the count, and
-// bytes after a reported silence start the watch again.
+// nothing); a short one clears the heart rate; decoded frames restart the
+// count, and bytes after a reported silence start the watch again.
 void TstEcgStreamDriver::longSilenceIsReportedByEveryKind()
 {
     QFETCH(int, kind);
@@ -408,7 +413,9 @@ void TstEcgStreamDriver::longSilenceIsReportedByEveryKind()
 
     tick(driver.get(), 20);
     link->feed(frames);
-    tick(driver.get(), 30);                    // 50 ticks since the start, 30 since the data
+    QByteArray records;
+    QVERIFY(driver->getData(&records) > 0);    // frames decoded: the next tick hears the device
+    tick(driver.get(), 31);                    // 51 ticks since the start, 30 silent ones since the data
     QCOMPARE(silences.count(), 0);
     tick(driver.get());
     QCOMPARE(silences.count(), 1);
@@ -449,6 +456,8 @@ void TstEcgStreamDriver::watchSilence()
         int frameLength = 0;
         int perFrame = 0;
         m_memory->last()->feed(framesOf(KindZelDaq, 3, &frameLength, &perFrame));
+        tick(&box);   // hears the bytes (nobody has decoded them yet)
+        QCOMPARE(box.watchdog()->silentTicks(), 0);
     }
     if (state == QLatin1String("reported")) {
         tick(&box, 31);
@@ -473,6 +482,94 @@ void TstEcgStreamDriver::watchSilence()
     QCOMPARE(silences.count(), silencesBefore + 1);
     QCoreApplication::processEvents();
     QCOMPARE(errors.count(), errorsBefore);
+}
+
+void TstEcgStreamDriver::backlogComesOverSeveralReads_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("Zel series") << int(KindZelSeries);
+    QTest::newRow("Zel box") << int(KindZelDaq);
+}
+
+// A backlog larger than one read decodes is handed over in bounded shares,
+// read after read, with every record once and in order (frames across the
+// slices' edges included).
+void TstEcgStreamDriver::backlogComesOverSeveralReads()
+{
+    QFETCH(int, kind);
+    auto driver = makeDriver(kind);
+    QVERIFY(driver->init(NetApiConfig(), SerialApiConfig()));
+    int frameLength = 0;
+    int perFrame = 0;
+    const QByteArray frames = framesOf(kind, 20000, &frameLength, &perFrame);
+    QVERIFY(frames.size() > 2 * EcgStreamDriver::kMaxDecodeBytes);
+    m_memory->last()->feed(frames);
+    QByteArray records;
+    QVERIFY(driver->getData(&records) > 0);
+    QVERIFY(records.size() / kEcgSamplePointSize * frameLength / perFrame <= EcgStreamDriver::kMaxDecodeBytes);
+    int reads = 1;
+    while (driver->receiveBuffer().size() >= frameLength && reads < 100) {
+        driver->getData(&records);
+        ++reads;
+    }
+    QVERIFY(reads >= 3);
+    QCOMPARE(records, decodedDirectly(kind, frames));
+}
+
+void TstEcgStreamDriver::bytesWithoutFramesAreSilence_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("stream");
+    QTest::addColumn<bool>("reported");
+    for (int kind : {int(KindZelSeries), int(KindZelDaq)}) {
+        const char *name = kind == KindZelSeries ? "Zel series" : "Zel box";
+        QTest::addRow("%s, a byte a second", name) << kind << "trickle" << true;
+        QTest::addRow("%s, garbage", name) << kind << "garbage" << true;
+        QTest::addRow("%s, frames", name) << kind << "frames" << false;
+    }
+}
+
+// A device that keeps sending bytes that never make a frame (a trickle, line
+// garbage) is a failed device: the page reads it
+// as it reads every device, and the long time-out reports it as it reports a
+// silent one. A device that sends frames is never reported.
+void TstEcgStreamDriver::bytesWithoutFramesAreSilence()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, stream);
+    QFETCH(bool, reported);
+    auto driver = makeDriver(kind);
+    QSignalSpy silences(driver.get(), &EcgDeviceDriver::sigReadDataTimeout);
+    QVERIFY(driver->init(NetApiConfig(), SerialApiConfig()));
+    EcgMemoryTransport *link = m_memory->last();
+    QRandomGenerator random(7);
+    int frameLength = 0;
+    int perFrame = 0;
+    const QByteArray frames = framesOf(kind, 40, &frameLength, &perFrame);
+    QByteArray records;
+    for (int second = 0; second < 40; ++second) {
+        QByteArray bytes;
+        if (stream == QLatin1String("trickle")) {
+            bytes = QByteArray(1, '\xAA');
+        } else if (stream == QLatin1String("garbage")) {
+            // Line noise without the sync byte, so that no frame can form.
+            bytes.resize(1000);
+            for (char &b : bytes)
+                b = char(random.bounded(0xAA));
+        } else {
+            bytes = frames;
+        }
+        // The sweep reads the driver many times a second.
+        for (int i = 0; i < 4; ++i) {
+            link->feed(bytes.mid(i * bytes.size() / 4, bytes.size() / 4 + (i == 3 ? bytes.size() % 4 : 0)));
+            QVERIFY(driver->getData(&records) >= 0);
+        }
+        tick(driver.get());
+        if (second < 30)
+            QCOMPARE(silences.count(), 0);
+    }
+    QCOMPARE(silences.count(), reported ? 1 : 0);
+    QCOMPARE(records.isEmpty(), reported);
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstEcgStreamDriver)

@@ -1,3 +1,4 @@
+#include "eventloopholdprobe.h"
 #include "netapi/netapi.h"
 #include "netapi/uxtcpclient.h"
 #include "netapi/uxudpserver.h"
@@ -15,6 +16,13 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 // The network links on loopback only: every socket here binds or connects to
 // 127.0.0.0/8.
@@ -41,6 +49,84 @@ quint16 closedTcpPort()
     probe.close();
     return port;
 }
+
+// A loopback port that takes no connection, as a machine that is switched
+// off: a listener whose accept queue (backlog 0: one connection) is filled
+// and never drained, so the system drops every further SYN and a connect
+// stays pending. acceptOne() frees the place: a pending connect then gets in
+// with its next SYN (about a second later).
+class BlackholePort
+{
+public:
+    BlackholePort()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(m_listener, 0) != 0
+            || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        const int filler = connectTo(m_port);
+        m_sockets.push_back(filler);
+        if (!writable(filler, 1000))
+            return;
+        // A further connect must hang.
+        const int check = connectTo(m_port);
+        m_sockets.push_back(check);
+        m_blackholed = !writable(check, 100);
+    }
+    ~BlackholePort()
+    {
+        for (int fd : m_sockets)
+            ::close(fd);
+        ::close(m_listener);
+    }
+    bool isBlackholed() const { return m_blackholed; }
+    quint16 port() const { return m_port; }
+    // Accepts one queued connection; returns its descriptor (owned), -1 for none.
+    int acceptOne(int waitMs)
+    {
+        pollfd watched{m_listener, POLLIN, 0};
+        if (::poll(&watched, 1, waitMs) <= 0)
+            return -1;
+        const int fd = ::accept(m_listener, nullptr, nullptr);
+        if (fd >= 0)
+            m_sockets.push_back(fd);
+        return fd;
+    }
+    // Drops the check connect that waits, so that the next free place is not
+    // taken by it.
+    void dropCheck()
+    {
+        ::close(m_sockets.back());
+        m_sockets.pop_back();
+    }
+
+private:
+    static int connectTo(quint16 port)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        return fd;
+    }
+    static bool writable(int fd, int waitMs)
+    {
+        pollfd watched{fd, POLLOUT, 0};
+        return ::poll(&watched, 1, waitMs) > 0 && !(watched.revents & (POLLERR | POLLHUP));
+    }
+
+    int m_listener = -1;
+    quint16 m_port = 0;
+    bool m_blackholed = false;
+    std::vector<int> m_sockets;
+};
 
 // Sends count datagrams "0", "1", ... from its own thread, as fast as the
 // socket takes them, pausing a moment every 100 so that a burst stays within
@@ -80,6 +166,8 @@ private slots:
     void tcpDeliversWritesAndReportsHangUpOnce();
     void tcpOpenTwiceKeepsTheConnection();
     void tcpRefusedConnectFailsWithinTheWait();
+    void tcpUnreachableDeviceHoldsNoLoop();
+    void tcpCommandsWaitForALateConnect();
     void udpAnswersTheLastSendersPortAtTheConfiguredAddress();
     void udpZeroLengthDatagramIsConsumedSilently();
     void udpClosedGateKeepsDatagramsInOrder();
@@ -87,6 +175,8 @@ private slots:
     void udpOtherAddressesAreDropped();
     void udpBurstArrivesWholeAndInOrder();
     void udpDeletingTheReceiverDuringAFloodIsClean();
+    void udpFloodHoldsNoLoop_data();
+    void udpFloodHoldsNoLoop();
 };
 
 void TstNetApi::unknownLinkTypeMakesNoLink_data()
@@ -185,6 +275,89 @@ void TstNetApi::tcpRefusedConnectFailsWithinTheWait()
     QVERIFY2(clock.elapsed() < 300 + 500, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!client.isOpen());
     QCOMPARE(client.write("x", 1), -1);
+}
+
+// A device that does not answer (switched off, out of reach; here a loopback
+// port that drops every SYN) never makes the window wait: open() comes back
+// at once with the connect pending, and its failure is reported as a broken
+// link once the connect wait is over. Opening it again and again, as the
+// acquisition page does every 2 s, holds no turn of the loop over 50 ms.
+void TstNetApi::tcpUnreachableDeviceHoldsNoLoop()
+{
+    BlackholePort device;
+    QVERIFY(device.isBlackholed());
+    const int defaultWait = UxTcpClient::defaultConnectWait();
+    UxTcpClient::setDefaultConnectWait(300);
+    NetApiConfig config;
+    config.type = NetApiConfig::TcpClient;
+    config.port = device.port();
+    // A busy machine can hold any loop now and then: a hold counts as a
+    // fault when every one of three rounds shows it.
+    QStringList rounds;
+    bool within = false;
+    for (int round = 0; round < 3 && !within; ++round) {
+        EventLoopHoldProbe probe;
+        probe.start();
+        qint64 longestOpen = 0;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            NetApi api(config);
+            QSignalSpy errors(&api, &EcgTransport::sigErrorInfo);
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(api.open());
+            longestOpen = qMax(longestOpen, clock.elapsed());
+            QVERIFY(api.isOpen());
+            QVERIFY(!api.tcpClient()->isConnected());
+            const QByteArray start = QByteArray::fromHex("FE875D0201F2");
+            QCOMPARE(api.write(start.constData(), start.size()), 6);
+            QCOMPARE(api.readData(nullptr, 0), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 2000);
+            QVERIFY(clock.elapsed() >= 300);
+            QVERIFY(!api.isOpen());
+            QCOMPARE(api.write(start.constData(), start.size()), -1);
+            QTest::qWait(50);
+            QCOMPARE(errors.count(), 1);
+        }
+        probe.stop();
+        QVERIFY(probe.ticks() > 20);   // the probe ran
+        rounds << QStringLiteral("open() at most %1 ms, held %2 ms").arg(longestOpen).arg(probe.longestHoldMs());
+        within = longestOpen <= EventLoopHoldProbe::holdBound(50) && probe.longestHoldMs() <= EventLoopHoldProbe::holdBound(50);
+    }
+    UxTcpClient::setDefaultConnectWait(defaultWait);
+    qInfo("unreachable device: %s", qPrintable(rounds.join(QStringLiteral("; "))));
+    QVERIFY2(within, qPrintable(rounds.join(QStringLiteral("; "))));
+}
+
+// A device that answers late (within the connect wait) still gets the
+// command written while the connect was pending, and its bytes are read.
+void TstNetApi::tcpCommandsWaitForALateConnect()
+{
+    BlackholePort device;
+    QVERIFY(device.isBlackholed());
+    device.dropCheck();
+    const int defaultWait = UxTcpClient::defaultConnectWait();
+    UxTcpClient::setDefaultConnectWait(5000);
+    UxTcpClient client(QStringLiteral("127.0.0.1"), device.port());
+    UxTcpClient::setDefaultConnectWait(defaultWait);
+    QSignalSpy errors(&client, &EcgTransport::sigErrorInfo);
+    QSignalSpy data(&client, &EcgTransport::sigReadData);
+    QVERIFY(client.open());
+    QVERIFY(!client.isConnected());
+    const QByteArray start = QByteArray::fromHex("FE875D0201F2");
+    QCOMPARE(client.write(start.constData(), start.size()), 6);
+    client.startRead();
+    QVERIFY(device.acceptOne(100) >= 0);   // the filler: the place is free again
+    QTRY_VERIFY_WITH_TIMEOUT(client.isConnected(), 4000);
+    const int peer = device.acceptOne(1000);
+    QVERIFY(peer >= 0);
+    char received[16] = {};
+    pollfd watched{peer, POLLIN, 0};
+    QVERIFY(::poll(&watched, 1, 1000) > 0);
+    QCOMPARE(QByteArray(received, int(::read(peer, received, sizeof received))), start);
+    QCOMPARE(::write(peer, "\xAA\xBB", 2), ssize_t(2));
+    QTRY_COMPARE(data.count(), 1);
+    QCOMPARE(data.at(0).at(0).toByteArray(), QByteArray("\xAA\xBB"));
+    QCOMPARE(errors.count(), 0);
 }
 
 void TstNetApi::udpAnswersTheLastSendersPortAtTheConfiguredAddress()
@@ -316,6 +489,45 @@ void TstNetApi::udpDeletingTheReceiverDuringAFloodIsClean()
     QTest::qWait(50);
     flooder.stop.store(true);
     flooder.wait();
+}
+
+void TstNetApi::udpFloodHoldsNoLoop_data()
+{
+    QTest::addColumn<QString>("peer");
+    QTest::newRow("from the peer's address") << "127.0.0.1";
+    QTest::newRow("from another address") << "127.0.0.9";
+}
+
+// A flood, taken or dropped, never holds a turn of the event loop over 50 ms.
+void TstNetApi::udpFloodHoldsNoLoop()
+{
+    QFETCH(QString, peer);
+    UxUdpServer receiver(QStringLiteral("127.0.0.1"), 0);
+    receiver.setPeerAddress(QHostAddress(peer));
+    QVERIFY(receiver.open());
+    receiver.startRead();
+    qint64 received = 0;
+    connect(&receiver, &EcgTransport::sigReadData, this, [&](const QByteArray &d) { received += d.size(); });
+    QStringList runs;
+    bool within = false;
+    for (int run = 0; run < 3 && !within; ++run) {
+        Flooder flooder(quint16(receiver.localPort()), -1);
+        EventLoopHoldProbe probe;
+        probe.start();
+        flooder.start();
+        QTest::qWait(1000);
+        flooder.stop.store(true);
+        flooder.wait();
+        QTest::qWait(100);
+        probe.stop();
+        QVERIFY(probe.ticks() > 20);   // the probe ran
+        runs << QStringLiteral("%1 bytes taken, %2 dropped, held %3 ms")
+                    .arg(received).arg(receiver.droppedDatagrams()).arg(probe.longestHoldMs());
+        within = probe.longestHoldMs() <= EventLoopHoldProbe::holdBound(50);
+    }
+    QVERIFY(received + receiver.droppedDatagrams() > 10000);
+    qInfo("flood: %s", qPrintable(runs.join(QStringLiteral("; "))));
+    QVERIFY2(within, qPrintable(runs.join(QStringLiteral("; "))));
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstNetApi)

@@ -330,7 +330,13 @@ void TstNetworkCardDrivers::liveHeartRate()
         for (int s = 0; s < seconds; ++s) {
             m_provider.link->feed(sourceFrames(kind, m_source, first + 1000 * s, 1000));
             out.clear();
-            if (dispatcher.getData(&out) != 1000 * kEcgSamplePointSize)
+            // One read decodes a bounded share (less in a slow build): read
+            // until the second is in.
+            for (int reads = 0; reads < 1000 && out.size() < 1000 * kEcgSamplePointSize; ++reads) {
+                if (dispatcher.getData(&out) < 0)
+                    return false;
+            }
+            if (out.size() != 1000 * kEcgSamplePointSize)
                 return false;
         }
         return true;

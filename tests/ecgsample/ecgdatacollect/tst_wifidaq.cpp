@@ -1,5 +1,6 @@
 #include "debugcapture.h"
 #include "decodertestutil.h"
+#include "eventloopholdprobe.h"
 #include "ecgdatacollect.h"
 #include "ecgdevicekind.h"
 #include "ecgnetsettings.h"
@@ -12,16 +13,20 @@
 #include "wifidaqdecoder.h"
 #include "wifidaqmgr.h"
 
+#include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QNetworkInterface>
 #include <QtTest>
 #include "veltrintest.h"
 
+#include <atomic>
 #include <memory>
 
 // The Wi-Fi box: its records, its driver with the start request and the
@@ -94,6 +99,39 @@ NetApiConfig boxLink(int port)
     return net;
 }
 
+// Sends datagrams of size bytes (no sync byte in them) from address to the
+// workstation's port, from its own thread, as fast as the socket takes them,
+// until stopped.
+class UdpFlooder : public QThread
+{
+public:
+    UdpFlooder(const QString &address, int port, int size) : m_address(address), m_port(port), m_size(size) {}
+    std::atomic<bool> stop{false};
+    std::atomic<qint64> sent{0};
+
+protected:
+    void run() override
+    {
+        QUdpSocket socket;
+        if (!socket.bind(QHostAddress(m_address), 0))
+            return;
+        QByteArray bytes(m_size, '\0');
+        for (int i = 0; i < m_size; ++i)
+            bytes[i] = char(i % 0xA0);
+        while (!stop.load()) {
+            if (socket.writeDatagram(bytes, QHostAddress(kWorkstation), quint16(m_port)) > 0)
+                sent += m_size;
+            else
+                QThread::usleep(50);
+        }
+    }
+
+private:
+    QString m_address;
+    int m_port;
+    int m_size;
+};
+
 } // namespace
 
 class TstWifiDaq : public QObject
@@ -118,6 +156,9 @@ private slots:
     void statusServerInitTwiceAndOwnAddressOnly();
     void statusServerLogsAtMost64Bytes();
     void statusPortTakenFailsOpen();
+    void dataPortIsBoundExclusively();
+    void floodFromTheBoxAddressHoldsNoLoop_data();
+    void floodFromTheBoxAddressHoldsNoLoop();
 
     void streamsFromTheBoxSimulator_data();
     void streamsFromTheBoxSimulator();
@@ -437,11 +478,108 @@ void TstWifiDaq::statusPortTakenFailsOpen()
     QVERIFY(!driver.init(boxLink(port), SerialApiConfig()));
     QVERIFY(!driver.isOpened());
     QVERIFY(!driver.statusServer());
+    QCOMPARE(driver.portInUse(), port - 1);
     squatter.close();
     QVERIFY(driver.init(boxLink(port), SerialApiConfig()));
     QVERIFY(driver.statusServer() && driver.statusServer()->isListening());
     driver.release();
     QVERIFY(!driver.statusServer());
+}
+
+// The data port is the box's alone: while the driver holds it no other
+// socket can bind it, shared or not, on any address (another local user
+// would otherwise receive the patient's signal), and a port another socket
+// holds stops the start and is named.
+void TstWifiDaq::dataPortIsBoundExclusively()
+{
+    writeBox(QStringLiteral("127.0.0.2"), 9);
+    const int port = freeDataPort();
+    QVERIFY(port > 0);
+    EcgDataCollect dispatcher;
+    dispatcher.setNetConfig(boxLink(port));
+    QVERIFY(dispatcher.init(KindWifiDaq));
+    QCOMPARE(dispatcher.portInUse(), 0);
+    for (const QString &address : {QStringLiteral("0.0.0.0"), kWorkstation}) {
+        for (auto mode : {QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint,
+                          QAbstractSocket::BindMode(QAbstractSocket::DefaultForPlatform)}) {
+            QUdpSocket thief;
+            QVERIFY2(!thief.bind(QHostAddress(address), quint16(port), mode), qPrintable(address));
+        }
+    }
+    dispatcher.release();
+
+    // Taken first, by a socket that shares: the box does not start.
+    QUdpSocket squatter;
+    QVERIFY(squatter.bind(QHostAddress(kWorkstation), quint16(port),
+                          QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
+    QVERIFY(!dispatcher.init(KindWifiDaq));
+    QCOMPARE(dispatcher.portInUse(), port);
+    QVERIFY(!dispatcher.driver(KindWifiDaq)->isOpened());
+    squatter.close();
+    QVERIFY(dispatcher.init(KindWifiDaq));
+    QCOMPARE(dispatcher.portInUse(), 0);
+    dispatcher.release();
+}
+
+void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop_data()
+{
+    QTest::addColumn<bool>("pageReads");
+    QTest::newRow("the page reads every 40 ms") << true;
+    QTest::newRow("nobody reads") << false;
+}
+
+// A flood on the data port from the box's own (spoofable) address: the
+// window keeps turning (no turn of the event loop held more than 50 ms) and
+// the receive buffer keeps its limit, whether or not the page reads.
+void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop()
+{
+    QFETCH(bool, pageReads);
+    writeBox(QStringLiteral("127.0.0.2"), 9);
+    const int port = freeDataPort();
+    QVERIFY(port > 0);
+    EcgDataCollect dispatcher;
+    dispatcher.setNetConfig(boxLink(port));
+    QVERIFY(dispatcher.init(KindWifiDaq));
+    auto *driver = static_cast<WifiDaq *>(dispatcher.driver(KindWifiDaq));
+    QTimer sweep;
+    QByteArray out;
+    connect(&sweep, &QTimer::timeout, this, [&] {
+        out.clear();
+        dispatcher.getData(&out);
+    });
+    if (pageReads)
+        sweep.start(40);
+
+    // A busy machine can hold any loop now and then: a hold counts as a
+    // fault when every one of three floods shows it.
+    QStringList runs;
+    bool within = false;
+    for (int run = 0; run < 3 && !within; ++run) {
+        UdpFlooder flooder(QStringLiteral("127.0.0.2"), port, 1400);
+        EventLoopHoldProbe probe;
+        probe.start();
+        flooder.start();
+        int largest = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1500) {
+            QTest::qWait(20);
+            largest = qMax(largest, driver->receiveBuffer().size());
+        }
+        flooder.stop.store(true);
+        flooder.wait();
+        probe.stop();
+        QVERIFY2(flooder.sent.load() > 10 * 1024 * 1024, qPrintable(QString::number(flooder.sent.load())));
+        QVERIFY(probe.ticks() > 20);   // the probe ran
+        QVERIFY2(largest <= EcgStreamDriver::kDefaultReceiveLimit, qPrintable(QString::number(largest)));
+        runs << QStringLiteral("%1 MB sent, held %2 ms, buffer at most %3 bytes")
+                    .arg(flooder.sent.load() / 1000000).arg(probe.longestHoldMs()).arg(largest);
+        within = probe.longestHoldMs() <= EventLoopHoldProbe::holdBound(50);
+    }
+    sweep.stop();
+    qInfo("%s", qPrintable(runs.join(QStringLiteral("; "))));
+    QVERIFY2(within, qPrintable(runs.join(QStringLiteral("; "))));
+    dispatcher.release();
 }
 
 void TstWifiDaq::streamsFromTheBoxSimulator_data()

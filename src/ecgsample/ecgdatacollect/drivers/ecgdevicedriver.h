@@ -27,8 +27,10 @@ public:
     // and deletes the link; clears the receive buffer. Safe on a closed driver.
     virtual void release() = 0;
 
-    // Appends the records of every complete frame received so far to *out and
-    // removes the consumed bytes; a partial frame stays for the next call.
+    // Appends the records of the complete frames received so far to *out and
+    // removes the consumed bytes; a partial frame stays for the next call. One
+    // call decodes a bounded share of a large backlog (seconds of signal),
+    // the rest comes with the next calls.
     // Returns out's size in bytes afterwards, or -1 (out untouched) when closed.
     virtual int getData(QByteArray *out) = 0;
 
@@ -46,12 +48,17 @@ public:
     // even when an earlier one has been reported already.
     virtual void watchSilence() = 0;
 
+    // The local port another program holds when the last init() failed for
+    // that reason (a network device's data or status port), 0 otherwise.
+    virtual int portInUse() const { return 0; }
+
     virtual int getLeadStatus() const = 0;
     virtual int getHeartRate() const = 0;
     virtual bool isOpened() const = 0;
 
 signals:
-    // The link has been silent too long (EcgSilenceWatchdog).
+    // No valid frame for too long (EcgSilenceWatchdog): the link is silent,
+    // or it brings only bytes that make no frame (a trickle, garbage).
     void sigReadDataTimeout();
     // The link broke (the device vanished); reported once per open.
     void sigReadDataError();

@@ -28,6 +28,10 @@ void EcgSilenceWatchdog::stop()
 
 void EcgSilenceWatchdog::readDataCheck()
 {
+    if (m_heard && m_heard()) {
+        m_silentTicks = 0;
+        return;
+    }
     ++m_silentTicks;
     if (m_silentTicks > kLongTimeoutTicks) {
         stop();

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 // Watches a device link for silence, whatever the link is made of.
 //
 // Every check tick (UxClock::SerialCheck, 1000 ms; tests shorten it through a
@@ -29,6 +31,10 @@ public:
     void stop();
     // Bytes arrived: the silence starts again from nothing.
     void noteDelivery() { m_silentTicks = 0; }
+    // Asked at every tick, before it counts: true when the link was heard
+    // since the last tick (the tick then restarts the count instead). Unset,
+    // only noteDelivery() restarts it.
+    void setHeardCheck(std::function<bool()> heard) { m_heard = std::move(heard); }
 
     bool isWatching() const { return m_timer.isActive(); }
     int silentTicks() const { return m_silentTicks; }
@@ -45,6 +51,7 @@ private slots:
 private:
     QTimer m_timer;
     int m_silentTicks = 0;
+    std::function<bool()> m_heard;
 };
 
 #endif // ECGSILENCEWATCHDOG_H

@@ -3,11 +3,22 @@
 #include "ecgtransport.h"
 #include "uxdiag.h"
 
+#include <QElapsedTimer>
+
 EcgStreamDriver::EcgStreamDriver(QObject *parent)
     : EcgDeviceDriver(parent)
 {
     connect(&m_watchdog, &EcgSilenceWatchdog::sigReadDataTimeoutShort, this, &EcgStreamDriver::readDataTimeoutShort);
     connect(&m_watchdog, &EcgSilenceWatchdog::sigReadDataTimeout, this, &EcgStreamDriver::readDataTimeout);
+    // A tick hears the device when frames were decoded since the last one,
+    // or when bytes came and no decoding pass has looked at them yet (the
+    // reader is busy: nothing to judge by). Bytes that decoding passes found
+    // no frame in are silence.
+    m_watchdog.setHeardCheck([this] {
+        const bool heard = m_framesSinceTick || (m_bytesSinceTick && !m_passSinceTick);
+        m_framesSinceTick = m_bytesSinceTick = m_passSinceTick = false;
+        return heard;
+    });
 }
 
 // A subclass's release() hooks are gone by the time this destructor runs:
@@ -28,8 +39,10 @@ bool EcgStreamDriver::init(const NetApiConfig &net, const SerialApiConfig &seria
     if (m_opened)
         release();
     m_linkLost = false;
+    m_portInUse = 0;
     m_link = createTransport(net, serial);
     if (!m_link || !m_link->open()) {
+        m_portInUse = m_link ? m_link->portInUse() : 0;
         UX_DIAG() << openFailureLine();
         release();
         return false;
@@ -73,7 +86,33 @@ int EcgStreamDriver::getData(QByteArray *out)
     if (!m_opened)
         return -1;
     m_link->setReadEnabled(false);
-    decode(&m_receiveBuffer, out);
+    if (!m_receiveBuffer.isEmpty())
+        m_passSinceTick = true;
+    const int before = out->size();
+    if (m_receiveBuffer.size() <= kDecodeSliceBytes) {
+        decode(&m_receiveBuffer, out);
+    } else {
+        // A backlog goes in slices, within a byte and a time budget; the
+        // decoders consume a prefix and leave the unconsumed tail.
+        QElapsedTimer pass;
+        pass.start();
+        int offset = 0;
+        while (offset < m_receiveBuffer.size() && offset < kMaxDecodeBytes) {
+            const int take = qMin(kDecodeSliceBytes, kMaxDecodeBytes - offset);
+            QByteArray slice = m_receiveBuffer.mid(offset, take);
+            const int sliceSize = slice.size();
+            decode(&slice, out);
+            const int consumed = sliceSize - slice.size();
+            offset += consumed;
+            if (consumed == 0 || sliceSize < take || pass.elapsed() >= kMaxDecodeMs)
+                break;
+        }
+        m_receiveBuffer.remove(0, offset);
+    }
+    if (out->size() > before) {
+        m_framesSinceTick = true;
+        m_watchdog.noteDelivery();
+    }
     m_overflowReported = false;
     m_link->setReadEnabled(true);
     return out->size();
@@ -103,16 +142,21 @@ void EcgStreamDriver::watchSilence()
 
 void EcgStreamDriver::readLinkData(const QByteArray &data)
 {
-    m_watchdog.noteDelivery();
     m_watchdog.start();
-    if (!m_readEnabled)
+    if (!m_readEnabled) {
+        // Nobody reads: whether the bytes make frames is not known, and the
+        // device is not to be reported while nobody needs it.
+        m_watchdog.noteDelivery();
         return;
+    }
+    m_bytesSinceTick = true;
     received(data);
     m_receiveBuffer.append(data);
     if (m_receiveBuffer.size() > m_receiveLimit) {
-        // Nobody has read for a long time (a stalled screen): keep the newest
-        // bytes rather than grow without bound.
-        m_receiveBuffer.remove(0, m_receiveBuffer.size() - m_receiveLimit);
+        // Nobody has read for a long time (a stalled screen) or a flood came:
+        // keep the newest bytes rather than grow without bound.
+        const int keep = m_receiveLimit - m_receiveLimit / 4;
+        m_receiveBuffer.remove(0, m_receiveBuffer.size() - keep);
         if (!m_overflowReported)
             UX_DIAG() << "receive buffer full, oldest bytes dropped";
         m_overflowReported = true;

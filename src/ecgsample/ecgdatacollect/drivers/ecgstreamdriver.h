@@ -12,7 +12,7 @@ class EcgTransport;
 // The steps every streaming driver shares, whatever link carries the bytes:
 // opening the link (an EcgTransport the subclass asks for), the start and
 // stop steps, the receive buffer with its read gate and size limit, getData's
-// decoding pass with the link's read gate off, the silence watchdog and the
+// bounded decoding pass with the link's read gate off, the silence watchdog and the
 // broken-link report.
 //
 //   link --bytes--> receive buffer --decode()--> records (EcgSamplePoint)
@@ -24,8 +24,14 @@ class EcgTransport;
 // what its records keep between frames (clearFrames), its release line and
 // its reactions to a new stream and to a short silence.
 //
-// The watchdog runs from a successful init() to release(); a delivery after
-// a long silence starts it again. A broken link is reported once; the long
+// The watchdog runs from a successful init() to release() and counts what
+// the device is for: valid frames, not bytes. A tick in which getData passes
+// looked at the received bytes and decoded no record is silent, so a device
+// that sends a trickle of bytes or garbage that makes no frame is as silent
+// as one that sends nothing, and is reported by the long time-out. Bytes no
+// pass has looked at yet (the reader is busy, or reading is off) count as
+// heard: there is nothing to judge them by. A delivery after a long silence
+// starts the watchdog again. A broken link is reported once; the long
 // silence that follows it is not reported again (the failure has been told),
 // while the short one still clears the heart rate.
 class EcgStreamDriver : public EcgDeviceDriver
@@ -42,6 +48,7 @@ public:
     void cleanData() override;
     void setReadEnabled(bool enabled) override;
     bool isOpened() const override { return m_opened; }
+    int portInUse() const override { return m_portInUse; }
     void watchSilence() override;
 
     // Command 0 start, 1 stop: true when sent (or when the device has no
@@ -52,9 +59,18 @@ public:
     const QByteArray &receiveBuffer() const { return m_receiveBuffer; }
 
     // Most bytes the receive buffer keeps while nobody calls getData: past it
-    // the oldest bytes go, and the frame scanner finds the next frame start.
+    // the oldest bytes go (a quarter of the limit at a time, so that a stream
+    // at the limit does not move the whole buffer per delivery), and the
+    // frame scanner finds the next frame start.
     // The default holds minutes of any device's stream.
     static constexpr int kDefaultReceiveLimit = 8 * 1024 * 1024;
+    // Most bytes one getData pass decodes (seconds of any device's stream,
+    // so that a device keeps up at many times its rate), in slices, and no
+    // further slice after kMaxDecodeMs: a flood never makes one pass hold the
+    // event loop; the rest waits for the next pass.
+    static constexpr int kMaxDecodeBytes = 128 * 1024;
+    static constexpr int kDecodeSliceBytes = 2 * 1024;
+    static constexpr int kMaxDecodeMs = 10;
     void setReceiveLimit(int bytes) { m_receiveLimit = qMax(1, bytes); }
     int receiveLimit() const { return m_receiveLimit; }
 
@@ -101,6 +117,11 @@ private:
     QByteArray m_receiveBuffer;
     int m_receiveLimit = kDefaultReceiveLimit;
     bool m_overflowReported = false;
+    int m_portInUse = 0;
+    // What happened since the watchdog's last tick.
+    bool m_bytesSinceTick = false;
+    bool m_passSinceTick = false;
+    bool m_framesSinceTick = false;
     EcgTransport *m_link = nullptr;
     EcgSilenceWatchdog m_watchdog;
 };

@@ -41,6 +41,10 @@ public:
     // the link is not open, -2 while signal reading is on.
     virtual int readData(char *buffer, int maxLength) = 0;
 
+    // The local port another socket holds when the last open() failed for
+    // that reason, 0 otherwise.
+    virtual int portInUse() const { return 0; }
+
     virtual void startRead() = 0;
     virtual void stopRead() = 0;
     // While false, bytes are left in the link and not delivered.

@@ -22,8 +22,10 @@ bool WifiDaq::init(const NetApiConfig &net, const SerialApiConfig &serial)
 {
     if (isOpened())
         return true;
+    m_statusPortInUse = 0;
     m_statusServer = new WifiDaqMgr;
     if (!m_statusServer->init(net.ip, net.port - 1, kMaxStatusConnections)) {
+        m_statusPortInUse = m_statusServer->isPortInUse() ? net.port - 1 : 0;
         delete m_statusServer;
         m_statusServer = nullptr;
         return false;
@@ -35,6 +37,11 @@ bool WifiDaq::init(const NetApiConfig &net, const SerialApiConfig &serial)
     m_ip = net.ip;
     m_port = net.port;
     return true;
+}
+
+int WifiDaq::portInUse() const
+{
+    return m_statusPortInUse ? m_statusPortInUse : EcgNetDriver::portInUse();
 }
 
 void WifiDaq::release()

@@ -33,6 +33,9 @@ public:
     bool dataOutProcess(int command) override;
     int getLeadStatus() const override { return m_decoder.leadStatus(); }
     int getHeartRate() const override { return m_decoder.heartRate(); }
+    // The data port, or the status port below it, when another program
+    // holds it.
+    int portInUse() const override;
 
     // Sends the start request to the box, from a fresh socket, without
     // waiting for an answer. Nothing is sent when the network settings name
@@ -58,6 +61,7 @@ protected:
 
 private:
     WifiDaqDecoder m_decoder;
+    int m_statusPortInUse = 0;
     int m_linkType = NetApiConfig::UdpServer;
     QString m_ip;
     int m_port = kDefaultPort;

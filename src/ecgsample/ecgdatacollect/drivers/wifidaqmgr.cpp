@@ -26,7 +26,9 @@ bool WifiDaqMgr::init(const QString &address, int port, int maxConnections)
     UX_DIAG() << address << ", " << port << ", " << maxConnections;
     m_server = new QTcpServer(this);
     const bool valid = isDottedIPv4(address) && port > 0 && port <= 65535;
+    m_portInUse = false;
     if (!valid || !m_server->listen(QHostAddress(address), quint16(port))) {
+        m_portInUse = valid && m_server->serverError() == QAbstractSocket::AddressInUseError;
         UX_DIAG() << "listen fail! " << (valid ? m_server->errorString() : QStringLiteral("no address"));
         close();
         return false;

@@ -40,6 +40,8 @@ public:
     bool isListening() const { return m_server != nullptr; }
     int port() const { return m_port; }
     int maxConnections() const { return m_maxConnections; }
+    // The last init() failed because another socket holds the port.
+    bool isPortInUse() const { return m_portInUse; }
     int connectionCount() const { return m_clients.size(); }
 
 private slots:
@@ -54,6 +56,7 @@ private:
 
     int m_port = kDefaultPort;
     int m_maxConnections = kDefaultMaxConnections;
+    bool m_portInUse = false;
     QTcpServer *m_server = nullptr;
     QList<QTcpSocket *> m_clients;
 };

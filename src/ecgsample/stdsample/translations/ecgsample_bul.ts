@@ -171,6 +171,10 @@
         <translation>Не е избрано устройство за запис!</translation>
     </message>
     <message>
+        <source>本机端口%1已被其他程序占用，设备无法启动。</source>
+        <translation>Локалният порт %1 е зает от друга програма: устройството не може да започне работа.</translation>
+    </message>
+    <message>
         <source>采集界面设置保存失败！</source>
         <translation>Настройките на екрана за запис не можаха да бъдат запазени!</translation>
     </message>

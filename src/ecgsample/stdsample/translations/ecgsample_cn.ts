@@ -171,6 +171,10 @@
         <translation>未选择采集设备！</translation>
     </message>
     <message>
+        <source>本机端口%1已被其他程序占用，设备无法启动。</source>
+        <translation>本机端口%1已被其他程序占用，设备无法启动。</translation>
+    </message>
+    <message>
         <source>采集界面设置保存失败！</source>
         <translation>采集界面设置保存失败！</translation>
     </message>

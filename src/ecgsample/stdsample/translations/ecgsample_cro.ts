@@ -171,6 +171,10 @@
         <translation>Uređaj za snimanje nije odabran!</translation>
     </message>
     <message>
+        <source>本机端口%1已被其他程序占用，设备无法启动。</source>
+        <translation>Lokalni port %1 zauzima drugi program: uređaj se ne može pokrenuti.</translation>
+    </message>
+    <message>
         <source>采集界面设置保存失败！</source>
         <translation>Postavke zaslona snimanja nije moguće spremiti!</translation>
     </message>

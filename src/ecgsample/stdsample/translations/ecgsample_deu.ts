@@ -171,6 +171,10 @@
         <translation>Kein Aufnahmegerät ausgewählt!</translation>
     </message>
     <message>
+        <source>本机端口%1已被其他程序占用，设备无法启动。</source>
+        <translation>Der lokale Port %1 wird von einem anderen Programm belegt: Das Gerät kann nicht starten.</translation>
+    </message>
+    <message>
         <source>采集界面设置保存失败！</source>
         <translation>Die Einstellungen der Aufnahmeseite konnten nicht gespeichert werden!</translation>
     </message>

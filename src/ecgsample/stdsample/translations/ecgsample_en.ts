@@ -171,6 +171,10 @@
         <translation>No acquisition device is chosen!</translation>
     </message>
     <message>
+        <source>本机端口%1已被其他程序占用，设备无法启动。</source>
+        <translation>Local port %1 is in use by another program: the device cannot start.</translation>
+    </message>
+    <message>
         <source>采集界面设置保存失败！</source>
         <translation>The acquisition screen settings could not be saved!</translation>
     </message>

@@ -171,6 +171,10 @@
         <translation>¡No se ha elegido ningún dispositivo de adquisición!</translation>
     </message>
     <message>
+        <source>本机端口%1已被其他程序占用，设备无法启动。</source>
+        <translation>El puerto local %1 está en uso por otro programa: el dispositivo no puede iniciarse.</translation>
+    </message>
+    <message>
         <source>采集界面设置保存失败！</source>
         <translation>¡No se pudo guardar la configuración de la pantalla de adquisición!</translation>
     </message>

@@ -171,6 +171,10 @@
         <translation>Aucun appareil d'acquisition choisi!</translation>
     </message>
     <message>
+        <source>本机端口%1已被其他程序占用，设备无法启动。</source>
+        <translation>Le port local %1 est utilisé par un autre programme: l'appareil ne peut pas démarrer.</translation>
+    </message>
+    <message>
         <source>采集界面设置保存失败！</source>
         <translation>Impossible d'enregistrer les paramètres de l'écran d'acquisition!</translation>
     </message>

@@ -171,6 +171,10 @@
         <translation>Nessun dispositivo di acquisizione selezionato!</translation>
     </message>
     <message>
+        <source>本机端口%1已被其他程序占用，设备无法启动。</source>
+        <translation>La porta locale %1 è in uso da parte di un altro programma: il dispositivo non può avviarsi.</translation>
+    </message>
+    <message>
         <source>采集界面设置保存失败！</source>
         <translation>Impossibile salvare le impostazioni della schermata di acquisizione!</translation>
     </message>

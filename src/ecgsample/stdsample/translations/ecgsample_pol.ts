@@ -171,6 +171,10 @@
         <translation>Nie wybrano urządzenia rejestrującego!</translation>
     </message>
     <message>
+        <source>本机端口%1已被其他程序占用，设备无法启动。</source>
+        <translation>Lokalny port %1 jest zajęty przez inny program: urządzenie nie może się uruchomić.</translation>
+    </message>
+    <message>
         <source>采集界面设置保存失败！</source>
         <translation>Nie można zachować ustawień ekranu zapisu EKG!</translation>
     </message>

@@ -171,6 +171,10 @@
         <translation>Nenhum dispositivo de aquisição escolhido!</translation>
     </message>
     <message>
+        <source>本机端口%1已被其他程序占用，设备无法启动。</source>
+        <translation>A porta local %1 está em uso por outro programa: o dispositivo não pode iniciar.</translation>
+    </message>
+    <message>
         <source>采集界面设置保存失败！</source>
         <translation>Não foi possível salvar as configurações da tela de aquisição!</translation>
     </message>

@@ -171,6 +171,10 @@
         <translation>Nu este ales niciun dispozitiv de achiziție!</translation>
     </message>
     <message>
+        <source>本机端口%1已被其他程序占用，设备无法启动。</source>
+        <translation>Portul local %1 este folosit de alt program: dispozitivul nu poate porni.</translation>
+    </message>
+    <message>
         <source>采集界面设置保存失败！</source>
         <translation>Setările ecranului de achiziție nu au putut fi salvate!</translation>
     </message>

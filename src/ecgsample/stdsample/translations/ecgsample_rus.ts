@@ -171,6 +171,10 @@
         <translation>Устройство сбора данных не выбрано!</translation>
     </message>
     <message>
+        <source>本机端口%1已被其他程序占用，设备无法启动。</source>
+        <translation>Локальный порт %1 занят другой программой: устройство не может запуститься.</translation>
+    </message>
+    <message>
         <source>采集界面设置保存失败！</source>
         <translation>Не удалось сохранить настройки экрана записи!</translation>
     </message>

@@ -171,6 +171,10 @@
         <translation>Çekim cihazı seçilmedi!</translation>
     </message>
     <message>
+        <source>本机端口%1已被其他程序占用，设备无法启动。</source>
+        <translation>Yerel port %1 başka bir program tarafından kullanılıyor: cihaz başlatılamıyor.</translation>
+    </message>
+    <message>
         <source>采集界面设置保存失败！</source>
         <translation>Çekim ekranı ayarları kaydedilemedi!</translation>
     </message>

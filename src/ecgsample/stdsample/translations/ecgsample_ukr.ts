@@ -171,6 +171,10 @@
         <translation>Пристрій збору даних не вибрано!</translation>
     </message>
     <message>
+        <source>本机端口%1已被其他程序占用，设备无法启动。</source>
+        <translation>Локальний порт %1 зайнятий іншою програмою: пристрій не може запуститися.</translation>
+    </message>
+    <message>
         <source>采集界面设置保存失败！</source>
         <translation>Не вдалося зберегти налаштування екрана запису!</translation>
     </message>

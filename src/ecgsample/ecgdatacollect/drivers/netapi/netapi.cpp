@@ -17,6 +17,7 @@ NetApi::~NetApi()
 
 bool NetApi::open()
 {
+    m_portInUse = 0;
     if (link())
         return link()->open();
     EcgTransport *made = nullptr;
@@ -35,7 +36,9 @@ bool NetApi::open()
     m_linkType = m_config.type;
     connect(made, &EcgTransport::sigReadData, this, &EcgTransport::sigReadData);
     connect(made, &EcgTransport::sigErrorInfo, this, &EcgTransport::sigErrorInfo);
-    return made->open();
+    const bool opened = made->open();
+    m_portInUse = opened ? 0 : made->portInUse();
+    return opened;
 }
 
 void NetApi::close()

@@ -31,6 +31,7 @@ public:
     void startRead() override;
     void stopRead() override;
     void setReadEnabled(bool enabled) override;
+    int portInUse() const override { return m_portInUse; }
 
     // The link type of the open link (0 before open or for an unknown type).
     int linkType() const { return m_linkType; }
@@ -42,6 +43,7 @@ private:
 
     NetApiConfig m_config;
     int m_linkType = 0;
+    int m_portInUse = 0;
     UxTcpClient *m_tcpClient = nullptr;
     UxUdpServer *m_udpServer = nullptr;
 };

@@ -6,12 +6,22 @@
 #include <QString>
 
 class QTcpSocket;
+class QSocketNotifier;
+class QTimer;
 
-// A TCP connection to a device on the local network (link type 1): connects
-// in open() with a bounded wait, delivers what arrives as one sigReadData per
-// ready-read notification, writes command bytes. A connection the device
-// closes or breaks is reported once as sigErrorInfo and the link closes
-// itself; it does not reconnect. Silence is the driver's business.
+// A TCP connection to a device on the local network (link type 1): delivers
+// what arrives as one sigReadData per ready-read notification, writes command
+// bytes. A connection the device closes or breaks is reported once as
+// sigErrorInfo and the link closes itself; it does not reconnect. Silence is
+// the driver's business.
+//
+// open() never makes the event loop wait for the network: it starts the
+// connect and waits at most kQuickAnswerMs for an answer, so that a device
+// that accepts or refuses at once is known at once. A device that has not
+// answered by then (switched off, unreachable) leaves the connect pending:
+// open() says true, commands written meanwhile are sent once connected, and
+// a connect that fails or has not succeeded within the connect wait is
+// reported as sigErrorInfo, like a broken link.
 //
 // GUI thread only.
 class UxTcpClient : public EcgTransport
@@ -20,21 +30,25 @@ class UxTcpClient : public EcgTransport
 
 public:
     static constexpr int kDefaultConnectWaitMs = 1000;
+    static constexpr int kQuickAnswerMs = 10;
 
     UxTcpClient(const QString &ip, int port, QObject *parent = nullptr);
     ~UxTcpClient() override;
 
     // The connect wait of clients constructed from now on (ms, at least 1):
-    // init must answer, so the wait is synchronous and bounded. Tests shorten
-    // it; the program keeps 1000.
+    // how long a pending connect may take before it is reported as failed.
+    // Tests shorten it; the program keeps 1000.
     static void setDefaultConnectWait(int ms);
     static int defaultConnectWait();
 
-    // Connects to ip:port. An open client answers true at once and changes
-    // nothing.
+    // Connects to ip:port: false when the connect failed at once (refused,
+    // no such address), true when connected or still connecting. An open
+    // client answers true at once and changes nothing.
     bool open() override;
     void close() override;
+    // Connected, or connecting with the outcome still to come.
     bool isOpen() const override;
+    bool isConnected() const;
     int write(const char *data, int length) override;
     int readData(char *buffer, int maxLength) override;
     void startRead() override;
@@ -49,8 +63,14 @@ public:
 private slots:
     void receiveData();
     void errorInfo();
+    void connectTimedOut();
 
 private:
+    bool finishConnect(int fd);
+    void connected();
+    void dropPendingConnect(bool closeDescriptor);
+    void reportConnectFailure(const QString &text);
+
     QString m_ip;
     int m_port;
     int m_connectWaitMs;
@@ -58,6 +78,10 @@ private:
     bool m_reading = false;
     bool m_linkBroken = false;
     QTcpSocket *m_socket = nullptr;
+    QByteArray m_unsent;   // written while connecting
+    int m_connecting = -1;   // the descriptor of a pending connect
+    QSocketNotifier *m_connectNotifier = nullptr;
+    QTimer *m_connectTimer = nullptr;
 };
 
 #endif // UXTCPCLIENT_H

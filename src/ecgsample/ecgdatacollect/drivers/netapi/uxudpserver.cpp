@@ -3,6 +3,7 @@
 #include "uxdiag.h"
 #include "uxudpserverthread.h"
 
+#include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
@@ -27,8 +28,12 @@ bool UxUdpServer::open()
     m_peer = m_configuredPeer;
     m_peerPort = 0;
     m_dropped = 0;
-    if (!m_socket->bind(QHostAddress::AnyIPv4, quint16(m_port),
-                        QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
+    m_portInUse = false;
+    // The port is bound exclusively: with a shared bind another program
+    // (another local user's too) could bind it as well and take the box's
+    // datagrams. A port someone else holds is a failure to open.
+    if (!m_socket->bind(QHostAddress::AnyIPv4, quint16(m_port), QAbstractSocket::DontShareAddress)) {
+        m_portInUse = m_socket->error() == QAbstractSocket::AddressInUseError;
         UX_DIAG() << "bind error!" << m_socket->errorString();
         close();
         return false;
@@ -104,7 +109,16 @@ void UxUdpServer::receiveData()
 {
     if (!m_socket || !m_reading || !m_readEnabled)
         return;   // kept in the socket; the thread is told again when the gate opens
+    // One pass reads a bounded share of what waits, so that a flood (from
+    // the box's address or any other) never holds the event loop: the rest
+    // is signalled again and read on a later turn.
+    QElapsedTimer pass;
+    pass.start();
+    int taken = 0;
     while (m_socket && m_socket->hasPendingDatagrams()) {
+        if (taken >= kMaxDatagramsPerPass || pass.elapsed() >= kMaxPassMs)
+            break;
+        ++taken;
         const QNetworkDatagram datagram = m_socket->receiveDatagram();
         const QHostAddress sender = datagram.senderAddress();
         if (m_peer.isNull()) {

@@ -18,10 +18,17 @@ class UxUdpServerThread;
 // Datagrams from anywhere else are dropped and counted: on a shared network
 // another box or a stray program must not feed a patient's record.
 //
+// The port is bound exclusively (no address sharing): while it is open no
+// other socket, of this or another user, can bind the port and take the
+// device's datagrams, and a port another socket holds makes open() fail
+// (portInUse() then names the port).
+//
 // A polling thread (UxUdpServerThread) only watches the socket descriptor and
 // signals; every read runs here, on the owner's thread, and one signal reads
-// every pending datagram in order, one sigReadData per datagram. Zero-length
-// datagrams are consumed without a delivery.
+// the pending datagrams in order, one sigReadData per datagram, at most
+// kMaxDatagramsPerPass of them or for kMaxPassMs: under a flood the event
+// loop turns between passes. Zero-length datagrams are consumed without a
+// delivery.
 //
 // GUI thread only (apart from the polling thread inside).
 class UxUdpServer : public EcgTransport
@@ -30,6 +37,8 @@ class UxUdpServer : public EcgTransport
 
 public:
     static constexpr int kReceiveBufferBytes = 0xFFFFF;
+    static constexpr int kMaxDatagramsPerPass = 256;
+    static constexpr int kMaxPassMs = 10;
 
     UxUdpServer(const QString &ip, int port, QObject *parent = nullptr);
     ~UxUdpServer() override;
@@ -55,6 +64,7 @@ public:
     int localPort() const;
     // Datagrams dropped since open because they came from another address.
     int droppedDatagrams() const { return m_dropped; }
+    int portInUse() const override { return m_portInUse ? m_port : 0; }
 
 private slots:
     void receiveData();
@@ -67,6 +77,7 @@ private:
     QHostAddress m_peer;
     int m_peerPort = 0;
     int m_dropped = 0;
+    bool m_portInUse = false;
     bool m_readEnabled = true;
     bool m_reading = false;
     QUdpSocket *m_socket = nullptr;
