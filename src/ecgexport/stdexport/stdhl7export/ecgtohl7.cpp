@@ -830,60 +830,47 @@ void EcgToHl7::addRhythmSequenceSet(TiXmlElement *component)
     addLeadSequences(set, rhythmDigits());
 }
 
-std::vector<std::string> EcgToHl7::rhythmDigits() const
+QVector<qint16> EcgToHl7::leadSamples(int k) const
 {
     const uxecgst::fileInfo_t &info = m_record->fileInfo();
     const qint16 *wave = nullptr;
     qint32 length = 0;
     m_record->waveData(wave, length);
-    std::vector<std::string> out;
-    if (info.fileType == 7) {
-        for (int k = 0; k < info.leadCount; ++k)
-            out.push_back(k == info.tag3585 && wave ? digitsText(wave, length, 1) : kNoData);
-        return out;
-    }
+    if (!wave || k < 0 || k >= info.leadCount)
+        return QVector<qint16>();
+    // A rhythm record holds its one lead alone.
+    if (info.fileType == 7)
+        return k == info.tag3585 ? QVector<qint16>(wave, wave + length) : QVector<qint16>();
     const int stride = info.leadCount + 1;
-    const int samples = wave ? length / stride : 0;
-    for (int k = 0; k < info.leadCount; ++k)
-        out.push_back(samples > 0 ? digitsText(wave + k, samples, stride) : kNoData);
-    return out;
+    const int samples = length / stride;
+    QVector<qint16> lead(qMax(samples, 0));
+    for (int j = 0; j < samples; ++j)
+        lead[j] = wave[size_t(j) * size_t(stride) + size_t(k)];
+    return lead;
 }
 
-bool EcgToHl7::ecgAverageTemplateDataProcess(const qint16 *x, int n, std::vector<std::string> &out) const
+std::vector<std::string> EcgToHl7::rhythmDigits() const
 {
-    // The representative beat is the median-beat library's averaged beat, the
-    // one the template window shows; the library writes why it failed.
-    EcgAveragedBeat beat;
-    if (!x || n <= 0 || !EcgAverageAlgorithm::averageBeat(QVector<qint16>(x, x + n), &beat)) {
-        HL7_LOG("No representative beat for this lead");
-        return false;
+    std::vector<std::string> out;
+    for (int k = 0; k < m_record->fileInfo().leadCount; ++k) {
+        const QVector<qint16> lead = leadSamples(k);
+        out.push_back(lead.isEmpty() ? kNoData : digitsText(lead));
     }
-    out.push_back(digitsText(beat.samples));
-    return true;
+    return out;
 }
 
 std::vector<std::string> EcgToHl7::beatDigits() const
 {
-    const uxecgst::fileInfo_t &info = m_record->fileInfo();
-    const qint16 *wave = nullptr;
-    qint32 length = 0;
-    m_record->waveData(wave, length);
+    // The representative beat is the median-beat library's averaged beat, the
+    // one the template window shows; the library writes why it failed.
     std::vector<std::string> out;
-    if (info.fileType == 7) {
-        for (int k = 0; k < info.leadCount; ++k) {
-            if (k != info.tag3585 || !wave || !ecgAverageTemplateDataProcess(wave, length, out))
-                out.push_back(kNoData);
-        }
-        return out;
-    }
-    const int stride = info.leadCount + 1;
-    const int samples = wave ? length / stride : 0;
-    QVector<qint16> lead(samples);
-    for (int k = 0; k < info.leadCount; ++k) {
-        for (int j = 0; j < samples; ++j)
-            lead[j] = wave[size_t(j) * size_t(stride) + size_t(k)];
-        if (samples <= 0 || !ecgAverageTemplateDataProcess(lead.constData(), samples, out))
-            out.push_back(kNoData);
+    for (int k = 0; k < m_record->fileInfo().leadCount; ++k) {
+        const QVector<qint16> lead = leadSamples(k);
+        EcgAveragedBeat beat;
+        const bool averaged = !lead.isEmpty() && EcgAverageAlgorithm::averageBeat(lead, &beat);
+        if (!lead.isEmpty() && !averaged)
+            HL7_LOG("No representative beat for this lead");
+        out.push_back(averaged ? digitsText(beat.samples) : kNoData);
     }
     return out;
 }

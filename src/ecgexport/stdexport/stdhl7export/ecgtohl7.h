@@ -122,7 +122,8 @@ private:
     void addLeadSequences(TiXmlElement *sequenceSet, const std::vector<std::string> &digits);
     std::vector<std::string> rhythmDigits() const;
     std::vector<std::string> beatDigits() const;
-    bool ecgAverageTemplateDataProcess(const qint16 *x, int n, std::vector<std::string> &out) const;
+    // The samples of lead k (from 0) of the record; empty when it has none.
+    QVector<qint16> leadSamples(int k) const;
     std::string incrementText() const;
     // The length of the rhythm waveform, and the time stamp that far after
     // the recording time (with milliseconds when they are not whole seconds).
