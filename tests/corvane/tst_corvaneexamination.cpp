@@ -29,6 +29,7 @@
 #include "testdata.h"
 #include "usermgrtestenv.h"
 #include "uxhintwindow.h"
+#include "hintboxes.h"
 #include "uxlog4qt.h"
 #include "uxmessagebox.h"
 #include "widgettest.h"
@@ -264,25 +265,6 @@ QList<QByteArray> checkDicomExport(const QString &dicom, const QString &record)
     return { dicomText(set, DCM_SOPInstanceUID), dicomText(set, DCM_StudyInstanceUID),
              dicomText(set, DCM_SeriesInstanceUID), dicomText(set, DCM_PatientName),
              dicomText(set, DCM_UnformattedTextValue) };
-}
-
-QStringList boxTexts()
-{
-    QStringList texts;
-    for (const UxHintRecord &record : UxHintWindow::instance()->testRecords())
-        texts << record.text;
-    return texts;
-}
-
-// The boxes other than information (a quick recording's end says so).
-QStringList warningTexts()
-{
-    QStringList texts;
-    for (const UxHintRecord &record : UxHintWindow::instance()->testRecords()) {
-        if (record.iconType != UxMessageBox::Information)
-            texts << record.text;
-    }
-    return texts;
 }
 
 } // namespace

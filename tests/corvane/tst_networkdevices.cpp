@@ -17,6 +17,7 @@
 #include "usermgrtestenv.h"
 #include "uxclock.h"
 #include "uxhintwindow.h"
+#include "hintboxes.h"
 #include "uxlog4qt.h"
 #include "uxmessagebox.h"
 #include "uxqrcode.h"
@@ -55,16 +56,6 @@ namespace {
 const int recordingTimeoutMs = 60000;
 const QString kBoxAddress = QStringLiteral("127.0.0.8");
 
-// The boxes other than information (a quick recording's end says so).
-QStringList warningTexts()
-{
-    QStringList texts;
-    for (const UxHintRecord &record : UxHintWindow::instance()->testRecords()) {
-        if (record.iconType != UxMessageBox::Information)
-            texts << record.text;
-    }
-    return texts;
-}
 
 EcgSetting *openSettings(Corvane *w)
 {

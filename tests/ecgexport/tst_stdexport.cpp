@@ -21,13 +21,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <limits>
@@ -99,6 +102,8 @@ private slots:
     void everyFormatReadable_data();
     void everyFormatReadable();
     void killedExportLeftoversRemoved();
+    void killedWhileWriting_data();
+    void killedWhileWriting();
     void dicomCutValuesNamed();
 
 private:
@@ -845,6 +850,72 @@ void TstStdExport::killedExportLeftoversRemoved()
     QCOMPARE(filesBelow(m_out), expected);
     QStringList copies = QDir(tmp).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(copies, QStringList({ "veltrin-export-Live01", "veltrin-export-New001" }));
+}
+
+void TstStdExport::killedWhileWriting_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("finished"); // the file a whole export leaves
+    QTest::newRow("PDF page") << "pdf" << "P.pdf";
+    QTest::newRow("PNG page") << "png" << "P.png";
+    QTest::newRow("JPG waveform page") << "jpg_wave" << "P-wave.jpg";
+    QTest::newRow("HL7") << "hl7" << "P.aECG";
+    QTest::newRow("record copy") << "" << "P.zelecg";
+}
+
+// An export killed while it writes a file leaves beside the finished name only
+// part files, and the next export removes them with the killed one's copy of
+// the record.
+void TstStdExport::killedWhileWriting()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, finished);
+    const QString tmp = m_outParent + QStringLiteral("/tmp");
+    QVERIFY(QDir().mkpath(tmp) && QDir().mkpath(m_out));
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    static const QRegularExpression part(QStringLiteral("\\.part-[A-Za-z0-9]{6}$"));
+    // A writer seen with a file in the making may still finish it before the
+    // kill lands: rounds until one is caught.
+    bool caught = false;
+    for (int round = 0; round < 20 && !caught; ++round) {
+        QProcess child;
+        child.setStandardOutputFile(QProcess::nullDevice());
+        child.setStandardErrorFile(QProcess::nullDevice());
+        child.start(QStringLiteral(EXPORT_CHILD), { m_record, m_out, format });
+        QVERIFY(child.waitForStarted(10000));
+        // Killed as soon as a file other than the finished one stands in the
+        // folder: the writer is between making its file and naming it.
+        QElapsedTimer elapsed;
+        elapsed.start();
+        auto making = [&] {
+            QStringList left = QDir(m_out).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            left.removeAll(finished);
+            return !left.isEmpty();
+        };
+        while (!making() && elapsed.elapsed() < 60000)
+            ::usleep(100);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+        for (const QString &name : QDir(m_out).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            QVERIFY2(name == finished || (name.startsWith(finished + ".part-") && part.match(name).hasMatch()),
+                     qPrintable(name));
+            caught = caught || name != finished;
+        }
+    }
+    QVERIFY2(caught, "a writer killed with its file in the making");
+
+    UxEcgFile file;
+    openRecord(file);
+    StdExport e;
+    e.setEcgFile(&file);
+    QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("Q"), exportInfoText(m_out, "json", {nameModeItem(1, "")})));
+    QVERIFY(e.setDiagnoseArg(QString()));
+    e.setEcgPath(m_record);
+    QVERIFY(e.exec());
+    QStringList kept = QDir(m_out).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    kept.removeAll(finished);
+    QCOMPARE(kept, QStringList{ QStringLiteral("Q.json") });
+    QCOMPARE(QDir(tmp).entryList({ QStringLiteral("veltrin-export-*") }, QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
 // A value too long for its DICOM type is cut, never silently: the file is

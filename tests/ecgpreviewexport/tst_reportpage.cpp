@@ -583,7 +583,9 @@ void TstReportPage::everyLanguageFitsTheHeader()
     for (const QString &statement : qAsConst(statements))
         QVERIFY2(all.contains(withoutBlanks(statement)), qPrintable(statement));
     QVERIFY2(all.contains(withoutBlanks(QString::fromLatin1(kSixteenCodes))), qPrintable(joined));
-    for (const QString &text : {arg.signer, arg.signTime, QStringLiteral("128ms"), QStringLiteral("Maximiliane")})
+    // The PR value with its unit as the page's language writes it.
+    const QString pr = QCoreApplication::translate("StdEcgExportPaint", "%1 ms", "printed page").arg(128);
+    for (const QString &text : {arg.signer, arg.signTime, pr, QStringLiteral("Maximiliane")})
         QVERIFY2(all.contains(withoutBlanks(text)), qPrintable(text));
 }
 

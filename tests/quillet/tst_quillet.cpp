@@ -366,7 +366,9 @@ void TstQuillet::killedJobLeavesNoShortPdf()
             QVERIFY2(info.exitCode() == 0, qPrintable(QStringLiteral("%1 bytes").arg(QFileInfo(pdf).size())));
         }
         for (const QString &left : QDir(dir).entryList(QDir::Files | QDir::Hidden))
-            QVERIFY2(left == QLatin1String("report.pdf") || left.endsWith(QLatin1String(".part")), qPrintable(left));
+            QVERIFY2(left == QLatin1String("report.pdf")
+                         || QRegularExpression(QStringLiteral("^report\\.pdf\\.part-[A-Za-z0-9]{6}$")).match(left).hasMatch(),
+                     qPrintable(left));
     }
     // The next job to that name takes away what the killed one left.
     QVERIFY(writeRequest(false, true, printInfo("landscape", "A4")));

@@ -16,11 +16,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryFile>
 
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -324,20 +324,11 @@ bool StdExport::hl7Export(const QString &fileName)
     const RecordCopy copy(m_file);
     if (!copy.isValid())
         return writerFailed(copy.errorString());
-    // The writer takes its schemas from the program's resources, never from
-    // a folder beside the program or the working folder.
-    EcgToHl7::Result result;
-    QString error;
-    const bool written = writeWhole(fileName, [&](const QString &part) {
-        EcgToHl7 writer(QFile::encodeName(copy.path()).constData(), QFile::encodeName(part).constData());
-        writer.setRrInterval(m_diagnoseArg.RR);
-        writer.setWorkFolder(QFile::encodeName(copy.folder()).constData());
-        result = writer.start();
-        return result.ok();
-    }, &error);
-    if (written)
-        return true;
-    return writerFailed(result.ok() ? error : result.reason);
+    // The writer saves through a part file beside the target itself.
+    EcgToHl7 writer(QFile::encodeName(copy.path()).constData(), QFile::encodeName(fileName).constData());
+    writer.setRrInterval(m_diagnoseArg.RR);
+    const EcgToHl7::Result result = writer.start();
+    return result.ok() || writerFailed(result.reason);
 }
 
 bool StdExport::dicomExport(const QString &fileName)
@@ -370,24 +361,32 @@ bool StdExport::recordCopy(const QString &fileName)
     QFile source(m_ecgPath);
     if (!source.open(QIODevice::ReadOnly))
         return writerFailed(tr("心电文件打开失败！"));
-    QSaveFile target(fileName);
-    if (!target.open(QIODevice::WriteOnly))
-        return writerFailed(target.errorString());
-    char buffer[1 << 16];
-    for (;;) {
-        const qint64 n = source.read(buffer, sizeof buffer);
-        if (n < 0) {
-            target.cancelWriting();
-            return writerFailed(source.errorString());
+    QString error;
+    const bool written = writeWhole(fileName, [&](const QString &part) {
+        QFile target(part);
+        if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            error = target.errorString();
+            return false;
         }
-        if (n == 0)
-            break;
-        if (target.write(buffer, n) != n) {
-            target.cancelWriting();
-            return writerFailed(target.errorString());
+        char buffer[1 << 16];
+        for (;;) {
+            const qint64 n = source.read(buffer, sizeof buffer);
+            if (n < 0) {
+                error = source.errorString();
+                return false;
+            }
+            if (n == 0)
+                break;
+            if (target.write(buffer, n) != n) {
+                error = target.errorString();
+                return false;
+            }
         }
-    }
-    if (!target.commit())
-        return writerFailed(target.errorString());
-    return true;
+        if (!target.flush() || ::fsync(target.handle()) != 0) {
+            error = target.errorString();
+            return false;
+        }
+        return true;
+    }, &error);
+    return written || writerFailed(error);
 }

@@ -1,5 +1,6 @@
 #include "stdecgexport.h"
 
+#include "exportfile.h"
 #include "stdecgexportpaint.h"
 #include "uxapppath.h"
 #include "uxdiag.h"
@@ -13,7 +14,6 @@
 #include <QImageWriter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -296,9 +296,11 @@ bool StdEcgExport::saveImage(const QImage &image, const QString &fileName, const
 
 bool StdEcgExport::saveBytes(const QByteArray &bytes, const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        UX_DIAG() << file.errorString();
+    // Through a part file beside the target, which the next export or start
+    // removes should this program be killed while it writes.
+    QString error;
+    if (!ExportFile::writeBytes(fileName, bytes, &error)) {
+        UX_DIAG() << error;
         return fail(tr("报告文件“%1”写入失败！").arg(QFileInfo(fileName).fileName()));
     }
     return true;

@@ -37,8 +37,10 @@ class UxEcgFile;
 // counts); any other path draws no signature.
 //
 // Every operation reports failure: false, with errorString() telling why in
-// the user's language. Files are written whole or not at all: a failed write
-// leaves an earlier file of that name as it was.
+// the user's language. Files are written whole or not at all, through a part
+// file beside the target (ExportFile::writeWhole): a failed write leaves an
+// earlier file of that name as it was, a killed one a part file that the next
+// export or the program's start removes.
 //
 // One thread per object; one object per export or print job.
 class StdEcgExport : public QObject

@@ -1,5 +1,6 @@
 #include "ecgprintthread.h"
 
+#include "exportfile.h"
 #include "stdprint.h"
 #include "uxdiag.h"
 
@@ -7,43 +8,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QRandomGenerator>
 #include <QRegularExpression>
-
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
-// A new empty file beside target under a name that never looks like the
-// finished document (hidden, ending in ".part"), made with the mode any new
-// file of the user gets (0666 less the umask). Its path, or empty when none
-// could be made. What a killed job left for the same target goes first: one
-// print program runs per installation at a time.
-QString reserveTemporary(const QString &target)
+// Removes what killed jobs left beside target: the part files of the
+// folder that no live writer holds, and the hidden temporaries of the same
+// target under the name earlier versions gave them.
+void removeLeftovers(const QString &target)
 {
     const QFileInfo info(target);
-    const QRegularExpression leftover(QStringLiteral("^\\.%1\\.[0-9a-f]{8}\\.part$")
-                                          .arg(QRegularExpression::escape(info.fileName())));
+    ExportFile::removeExportLeftovers(info.absolutePath());
+    const QRegularExpression earlier(QStringLiteral("^\\.%1\\.[0-9a-f]{8}\\.part$")
+                                         .arg(QRegularExpression::escape(info.fileName())));
     for (const QString &name : info.absoluteDir().entryList(QDir::Files | QDir::Hidden)) {
-        if (leftover.match(name).hasMatch())
+        if (earlier.match(name).hasMatch())
             QFile::remove(info.absoluteDir().filePath(name));
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString path = info.absoluteDir().filePath(
-            QStringLiteral(".%1.%2.part").arg(info.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                     QLatin1Char('0')));
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return path;
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    return QString();
 }
 
 // Progress after each step of a standard job; the painter's part follows.
@@ -121,30 +102,31 @@ void EcgPrintThread::stdPrint()
     QString fileError;
     if (ok) {
         emit sigThreadProcessProgress(kProgressReport);
-        // A PDF is painted into a temporary beside the chosen file and takes
-        // its name only when whole: a job that fails, or a print program that
-        // is killed, never leaves a short or empty document under that name.
+        // A PDF is painted into a part file beside the chosen file and takes
+        // its name only when whole: a job that fails never leaves a short or
+        // empty document under that name, and a killed one a part file that
+        // the next job, export or start removes.
         const QString target = m_printer && m_printer->outputFormat() == QPrinter::PdfFormat
                                    ? m_printer->outputFileName()
                                    : QString();
-        const QString temporary = target.isEmpty() ? QString() : reserveTemporary(target);
-        if (!target.isEmpty() && temporary.isEmpty()) {
-            ok = false;
-            fileError = QStringLiteral("cannot write beside %1").arg(target);
-        } else {
-            if (!temporary.isEmpty())
-                m_printer->setOutputFileName(temporary);
+        if (target.isEmpty()) {
             ok = print.print(m_printer, kProgressReport);
-            if (!temporary.isEmpty()) {
+        } else {
+            removeLeftovers(target);
+            bool begun = false;
+            bool painted = false;
+            QString error;
+            ok = ExportFile::writeWhole(target, [&](const QString &part) {
+                begun = true;
+                m_printer->setOutputFileName(part);
+                painted = print.print(m_printer, kProgressReport);
                 m_printer->setOutputFileName(target);
-                if (ok && std::rename(QFile::encodeName(temporary).constData(),
-                                      QFile::encodeName(target).constData()) != 0) {
-                    ok = false;
-                    fileError = QStringLiteral("cannot replace %1").arg(target);
-                }
-                if (!ok)
-                    QFile::remove(temporary);
-            }
+                return painted;
+            }, &error);
+            if (!ok && !begun)
+                fileError = QStringLiteral("cannot write beside %1: %2").arg(target, error);
+            else if (!ok && painted)
+                fileError = QStringLiteral("cannot replace %1: %2").arg(target, error);
         }
     }
     if (!ok)

@@ -561,7 +561,7 @@ void EcgStdSample::startSample()
     EcgDataCollect::instance()->watchSilence();
 }
 
-void EcgStdSample::stopSample()
+void EcgStdSample::endRecordingState()
 {
     sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
     EcgStdFile *writer = EcgStdFile::instance();
@@ -572,19 +572,18 @@ void EcgStdSample::stopSample()
     updateSampleTime(0);
     sweepSetWaveColor(Qt::yellow);
     setControlsEnabled(true);
+}
+
+void EcgStdSample::stopSample()
+{
+    endRecordingState();
     logAction(tr("停止采集心电图数据"), UxLog4Qt::Succeeded);
     emit sigEcgSampleStop();
 }
 
 void EcgStdSample::abortSample()
 {
-    sweepSetSampleState(EcgStdSampleWidget::SampleStopped);
-    EcgStdFile *writer = EcgStdFile::instance();
-    writer->stopSave();
-    writer->ecgDataSave(nullptr, 0);
-    updateSampleTime(0);
-    sweepSetWaveColor(Qt::yellow);
-    setControlsEnabled(true);
+    endRecordingState();
     ui->ptbtn_sample->setText(tr("采集", "start recording button"));
     logAction(tr("采集心电图数据"), UxLog4Qt::Failed);
     emit sigEcgSampleStop();

@@ -202,6 +202,8 @@ private:
     void dataErrorProcess();
     // Ends a recording that the device's loss cut short; nothing is kept.
     void abortSample();
+    // The page and the writer back at rest after a recording, however it ended.
+    void endRecordingState();
     // The awaited Wi-Fi box has answered when records came since
     // m_connectMark: the status turns green.
     void checkBoxAnswered();

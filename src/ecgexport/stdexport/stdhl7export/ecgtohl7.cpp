@@ -1,17 +1,13 @@
 #include "ecgtohl7.h"
 
-#include "schemadtvoc.h"
-#include "schemamt.h"
+#include "exportfile.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
 
 #include "ecgaveragealgorithm.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
-#include <QTemporaryDir>
 #include <QUuid>
 #include <QtMath>
 
@@ -37,10 +33,6 @@ namespace {
 const char kNoData[] = "0 0 0 0 0 0 0 0";
 // The system's only sample rate, taken when a record gives none.
 const int kDefaultSampleRate = 1000;
-// The expansion of a schema whose types contain each other ends here: at this
-// nesting depth, or after this many message-type expansions in one document.
-const int kMaxExpansionDepth = 48;
-const int kMaxExpansions = 4096;
 // Namespace of the name-based identifiers of documents, subjects and trials.
 const QUuid kIdNamespace(0x5b2f0e1a, 0x7c3d, 0x4e8b, 0x9a, 0x61, 0x2d, 0x47, 0xc1, 0x08, 0xe3, 0x5f);
 
@@ -67,20 +59,6 @@ const char *raceCode(char letter)
     }
 }
 
-bool isNamed(const TiXmlElement *element, const char *name)
-{
-    return std::strcmp(element->Value(), name) == 0;
-}
-
-// Removes the RIM class and context attributes that the message type gives as
-// defaults; a written element below the root carries none of them.
-void removeClassAttributes(TiXmlElement *element)
-{
-    element->RemoveAttribute("type");
-    element->RemoveAttribute("contextConductionInd");
-    element->RemoveAttribute("contextControlCode");
-}
-
 // Appends a new child element and returns it.
 TiXmlElement *addChild(TiXmlNode *parent, const char *name)
 {
@@ -104,21 +82,6 @@ TiXmlElement *addCode(TiXmlNode *parent, const char *code, const char *codeSyste
     if (displayName)
         e->SetAttribute("displayName", displayName);
     return e;
-}
-
-// Removes every child element of element whose name is not in keep.
-void keepOnly(TiXmlElement *element, std::initializer_list<const char *> keep)
-{
-    TiXmlElement *child = element->FirstChildElement();
-    while (child) {
-        TiXmlElement *next = child->NextSiblingElement();
-        bool kept = false;
-        for (const char *name : keep)
-            kept = kept || isNamed(child, name);
-        if (!kept)
-            element->RemoveChild(child);
-        child = next;
-    }
 }
 
 // Appends n in decimal and one blank.
@@ -289,16 +252,6 @@ EcgToHl7::~EcgToHl7()
     HL7_LOG("");
 }
 
-void EcgToHl7::setSchemaPath(const char *mtPath, const char *dtPath, const char *vocPath)
-{
-    if (mtPath)
-        m_mtPath = mtPath;
-    if (dtPath)
-        m_dtPath = dtPath;
-    if (vocPath)
-        m_vocPath = vocPath;
-}
-
 void EcgToHl7::stop()
 {
     m_running = false;
@@ -323,11 +276,6 @@ EcgToHl7::Result EcgToHl7::fail(Outcome outcome, const QString &reason)
 const char *EcgToHl7::manufacturerName()
 {
     return "Meridel Medical Technology";
-}
-
-static void initHl7SchemaResource()
-{
-    Q_INIT_RESOURCE(hl7schema);
 }
 
 EcgToHl7::Result EcgToHl7::start()
@@ -363,142 +311,26 @@ EcgToHl7::Result EcgToHl7::start()
     if (!running())
         return stopped;
     setConvertProgress(10);
-
-    // The compiled-in schemas, copied for the XML library into a folder that
-    // lives as long as this conversion.
-    std::unique_ptr<QTemporaryDir> schemaDir;
-    if (m_mtPath.empty() && m_dtPath.empty() && m_vocPath.empty()) {
-        initHl7SchemaResource();
-        QString folder;
-        if (m_workFolder.empty()) {
-            schemaDir = std::make_unique<QTemporaryDir>();
-            folder = schemaDir->isValid() ? schemaDir->path() : QString();
-        } else {
-            folder = QDir(QFile::decodeName(m_workFolder.c_str())).filePath(QStringLiteral("hl7schema"));
-            if (!QDir().mkpath(folder))
-                folder.clear();
-        }
-        std::string *targets[] = { &m_mtPath, &m_dtPath, &m_vocPath };
-        const char *names[] = { "PORT_MT020001.xsd", "datatypes.xsd", "voc.xsd" };
-        for (int i = 0; i < 3; ++i) {
-            const QString target = QDir(folder).filePath(QLatin1String(names[i]));
-            if (folder.isEmpty() || !QFile::copy(QStringLiteral(":/hl7schema/") + QLatin1String(names[i]), target)) {
-                HL7_LOG(std::string("Cannot copy the schema ") + names[i]);
-                return fail(SchemaUnreadable, tr("HL7模板文件“%1”无法读取！").arg(QLatin1String(names[i])));
-            }
-            *targets[i] = QFile::encodeName(target).toStdString();
-        }
-    }
-
-    m_mt = std::make_unique<SchemaMt>();
-    if (!m_mt->load(m_mtPath.c_str()))
-        return fail(SchemaUnreadable, tr("HL7模板文件“%1”无法读取！").arg(QFile::decodeName(m_mtPath.c_str())));
-    if (!running())
-        return stopped;
-    setConvertProgress(20);
-    const Result dtVoc = schemaDtVocParse();
-    if (!dtVoc.ok())
-        return dtVoc;
-    if (!running())
-        return stopped;
-    setConvertProgress(30);
     return genaralHL7();
-}
-
-EcgToHl7::Result EcgToHl7::schemaDtVocParse()
-{
-    for (const std::string *path : { &m_dtPath, &m_vocPath }) {
-        const std::string::size_type cut = path->find_last_of("/\\");
-        const std::string name = cut == std::string::npos ? *path : path->substr(cut + 1);
-        bool included = false;
-        for (const std::string &file : m_mt->fileList())
-            included = included || file == name;
-        if (!included) {
-            HL7_LOG(*path + " file missing!");
-            return fail(SchemaNotIncluded, tr("HL7模板文件“%1”缺失！").arg(QFile::decodeName(path->c_str())));
-        }
-    }
-    m_dtVoc = std::make_unique<SchemaDtVoc>();
-    for (const std::string *path : { &m_dtPath, &m_vocPath }) {
-        if (!m_dtVoc->load(path->c_str()))
-            return fail(SchemaUnreadable, tr("HL7模板文件“%1”无法读取！").arg(QFile::decodeName(path->c_str())));
-    }
-    return Result();
-}
-
-// The expansion of placeholder p: the message-type template of its type with
-// its own placeholders expanded, or the data-type template of its type; null
-// when p stays as it is.
-static std::unique_ptr<TiXmlElement> expansionOf(const TiXmlElement &p, const SchemaMt &mt, const SchemaDtVoc &dt,
-                                                 int depth, int &budget)
-{
-    const char *name = p.Attribute("name");
-    const auto complex = mt.typeMap().find(p.Value());
-    if (complex != mt.typeMap().end() && name && *name) {
-        if (depth >= kMaxExpansionDepth || budget <= 0) {
-            HL7_LOG(std::string("Schema types nest too deep at ") + p.Value());
-            return nullptr;
-        }
-        --budget;
-        auto x = std::make_unique<TiXmlElement>(*complex->second);
-        x->SetValue(name);
-        std::vector<TiXmlElement *> placeholders;
-        for (TiXmlElement *c = x->FirstChildElement(); c; c = c->NextSiblingElement())
-            placeholders.push_back(c);
-        for (TiXmlElement *c : placeholders) {
-            if (auto replacement = expansionOf(*c, mt, dt, depth + 1, budget))
-                x->ReplaceChild(c, *replacement);
-        }
-        return x;
-    }
-    const auto data = dt.typeMap().find(p.Value());
-    if (data == dt.typeMap().end())
-        return nullptr;
-    const TiXmlElement *source = data->second.get();
-    if (const char *base = source->Attribute("base")) {
-        const auto baseType = dt.typeMap().find(base);
-        if (baseType != dt.typeMap().end())
-            source = baseType->second.get();
-    }
-    auto y = std::make_unique<TiXmlElement>(*source);
-    if (y->FirstChildElement())
-        dt.expandChildren(y.get());
-    y->SetValue(name ? name : "");
-    return y;
-}
-
-TiXmlElement *EcgToHl7::buildSkeleton(const SchemaMt &mt, const SchemaDtVoc &dt)
-{
-    const auto root = mt.typeMap().find(mt.rootType());
-    if (root == mt.typeMap().end())
-        return nullptr;
-    auto document = std::make_unique<TiXmlElement>(*root->second);
-    document->SetValue(mt.rootName());
-    std::vector<TiXmlElement *> placeholders;
-    for (TiXmlElement *c = document->FirstChildElement(); c; c = c->NextSiblingElement())
-        placeholders.push_back(c);
-    int budget = kMaxExpansions;
-    for (TiXmlElement *c : placeholders) {
-        if (auto replacement = expansionOf(*c, mt, dt, 1, budget))
-            document->ReplaceChild(c, *replacement);
-    }
-    return document.release();
 }
 
 EcgToHl7::Result EcgToHl7::genaralHL7()
 {
-    if (m_mt->typeMap().find(m_mt->rootType()) == m_mt->typeMap().end()) {
-        HL7_LOG("PORT_MT020001.xsd parsing exception!");
-        return fail(NoRootTemplate, tr("HL7模板文件格式异常！"));
-    }
+    const Result stopped { Stopped, tr("HL7文件导出已取消！") };
+    if (!running())
+        return stopped;
     setConvertProgress(40);
-    std::unique_ptr<TiXmlElement> root(buildSkeleton(*m_mt, *m_dtVoc));
+    TiXmlElement *series = nullptr;
+    std::unique_ptr<TiXmlElement> root = buildDocument(&series);
     if (!running())
-        return Result { Stopped, tr("HL7文件导出已取消！") };
+        return stopped;
     setConvertProgress(60);
-    fillElement(root.get(), true);
+    // The waveforms, the measurements and the beats: the bulk of the work.
+    addRhythmSequenceSet(addChild(series, "component"));
+    addAnnotationSet(addChild(series, "subjectOf"));
+    addDerivedSeries(addChild(series, "derivation"));
     if (!running())
-        return Result { Stopped, tr("HL7文件导出已取消！") };
+        return stopped;
     setConvertProgress(90);
     const Result saved = saveHL7(*root);
     if (saved.ok())
@@ -508,213 +340,102 @@ EcgToHl7::Result EcgToHl7::genaralHL7()
 
 EcgToHl7::Result EcgToHl7::saveHL7(const TiXmlElement &root)
 {
-    // The declaration of the message-type schema, with the encoding the
-    // document's bytes are in.
-    TiXmlDocument parsed;
-    parsed.Parse(m_mt->declaration().c_str());
-    const TiXmlDeclaration *schemaDeclaration = parsed.FirstChild() ? parsed.FirstChild()->ToDeclaration() : nullptr;
     TiXmlDocument document;
-    document.LinkEndChild(new TiXmlDeclaration(schemaDeclaration ? schemaDeclaration->Version() : "1.0", "UTF-8",
-                                               schemaDeclaration ? schemaDeclaration->Standalone() : ""));
+    document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "no"));
     document.InsertEndChild(root);
     DocumentPrinter printer;
     document.Accept(&printer);
 
-    QSaveFile file(QFile::decodeName(m_outputPath.c_str()));
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(printer.out.data(), qint64(printer.out.size())) != qint64(printer.out.size())
-        || !file.commit()) {
-        HL7_LOG("Cannot save " + m_outputPath + ": " + file.errorString().toStdString());
-        return fail(WriteFailed, tr("HL7文件“%1”写入失败（%2）！").arg(file.fileName(), file.errorString()));
+    const QString target = QFile::decodeName(m_outputPath.c_str());
+    QString error;
+    if (!ExportFile::writeBytes(target, QByteArray::fromStdString(printer.out), &error)) {
+        HL7_LOG("Cannot save " + m_outputPath + ": " + error.toStdString());
+        return fail(WriteFailed, tr("HL7文件“%1”写入失败（%2）！").arg(target, error));
     }
     return Result();
 }
 
 // ---------------------------------------------------------------------------
-// The fill walk
+// The document up to the rhythm series' waveforms
 
-void EcgToHl7::fillElement(TiXmlElement *element, bool isRoot)
+std::unique_ptr<TiXmlElement> EcgToHl7::buildDocument(TiXmlElement **rhythmSeries) const
 {
-    if (!isRoot)
-        removeClassAttributes(element);
-    TiXmlElement *child = element->FirstChildElement();
-    while (child) {
-        TiXmlElement *next = child->NextSiblingElement();
-        if (!fillChild(element, child))
-            return; // element was replaced and is gone
-        if (child->FirstChildElement())
-            fillElement(child, false);
-        else
-            removeClassAttributes(child);
-        child = next;
-    }
-}
+    auto root = std::make_unique<TiXmlElement>("AnnotatedECG");
+    root->SetAttribute("xmlns", "urn:hl7-org:v3");
+    root->SetAttribute("xmlns:voc", "urn:hl7-org:v3/voc");
+    root->SetAttribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
+    root->SetAttribute("xsi:schemaLocation", "urn:hl7-org:v3 ../schema/PORT_MT020001.xsd");
+    root->SetAttribute("type", "Observation");
 
-// Applies the rule for parent and child; false when the rule replaced parent.
-bool EcgToHl7::fillChild(TiXmlElement *parent, TiXmlElement *child)
-{
-    const std::string p = parent->ValueStr();
-    const std::string c = child->ValueStr();
     const QByteArray idText = QByteArray::fromStdString(m_patientId);
-    if (p == m_mt->rootName()) {
-        if (c == "id") {
-            // One examination, one identifier: the patient and the time.
-            const QByteArray name = QByteArray::number(idText.size()) + ':' + idText + QByteArray::fromStdString(m_recordTime);
-            child->SetAttribute("root", QUuid::createUuidV5(kIdNamespace, name).toString(QUuid::WithoutBraces).toStdString());
-            child->RemoveAttribute("displayable");
-            child->RemoveAttribute("extension");
-        } else if (c == "code") {
-            child->SetAttribute("code", "93000");
-            child->SetAttribute("codeSystem", "2.16.840.1.113883.6.12");
-            child->SetAttribute("codeSystemName", "CPT-4");
-            child->RemoveAttribute("displayName");
-            child->RemoveAttribute("codeSystemVersion");
-        } else if (c == "effectiveTime") {
-            keepOnly(child, { "center" });
-            for (TiXmlElement *e = child->FirstChildElement(); e; e = e->NextSiblingElement())
-                e->SetAttribute("value", m_recordTime);
-        }
-    } else if (p == "trialSubject") {
-        if (c == "id") {
-            child->SetAttribute("root", QUuid::createUuidV5(kIdNamespace, idText).toString(QUuid::WithoutBraces).toStdString());
-            if (m_patientId.empty())
-                child->RemoveAttribute("extension");
-            else
-                child->SetAttribute("extension", m_patientId);
-            child->RemoveAttribute("displayable");
-        } else if (c == "subjectDemographicPerson") {
-            fillPatient(child);
-        }
-    } else if (p == "clinicalTrial") {
-        if (c == "id") {
-            child->SetAttribute("root", QUuid::createUuidV5(kIdNamespace, idText).toString(QUuid::WithoutBraces).toStdString());
-            child->RemoveAttribute("displayable");
-            child->RemoveAttribute("extension");
-        }
-    } else if (p == "series") {
-        if (c == "code") {
-            child->SetAttribute("code", "RHYTHM");
-            child->SetAttribute("codeSystem", kActCode);
-            child->SetAttribute("codeSystemName", "ActCode");
-            // A code system version is a non-empty text; there is none to give.
-            child->RemoveAttribute("codeSystemVersion");
-            child->SetAttribute("displayName", "Rhythm Waveforms");
-        } else if (c == "effectiveTime") {
-            // From the first sample to the end of the last one.
-            keepOnly(child, { "low", "high" });
-            for (TiXmlElement *e = child->FirstChildElement(); e; e = e->NextSiblingElement()) {
-                const bool high = isNamed(e, "high");
-                e->SetAttribute("value", high ? timeAfter(rhythmMilliseconds()) : m_recordTime);
-                e->SetAttribute("inclusive", high ? "false" : "true");
-            }
-        } else if (c == "component") {
-            addRhythmSequenceSet(child);
-        } else if (c == "subjectOf") {
-            addAnnotationSet(child);
-        } else if (c == "derivation") {
-            addDerivedSeries(child);
-        }
-    } else if (p == "seriesAuthor") {
-        if (c == "manufacturedSeriesDevice")
-            fillDevice(child);
-        else if (c == "manufacturerOrganization")
-            fillOrganization(child);
-    } else if (p == "controlVariable" && c != "code") {
-        replaceControlVariables(parent);
-        return false;
-    }
-    return true;
+    const std::string patientUuid = QUuid::createUuidV5(kIdNamespace, idText).toString(QUuid::WithoutBraces).toStdString();
+    // One examination, one identifier: the patient and the time.
+    const QByteArray examination = QByteArray::number(idText.size()) + ':' + idText + QByteArray::fromStdString(m_recordTime);
+    addChild(root.get(), "id")
+        ->SetAttribute("root", QUuid::createUuidV5(kIdNamespace, examination).toString(QUuid::WithoutBraces).toStdString());
+    addCode(root.get(), "93000", "2.16.840.1.113883.6.12", "CPT-4");
+    addChild(addChild(root.get(), "effectiveTime"), "center")->SetAttribute("value", m_recordTime);
+
+    TiXmlElement *assignment = addChild(addChild(addChild(root.get(), "componentOf"), "timepointEvent"), "componentOf");
+    assignment = addChild(assignment, "subjectAssignment");
+    TiXmlElement *subject = addChild(addChild(assignment, "subject"), "trialSubject");
+    // The patient id is the trial subject's id; the message type has no
+    // place for a patient id element or the age (the birth time stands for it).
+    TiXmlElement *subjectId = addChild(subject, "id");
+    subjectId->SetAttribute("root", patientUuid);
+    if (!m_patientId.empty())
+        subjectId->SetAttribute("extension", m_patientId);
+    addPatient(addChild(subject, "subjectDemographicPerson"));
+    addChild(addChild(addChild(assignment, "componentOf"), "clinicalTrial"), "id")->SetAttribute("root", patientUuid);
+
+    TiXmlElement *series = addChild(addChild(root.get(), "component"), "series");
+    addCode(series, "RHYTHM", kActCode, "ActCode", "Rhythm Waveforms");
+    // From the first sample to the end of the last one.
+    TiXmlElement *time = addChild(series, "effectiveTime");
+    TiXmlElement *low = addChild(time, "low");
+    low->SetAttribute("inclusive", "true");
+    low->SetAttribute("value", m_recordTime);
+    TiXmlElement *high = addChild(time, "high");
+    high->SetAttribute("inclusive", "false");
+    high->SetAttribute("value", timeAfter(rhythmMilliseconds()));
+    TiXmlElement *author = addChild(addChild(series, "author"), "seriesAuthor");
+    addDevice(addChild(author, "manufacturedSeriesDevice"));
+    addText(addChild(addChild(author, "manufacturerOrganization"), "name"), manufacturerName());
+    addControlVariables(series);
+    *rhythmSeries = series;
+    return root;
 }
 
-void EcgToHl7::fillPatient(TiXmlElement *person)
+void EcgToHl7::addPatient(TiXmlElement *person) const
 {
     const uxecgst::patientInfo_t &patient = m_record->patientInfo();
-    TiXmlElement *race = nullptr;
-    for (TiXmlElement *e = person->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        if (isNamed(e, "name")) {
-            addText(e, xmlText(patient.name));
-        } else if (isNamed(e, "administrativeGenderCode")) {
-            // M and F, everything else (unknown, not given) undifferentiated.
-            const char *code = patient.gender == 'M' ? "M" : patient.gender == 'F' ? "F" : "UN";
-            e->SetAttribute("code", code);
-            e->SetAttribute("codeSystem", "2.16.840.1.113883.5.1");
-            e->RemoveAttribute("codeSystemName");
-            e->RemoveAttribute("codeSystemVersion");
-            e->RemoveAttribute("displayName");
-        } else if (isNamed(e, "birthTime")) {
-            if (isDigits(patient.birthday) && patient.birthday.size() <= 14)
-                e->SetAttribute("value", patient.birthday.toStdString());
-            else
-                e->RemoveAttribute("value"); // no birthday: no empty time stamp
-        } else if (isNamed(e, "raceCode")) {
-            race = e;
-        }
-    }
-    // The race the record gives; none when it gives none (the element is
-    // optional).
-    if (race) {
-        if (const char *code = raceCode(patient.race)) {
-            race->SetAttribute("code", code);
-            race->SetAttribute("codeSystemName", "Race");
-            race->SetAttribute("codeSystem", kRaceCodeSystem);
-            race->RemoveAttribute("displayName");
-            race->RemoveAttribute("codeSystemVersion");
-        } else {
-            person->RemoveChild(race);
-        }
-    }
-    // The message type has no place for the age (the birth time stands for
-    // it) and states the patient id as the trial subject's id.
+    addText(addChild(person, "name"), xmlText(patient.name));
+    // M and F, everything else (unknown, not given) undifferentiated.
+    const char *gender = patient.gender == 'M' ? "M" : patient.gender == 'F' ? "F" : "UN";
+    addCode(person, gender, "2.16.840.1.113883.5.1", nullptr, nullptr, "administrativeGenderCode");
+    TiXmlElement *birth = addChild(person, "birthTime");
+    if (isDigits(patient.birthday) && patient.birthday.size() <= 14)
+        birth->SetAttribute("value", patient.birthday.toStdString()); // no birthday: no empty time stamp
+    // The race the record gives; none when it gives none.
+    if (const char *race = raceCode(patient.race))
+        addCode(person, race, kRaceCodeSystem, "Race", nullptr, "raceCode");
 }
 
-void EcgToHl7::fillDevice(TiXmlElement *device)
+void EcgToHl7::addDevice(TiXmlElement *device) const
 {
     const uxecgst::fileInfo_t &info = m_record->fileInfo();
-    device->RemoveAttribute("type");
     // The serial number is the device's identifier, first of its elements.
     const std::string serial = xmlText(info.serialNumber);
     if (!serial.empty()) {
-        TiXmlElement id("id");
-        id.SetAttribute("root", kSerialNumberRoot);
-        id.SetAttribute("extension", serial);
-        if (device->FirstChild())
-            device->InsertBeforeChild(device->FirstChild(), id);
-        else
-            device->InsertEndChild(id);
+        TiXmlElement *id = addChild(device, "id");
+        id->SetAttribute("root", kSerialNumberRoot);
+        id->SetAttribute("extension", serial);
     }
-    TiXmlElement *e = device->FirstChildElement();
-    while (e) {
-        TiXmlElement *next = e->NextSiblingElement();
-        const bool model = isNamed(e, "manufacturerModelName");
-        if (isNamed(e, "id") && e->Attribute("root") && kSerialNumberRoot == std::string(e->Attribute("root"))) {
-            // the serial number
-        } else if (model || isNamed(e, "softwareName")) {
-            addText(e, xmlText(model ? info.deviceModel : info.softwareVersion));
-            e->RemoveAttribute("compression");
-            e->RemoveAttribute("integrityCheck");
-            e->RemoveAttribute("integrityCheckAlgorithm");
-        } else {
-            device->RemoveChild(e);
-        }
-        e = next;
-    }
+    addText(addChild(device, "manufacturerModelName"), xmlText(info.deviceModel));
+    addText(addChild(device, "softwareName"), xmlText(info.softwareVersion));
 }
 
-void EcgToHl7::fillOrganization(TiXmlElement *organization)
-{
-    organization->RemoveAttribute("type");
-    TiXmlElement *e = organization->FirstChildElement();
-    while (e) {
-        TiXmlElement *next = e->NextSiblingElement();
-        if (isNamed(e, "name"))
-            addText(e, manufacturerName());
-        else
-            organization->RemoveChild(e);
-        e = next;
-    }
-}
-
-void EcgToHl7::replaceControlVariables(TiXmlElement *placeholder)
+void EcgToHl7::addControlVariables(TiXmlElement *series) const
 {
     const uxecgst::fileInfo_t &info = m_record->fileInfo();
     // Each value text holds at most four characters (10.50 Hz is 10.5).
@@ -731,10 +452,8 @@ void EcgToHl7::replaceControlVariables(TiXmlElement *placeholder)
         { "MDC_ECG_CTL_VBL_ATTR_FILTER_NOTCH", "Notch Filter", "MDC_ECG_CTL_VBL_ATTR_FILTER_NOTCH_FREQ",
           "Notch Frequency", cut(number(info.mainsFilter)), true },
     };
-    TiXmlNode *parent = placeholder->Parent();
     for (const auto &filter : filters) {
-        TiXmlElement outer("controlVariable");
-        TiXmlElement *variable = addChild(&outer, "controlVariable");
+        TiXmlElement *variable = addChild(addChild(series, "controlVariable"), "controlVariable");
         addCode(variable, filter.code, kMdc, "MDC", filter.display);
         TiXmlElement *inner = addChild(addChild(variable, "component"), "controlVariable");
         addCode(inner, filter.innerCode, kMdc, "MDC", filter.innerDisplay);
@@ -743,9 +462,7 @@ void EcgToHl7::replaceControlVariables(TiXmlElement *placeholder)
         if (filter.known)
             value->SetAttribute("value", filter.value);
         value->SetAttribute("unit", "Hz");
-        parent->InsertBeforeChild(placeholder, outer);
     }
-    parent->RemoveChild(placeholder);
 }
 
 // ---------------------------------------------------------------------------

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-class SchemaDtVoc;
-class SchemaMt;
 class TiXmlElement;
 class UxEcgFile;
 
@@ -22,20 +20,19 @@ class UxEcgFile;
 // lead, the representative beat of every lead, the global measurements, the
 // interpretation statements and the P, QRS and T wave boundaries.
 //
-// The element skeleton is not written here: it is built at run time from the
-// three HL7 schema files (message type, data types, vocabulary), then filled
-// with the record's values in one walk. Without schema paths the writer uses
-// the schemas compiled into the program (":/hl7schema/"), copied into a
-// temporary folder of its own for the XML library; it never reads or writes
-// anything beside the program.
+// The document follows HL7's annotated-ECG message type of 2003-12 (root
+// element AnnotatedECG, PORT_MT020001): every element is built here, in the
+// order that message type gives, so the writer reads no schema or template
+// file at run time and reads or writes nothing beside the program.
 //
 // Threads: one object per conversion, used by one thread; it reads the record
 // through its own UxEcgFile, never the one the screen shows. The R-wave
 // detection takes the analysis library's lock for each call; the writer holds
 // no lock of its own. stop() may be called from another thread.
 //
-// The document is written whole or not at all: it goes to a temporary file
-// beside the target that is renamed over it. start() returns the outcome and,
+// The document is written whole or not at all: it goes to a part file beside
+// the target that is renamed over it (ExportFile::writeWhole), and a killed
+// conversion leaves only that part file, which the next export removes. start() returns the outcome and,
 // for a failure, a reason in the user's language; log lines for developers go
 // to standard output as "[file,line,function] message".
 class EcgToHl7
@@ -50,9 +47,6 @@ public:
         UnsupportedType,    // examination type other than 0 and 7
         UnsupportedLeads,   // lead count other than 6, 12, 15, 18
         NoRecordTime,       // the record has no 14-digit recording time
-        SchemaUnreadable,   // a schema file is missing, malformed or has no declaration
-        SchemaNotIncluded,  // a data-type or vocabulary file the message type does not include
-        NoRootTemplate,     // the message type declares no template for its root type
         WriteFailed,        // the document could not be saved
     };
     struct Result
@@ -66,12 +60,6 @@ public:
     EcgToHl7(const char *ecgPath, const char *outputPath);
     virtual ~EcgToHl7();
 
-    // A folder of the caller's (locked and cleaned by it) for the copies of
-    // the compiled-in schemas; without one they go to a temporary folder of
-    // the writer's own.
-    void setWorkFolder(const char *folder) { m_workFolder = folder ? folder : ""; }
-    // Sets each schema path that is not null.
-    void setSchemaPath(const char *mtPath, const char *dtPath, const char *vocPath);
     // The report's RR interval in ms, which the record file does not keep;
     // 0 (the default) states none.
     void setRrInterval(int ms) { m_rr = ms; }
@@ -80,12 +68,6 @@ public:
     // Makes a running conversion end before its next step (from any thread).
     void stop();
     unsigned progress() const { return m_progress.load(); }
-
-    // The skeleton of a document: a copy of the root type's template, named
-    // after the root element, with every placeholder expanded through the
-    // message-type and data-type templates. Null when the root type has no
-    // template. The caller owns the result.
-    static TiXmlElement *buildSkeleton(const SchemaMt &mt, const SchemaDtVoc &dt);
 
     // Lead codes of the sequences for a lead count (empty for other counts).
     static std::vector<std::string> leadCodes(int leadCount);
@@ -105,16 +87,16 @@ private:
     Result fail(Outcome outcome, const QString &reason);
     void setConvertProgress(unsigned value);
     bool running() const { return m_running.load(); }
-    Result schemaDtVocParse();
     Result genaralHL7();
     Result saveHL7(const TiXmlElement &root);
 
-    void fillElement(TiXmlElement *element, bool isRoot);
-    bool fillChild(TiXmlElement *parent, TiXmlElement *child);
-    void fillPatient(TiXmlElement *person);
-    void fillDevice(TiXmlElement *device);
-    void fillOrganization(TiXmlElement *organization);
-    void replaceControlVariables(TiXmlElement *placeholder);
+    // The document from its root to the rhythm series' filter settings;
+    // *rhythmSeries receives the series, to which the waveforms, the
+    // annotations and the derived beats are appended.
+    std::unique_ptr<TiXmlElement> buildDocument(TiXmlElement **rhythmSeries) const;
+    void addPatient(TiXmlElement *person) const;
+    void addDevice(TiXmlElement *device) const;
+    void addControlVariables(TiXmlElement *series) const;
 
     void addRhythmSequenceSet(TiXmlElement *component);
     void addAnnotationSet(TiXmlElement *subjectOf);
@@ -132,12 +114,6 @@ private:
 
     std::string m_ecgPath;
     std::string m_outputPath;
-    std::string m_mtPath;
-    std::string m_dtPath;
-    std::string m_vocPath;
-    std::string m_workFolder;
-    std::unique_ptr<SchemaMt> m_mt;
-    std::unique_ptr<SchemaDtVoc> m_dtVoc;
     std::unique_ptr<UxEcgFile> m_record;
     std::atomic<bool> m_running { false };
     std::atomic<unsigned> m_progress { 0 };

@@ -156,8 +156,8 @@ class TstEcgToHl7 : public QObject
     Q_OBJECT
 
 private:
-    // Builds a record, converts it with the compiled-in schemas and loads the
-    // document; the result of start() goes to *result.
+    // Builds a record, converts it and loads the document; the result of
+    // start() goes to *result.
     bool convert(const TestRecordOptions &options, const Hl7RecordTweaks &tweaks, TiXmlDocument &document,
                  EcgToHl7::Result *result = nullptr, QByteArray *log = nullptr);
     QString recordPath() const { return m_dir.filePath(QStringLiteral("record.zelecg")); }
@@ -309,7 +309,8 @@ void TstEcgToHl7::ptbTree()
         QCOMPARE(actual[i], want[i]);
     QCOMPARE(actual.size(), want.size());
 
-    // The declaration is the message-type schema's.
+    // An XML 1.0 document in UTF-8 that declares itself not standalone (the
+    // message type's defaults are in its schema).
     const TiXmlDeclaration *declaration = document.FirstChild()->ToDeclaration();
     QVERIFY(declaration);
     QCOMPARE(QByteArray(declaration->Version()), QByteArray("1.0"));
@@ -681,18 +682,6 @@ void TstEcgToHl7::failures_data()
     QTest::newRow("9 leads") << "9 leads" << int(EcgToHl7::UnsupportedLeads) << QByteArray("Abnormal ecg file format!") << 0u;
     QTest::newRow("no recording time") << "no time" << int(EcgToHl7::NoRecordTime)
                                        << QByteArray("The ECG file has no recording time!") << 0u;
-    QTest::newRow("MT schema missing") << "mt missing" << int(EcgToHl7::SchemaUnreadable)
-                                       << QByteArray("加载HL7 schema MT文件失败 -- ") << 10u;
-    QTest::newRow("MT schema malformed") << "mt malformed" << int(EcgToHl7::SchemaUnreadable)
-                                         << QByteArray("错误原因：") << 10u;
-    QTest::newRow("MT schema without declaration") << "mt no declaration" << int(EcgToHl7::SchemaUnreadable)
-                                                   << QByteArray("xml文件头信息缺失，文件格式异常！") << 10u;
-    QTest::newRow("data types under another name") << "dt renamed" << int(EcgToHl7::SchemaNotIncluded)
-                                                    << QByteArray("dt2.xsd file missing!") << 20u;
-    QTest::newRow("vocabulary missing") << "voc missing" << int(EcgToHl7::SchemaUnreadable)
-                                        << QByteArray("加载HL7 schema MT文件失败 -- ") << 20u;
-    QTest::newRow("root type without template") << "no root template" << int(EcgToHl7::NoRootTemplate)
-                                                << QByteArray("PORT_MT020001.xsd parsing exception!") << 30u;
     QTest::newRow("output folder missing") << "no folder" << int(EcgToHl7::WriteFailed)
                                            << QByteArray("Cannot save ") << 90u;
 }
@@ -727,43 +716,12 @@ void TstEcgToHl7::failures()
     if (fault == "missing record")
         QFile::remove(record);
 
-    // The schema folder: copies of the compiled-in files, then the fault.
-    QDir(dir.path()).mkdir(QStringLiteral("schema"));
-    const QString schema = dir.filePath(QStringLiteral("schema/"));
-    for (const char *name : { "PORT_MT020001.xsd", "datatypes.xsd", "voc.xsd" })
-        QVERIFY(QFile::copy(QStringLiteral(VELTRIN_HL7_TEMPLATE_DIR "/") + name, schema + name));
-    QString mt = schema + "PORT_MT020001.xsd", dt = schema + "datatypes.xsd", voc = schema + "voc.xsd";
-    auto rewrite = [](const QString &path, const QByteArray &from, const QByteArray &to) {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        QByteArray text = f.readAll();
-        f.close();
-        text.replace(from, to);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(text);
-    };
-    if (fault == "mt missing")
-        QFile::remove(mt);
-    if (fault == "mt malformed")
-        rewrite(mt, "</xs:schema>", "</xs:schem>");
-    if (fault == "mt no declaration")
-        rewrite(mt, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>", "");
-    if (fault == "dt renamed") {
-        QFile::rename(dt, schema + "dt2.xsd");
-        dt = schema + "dt2.xsd";
-    }
-    if (fault == "voc missing")
-        QFile::remove(voc);
-    if (fault == "no root template")
-        rewrite(mt, "<xs:complexType name=\"PORT_MT020001.AnnotatedECG\">", "<xs:complexType name=\"Other\">");
     QString output = dir.filePath(QStringLiteral("out.aECG"));
     if (fault == "no folder")
         output = dir.filePath(QStringLiteral("no/such/folder/out.aECG"));
 
     StdoutCapture capture;
     EcgToHl7 writer(QFile::encodeName(record).constData(), QFile::encodeName(output).constData());
-    writer.setSchemaPath(QFile::encodeName(mt).constData(), QFile::encodeName(dt).constData(),
-                         QFile::encodeName(voc).constData());
     const EcgToHl7::Result result = writer.start();
     const QByteArray log = capture.take();
     QCOMPARE(int(result.outcome), outcome);
@@ -797,13 +755,16 @@ void TstEcgToHl7::failedSaveKeepsTarget()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{ "r.zelecg" });
 }
 
-// With the compiled-in schemas the conversion reads and writes nothing in the
-// program's folder or the working folder.
+// The conversion needs no schema or template file: it reads and writes
+// nothing in the program's folder, the working folder or the temporary folder.
 void TstEcgToHl7::nothingBesideProgram()
 {
     TempAppDir app;
     QVERIFY(app.isValid());
     QTemporaryDir work;
+    QTemporaryDir temporary;
+    const QByteArray previousTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(work.path()));
     const QString record = m_dir.filePath(QStringLiteral("beside.zelecg"));
@@ -817,10 +778,14 @@ void TstEcgToHl7::nothingBesideProgram()
     }
     capture.take();
     QDir::setCurrent(previous);
+    if (previousTemporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previousTemporary);
     QVERIFY(ok);
     QVERIFY(QFile::exists(output));
-    QCOMPARE(QDir(app.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-    QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    for (const QString &folder : { app.path(), work.path(), temporary.path() })
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // The R-wave detection of the beats runs under the analysis library's lock: a

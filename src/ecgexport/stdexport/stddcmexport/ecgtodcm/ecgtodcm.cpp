@@ -1,5 +1,6 @@
 #include "ecgtodcm.h"
 
+#include "exportfile.h"
 #include "uxecgfile.h"
 #include "uxiconv.h"
 
@@ -234,24 +235,11 @@ bool isDictionaryLoaded()
     return dcmDataDict.isDictionaryLoaded();
 }
 
-// The mode of a new file: 0666 less the process's file-creation mask, read
-// from /proc (setting the mask to learn it would race other threads).
+// The mode of a new file, as every export writer gives it (0666 less the
+// process's file-creation mask).
 QFileDevice::Permissions newFilePermissions()
 {
-    unsigned mask = 022;
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("Umask:")) {
-                bool ok = false;
-                const unsigned value = line.mid(6).trimmed().toUInt(&ok, 8);
-                if (ok)
-                    mask = value;
-                break;
-            }
-        }
-    }
-    const unsigned mode = 0666u & ~mask;
+    const unsigned mode = ExportFile::newFileMode();
     QFileDevice::Permissions p;
     if (mode & 0400) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
     if (mode & 0200) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;

@@ -24,18 +24,6 @@
         <translation>心电数据文件没有记录时间！</translation>
     </message>
     <message>
-        <source>HL7模板文件“%1”无法读取！</source>
-        <translation>HL7模板文件“%1”无法读取！</translation>
-    </message>
-    <message>
-        <source>HL7模板文件“%1”缺失！</source>
-        <translation>HL7模板文件“%1”缺失！</translation>
-    </message>
-    <message>
-        <source>HL7模板文件格式异常！</source>
-        <translation>HL7模板文件格式异常！</translation>
-    </message>
-    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>HL7文件“%1”写入失败（%2）！</translation>
     </message>

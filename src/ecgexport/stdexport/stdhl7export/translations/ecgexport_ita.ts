@@ -24,18 +24,6 @@
         <translation>Il file di registrazione ECG non ha un'ora di registrazione!</translation>
     </message>
     <message>
-        <source>HL7模板文件“%1”无法读取！</source>
-        <translation>Impossibile leggere il file schema HL7 «%1»!</translation>
-    </message>
-    <message>
-        <source>HL7模板文件“%1”缺失！</source>
-        <translation>Il file schema HL7 «%1» è mancante!</translation>
-    </message>
-    <message>
-        <source>HL7模板文件格式异常！</source>
-        <translation>Il file schema HL7 è danneggiato!</translation>
-    </message>
-    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>Impossibile scrivere il file HL7 «%1» (%2)!</translation>
     </message>

@@ -24,18 +24,6 @@
         <translation>Plik zapisu EKG nie zawiera czasu wykonania!</translation>
     </message>
     <message>
-        <source>HL7模板文件“%1”无法读取！</source>
-        <translation>Nie można odczytać pliku szablonu HL7 „%1”!</translation>
-    </message>
-    <message>
-        <source>HL7模板文件“%1”缺失！</source>
-        <translation>Brak pliku szablonu HL7 „%1”!</translation>
-    </message>
-    <message>
-        <source>HL7模板文件格式异常！</source>
-        <translation>Plik szablonu HL7 ma nieprawidłowy format!</translation>
-    </message>
-    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>Nie można zapisać pliku HL7 „%1” (%2)!</translation>
     </message>

@@ -1,12 +1,14 @@
 #ifndef EXPORTFILE_H
 #define EXPORTFILE_H
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
 
-// How every export file comes to be, whatever its format, and how what a
-// killed export left is found again.
+// How every export file comes to be, whatever its format and whoever writes
+// it (the export's writers, the report painters, the print program's PDF
+// files), and how what a killed writer left is found again.
 //
 // A file is written under a name beside its target that never looks like a
 // finished export, "<target>.part-XXXXXX", held under an exclusive lock
@@ -38,6 +40,10 @@ unsigned newFileMode();
 // reason of a failure outside write().
 bool writeWhole(const QString &target, const std::function<bool(const QString &partPath)> &write,
                 QString *error = nullptr);
+
+// writeWhole with bytes as the whole content, on the disk before the rename.
+// error (may be null) receives the reason of a failure.
+bool writeBytes(const QString &target, const QByteArray &bytes, QString *error = nullptr);
 
 // Removes the unlocked part files directly in folder; returns how many.
 int removeExportLeftovers(const QString &folder);

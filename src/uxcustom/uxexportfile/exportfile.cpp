@@ -91,6 +91,20 @@ bool writeWhole(const QString &target, const std::function<bool(const QString &)
     return true;
 }
 
+bool writeBytes(const QString &target, const QByteArray &bytes, QString *error)
+{
+    return writeWhole(target, [&](const QString &part) {
+        QFile file(part);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+            || !file.flush() || ::fsync(file.handle()) != 0) {
+            if (error)
+                *error = file.errorString();
+            return false;
+        }
+        return true;
+    }, error);
+}
+
 int removeExportLeftovers(const QString &folder)
 {
     if (folder.isEmpty())
