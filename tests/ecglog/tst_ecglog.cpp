@@ -1,5 +1,6 @@
 #include "ecglog.h"
 #include "ecglogdbsql.h"
+#include "ecglogplan.h"
 #include "ecglogtestenv.h"
 #include "uxclock.h"
 #include "uxcombobox.h"
@@ -39,6 +40,7 @@ private slots:
     void filters();
     void endBeforeStartWarns();
     void headerSort();
+    void rangeFarFromFirstRowShowsAfterWorker();
     void secondShowReplacesModel();
     void exportSelection_data();
     void exportSelection();
@@ -54,6 +56,7 @@ private:
     static bool waitJob(EcgLog *viewer);
 
     std::unique_ptr<EcgLogTestEnv> m_env;
+    int m_defaultLimit = EcgLogPlan::fetchLimit();
     UxPresetDialogProvider m_dialogs;
     QPointer<EcgLog> m_viewer;
 };
@@ -77,6 +80,7 @@ void TstEcgLog::init()
 
 void TstEcgLog::cleanup()
 {
+    EcgLogPlan::setFetchLimit(m_defaultLimit);
     delete m_viewer;
     UxDialogProvider::setInstance(nullptr);
     m_env.reset();
@@ -201,6 +205,45 @@ void TstEcgLog::headerSort()
     QCOMPARE(shownTexts(viewer, UxSqlTableModel::UserColumn).first(), QStringLiteral("wang"));
     clickSection(UxSqlTableModel::DateTimeColumn);
     QCOMPARE(shownTexts(viewer), QStringList({ "a", "b", "c", "d", "e" }));
+}
+
+void TstEcgLog::rangeFarFromFirstRowShowsAfterWorker()
+{
+    // With a fetch limit of one row, every range of two or more rows walks;
+    // one that leaves out the first row of the walk has its end id read by
+    // the worker first, and then shows the same rows.
+    EcgLogPlan::setFetchLimit(1);
+    EcgLog *viewer = openViewer();
+    QVERIFY(viewer);
+    const auto waitRows = [viewer] {
+        QTRY_VERIFY_WITH_TIMEOUT(!viewer->queryPending(), 10000);
+    };
+    auto *start = part<QDateTimeEdit>(viewer, "pdtedit_start");
+    auto *end = part<QDateTimeEdit>(viewer, "pdtedit_end");
+    end->setDateTime(QDateTime(QDate(2021, 9, 10), QTime(0, 0, 0)));
+    QVERIFY(viewer->queryPending());
+    waitRows();
+    QCOMPARE(shownTexts(viewer), QStringList({ "c", "b", "a" }));
+    QVERIFY(viewer->tableModel()->filter().contains(QStringLiteral("id <= 3")));
+
+    // Oldest first: the walk starts in the range, at once.
+    auto *table = part<QTableView>(viewer, "tableView");
+    table->horizontalHeader()->setSortIndicator(UxSqlTableModel::IdColumn, Qt::AscendingOrder);
+    emit table->horizontalHeader()->sectionClicked(UxSqlTableModel::IdColumn);
+    QVERIFY(!viewer->queryPending());
+    QCOMPARE(shownTexts(viewer), QStringList({ "a", "b", "c" }));
+
+    // A level chosen while the worker reads comes after it, on the rows of
+    // the new start.
+    start->setDateTime(QDateTime(QDate(2021, 9, 3), QTime(0, 0, 0)));
+    QVERIFY(viewer->queryPending());
+    part<QCheckBox>(viewer, "pchbox_warn")->click();
+    waitRows();
+    QCOMPARE(shownTexts(viewer), QStringList({ "b" }));
+    part<QCheckBox>(viewer, "pchbox_warn")->click();
+    waitRows();
+    QCOMPARE(shownTexts(viewer), QStringList({ "b", "c" }));
+    EcgLogPlan::setFetchLimit(m_defaultLimit);
 }
 
 void TstEcgLog::secondShowReplacesModel()

@@ -70,6 +70,16 @@ void TstEcgLogDbSql::getterTexts_data()
     QTest::newRow("countEcgLogDateTime")
         << &EcgLogDbSql::countEcgLogDateTime
         << "SELECT COUNT(*) FROM (SELECT 1 FROM \"ecglog\" %s WHERE dateTime >= '%s' AND dateTime <= '%s' LIMIT %d)";
+    QTest::newRow("newestEcgLogDateTime") << &EcgLogDbSql::newestEcgLogDateTime
+                                          << "SELECT dateTime FROM \"ecglog\" %s ORDER BY id DESC LIMIT 1";
+    QTest::newRow("oldestEcgLogDateTime") << &EcgLogDbSql::oldestEcgLogDateTime
+                                          << "SELECT dateTime FROM \"ecglog\" %s ORDER BY id ASC LIMIT 1";
+    QTest::newRow("maxIdEcgLogDateTime")
+        << &EcgLogDbSql::maxIdEcgLogDateTime
+        << "SELECT MAX(id) FROM \"ecglog\" %s WHERE dateTime >= '%s' AND dateTime <= '%s'";
+    QTest::newRow("minIdEcgLogDateTime")
+        << &EcgLogDbSql::minIdEcgLogDateTime
+        << "SELECT MIN(id) FROM \"ecglog\" %s WHERE dateTime >= '%s' AND dateTime <= '%s'";
     QTest::newRow("queryTableEcgLogImport") << &EcgLogDbSql::queryTableEcgLogImport
                                             << "SELECT name FROM \"sqlite_master\" where name = 'ecglogimport'";
     QTest::newRow("createTableEcgLogImport")

@@ -27,10 +27,13 @@ private slots:
     void selectionsMatchReference();
     void accessFollowsCounts_data();
     void accessFollowsCounts();
+    void walkIntoRangeFound_data();
+    void walkIntoRangeFound();
     void tableWithoutIndexStillAnswers();
 
 private:
     std::unique_ptr<EcgLogTestEnv> m_env;
+    int m_defaultLimit = 0;
 };
 
 namespace {
@@ -125,6 +128,7 @@ Q_DECLARE_METATYPE(EcgLogFilter)
 
 void TstEcgLogPlan::initTestCase()
 {
+    m_defaultLimit = EcgLogPlan::fetchLimit();
     m_env.reset(new EcgLogTestEnv);
     QDir().mkpath(QFileInfo(m_env->livePath()).absolutePath());
     QFile file(m_env->livePath());
@@ -144,7 +148,7 @@ void TstEcgLogPlan::cleanupTestCase()
 
 void TstEcgLogPlan::cleanup()
 {
-    EcgLogPlan::setFetchLimit(100000);
+    EcgLogPlan::setFetchLimit(m_defaultLimit);
 }
 
 void TstEcgLogPlan::selectionsMatchReference_data()
@@ -207,20 +211,81 @@ void TstEcgLogPlan::selectionsMatchReference()
     QVERIFY(!model.accessClause().isEmpty()); // the named index was taken
     QCOMPARE(modelIds(model), expected);
 
+    // The range's end ids bound the same rows, though the times are out of
+    // id order.
+    EcgLogFilter bounded = filter;
+    if (filtered) {
+        QVERIFY(EcgLogPlan::setIdBound(model.database(), bounded, Qt::DescendingOrder));
+        QVERIFY(EcgLogPlan::setIdBound(model.database(), bounded, Qt::AscendingOrder));
+        QVERIFY(bounded.maxId >= 0 && bounded.minId >= 0);
+        model.setLogFilter(bounded);
+        QVERIFY(model.select());
+        QCOMPARE(modelIds(model), expected);
+    }
+
     // The export reads newest first whatever the header shows.
     if (filtered && column == UxSqlTableModel::IdColumn && order == Qt::DescendingOrder) {
         QStringList values;
         int columns = 0;
         EcgLogThread thread;
-        thread.setEcgLogExport(&values, &columns, filter);
-        thread.start();
-        QVERIFY(thread.wait(10000));
-        QVERIFY(thread.ok());
-        QList<int> exported;
-        for (int i = 0; i < values.size(); i += 5)
-            exported.append(values.at(i).toInt());
-        QCOMPARE(exported, expected);
+        for (const EcgLogFilter &f : { filter, bounded }) {
+            thread.setEcgLogExport(&values, &columns, f);
+            thread.start();
+            QVERIFY(thread.wait(10000));
+            QVERIFY(thread.ok());
+            QList<int> exported;
+            for (int i = 0; i < values.size(); i += 5)
+                exported.append(values.at(i).toInt());
+            QCOMPARE(exported, expected);
+        }
     }
+}
+
+void TstEcgLogPlan::walkIntoRangeFound_data()
+{
+    QTest::addColumn<EcgLogFilter>("filter");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<bool>("walksIntoRange");
+    QTest::addColumn<int>("bound"); // the range's end id in that order
+
+    // With a limit of 3 rows. The newest row (10) is of 2021-09-29, the
+    // oldest (1) of 2021-09-10.
+    const int id = UxSqlTableModel::IdColumn;
+    const auto desc = Qt::DescendingOrder;
+    const auto asc = Qt::AscendingOrder;
+    const EcgLogFilter early = makeFilter("", "2021-09-01 00:00:00", "2021-09-21 23:00:00", {});
+    const EcgLogFilter late = makeFilter("", "2021-09-11 00:00:00", "2021-09-30 00:00:00", {});
+    QTest::newRow("year, newest first: starts in the range")
+        << makeFilter("", yearStart, yearEnd, {}) << id << desc << false << 10;
+    QTest::newRow("without the newest day, newest first") << early << id << desc << true << 9;
+    QTest::newRow("without the newest day, oldest first: starts in the range") << early << id << asc << false << 1;
+    QTest::newRow("later days, oldest first") << late << id << asc << true << 6;
+    QTest::newRow("later days, newest first: starts in the range") << late << id << desc << false << 10;
+    QTest::newRow("short range: fetched")
+        << makeFilter("", "2021-09-05 00:00:00", "2021-09-06 00:00:00", {}) << id << desc << false << 4;
+    QTest::newRow("sorted by time: walks the time index") << early << int(UxSqlTableModel::DateTimeColumn) << desc
+                                                          << false << 9;
+    QTest::newRow("wang's first half, newest first: his newest row is later")
+        << makeFilter("wang", "2021-09-01 00:00:00", "2021-09-15 00:00:00", {}) << id << desc << true << 9;
+    QTest::newRow("empty range") << makeFilter("", "2022-01-01 00:00:00", "2022-12-31 00:00:00", {}) << id << desc
+                                 << false << 0;
+}
+
+void TstEcgLogPlan::walkIntoRangeFound()
+{
+    QFETCH(EcgLogFilter, filter);
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(bool, walksIntoRange);
+    QFETCH(int, bound);
+    EcgLogPlan::setFetchLimit(3);
+    const QSqlDatabase db = EcgLogDb::instance()->database();
+    QCOMPARE(EcgLogPlan::walksIntoRange(db, filter, column, order), walksIntoRange);
+    EcgLogFilter bounded = filter;
+    QVERIFY(EcgLogPlan::setIdBound(db, bounded, order));
+    QCOMPARE(order == Qt::DescendingOrder ? bounded.maxId : bounded.minId, qint64(bound));
+    QCOMPARE(order == Qt::DescendingOrder ? bounded.minId : bounded.maxId, qint64(-1));
 }
 
 void TstEcgLogPlan::accessFollowsCounts_data()

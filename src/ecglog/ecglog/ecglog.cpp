@@ -4,6 +4,7 @@
 #include "ecglogdb.h"
 #include "ecglogdbsql.h"
 #include "ecglogexport.h"
+#include "ecglogplan.h"
 #include "ecglogthread.h"
 #include "uxapplanguage.h"
 #include "uxapppath.h"
@@ -64,6 +65,7 @@ EcgLog::EcgLog(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::EcgLog)
     , m_thread(new EcgLogThread)
+    , m_queryThread(new EcgLogThread)
 {
     ui->setupUi(this);
     ecgLogInit();
@@ -75,6 +77,8 @@ EcgLog::~EcgLog()
     // A running job writes into this page's members.
     m_thread->wait();
     delete m_thread;
+    m_queryThread->wait();
+    delete m_queryThread;
     if (m_busy)
         UxHintWindow::instance()->closeWaitBox();
     delete m_model;
@@ -117,6 +121,8 @@ void EcgLog::ecgLogInit()
             Qt::QueuedConnection);
     connect(m_thread, &EcgLogThread::sigEcgLogProcessFinished, this, &EcgLog::ecgLogProcessFinished,
             Qt::QueuedConnection);
+    connect(m_queryThread, &EcgLogThread::sigEcgLogProcessFinished, this, &EcgLog::ecgLogQueryFinished,
+            Qt::QueuedConnection);
 
     // Nothing to filter, sort or export before the first import.
     setBusy(true);
@@ -145,8 +151,9 @@ void EcgLog::resizeEvent(QResizeEvent *event)
 
 void EcgLog::closeEvent(QCloseEvent *event)
 {
-    // The page goes with its close: the worker must end first.
+    // The page goes with its close: the workers must end first.
     m_thread->wait();
+    m_queryThread->wait();
     QWidget::closeEvent(event);
 }
 
@@ -248,6 +255,12 @@ void EcgLog::ecgLogProcessFinished()
         delete m_model;
         m_model = model;
         setHeaders();
+        ++m_modelGeneration;
+        m_filter = EcgLogFilter();
+        m_filtered = false;
+        m_sortColumn = UxSqlTableModel::IdColumn;
+        m_sortOrder = Qt::DescendingOrder;
+        m_queryWaiting = false;
 
         // The earliest time opens the range; its change would filter the new
         // model at once, which must show every row.
@@ -264,6 +277,8 @@ void EcgLog::ecgLogProcessFinished()
     emit sigJobFinished();
     if (m_importPending)
         ecgLogInfoToDb();
+    else if (m_queryWaiting && !m_queryRunning)
+        ecgLogQueryFinished();
 }
 
 EcgLogFilter EcgLog::currentFilter() const
@@ -285,8 +300,59 @@ void EcgLog::ecgLogQuery()
 {
     if (!m_model || m_busy)
         return;
-    m_model->setLogFilter(currentFilter());
+    runQuery(currentFilter(), true, m_sortColumn, m_sortOrder);
+}
+
+bool EcgLog::queryPending() const
+{
+    return m_queryRunning || m_queryWaiting;
+}
+
+void EcgLog::runQuery(const EcgLogFilter &filter, bool filtered, int column, Qt::SortOrder order)
+{
+    m_filter = filter;
+    m_filtered = filtered;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    if (m_queryRunning) {
+        m_queryWaiting = true;
+        return;
+    }
+    m_queryWaiting = false;
+    if (filtered && EcgLogPlan::walksIntoRange(EcgLogDb::instance()->database(), filter, column, order)) {
+        m_queryGeneration = m_modelGeneration;
+        m_queryRunning = true;
+        m_queryThread->setEcgLogIdBound(filter, order);
+        m_queryThread->start(QThread::InheritPriority);
+        return;
+    }
+    showSelection(filter, filtered, column, order);
+}
+
+void EcgLog::showSelection(const EcgLogFilter &filter, bool filtered, int column, Qt::SortOrder order)
+{
+    if (filtered)
+        m_model->setLogFilter(filter);
+    m_model->setSort(column, order);
     m_model->select();
+}
+
+void EcgLog::ecgLogQueryFinished()
+{
+    m_queryThread->wait(); // the run returns right after its signal
+    m_queryRunning = false;
+    // During a job nothing reads the table; the choice follows the job.
+    if (!m_model || m_busy) {
+        m_queryWaiting = true;
+        return;
+    }
+    if (m_queryWaiting || m_queryGeneration != m_modelGeneration) {
+        runQuery(m_filter, m_filtered, m_sortColumn, m_sortOrder);
+        return;
+    }
+    // Without its bound the selection is the same, only slower to read.
+    const EcgLogFilter bounded = m_queryThread->ok() ? m_queryThread->boundFilter() : m_filter;
+    showSelection(bounded, true, m_sortColumn, m_sortOrder);
 }
 
 void EcgLog::ecgLogUserChanged()
@@ -322,7 +388,7 @@ void EcgLog::sortByColumn(int column)
     // The header turns its indicator before this slot runs.
     const Qt::SortOrder order = header->sortIndicatorSection() == column ? header->sortIndicatorOrder()
                                                                           : Qt::AscendingOrder;
-    m_model->sort(column, order);
+    runQuery(m_filter, m_filtered, column, order);
 }
 
 void EcgLog::ecgLogExport()

@@ -25,6 +25,12 @@ class EcgLog;
 // disabled, so nothing reads the table in between and no second job starts;
 // a show during a job imports once the job has ended. Closing the page waits
 // for the worker.
+//
+// A filter or sort is shown at once, except a selection in id order whose
+// walk would first pass over many rows outside its time range (a range far
+// from the newest rows): a second worker then reads the range's end id in
+// the time index, and the same rows show, read from that id on, when it has
+// it (queryPending() meanwhile). A choice made meanwhile follows it.
 class EcgLog : public QWidget
 {
     Q_OBJECT
@@ -37,6 +43,8 @@ public:
     UxSqlTableModel *tableModel() const { return m_model; }
     // Whether a job of the worker runs.
     bool isBusy() const { return m_busy; }
+    // Whether a filter or sort waits for its worker before it shows.
+    bool queryPending() const;
     // The filter the controls give now.
     EcgLogFilter currentFilter() const;
 
@@ -68,10 +76,23 @@ private:
     void warning(const QString &text);
     void setHeaders();
     bool logExportFormat();
+    void runQuery(const EcgLogFilter &filter, bool filtered, int column, Qt::SortOrder order);
+    void showSelection(const EcgLogFilter &filter, bool filtered, int column, Qt::SortOrder order);
+    void ecgLogQueryFinished();
 
     Ui::EcgLog *ui;
     UxSqlTableModel *m_model = nullptr;
     EcgLogThread *m_thread = nullptr;
+    EcgLogThread *m_queryThread = nullptr;
+    // The choice last made (shown, or to show when its worker ends).
+    EcgLogFilter m_filter;
+    bool m_filtered = false;
+    int m_sortColumn = 0;
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+    bool m_queryRunning = false; // the query worker's run, to its finish here
+    bool m_queryWaiting = false; // a choice came meanwhile
+    int m_modelGeneration = 0;
+    int m_queryGeneration = 0;
     QStringList m_users;
     QString m_earliest;
     bool m_exportPending = false;

@@ -49,6 +49,10 @@ QStringList EcgLogDbSql::knownNames()
         QStringLiteral("notIndexedEcgLog"),
         QStringLiteral("countEcgLogUser"),
         QStringLiteral("countEcgLogDateTime"),
+        QStringLiteral("newestEcgLogDateTime"),
+        QStringLiteral("oldestEcgLogDateTime"),
+        QStringLiteral("maxIdEcgLogDateTime"),
+        QStringLiteral("minIdEcgLogDateTime"),
         QStringLiteral("queryTableEcgLogImport"),
         QStringLiteral("createTableEcgLogImport"),
         QStringLiteral("insertRecordEcgLogImport"),
@@ -86,6 +90,10 @@ QString EcgLogDbSql::indexedByEcgLogInfo() const { return value("indexedByEcgLog
 QString EcgLogDbSql::notIndexedEcgLog() const { return value("notIndexedEcgLog"); }
 QString EcgLogDbSql::countEcgLogUser() const { return value("countEcgLogUser"); }
 QString EcgLogDbSql::countEcgLogDateTime() const { return value("countEcgLogDateTime"); }
+QString EcgLogDbSql::newestEcgLogDateTime() const { return value("newestEcgLogDateTime"); }
+QString EcgLogDbSql::oldestEcgLogDateTime() const { return value("oldestEcgLogDateTime"); }
+QString EcgLogDbSql::maxIdEcgLogDateTime() const { return value("maxIdEcgLogDateTime"); }
+QString EcgLogDbSql::minIdEcgLogDateTime() const { return value("minIdEcgLogDateTime"); }
 QString EcgLogDbSql::queryTableEcgLogImport() const { return value("queryTableEcgLogImport"); }
 QString EcgLogDbSql::createTableEcgLogImport() const { return value("createTableEcgLogImport"); }
 QString EcgLogDbSql::insertRecordEcgLogImport() const { return value("insertRecordEcgLogImport"); }

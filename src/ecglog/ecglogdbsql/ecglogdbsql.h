@@ -57,6 +57,13 @@ public:
     // (SQL), the user or the range's two times, the limit (%d).
     QString countEcgLogUser() const;
     QString countEcgLogDateTime() const;
+    // The time of the newest or oldest row (conversion: the access clause
+    // with any condition, SQL), and the highest or lowest id of a time range
+    // (the access clause, the range's two times).
+    QString newestEcgLogDateTime() const;
+    QString oldestEcgLogDateTime() const;
+    QString maxIdEcgLogDateTime() const;
+    QString minIdEcgLogDateTime() const;
 
     // The record of imported text-log files.
     QString queryTableEcgLogImport() const;

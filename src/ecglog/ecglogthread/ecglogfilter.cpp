@@ -44,7 +44,20 @@ QString EcgLogFilter::modelFilter(const QSqlDriver *driver) const
     const QString level = levelCondition();
     if (!level.isEmpty())
         conditions.append(level);
+    const QString ids = idCondition();
+    if (!ids.isEmpty())
+        conditions.append(ids);
     return conditions.join(QStringLiteral(" AND "));
+}
+
+QString EcgLogFilter::idCondition() const
+{
+    QStringList bounds;
+    if (maxId >= 0)
+        bounds.append(QStringLiteral("id <= ") + QString::number(maxId));
+    if (minId >= 0)
+        bounds.append(QStringLiteral("id >= ") + QString::number(minId));
+    return bounds.join(QStringLiteral(" AND "));
 }
 
 UxSqlStatement EcgLogFilter::statement(const QString &select, const QString &order) const
@@ -56,6 +69,9 @@ UxSqlStatement EcgLogFilter::statement(const QString &select, const QString &ord
     const QString level = levelCondition();
     if (!level.isEmpty())
         conditions.append(UxSqlStatement(level));
+    const QString ids = idCondition();
+    if (!ids.isEmpty())
+        conditions.append(UxSqlStatement(ids));
     UxSqlStatement statement(select + QStringLiteral(" WHERE "));
     statement += UxSqlStatement::join(conditions, QStringLiteral(" AND "));
     statement.append(UxSqlStatement(order));

@@ -25,12 +25,20 @@ struct EcgLogFilter
     QString start;
     QString end;
     QStringList levels; // among DEBUG, INFO, WARN, ERROR, FATAL, in that order
+    // Ids known to bound the time range's rows (-1: none known): no row
+    // above maxId or below minId lies in the range, so the conditions
+    // "id <= maxId" and "id >= minId" select the same rows and only let a
+    // walk in id order start at the range (EcgLogPlan::idBounds).
+    qint64 maxId = -1;
+    qint64 minId = -1;
 
     // The level words in box order.
     static const QStringList &levelWords();
 
     // "((logLevel like '%INFO%') OR ...)", or empty when no level is chosen.
     QString levelCondition() const;
+    // "id <= n AND id >= m" for the known bounds, or empty.
+    QString idCondition() const;
     QString modelFilter(const QSqlDriver *driver) const;
     // select + " WHERE " + the conditions + " " + order.
     UxSqlStatement statement(const QString &select, const QString &order) const;

@@ -9,11 +9,13 @@
 
 namespace {
 
-// About the rows that SQLite reads through an index and sorts whole in
-// 100 ms, the viewer's budget for a first screen (bench_ecglog: a day of
-// 86,400 rows of a million takes 85 ms, 36 ms in the id order, for which
-// the model reads the ids alone first); a wider range walks.
-int s_fetchLimit = 100000;
+// The rows that SQLite reads through an index and sorts whole well inside
+// the 50 ms a first screen may hold the viewer (bench_ecglog: a day of
+// 86,400 rows of a million took 85 ms, 36 ms in the id order, for which the
+// model reads the ids alone first; a third of that takes a third); a wider
+// range walks, in the id order from the range's end id when the viewer has
+// it (walksIntoRange, setIdBound).
+int s_fetchLimit = 30000;
 
 // The rows counted by a statement, or the limit when the count fails.
 int countRows(const QSqlDatabase &db, const UxSqlStatement &statement, int limit)
@@ -71,12 +73,15 @@ EcgLogPlan::Access EcgLogPlan::choose(int userRows, int rangeRows, int sortColum
     }
 }
 
-EcgLogPlan::Access EcgLogPlan::choose(const QSqlDatabase &db, const EcgLogFilter *filter, int sortColumn)
+namespace {
+
+// The filter's user and time range counted in their indexes, up to the
+// fetch limit (-1: no such condition).
+void countFilter(const QSqlDatabase &db, const EcgLogFilter *filter, int limit, int &userRows, int &rangeRows)
 {
-    const int limit = s_fetchLimit;
     EcgLogDbSql *sql = EcgLogDbSql::instance();
-    int userRows = -1;
-    int rangeRows = -1;
+    userRows = -1;
+    rangeRows = -1;
     if (filter && !filter->user.isEmpty()) {
         userRows = countRows(db,
                              UxSqlStatement::fill(sql->countEcgLogUser(),
@@ -93,7 +98,87 @@ EcgLogPlan::Access EcgLogPlan::choose(const QSqlDatabase &db, const EcgLogFilter
                                                      filter->end, rangeLimit }),
                               rangeLimit);
     }
-    return choose(userRows, rangeRows, sortColumn, limit);
+}
+
+// The first value of the statement's first row (null when none or failed).
+QVariant firstValue(const QSqlDatabase &db, const UxSqlStatement &statement, bool *ok)
+{
+    *ok = false;
+    if (!statement.isValid())
+        return QVariant();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(statement.text()))
+        return QVariant();
+    for (const QVariant &value : statement.values())
+        query.addBindValue(value);
+    if (!query.exec())
+        return QVariant();
+    *ok = true;
+    return query.next() ? query.value(0) : QVariant();
+}
+
+} // namespace
+
+EcgLogPlan::Access EcgLogPlan::choose(const QSqlDatabase &db, const EcgLogFilter *filter, int sortColumn)
+{
+    int userRows = -1;
+    int rangeRows = -1;
+    countFilter(db, filter, s_fetchLimit, userRows, rangeRows);
+    return choose(userRows, rangeRows, sortColumn, s_fetchLimit);
+}
+
+bool EcgLogPlan::walksIntoRange(const QSqlDatabase &db, const EcgLogFilter &filter, int sortColumn,
+                                Qt::SortOrder order)
+{
+    if (sortColumn != UxSqlTableModel::IdColumn)
+        return false;
+    // The first row of the walk, looked up first: where it lies in the
+    // range, nothing needs counting.
+    EcgLogDbSql *sql = EcgLogDbSql::instance();
+    const UxSqlStatement where = filter.user.isEmpty()
+                                     ? UxSqlStatement(sql->notIndexedEcgLog())
+                                     : UxSqlStatement::fill(QStringLiteral("%s WHERE user = '%s'"),
+                                                            { UxSqlStatement(sql->indexedByEcgLogUser()), filter.user });
+    bool ok = false;
+    const QVariant first = firstValue(
+        db,
+        UxSqlStatement::fill(order == Qt::DescendingOrder ? sql->newestEcgLogDateTime() : sql->oldestEcgLogDateTime(),
+                             { where }),
+        &ok);
+    if (!ok || first.isNull())
+        return false;
+    const QString time = first.toString();
+    if (time >= filter.start && time <= filter.end)
+        return false;
+    // A fetch reads a small range; only a walk reads from the table's end.
+    const int limit = s_fetchLimit;
+    int userRows = -1;
+    int rangeRows = -1;
+    countFilter(db, &filter, limit, userRows, rangeRows);
+    const bool fetch = (userRows >= 0 && userRows < limit) || (rangeRows >= 0 && rangeRows < limit);
+    const Access access = choose(userRows, rangeRows, sortColumn, limit);
+    return !fetch && (access == TableScan || access == UserIndex);
+}
+
+bool EcgLogPlan::setIdBound(const QSqlDatabase &db, EcgLogFilter &filter, Qt::SortOrder order)
+{
+    EcgLogDbSql *sql = EcgLogDbSql::instance();
+    bool ok = false;
+    const QVariant id = firstValue(
+        db,
+        UxSqlStatement::fill(order == Qt::DescendingOrder ? sql->maxIdEcgLogDateTime() : sql->minIdEcgLogDateTime(),
+                             { UxSqlStatement(sql->indexedByEcgLogDateTime()), filter.start, filter.end }),
+        &ok);
+    if (!ok)
+        return false;
+    // An empty range: no row has the id 0, nor would any be in the range.
+    const qint64 bound = id.isNull() ? 0 : id.toLongLong();
+    if (order == Qt::DescendingOrder)
+        filter.maxId = bound;
+    else
+        filter.minId = bound;
+    return true;
 }
 
 QString EcgLogPlan::clause(Access access)

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <Qt>
 
 struct EcgLogFilter;
 class QSqlDatabase;
@@ -45,6 +46,19 @@ public:
     // The same, counting the filter's user and time range in db (null: no
     // filter). A failed count counts as the limit: a walk is never wrong.
     static Access choose(const QSqlDatabase &db, const EcgLogFilter *filter, int sortColumn);
+
+    // Whether the selection, sorted by id in that order, walks the table or
+    // a user's rows and starts on a row outside its time range: the walk
+    // then reads every row up to the range before its first one (a range of
+    // last year under a million newer rows holds the reading thread about
+    // 100 ms). A failed look-up says no.
+    static bool walksIntoRange(const QSqlDatabase &db, const EcgLogFilter &filter, int sortColumn,
+                               Qt::SortOrder order);
+    // Sets filter's maxId (descending) or minId (ascending) to the range's
+    // highest or lowest id, read in the time index alone (0 for an empty
+    // range). It reads the whole range: a worker's task. False, with the
+    // filter unchanged, when the read fails.
+    static bool setIdBound(const QSqlDatabase &db, EcgLogFilter &filter, Qt::SortOrder order);
 
     // The clause after the table's name that holds the selection to its
     // access; empty for DefaultAccess.

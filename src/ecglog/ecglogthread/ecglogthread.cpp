@@ -44,6 +44,13 @@ QString EcgLogThread::orderClause(int column, Qt::SortOrder order)
     return QStringLiteral("ORDER BY ") + QLatin1String(names[column]) + direction + QStringLiteral(", id") + direction;
 }
 
+void EcgLogThread::setEcgLogIdBound(const EcgLogFilter &filter, Qt::SortOrder order)
+{
+    m_filter = filter;
+    m_order = order;
+    m_job = BoundJob;
+}
+
 void EcgLogThread::run()
 {
     m_ok = false;
@@ -51,6 +58,10 @@ void EcgLogThread::run()
         ecgLogInfoProcess();
     else if (m_job == ExportJob)
         ecgLogExportProcess();
+    else if (m_job == BoundJob) {
+        m_ok = EcgLogPlan::setIdBound(EcgLogDb::instance()->database(), m_filter, m_order);
+        emit sigEcgLogProcessFinished();
+    }
 }
 
 void EcgLogThread::ecgLogInfoProcess()

@@ -14,7 +14,9 @@
 // the user list and the earliest time for the viewer's filters. Export
 // query (setEcgLogExport): the rows of a filter in the viewer's sort (a
 // column and its direction, rows of equal value in id order; newest id first
-// by default), every value bound.
+// by default), every value bound. Id bound (setEcgLogIdBound): the filter with
+// its time range's highest or lowest id set (EcgLogPlan::setIdBound), read
+// back by boundFilter().
 //
 // The results are written through the pointers handed over with the request;
 // the owner reads them only after sigEcgLogProcessFinished() (queued to its
@@ -25,7 +27,7 @@ class EcgLogThread : public QThread
     Q_OBJECT
 
 public:
-    enum Job { NoJob = 0, ImportJob = 1, ExportJob = 2 };
+    enum Job { NoJob = 0, ImportJob = 1, ExportJob = 2, BoundJob = 3 };
 
     EcgLogThread();
     ~EcgLogThread() override;
@@ -35,6 +37,9 @@ public:
                          Qt::SortOrder order = Qt::DescendingOrder);
     // The ORDER BY text of a viewer column (0 id ... 4 text) and direction.
     static QString orderClause(int column, Qt::SortOrder order);
+    void setEcgLogIdBound(const EcgLogFilter &filter, Qt::SortOrder order);
+    // The filter of the last bound job, its bound set when ok().
+    EcgLogFilter boundFilter() const { return m_filter; }
 
     int job() const { return m_job; }
     // Whether the last job succeeded (an empty export selection does).
@@ -64,7 +69,8 @@ private:
     int *m_columnCount = nullptr;
     EcgLogFilter m_filter;
     int m_sortColumn = 0;
-    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;   // of an export
+    Qt::SortOrder m_order = Qt::DescendingOrder;       // of an id bound
 };
 
 #endif // ECGLOGTHREAD_H

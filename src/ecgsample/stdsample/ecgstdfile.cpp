@@ -112,7 +112,17 @@ EcgStdFile::EcgStdFile()
     m_tempPath = tmpDir + QLatin1Char('/') + QLatin1String(kTempName);
 }
 
-EcgStdFile::~EcgStdFile() = default;
+EcgStdFile::~EcgStdFile()
+{
+    if (m_writingThread.joinable())
+        m_writingThread.join();
+}
+
+void EcgStdFile::waitForWriting()
+{
+    if (m_saveState == Writing)
+        writingDone(m_writingId);
+}
 
 const EcgStatementTexts &EcgStdFile::statementTexts() const
 {
@@ -123,6 +133,8 @@ void EcgStdFile::setEcgSettingInfo(const QString &savePath, int leadCount, int s
                                    int leadSystem, int paceSwitch, int diagnosisSwitch,
                                    int minnesotaSwitch)
 {
+    // The record being written reads these.
+    waitForWriting();
     UX_DIAG() << "ecgstdfile setEcgSettingInfo " << savePath << ' ' << leadCount << ' ' << sampleTime
               << ' ' << leadSystem << ' ' << paceSwitch << ' ' << diagnosisSwitch << ' '
               << minnesotaSwitch;
@@ -202,6 +214,7 @@ void EcgStdFile::updateAutoGainSign(int autoGain)
 
 bool EcgStdFile::startSave(bool idFromStartTime)
 {
+    waitForWriting();
     if (!isLeadCount(m_leadCount)) {
         UX_DIAG() << "lead count " << m_leadCount << " cannot be recorded";
         return false;
@@ -324,7 +337,7 @@ bool EcgStdFile::writePatientInfo()
 
 void EcgStdFile::ecgDataSave(const char *data, int length)
 {
-    if (m_saveState == Idle || m_saveState == Finished)
+    if (m_saveState == Idle || m_saveState == Finished || m_saveState == Writing)
         return;
     if (m_saveState == StopRequested) {
         printHint(tr("ECG文件存储终止！"));
@@ -357,11 +370,35 @@ void EcgStdFile::ecgDataSave(const char *data, int length)
     }
 
     if (m_filled >= m_total) {
-        if (finishSave()) {
-            m_saveState = Finished;
-            emit sigSaveFileFinished(m_finalPath);
-        }
+        // The analysis and the writing take tens of milliseconds, a tenth of
+        // a second on a busy machine: off the GUI thread. Nothing changes the
+        // buffer, the paths or the settings meanwhile (each setter waits for
+        // the thread first).
+        m_saveState = Writing;
+        const int id = ++m_writingId;
+        if (m_writingThread.joinable()) // always joined by its outcome
+            m_writingThread.join();
+        m_writingThread = std::thread([this, id] {
+            m_writingOk = finishSave(&m_writingFailure);
+            QMetaObject::invokeMethod(this, [this, id] { writingDone(id); }, Qt::QueuedConnection);
+        });
     }
+}
+
+void EcgStdFile::writingDone(int id)
+{
+    // A wait has already handled this one.
+    if (id != m_writingId || m_saveState != Writing)
+        return;
+    m_writingThread.join();
+    if (!m_writingOk) {
+        failSave(m_writingFailure);
+        return;
+    }
+    printHint(tr("ECG文件存储完成！"));
+    releaseBuffer();
+    m_saveState = Finished;
+    emit sigSaveFileFinished(m_finalPath);
 }
 
 void EcgStdFile::ecgDataLoss()
@@ -372,29 +409,30 @@ void EcgStdFile::ecgDataLoss()
 
 void EcgStdFile::stopSave()
 {
-    m_saveState = StopRequested;
+    if (m_saveState != Writing)
+        m_saveState = StopRequested;
 }
 
-bool EcgStdFile::finishSave()
+// The last steps of a save, on the writing thread: false with the text for
+// the user when one fails.
+bool EcgStdFile::finishSave(QString *failure)
 {
     const int samples = m_total / m_bytesPerSample;     // ms
     if (!saveDiagnosisInfo()) {
-        failSave(tr("心电文件存储失败！"));
+        *failure = tr("心电文件存储失败！");
         return false;
     }
     // The settings hand over the record's own lead-system value (7 Cabrera,
     // 6 Frank); it is stored as it is.
     if (!c_vecg_process_step_end(local8(m_tempPath).constData(), samples, m_buffer.constData(),
                                  m_total, m_leadSystem, nullptr)) {
-        failSave(tr("心电文件存储失败！"));
+        *failure = tr("心电文件存储失败！");
         return false;
     }
     if (!moveEcgFile()) {
-        failSave(tr("心电文件移入存储目录失败！"));
+        *failure = tr("心电文件移入存储目录失败！");
         return false;
     }
-    printHint(tr("ECG文件存储完成！"));
-    releaseBuffer();
     return true;
 }
 
@@ -642,6 +680,8 @@ QString EcgStdFile::getTableName()
 
 void EcgStdFile::getDbEcgDiagnosis()
 {
+    // The record being written composes its statements from these texts.
+    waitForWriting();
     const QString code = getTableName();
     UX_DIAG() << "statement texts in " << code;
     m_texts->load(UxAppPath::filePath(QStringLiteral("data/casedict.db")), code);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <thread>
 
 class EcgStatementTexts;
 
@@ -36,13 +37,17 @@ struct EcgMeasureResult
 // directory. Every failure of a save step, of the analysis's save or of the
 // move is reported through sigSaveFileFailed and ends the recording; only a
 // record that is complete and verified in its day folder is signalled as
-// saved. GUI thread only.
+// saved. GUI thread only, except the last steps of a save: once the
+// configured length is collected (state Writing) the analysis, the
+// waveform's writing and the move run on a thread of their own, and the
+// outcome is signalled back on the GUI thread, so that the sweep and the
+// rest of the window go on meanwhile.
 class EcgStdFile : public QObject
 {
     Q_OBJECT
 
 public:
-    enum SaveState { Idle = 0, Recording = 1, StopRequested = 2, Finished = 3 };
+    enum SaveState { Idle = 0, Recording = 1, StopRequested = 2, Finished = 3, Writing = 4 };
 
     static EcgStdFile *instance();
     ~EcgStdFile() override;
@@ -70,10 +75,17 @@ public:
     // (yyyyMMddHHmmss), the very second the record is named by.
     bool startSave(bool idFromStartTime = false);
     QString patientId() const { return m_patientId; }
+    // Data beyond the configured length, or while the record is written, is
+    // dropped.
     void ecgDataSave(const char *data, int length);
     void ecgDataLoss();
+    // Drops the recording at the next ecgDataSave(); a recording already
+    // complete (Writing) is saved all the same.
     void stopSave();
-    bool isSaving() const { return m_saveState == Recording; }
+    // Recording or writing the record.
+    bool isSaving() const { return m_saveState == Recording || m_saveState == Writing; }
+    // Waits for a record being written and signals its outcome now.
+    void waitForWriting();
     int saveState() const { return m_saveState; }
 
     QString tempPath() const { return m_tempPath; }
@@ -123,7 +135,8 @@ private:
     bool saveDeviceInfo();
     bool writePatientInfo();
     bool saveDiagnosisInfo();
-    bool finishSave();
+    bool finishSave(QString *failure);
+    void writingDone(int id);
     bool moveEcgFile();
     QString getEcgFileName(bool *ok);
     void failSave(const QString &text);
@@ -135,6 +148,10 @@ private:
     int m_languageIndex = 0;
 
     QByteArray m_buffer;                // the exam buffer
+    std::thread m_writingThread;        // the last steps of a save
+    int m_writingId = 0;
+    bool m_writingOk = false;           // set by the thread, read after its join
+    QString m_writingFailure;
     QString m_tempPath;
     QString m_finalPath;
     int m_bytesPerSample = 0;

@@ -512,6 +512,9 @@ bool EcgStdSample::deviceConnected() const
 
 void EcgStdSample::sampleAction()
 {
+    // A complete recording is being stored: its end comes by itself.
+    if (EcgStdFile::instance()->saveState() == EcgStdFile::Writing)
+        return;
     if (EcgStdFile::instance()->isSaving()) {
         stopSample();
         ui->ptbtn_sample->setText(tr("采集", "start recording button"));

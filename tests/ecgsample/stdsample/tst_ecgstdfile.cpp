@@ -96,6 +96,7 @@ private slots:
     void recordsAndMoves();
     void longRecordingAnalysesLastTenSeconds();
     void stopRemovesTemporaryWithoutSignal();
+    void completeRecordingWrittenAfterTheCall();
     void dataLossRestartsCountdown();
     void failedMoveLeavesNoRecord();
     void quickEcgIdIsStartSecond();
@@ -111,6 +112,7 @@ private slots:
 private:
     // Feeds data in batches of batchSamples samples.
     void feed(const QByteArray &data, int leads, int batchSamples = 40);
+    void waitWritten();
     void configure(int leads, int seconds, int leadSystem = 0);
     QString dayDir() const { return m_app->path() + QStringLiteral("/ecgdata/2026/12/13"); }
 
@@ -139,6 +141,7 @@ void TstEcgStdFile::cleanup()
 {
     comm_setFixedTime(0);
     // Leave the writer idle for the next test.
+    m_writer->waitForWriting();
     if (m_writer->saveState() == EcgStdFile::Recording || m_writer->saveState() == EcgStdFile::StopRequested) {
         m_writer->stopSave();
         m_writer->ecgDataSave("", 0);
@@ -163,6 +166,13 @@ void TstEcgStdFile::feed(const QByteArray &data, int leads, int batchSamples)
     const int batch = batchSamples * 2 * (leads + 1);
     for (int at = 0; at < data.size(); at += batch)
         m_writer->ecgDataSave(data.constData() + at, qMin(batch, data.size() - at));
+    waitWritten();
+}
+
+void TstEcgStdFile::waitWritten()
+{
+    // A complete recording is analysed and written on a thread of its own.
+    QTRY_VERIFY_WITH_TIMEOUT(m_writer->saveState() != EcgStdFile::Writing, 20000);
 }
 
 void TstEcgStdFile::recordsAndMoves_data()
@@ -281,11 +291,36 @@ void TstEcgStdFile::longRecordingAnalysesLastTenSeconds()
     // The last batch runs past the end: it is cut at the buffer's end.
     feed(wave.left(wave.size() - 26 * 500), 12);
     m_writer->ecgDataSave((wave.right(26 * 500) + wave.left(26 * 700)).constData(), 26 * 1200);
+    waitWritten();
     QCOMPARE(finished.count(), 1);
     const Record r = load(finished.at(0).at(0).toString());
     QVERIFY(r);
     QCOMPARE(intTag(r, ECG_NO_BASE_POSITION), 10000);
     QCOMPARE(intTag(r, ECG_NO_BASE_SECOND), 20000);
+    QCOMPARE(intTag(r, ECG_NO_WAVEFORM_SIZE), wave.size());
+}
+
+void TstEcgStdFile::completeRecordingWrittenAfterTheCall()
+{
+    // The last batch hands the record to its writing thread and returns;
+    // the outcome comes through the event loop.
+    configure(12, 10);
+    QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
+    QVERIFY(m_writer->startSave());
+    const QByteArray wave = bytesOf(RecordBuilder::packedWaveform(12, 10));
+    const int batch = 40 * 26;
+    for (int at = 0; at < wave.size(); at += batch)
+        m_writer->ecgDataSave(wave.constData() + at, qMin(batch, wave.size() - at));
+    QCOMPARE(m_writer->saveState(), int(EcgStdFile::Writing));
+    QVERIFY(m_writer->isSaving());
+    // Too late to stop a complete recording; further data is dropped.
+    m_writer->stopSave();
+    m_writer->ecgDataSave(wave.constData(), batch);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(m_writer->saveState(), int(EcgStdFile::Finished));
+    const Record r = load(finished.at(0).at(0).toString());
+    QVERIFY(r);
     QCOMPARE(intTag(r, ECG_NO_WAVEFORM_SIZE), wave.size());
 }
 

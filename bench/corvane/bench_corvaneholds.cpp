@@ -1,0 +1,340 @@
+// The workstation in a clinic's day: quick ECGs recorded from a simulated
+// Zel DAQ card in real time (a looped PTB excerpt), each exported at once to
+// four formats (PDF, PNG, HL7 aECG, DICOM), and while those exports run the
+// report page opened on a large report database and searched by name three
+// times. For each round the longest event-loop hold (HoldProbe) of the
+// recording (start to saved record) and of the report page with its searches
+// (to the end of the exports), the GUI thread's own processor time within
+// its longest gap (work on it, as against waiting for a core), and the
+// events that held the loop longest (receiver and event type, each delivery
+// over 30 ms). Run it on two cores
+// (taskset -c 2,3).
+//
+//   bench_corvaneholds [rounds] [report database to copy (ecgmgr.db)]
+//
+// Without a database the page reads one of 20,000 reports made here; the
+// kept database of bench_ecgmgrholds gives a million.
+#include "corvane.h"
+#include "devicesimulator.h"
+#include "ecgdatacollect.h"
+#include "ecgdevicedriver.h"
+#include "ecgexport.h"
+#include "ecgfilelist.h"
+#include "ecgmgr.h"
+#include "ecgsample.h"
+#include "ecgstdsample.h"
+#include "ecgtoolbar.h"
+#include "usermgrtestenv.h"
+#include "uxhintwindow.h"
+#include "uxlog4qt.h"
+#include "uxmessagebox.h"
+
+#include "../ecgmgr/reportdatabase.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMap>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+
+#include "benchstats.h"
+#include "holdprobe.h"
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Times each event delivery of the GUI thread (the outermost one, with
+// what it ran inside) and keeps those over 30 ms by receiver and type.
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0 || QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        QByteArray name = QByteArray(receiver->metaObject()->className()) + ' '
+                           + receiver->objectName().toLatin1() + " event " + QByteArray::number(int(event->type()));
+        if (QObject *parent = receiver->parent())
+            name += QByteArray(" in ") + parent->metaObject()->className() + ' ' + parent->objectName().toLatin1();
+        ++m_depth;
+        QElapsedTimer t;
+        t.start();
+        const bool done = QApplication::notify(receiver, event);
+        const double ms = t.nsecsElapsed() / 1e6;
+        --m_depth;
+        if (ms > 30 && recording)
+            longest[name] = qMax(longest.value(name), ms);
+        return done;
+    }
+
+    bool recording = false;
+    QMap<QByteArray, double> longest;
+
+private:
+    int m_depth = 0;
+};
+
+qint64 threadCpuNs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Beside the hold probe: the GUI thread's own processor time during the
+// longest gap between two ticks. A hold the thread spent running is work on
+// it; the rest is time it waited for a core (other threads, other
+// programs).
+class GapCpu
+{
+public:
+    GapCpu()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            const qint64 cpu = threadCpuNs();
+            if (now - m_last > m_longest) {
+                m_longest = now - m_last;
+                m_longestCpu = cpu - m_lastCpu;
+            }
+            m_last = now;
+            m_lastCpu = cpu;
+        });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_lastCpu = threadCpuNs();
+        m_longest = 0;
+        m_longestCpu = 0;
+        m_timer.start();
+    }
+    // The GUI thread's processor time in the longest gap, ms.
+    double stop()
+    {
+        m_timer.stop();
+        return m_longestCpu / 1e6;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_lastCpu = 0;
+    qint64 m_longest = 0;
+    qint64 m_longestCpu = 0;
+};
+
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool spinUntil(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        spin(5);
+    }
+    return true;
+}
+
+int fail(const char *what)
+{
+    std::fprintf(stderr, "bench_corvaneholds: %s\n", what);
+    return 1;
+}
+
+QList<EcgExport *> exportDialogs()
+{
+    QList<EcgExport *> dialogs;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<EcgExport *>(widget))
+            dialogs << dialog;
+    return dialogs;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TimedApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type > QtWarningMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    const QString database = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+
+    UserMgrTestEnv env;
+    QDir().mkpath(env.filePath(QStringLiteral("data")));
+    QFile::copy(QStringLiteral(VELTRIN_BIN_DIR "/data/casedict.db"), env.filePath(QStringLiteral("data/casedict.db")));
+    UxLog4Qt::instance()->init(QStringLiteral(VELTRIN_BIN_DIR "/logconfig/log4qt.conf"));
+    UxLog4Qt::instance()->reopen();
+    UxHintWindow::instance()->setTestMode(true);
+    EcgStdSample::setStorageQuery([](const QString &, qint64 *available, qint64 *total) {
+        *available = 50;
+        *total = 100;
+        return true;
+    });
+
+    EcgSourceSignal source;
+    if (!source.load(QStringLiteral(VELTRIN_TEST_DATA_DIR "/ptbdb/s0010_re.hea"), EcgSourceSignal::standardLeads()))
+        return fail("recording not loaded");
+    SimulatorOptions options;
+    options.passes = 0; // real time, looping
+    DeviceSimulator device(DeviceSimulator::ZelDaqDevice, &source, options);
+    if (!device.start())
+        return fail("simulator not started");
+
+    const QString records = env.filePath(QStringLiteral("records"));
+    QDir().mkpath(records);
+    if (!database.isEmpty()) {
+        if (!QFile::copy(database, records + QStringLiteral("/ecgmgr.db")))
+            return fail("database not copied");
+    }
+    const QJsonArray names{ QJsonObject{ { "Mode", 1 }, { "Delimit", "_" } },
+                            QJsonObject{ { "Mode", 2 }, { "Delimit", "" } } };
+    const QJsonObject root{
+        { "CorvaneSettingSample",
+          QJsonObject{ { "ReportSetting", QJsonObject{ { "SavePath", records } } },
+                       { "SampleSetting", QJsonObject{ { "DeviceType", 4 },
+                                                       { "SerialPort", device.portPath() },
+                                                       { "SerialPortConf", "921600,8,1,None,None" } } } } },
+        { "CorvaneSettingExport",
+          QJsonObject{ { "BaseExport", QJsonObject{ { "ExportMode", 1 }, { "NameMode", names } } },
+                       { "StdEcgExport", QJsonObject{ { "ExportPath", env.filePath(QStringLiteral("export")) },
+                                                      { "Format", 0x001 | 0x002 | 0x010 | 0x020 } } } } },
+    };
+    {
+        QFile file(env.filePath(QStringLiteral("config/corvane.json")));
+        if (!file.open(QIODevice::WriteOnly))
+            return fail("settings not written");
+        file.write(QJsonDocument(root).toJson());
+    }
+
+    QPointer<Corvane> w = new Corvane;
+    w->resize(1280, 800);
+    w->show();
+    if (!spinUntil([&] { return w->isEnabled(); }, 10000))
+        return fail("the main window stays disabled");
+    w->startPage();
+    if (database.isEmpty()) {
+        // The report database is open once the main window is.
+        if (!fillReports(20000))
+            return fail("reports not made");
+    }
+
+    auto tool = [&](const char *name) {
+        return w->toolBar()->findChild<QToolButton *>(QLatin1String(name));
+    };
+    auto streaming = [&] {
+        EcgDataCollect *collect = EcgDataCollect::instance();
+        return w->samplePage() && w->samplePage()->stdSample() && collect->driver(collect->kind())
+               && collect->driver(collect->kind())->isOpened() && device.isStreaming();
+    };
+    const QStringList searches = { QStringLiteral("张王"), QStringLiteral("李明"), QStringLiteral("赵华") };
+    std::vector<double> recordHold, reportHold, roundHold, recordCpu, reportCpu, openClick;
+    for (int r = 0; r < rounds + 1; ++r) {
+        if (!spinUntil(streaming, 60000))
+            return fail("the device does not stream");
+        spin(1500); // the sweep runs
+        app.recording = r > 0;
+        HoldProbe probe;
+        GapCpu gapCpu;
+        probe.start();
+        gapCpu.start();
+        EcgSample *page = w->samplePage();
+        page->stdSample()->findChild<QAbstractButton *>(QStringLiteral("ptbtn_sample"))->click();
+        if (!spinUntil([&] { return w->samplePage() != page; }, 60000))
+            return fail("the record was not saved");
+        const double recording = probe.stop();
+        const double recordingCpu = gapCpu.stop();
+
+        probe.start();
+        gapCpu.start();
+        QElapsedTimer opening;
+        opening.start();
+        tool("ptbtn_ecgmgr")->click();
+        const double openMs = opening.nsecsElapsed() / 1e6;
+        EcgMgr *mgr = w->reportPage();
+        if (!mgr)
+            return fail("no report page");
+        EcgFileList *list = mgr->fileList();
+        QLineEdit *search = mgr->findChild<QLineEdit *>(QStringLiteral("pledit_search"));
+        for (const QString &name : searches) {
+            // A search while the list reads is refused: each follows the last.
+            if (!spinUntil([&] { return !list->isProcessRunning(); }, 30000))
+                return fail("the list stays busy");
+            bool finished = false;
+            const auto done = QObject::connect(list, &EcgFileList::sigEcgRecordProcessFinished,
+                                               [&finished] { finished = true; });
+            search->setText(name);
+            emit search->returnPressed();
+            spinUntil([&] { return finished; }, 30000);
+            QObject::disconnect(done);
+        }
+        if (!spinUntil(
+                [] {
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    return exportDialogs().isEmpty();
+                },
+                120000))
+            return fail("the exports do not end");
+        spin(300);
+        const double report = probe.stop();
+        const double reportGapCpu = gapCpu.stop();
+        app.recording = false;
+        if (r > 0) {
+            recordHold.push_back(recording);
+            reportHold.push_back(report);
+            recordCpu.push_back(recordingCpu);
+            reportCpu.push_back(reportGapCpu);
+            openClick.push_back(openMs);
+            roundHold.push_back(qMax(recording, report));
+        }
+        search->clear();
+        emit search->returnPressed();
+        spin(300);
+        tool("ptbtn_emergency")->click();
+    }
+    std::fprintf(stderr, "%s report database; %d files exported\n",
+                 database.isEmpty() ? "20,000-report" : "copied",
+                 int(QDir(env.filePath(QStringLiteral("export"))).entryList(QDir::Files).size()));
+    reportMs("recording: longest hold", recordHold);
+    reportMs("report page, 3 searches, exports: longest hold", reportHold);
+    reportMs("round: longest hold", roundHold);
+    reportMs("recording: GUI thread running in its longest gap", recordCpu);
+    reportMs("report page: GUI thread running in its longest gap", reportCpu);
+    reportMs("report page: the click that opens it", openClick);
+    for (auto it = app.longest.cbegin(); it != app.longest.cend(); ++it)
+        std::fprintf(stderr, "  held %.1f ms: %s\n", it.value(), it.key().constData());
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+    EcgDataCollect::instance()->release();
+    return 0;
+}

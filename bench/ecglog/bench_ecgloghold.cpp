@@ -1,0 +1,173 @@
+// The log viewer on a table of many rows (one entry a second from
+// 2020-01-01): each time range set through the viewer's two time fields,
+// with the table sorted newest first and then oldest first (a click on the
+// number header), timed from the change to its rows on the table, with the
+// longest event-loop hold (HoldProbe) from the change to 300 ms after them.
+// Run it on two cores (taskset -c 2,3).
+//
+//   bench_ecgloghold [rounds] [table rows]
+#include "ecglog.h"
+#include "ecglogdb.h"
+#include "ecglogdbsql.h"
+#include "ecglogimport.h"
+#include "uxsqltablemodel.h"
+
+#include "tempappdir.h"
+#include "uxhintwindow.h"
+
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTimer>
+
+#include "benchstats.h"
+#include "holdprobe.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+const QDateTime base(QDate(2020, 1, 1), QTime(0, 0, 0));
+
+void fillTable(const QString &dir, int rows)
+{
+    static const char *const levels[] = { "INFO", "INFO", "INFO", "WARN", "DEBUG", "ERROR", "INFO", "FATAL" };
+    static const char *const users[] = { "admin", "wang", "li", "zhao", "o'neil", "chen", "liu", "sun" };
+    EcgLogImport::importArchive(dir + QStringLiteral("/log/ecg-log.txt")); // tables and indexes
+    const int chunk = 100000;
+    for (int start = 0; start < rows; start += chunk) {
+        EcgLogInfoList entries;
+        for (int i = start; i < qMin(rows, start + chunk); ++i) {
+            entries.append(EcgLogInfo{ base.addSecs(i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                       QLatin1String(levels[i % 8]), QLatin1String(users[(i / 3) % 8]),
+                                       QStringLiteral("【报告管理】打开报告“%1 王小明”：成功").arg(i) });
+        }
+        EcgLogDb::instance()->insertSqlBatch(EcgLogDbSql::instance()->insertRecordEcgLogBatch(), entries, 0);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type > QtWarningMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
+    const int rows = argc > 2 ? qMax(1000, atoi(argv[2])) : 1000000;
+    TempAppDir dir;
+    UxHintWindow::instance()->setTestMode(true);
+    QDir().mkpath(dir.filePath(QStringLiteral("log")));
+    EcgLogDb::instance()->open(dir.filePath(QStringLiteral("ecglog")), QStringLiteral("pelmora"));
+    fillTable(dir.path(), rows);
+
+    auto *viewer = new EcgLog;
+    viewer->resize(1280, 800);
+    {
+        QSignalSpy job(viewer, &EcgLog::sigJobFinished);
+        viewer->show();
+        if (!job.wait(600000)) {
+            std::fprintf(stderr, "the viewer did not open\n");
+            return 1;
+        }
+    }
+    auto *start = viewer->findChild<QDateTimeEdit *>(QStringLiteral("pdtedit_start"));
+    auto *end = viewer->findChild<QDateTimeEdit *>(QStringLiteral("pdtedit_end"));
+    auto *table = viewer->findChild<QTableView *>(QStringLiteral("tableView"));
+    const QDateTime last = base.addSecs(rows - 1);
+    const QDateTime mid = base.addSecs(rows / 2);
+    struct Range
+    {
+        const char *name;
+        QDateTime start, end;
+    };
+    const Range ranges[] = {
+        { "first half", base, mid },
+        { "second half", mid, last },
+        { "whole", base, last },
+        { "one day in the middle", mid, mid.addSecs(86400) },
+        { "a tenth at a third", base.addSecs(rows / 3), base.addSecs(rows / 3 + rows / 10) },
+    };
+    // Sets the range (end first when it moves down, so that it is never
+    // before the start) and waits for the rows.
+    auto setRange = [&](const Range &r) {
+        if (r.end < end->dateTime()) {
+            start->setDateTime(r.start);
+            end->setDateTime(r.end);
+        } else {
+            end->setDateTime(r.end);
+            start->setDateTime(r.start);
+        }
+    };
+    // Waits until the table's first row is the one the range and the order
+    // give (the newest or the oldest of the range).
+    auto rowsShown = [&](const Range &r, Qt::SortOrder order) {
+        const QDateTime first = order == Qt::DescendingOrder ? qMin(r.end, last) : qMax(r.start, base);
+        const QString want = first.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QElapsedTimer waited;
+        waited.start();
+        while (viewer->tableModel()->index(0, 1).data().toString() != want) {
+            if (waited.elapsed() > 60000) {
+                std::fprintf(stderr, "the rows of %s did not show\n", r.name);
+                std::exit(1);
+            }
+            spin(1);
+        }
+    };
+    const Range wide = { "wide", base.addSecs(-86400), last.addSecs(86400) };
+    for (const Qt::SortOrder order : { Qt::DescendingOrder, Qt::AscendingOrder }) {
+        for (const Range &r : ranges) {
+            std::vector<double> shownMs, holdMs;
+            for (int k = 0; k < rounds + 1; ++k) {
+                setRange(wide);
+                rowsShown(wide, table->horizontalHeader()->sortIndicatorOrder());
+                if ((order == Qt::AscendingOrder)
+                    != (table->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder)) {
+                    table->horizontalHeader()->setSortIndicator(0, order);
+                    emit table->horizontalHeader()->sectionClicked(0);
+                    rowsShown(wide, order);
+                }
+                spin(100);
+                HoldProbe probe;
+                probe.start();
+                QElapsedTimer timer;
+                timer.start();
+                setRange(r);
+                rowsShown(r, order);
+                const double shown = timer.nsecsElapsed() / 1e6;
+                spin(300);
+                const double hold = probe.stop();
+                if (k > 0) {
+                    shownMs.push_back(shown);
+                    holdMs.push_back(hold);
+                }
+            }
+            const QByteArray name = QByteArray(order == Qt::DescendingOrder ? "newest first, " : "oldest first, ")
+                                    + r.name;
+            std::fprintf(stderr, "%s: %d rows shown, first id %s\n", name.constData(),
+                         viewer->tableModel()->rowCount(),
+                         qPrintable(viewer->tableModel()->index(0, 0).data().toString()));
+            reportMs((name + ": rows shown").constData(), shownMs);
+            reportMs((name + ": longest hold").constData(), holdMs);
+        }
+    }
+    viewer->close();
+    return 0;
+}
