@@ -18,7 +18,8 @@
 #     [PRIVATE_BIN_FILES file[:dest]...]) the same for files that hold secrets (password
 #                                 hashes): readable and writable by their owner only
 # C modules are plain C libraries; every other module is a static C++/Qt library with
-# precompiled Qt headers. The calling directory is public as well.
+# precompiled Qt headers. The calling directory is public as well. Every module
+# stands in one layer of cmake/VeltrinModuleList.cmake, and its DEPENDS point down.
 #
 # Every helper stops the configure step with a message naming the module and the
 # argument when it meets an argument it does not know (a misspelt option), an
@@ -177,11 +178,54 @@ function(veltrin_use_pch target)
   endif()
 endfunction()
 
+# The position of a module's layer in VELTRIN_LAYERS (-1: in no layer) and
+# the layer's name.
+function(_veltrin_layer_of module out_index out_name)
+  set(index 0)
+  foreach(layer IN LISTS VELTRIN_LAYERS)
+    if(module IN_LIST VELTRIN_LAYER_${layer})
+      set(${out_index} ${index} PARENT_SCOPE)
+      set(${out_name} ${layer} PARENT_SCOPE)
+      return()
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(${out_index} -1 PARENT_SCOPE)
+  set(${out_name} "" PARENT_SCOPE)
+endfunction()
+
+# Stops when a module stands in no layer of the module list, or when one of
+# its DEPENDS is a module of a higher layer (or of its own layer where that
+# layer does not allow it).
+function(_veltrin_check_layers what name)
+  _veltrin_layer_of(${name} own own_name)
+  if(own EQUAL -1)
+    message(FATAL_ERROR "${what}: the module stands in no layer of the module list "
+      "(VELTRIN_LAYER_<layer> in cmake/VeltrinModuleList.cmake)")
+  endif()
+  foreach(used IN LISTS ARGN)
+    _veltrin_layer_of(${used} other other_name)
+    if(other EQUAL -1)
+      continue()       # an imported library, not a module
+    endif()
+    if(other GREATER own)
+      message(FATAL_ERROR "${what}: DEPENDS ${used} points up: ${used} is in the layer "
+        "${other_name}, above ${name}'s layer ${own_name} (cmake/VeltrinModuleList.cmake)")
+    endif()
+    if(other EQUAL own AND NOT own_name IN_LIST VELTRIN_LAYERS_WITHIN
+       AND NOT "${name}:${used}" IN_LIST VELTRIN_LAYER_EXCEPTIONS)
+      message(FATAL_ERROR "${what}: DEPENDS ${used} stays within the layer ${own_name}, "
+        "whose modules use only lower layers (cmake/VeltrinModuleList.cmake)")
+    endif()
+  endforeach()
+endfunction()
+
 function(veltrin_add_module name)
   set(lists SOURCES SOURCE_DIRS INTERNAL_DIRS DEPENDS QT BIN_FILES PRIVATE_BIN_FILES)
   cmake_parse_arguments(M "C" "TRANSLATION;IMAGES" "${lists}" ${ARGN})
   set(what "veltrin_add_module(${name})")
   _veltrin_check_arguments("${what}" M ${lists})
+  _veltrin_check_layers("${what}" ${name} ${M_DEPENDS})
   _veltrin_check_dirs("${what}" ${M_SOURCE_DIRS} ${M_INTERNAL_DIRS})
   _veltrin_collect(globbed ${M_SOURCE_DIRS} ${M_INTERNAL_DIRS})
   if(NOT M_SOURCES AND NOT globbed)

@@ -52,3 +52,28 @@ set(VELTRIN_MODULES
   uxqrcode:uxqrcode
   corvane:corvane
 )
+
+# The layers of the modules (the targets that veltrin_add_module declares),
+# lowest first, as the README's Contributing section draws them. A module's
+# DEPENDS names modules of lower layers only; within one layer only the rows
+# of VELTRIN_LAYERS_WITHIN allow it, and the pairs "user:used" of
+# VELTRIN_LAYER_EXCEPTIONS. The configure step stops on a module that stands
+# in no layer and on a DEPENDS that points up (imported libraries are not
+# modules and are not checked).
+set(VELTRIN_LAYERS ccore support devices parts windows pages mainwindow controller programs)
+set(VELTRIN_LAYER_ccore cecgfile anasys zelecgfilter ecgfilter)
+set(VELTRIN_LAYER_support
+  uxdiag uxrecord uxcustom uxhintwindow uxeditwidget uxprintpreviewdialog uxlog4qt uxsqldb)
+set(VELTRIN_LAYER_devices ecgdatacollect wfdb ecgaveragealgorithm)
+set(VELTRIN_LAYER_parts
+  ecgpreviewexport ecgmeasure ecgleadhint ecgfiltersetting ecgdemo orvomgr
+  uxqrcode stddcmexport stdhl7export ecgsession ecgprintapi usermgr)
+set(VELTRIN_LAYER_windows ecgsetting ecglog ecgaveragetemplate ecgcasedict)
+set(VELTRIN_LAYER_pages
+  ecgmgr ecgregistration ecgsample stdsample ecgbrowse ecgcompare ecgexport ecgprint userlogin
+  usermgrwindow)
+set(VELTRIN_LAYER_mainwindow corvane)
+set(VELTRIN_LAYER_controller ecguser)
+set(VELTRIN_LAYER_programs main quillet)
+set(VELTRIN_LAYERS_WITHIN ccore support devices)
+set(VELTRIN_LAYER_EXCEPTIONS ecgsample:stdsample)

@@ -651,7 +651,7 @@ void Corvane::updateBackground()
     // left button group.
     if (m_ecgMgr && m_ecgToolBar)
         m_ecgMgr->setSearchWidth(m_ecgToolBar->functionWidth());
-    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, windowBackgroundStrip);
+    UxPlot::setPageBackground(this, UxPlot::TopBottomEdges, windowBackgroundStrip);
 }
 
 void Corvane::resizeEvent(QResizeEvent *event)

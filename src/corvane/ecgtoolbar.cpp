@@ -19,19 +19,6 @@ const int functionCodes[] = {
     EcgToolBar::UserRecordFunction, EcgToolBar::StatisticsFunction,   EcgToolBar::LogoutFunction
 };
 
-// Examination type names, by type number.
-const char *const examinationTypes[] = {
-    QT_TRANSLATE_NOOP("EcgToolBar", "常规心电图"),
-    QT_TRANSLATE_NOOP("EcgToolBar", "向量心电"),
-    QT_TRANSLATE_NOOP("EcgToolBar", "时间向量"),
-    QT_TRANSLATE_NOOP("EcgToolBar", "心室晚电位"),
-    QT_TRANSLATE_NOOP("EcgToolBar", "频谱心电"),
-    QT_TRANSLATE_NOOP("EcgToolBar", "QT离散度"),
-    QT_TRANSLATE_NOOP("EcgToolBar", "心率变异性"),
-    QT_TRANSLATE_NOOP("EcgToolBar", "节律分析")
-};
-const int examinationTypeCount = int(sizeof examinationTypes / sizeof examinationTypes[0]);
-
 // Background: a strip of 5 pixels along the top edge.
 const int toolBarBackgroundStrip = 5;
 
@@ -84,9 +71,7 @@ void EcgToolBar::toolBarFuction()
 
 QString EcgToolBar::examinationTypeText(int ecgType)
 {
-    if (ecgType < 0 || ecgType >= examinationTypeCount)
-        return QString();
-    return QCoreApplication::translate("EcgToolBar", examinationTypes[ecgType]);
+    return UxEcgVocabulary::examinationTypeText(ecgType, ExamTypeTitle);
 }
 
 void EcgToolBar::updateToolBar(int kind, int ecgType)
@@ -137,7 +122,7 @@ int EcgToolBar::functionWidth() const
 
 void EcgToolBar::updateBackground()
 {
-    UxEcgVocabulary::setPageBackground(this, UxPlot::TopEdge, toolBarBackgroundStrip, QColor("#ebebeb"));
+    UxPlot::setPageBackground(this, UxPlot::TopEdge, toolBarBackgroundStrip, QColor("#ebebeb"));
 }
 
 void EcgToolBar::resizeEvent(QResizeEvent *event)

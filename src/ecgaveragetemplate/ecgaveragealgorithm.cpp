@@ -850,32 +850,44 @@ bool EcgAverageAlgorithm::averageBeat(const QVector<qint16> &strip, EcgAveragedB
         UX_DIAG() << tooFewText(valid.size());
         return false;
     }
-    const qint64 window = qint64(rr) + rr / 10;
-    const qint64 leadIn = 2 * window / 5;
-
-    // Beats 2 .. N-1 whose whole window lies in the strip.
-    QVector<int> starts;
-    for (int k = 1; k < valid.size() - 1; ++k) {
-        const qint64 first = qint64(valid[k]) - leadIn;
-        if (first >= 0 && first + window <= n)
-            starts << int(first);
-    }
-    if (starts.isEmpty()) {
+    if (!averageBeatAt(strip.constData(), n, valid, rr, beat)) {
         UX_DIAG() << tooFewText(0);
         return false;
     }
+    return true;
+}
+
+bool EcgAverageAlgorithm::averageBeatAt(const qint16 *samples, int n, const QVector<int> &rWaves, int rr,
+                                        EcgAveragedBeat *beat)
+{
+    Q_ASSERT(beat);
+    *beat = EcgAveragedBeat();
+    if (!samples || n < 1 || rWaves.size() <= 5 || rr <= 0)
+        return false;
+    const qint64 window = qint64(rr) + rr / 10;
+    const qint64 leadIn = 2 * window / 5;
+
+    // Beats 2 .. N-1 whose whole window lies in the samples.
+    QVector<int> starts;
+    for (int k = 1; k < rWaves.size() - 1; ++k) {
+        const qint64 first = qint64(rWaves[k]) - leadIn;
+        if (first >= 0 && first + window <= n)
+            starts << int(first);
+    }
+    if (starts.isEmpty())
+        return false;
 
     const int w = int(window);      // at most n: some beat fits
     QVector<qint64> sum(w, 0);
     for (int first : starts) {
-        const qint16 *p = strip.constData() + first;
+        const qint16 *p = samples + first;
         for (int i = 0; i < w; ++i)
             sum[i] += p[i];
     }
     beat->samples.resize(w);
     for (int i = 0; i < w; ++i)
-        beat->samples[i] = qint16(sum[i] / starts.size());
-    beat->rPositions = valid;
+        beat->samples[i] = qint16(sum[i] / starts.size());      // truncates toward zero
+    beat->rPositions = rWaves;
     beat->window = w;
     beat->leadIn = int(leadIn);
     beat->beats = starts.size();

@@ -128,6 +128,14 @@ public:
     // with a diagnostic line, when the detector fails, finds five valid R
     // waves or fewer, or no beat is left.
     static bool averageBeat(const QVector<qint16> &strip, EcgAveragedBeat *beat);
+    // The averaging alone, over R waves already found (the valid positions of
+    // a detection) and their mean RR, rr, in samples: the one averaged beat of
+    // the program, which the template window and the HL7 writer both show.
+    // n samples from samples on; a beat whose window is not wholly inside
+    // them is left out. False, without a diagnostic line, for five R waves or
+    // fewer, rr <= 0 or no beat left; beat->beats tells how many went in.
+    static bool averageBeatAt(const qint16 *samples, int n, const QVector<int> &rWaves, int rr,
+                              EcgAveragedBeat *beat);
 
     // The steps and searches, over the lead of the last setLead() (process()
     // forgets its lead when it returns). They read and set the flags of the

@@ -166,9 +166,7 @@ bool EcgAverageTemplate::exec(const QString &diagnoseInfo)
 
 QString EcgAverageTemplate::leadSystemWarning(int leadCount, int leadSystem)
 {
-    const QString names[] = { tr("标准"), tr("后壁"), tr("右胸"), tr("右胸后壁"), tr("上一肋间"),
-                              tr("下一肋间"), tr("FRANK"), tr("CABRERA"), tr("自定义") };
-    const QString name = leadSystem >= 0 && leadSystem <= 8 ? names[leadSystem] : tr("未知");
+    const QString name = UxEcgVocabulary::leadSystemText(leadSystem);
     const QString indent = QStringLiteral("    ");
     return tr("平均模板只支持常规12导心电图！") + QLatin1Char('\n') + indent + tr("导联模式：")
         + QString::number(leadCount) + tr("导") + QLatin1Char('\n') + indent + tr("导联体系：") + name

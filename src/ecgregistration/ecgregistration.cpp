@@ -716,7 +716,7 @@ void EcgRegistration::resizeEvent(QResizeEvent *event)
 
 void EcgRegistration::updateBackground()
 {
-    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, kBackgroundStrip);
+    UxPlot::setPageBackground(this, UxPlot::TopBottomEdges, kBackgroundStrip);
 }
 
 void EcgRegistration::updateSpaceButton()

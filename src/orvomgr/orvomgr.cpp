@@ -144,8 +144,7 @@ void OrvoMgr::selectResult(const QStringList &device)
 
 void OrvoMgr::paintBackground()
 {
-    UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, 5, QColor(QStringLiteral("#e7ebee")),
-                               QColor(QStringLiteral("#d6d9dc")), QColor(QStringLiteral("#e7ebee")));
+    UxPlot::setPageBackground(this, UxPlot::TopBottomEdges, 5);
 }
 
 void OrvoMgr::showEvent(QShowEvent *event)

@@ -303,8 +303,7 @@ void UxQRCode::closeEvent(QCloseEvent *event)
 
 void UxQRCode::paintBackground()
 {
-    UxPlot::setBackgroundStyle(this, UxPlot::TopBottomEdges, 5, QColor(QStringLiteral("#e7ebee")),
-                               QColor(QStringLiteral("#d6d9dc")), QColor(QStringLiteral("#e7ebee")));
+    UxPlot::setPageBackground(this, UxPlot::TopBottomEdges, 5);
 }
 
 void UxQRCode::showEvent(QShowEvent *event)

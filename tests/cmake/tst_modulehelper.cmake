@@ -54,6 +54,22 @@ set(cases
   test_name_not_an_identifier
   "veltrin_add_test(tst-demo SOURCES t.c)"
   "veltrin_add_test\\(tst-demo\\): a test name is a C identifier"
+
+  dependency_points_down
+  "veltrin_add_module(demo C SOURCES a.c DEPENDS lowmod m BIN_FILES data/x.conf PRIVATE_BIN_FILES data/x.conf:data/x.key)"
+  configures
+
+  dependency_points_up
+  "veltrin_add_module(demo C SOURCES a.c DEPENDS lowmod highmod)"
+  "veltrin_add_module\\(demo\\): DEPENDS highmod points up: highmod is in the layer high, above demo's layer mid"
+
+  dependency_within_a_layer
+  "veltrin_add_module(demo C SOURCES a.c DEPENDS midmod)"
+  "veltrin_add_module\\(demo\\): DEPENDS midmod stays within the layer mid"
+
+  module_in_no_layer
+  "veltrin_add_module(stray C SOURCES a.c)"
+  "veltrin_add_module\\(stray\\): the module stands in no layer of the module list"
 )
 
 set(failures 0)
@@ -78,6 +94,12 @@ foreach(i RANGE 0 ${last} 3)
 project(modulehelper C)
 set(VELTRIN_BIN_DIR \${CMAKE_BINARY_DIR}/bin)
 include(${HELPER})
+# Three layers of their own in place of the program's.
+set(VELTRIN_LAYERS low mid high)
+set(VELTRIN_LAYER_low lowmod)
+set(VELTRIN_LAYER_mid demo midmod)
+set(VELTRIN_LAYER_high highmod)
+set(VELTRIN_LAYERS_WITHIN low)
 ${declaration}
 ")
   execute_process(

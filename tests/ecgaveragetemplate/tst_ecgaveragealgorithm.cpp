@@ -34,6 +34,8 @@ private slots:
     void noHeartRateKeepsToTheLead();
     void averagedBeat_data();
     void averagedBeat();
+    void averageBeatAt_data();
+    void averageBeatAt();
     void realDetectorOnPtbExcerpt();
 
 private:
@@ -350,6 +352,65 @@ void TstEcgAverageAlgorithm::averagedBeat()
     QCOMPARE(beat.samples.first(), qint16(value));
     QCOMPARE(beat.samples.last(), qint16(value));
     QCOMPARE(std::count(beat.samples.begin(), beat.samples.end(), qint16(value)), 880);
+}
+
+void TstEcgAverageAlgorithm::averageBeatAt_data()
+{
+    QTest::addColumn<QVector<int>>("positions");
+    QTest::addColumn<int>("meanRr");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<int>("windowLength");
+    QTest::addColumn<QVector<int>>("averaged"); // the R waves expected in the average
+    // Mean RR 800: windows of 880 that start 352 before each R wave.
+    QTest::newRow("six R waves, R[1] to R[4]") << QVector<int>{ 400, 1200, 2000, 2800, 3600, 4400 } << 800 << 5000 << 880
+                                               << QVector<int>{ 1200, 2000, 2800, 3600 };
+    QTest::newRow("window before the start left out") << QVector<int>{ 10, 300, 1200, 2000, 2800, 3600, 4400 } << 800
+                                                      << 5000 << 880 << QVector<int>{ 1200, 2000, 2800, 3600 };
+    QTest::newRow("window past the end left out") << QVector<int>{ 400, 1200, 2000, 2800, 3600, 4400, 4990 } << 800
+                                                  << 4700 << 880 << QVector<int>{ 1200, 2000, 2800, 3600 };
+    QTest::newRow("window ending on the last sample") << QVector<int>{ 400, 1200, 2000, 2800, 3600, 4400 } << 800
+                                                      << 3600 - 352 + 880 << 880
+                                                      << QVector<int>{ 1200, 2000, 2800, 3600 };
+    QTest::newRow("window starting on the first sample") << QVector<int>{ 0, 352, 1200, 2000, 2800, 4400 } << 800
+                                                         << 5000 << 880 << QVector<int>{ 352, 1200, 2000, 2800 };
+    QTest::newRow("no window fits") << QVector<int>{ 0, 100, 200, 300, 400, 500 } << 800 << 600 << 880 << QVector<int>{};
+    QTest::newRow("five R waves") << QVector<int>{ 400, 1200, 2000, 2800, 3600 } << 800 << 5000 << 880 << QVector<int>{};
+    QTest::newRow("mean RR 9") << QVector<int>{ 20, 30, 40, 50, 60, 70 } << 9 << 100 << 9
+                               << QVector<int>{ 30, 40, 50, 60 };
+}
+
+// The representative beat: which windows take part, their length and offset,
+// and the truncating division by the windows used.
+void TstEcgAverageAlgorithm::averageBeatAt()
+{
+    QFETCH(QVector<int>, positions);
+    QFETCH(int, meanRr);
+    QFETCH(int, samples);
+    QFETCH(int, windowLength);
+    QFETCH(QVector<int>, averaged);
+    // Each sample holds a value that tells its position, negative for odd
+    // positions, so that a wrong offset or window shows and the average
+    // truncates toward zero.
+    QVector<qint16> x(samples);
+    for (int i = 0; i < samples; ++i)
+        x[i] = qint16((i % 2 ? -1 : 1) * (i % 7919));
+    EcgAveragedBeat averagedBeat;
+    const bool ok = EcgAverageAlgorithm::averageBeatAt(x.constData(), x.size(), positions, meanRr, &averagedBeat);
+    const QVector<qint16> &beat = averagedBeat.samples;
+    QCOMPARE(ok, !averaged.isEmpty());
+    QCOMPARE(averagedBeat.beats, averaged.size());
+    if (!ok) {
+        QVERIFY(beat.isEmpty());
+        return;
+    }
+    QCOMPARE(beat.size(), windowLength);
+    const int offset = 2 * windowLength / 5;
+    for (int i = 0; i < windowLength; ++i) {
+        long sum = 0;
+        for (int r : averaged)
+            sum += x[r - offset + i];
+        QCOMPARE(int(beat[i]), int(sum / averaged.size()));
+    }
 }
 
 // The real detector on lead II of the PTB excerpt, negated as the template

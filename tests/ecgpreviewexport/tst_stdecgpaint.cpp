@@ -145,8 +145,8 @@ void TstStdEcgPaint::slotGeometry()
     QCOMPARE(paint.slotRects().at(probe), probeRect);
     QCOMPARE(paint.slotOrigin(probe).y(), baseline);
     // The grid fills column by column from the wave area's top left corner.
-    QCOMPARE(paint.slotOrigin(0), QPoint(40, int(10 + 0.5 * 385.0 / (StdEcgPaint::layoutShape(layout).rows
-                                                                      + StdEcgPaint::layoutShape(layout).rhythmRows))));
+    QCOMPARE(paint.slotOrigin(0), QPoint(40, int(10 + 0.5 * 385.0 / (UxEcgVocabulary::layoutShape(layout).rows
+                                                                      + UxEcgVocabulary::layoutShape(layout).rhythmRows))));
 }
 
 void TstStdEcgPaint::badRectanglesKeepGeometry()
@@ -249,12 +249,12 @@ void TstStdEcgPaint::cabreraDisplay()
     const int positions[] = {0, 1, 2, 3, 4, 5, 6, 11};
     for (int k = 0; k < 8; ++k) {
         bool inverted = true;
-        QCOMPARE(StdEcgPaint::displayLead(12, 7, positions[k], &inverted), cabrera[k].lead);
+        QCOMPARE(UxEcgVocabulary::displayLead(12, 7, positions[k], &inverted), cabrera[k].lead);
         QCOMPARE(inverted, cabrera[k].inverted);
-        QCOMPARE(StdEcgPaint::displayLead(12, 0, positions[k], &inverted), positions[k]);
+        QCOMPARE(UxEcgVocabulary::displayLead(12, 0, positions[k], &inverted), positions[k]);
         QVERIFY(!inverted);
     }
-    QCOMPARE(StdEcgPaint::displayLead(18, 7, 2, nullptr), 2);
+    QCOMPARE(UxEcgVocabulary::displayLead(18, 7, 2, nullptr), 2);
 
     // Drawn: the Cabrera "aVL" row looks like the standard record's aVL row,
     // and its "-aVR" row like aVR drawn at the negated gain.

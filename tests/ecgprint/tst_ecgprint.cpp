@@ -9,6 +9,10 @@
 #include "uxprintpreviewdialog.h"
 #include "uxprintpreviewdialog_p.h"
 #include "veltrintest.h"
+#include <QMouseEvent>
+#include <QGraphicsDropShadowEffect>
+#include "uxecgvocabulary.h"
+#include "uxwindowchrome.h"
 
 #include <QFile>
 #include <QPointer>
@@ -29,6 +33,7 @@ private slots:
     void directShowsProgress();
     void systemCloseDuringJobWaits();
     void pdfProposalIsSafe();
+    void windowChrome();
 
 private:
     TempAppDir m_app;
@@ -205,6 +210,45 @@ void TstEcgPrint::pdfProposalIsSafe()
     QVERIFY(info.fileName().endsWith(QStringLiteral("_20240102030405.pdf")));
     QVERIFY(!info.fileName().startsWith(QStringLiteral("..")));
     QCOMPARE(info.absolutePath(), QDir(EcgPrint::exportDirectory()).absolutePath());
+}
+
+// The progress window wears the shared frameless chrome, as the export
+// dialog does: a drag on it moves it, the shadow is set, and the body shows
+// the page background in the vocabulary's page colours.
+void TstEcgPrint::windowChrome()
+{
+    QPointer<EcgPrint> window = new EcgPrint;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->findChild<UxWindowChrome *>());
+    QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(window->graphicsEffect()));
+    auto *body = window->findChild<QWidget *>(QStringLiteral("body_widget"));
+    QVERIFY(body);
+    const QImage background = body->palette().brush(QPalette::Window).texture().toImage();
+    QCOMPARE(background.size(), body->size());
+    QCOMPARE(background.pixelColor(background.width() / 2, background.height() / 2),
+             UxEcgVocabulary::pageFillColor());
+    // The strips start at (nearly) the edge colour and grade toward the fill.
+    const QColor edge = background.pixelColor(background.width() / 2, 0);
+    const QColor expected = UxEcgVocabulary::pageEdgeColor();
+    QVERIFY2(qAbs(edge.red() - expected.red()) <= 3 && qAbs(edge.green() - expected.green()) <= 3
+                 && qAbs(edge.blue() - expected.blue()) <= 3,
+             qPrintable(edge.name()));
+
+    window->move(40, 30);
+    const QPoint start = window->pos();
+    const QPoint press(20, 10);
+    auto send = [&](QEvent::Type type, const QPoint &shift, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(press), QPointF(window->mapToGlobal(press) + shift), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(25, 15), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(window->pos(), start + QPoint(25, 15));
+    send(QEvent::MouseButtonRelease, QPoint(), Qt::LeftButton, Qt::NoButton);
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 5000);
 }
 
 VELTRIN_TEST_MAIN(TstEcgPrint)

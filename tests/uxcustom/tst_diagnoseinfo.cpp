@@ -96,6 +96,7 @@ private slots:
     void missingAsNotGiven_data();
     void missingAsNotGiven();
     void recordPatientFields();
+    void applyReportText();
 };
 
 void TstDiagnoseInfo::writeThenRead_data()
@@ -418,6 +419,34 @@ void TstDiagnoseInfo::recordPatientFields()
     expected.Height = filled.Height;
     expected.Weight = 66.0;
     QVERIFY(back == expected);
+}
+
+// The export's and the print's step: the signing always starts empty, a
+// report text replaces the report, and each way it can fail is told apart.
+void TstDiagnoseInfo::applyReportText()
+{
+    diagnoseInfo_t info;
+    info.DiagnosticDoctor = QStringLiteral("Dr A");
+    info.DiagnosticTime = QStringLiteral("2024-01-02 03:04:05");
+    info.Sign = QStringLiteral("/sign.png");
+    info.Name = QStringLiteral("Kept");
+    QCOMPARE(DiagnoseInfo::applyReportText(nullptr, QString(), &info), DiagnoseInfo::NoReport);
+    QVERIFY(info.DiagnosticDoctor.isEmpty() && info.DiagnosticTime.isEmpty() && info.Sign.isEmpty());
+    QCOMPARE(info.Name, QStringLiteral("Kept"));
+
+    info.Sign = QStringLiteral("/sign.png");
+    QCOMPARE(DiagnoseInfo::applyReportText(nullptr, QStringLiteral("{\"PatientInfo\":"), &info),
+             DiagnoseInfo::NotJson);
+    QVERIFY(info.Sign.isEmpty());
+    QCOMPARE(info.Name, QStringLiteral("Kept"));
+
+    const QString text = QStringLiteral(R"({"PatientInfo":{"Name":"Read"},"DiagnosisInfo":{"Sign":"/s.png"}})");
+    QCOMPARE(DiagnoseInfo::applyReportText(nullptr, text, &info), DiagnoseInfo::NoRecord);
+    QCOMPARE(info.Name, QStringLiteral("Read"));
+    QCOMPARE(info.Sign, QStringLiteral("/s.png"));
+
+    UxEcgFile unopened;     // keeps no record: every field is refused
+    QCOMPARE(DiagnoseInfo::applyReportText(&unopened, text, &info), DiagnoseInfo::Refused);
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstDiagnoseInfo)

@@ -167,6 +167,8 @@ class TstUxEcgFile : public QObject
     Q_OBJECT
 
 private slots:
+    void waveBoundaries_data();
+    void waveBoundaries();
     void initTestCase();
     void newFacadeIsCleared();
     void readsEveryRecord();
@@ -1196,6 +1198,48 @@ void TstUxEcgFile::hostileFieldsReadAsAbsent()
         QCOMPARE(limb, -1.f);
         QCOMPARE(chest, -1.f);
     }
+}
+
+void TstUxEcgFile::waveBoundaries_data()
+{
+    QTest::addColumn<QByteArray>("matrix");
+    QTest::addColumn<QString>("waves");     // "onset-offset" or "-" per wave, P QRS T
+    const QByteArray rows = "P Ons ms 100 101\nP Dur ms 110 111\nQRS Ons ms 230 231\nQRS Dur ms 96 97\n"
+                            "ST80 Amp uV 12 13\nT Ons ms 400 401\nT Dur ms 180 181\nP+ Dur ms 0 1\n";
+    QTest::newRow("all three") << rows << "100-210 230-326 400-580";
+    QTest::newRow("empty") << QByteArray() << "- - -";
+    QTest::newRow("under 100 characters") << QByteArray("P Ons ms 1\nP Dur ms 2\n") << "- - -";
+    QByteArray noField = rows;
+    noField.replace("P Ons ms 100 101", "P Ons ms");
+    QTest::newRow("row short of its field") << noField << "- 230-326 400-580";
+    QByteArray letters = rows;
+    letters.replace("QRS Dur ms 96", "QRS Dur ms x6");
+    QTest::newRow("not a number") << letters << "100-210 - 400-580";
+    QByteArray signed_ = rows;
+    signed_.replace("QRS Dur ms 96", "QRS Dur ms +96");
+    QTest::newRow("signed number") << signed_ << "100-210 - 400-580";
+    QByteArray tenDigits = rows;
+    tenDigits.replace("P Dur ms 110", "P Dur ms 1234567890");
+    QTest::newRow("ten digits") << tenDigits << "- 230-326 400-580";
+    // A label counts only at the start of a line, wherever the line stands.
+    QByteArray inside = rows;
+    inside.replace("T Ons ms 400", "xT Ons ms 400");
+    QTest::newRow("label inside a line") << inside << "100-210 230-326 -";
+    QByteArray reordered = rows;
+    reordered.replace("T Dur ms 180 181\n", "");
+    reordered += "T Dur ms 180 181\n";
+    QTest::newRow("rows in another order") << reordered << "100-210 230-326 400-580";
+}
+
+// The one reading of the ST matrix that the DICOM and HL7 writers share.
+void TstUxEcgFile::waveBoundaries()
+{
+    QFETCH(QByteArray, matrix);
+    QStringList got;
+    for (const UxEcgFile::WaveBoundary &w : UxEcgFile::waveBoundaries(matrix))
+        got << (w.given ? QStringLiteral("%1-%2").arg(w.onset).arg(w.offset) : QStringLiteral("-"));
+    QFETCH(QString, waves);
+    QCOMPARE(got.join(QLatin1Char(' ')), waves);
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstUxEcgFile)

@@ -4,8 +4,10 @@
 #include "veltrintest.h"
 
 #include "uxecgvocabulary.h"
+#include "uxplot.h"
 
 #include <QPainter>
+#include <QSet>
 #include <QTranslator>
 #include <QWidget>
 
@@ -25,6 +27,12 @@ private slots:
     void layoutChoice();
     void leadNames_data();
     void leadNames();
+    void storedLeads_data();
+    void storedLeads();
+    void leadCodes();
+    void layoutShapes();
+    void leadSystemTexts();
+    void examinationTypeTexts();
     void sex_data();
     void sex();
     void ageUnit_data();
@@ -259,6 +267,123 @@ void TstUxEcgVocabulary::leadNames()
         QCOMPARE(list.size(), leadCount);
 }
 
+void TstUxEcgVocabulary::storedLeads_data()
+{
+    QTest::addColumn<int>("leadCount");
+    QTest::addColumn<QString>("names");     // the stored order
+    const QString twelve = QStringLiteral("I,II,III,aVR,aVL,aVF,V1,V2,V3,V4,V5,V6");
+    QTest::newRow("6") << 6 << "I,II,III,aVR,aVL,aVF";
+    QTest::newRow("12") << 12 << twelve;
+    QTest::newRow("15") << 15 << twelve + ",V3R,V4R,V5R";
+    QTest::newRow("18") << 18 << twelve + ",V7,V8,V9,V3R,V4R,V5R";
+    QTest::newRow("3") << 3 << QString();
+    QTest::newRow("0") << 0 << QString();
+}
+
+// Every lead count stores its leads in one order, and the stored index, the
+// lead at an index and the names agree with it.
+void TstUxEcgVocabulary::storedLeads()
+{
+    QFETCH(int, leadCount);
+    QFETCH(QString, names);
+    const QStringList expected = names.isEmpty() ? QStringList() : names.split(QLatin1Char(','));
+    const QVector<int> leads = UxEcgVocabulary::leadsOfLeadCount(leadCount);
+    QCOMPARE(leads.size(), expected.size());
+    for (int i = 0; i < leads.size(); ++i) {
+        const UxLeadRow *row = UxEcgVocabulary::leadRow(leads.at(i));
+        QVERIFY(row);
+        QCOMPARE(QString::fromLatin1(row->name), expected.at(i));
+        QCOMPARE(UxEcgVocabulary::storedIndex(leadCount, leads.at(i)), i);
+        QCOMPARE(UxEcgVocabulary::leadAt(leadCount, i), leads.at(i));
+    }
+    QCOMPARE(UxEcgVocabulary::leadAt(leadCount, leads.size()), -1);
+    QCOMPARE(UxEcgVocabulary::leadAt(leadCount, -1), -1);
+    // Leads a count does not hold have no stored index.
+    for (int lead = 0; lead < LeadIdCount; ++lead) {
+        if (!leads.contains(lead))
+            QCOMPARE(UxEcgVocabulary::storedIndex(leadCount, lead), -1);
+    }
+    if (!expected.isEmpty())
+        QCOMPARE(UxEcgVocabulary::leadNames(leadCount, LeadSystemStandard), expected);
+}
+
+// The codes the DICOM (SCP-ECG) and HL7 (MDC) writers name the leads with:
+// one row per lead, in LeadId order, no code twice.
+void TstUxEcgVocabulary::leadCodes()
+{
+    QSet<QByteArray> scp, mdc;
+    for (int lead = 0; lead < LeadIdCount; ++lead) {
+        const UxLeadRow *row = UxEcgVocabulary::leadRow(lead);
+        QVERIFY(row);
+        QCOMPARE(row->id, lead);
+        scp.insert(row->scpCode);
+        mdc.insert(row->mdcCode);
+        QVERIFY2(QByteArray(row->scpCode).startsWith("5.6.3-9-"), row->scpCode);
+        QCOMPARE(QByteArray(row->mdcCode), "MDC_ECG_LEAD_" + QByteArray(row->name).toUpper());
+    }
+    QCOMPARE(scp.size(), int(LeadIdCount));
+    QCOMPARE(mdc.size(), int(LeadIdCount));
+    // The SCP-ECG numbers that do not follow the leads' order.
+    QCOMPARE(QByteArray(UxEcgVocabulary::leadRow(LeadIII)->scpCode), QByteArray("5.6.3-9-61"));
+    QCOMPARE(QByteArray(UxEcgVocabulary::leadRow(LeadAVF)->scpCode), QByteArray("5.6.3-9-64"));
+    QCOMPARE(QByteArray(UxEcgVocabulary::leadRow(LeadV7)->scpCode), QByteArray("5.6.3-9-9"));
+    QCOMPARE(QByteArray(UxEcgVocabulary::leadRow(LeadV8)->scpCode), QByteArray("5.6.3-9-66"));
+    QCOMPARE(QByteArray(UxEcgVocabulary::leadRow(LeadV3R)->scpCode), QByteArray("5.6.3-9-11"));
+    QCOMPARE(QByteArray(UxEcgVocabulary::leadRow(LeadV5R)->scpCode), QByteArray("5.6.3-9-13"));
+    QVERIFY(!UxEcgVocabulary::leadRow(-1));
+    QVERIFY(!UxEcgVocabulary::leadRow(LeadIdCount));
+}
+
+// Each layout's grid holds as many slots as its lead count has leads.
+void TstUxEcgVocabulary::layoutShapes()
+{
+    for (int leadCount : { 6, 12, 15, 18 }) {
+        for (int layout : UxEcgVocabulary::layoutsOfLeadCount(leadCount)) {
+            const UxEcgVocabulary::LayoutShape shape = UxEcgVocabulary::layoutShape(layout);
+            QVERIFY2(shape.rows * shape.columns == leadCount, UxEcgVocabulary::layoutName(layout).constData());
+            QCOMPARE(shape.rhythmRows, int(UxEcgVocabulary::layoutName(layout).endsWith("+3") ? 3
+                                            : UxEcgVocabulary::layoutName(layout).contains('+') ? 1 : 0));
+        }
+    }
+    for (int layout : { -1, int(ReportLayoutCount) }) {
+        const UxEcgVocabulary::LayoutShape shape = UxEcgVocabulary::layoutShape(layout);
+        QCOMPARE(shape.rows + shape.columns + shape.rhythmRows, 0);
+    }
+}
+
+// One name per lead system, in LeadSystem order; the settings page lists the
+// 12-lead ones and the template window names the record's from here.
+void TstUxEcgVocabulary::leadSystemTexts()
+{
+    const QStringList names = { "标准", "后壁", "右胸", "右胸后壁", "上一肋间", "下一肋间", "FRANK", "CABRERA", "自定义" };
+    QCOMPARE(names.size(), int(LeadSystemCount));
+    for (int system = 0; system < LeadSystemCount; ++system)
+        QCOMPARE(UxEcgVocabulary::leadSystemText(system), names.at(system));
+    QCOMPARE(UxEcgVocabulary::leadSystemText(-1), QStringLiteral("未知"));
+    QCOMPARE(UxEcgVocabulary::leadSystemText(LeadSystemCount), QStringLiteral("未知"));
+}
+
+// One table of the examination types: the three forms differ only where the
+// tool bar, the report list and the text exports have always named them apart.
+void TstUxEcgVocabulary::examinationTypeTexts()
+{
+    const QStringList same = { "", "向量心电", "时间向量", "心室晚电位", "", "QT离散度", "心率变异性", "节律分析" };
+    for (int type = 0; type < ExaminationTypeCount; ++type) {
+        if (same.at(type).isEmpty())
+            continue;
+        for (int form = 0; form < ExaminationTypeFormCount; ++form)
+            QCOMPARE(UxEcgVocabulary::examinationTypeText(type, form), same.at(type));
+    }
+    QCOMPARE(UxEcgVocabulary::examinationTypeText(ExamResting, ExamTypeTitle), QStringLiteral("常规心电图"));
+    QCOMPARE(UxEcgVocabulary::examinationTypeText(ExamResting, ExamTypeListed), QStringLiteral("常规心电"));
+    QCOMPARE(UxEcgVocabulary::examinationTypeText(ExamResting, ExamTypeExported), QStringLiteral("标准心电"));
+    QCOMPARE(UxEcgVocabulary::examinationTypeText(ExamSpectral, ExamTypeListed), QStringLiteral("频谱心电"));
+    QCOMPARE(UxEcgVocabulary::examinationTypeText(ExamSpectral, ExamTypeExported), QStringLiteral("频谱"));
+    QVERIFY(UxEcgVocabulary::examinationTypeText(-1, ExamTypeTitle).isEmpty());
+    QVERIFY(UxEcgVocabulary::examinationTypeText(ExaminationTypeCount, ExamTypeTitle).isEmpty());
+    QVERIFY(UxEcgVocabulary::examinationTypeText(ExamResting, ExaminationTypeFormCount).isEmpty());
+}
+
 void TstUxEcgVocabulary::sex_data()
 {
     QTest::addColumn<char>("letter");
@@ -346,7 +471,7 @@ void TstUxEcgVocabulary::pageBackground()
 
     QWidget page;
     page.resize(40, 30);
-    UxEcgVocabulary::setPageBackground(&page);      // top and bottom strips of 5 pixels
+    UxPlot::setPageBackground(&page);      // top and bottom strips of 5 pixels
     const QImage image = shownPage(page);
     QCOMPARE(image, expectedPage(page.size(), UxPlot::TopBottomEdges, 5, UxEcgVocabulary::pageFillColor()));
     QVERIFY(image.pixelColor(20, 0) != UxEcgVocabulary::pageFillColor());
@@ -356,7 +481,7 @@ void TstUxEcgVocabulary::pageBackground()
     QWidget bar;
     bar.resize(40, 30);
     const QColor fill(0xeb, 0xeb, 0xeb);
-    UxEcgVocabulary::setPageBackground(&bar, UxPlot::TopEdge, 3, fill);
+    UxPlot::setPageBackground(&bar, UxPlot::TopEdge, 3, fill);
     const QImage barImage = shownPage(bar);
     QCOMPARE(barImage, expectedPage(bar.size(), UxPlot::TopEdge, 3, fill));
     QCOMPARE(barImage.pixelColor(20, 15), fill);

@@ -241,34 +241,6 @@
         <translation>Strg+Alt+L</translation>
     </message>
     <message>
-        <source>向量心电</source>
-        <translation>Vektor-EKG</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Zeitvektor</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Spätpotentiale</translation>
-    </message>
-    <message>
-        <source>频谱心电</source>
-        <translation>Spektral-EKG</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>QT-Dispersion</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>HRV</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Rhythmusanalyse</translation>
-    </message>
-    <message>
         <source>报告对比</source>
         <translation>Befundvergleich</translation>
     </message>

@@ -240,34 +240,6 @@
             <translation>Ctrl+Alt+L</translation>
         </message>
         <message>
-            <source>向量心电</source>
-            <translation>Vector ECG</translation>
-        </message>
-        <message>
-            <source>时间向量</source>
-            <translation>Time vector</translation>
-        </message>
-        <message>
-            <source>心室晚电位</source>
-            <translation>Late potentials</translation>
-        </message>
-        <message>
-            <source>频谱心电</source>
-            <translation>Spectral ECG</translation>
-        </message>
-        <message>
-            <source>QT离散度</source>
-            <translation>QT dispersion</translation>
-        </message>
-        <message>
-            <source>心率变异性</source>
-            <translation>HRV</translation>
-        </message>
-        <message>
-            <source>节律分析</source>
-            <translation>Rhythm analysis</translation>
-        </message>
-        <message>
             <source>报告对比</source>
             <translation>Report comparison</translation>
         </message>

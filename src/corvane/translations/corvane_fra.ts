@@ -241,34 +241,6 @@
         <translation>Ctrl+Alt+L</translation>
     </message>
     <message>
-        <source>向量心电</source>
-        <translation>ECG vectoriel</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Vecteur temporel</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Potentiels tardifs</translation>
-    </message>
-    <message>
-        <source>频谱心电</source>
-        <translation>ECG spectral</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Dispersion du QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>VFC</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Analyse du rythme</translation>
-    </message>
-    <message>
         <source>报告对比</source>
         <translation>Comparaison de rapports</translation>
     </message>

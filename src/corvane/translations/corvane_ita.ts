@@ -241,34 +241,6 @@
         <translation>Ctrl+Alt+L</translation>
     </message>
     <message>
-        <source>向量心电</source>
-        <translation>Vettorcardiogramma</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Vettore temporale</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Potenziali tardivi</translation>
-    </message>
-    <message>
-        <source>频谱心电</source>
-        <translation>ECG spettrale</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Dispersione QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>HRV</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Analisi del ritmo</translation>
-    </message>
-    <message>
         <source>报告对比</source>
         <translation>Confronto referti</translation>
     </message>

@@ -241,34 +241,6 @@
         <translation>Ctrl+Alt+L</translation>
     </message>
     <message>
-        <source>向量心电</source>
-        <translation>ECG vetorial</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Vetor temporal</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Potenciais tardios</translation>
-    </message>
-    <message>
-        <source>频谱心电</source>
-        <translation>ECG espectral</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Dispersão do QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>VFC</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Análise do ritmo</translation>
-    </message>
-    <message>
         <source>报告对比</source>
         <translation>Comparação de laudos</translation>
     </message>

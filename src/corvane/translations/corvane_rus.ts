@@ -241,34 +241,6 @@
         <translation>Ctrl+Alt+L</translation>
     </message>
     <message>
-        <source>向量心电</source>
-        <translation>ВКГ</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Временной вектор</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>ППЖ</translation>
-    </message>
-    <message>
-        <source>频谱心电</source>
-        <translation>Спектральная ЭКГ</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Дисперсия QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>ВСР</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Анализ ритма</translation>
-    </message>
-    <message>
         <source>报告对比</source>
         <translation>Сравнение отчётов</translation>
     </message>

@@ -241,34 +241,6 @@
         <translation>Ctrl+Alt+L</translation>
     </message>
     <message>
-        <source>向量心电</source>
-        <translation>ВКГ</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Часовий вектор</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>ППШ</translation>
-    </message>
-    <message>
-        <source>频谱心电</source>
-        <translation>Спектральна ЕКГ</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Дисперсія QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>ВСР</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Аналіз ритму</translation>
-    </message>
-    <message>
         <source>报告对比</source>
         <translation>Порівняння звітів</translation>
     </message>

@@ -67,46 +67,6 @@
         <translation>Усредненият комплекс не можа да бъде анализиран!</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>Стандартна</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Задни</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Десни гръдни</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Десни гръдни и задни</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Едно междуребрие по-горе</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Едно междуребрие по-долу</translation>
-    </message>
-    <message>
-        <source>FRANK</source>
-        <translation>Frank</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Потребителски</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Неизвестно</translation>
-    </message>
-    <message>
         <source>平均模板只支持常规12导心电图！</source>
         <translation>Усредненият комплекс е наличен само за стандартна ЕКГ с 12 отвеждания!</translation>
     </message>

@@ -67,46 +67,6 @@
         <translation>心电平均模板数据分析失败！</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>标准</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>后壁</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>右胸</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>右胸后壁</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>上一肋间</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>下一肋间</translation>
-    </message>
-    <message>
-        <source>FRANK</source>
-        <translation>FRANK</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>CABRERA</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>未知</translation>
-    </message>
-    <message>
         <source>平均模板只支持常规12导心电图！</source>
         <translation>平均模板只支持常规12导心电图！</translation>
     </message>

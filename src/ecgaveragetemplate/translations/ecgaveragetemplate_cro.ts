@@ -67,46 +67,6 @@
         <translation>Analiza prosječnog kompleksa nije uspjela!</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>Standardni</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Stražnji</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Desni prekordijalni</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Desni prekord. i stražnji</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Interkostalni prostor više</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Interkostalni prostor niže</translation>
-    </message>
-    <message>
-        <source>FRANK</source>
-        <translation>Frank</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Prilagođeno</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Nepoznato</translation>
-    </message>
-    <message>
         <source>平均模板只支持常规12导心电图！</source>
         <translation>Prosječni kompleks podržava samo standardni EKG s 12 odvoda!</translation>
     </message>

@@ -67,46 +67,6 @@
         <translation>Analyse des Medianschlags fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Posterior</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Rechtspräkordial</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Rechtspräkordial und posterior</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Ein ICR höher</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Ein ICR tiefer</translation>
-    </message>
-    <message>
-        <source>FRANK</source>
-        <translation>Frank</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Eigene</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
         <source>平均模板只支持常规12导心电图！</source>
         <translation>Der Medianschlag ist nur für Standard-12-Kanal-EKGs verfügbar!</translation>
     </message>

@@ -67,46 +67,6 @@
         <translation>Failed to analyse the average template!</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Posterior</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Right chest</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Right chest and posterior</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>One intercostal space higher</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>One intercostal space lower</translation>
-    </message>
-    <message>
-        <source>FRANK</source>
-        <translation>Frank</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Unknown</translation>
-    </message>
-    <message>
         <source>平均模板只支持常规12导心电图！</source>
         <translation>The average template supports standard 12-lead ECGs only!</translation>
     </message>

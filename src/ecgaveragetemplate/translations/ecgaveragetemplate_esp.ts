@@ -67,46 +67,6 @@
         <translation>¡Error al analizar el latido promedio!</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>Estándar</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Posteriores</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Precordiales der.</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Precord. der. y post.</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Un espacio intercostal más arriba</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Un espacio intercostal más abajo</translation>
-    </message>
-    <message>
-        <source>FRANK</source>
-        <translation>Frank</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Personalizado</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Desconocido</translation>
-    </message>
-    <message>
         <source>平均模板只支持常规12导心电图！</source>
         <translation>¡El latido promedio solo admite ECG estándar de 12 derivaciones!</translation>
     </message>

@@ -67,46 +67,6 @@
         <translation>Échec de l'analyse du complexe moyen!</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Postérieures</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Précord. droites</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Précord. droites + post.</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Un espace intercostal plus haut</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Un espace intercostal plus bas</translation>
-    </message>
-    <message>
-        <source>FRANK</source>
-        <translation>Frank</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Personnalisé</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Inconnu</translation>
-    </message>
-    <message>
         <source>平均模板只支持常规12导心电图！</source>
         <translation>Le complexe moyen n'est disponible que pour les ECG standard 12 dérivations!</translation>
     </message>

@@ -67,46 +67,6 @@
         <translation>Analisi del battito mediano non riuscita!</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Posteriori</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Precordiali destre</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Precordiali destre e posteriori</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Uno spazio intercostale sopra</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Uno spazio intercostale sotto</translation>
-    </message>
-    <message>
-        <source>FRANK</source>
-        <translation>Frank</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Personalizzato</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Sconosciuto</translation>
-    </message>
-    <message>
         <source>平均模板只支持常规12导心电图！</source>
         <translation>Il battito mediano è disponibile solo per ECG standard a 12 derivazioni!</translation>
     </message>

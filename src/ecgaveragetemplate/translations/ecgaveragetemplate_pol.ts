@@ -67,46 +67,6 @@
         <translation>Analiza zespołu uśrednionego nie powiodła się!</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>Standardowy</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Tylne</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Prawostronne</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Prawostronne i tylne</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Międzyżebrze wyżej</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Międzyżebrze niżej</translation>
-    </message>
-    <message>
-        <source>FRANK</source>
-        <translation>Frank</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Własne</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Nieznany</translation>
-    </message>
-    <message>
         <source>平均模板只支持常规12导心电图！</source>
         <translation>Zespół uśredniony jest dostępny tylko dla standardowego 12-odprowadzeniowego EKG!</translation>
     </message>

@@ -67,46 +67,6 @@
         <translation>Falha ao analisar o batimento médio!</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>Padrão</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Posteriores</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Precordiais dir.</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Precord. dir. e post.</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Um espaço intercostal acima</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Um espaço intercostal abaixo</translation>
-    </message>
-    <message>
-        <source>FRANK</source>
-        <translation>Frank</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Personalizado</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Desconhecido</translation>
-    </message>
-    <message>
         <source>平均模板只支持常规12导心电图！</source>
         <translation>O batimento médio só está disponível para ECG padrão de 12 derivações!</translation>
     </message>

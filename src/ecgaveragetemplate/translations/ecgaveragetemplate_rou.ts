@@ -67,46 +67,6 @@
         <translation>Analiza complexului median a eșuat!</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Posterior</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Precord. drept</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Precord. drept și posterior</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Un spațiu intercostal mai sus</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Un spațiu intercostal mai jos</translation>
-    </message>
-    <message>
-        <source>FRANK</source>
-        <translation>Frank</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Personalizat</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Necunoscut</translation>
-    </message>
-    <message>
         <source>平均模板只支持常规12导心电图！</source>
         <translation>Complexul median este disponibil doar pentru ECG standard cu 12 derivații!</translation>
     </message>

@@ -67,46 +67,6 @@
         <translation>Не удалось проанализировать усреднённый комплекс!</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>Стандартная</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Задние</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Правые грудные</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Правые грудные и задние</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>На межреберье выше</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>На межреберье ниже</translation>
-    </message>
-    <message>
-        <source>FRANK</source>
-        <translation>Frank</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Пользовательские</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Неизвестно</translation>
-    </message>
-    <message>
         <source>平均模板只支持常规12导心电图！</source>
         <translation>Усреднённый комплекс доступен только для стандартной ЭКГ в 12 отведениях!</translation>
     </message>

@@ -67,46 +67,6 @@
         <translation>Medyan atım analiz edilemedi!</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>Standart</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Posterior</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Sağ prekordiyal</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Sağ prekordiyal ve posterior</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Bir interkostal aralık yukarı</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Bir interkostal aralık aşağı</translation>
-    </message>
-    <message>
-        <source>FRANK</source>
-        <translation>Frank</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Özel</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Bilinmiyor</translation>
-    </message>
-    <message>
         <source>平均模板只支持常规12导心电图！</source>
         <translation>Medyan atım yalnızca standart 12 derivasyonlu EKG'lerde kullanılabilir!</translation>
     </message>

@@ -67,46 +67,6 @@
         <translation>Не вдалося проаналізувати усереднений комплекс!</translation>
     </message>
     <message>
-        <source>标准</source>
-        <translation>Стандартна</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Задні</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Праві грудні</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Праві грудні й задні</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>На міжребер’я вище</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>На міжребер’я нижче</translation>
-    </message>
-    <message>
-        <source>FRANK</source>
-        <translation>Frank</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
-    </message>
-    <message>
-        <source>自定义</source>
-        <translation>Користувацькі</translation>
-    </message>
-    <message>
-        <source>未知</source>
-        <translation>Невідомо</translation>
-    </message>
-    <message>
         <source>平均模板只支持常规12导心电图！</source>
         <translation>Усереднений комплекс доступний лише для стандартної ЕКГ у 12 відведеннях!</translation>
     </message>

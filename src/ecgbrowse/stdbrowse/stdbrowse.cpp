@@ -577,7 +577,7 @@ QString StdBrowse::waveText(Signing signing)
 
 void StdBrowse::updateBackground()
 {
-    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, backgroundStrip);
+    UxPlot::setPageBackground(this, UxPlot::TopBottomEdges, backgroundStrip);
     // Behind the body, not on it: an effect on the body renders the whole
     // wave view again at each repaint of anything in it.
     UxShadowUnderlay::attach(ui->widget_body, QPointF(0, 0), QColor("#c2c3c3"), 10);

@@ -300,7 +300,7 @@ void StdCompare::updateRulerInfo(EcgMeasure *measure, double pixelsPerMm)
 
 void StdCompare::updateBackground()
 {
-    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, backgroundStrip);
+    UxPlot::setPageBackground(this, UxPlot::TopBottomEdges, backgroundStrip);
     for (QWidget *side : { ui->widget_left, ui->widget_right }) {
         UxPlot::setBackgroundColor(side, QColor(QLatin1String(sideColor)));
         UxPlot::setDropShadow(side, QPointF(0, 0), QColor(QLatin1String(shadowColor)), shadowBlur);

@@ -20,12 +20,18 @@ const int pageLeads = 6;
 const int pageValues = pageLeads + 1;
 const char pageLayoutName[] = "6x1";
 
-// Stored lead positions (0-based) of each page, by lead count.
-const int pages6[][pageLeads] = { { 0, 1, 2, 3, 4, 5 } };
-const int pages12[][pageLeads] = { { 0, 1, 2, 3, 4, 5 }, { 6, 7, 8, 9, 10, 11 } };
+// The leads of each page (LeadId), by lead count; where each is stored is
+// the vocabulary's (UxEcgVocabulary::storedIndex).
+const int pages6[][pageLeads] = { { LeadI, LeadII, LeadIII, LeadAVR, LeadAVL, LeadAVF } };
+const int pages12[][pageLeads] = { { LeadI, LeadII, LeadIII, LeadAVR, LeadAVL, LeadAVF },
+                                   { LeadV1, LeadV2, LeadV3, LeadV4, LeadV5, LeadV6 } };
 // The right chest page of a 15-lead record keeps V1-V3 beside V3R-V5R.
-const int pages15[][pageLeads] = { { 0, 1, 2, 3, 4, 5 }, { 6, 7, 8, 9, 10, 11 }, { 6, 7, 8, 12, 13, 14 } };
-const int pages18[][pageLeads] = { { 0, 1, 2, 3, 4, 5 }, { 6, 7, 8, 9, 10, 11 }, { 12, 13, 14, 15, 16, 17 } };
+const int pages15[][pageLeads] = { { LeadI, LeadII, LeadIII, LeadAVR, LeadAVL, LeadAVF },
+                                   { LeadV1, LeadV2, LeadV3, LeadV4, LeadV5, LeadV6 },
+                                   { LeadV1, LeadV2, LeadV3, LeadV3R, LeadV4R, LeadV5R } };
+const int pages18[][pageLeads] = { { LeadI, LeadII, LeadIII, LeadAVR, LeadAVL, LeadAVF },
+                                   { LeadV1, LeadV2, LeadV3, LeadV4, LeadV5, LeadV6 },
+                                   { LeadV7, LeadV8, LeadV9, LeadV3R, LeadV4R, LeadV5R } };
 
 // The page table of a lead count, null for counts without pages.
 const int (*pageTable(int leadCount, int *count))[pageLeads]
@@ -119,7 +125,7 @@ QStringList StdWaveWidget::leadNames(int leadCount, int leadSystem, const QByteA
     if (!customNames.isEmpty() && custom.size() == leadCount) {
         names = custom;
     } else {
-        const QString text = StdEcgPaint::leadLabelText(leadCount, leadSystem);
+        const QString text = UxEcgVocabulary::leadLabelText(leadCount, leadSystem);
         if (!text.isEmpty())
             names = text.split(QLatin1Char(','));
     }
@@ -138,8 +144,8 @@ QStringList StdWaveWidget::pageLabels(const QStringList &names, int leadCount, i
     QStringList labels;
     if (!table || page < 0 || page >= count)
         return labels;
-    for (int position : table[page])
-        labels << names.value(position);
+    for (int lead : table[page])
+        labels << names.value(UxEcgVocabulary::storedIndex(leadCount, lead));
     return labels;
 }
 
@@ -161,10 +167,10 @@ QList<QByteArray> StdWaveWidget::splitLeadPages(int leadCount, int leadSystem, b
     QVector<QVector<bool>> invert(count, QVector<bool>(pageLeads, false));
     for (int p = 0; p < count; ++p) {
         for (int k = 0; k < pageLeads; ++k) {
-            int lead = table[p][k];
+            int lead = UxEcgVocabulary::storedIndex(leadCount, table[p][k]);
             bool inverted = false;
             if (p == 0 && !customLabels)
-                lead = StdEcgPaint::displayLead(leadCount, leadSystem, lead, &inverted);
+                lead = UxEcgVocabulary::displayLead(leadCount, leadSystem, lead, &inverted);
             source[p][k] = lead;
             invert[p][k] = inverted;
         }

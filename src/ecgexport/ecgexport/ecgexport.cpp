@@ -7,6 +7,8 @@
 #include "uxdiag.h"
 #include "uxhintwindow.h"
 #include "uxmessagebox.h"
+#include "uxecgvocabulary.h"
+#include "uxplot.h"
 #include "uxwindowchrome.h"
 
 #include <QCloseEvent>
@@ -56,8 +58,8 @@ void EcgExport::initUi()
 
     m_chrome = new UxWindowChrome(this);
     m_chrome->setShadow(QPointF(0, 0), QColor(QStringLiteral("#841f375d")), 5);
-    m_chrome->setBackground(ui->body_widget, 6, 5, QColor(QStringLiteral("#e7ebee")),
-                            QColor(QStringLiteral("#d6d9dc")), QColor(QStringLiteral("#e7ebee")));
+    m_chrome->setBackground(ui->body_widget, UxPlot::TopBottomEdges, 5, UxEcgVocabulary::pageFillColor(),
+                            UxEcgVocabulary::pageEdgeColor(), UxEcgVocabulary::pageFillColor());
 }
 
 void EcgExport::retranslate()

@@ -7,6 +7,7 @@
 #include "stdtextexport.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
+#include "uxreportsettings.h"
 #include "exportfile.h"
 
 #include <QDir>
@@ -24,32 +25,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-// Position of value in a comma-separated list, case-sensitive; 0 when absent.
-int listIndex(const char *list, const QString &value)
-{
-    const int n = QString::fromLatin1(list).split(QLatin1Char(','), Qt::KeepEmptyParts).indexOf(value);
-    return n > 0 ? n : 0;
-}
-
-// "Dpi" is a numeric text; one that no page can be painted at reads as the
-// default instead of failing every page format.
-int dpiOf(const QJsonValue &value)
-{
-    bool ok = false;
-    int dpi = 0;
-    if (value.isString())
-        dpi = value.toString().trimmed().toInt(&ok);
-    else if (value.isDouble())
-        dpi = int(value.toDouble()), ok = true;
-    if (!ok || dpi < StdExport::kMinDpi || dpi > StdExport::kMaxDpi)
-        return StdExport::kDefaultDpi;
-    return dpi;
-}
-
-} // namespace
 
 const QVector<StdExport::ExportFormat> &StdExport::exportFormats()
 {
@@ -115,23 +90,23 @@ bool StdExport::setExportArg(const QString &checkTime, const QString &patientId,
 
 bool StdExport::updateExportInfo(const QString &checkTime, const QString &patientId, const QString &exportInfo)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(exportInfo.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        UX_DIAG() << error.errorString();
+    QJsonObject root;
+    QString error;
+    if (!UxReportSettings::parse(exportInfo, &root, &error)) {
+        UX_DIAG() << error;
         return fail(tr("导出设置异常！"));
     }
-    const QJsonObject base = doc.object().value(QStringLiteral("BaseSetting")).toObject();
     StdEcgExportArg arg;
-    arg.exportPath = base.value(QStringLiteral("ExportPath")).toString();
-    arg.fileName = getExportFileName(base.value(QStringLiteral("NameMode")).toArray(), checkTime, patientId);
-    arg.institutionName = base.value(QStringLiteral("InstitutionName")).toString();
-    arg.format = base.value(QStringLiteral("Format")).toString();
-    arg.scaling = base.value(QStringLiteral("Scaling")).toDouble();
-    arg.grid = listIndex("off,on", base.value(QStringLiteral("Grid")).toString());
-    arg.dpi = dpiOf(base.value(QStringLiteral("Dpi")));
-    arg.direction = listIndex("landscape,portrait", base.value(QStringLiteral("Direction")).toString());
-    arg.pageSize = StdEcgExport::pageSizeIndex(base.value(QStringLiteral("PageSize")).toString());
+    arg.exportPath = UxReportSettings::text(root, UxReportSettings::ExportPath);
+    arg.fileName = getExportFileName(UxReportSettings::value(root, UxReportSettings::NameMode).toArray(), checkTime,
+                                     patientId);
+    arg.institutionName = UxReportSettings::text(root, UxReportSettings::InstitutionName);
+    arg.format = UxReportSettings::text(root, UxReportSettings::Format);
+    arg.scaling = UxReportSettings::value(root, UxReportSettings::Scaling).toDouble();
+    arg.grid = UxReportSettings::wordIndex(root, UxReportSettings::Grid);
+    arg.dpi = UxReportSettings::dpi(root, kMinDpi);
+    arg.direction = UxReportSettings::wordIndex(root, UxReportSettings::Direction);
+    arg.pageSize = UxReportSettings::wordIndex(root, UxReportSettings::PageSize);
     m_exportArg = arg;
     return true;
 }
@@ -218,23 +193,10 @@ StdExport::RecordCopy::RecordCopy(UxEcgFile *file) : m_dir(ExportFile::temporary
 
 bool StdExport::setDiagnoseArg(const QString &diagnoseInfo)
 {
-    m_diagnoseArg.DiagnosticDoctor.clear();
-    m_diagnoseArg.DiagnosticTime.clear();
-    m_diagnoseArg.Sign.clear();
-    if (diagnoseInfo.isEmpty())
+    const DiagnoseInfo::ApplyResult result = DiagnoseInfo::applyReportText(m_file, diagnoseInfo, &m_diagnoseArg);
+    if (result == DiagnoseInfo::Applied || result == DiagnoseInfo::NoReport)
         return true;
-
-    diagnoseInfo_t info;
-    if (!DiagnoseInfo::getDiagnoseInfoJson(info, diagnoseInfo, DiagnoseInfo::MissingAsZero)) {
-        UX_DIAG() << "诊断数据格式异常";
-        return fail(tr("诊断数据格式异常！"));
-    }
-    m_diagnoseArg = info;
-    if (!m_file)
-        return fail(tr("心电文件打开失败！"));
-    if (!DiagnoseInfo::applyToRecord(m_file, m_diagnoseArg))
-        return fail(tr("诊断数据格式异常！"));
-    return true;
+    return fail(result == DiagnoseInfo::NoRecord ? tr("心电文件打开失败！") : tr("诊断数据格式异常！"));
 }
 
 bool StdExport::exec(const std::atomic<bool> *cancel)

@@ -1,6 +1,7 @@
 #ifndef STDEXPORT_H
 #define STDEXPORT_H
 
+#include "uxreportsettings.h"
 #include "diagnoseinfo.h"
 #include "stdecgexportarg.h"
 
@@ -87,9 +88,11 @@ public:
     // Longest file name (UTF-8 bytes, suffix not counted).
     static constexpr int kMaxNameBytes = 200;
     // Resolution used when the settings give none that a page can have.
-    static constexpr int kDefaultDpi = 300;
+    // A page file may be drawn coarser than a printer can print (the print
+    // job's lowest is 72); the rest is the settings codec's.
+    static constexpr int kDefaultDpi = UxReportSettings::kDefaultDpi;
     static constexpr int kMinDpi = 50;
-    static constexpr int kMaxDpi = 1200;
+    static constexpr int kMaxDpi = UxReportSettings::kMaxDpi;
 
     explicit StdExport(QObject *parent = nullptr);
     ~StdExport() override;

@@ -254,11 +254,7 @@ QVector<QPair<QString, QString>> StdTextExport::placeholderValues(bool withWavef
     add("$version", text(f.softwareVersion));
     add("$deviceId", text(f.deviceModel));
     add("$checkTime", f.recordTime.isEmpty() ? QString() : text(m_file->createTime()));
-    static const char *const types[] = {
-        QT_TR_NOOP("标准心电"), QT_TR_NOOP("向量心电"), QT_TR_NOOP("时间向量"), QT_TR_NOOP("心室晚电位"),
-        QT_TR_NOOP("频谱"), QT_TR_NOOP("QT离散度"), QT_TR_NOOP("心率变异性"), QT_TR_NOOP("节律分析"),
-    };
-    add("$ecgType", f.fileType >= 0 && f.fileType <= 7 ? tr(types[f.fileType]) : QString());
+    add("$ecgType", UxEcgVocabulary::examinationTypeText(f.fileType, ExamTypeExported));
     const bool knownLeads = f.leadCount == 6 || f.leadCount == 12 || f.leadCount == 15 || f.leadCount == 18;
     add("$ecgLead", knownLeads ? number(f.leadCount) : missingValue);
     add("$sample", f.sampleRate > 0 ? number(f.sampleRate) : missingValue);

@@ -108,37 +108,5 @@
         <source>文本模板文件读取失败！</source>
         <translation>Текстовият шаблон не можа да бъде прочетен!</translation>
     </message>
-    <message>
-        <source>标准心电</source>
-        <translation>ЕКГ в покой</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>ВКГ</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Времеви вектор</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>ККП</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>Спектър</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>QT дисперсия</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>ВСЧ</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Анализ на ритъма</translation>
-    </message>
 </context>
 </TS>

@@ -108,37 +108,5 @@
         <source>文本模板文件读取失败！</source>
         <translation>文本模板文件读取失败！</translation>
     </message>
-    <message>
-        <source>标准心电</source>
-        <translation>标准心电</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>向量心电</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>时间向量</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>心室晚电位</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>频谱</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>QT离散度</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>心率变异性</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>节律分析</translation>
-    </message>
 </context>
 </TS>

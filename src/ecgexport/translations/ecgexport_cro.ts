@@ -108,37 +108,5 @@
         <source>文本模板文件读取失败！</source>
         <translation>Čitanje tekstnog predloška nije uspjelo!</translation>
     </message>
-    <message>
-        <source>标准心电</source>
-        <translation>EKG u mirovanju</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>Vektorski EKG</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Vremenski vektor</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Kasni potencijali</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>Spektar</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>QT disperzija</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>HRV</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Analiza ritma</translation>
-    </message>
 </context>
 </TS>

@@ -108,37 +108,5 @@
         <source>文本模板文件读取失败！</source>
         <translation>Lesen der Textvorlage fehlgeschlagen!</translation>
     </message>
-    <message>
-        <source>标准心电</source>
-        <translation>Ruhe-EKG</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>Vektor-EKG</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Zeitvektor</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Spätpotentiale</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>Spektrum</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>QT-Dispersion</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>HRV</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Rhythmusanalyse</translation>
-    </message>
 </context>
 </TS>

@@ -108,37 +108,5 @@
         <source>文本模板文件读取失败！</source>
         <translation>Reading the text template failed!</translation>
     </message>
-    <message>
-        <source>标准心电</source>
-        <translation>Resting ECG</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>Vector ECG</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Time vector</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Late potentials</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>Spectrum</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>QT dispersion</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>HRV</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Rhythm analysis</translation>
-    </message>
 </context>
 </TS>

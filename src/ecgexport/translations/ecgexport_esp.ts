@@ -108,37 +108,5 @@
         <source>文本模板文件读取失败！</source>
         <translation>¡Error al leer la plantilla de texto!</translation>
     </message>
-    <message>
-        <source>标准心电</source>
-        <translation>ECG en reposo</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>ECG vectorial</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Vector temporal</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Potenciales tardíos</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>Espectro</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Dispersión del QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>VFC</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Análisis del ritmo</translation>
-    </message>
 </context>
 </TS>

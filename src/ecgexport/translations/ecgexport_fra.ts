@@ -108,37 +108,5 @@
         <source>文本模板文件读取失败！</source>
         <translation>Échec de la lecture du modèle de texte!</translation>
     </message>
-    <message>
-        <source>标准心电</source>
-        <translation>ECG de repos</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>ECG vectoriel</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Vecteur temporel</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Potentiels tardifs</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>Spectre</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Dispersion du QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>VFC</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Analyse du rythme</translation>
-    </message>
 </context>
 </TS>

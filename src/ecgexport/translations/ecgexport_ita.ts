@@ -108,37 +108,5 @@
         <source>文本模板文件读取失败！</source>
         <translation>Lettura del modello di testo non riuscita!</translation>
     </message>
-    <message>
-        <source>标准心电</source>
-        <translation>ECG a riposo</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>Vettorcardiogramma</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Vettore temporale</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Potenziali tardivi</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>Spettro</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Dispersione QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>HRV</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Analisi del ritmo</translation>
-    </message>
 </context>
 </TS>

@@ -108,37 +108,5 @@
         <source>文本模板文件读取失败！</source>
         <translation>Nie udało się odczytać szablonu tekstowego!</translation>
     </message>
-    <message>
-        <source>标准心电</source>
-        <translation>EKG spoczynkowe</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>EKG wektorowe</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Wektor czasowy</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Późne potencjały</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>Widmo</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Dyspersja QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>HRV</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Analiza rytmu</translation>
-    </message>
 </context>
 </TS>

@@ -108,37 +108,5 @@
         <source>文本模板文件读取失败！</source>
         <translation>Citirea șablonului text a eșuat!</translation>
     </message>
-    <message>
-        <source>标准心电</source>
-        <translation>ECG de repaus</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>ECG vectorial</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Vector temporal</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Potențiale tardive</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>Spectru</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Dispersia QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>HRV</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Analiza ritmului</translation>
-    </message>
 </context>
 </TS>

@@ -108,37 +108,5 @@
         <source>文本模板文件读取失败！</source>
         <translation>Не удалось прочитать текстовый шаблон!</translation>
     </message>
-    <message>
-        <source>标准心电</source>
-        <translation>ЭКГ покоя</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>ВКГ</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Временной вектор</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>ППЖ</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>Спектр</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Дисперсия QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>ВСР</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Анализ ритма</translation>
-    </message>
 </context>
 </TS>

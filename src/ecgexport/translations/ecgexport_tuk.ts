@@ -108,37 +108,5 @@
         <source>文本模板文件读取失败！</source>
         <translation>Metin şablonu okunamadı!</translation>
     </message>
-    <message>
-        <source>标准心电</source>
-        <translation>İstirahat EKG</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>Vektör EKG</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Zaman vektörü</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Geç potansiyeller</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>Spektrum</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>QT dispersiyonu</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>KHD</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Ritim analizi</translation>
-    </message>
 </context>
 </TS>

@@ -108,37 +108,5 @@
         <source>文本模板文件读取失败！</source>
         <translation>Не вдалося прочитати текстовий шаблон!</translation>
     </message>
-    <message>
-        <source>标准心电</source>
-        <translation>ЕКГ спокою</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>ВКГ</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Часовий вектор</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>ППШ</translation>
-    </message>
-    <message>
-        <source>频谱</source>
-        <translation>Спектр</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Дисперсія QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>ВСР</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Аналіз ритму</translation>
-    </message>
 </context>
 </TS>

@@ -131,7 +131,7 @@ void EcgLog::ecgLogInit()
 
 void EcgLog::showEvent(QShowEvent *event)
 {
-    UxEcgVocabulary::setPageBackground(this);
+    UxPlot::setPageBackground(this);
     UxPlot::setBackgroundColor(ui->widget_body, QColor(QStringLiteral("#ebebeb")));
     // Behind the body, not on it: an effect on the body renders the whole
     // table again at each repaint (every sort, every scroll).
@@ -144,7 +144,7 @@ void EcgLog::showEvent(QShowEvent *event)
 void EcgLog::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    UxEcgVocabulary::setPageBackground(this);
+    UxPlot::setPageBackground(this);
     UxPlot::setBackgroundColor(ui->widget_body, QColor(QStringLiteral("#ebebeb")));
     updateColumnWidth();
 }

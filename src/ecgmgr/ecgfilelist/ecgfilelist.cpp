@@ -72,12 +72,7 @@ const char *const statusIcons[] = {"label_checkin", "label_examine", "label_diag
 const char spaceIcon[] = "label_space";
 const int statusCount = 4;
 
-const char *const categoryTexts[] = {
-    QT_TRANSLATE_NOOP("EcgFileList", "常规心电"),   QT_TRANSLATE_NOOP("EcgFileList", "向量心电"),
-    QT_TRANSLATE_NOOP("EcgFileList", "时间向量"),   QT_TRANSLATE_NOOP("EcgFileList", "心室晚电位"),
-    QT_TRANSLATE_NOOP("EcgFileList", "频谱心电"),   QT_TRANSLATE_NOOP("EcgFileList", "QT离散度"),
-    QT_TRANSLATE_NOOP("EcgFileList", "心率变异性"), QT_TRANSLATE_NOOP("EcgFileList", "节律分析")};
-const int categoryCount = 8;
+const int categoryCount = ExaminationTypeCount;
 
 const char *const itemTexts[] = {"6", "12", "15", "18"};
 const int itemCount = 4;
@@ -322,7 +317,7 @@ void EcgFileList::showEcgInfo()
     icons[statusCount] = QPixmap(imagePath(spaceIcon));
     QString categories[categoryCount];
     for (int i = 0; i < categoryCount; ++i)
-        categories[i] = tr(categoryTexts[i]);
+        categories[i] = UxEcgVocabulary::examinationTypeText(i, ExamTypeListed);
     const QString leadSuffix = tr("导");
     QString sexes[PatientSexCount];
     for (int i = 0; i < PatientSexCount; ++i)

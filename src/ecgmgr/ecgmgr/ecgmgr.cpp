@@ -183,7 +183,7 @@ void EcgMgr::initButtonProperty()
 
 void EcgMgr::setPageStyle()
 {
-    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, pageStripWidth);
+    UxPlot::setPageBackground(this, UxPlot::TopBottomEdges, pageStripWidth);
     UxPlot::setBackgroundColor(ui->widget_body, QColor(QLatin1String(bodyColor)));
     // Behind the body, not on it: an effect on the body renders the whole
     // report table again at each repaint of a cell.

@@ -124,38 +124,6 @@
         <translation>已审核</translation>
     </message>
     <message>
-        <source>常规心电</source>
-        <translation>常规心电</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>向量心电</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>时间向量</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>心室晚电位</translation>
-    </message>
-    <message>
-        <source>频谱心电</source>
-        <translation>频谱心电</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>QT离散度</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>心率变异性</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>节律分析</translation>
-    </message>
-    <message>
         <source>导</source>
         <translation>导</translation>
     </message>

@@ -124,38 +124,6 @@
         <translation>Provjereno</translation>
     </message>
     <message>
-        <source>常规心电</source>
-        <translation>EKG u mirovanju</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>Vektorski EKG</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Vremenski vektor</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Kasni potencijali</translation>
-    </message>
-    <message>
-        <source>频谱心电</source>
-        <translation>Spektralni EKG</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>QT disperzija</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>HRV</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Analiza ritma</translation>
-    </message>
-    <message>
         <source>导</source>
         <translation> odv.</translation>
     </message>

@@ -124,38 +124,6 @@
         <translation>Freigegeben</translation>
     </message>
     <message>
-        <source>常规心电</source>
-        <translation>Ruhe-EKG</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>Vektor-EKG</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Zeitvektor</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Spätpotentiale</translation>
-    </message>
-    <message>
-        <source>频谱心电</source>
-        <translation>Spektral-EKG</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>QT-Dispersion</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>HRV</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Rhythmusanalyse</translation>
-    </message>
-    <message>
         <source>导</source>
         <translation> Abl.</translation>
     </message>

@@ -124,38 +124,6 @@
         <translation>Validé</translation>
     </message>
     <message>
-        <source>常规心电</source>
-        <translation>ECG de repos</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>ECG vectoriel</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Vecteur temporel</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Potentiels tardifs</translation>
-    </message>
-    <message>
-        <source>频谱心电</source>
-        <translation>ECG spectral</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Dispersion du QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>VFC</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Analyse du rythme</translation>
-    </message>
-    <message>
         <source>导</source>
         <translation> dériv.</translation>
     </message>

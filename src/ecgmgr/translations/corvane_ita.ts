@@ -124,38 +124,6 @@
         <translation>Validato</translation>
     </message>
     <message>
-        <source>常规心电</source>
-        <translation>ECG a riposo</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>Vettorcardiogramma</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Vettore temporale</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Potenziali tardivi</translation>
-    </message>
-    <message>
-        <source>频谱心电</source>
-        <translation>ECG spettrale</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Dispersione QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>HRV</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Analisi del ritmo</translation>
-    </message>
-    <message>
         <source>导</source>
         <translation> deriv.</translation>
     </message>

@@ -124,38 +124,6 @@
         <translation>Zweryfikowano</translation>
     </message>
     <message>
-        <source>常规心电</source>
-        <translation>EKG spoczynkowe</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>EKG wektorowe</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Wektor czasowy</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Późne potencjały</translation>
-    </message>
-    <message>
-        <source>频谱心电</source>
-        <translation>EKG spektralne</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Dyspersja QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>HRV</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Analiza rytmu</translation>
-    </message>
-    <message>
         <source>导</source>
         <translation> odpr.</translation>
     </message>

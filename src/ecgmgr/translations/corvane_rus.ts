@@ -124,38 +124,6 @@
         <translation>Проверен</translation>
     </message>
     <message>
-        <source>常规心电</source>
-        <translation>ЭКГ покоя</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>ВКГ</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Временной вектор</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>ППЖ</translation>
-    </message>
-    <message>
-        <source>频谱心电</source>
-        <translation>Спектральная ЭКГ</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>Дисперсия QT</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>ВСР</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Анализ ритма</translation>
-    </message>
-    <message>
         <source>导</source>
         <translation> отв.</translation>
     </message>

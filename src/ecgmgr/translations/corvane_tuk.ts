@@ -124,38 +124,6 @@
         <translation>Onaylandı</translation>
     </message>
     <message>
-        <source>常规心电</source>
-        <translation>İstirahat EKG</translation>
-    </message>
-    <message>
-        <source>向量心电</source>
-        <translation>Vektör EKG</translation>
-    </message>
-    <message>
-        <source>时间向量</source>
-        <translation>Zaman vektörü</translation>
-    </message>
-    <message>
-        <source>心室晚电位</source>
-        <translation>Geç potansiyeller</translation>
-    </message>
-    <message>
-        <source>频谱心电</source>
-        <translation>Spektral EKG</translation>
-    </message>
-    <message>
-        <source>QT离散度</source>
-        <translation>QT dispersiyonu</translation>
-    </message>
-    <message>
-        <source>心率变异性</source>
-        <translation>KHD</translation>
-    </message>
-    <message>
-        <source>节律分析</source>
-        <translation>Ritim analizi</translation>
-    </message>
-    <message>
         <source>导</source>
         <translation> der.</translation>
     </message>

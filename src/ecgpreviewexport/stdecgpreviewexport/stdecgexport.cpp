@@ -92,17 +92,6 @@ bool StdEcgExport::fail(const QString &error)
     return false;
 }
 
-int StdEcgExport::pageSizeIndex(const QString &name)
-{
-    // Exact names as the settings write them; any other reads as A4, the
-    // settings' default.
-    if (name == QLatin1String("A5"))
-        return PageA5;
-    if (name == QLatin1String("Letter"))
-        return PageLetter;
-    return PageA4;
-}
-
 QPageLayout StdEcgExport::pageLayout(int pageSize, int direction, const QPageSize &defaultSize)
 {
     QPageSize size = defaultSize;

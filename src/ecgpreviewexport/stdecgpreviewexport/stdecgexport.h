@@ -48,9 +48,9 @@ class StdEcgExport : public QObject
     Q_OBJECT
 
 public:
-    // The page sizes of pageSize, and their names in the settings.
+    // The page sizes of pageSize, in the order of their names in the
+    // settings text (UxReportSettings::PageSize).
     enum PageSize { PageA4 = 0, PageA5 = 1, PageLetter = 2 };
-    static int pageSizeIndex(const QString &name);
 
     // Resolution of a print preview, dots per inch.
     static constexpr int kPreviewDpi = 300;

@@ -26,14 +26,13 @@ const double kSeparatorSmallInsetMm = 2.0;
 const int kMinPolylinePoints = 64;
 // Pacemaker tick length, pixels.
 const double kPaceTickPx = 5.0;
-// Rhythm strips read their lead from these layouts.
+// The limb leads come first and take the limb gain.
 const int kLimbLeadCount = 6;
 
+// The calibration pulses of a layout (its grid and rhythm strips are the
+// vocabulary's UxEcgVocabulary::layoutShape).
 struct LayoutRow
 {
-    int rows;
-    int columns;
-    int rhythmRows;
     // Calibration slots with manual gain when a 1 mV pulse is higher than
     // half a row (-1 ends the list).
     int reducedSlots[2];
@@ -44,19 +43,19 @@ struct LayoutRow
 
 // Indexed by ReportLayout.
 const LayoutRow kLayouts[ReportLayoutCount] = {
-    {3, 4, 0, {2, -1}, 2, 7},       // 3x4
-    {3, 4, 1, {1, 12}, 1, 7},       // 3x4+1
-    {3, 4, 3, {2, 14}, 2, 7},       // 3x4+3
-    {6, 2, 0, {5, -1}, 5, 7},       // 6x2
-    {6, 2, 1, {3, 12}, 3, 7},       // 6x2+1
-    {12, 1, 0, {5, 11}, 5, 11},     // 12x1
-    {6, 3, 0, {5, -1}, 5, 7},       // 6x3
-    {6, 3, 1, {3, 18}, 3, 7},       // 6x3+1
-    {9, 2, 0, {8, -1}, 2, 6},       // 9x2
-    {9, 2, 1, {4, 18}, 2, 6},       // 9x2+1
-    {5, 3, 0, {4, -1}, 4, 6},       // 5x3
-    {5, 3, 1, {2, 15}, 2, 6},       // 5x3+1
-    {6, 1, 0, {5, -1}, 5, -1},      // 6x1
+    {{2, -1}, 2, 7},    // 3x4
+    {{1, 12}, 1, 7},    // 3x4+1
+    {{2, 14}, 2, 7},    // 3x4+3
+    {{5, -1}, 5, 7},    // 6x2
+    {{3, 12}, 3, 7},    // 6x2+1
+    {{5, 11}, 5, 11},   // 12x1
+    {{5, -1}, 5, 7},    // 6x3
+    {{3, 18}, 3, 7},    // 6x3+1
+    {{8, -1}, 2, 6},    // 9x2
+    {{4, 18}, 2, 6},    // 9x2+1
+    {{4, -1}, 4, 6},    // 5x3
+    {{2, 15}, 2, 6},    // 5x3+1
+    {{5, -1}, 5, -1},   // 6x1
 };
 
 bool validLayout(int layout)
@@ -125,41 +124,6 @@ void appendReduced(QPolygonF &out, const TraceGeometry &t, int first, int last, 
 }
 
 } // namespace
-
-StdEcgPaint::LayoutShape StdEcgPaint::layoutShape(int layout)
-{
-    LayoutShape shape;
-    if (validLayout(layout)) {
-        shape.rows = kLayouts[layout].rows;
-        shape.columns = kLayouts[layout].columns;
-        shape.rhythmRows = kLayouts[layout].rhythmRows;
-    }
-    return shape;
-}
-
-QString StdEcgPaint::leadLabelText(int leadCount, int leadSystem)
-{
-    // Only a 12-lead record has placements of its own; the other lead
-    // counts are drawn with the standard labels whatever the record says.
-    const int system = leadCount == 12 ? leadSystem : int(LeadSystemStandard);
-    return UxEcgVocabulary::leadNames(leadCount, system).join(QLatin1Char(','));
-}
-
-int StdEcgPaint::displayLead(int leadCount, int leadSystem, int position, bool *inverted)
-{
-    // Cabrera position -> stored lead: aVL, I, aVR (negated), II, aVF, III.
-    static const int kCabreraLeads[kLimbLeadCount] = {4, 0, 3, 1, 5, 2};
-    const int kCabreraInverted = 2;
-    bool negate = false;
-    int lead = position;
-    if (leadCount == 12 && leadSystem == LeadSystemCabrera && position >= 0 && position < kLimbLeadCount) {
-        lead = kCabreraLeads[position];
-        negate = position == kCabreraInverted;
-    }
-    if (inverted)
-        *inverted = negate;
-    return lead;
-}
 
 StdEcgPaint::StdEcgPaint(UxEcgFile *file, QObject *parent)
     : QObject(parent)
@@ -252,7 +216,7 @@ void StdEcgPaint::setPaintRect(const QRectF &rect, double leftMargin)
 // unrounded column width and row height and are truncated to whole pixels.
 void StdEcgPaint::layoutSlots()
 {
-    const LayoutShape shape = layoutShape(m_layout);
+    const UxEcgVocabulary::LayoutShape shape = UxEcgVocabulary::layoutShape(m_layout);
     m_rows = shape.rows;
     m_columns = shape.columns;
     m_rhythmRows = shape.rhythmRows;
@@ -289,7 +253,7 @@ void StdEcgPaint::layoutSlots()
 void StdEcgPaint::updateLeadNames(int layout)
 {
     m_leadNames.clear();
-    QString text = leadLabelText(m_leadCount, m_leadSystem);
+    QString text = UxEcgVocabulary::leadLabelText(m_leadCount, m_leadSystem);
     // A 12-lead record with names of its own carries them in the record.
     if (text.isEmpty() && m_leadCount == 12) {
         UxEcgFile::Locker lock(m_file);
@@ -583,7 +547,7 @@ void StdEcgPaint::drawTrace(QPainter *painter, const qint16 *wave, int slot)
     const int n = slotSampleCount(slot);
     const int position = slotPosition(slot);
     bool inverted = false;
-    const int lead = displayLead(m_leadCount, m_leadSystem, position, &inverted);
+    const int lead = UxEcgVocabulary::displayLead(m_leadCount, m_leadSystem, position, &inverted);
     // A layout with more slots than the record has leads leaves them empty.
     if (n <= 0 || !wave || lead < 0 || lead >= m_leadCount)
         return;

@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include "stdecgstyle.h"
+#include "uxecgvocabulary.h"
 
 class QPainter;
 class UxEcgFile;
@@ -49,32 +50,13 @@ class StdEcgPaint : public QObject, public StdEcgStyle
 
 public:
     // Screen scale: 90 dots per inch.
-    static constexpr double kScreenPixelsPerMm = 3.543307;
+    static constexpr double kScreenPixelsPerMm = UxEcgVocabulary::kScreenPixelsPerMm;
     // 18 leads and one rhythm strip.
     static constexpr int kMaxSlots = 19;
 
-    // Grid rows, grid columns and rhythm strips of a ReportLayout index;
-    // all zero outside 0..12.
-    struct LayoutShape
-    {
-        int rows = 0;
-        int columns = 0;
-        int rhythmRows = 0;
-    };
-    static LayoutShape layoutShape(int layout);
-
-    // The comma-separated label text of a lead count and lead system; empty
-    // for combinations without labels of their own (custom names).
-    static QString leadLabelText(int leadCount, int leadSystem);
-
-    // The record lead drawn at label position `position` (a grid slot or a
-    // rhythm lead index). The record always stores the limb leads in the
-    // order I, II, III, aVR, aVL, aVF; the Cabrera system (12 leads, system 7)
-    // shows them as aVL, I, -aVR, II, aVF, III, so its positions map onto
-    // those leads and -aVR is aVR inverted. *inverted (may be null) tells
-    // whether the values are drawn negated. Every other system maps a
-    // position onto the same lead.
-    static int displayLead(int leadCount, int leadSystem, int position, bool *inverted);
+    // The shape of a layout, its lead labels and the Cabrera display
+    // mapping are the vocabulary's (UxEcgVocabulary::layoutShape,
+    // leadLabelText, displayLead).
 
     explicit StdEcgPaint(UxEcgFile *file = nullptr, QObject *parent = nullptr);
     ~StdEcgPaint() override;

@@ -53,7 +53,7 @@ void StdEcgZoomItem::setWaveZoomInfo(double speed, double gain, double pixelsPer
     UxEcgFile::Locker lock(m_file);
     const int leads = m_file->fileInfo().leadCount;
     bool inverted = false;
-    const int stored = StdEcgPaint::displayLead(leads, m_file->fileInfo().leadSystem, lead, &inverted);
+    const int stored = UxEcgVocabulary::displayLead(leads, m_file->fileInfo().leadSystem, lead, &inverted);
     const qint16 *wave = nullptr;
     qint32 values = 0;
     m_file->waveData(wave, values);

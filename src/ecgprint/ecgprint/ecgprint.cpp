@@ -8,6 +8,8 @@
 #include "uxjsonfile.h"
 #include "uxplot.h"
 #include "uxprintpreviewdialog.h"
+#include "uxecgvocabulary.h"
+#include "uxwindowchrome.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -15,7 +17,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMouseEvent>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
@@ -90,6 +91,11 @@ void EcgPrint::initUi()
     ui->plabel_title->setMinimumHeight(28);
     ui->ppbar_progress->setRange(0, 100);
     ui->ppbar_progress->setValue(0);
+
+    m_chrome = new UxWindowChrome(this);
+    m_chrome->setShadow(QPointF(0, 0), QColor(QStringLiteral("#841f375d")), 5);
+    m_chrome->setBackground(ui->body_widget, UxPlot::TopBottomEdges, 5, UxEcgVocabulary::pageFillColor(),
+                            UxEcgVocabulary::pageEdgeColor(), UxEcgVocabulary::pageFillColor());
 }
 
 void EcgPrint::initThread()
@@ -102,9 +108,6 @@ void EcgPrint::initThread()
 
 void EcgPrint::updateStyle()
 {
-    UxPlot::setDropShadow(this, QPointF(0, 0), QColor(QStringLiteral("#841f375d")), 5);
-    UxPlot::setBackgroundStyle(ui->body_widget, 6, 5, QColor(QStringLiteral("#e7ebee")),
-                               QColor(QStringLiteral("#d6d9dc")), QColor(QStringLiteral("#e7ebee")));
     ui->top_widget->setStyleSheet(QStringLiteral("background-color:#FFFFFF;color:#474747;"));
 }
 
@@ -300,21 +303,3 @@ void EcgPrint::closeWindow()
     finish(&EcgPrint::sigPrintCancel);
 }
 
-void EcgPrint::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_dragging = true;
-    m_dragOffset = event->globalPos() - pos();
-}
-
-void EcgPrint::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_dragging = false;
-    event->accept();
-}
-
-void EcgPrint::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_dragging)
-        move(event->globalPos() - m_dragOffset);
-}

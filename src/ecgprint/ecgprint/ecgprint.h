@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+class UxWindowChrome;
 class EcgPrintThread;
 class QPrinter;
 
@@ -72,9 +73,6 @@ signals:
     void sigPrintFailed();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -110,8 +108,8 @@ private:
     bool m_ended = false;
     EcgPrintThread *m_thread = nullptr;
     QPointer<UxPrintPreviewDialog> m_preview;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
+    // Dragging, drop shadow and page background, as the export dialog has them.
+    UxWindowChrome *m_chrome = nullptr;
 };
 
 #endif // ECGPRINT_H

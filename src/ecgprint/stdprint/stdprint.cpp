@@ -3,51 +3,18 @@
 #include "stdecgexport.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
+#include "uxreportsettings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QStringList>
 
-namespace {
-
-// A Dpi of the settings: a numeric text or a number, inside the printable
-// range; anything else the default.
-int dpiValue(const QJsonValue &value)
-{
-    bool ok = false;
-    int dpi = 0;
-    if (value.isString()) {
-        dpi = value.toString().trimmed().toInt(&ok);
-    } else if (value.isDouble()) {
-        const double d = value.toDouble();
-        ok = d >= StdPrint::kMinDpi && d <= StdPrint::kMaxDpi;
-        dpi = ok ? int(d) : 0;
-    }
-    if (!ok || dpi < StdPrint::kMinDpi || dpi > StdPrint::kMaxDpi)
-        return StdPrint::kDefaultDpi;
-    return dpi;
-}
-
-} // namespace
-
 StdPrint::StdPrint(QObject *parent) : QObject(parent) {}
 
 StdPrint::~StdPrint()
 {
     UX_DIAG() << "~StdPrint";
-}
-
-int StdPrint::switchIndex(const QString &value)
-{
-    return listIndex(QStringLiteral("off,on"), value);
-}
-
-int StdPrint::listIndex(const QString &list, const QString &value)
-{
-    static const int table[] = {0, 1};
-    const int n = list.split(QLatin1Char(','), Qt::KeepEmptyParts).indexOf(value);
-    return n >= 0 && n < 2 ? table[n] : 0;
 }
 
 bool StdPrint::setPrintArg(const QString &printInfo)
@@ -62,47 +29,32 @@ bool StdPrint::setPrintArg(const QString &printInfo)
 
 bool StdPrint::updatePrintInfo(const QString &printInfo)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(printInfo.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        UX_DIAG() << error.errorString();
-        m_error = error.errorString();
+    QJsonObject root;
+    if (!UxReportSettings::parse(printInfo, &root, &m_error)) {
+        UX_DIAG() << m_error;
         return false;
     }
-    const QJsonObject run = doc.object().value(QStringLiteral("RunSetting")).toObject();
-    const QJsonObject base = doc.object().value(QStringLiteral("BaseSetting")).toObject();
     Settings s;
-    s.preview = switchIndex(run.value(QStringLiteral("Preview")).toString());
-    s.institutionName = base.value(QStringLiteral("InstitutionName")).toString();
-    s.grid = switchIndex(base.value(QStringLiteral("Grid")).toString());
-    s.dpi = dpiValue(base.value(QStringLiteral("Dpi")));
-    s.direction = listIndex(QStringLiteral("landscape,portrait"), base.value(QStringLiteral("Direction")).toString());
-    s.pageSize = StdEcgExport::pageSizeIndex(base.value(QStringLiteral("PageSize")).toString());
+    s.preview = UxReportSettings::wordIndex(root, UxReportSettings::Preview);
+    s.institutionName = UxReportSettings::text(root, UxReportSettings::InstitutionName);
+    s.grid = UxReportSettings::wordIndex(root, UxReportSettings::Grid);
+    s.dpi = UxReportSettings::dpi(root, kMinDpi);
+    s.direction = UxReportSettings::wordIndex(root, UxReportSettings::Direction);
+    s.pageSize = UxReportSettings::wordIndex(root, UxReportSettings::PageSize);
     m_settings = s;
     return true;
 }
 
 bool StdPrint::setDiagnoseArg(const QString &diagnoseInfo)
 {
-    m_info.DiagnosticDoctor.clear();
-    m_info.DiagnosticTime.clear();
-    m_info.Sign.clear();
-    if (diagnoseInfo.isEmpty())
+    // The print program's failures go to its log, in English.
+    static const char *const kErrors[] = { "", "", "report text is not JSON", "no record",
+                                           "the record refused a report value" };
+    const DiagnoseInfo::ApplyResult result = DiagnoseInfo::applyReportText(m_file, diagnoseInfo, &m_info);
+    if (!*kErrors[result])
         return true;
-
-    diagnoseInfo_t info;
-    if (!DiagnoseInfo::getDiagnoseInfoJson(info, diagnoseInfo, DiagnoseInfo::MissingAsZero)) {
-        UX_DIAG() << "诊断数据格式异常";
-        m_error = QStringLiteral("report text is not JSON");
-        return false;
-    }
-    m_info = info;
-    if (!m_file) {
-        m_error = QStringLiteral("no record");
-        return false;
-    }
-    DiagnoseInfo::applyToRecord(m_file, m_info);
-    return true;
+    m_error = QString::fromLatin1(kErrors[result]);
+    return false;
 }
 
 StdEcgPrintArg StdPrint::printArg() const

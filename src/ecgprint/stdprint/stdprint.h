@@ -3,6 +3,7 @@
 
 #include "diagnoseinfo.h"
 #include "stdecgprintarg.h"
+#include "uxreportsettings.h"
 
 #include <QObject>
 #include <QString>
@@ -36,9 +37,9 @@ public:
     // A Dpi that is no number or lies outside this range reads as the default:
     // a printer asked for 0 or 100000 dots per inch either fails or paints
     // nothing useful.
-    static constexpr int kDefaultDpi = 300;
+    static constexpr int kDefaultDpi = UxReportSettings::kDefaultDpi;
     static constexpr int kMinDpi = 72;
-    static constexpr int kMaxDpi = 1200;
+    static constexpr int kMaxDpi = UxReportSettings::kMaxDpi;
 
     explicit StdPrint(QObject *parent = nullptr);
     ~StdPrint() override;
@@ -52,7 +53,8 @@ public:
     bool setPrintArg(const QString &printInfo);
     // Reads the report text and writes it into the facade. An empty text is
     // no error: the record keeps its own values and no signature is drawn.
-    // False, with the facade untouched, for a text that is not JSON.
+    // False, with the facade untouched, for a text that is not JSON; false
+    // too without a facade or when the facade refused a value.
     bool setDiagnoseArg(const QString &diagnoseInfo);
     // Paints the page; progress starts at progress + 5. False without a
     // printer or facade, or when the painter fails.
@@ -65,12 +67,6 @@ public:
     StdEcgPrintArg printArg() const;
     // Why the last failing step failed.
     QString errorString() const { return m_error; }
-
-    // 0 for "off", 1 for "on"; anything else 0.
-    static int switchIndex(const QString &value);
-    // The position of value in the comma-separated list (exact, case
-    // sensitive); a value not in the list gives 0.
-    static int listIndex(const QString &list, const QString &value);
 
 signals:
     void sigPrintProgress(int progress);

@@ -119,7 +119,7 @@ void EcgFilterSetting::closeWindow()
 
 void EcgFilterSetting::paintBackground()
 {
-    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, kStripWidth);
+    UxPlot::setPageBackground(this, UxPlot::TopBottomEdges, kStripWidth);
 }
 
 void EcgFilterSetting::changeEvent(QEvent *event)

@@ -1168,12 +1168,12 @@ void EcgStdSample::initUi()
 
 void EcgStdSample::updateBackground()
 {
-    UxEcgVocabulary::setPageBackground(this, UxPlot::TopBottomEdges, 5);
+    UxPlot::setPageBackground(this, UxPlot::TopBottomEdges, 5);
     UxPlot::setBackgroundColor(ui->widget_sidebar, QColor("#ebebeb"));
     // Behind the side bar, not on it: its heart rate and status change
     // every second while the sweep runs.
     UxShadowUnderlay::attach(ui->widget_sidebar, QPointF(0, 0), QColor("#c2c3c3"), 10);
-    UxEcgVocabulary::setPageBackground(ui->widget_lead_hint, UxPlot::AllEdges, 1, QColor("#ffffff"));
+    UxPlot::setPageBackground(ui->widget_lead_hint, UxPlot::AllEdges, 1, QColor("#ffffff"));
 }
 
 void EcgStdSample::showEvent(QShowEvent *event)

@@ -339,7 +339,7 @@ void EcgSetting::windowEnable(bool enabled)
 
 void EcgSetting::paintLeftWidget()
 {
-    UxEcgVocabulary::setPageBackground(ui->widget_left, UxPlot::TopBottomEdges, LeftStripWidth, QColor("#ebebeb"));
+    UxPlot::setPageBackground(ui->widget_left, UxPlot::TopBottomEdges, LeftStripWidth, QColor("#ebebeb"));
     UxPlot::setDropShadow(ui->widget_left, QPointF(0, 0), QColor("#c2c3c3"), LeftShadowBlur);
 }
 

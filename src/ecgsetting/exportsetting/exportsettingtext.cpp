@@ -2,6 +2,7 @@
 
 #include "uxclock.h"
 #include "uxecgvocabulary.h"
+#include "uxreportsettings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,9 +15,6 @@ static QString entry(const char *const (&table)[N], int index)
     return index >= 0 && index < N ? QString::fromLatin1(table[index]) : QString();
 }
 
-static const char *const gridTexts[] = { "off", "on" };
-static const char *const directionTexts[] = { "landscape", "portrait" };
-static const char *const pageSizeTexts[] = { "A4", "A5" };
 // The print program's names of the 6-lead choices; the report itself only
 // draws "6x1", the last of them.
 static const char *const layout6Texts[] = { "3x2", "3x2+1", "6x1" };
@@ -46,25 +44,24 @@ QString ExportSettingText::formatNames(int format)
 }
 
 // The members print and export share in "BaseSetting".
-static QJsonObject commonBaseSetting(const ExportSettingInfo &info)
+static void insertCommonBaseSetting(QJsonObject &root, const ExportSettingInfo &info)
 {
+    using S = UxReportSettings;
     const BaseExportSettingInfo &base = info.baseExport;
     const StdEcgExportSettingInfo &std = info.stdEcgExport;
-    QJsonObject object;
-    object.insert(QStringLiteral("InstitutionName"), base.institutionName);
-    object.insert(QStringLiteral("Speed"), numberEntry(UxEcgVocabulary::speedValue(std.speed)));
-    object.insert(QStringLiteral("Gain"), numberEntry(UxEcgVocabulary::gainValue(std.gain)));
-    object.insert(QStringLiteral("Grid"), entry(gridTexts, std.grid));
-    object.insert(QStringLiteral("Direction"), entry(directionTexts, base.direction));
-    object.insert(QStringLiteral("StartPosition"), 0);
-    object.insert(QStringLiteral("Scaling"), base.scaling);
-    object.insert(QStringLiteral("Dpi"), QStringLiteral("300"));
-    object.insert(QStringLiteral("Measurement"), QStringLiteral("on"));
-    object.insert(QStringLiteral("Diagnosis"), QStringLiteral("on"));
-    object.insert(QStringLiteral("RecordOrder"), QStringLiteral("sync"));
-    object.insert(QStringLiteral("MinnesotaCode"), QStringLiteral("on"));
-    object.insert(QStringLiteral("PageSize"), entry(pageSizeTexts, base.pageSize));
-    return object;
+    S::insert(root, S::InstitutionName, base.institutionName);
+    S::insert(root, S::Speed, numberEntry(UxEcgVocabulary::speedValue(std.speed)));
+    S::insert(root, S::Gain, numberEntry(UxEcgVocabulary::gainValue(std.gain)));
+    S::insertWord(root, S::Grid, std.grid);
+    S::insertWord(root, S::Direction, base.direction);
+    S::insert(root, S::StartPosition, 0);
+    S::insert(root, S::Scaling, base.scaling);
+    S::insert(root, S::Dpi, QString::number(S::kDefaultDpi));
+    S::insert(root, S::Measurement, QStringLiteral("on"));
+    S::insert(root, S::Diagnosis, QStringLiteral("on"));
+    S::insert(root, S::RecordOrder, QStringLiteral("sync"));
+    S::insert(root, S::MinnesotaCode, QStringLiteral("on"));
+    S::insertWord(root, S::PageSize, base.pageSize);
 }
 
 // The four lead-count objects. The rhythm members are constants: the report
@@ -94,13 +91,14 @@ static void insertLeadSettings(QJsonObject &root, const StdEcgExportSettingInfo 
 
 QString ExportSettingText::getExportInfo(const ExportSettingInfo &info, bool interfaceOn)
 {
+    using S = UxReportSettings;
     const QDateTime now = UxClock::currentDateTime();
-    QJsonObject run;
-    run.insert(QStringLiteral("CreateTime"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    run.insert(QStringLiteral("Interface"), interfaceOn ? QStringLiteral("on") : QStringLiteral("off"));
+    QJsonObject root;
+    S::insert(root, S::CreateTime, now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    S::insertWord(root, S::Interface, interfaceOn ? 1 : 0);
 
-    QJsonObject base = commonBaseSetting(info);
-    base.insert(QStringLiteral("ExportPath"), info.stdEcgExport.exportPath);
+    insertCommonBaseSetting(root, info);
+    S::insert(root, S::ExportPath, info.stdEcgExport.exportPath);
     QJsonArray names;
     for (const NameModeInfo &item : info.baseExport.nameMode) {
         QJsonObject object;
@@ -108,24 +106,18 @@ QString ExportSettingText::getExportInfo(const ExportSettingInfo &info, bool int
         object.insert(QStringLiteral("Delimit"), item.delimit);
         names.append(object);
     }
-    base.insert(QStringLiteral("NameMode"), names);
-    base.insert(QStringLiteral("Format"), formatNames(info.stdEcgExport.format));
-    base.insert(QStringLiteral("WindowPosition"), QStringLiteral("0,0,0,0"));
-
-    QJsonObject root;
-    root.insert(QStringLiteral("RunSetting"), run);
-    root.insert(QStringLiteral("BaseSetting"), base);
+    S::insert(root, S::NameMode, names);
+    S::insert(root, S::Format, formatNames(info.stdEcgExport.format));
+    S::insert(root, S::WindowPosition, QStringLiteral("0,0,0,0"));
     insertLeadSettings(root, info.stdEcgExport);
     return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
 QString ExportSettingText::getPrintInfo(const ExportSettingInfo &info, bool preview)
 {
-    QJsonObject run;
-    run.insert(QStringLiteral("Preview"), preview ? QStringLiteral("on") : QStringLiteral("off"));
     QJsonObject root;
-    root.insert(QStringLiteral("RunSetting"), run);
-    root.insert(QStringLiteral("BaseSetting"), commonBaseSetting(info));
+    UxReportSettings::insertWord(root, UxReportSettings::Preview, preview ? 1 : 0);
+    insertCommonBaseSetting(root, info);
     insertLeadSettings(root, info.stdEcgExport);
     return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }

@@ -192,7 +192,10 @@ void StdEcgSetting::updateLeadPicture(QLabel *label, int leadCount, int leadSyst
 
 QStringList StdEcgSetting::leadSystemTexts12()
 {
-    return { tr("常规", "lead placement"), tr("后壁"), tr("右胸"), tr("右胸后壁"), tr("上一肋间"), tr("下一肋间"), tr("CABRERA") };
+    QStringList texts;
+    for (int system : listedSystems12)
+        texts << UxEcgVocabulary::leadSystemText(system);
+    return texts;
 }
 
 int StdEcgSetting::leadSystemOfIndex12(int index)
@@ -244,7 +247,7 @@ void StdEcgSetting::initUi()
 
 void StdEcgSetting::initLeadSystem()
 {
-    const QString standard = tr("常规", "lead placement");
+    const QString standard = UxEcgVocabulary::leadSystemText(LeadSystemStandard);
     struct Entry
     {
         QComboBox *combo;

@@ -230,11 +230,6 @@
     </message>
     <message>
         <source>常规</source>
-        <comment>lead placement</comment>
-        <translation>Стандартна</translation>
-    </message>
-    <message>
-        <source>常规</source>
         <translation>Общи</translation>
     </message>
     <message>
@@ -300,30 +295,6 @@
     <message>
         <source>心电工作站常规心电配置未设置</source>
         <translation>Настройките за ЕКГ в покой не са зададени</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Задни</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Десни гръдни</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Десни гръдни и задни</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Едно междуребрие по-горе</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Едно междуребрие по-долу</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
     </message>
     <message>
         <source>关</source>

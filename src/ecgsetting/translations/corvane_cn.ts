@@ -230,11 +230,6 @@
     </message>
     <message>
         <source>常规</source>
-        <comment>lead placement</comment>
-        <translation>常规</translation>
-    </message>
-    <message>
-        <source>常规</source>
         <translation>常规</translation>
     </message>
     <message>
@@ -300,30 +295,6 @@
     <message>
         <source>心电工作站常规心电配置未设置</source>
         <translation>心电工作站常规心电配置未设置</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>后壁</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>右胸</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>右胸后壁</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>上一肋间</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>下一肋间</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>CABRERA</translation>
     </message>
     <message>
         <source>关</source>

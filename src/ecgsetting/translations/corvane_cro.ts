@@ -230,11 +230,6 @@
     </message>
     <message>
         <source>常规</source>
-        <comment>lead placement</comment>
-        <translation>Standardno</translation>
-    </message>
-    <message>
-        <source>常规</source>
         <translation>Općenito</translation>
     </message>
     <message>
@@ -300,30 +295,6 @@
     <message>
         <source>心电工作站常规心电配置未设置</source>
         <translation>Postavke EKG-a u mirovanju radne stanice nisu postavljene</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Stražnji</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Desni prekordijalni</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Desni prekord. i stražnji</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Interkostalni prostor više</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Interkostalni prostor niže</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
     </message>
     <message>
         <source>关</source>

@@ -230,11 +230,6 @@
     </message>
     <message>
         <source>常规</source>
-        <comment>lead placement</comment>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>常规</source>
         <translation>Allgemein</translation>
     </message>
     <message>
@@ -300,30 +295,6 @@
     <message>
         <source>心电工作站常规心电配置未设置</source>
         <translation>Die Ruhe-EKG-Einstellungen der Arbeitsstation sind nicht festgelegt</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Posterior</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Rechtspräkordial</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Rechtspräkordial und posterior</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Ein ICR höher</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Ein ICR tiefer</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
     </message>
     <message>
         <source>关</source>

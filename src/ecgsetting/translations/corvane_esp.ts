@@ -230,11 +230,6 @@
     </message>
     <message>
         <source>常规</source>
-        <comment>lead placement</comment>
-        <translation>Estándar</translation>
-    </message>
-    <message>
-        <source>常规</source>
         <translation>General</translation>
     </message>
     <message>
@@ -300,30 +295,6 @@
     <message>
         <source>心电工作站常规心电配置未设置</source>
         <translation>La configuración del ECG en reposo de la estación no está definida</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Posteriores</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Precordiales der.</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Precord. der. y post.</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Un espacio intercostal más arriba</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Un espacio intercostal más abajo</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
     </message>
     <message>
         <source>关</source>

@@ -230,11 +230,6 @@
     </message>
     <message>
         <source>常规</source>
-        <comment>lead placement</comment>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>常规</source>
         <translation>Général</translation>
     </message>
     <message>
@@ -300,30 +295,6 @@
     <message>
         <source>心电工作站常规心电配置未设置</source>
         <translation>Les paramètres ECG de repos de la station n'ont pas été définis</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Postérieures</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Précord. droites</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Précord. droites + post.</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Un espace intercostal plus haut</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Un espace intercostal plus bas</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
     </message>
     <message>
         <source>关</source>

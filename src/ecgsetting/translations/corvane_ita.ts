@@ -230,11 +230,6 @@
     </message>
     <message>
         <source>常规</source>
-        <comment>lead placement</comment>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>常规</source>
         <translation>Generale</translation>
     </message>
     <message>
@@ -300,30 +295,6 @@
     <message>
         <source>心电工作站常规心电配置未设置</source>
         <translation>Le impostazioni ECG a riposo della workstation non sono configurate</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Posteriori</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Precordiali destre</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Precordiali destre e posteriori</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Uno spazio intercostale sopra</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Uno spazio intercostale sotto</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
     </message>
     <message>
         <source>关</source>

@@ -230,11 +230,6 @@
     </message>
     <message>
         <source>常规</source>
-        <comment>lead placement</comment>
-        <translation>Standardowe</translation>
-    </message>
-    <message>
-        <source>常规</source>
         <translation>Ogólne</translation>
     </message>
     <message>
@@ -300,30 +295,6 @@
     <message>
         <source>心电工作站常规心电配置未设置</source>
         <translation>Nie skonfigurowano ustawień EKG spoczynkowego stacji roboczej</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Tylne</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Prawostronne</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Prawostronne i tylne</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Międzyżebrze wyżej</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Międzyżebrze niżej</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
     </message>
     <message>
         <source>关</source>

@@ -230,11 +230,6 @@
     </message>
     <message>
         <source>常规</source>
-        <comment>lead placement</comment>
-        <translation>Padrão</translation>
-    </message>
-    <message>
-        <source>常规</source>
         <translation>Geral</translation>
     </message>
     <message>
@@ -300,30 +295,6 @@
     <message>
         <source>心电工作站常规心电配置未设置</source>
         <translation>As configurações do ECG de repouso da estação não foram definidas</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Posteriores</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Precordiais dir.</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Precord. dir. e post.</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Um espaço intercostal acima</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Um espaço intercostal abaixo</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
     </message>
     <message>
         <source>关</source>

@@ -230,11 +230,6 @@
     </message>
     <message>
         <source>常规</source>
-        <comment>lead placement</comment>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>常规</source>
         <translation>General</translation>
     </message>
     <message>
@@ -300,30 +295,6 @@
     <message>
         <source>心电工作站常规心电配置未设置</source>
         <translation>Setările ECG de repaus ale stației de lucru nu sunt configurate</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Posterior</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Precord. drept</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Precord. drept și posterior</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Un spațiu intercostal mai sus</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Un spațiu intercostal mai jos</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
     </message>
     <message>
         <source>关</source>

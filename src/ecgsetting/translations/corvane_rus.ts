@@ -230,11 +230,6 @@
     </message>
     <message>
         <source>常规</source>
-        <comment>lead placement</comment>
-        <translation>Стандартная</translation>
-    </message>
-    <message>
-        <source>常规</source>
         <translation>Общие</translation>
     </message>
     <message>
@@ -300,30 +295,6 @@
     <message>
         <source>心电工作站常规心电配置未设置</source>
         <translation>Настройки ЭКГ покоя не заданы</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Задние</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Правые грудные</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Правые грудные и задние</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>На межреберье выше</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>На межреберье ниже</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
     </message>
     <message>
         <source>关</source>

@@ -230,11 +230,6 @@
     </message>
     <message>
         <source>常规</source>
-        <comment>lead placement</comment>
-        <translation>Standart</translation>
-    </message>
-    <message>
-        <source>常规</source>
         <translation>Genel</translation>
     </message>
     <message>
@@ -300,30 +295,6 @@
     <message>
         <source>心电工作站常规心电配置未设置</source>
         <translation>İş istasyonunun istirahat EKG ayarları yapılmamış</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Posterior</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Sağ prekordiyal</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Sağ prekordiyal ve posterior</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>Bir interkostal aralık yukarı</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>Bir interkostal aralık aşağı</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
     </message>
     <message>
         <source>关</source>

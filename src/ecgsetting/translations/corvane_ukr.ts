@@ -230,11 +230,6 @@
     </message>
     <message>
         <source>常规</source>
-        <comment>lead placement</comment>
-        <translation>Стандартна</translation>
-    </message>
-    <message>
-        <source>常规</source>
         <translation>Загальні</translation>
     </message>
     <message>
@@ -300,30 +295,6 @@
     <message>
         <source>心电工作站常规心电配置未设置</source>
         <translation>Налаштування ЕКГ спокою не задано</translation>
-    </message>
-    <message>
-        <source>后壁</source>
-        <translation>Задні</translation>
-    </message>
-    <message>
-        <source>右胸</source>
-        <translation>Праві грудні</translation>
-    </message>
-    <message>
-        <source>右胸后壁</source>
-        <translation>Праві грудні й задні</translation>
-    </message>
-    <message>
-        <source>上一肋间</source>
-        <translation>На міжребер’я вище</translation>
-    </message>
-    <message>
-        <source>下一肋间</source>
-        <translation>На міжребер’я нижче</translation>
-    </message>
-    <message>
-        <source>CABRERA</source>
-        <translation>Cabrera</translation>
     </message>
     <message>
         <source>关</source>

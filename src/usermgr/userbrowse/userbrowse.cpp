@@ -79,7 +79,7 @@ void UserBrowse::closeEvent(QCloseEvent *event)
 
 void UserBrowse::showEvent(QShowEvent *event)
 {
-    UxEcgVocabulary::setPageBackground(this);
+    UxPlot::setPageBackground(this);
     QWidget::showEvent(event);
 }
 

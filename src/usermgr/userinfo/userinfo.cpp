@@ -520,6 +520,6 @@ void UserInfo::showPersonalInfo()
 
 void UserInfo::showEvent(QShowEvent *event)
 {
-    UxEcgVocabulary::setPageBackground(this);
+    UxPlot::setPageBackground(this);
     event->accept();
 }

@@ -106,7 +106,7 @@ void UserMgr::setLogViewerFactory(const LogViewerFactory &factory)
 
 void UserMgr::paintBackground()
 {
-    UxEcgVocabulary::setPageBackground(this);
+    UxPlot::setPageBackground(this);
     UxPlot::setBackgroundColor(ui->widget_list, QColor(QStringLiteral("#ebebeb")));
     if (!ui->widget_list->graphicsEffect())
         UxPlot::setDropShadow(ui->widget_list, QPointF(0, 0), QColor(QStringLiteral("#c2c3c3")), kShadowBlur);

@@ -368,6 +368,26 @@ void DiagnoseInfo::fromRecordMeasure(const uxecgst::measureInfo_t &m, diagnoseIn
     info.DiagnosticResult = QString::fromUtf8(m.diagnosis);
 }
 
+DiagnoseInfo::ApplyResult DiagnoseInfo::applyReportText(UxEcgFile *file, const QString &text,
+                                                        diagnoseInfo_t *info)
+{
+    Q_ASSERT(info);
+    info->DiagnosticDoctor.clear();
+    info->DiagnosticTime.clear();
+    info->Sign.clear();
+    if (text.isEmpty())
+        return NoReport;
+    diagnoseInfo_t read;
+    if (!getDiagnoseInfoJson(read, text, MissingAsZero)) {
+        UX_DIAG() << "诊断数据格式异常";
+        return NotJson;
+    }
+    *info = read;
+    if (!file)
+        return NoRecord;
+    return applyToRecord(file, *info) ? Applied : Refused;
+}
+
 bool DiagnoseInfo::applyToRecord(UxEcgFile *file, const diagnoseInfo_t &info)
 {
     UxEcgFile::Locker lock(file);

@@ -120,6 +120,20 @@ public:
     // Holds the facade's lock throughout. False when a field could not be
     // stored (the facade keeps no record, or the record refused it).
     static bool applyToRecord(UxEcgFile *file, const diagnoseInfo_t &info);
+
+    // What applyReportText did.
+    enum ApplyResult {
+        Applied,    // the report's values are in the facade
+        NoReport,   // an empty text: the record keeps its own values
+        NotJson,    // the text is not JSON; the facade is untouched
+        NoRecord,   // no facade to write into
+        Refused     // the facade refused a value (applyToRecord)
+    };
+    // The report job's step for the export and the print: the signing
+    // fields of *info (doctor, time, signature) are cleared, then a report
+    // text, read with MissingAsZero, replaces *info and is written into the
+    // facade (may be null) with applyToRecord.
+    static ApplyResult applyReportText(UxEcgFile *file, const QString &text, diagnoseInfo_t *info);
     // A text as the record's drawing fields hold it: UTF-8, at most 127
     // bytes, never ending inside a character.
     static QByteArray drawFieldText(const QString &text);

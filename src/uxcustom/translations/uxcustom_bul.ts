@@ -225,6 +225,86 @@
         <source>mm/mV</source>
         <translation>мм/мВ</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Стандартна</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Задни</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Десни гръдни</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Десни гръдни и задни</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Едно междуребрие по-горе</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Едно междуребрие по-долу</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Потребителски</translation>
+    </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>ЕКГ в покой</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>ЕКГ в покой</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>ЕКГ в покой</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>ВКГ</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Времеви вектор</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>ККП</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>Спектрална ЕКГ</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Спектър</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>QT дисперсия</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>ВСЧ</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Анализ на ритъма</translation>
+    </message>
     <message numerus="yes">
         <source>%n 岁</source>
         <comment>age</comment>

@@ -225,6 +225,86 @@ Ovaj je softver namijenjen kvalificiranom medicinskom osoblju; svaki dijagnosti�
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Standardni</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Stražnji</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Desni prekordijalni</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Desni prekord. i stražnji</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Interkostalni prostor više</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Interkostalni prostor niže</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Prilagođeno</translation>
+    </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>EKG u mirovanju</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>EKG u mirovanju</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>EKG u mirovanju</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>Vektorski EKG</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Vremenski vektor</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Kasni potencijali</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>Spektralni EKG</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spektar</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>QT disperzija</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Analiza ritma</translation>
+    </message>
     <message numerus="yes">
         <source>%n 岁</source>
         <comment>age</comment>

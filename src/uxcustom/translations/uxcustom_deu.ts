@@ -225,6 +225,86 @@ Diese Software ist für qualifiziertes medizinisches Personal bestimmt; jeder Be
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Posterior</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Rechtspräkordial</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Rechtspräkordial und posterior</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Ein ICR höher</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Ein ICR tiefer</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>Ruhe-EKG</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>Ruhe-EKG</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>Ruhe-EKG</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>Vektor-EKG</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Zeitvektor</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Spätpotentiale</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>Spektral-EKG</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spektrum</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>QT-Dispersion</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Rhythmusanalyse</translation>
+    </message>
     <message numerus="yes">
         <source>%n 岁</source>
         <comment>age</comment>

@@ -225,6 +225,86 @@ This software is intended for qualified medical staff; every diagnostic conclusi
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Posterior</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Right chest</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Right chest and posterior</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>One intercostal space higher</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>One intercostal space lower</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>Resting ECG</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>Resting ECG</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>Resting ECG</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>Vector ECG</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Time vector</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Late potentials</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>Spectral ECG</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>QT dispersion</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Rhythm analysis</translation>
+    </message>
     <message numerus="yes">
         <source>%n 岁</source>
         <comment>age</comment>

@@ -225,6 +225,86 @@ Este software está destinado a personal sanitario cualificado; toda conclusión
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Posteriores</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Precordiales der.</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Precord. der. y post.</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Un espacio intercostal más arriba</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Un espacio intercostal más abajo</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>ECG en reposo</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>ECG en reposo</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>ECG en reposo</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>ECG vectorial</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Vector temporal</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Potenciales tardíos</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>ECG espectral</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Espectro</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>Dispersión del QT</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>VFC</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Análisis del ritmo</translation>
+    </message>
     <message numerus="yes">
         <source>%n 岁</source>
         <comment>age</comment>

@@ -225,6 +225,86 @@ Ce logiciel est destiné au personnel médical qualifié; toute conclusion diagn
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Postérieures</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Précord. droites</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Précord. droites + post.</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Un espace intercostal plus haut</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Un espace intercostal plus bas</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>ECG de repos</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>ECG de repos</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>ECG de repos</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>ECG vectoriel</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Vecteur temporel</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Potentiels tardifs</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>ECG spectral</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spectre</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>Dispersion du QT</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>VFC</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Analyse du rythme</translation>
+    </message>
     <message numerus="yes">
         <source>%n 岁</source>
         <comment>age</comment>

@@ -225,6 +225,86 @@ Questo software è destinato a personale sanitario qualificato; ogni conclusione
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Posteriori</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Precordiali destre</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Precordiali destre e posteriori</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Uno spazio intercostale sopra</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Uno spazio intercostale sotto</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>ECG a riposo</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>ECG a riposo</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>ECG a riposo</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>Vettorcardiogramma</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Vettore temporale</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Potenziali tardivi</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>ECG spettrale</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spettro</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>Dispersione QT</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Analisi del ritmo</translation>
+    </message>
     <message numerus="yes">
         <source>%n 岁</source>
         <comment>age</comment>

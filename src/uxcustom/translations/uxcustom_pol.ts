@@ -225,6 +225,86 @@ Oprogramowanie jest przeznaczone dla wykwalifikowanego personelu medycznego; ka�
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Tylne</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Prawostronne</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Prawostronne i tylne</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Międzyżebrze wyżej</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Międzyżebrze niżej</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Własne</translation>
+    </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>EKG spoczynkowe</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>EKG spoczynkowe</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>EKG spoczynkowe</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>EKG wektorowe</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Wektor czasowy</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Późne potencjały</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>EKG spektralne</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Widmo</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>Dyspersja QT</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Analiza rytmu</translation>
+    </message>
     <message numerus="yes">
         <source>%n 岁</source>
         <comment>age</comment>

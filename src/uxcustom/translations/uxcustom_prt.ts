@@ -225,6 +225,86 @@ Este software destina-se a profissionais de saúde qualificados; toda conclusão
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Posteriores</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Precordiais dir.</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Precord. dir. e post.</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Um espaço intercostal acima</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Um espaço intercostal abaixo</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>ECG de repouso</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>ECG de repouso</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>ECG de repouso</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>ECG vetorial</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Vetor temporal</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Potenciais tardios</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>ECG espectral</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Espectro</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>Dispersão do QT</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>VFC</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Análise do ritmo</translation>
+    </message>
     <message numerus="yes">
         <source>%n 岁</source>
         <comment>age</comment>

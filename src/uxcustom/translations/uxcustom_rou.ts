@@ -225,6 +225,86 @@ Acest software este destinat personalului medical calificat; orice concluzie dia
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Posterior</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Precord. drept</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Precord. drept și posterior</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Un spațiu intercostal mai sus</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Un spațiu intercostal mai jos</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Personalizat</translation>
+    </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>ECG de repaus</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>ECG de repaus</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>ECG de repaus</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>ECG vectorial</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Vector temporal</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Potențiale tardive</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>ECG spectral</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spectru</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>Dispersia QT</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Analiza ritmului</translation>
+    </message>
     <message numerus="yes">
         <source>%n 岁</source>
         <comment>age</comment>

@@ -225,6 +225,86 @@
         <source>mm/mV</source>
         <translation>мм/мВ</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Стандартная</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Задние</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Правые грудные</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Правые грудные и задние</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>На межреберье выше</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>На межреберье ниже</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Пользовательские</translation>
+    </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>ЭКГ покоя</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>ЭКГ покоя</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>ЭКГ покоя</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>ВКГ</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Временной вектор</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>ППЖ</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>Спектральная ЭКГ</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Спектр</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>Дисперсия QT</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>ВСР</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Анализ ритма</translation>
+    </message>
     <message numerus="yes">
         <source>%n 岁</source>
         <comment>age</comment>

@@ -225,6 +225,86 @@ Bu yazılım yetkin sağlık personeli içindir; her tanısal sonuç bir hekim t
         <source>mm/mV</source>
         <translation>mm/mV</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Standart</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Posterior</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Sağ prekordiyal</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Sağ prekordiyal ve posterior</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>Bir interkostal aralık yukarı</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>Bir interkostal aralık aşağı</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>İstirahat EKG</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>İstirahat EKG</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>İstirahat EKG</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>Vektör EKG</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Zaman vektörü</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>Geç potansiyeller</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>Spektral EKG</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spektrum</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>QT dispersiyonu</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>KHD</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Ritim analizi</translation>
+    </message>
     <message numerus="yes">
         <source>%n 岁</source>
         <comment>age</comment>

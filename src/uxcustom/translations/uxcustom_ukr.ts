@@ -225,6 +225,86 @@
         <source>mm/mV</source>
         <translation>мм/мВ</translation>
     </message>
+    <message>
+        <source>标准</source>
+        <translation>Стандартна</translation>
+    </message>
+    <message>
+        <source>后壁</source>
+        <translation>Задні</translation>
+    </message>
+    <message>
+        <source>右胸</source>
+        <translation>Праві грудні</translation>
+    </message>
+    <message>
+        <source>右胸后壁</source>
+        <translation>Праві грудні й задні</translation>
+    </message>
+    <message>
+        <source>上一肋间</source>
+        <translation>На міжребер’я вище</translation>
+    </message>
+    <message>
+        <source>下一肋间</source>
+        <translation>На міжребер’я нижче</translation>
+    </message>
+    <message>
+        <source>FRANK</source>
+        <translation>Frank</translation>
+    </message>
+    <message>
+        <source>CABRERA</source>
+        <translation>Cabrera</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Користувацькі</translation>
+    </message>
+    <message>
+        <source>常规心电图</source>
+        <translation>ЕКГ спокою</translation>
+    </message>
+    <message>
+        <source>常规心电</source>
+        <translation>ЕКГ спокою</translation>
+    </message>
+    <message>
+        <source>标准心电</source>
+        <translation>ЕКГ спокою</translation>
+    </message>
+    <message>
+        <source>向量心电</source>
+        <translation>ВКГ</translation>
+    </message>
+    <message>
+        <source>时间向量</source>
+        <translation>Часовий вектор</translation>
+    </message>
+    <message>
+        <source>心室晚电位</source>
+        <translation>ППШ</translation>
+    </message>
+    <message>
+        <source>频谱心电</source>
+        <translation>Спектральна ЕКГ</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Спектр</translation>
+    </message>
+    <message>
+        <source>QT离散度</source>
+        <translation>Дисперсія QT</translation>
+    </message>
+    <message>
+        <source>心率变异性</source>
+        <translation>ВСР</translation>
+    </message>
+    <message>
+        <source>节律分析</source>
+        <translation>Аналіз ритму</translation>
+    </message>
     <message numerus="yes">
         <source>%n 岁</source>
         <comment>age</comment>

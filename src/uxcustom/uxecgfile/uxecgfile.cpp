@@ -489,3 +489,53 @@ bool UxEcgFile::isMarkSample(quint16 status)
 {
     return (status & 0xC000) == 0x4000;
 }
+
+namespace {
+
+// The fourth field of the matrix row that starts with label, -1 when there is
+// no such row, it is short of fields or the field is not a number of at most
+// nine digits.
+qint64 stMatrixValue(const QByteArray &matrix, const QByteArray &label)
+{
+    for (QByteArray line : matrix.split('\n')) {
+        line = line.trimmed();
+        if (!line.startsWith(label + ' '))
+            continue;
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 4)
+            return -1;
+        const QByteArray &field = fields.at(3);
+        if (field.isEmpty() || field.size() > 9)
+            return -1;
+        qint64 value = 0;
+        for (char c : field) {
+            if (c < '0' || c > '9')
+                return -1;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    }
+    return -1;
+}
+
+} // namespace
+
+QVector<UxEcgFile::WaveBoundary> UxEcgFile::waveBoundaries(const QByteArray &stMatrix)
+{
+    static const char *const kRows[WaveCount][2] = {
+        { "P Ons", "P Dur" }, { "QRS Ons", "QRS Dur" }, { "T Ons", "T Dur" },
+    };
+    QVector<WaveBoundary> out(WaveCount);
+    if (stMatrix.size() < kMinStMatrixLength)
+        return out;
+    for (int w = 0; w < WaveCount; ++w) {
+        const qint64 onset = stMatrixValue(stMatrix, kRows[w][0]);
+        const qint64 duration = stMatrixValue(stMatrix, kRows[w][1]);
+        if (onset < 0 || duration < 0)
+            continue;
+        out[w].given = true;
+        out[w].onset = int(onset);
+        out[w].offset = int(onset + duration);
+    }
+    return out;
+}

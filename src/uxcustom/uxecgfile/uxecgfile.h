@@ -169,6 +169,25 @@ public:
     // The ST matrix text of tag 1292.
     const QByteArray &stMatrix() const { return m_stMatrix; }
 
+    // The P, QRS and T wave boundaries of the beat (ms from the beat's
+    // start) that the ST matrix gives, in Wave order: for each wave whether
+    // it is given, its onset and its offset (onset + duration).
+    enum Wave { WaveP = 0, WaveQrs, WaveT, WaveCount };
+    struct WaveBoundary
+    {
+        bool given = false;
+        int onset = 0;
+        int offset = 0;
+    };
+    // Matrix texts shorter than this hold no wave rows.
+    static constexpr int kMinStMatrixLength = 100;
+    QVector<WaveBoundary> waveBoundaries() const { return waveBoundaries(m_stMatrix); }
+    // The one reading of a matrix text: a row is a line whose fields are
+    // separated by single blanks, the label's two words ("P Ons", "QRS Dur")
+    // first and the value the fourth field, at most nine digits and nothing
+    // else. A wave is given when both its onset and its duration row are.
+    static QVector<WaveBoundary> waveBoundaries(const QByteArray &stMatrix);
+
     // Writers into the kept container (memory only: save writes the file).
     // Without a kept container they print a message and change nothing.
     // The birthday is never written. Each returns true when every tag was

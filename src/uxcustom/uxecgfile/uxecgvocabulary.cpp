@@ -1,7 +1,5 @@
 #include "uxecgvocabulary.h"
 
-#include "uxplot.h"
-
 #include <QCoreApplication>
 
 #include <cmath>
@@ -44,6 +42,69 @@ const LeadLayouts *layoutsOf(int leadCount)
     return nullptr;
 }
 
+// The lead table, in LeadId order.
+const UxLeadRow kLeadRows[LeadIdCount] = {
+    { LeadI, "I", "5.6.3-9-1", "MDC_ECG_LEAD_I" },
+    { LeadII, "II", "5.6.3-9-2", "MDC_ECG_LEAD_II" },
+    { LeadIII, "III", "5.6.3-9-61", "MDC_ECG_LEAD_III" },
+    { LeadAVR, "aVR", "5.6.3-9-62", "MDC_ECG_LEAD_AVR" },
+    { LeadAVL, "aVL", "5.6.3-9-63", "MDC_ECG_LEAD_AVL" },
+    { LeadAVF, "aVF", "5.6.3-9-64", "MDC_ECG_LEAD_AVF" },
+    { LeadV1, "V1", "5.6.3-9-3", "MDC_ECG_LEAD_V1" },
+    { LeadV2, "V2", "5.6.3-9-4", "MDC_ECG_LEAD_V2" },
+    { LeadV3, "V3", "5.6.3-9-5", "MDC_ECG_LEAD_V3" },
+    { LeadV4, "V4", "5.6.3-9-6", "MDC_ECG_LEAD_V4" },
+    { LeadV5, "V5", "5.6.3-9-7", "MDC_ECG_LEAD_V5" },
+    { LeadV6, "V6", "5.6.3-9-8", "MDC_ECG_LEAD_V6" },
+    { LeadV7, "V7", "5.6.3-9-9", "MDC_ECG_LEAD_V7" },
+    { LeadV8, "V8", "5.6.3-9-66", "MDC_ECG_LEAD_V8" },
+    { LeadV9, "V9", "5.6.3-9-67", "MDC_ECG_LEAD_V9" },
+    { LeadV3R, "V3R", "5.6.3-9-11", "MDC_ECG_LEAD_V3R" },
+    { LeadV4R, "V4R", "5.6.3-9-12", "MDC_ECG_LEAD_V4R" },
+    { LeadV5R, "V5R", "5.6.3-9-13", "MDC_ECG_LEAD_V5R" },
+};
+
+// The leads of each lead count in stored order: the twelve standard leads
+// first, then what the count adds (15: the right chest leads; 18: V7-V9 and
+// the right chest leads).
+struct StoredLeads
+{
+    int leadCount;
+    QVector<int> leads;
+};
+
+const QVector<StoredLeads> &storedLeads()
+{
+    static const QVector<int> limb = { LeadI, LeadII, LeadIII, LeadAVR, LeadAVL, LeadAVF };
+    static const QVector<int> twelve = limb + QVector<int>{ LeadV1, LeadV2, LeadV3, LeadV4, LeadV5, LeadV6 };
+    static const QVector<StoredLeads> table = {
+        { 6, limb },
+        { 12, twelve },
+        { 15, twelve + QVector<int>{ LeadV3R, LeadV4R, LeadV5R } },
+        { 18, twelve + QVector<int>{ LeadV7, LeadV8, LeadV9, LeadV3R, LeadV4R, LeadV5R } },
+    };
+    return table;
+}
+
+const int kLimbLeadCount = 6;
+
+// The grid and the rhythm strips of each layout, indexed by ReportLayout.
+const UxEcgVocabulary::LayoutShape kLayoutShapes[ReportLayoutCount] = {
+    { 3, 4, 0 },        // 3x4
+    { 3, 4, 1 },        // 3x4+1
+    { 3, 4, 3 },        // 3x4+3
+    { 6, 2, 0 },        // 6x2
+    { 6, 2, 1 },        // 6x2+1
+    { 12, 1, 0 },       // 12x1
+    { 6, 3, 0 },        // 6x3
+    { 6, 3, 1 },        // 6x3+1
+    { 9, 2, 0 },        // 9x2
+    { 9, 2, 1 },        // 9x2+1
+    { 5, 3, 0 },        // 5x3
+    { 5, 3, 1 },        // 5x3+1
+    { 6, 1, 0 },        // 6x1
+};
+
 const char kLimbLeads[] = "I,II,III,aVR,aVL,aVF";
 
 // The six leads after the limb leads of a 12-lead record, by lead system.
@@ -59,6 +120,32 @@ const char *const kChestLeads12[LeadSystemCustom] = {
     nullptr,
 };
 const char kCabreraLeads[] = "aVL,I,-aVR,II,aVF,III,V1,V2,V3,V4,V5,V6";
+
+// The lead systems' names, in LeadSystem order.
+const char *const kLeadSystemTexts[LeadSystemCount] = {
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "标准"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "后壁"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "右胸"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "右胸后壁"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "上一肋间"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "下一肋间"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "FRANK"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "CABRERA"),
+    QT_TRANSLATE_NOOP("UxEcgVocabulary", "自定义"),
+};
+
+// The examination types' names, in ExaminationType and ExaminationTypeForm order.
+const char *const kExaminationTypeTexts[ExaminationTypeCount][ExaminationTypeFormCount] = {
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "常规心电图"), QT_TRANSLATE_NOOP("UxEcgVocabulary", "常规心电"),
+      QT_TRANSLATE_NOOP("UxEcgVocabulary", "标准心电") },
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "向量心电"), "向量心电", "向量心电" },
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "时间向量"), "时间向量", "时间向量" },
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "心室晚电位"), "心室晚电位", "心室晚电位" },
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "频谱心电"), "频谱心电", QT_TRANSLATE_NOOP("UxEcgVocabulary", "频谱") },
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "QT离散度"), "QT离散度", "QT离散度" },
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "心率变异性"), "心率变异性", "心率变异性" },
+    { QT_TRANSLATE_NOOP("UxEcgVocabulary", "节律分析"), "节律分析", "节律分析" },
+};
 
 // Stored letters and display texts, in PatientSex and AgeUnit order.
 const char kSexLetters[PatientSexCount] = { 'M', 'F', 'U' };
@@ -251,23 +338,85 @@ int UxEcgVocabulary::layoutByLeadChoice(int leadCount, int choice)
     }
 }
 
+const UxLeadRow *UxEcgVocabulary::leadRow(int lead)
+{
+    return lead >= 0 && lead < LeadIdCount ? &kLeadRows[lead] : nullptr;
+}
+
+QVector<int> UxEcgVocabulary::leadsOfLeadCount(int leadCount)
+{
+    for (const StoredLeads &entry : storedLeads()) {
+        if (entry.leadCount == leadCount)
+            return entry.leads;
+    }
+    return QVector<int>();
+}
+
+int UxEcgVocabulary::storedIndex(int leadCount, int lead)
+{
+    return leadsOfLeadCount(leadCount).indexOf(lead);
+}
+
+int UxEcgVocabulary::leadAt(int leadCount, int index)
+{
+    const QVector<int> leads = leadsOfLeadCount(leadCount);
+    return index >= 0 && index < leads.size() ? leads.at(index) : -1;
+}
+
+int UxEcgVocabulary::displayLead(int leadCount, int leadSystem, int position, bool *inverted)
+{
+    // Cabrera position -> stored lead: aVL, I, aVR (negated), II, aVF, III.
+    static const int kCabreraLeads[kLimbLeadCount] = { LeadAVL, LeadI, LeadAVR, LeadII, LeadAVF, LeadIII };
+    const int kCabreraInverted = 2;
+    bool negate = false;
+    int lead = position;
+    if (leadCount == 12 && leadSystem == LeadSystemCabrera && position >= 0 && position < kLimbLeadCount) {
+        lead = kCabreraLeads[position];
+        negate = position == kCabreraInverted;
+    }
+    if (inverted)
+        *inverted = negate;
+    return lead;
+}
+
+QString UxEcgVocabulary::leadLabelText(int leadCount, int leadSystem)
+{
+    const int system = leadCount == 12 ? leadSystem : int(LeadSystemStandard);
+    return leadNames(leadCount, system).join(QLatin1Char(','));
+}
+
+UxEcgVocabulary::LayoutShape UxEcgVocabulary::layoutShape(int layout)
+{
+    return layout >= 0 && layout < ReportLayoutCount ? kLayoutShapes[layout] : LayoutShape();
+}
+
+QString UxEcgVocabulary::examinationTypeText(int type, int form)
+{
+    if (type < 0 || type >= ExaminationTypeCount || form < 0 || form >= ExaminationTypeFormCount)
+        return QString();
+    return QCoreApplication::translate("UxEcgVocabulary", kExaminationTypeTexts[type][form]);
+}
+
+QString UxEcgVocabulary::leadSystemText(int leadSystem)
+{
+    if (leadSystem < 0 || leadSystem >= LeadSystemCount)
+        return QCoreApplication::translate("UxEcgVocabulary", "未知");
+    return QCoreApplication::translate("UxEcgVocabulary", kLeadSystemTexts[leadSystem]);
+}
+
 QStringList UxEcgVocabulary::leadNames(int leadCount, int leadSystem)
 {
-    const QString limb = QString::fromLatin1(kLimbLeads);
-    QString text;
     if (leadCount == 12 && leadSystem == LeadSystemCabrera)
-        text = QString::fromLatin1(kCabreraLeads);
-    else if (leadCount == 12 && leadSystem >= 0 && leadSystem < LeadSystemCabrera)
-        text = limb + QLatin1Char(',') + QLatin1String(kChestLeads12[leadSystem]);
-    else if (leadSystem != LeadSystemStandard)
+        return QString::fromLatin1(kCabreraLeads).split(QLatin1Char(','));
+    if (leadCount == 12 && leadSystem >= 0 && leadSystem < LeadSystemCabrera)
+        return (QLatin1String(kLimbLeads) + QLatin1Char(',') + QLatin1String(kChestLeads12[leadSystem]))
+            .split(QLatin1Char(','));
+    if (leadSystem != LeadSystemStandard)
         return QStringList();
-    else if (leadCount == 6)
-        text = limb;
-    else if (leadCount == 15)
-        text = limb + QStringLiteral(",V1,V2,V3,V4,V5,V6,V3R,V4R,V5R");
-    else if (leadCount == 18)
-        text = limb + QStringLiteral(",V1,V2,V3,V4,V5,V6,V7,V8,V9,V3R,V4R,V5R");
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
+    QStringList names;
+    for (int lead : leadsOfLeadCount(leadCount))
+        names << QLatin1String(kLeadRows[lead].name);
+    return names;
 }
 
 int UxEcgVocabulary::sexFromLetter(char letter)
@@ -325,16 +474,6 @@ QString UxEcgVocabulary::ageText(int age, int unit)
 QStringList UxEcgVocabulary::ageUnitTexts()
 {
     return kAgeUnitTable.allTexts();
-}
-
-void UxEcgVocabulary::setPageBackground(QWidget *widget, int style, int stripWidth)
-{
-    setPageBackground(widget, style, stripWidth, pageFillColor());
-}
-
-void UxEcgVocabulary::setPageBackground(QWidget *widget, int style, int stripWidth, const QColor &fill)
-{
-    UxPlot::setBackgroundStyle(widget, style, stripWidth, fill, pageEdgeColor(), pageFillColor());
 }
 
 QColor UxEcgVocabulary::pageFillColor()

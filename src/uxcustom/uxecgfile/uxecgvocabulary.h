@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <QVector>
 
-#include "uxplot.h"
-
 // The paper speeds by index (UxEcgVocabulary::speedIndex, speedValue), 5,
 // 6.25, 10, 12.5, 25 and 50 mm/s; the indexes are what the records and the
 // settings store.
@@ -52,6 +50,45 @@ enum LeadSystem {
     LeadSystemCount
 };
 
+// The leads a record can hold, by identity: the limb leads, V1-V6, V7-V9 and
+// the right chest leads V3R-V5R. Where a lead is stored depends on the lead
+// count (UxEcgVocabulary::leadsOfLeadCount, storedIndex).
+enum LeadId {
+    LeadI = 0, LeadII, LeadIII, LeadAVR, LeadAVL, LeadAVF,
+    LeadV1, LeadV2, LeadV3, LeadV4, LeadV5, LeadV6,
+    LeadV7, LeadV8, LeadV9,
+    LeadV3R, LeadV4R, LeadV5R,
+    LeadIdCount
+};
+
+// One row of the lead table: the lead's identity, its standard name, its code
+// in the SCP-ECG lead vocabulary (DICOM's channel source) and its MDC code
+// (HL7 aECG).
+struct UxLeadRow
+{
+    int id;
+    const char *name;
+    const char *scpCode;
+    const char *mdcCode;
+};
+
+// The examination types by the record's type number, and the three forms
+// the windows name them in (UxEcgVocabulary::examinationTypeText): the tool
+// bar's title, the report list's category column and the text exports'
+// value, which differ for the resting ECG and the spectral ECG only.
+enum ExaminationType {
+    ExamResting = 0,
+    ExamVector,
+    ExamTimeVector,
+    ExamLatePotentials,
+    ExamSpectral,
+    ExamQtDispersion,
+    ExamHrv,
+    ExamRhythm,
+    ExaminationTypeCount
+};
+enum ExaminationTypeForm { ExamTypeTitle = 0, ExamTypeListed, ExamTypeExported, ExaminationTypeFormCount };
+
 // Patient sex and age unit as the windows list them (combo box order).
 enum PatientSex { SexMale = 0, SexFemale, SexUnknown, PatientSexCount };
 enum AgeUnit { AgeYears = 0, AgeMonths, AgeDays, AgeUnknown, AgeUnitCount };
@@ -64,6 +101,9 @@ enum AgeUnit { AgeYears = 0, AgeMonths, AgeDays, AgeUnknown, AgeUnitCount };
 class UxEcgVocabulary
 {
 public:
+    // Screen scale of every ECG drawn on screen: 90 dots per inch.
+    static constexpr double kScreenPixelsPerMm = 3.543307;
+
     // Paper speeds (mm/s) and gains (mm/mV). The index of a value within
     // 0.00001 of a table entry, else -1; the value of an index, else 0.
     static int speedIndex(float speed);
@@ -95,11 +135,54 @@ public:
     // position in that count's list; for 12 leads the ReportLayout itself).
     static int layoutByLeadChoice(int leadCount, int choice);
 
+    // The lead table: the row of a LeadId, nullptr outside the table.
+    static const UxLeadRow *leadRow(int lead);
+    // The leads of a lead count (6, 12, 15, 18) in stored order: the limb
+    // leads, V1-V6, then for 15 leads V3R-V5R and for 18 leads V7-V9 and
+    // V3R-V5R; empty for any other count.
+    static QVector<int> leadsOfLeadCount(int leadCount);
+    // The stored index of a lead in a record of the lead count, -1 where the
+    // count has no such lead; and the lead stored at an index, -1 outside.
+    static int storedIndex(int leadCount, int lead);
+    static int leadAt(int leadCount, int index);
+    // The record lead drawn at label position `position` (a grid slot or a
+    // rhythm lead index). The record always stores the limb leads in the
+    // order I, II, III, aVR, aVL, aVF; the Cabrera system (12 leads, system 7)
+    // shows them as aVL, I, -aVR, II, aVF, III, so its positions map onto
+    // those leads and -aVR is aVR inverted. *inverted (may be null) tells
+    // whether the values are drawn negated. Every other system maps a
+    // position onto the same lead.
+    static int displayLead(int leadCount, int leadSystem, int position, bool *inverted);
+    // The comma-separated label text of a lead count and lead system; empty
+    // for combinations without labels of their own (custom names). Only a
+    // 12-lead record has placements of its own; the other lead counts are
+    // labelled as the standard system whatever the record says.
+    static QString leadLabelText(int leadCount, int leadSystem);
+
+    // Grid rows, grid columns and rhythm strips of a ReportLayout index;
+    // all zero outside the layouts.
+    struct LayoutShape
+    {
+        int rows = 0;
+        int columns = 0;
+        int rhythmRows = 0;
+    };
+    static LayoutShape layoutShape(int layout);
+
     // The lead labels in stored order for a lead count and lead system: 12
     // leads for systems 0-7 (Cabrera in its display order, aVR inverted),
     // 6, 15 and 18 leads for the standard system only; empty otherwise
     // (custom labels come from the record).
     static QStringList leadNames(int leadCount, int leadSystem);
+
+    // The name of a lead system as the windows show it, translated ("标准",
+    // "后壁", "右胸", "右胸后壁", "上一肋间", "下一肋间", "FRANK", "CABRERA",
+    // "自定义"); "未知" outside the table.
+    static QString leadSystemText(int leadSystem);
+
+    // An examination type's name in a form, translated ("常规心电图",
+    // "常规心电", "标准心电" for the resting ECG); empty outside the tables.
+    static QString examinationTypeText(int type, int form);
 
     // Patient sex: the stored letter 'M', 'F', 'U' <-> PatientSex; any other
     // letter or code is unknown. The display text is translated ("男", "女",
@@ -122,10 +205,8 @@ public:
     // unknown unit gives an empty text.
     static QString ageText(int age, int unit);
 
-    // The page background of the main windows: fill #e7ebee with strips
-    // graded from #d6d9dc along the style's edges (UxPlot::BackgroundStyle).
-    static void setPageBackground(QWidget *widget, int style = UxPlot::TopBottomEdges, int stripWidth = 5);
-    static void setPageBackground(QWidget *widget, int style, int stripWidth, const QColor &fill);
+    // The page colours of the main windows (UxPlot::setPageBackground
+    // paints them): the fill and the edge its strips are graded from.
     static QColor pageFillColor();      // #e7ebee
     static QColor pageEdgeColor();      // #d6d9dc
 };

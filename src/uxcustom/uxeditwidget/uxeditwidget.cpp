@@ -192,7 +192,7 @@ void UxEditWidget::applyStyle()
     ui->plabel_hint->setStyleSheet(QLatin1String(kHintStyle));
     ui->pledit_input->setStyleSheet(QLatin1String(kUxInputLineStyle));
     ui->pListWidget->setStyleSheet(QLatin1String(kListStyle));
-    UxEcgVocabulary::setPageBackground(this);
+    UxPlot::setPageBackground(this);
 }
 
 void UxEditWidget::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,7 @@
 #include "uxplot.h"
 
+#include "uxecgvocabulary.h"
+
 #include "uxdiag.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -127,6 +129,17 @@ void UxPlot::setEcgGridBackground(QWidget *widget)
     drawEcgGrid(pixmap, widget->width(), widget->height(), kScreenPixelsPerMm, kScreenLineWidth, kScreenDotSize,
                 QColor(kScreenLineColor), QColor(kScreenDotColor), QColor(kScreenBackground));
     setWindowBrush(widget, pixmap);
+}
+
+void UxPlot::setPageBackground(QWidget *widget, int style, int stripWidth)
+{
+    setPageBackground(widget, style, stripWidth, UxEcgVocabulary::pageFillColor());
+}
+
+void UxPlot::setPageBackground(QWidget *widget, int style, int stripWidth, const QColor &fill)
+{
+    setBackgroundStyle(widget, style, stripWidth, fill, UxEcgVocabulary::pageEdgeColor(),
+                       UxEcgVocabulary::pageFillColor());
 }
 
 void UxPlot::setBackgroundStyle(QWidget *widget, int style, int stripWidth, const QColor &fillColor,

@@ -66,6 +66,12 @@ public:
     static void setBackgroundStyle(QWidget *widget, int style, int stripWidth, const QColor &fillColor,
                                    const QColor &edgeColor, const QColor &innerColor);
 
+    // The page background of the main windows: the vocabulary's page fill
+    // (UxEcgVocabulary::pageFillColor) with strips graded from its page edge
+    // colour along the style's edges; the second form fills with fill instead.
+    static void setPageBackground(QWidget *widget, int style = TopBottomEdges, int stripWidth = 5);
+    static void setPageBackground(QWidget *widget, int style, int stripWidth, const QColor &fill);
+
     // The one painter of every widget background: paints rect with fillColor,
     // and for styles 1-7 the strips of stripWidth pixels along the style's
     // edges, graded from edgeColor at the outer edge to innerColor. Style 0

@@ -4,7 +4,7 @@
 #include "uxdiag.h"
 #include "uxecgfile.h"
 
-#include "ecg_anasys.h"
+#include "ecgaveragealgorithm.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -470,28 +470,10 @@ void EcgToHl7::addControlVariables(TiXmlElement *series) const
 
 std::vector<std::string> EcgToHl7::leadCodes(int leadCount)
 {
-    static const char *const codes[] = {
-        "MDC_ECG_LEAD_I", "MDC_ECG_LEAD_II", "MDC_ECG_LEAD_III", "MDC_ECG_LEAD_AVR", "MDC_ECG_LEAD_AVL",
-        "MDC_ECG_LEAD_AVF", "MDC_ECG_LEAD_V1", "MDC_ECG_LEAD_V2", "MDC_ECG_LEAD_V3", "MDC_ECG_LEAD_V4",
-        "MDC_ECG_LEAD_V5", "MDC_ECG_LEAD_V6", "MDC_ECG_LEAD_V7", "MDC_ECG_LEAD_V8", "MDC_ECG_LEAD_V9",
-        "MDC_ECG_LEAD_V3R", "MDC_ECG_LEAD_V4R", "MDC_ECG_LEAD_V5R",
-    };
+    // The stored order and the codes are the vocabulary's lead table.
     std::vector<std::string> out;
-    switch (leadCount) {
-    case 6:
-    case 12:
-        out.assign(codes, codes + leadCount);
-        break;
-    case 15: // the twelve, then the right chest leads
-        out.assign(codes, codes + 12);
-        out.insert(out.end(), codes + 15, codes + 18);
-        break;
-    case 18:
-        out.assign(codes, codes + 18);
-        break;
-    default:
-        break;
-    }
+    for (int lead : UxEcgVocabulary::leadsOfLeadCount(leadCount))
+        out.push_back(UxEcgVocabulary::leadRow(lead)->mdcCode);
     return out;
 }
 
@@ -565,104 +547,47 @@ void EcgToHl7::addRhythmSequenceSet(TiXmlElement *component)
     addLeadSequences(set, rhythmDigits());
 }
 
-std::vector<std::string> EcgToHl7::rhythmDigits() const
+QVector<qint16> EcgToHl7::leadSamples(int k) const
 {
     const uxecgst::fileInfo_t &info = m_record->fileInfo();
     const qint16 *wave = nullptr;
     qint32 length = 0;
     m_record->waveData(wave, length);
-    std::vector<std::string> out;
-    if (info.fileType == 7) {
-        for (int k = 0; k < info.leadCount; ++k)
-            out.push_back(k == info.tag3585 && wave ? digitsText(wave, length, 1) : kNoData);
-        return out;
-    }
+    if (!wave || k < 0 || k >= info.leadCount)
+        return QVector<qint16>();
+    // A rhythm record holds its one lead alone.
+    if (info.fileType == 7)
+        return k == info.tag3585 ? QVector<qint16>(wave, wave + length) : QVector<qint16>();
     const int stride = info.leadCount + 1;
-    const int samples = wave ? length / stride : 0;
-    for (int k = 0; k < info.leadCount; ++k)
-        out.push_back(samples > 0 ? digitsText(wave + k, samples, stride) : kNoData);
+    const int samples = length / stride;
+    QVector<qint16> lead(qMax(samples, 0));
+    for (int j = 0; j < samples; ++j)
+        lead[j] = wave[size_t(j) * size_t(stride) + size_t(k)];
+    return lead;
+}
+
+std::vector<std::string> EcgToHl7::rhythmDigits() const
+{
+    std::vector<std::string> out;
+    for (int k = 0; k < m_record->fileInfo().leadCount; ++k) {
+        const QVector<qint16> lead = leadSamples(k);
+        out.push_back(lead.isEmpty() ? kNoData : digitsText(lead));
+    }
     return out;
-}
-
-bool EcgToHl7::averageBeat(const qint16 *x, int n, const int *r, int k, int meanRr, QVector<qint16> &beat, int *used)
-{
-    beat.clear();
-    if (used)
-        *used = 0;
-    const int window = meanRr + meanRr / 10;
-    const int offset = (2 * window) / 5;
-    if (!x || !r || k < 6 || window <= 0)
-        return false;
-    QVector<qint64> sum(window, 0);
-    int count = 0;
-    for (int b = 1; b <= k - 2; ++b) {
-        const qint64 start = qint64(r[b]) - offset;
-        if (start < 0 || start + window > n)
-            continue; // the window would read outside the lead
-        const qint16 *p = x + start;
-        for (int i = 0; i < window; ++i)
-            sum[i] += p[i];
-        ++count;
-    }
-    if (used)
-        *used = count;
-    if (count == 0)
-        return false;
-    beat.resize(window);
-    for (int i = 0; i < window; ++i)
-        beat[i] = qint16(sum[i] / count); // truncates toward zero
-    return true;
-}
-
-bool EcgToHl7::ecgAverageTemplateDataProcess(const qint16 *x, int n, std::vector<std::string> &out) const
-{
-    int *positions = nullptr;
-    int count = 0;
-    int meanRr = 0;
-    // The detector takes the analysis library's lock for the call.
-    if (!get_rwave_position(x, n, &positions, nullptr, &count, &meanRr)) {
-        HL7_LOG("Failed to parse single channel data!");
-        std::free(positions);
-        return false;
-    }
-    if (count <= 5) {
-        HL7_LOG("The number of R waves is too small -- " + std::to_string(count));
-        std::free(positions);
-        return false;
-    }
-    QVector<qint16> beat;
-    const bool ok = averageBeat(x, n, positions, count, meanRr, beat);
-    std::free(positions);
-    if (!ok) {
-        HL7_LOG("No beat window lies inside the lead");
-        return false;
-    }
-    out.push_back(digitsText(beat));
-    return true;
 }
 
 std::vector<std::string> EcgToHl7::beatDigits() const
 {
-    const uxecgst::fileInfo_t &info = m_record->fileInfo();
-    const qint16 *wave = nullptr;
-    qint32 length = 0;
-    m_record->waveData(wave, length);
+    // The representative beat is the median-beat library's averaged beat, the
+    // one the template window shows; the library writes why it failed.
     std::vector<std::string> out;
-    if (info.fileType == 7) {
-        for (int k = 0; k < info.leadCount; ++k) {
-            if (k != info.tag3585 || !wave || !ecgAverageTemplateDataProcess(wave, length, out))
-                out.push_back(kNoData);
-        }
-        return out;
-    }
-    const int stride = info.leadCount + 1;
-    const int samples = wave ? length / stride : 0;
-    QVector<qint16> lead(samples);
-    for (int k = 0; k < info.leadCount; ++k) {
-        for (int j = 0; j < samples; ++j)
-            lead[j] = wave[size_t(j) * size_t(stride) + size_t(k)];
-        if (samples <= 0 || !ecgAverageTemplateDataProcess(lead.constData(), samples, out))
-            out.push_back(kNoData);
+    for (int k = 0; k < m_record->fileInfo().leadCount; ++k) {
+        const QVector<qint16> lead = leadSamples(k);
+        EcgAveragedBeat beat;
+        const bool averaged = !lead.isEmpty() && EcgAverageAlgorithm::averageBeat(lead, &beat);
+        if (!lead.isEmpty() && !averaged)
+            HL7_LOG("No representative beat for this lead");
+        out.push_back(averaged ? digitsText(beat.samples) : kNoData);
     }
     return out;
 }
@@ -730,43 +655,6 @@ void EcgToHl7::addAnnotationSet(TiXmlElement *subjectOf)
     }
 }
 
-QVector<EcgToHl7::WaveBoundary> EcgToHl7::waveBoundaries(const QByteArray &stMatrix)
-{
-    static const struct { const char *onset, *duration, *end; } labels[] = {
-        { "P Ons", "P Dur", "QRS Ons" },
-        { "QRS Ons", "QRS Dur", "ST80 Amp" },
-        { "T Ons", "T Dur", "P+ Dur" },
-    };
-    // The fourth blank-separated field of a row (the label's two words are the
-    // first two), read as a whole decimal integer.
-    auto field = [](QByteArray row, int &value) {
-        row = row.trimmed();
-        const QList<QByteArray> fields = row.split(' ');
-        if (fields.size() < 4)
-            return false;
-        bool ok = false;
-        value = fields[3].toInt(&ok);
-        return ok;
-    };
-    QVector<WaveBoundary> out(3);
-    if (stMatrix.size() < 100) {
-        HL7_LOG("There is no ST segment data in the ECG file!");
-        return out;
-    }
-    for (int w = 0; w < 3; ++w) {
-        const int a = stMatrix.indexOf(labels[w].onset);
-        const int b = a < 0 ? -1 : stMatrix.indexOf(labels[w].duration, a);
-        const int e = b < 0 ? -1 : stMatrix.indexOf(labels[w].end, b);
-        int onset = 0, duration = 0;
-        if (e < 0 || !field(stMatrix.mid(a, b - a), onset) || !field(stMatrix.mid(b, e - b), duration))
-            continue;
-        out[w].given = true;
-        out[w].onset = onset;
-        out[w].offset = onset + duration;
-    }
-    return out;
-}
-
 void EcgToHl7::addDerivedSeries(TiXmlElement *derivation)
 {
     TiXmlElement *series = addChild(derivation, "derivedSeries");
@@ -795,9 +683,11 @@ void EcgToHl7::addDerivedSeries(TiXmlElement *derivation)
     addLeadSequences(set, beatDigits());
 
     static const char *const waves[] = { "MDC_ECG_WAVC_PWAVE", "MDC_ECG_WAVC_QRSWAVE", "MDC_ECG_WAVC_TWAVE" };
-    const QVector<WaveBoundary> boundaries = waveBoundaries(m_record->stMatrix());
+    if (m_record->stMatrix().size() < UxEcgFile::kMinStMatrixLength)
+        HL7_LOG("There is no ST segment data in the ECG file!");
+    const QVector<UxEcgFile::WaveBoundary> boundaries = m_record->waveBoundaries();
     TiXmlElement *annotations = nullptr;
-    for (int w = 0; w < 3; ++w) {
+    for (int w = 0; w < UxEcgFile::WaveCount; ++w) {
         if (!boundaries[w].given)
             continue; // a boundary the matrix does not give is not stated
         if (!annotations)
@@ -814,7 +704,7 @@ void EcgToHl7::addDerivedSeries(TiXmlElement *derivation)
         addCode(boundary, "TIME_RELATIVE", kActCode);
         TiXmlElement *interval = addChild(boundary, "value");
         interval->SetAttribute("xsi:type", "IVL_PQ");
-        if (w < 2) { // the T wave has its end only
+        if (w != UxEcgFile::WaveT) { // the T wave has its end only
             TiXmlElement *onset = addChild(interval, "low");
             onset->SetAttribute("value", number(boundaries[w].onset));
             onset->SetAttribute("unit", "ms");

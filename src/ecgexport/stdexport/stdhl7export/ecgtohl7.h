@@ -72,29 +72,6 @@ public:
     // Lead codes of the sequences for a lead count (empty for other counts).
     static std::vector<std::string> leadCodes(int leadCount);
 
-    // The representative beat of one lead from its R-wave positions r[0..k-1]
-    // and mean RR interval meanRr (samples): the window of meanRr + meanRr / 10
-    // samples that starts (2 * window) / 5 samples before each R wave, averaged
-    // over r[1] to r[k-2] (truncating toward zero). A window that would reach
-    // before the first or past the last sample is left out and the sum divided
-    // by the windows used. False, with beat empty, when k is below 6, the
-    // window is empty or no window fits; *used (when not null) receives the
-    // number of windows averaged.
-    static bool averageBeat(const qint16 *x, int n, const int *r, int k, int meanRr, QVector<qint16> &beat,
-                            int *used = nullptr);
-
-    // The P, QRS and T wave boundaries (ms from the beat's start) that the ST
-    // matrix text gives: for each wave, whether it is given, its onset and its
-    // offset (onset + duration). A wave whose labels, fields or numbers are
-    // missing is not given.
-    struct WaveBoundary
-    {
-        bool given = false;
-        int onset = 0;
-        int offset = 0;
-    };
-    static QVector<WaveBoundary> waveBoundaries(const QByteArray &stMatrix);
-
     // A text as XML 1.0 can carry it: UTF-8 with the characters XML cannot
     // hold (control characters other than tab, line feed and carriage return,
     // U+FFFE, U+FFFF) dropped.
@@ -127,7 +104,8 @@ private:
     void addLeadSequences(TiXmlElement *sequenceSet, const std::vector<std::string> &digits);
     std::vector<std::string> rhythmDigits() const;
     std::vector<std::string> beatDigits() const;
-    bool ecgAverageTemplateDataProcess(const qint16 *x, int n, std::vector<std::string> &out) const;
+    // The samples of lead k (from 0) of the record; empty when it has none.
+    QVector<qint16> leadSamples(int k) const;
     std::string incrementText() const;
     // The length of the rhythm waveform, and the time stamp that far after
     // the recording time (with milliseconds when they are not whole seconds).

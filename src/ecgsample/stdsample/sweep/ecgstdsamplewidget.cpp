@@ -4,7 +4,6 @@
 #include "ecgdemo.h"
 #include "ecgsamplepoint.h"
 #include "ecgstdfile.h"
-#include "stdecgpaint.h"
 #include "uxapppath.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
@@ -32,8 +31,8 @@ constexpr int kDeviceReadAdvanceMs = 30;
 
 constexpr int kLimbCells = 6;
 // 15 leads from a device: V3R..V5R arrive in values 15..17, after the unused
-// V7..V9, while the cells and labels put them at 12..14.
-constexpr int kRightChestCell = 12;
+// V7..V9, while the cells and labels put them where the record stores them.
+const int kRightChestCell = UxEcgVocabulary::storedIndex(15, LeadV3R);
 constexpr int kRightChestValue = EcgSamplePoint::V3R;
 
 // Grid, in widget pixels: lines every 15 px (5 mm) from (2, 5), every fifth
@@ -397,7 +396,7 @@ int EcgStdSampleWidget::cellSource(int cell, bool *inverted) const
         return -1;
     if (m_workMode == DeviceMode && m_leadCount == 15 && cell >= kRightChestCell)
         return cell - kRightChestCell + kRightChestValue;
-    return StdEcgPaint::displayLead(m_leadCount, m_leadSystem, cell, inverted);
+    return UxEcgVocabulary::displayLead(m_leadCount, m_leadSystem, cell, inverted);
 }
 
 int EcgStdSampleWidget::rhythmSourceCell(int rhythmCell) const
@@ -482,7 +481,7 @@ void EcgStdSampleWidget::autoGainUpdate(const EcgSamplePoint *records, int count
     std::memcpy(window + m_gainFill * kValues, records, size_t(space) * sizeof(EcgSamplePoint));
 
     const int rowCount = std::max(1, m_rows + m_rhythmRows);
-    const int rowMm = int(double(height()) / rowCount / StdEcgPaint::kScreenPixelsPerMm);
+    const int rowMm = int(double(height()) / rowCount / UxEcgVocabulary::kScreenPixelsPerMm);
     QString text;
     if (m_gainSuggester) {
         text = m_gainSuggester(window, GainWindowRecords, rowMm);
@@ -696,7 +695,7 @@ void EcgStdSampleWidget::clearWave()
 
 void EcgStdSampleWidget::layoutUpdate()
 {
-    const StdEcgPaint::LayoutShape shape = StdEcgPaint::layoutShape(m_layoutIndex);
+    const UxEcgVocabulary::LayoutShape shape = UxEcgVocabulary::layoutShape(m_layoutIndex);
     m_rows = shape.rows;
     m_columns = shape.columns;
     m_rhythmRows = shape.rhythmRows;
@@ -733,7 +732,7 @@ void EcgStdSampleWidget::layoutUpdate()
 
 void EcgStdSampleWidget::leadNameUpdate()
 {
-    const QString text = StdEcgPaint::leadLabelText(m_leadCount, m_leadSystem);
+    const QString text = UxEcgVocabulary::leadLabelText(m_leadCount, m_leadSystem);
     QStringList names = text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
     const QStringList base = names;
     const auto nameAt = [&base](int index) { return base.value(index); };

@@ -172,8 +172,6 @@ private slots:
     void leadCodes_data();
     void leadCodes();
     void samplesPerLead();
-    void averageBeat_data();
-    void averageBeat();
     void representativeBeats();
     void rhythmRecord();
     void filters_data();
@@ -391,66 +389,6 @@ void TstEcgToHl7::samplesPerLead()
     QVERIFY(end > 0);
     QVERIFY(text.left(end).endsWith(QByteArray::number(768 * 16 - 3000) + ' '));
     QVERIFY(!text.left(end).endsWith("  "));
-}
-
-void TstEcgToHl7::averageBeat_data()
-{
-    QTest::addColumn<QVector<int>>("positions");
-    QTest::addColumn<int>("meanRr");
-    QTest::addColumn<int>("samples");
-    QTest::addColumn<int>("windowLength");
-    QTest::addColumn<QVector<int>>("averaged"); // the R waves expected in the average
-    // Mean RR 800: windows of 880 that start 352 before each R wave.
-    QTest::newRow("six R waves, R[1] to R[4]") << QVector<int>{ 400, 1200, 2000, 2800, 3600, 4400 } << 800 << 5000 << 880
-                                               << QVector<int>{ 1200, 2000, 2800, 3600 };
-    QTest::newRow("window before the start left out") << QVector<int>{ 10, 300, 1200, 2000, 2800, 3600, 4400 } << 800
-                                                      << 5000 << 880 << QVector<int>{ 1200, 2000, 2800, 3600 };
-    QTest::newRow("window past the end left out") << QVector<int>{ 400, 1200, 2000, 2800, 3600, 4400, 4990 } << 800
-                                                  << 4700 << 880 << QVector<int>{ 1200, 2000, 2800, 3600 };
-    QTest::newRow("window ending on the last sample") << QVector<int>{ 400, 1200, 2000, 2800, 3600, 4400 } << 800
-                                                      << 3600 - 352 + 880 << 880
-                                                      << QVector<int>{ 1200, 2000, 2800, 3600 };
-    QTest::newRow("window starting on the first sample") << QVector<int>{ 0, 352, 1200, 2000, 2800, 4400 } << 800
-                                                         << 5000 << 880 << QVector<int>{ 352, 1200, 2000, 2800 };
-    QTest::newRow("no window fits") << QVector<int>{ 0, 100, 200, 300, 400, 500 } << 800 << 600 << 880 << QVector<int>{};
-    QTest::newRow("five R waves") << QVector<int>{ 400, 1200, 2000, 2800, 3600 } << 800 << 5000 << 880 << QVector<int>{};
-    QTest::newRow("mean RR 9") << QVector<int>{ 20, 30, 40, 50, 60, 70 } << 9 << 100 << 9
-                               << QVector<int>{ 30, 40, 50, 60 };
-}
-
-// The representative beat: which windows take part, their length and offset,
-// and the truncating division by the windows used.
-void TstEcgToHl7::averageBeat()
-{
-    QFETCH(QVector<int>, positions);
-    QFETCH(int, meanRr);
-    QFETCH(int, samples);
-    QFETCH(int, windowLength);
-    QFETCH(QVector<int>, averaged);
-    // Each sample holds a value that tells its position, negative for odd
-    // positions, so that a wrong offset or window shows and the average
-    // truncates toward zero.
-    QVector<qint16> x(samples);
-    for (int i = 0; i < samples; ++i)
-        x[i] = qint16((i % 2 ? -1 : 1) * (i % 7919));
-    QVector<qint16> beat;
-    int used = -1;
-    const bool ok = EcgToHl7::averageBeat(x.constData(), x.size(), positions.constData(), positions.size(), meanRr,
-                                          beat, &used);
-    QCOMPARE(ok, !averaged.isEmpty());
-    QCOMPARE(used, averaged.size());
-    if (!ok) {
-        QVERIFY(beat.isEmpty());
-        return;
-    }
-    QCOMPARE(beat.size(), windowLength);
-    const int offset = 2 * windowLength / 5;
-    for (int i = 0; i < windowLength; ++i) {
-        long sum = 0;
-        for (int r : averaged)
-            sum += x[r - offset + i];
-        QCOMPARE(int(beat[i]), int(sum / averaged.size()));
-    }
 }
 
 // Every lead's beat of the PTB record follows the rule from the detector's R

@@ -54,28 +54,6 @@ void report(int line, const char *function, const char *text)
 }
 #define DCM_REPORT(function, text) report(__LINE__, function, text)
 
-// The lead table: one row per position a lead can take in a record, its
-// code of the SCP-ECG lead vocabulary and its name.
-struct LeadRow
-{
-    const char *code;
-    const char *name;
-};
-const LeadRow kLeads[18] = {
-    { "5.6.3-9-1", "I" },    { "5.6.3-9-2", "II" },   { "5.6.3-9-61", "III" }, { "5.6.3-9-62", "aVR" },
-    { "5.6.3-9-63", "aVL" }, { "5.6.3-9-64", "aVF" }, { "5.6.3-9-3", "V1" },   { "5.6.3-9-4", "V2" },
-    { "5.6.3-9-5", "V3" },   { "5.6.3-9-6", "V4" },   { "5.6.3-9-7", "V5" },   { "5.6.3-9-8", "V6" },
-    { "5.6.3-9-9", "V7" },   { "5.6.3-9-66", "V8" },  { "5.6.3-9-67", "V9" },  { "5.6.3-9-11", "V3R" },
-    { "5.6.3-9-12", "V4R" }, { "5.6.3-9-13", "V5R" },
-};
-
-// The lead-table row of channel c (from 0): a 15-lead record carries V3R to
-// V5R after V6, the other lead counts the table's first rows.
-int leadRow(int leadCount, int c)
-{
-    return (leadCount == 15 && c >= 12) ? c + 3 : c;
-}
-
 bool acceptedLeadCount(int leads)
 {
     return leads == 6 || leads == 12 || leads == 15 || leads == 18;
@@ -119,14 +97,6 @@ const DicomCode kFiducials[5] = {
     { "5.10.3-3", "SCPECG", "1.3", "QRS onset" }, { "5.10.3-4", "SCPECG", "1.3", "QRS offset" },
     { "5.10.3-5", "SCPECG", "1.3", "T offset" },
 };
-
-// The ST-matrix rows of one wave: onset and duration labels (two words each).
-struct WaveRows
-{
-    const char *onset;
-    const char *duration;
-};
-const WaveRows kWaveRows[3] = { { "P Ons", "P Dur" }, { "QRS Ons", "QRS Dur" }, { "T Ons", "T Dur" } };
 
 std::string printed(const char *format, ...) __attribute__((format(printf, 1, 2)));
 std::string printed(const char *format, ...)
@@ -213,40 +183,6 @@ bool validRecordTime(const QByteArray &time)
         if (c < '0' || c > '9')
             return false;
     return QDateTime::fromString(QString::fromLatin1(time), QStringLiteral("yyyyMMddHHmmss")).isValid();
-}
-
-// The decimal value of a text that is only digits (and fits), else -1.
-long long digitsValue(const std::string &field)
-{
-    if (field.empty() || field.size() > 9)
-        return -1;
-    long long value = 0;
-    for (char c : field) {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-// The value field of the ST-matrix row that starts with label: rows are lines
-// whose fields are separated by single blanks, the label's two words being
-// the first two and the value in milliseconds the fourth. -1 when there is
-// no such row or its fourth field is no number.
-long long matrixValue(const QByteArray &matrix, const char *label)
-{
-    const QByteArray wanted(label);
-    const QList<QByteArray> lines = matrix.split('\n');
-    for (QByteArray line : lines) {
-        line = line.trimmed();
-        if (!line.startsWith(wanted + ' '))
-            continue;
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 4)
-            return -1;
-        return digitsValue(fields.at(3).toStdString());
-    }
-    return -1;
 }
 
 // A one-line value (PN, LO, SH): a backslash would split it into two values
@@ -779,20 +715,19 @@ std::vector<unsigned> EcgToDcm::fiducialPositions() const
     if (!m_record)
         return positions;
     const QByteArray &matrix = m_record->stMatrix();
-    if (matrix.size() < kMinStMatrixLength) {
+    if (matrix.size() < UxEcgFile::kMinStMatrixLength) {
         DCM_REPORT("ecgPQRSTWaveData", "There is no ST segment data in the ECG file!");
         return positions;
     }
     // Positions count samples from 1: 0 names no sample, and a point past
     // the written data is no point of this waveform.
     const long long frames = frameCount();
-    long long onsets[3], offsets[3];
-    for (int w = 0; w < 3; ++w) {
-        const long long onset = matrixValue(matrix, kWaveRows[w].onset);
-        const long long duration = matrixValue(matrix, kWaveRows[w].duration);
-        const bool given = onset >= 0 && duration >= 0;    // a wave missing a row gives no point
-        onsets[w] = given ? onset : 0;
-        offsets[w] = given ? onset + duration : 0;
+    // A wave the matrix does not give has no points.
+    const QVector<UxEcgFile::WaveBoundary> waves = UxEcgFile::waveBoundaries(matrix);
+    long long onsets[UxEcgFile::WaveCount], offsets[UxEcgFile::WaveCount];
+    for (int w = 0; w < UxEcgFile::WaveCount; ++w) {
+        onsets[w] = waves[w].given ? waves[w].onset : 0;
+        offsets[w] = waves[w].given ? waves[w].offset : 0;
     }
     const long long values[5] = { onsets[0], offsets[0], onsets[1], offsets[1], offsets[2] };
     for (int k = 0; k < 5; ++k)
@@ -882,11 +817,12 @@ void EcgToDcm::putWaveform(DcmItem &set)
     const std::string high = printed("%d", f.myoFilter);
     const std::string notch = printed("%d", f.mainsFilter);
     for (int c = 0; c < leads; ++c) {
-        const LeadRow &lead = kLeads[leadRow(leads, c)];
+        // The channel's lead, named by the vocabulary's lead table.
+        const UxLeadRow *lead = UxEcgVocabulary::leadRow(UxEcgVocabulary::leadAt(leads, c));
         DcmItem *channel = nullptr;
-        if (group->findOrCreateSequenceItem(DCM_ChannelDefinitionSequence, channel, -2).bad() || !channel)
+        if (!lead || group->findOrCreateSequenceItem(DCM_ChannelDefinitionSequence, channel, -2).bad() || !channel)
             continue;
-        putCode(*channel, DCM_ChannelSourceSequence, { lead.code, "SCPECG", "1.3", lead.name });
+        putCode(*channel, DCM_ChannelSourceSequence, { lead->scpCode, "SCPECG", "1.3", lead->name });
         channel->putAndInsertString(DCM_ChannelStatus, "OK");
         channel->putAndInsertString(DCM_ChannelSensitivity, "1.0");
         putCode(*channel, DCM_ChannelSensitivityUnitsSequence, kMicrovolt);

@@ -75,7 +75,6 @@ class EcgToDcm
 
 public:
     static constexpr const char *kSopClassUid = "1.2.840.10008.5.1.4.1.1.9.1.2";
-    static constexpr int kMinStMatrixLength = 100;  // shorter matrix texts hold no wave rows
 
     EcgToDcm();
     virtual ~EcgToDcm();
