@@ -143,13 +143,6 @@ private:
     qint64 m_longestCpu = 0;
 };
 
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 bool spinUntil(const std::function<bool()> &done, int ms)
 {
     QElapsedTimer t;
@@ -157,7 +150,7 @@ bool spinUntil(const std::function<bool()> &done, int ms)
     while (!done()) {
         if (t.elapsed() > ms)
             return false;
-        spin(5);
+        runEventLoopFor(5);
     }
     return true;
 }
@@ -183,10 +176,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TimedApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type > QtWarningMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    showOnlyCriticalMessages();
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     const QString database = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
@@ -262,7 +252,7 @@ int main(int argc, char *argv[])
     for (int r = 0; r < rounds + 1; ++r) {
         if (!spinUntil(streaming, 60000))
             return fail("the device does not stream");
-        spin(1500); // the sweep runs
+        runEventLoopFor(1500); // the sweep runs
         app.recording = r > 0;
         HoldProbe probe;
         GapCpu gapCpu;
@@ -305,7 +295,7 @@ int main(int argc, char *argv[])
                 },
                 120000))
             return fail("the exports do not end");
-        spin(300);
+        runEventLoopFor(300);
         const double report = probe.stop();
         const double reportGapCpu = gapCpu.stop();
         app.recording = false;
@@ -319,7 +309,7 @@ int main(int argc, char *argv[])
         }
         search->clear();
         emit search->returnPressed();
-        spin(300);
+        runEventLoopFor(300);
         tool("ptbtn_emergency")->click();
     }
     std::fprintf(stderr, "%s report database; %d files exported\n",

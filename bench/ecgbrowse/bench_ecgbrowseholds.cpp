@@ -23,26 +23,11 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-// Runs the event loop for ms milliseconds.
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type > QtWarningMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    showOnlyCriticalMessages();
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 15;
     TempAppDir dir;
     UxHintWindow::instance()->setTestMode(true);
@@ -57,7 +42,7 @@ int main(int argc, char *argv[])
     QWidget window;
     window.resize(1280, 800);
     window.show();
-    spin(100);
+    runEventLoopFor(100);
     std::vector<double> openMs, paintedMs, holdMs;
     for (int r = 0; r < rounds + 1; ++r) {
         HoldProbe probe;
@@ -74,7 +59,7 @@ int main(int argc, char *argv[])
         view->show();
         view->repaint(); // layout and the first paint, as the next frame does
         const double painted = timer.nsecsElapsed() / 1e6;
-        spin(200);
+        runEventLoopFor(200);
         const double hold = probe.stop();
         if (r > 0) { // the first round also loads fonts and pictures once
             openMs.push_back(opened);
@@ -82,7 +67,7 @@ int main(int argc, char *argv[])
             holdMs.push_back(hold);
         }
         delete view;
-        spin(50);
+        runEventLoopFor(50);
     }
     reportMs("open call", openMs);
     reportMs("open, laid out and painted", paintedMs);

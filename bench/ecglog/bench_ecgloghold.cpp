@@ -34,13 +34,6 @@
 
 namespace {
 
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 const QDateTime base(QDate(2020, 1, 1), QTime(0, 0, 0));
 
 void fillTable(const QString &dir, int rows)
@@ -66,10 +59,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type > QtWarningMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    showOnlyCriticalMessages();
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
     const int rows = argc > 2 ? qMax(1000, atoi(argv[2])) : 1000000;
     TempAppDir dir;
@@ -128,7 +118,7 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "the rows of %s did not show\n", r.name);
                 std::exit(1);
             }
-            spin(1);
+            runEventLoopFor(1);
         }
     };
     const Range wide = { "wide", base.addSecs(-86400), last.addSecs(86400) };
@@ -144,7 +134,7 @@ int main(int argc, char *argv[])
                     emit table->horizontalHeader()->sectionClicked(0);
                     rowsShown(wide, order);
                 }
-                spin(100);
+                runEventLoopFor(100);
                 HoldProbe probe;
                 probe.start();
                 QElapsedTimer timer;
@@ -152,7 +142,7 @@ int main(int argc, char *argv[])
                 setRange(r);
                 rowsShown(r, order);
                 const double shown = timer.nsecsElapsed() / 1e6;
-                spin(300);
+                runEventLoopFor(300);
                 const double hold = probe.stop();
                 if (k > 0) {
                     shownMs.push_back(shown);

@@ -29,25 +29,11 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type > QtWarningMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    showOnlyCriticalMessages();
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
     const int reports = argc > 2 ? qMax(200, atoi(argv[2])) : 1000000;
     TempAppDir app_dir;
@@ -68,7 +54,7 @@ int main(int argc, char *argv[])
     EcgFileList *list = page.fileList();
     QTableWidget *table = list->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
     QLineEdit *search = page.findChild<QLineEdit *>(QStringLiteral("pledit_search"));
-    spin(500);
+    runEventLoopFor(500);
     std::vector<double> rowsMs, endMs, holdMs;
     const QStringList names = {QStringLiteral("张王"), QStringLiteral("李明"), QStringLiteral("赵华")};
     for (int r = 0; r < rounds + 1; ++r) {
@@ -87,8 +73,8 @@ int main(int argc, char *argv[])
         timer.start();
         emit search->returnPressed();
         while (end < 0)
-            spin(5);
-        spin(300);
+            runEventLoopFor(5);
+        runEventLoopFor(300);
         const double hold = probe.stop();
         QObject::disconnect(filledRows);
         QObject::disconnect(finished);

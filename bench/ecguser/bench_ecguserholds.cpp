@@ -34,13 +34,6 @@
 
 namespace {
 
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 template<class T>
 QList<T *> visibleWindows()
 {
@@ -58,10 +51,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type > QtWarningMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    showOnlyCriticalMessages();
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
     TempAppDir dir;
     UxHintWindow::instance()->setTestMode(true);
@@ -71,7 +61,7 @@ int main(int argc, char *argv[])
     for (int r = 0; r < rounds + 1; ++r) {
         EcgUser user;
         user.start();
-        spin(300);
+        runEventLoopFor(300);
         const QList<UserLogin *> logins = visibleWindows<UserLogin>();
         if (logins.size() != 1) {
             std::fprintf(stderr, "no login window\n");
@@ -84,7 +74,7 @@ int main(int argc, char *argv[])
         emit logins.at(0)->sigLoginOperate(QStringLiteral("zhangsan"));
         logins.at(0)->close();
         const double handOver = timer.nsecsElapsed() / 1e6;
-        spin(1000);
+        runEventLoopFor(1000);
         const double hold = probe.stop();
         if (r > 0) {
             handOverMs.push_back(handOver);
@@ -95,7 +85,7 @@ int main(int argc, char *argv[])
             if (auto *close = frame->findChild<QToolButton *>(QStringLiteral("ptbtn_close")))
                 close->click();
         }
-        spin(200);
+        runEventLoopFor(200);
         UxHintWindow::instance()->clearTestRecords();
     }
     // The whole log-in through the window, as the administrator (the
@@ -108,7 +98,7 @@ int main(int argc, char *argv[])
     for (int r = 0; r < rounds + 1; ++r) {
         auto *login = new UserLogin;
         login->show();
-        spin(300);
+        runEventLoopFor(300);
         login->findChild<QLineEdit *>(QStringLiteral("pledit_username"))->setText(QStringLiteral("admin"));
         login->findChild<QLineEdit *>(QStringLiteral("pledit_password"))->setText(QStringLiteral("qirve"));
         QPointer<UserLogin> alive = login;
@@ -117,7 +107,7 @@ int main(int argc, char *argv[])
         HoldProbe probe;
         probe.start();
         login->findChild<QPushButton *>(QStringLiteral("pbtn_login"))->click();
-        spin(1000);
+        runEventLoopFor(1000);
         const double hold = probe.stop();
         if (!loggedIn) {
             std::fprintf(stderr, "the administrator's login failed\n");

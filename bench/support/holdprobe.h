@@ -3,6 +3,11 @@
 
 #include "eventloopholdprobe.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+
 // The benchmarks' face of the tests' EventLoopHoldProbe: start() before a
 // scenario, stop() after it gives the longest time the calling thread's
 // event loop was held, in ms (a hold still going on at stop() included).
@@ -24,5 +29,23 @@ public:
 private:
     EventLoopHoldProbe m_probe;
 };
+
+// Runs the calling thread's event loop for ms milliseconds.
+inline void runEventLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Keeps the program's diagnostic lines off the report: only critical and
+// fatal messages are printed (to standard error).
+inline void showOnlyCriticalMessages()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type > QtWarningMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+}
 
 #endif // HOLDPROBE_H
