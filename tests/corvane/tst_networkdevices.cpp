@@ -108,21 +108,6 @@ bool quickRecording(Corvane *w, bool pressConnect)
     return QTest::qWaitFor([w, page] { return w->samplePage() != page; }, recordingTimeoutMs);
 }
 
-// A data port P whose status port P - 1 is free at the workstation address.
-int freeDataPort(const QString &address = QStringLiteral("127.0.0.1"))
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket udp;
-        if (!udp.bind(QHostAddress(address), 0))
-            continue;
-        const int port = udp.localPort();
-        QTcpServer tcp;
-        if (port > 1025 && tcp.listen(QHostAddress(address), quint16(port - 1)))
-            return port;
-    }
-    return 0;
-}
-
 // The status panel's text and whether it shows the device as connected
 // (green), failed (red) or neither (grey).
 QString statusColour(EcgStdSample *page)

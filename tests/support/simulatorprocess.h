@@ -7,9 +7,26 @@
 #include <QProcess>
 #include <QString>
 #include <QTcpServer>
+#include <QUdpSocket>
 
 // Helpers for tests that run a device simulator: an address of their own,
 // and the simulator's first line or, when it ends or stays silent, why.
+
+// A Wi-Fi box data port P (UDP) at the address whose status port P - 1
+// (TCP) is free too; 0 when none was found.
+inline int freeDataPort(const QString &address = QStringLiteral("127.0.0.1"))
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QUdpSocket udp;
+        if (!udp.bind(QHostAddress(address), 0))
+            continue;
+        const int port = udp.localPort();
+        QTcpServer tcp;
+        if (port > 1025 && tcp.listen(QHostAddress(address), quint16(port - 1)))
+            return port;
+    }
+    return 0;
+}
 
 // An address of 127.0.0.0/8 where no one holds the TCP port, so that a test
 // whose device port is fixed (the Orvo machines' 9998) never meets another

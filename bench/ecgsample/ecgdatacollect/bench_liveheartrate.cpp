@@ -23,6 +23,7 @@
 #include "ecgsourcesignal.h"
 #include "orvonetsimulator.h"
 #include "wifiboxsimulator.h"
+#include "simulatorprocess.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,20 +38,6 @@
 #include <memory>
 
 namespace {
-
-int freeDataPort()
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket udp;
-        if (!udp.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0))
-            continue;
-        const int port = udp.localPort();
-        QTcpServer tcp;
-        if (port > 1025 && tcp.listen(QHostAddress(QStringLiteral("127.0.0.1")), quint16(port - 1)))
-            return port;
-    }
-    return 0;
-}
 
 // One simulated device of a kind, started; the dispatcher's link to it set.
 struct Device

@@ -13,6 +13,7 @@
 #include "ecgnetsettings.h"
 #include "ecgsourcesignal.h"
 #include "wifiboxsimulator.h"
+#include "simulatorprocess.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,20 +26,6 @@
 #include <cstdlib>
 
 namespace {
-
-int freeDataPort()
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket udp;
-        if (!udp.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0))
-            continue;
-        const int port = udp.localPort();
-        QTcpServer tcp;
-        if (port > 1025 && tcp.listen(QHostAddress(QStringLiteral("127.0.0.1")), quint16(port - 1)))
-            return port;
-    }
-    return 0;
-}
 
 } // namespace
 

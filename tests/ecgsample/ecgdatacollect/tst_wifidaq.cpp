@@ -64,21 +64,6 @@ qint32 rawFor(qint32 microvolts)
     return microvolts * 1000 / 157;
 }
 
-// A data port P (UDP) whose status port P - 1 (TCP) is free too, on loopback.
-int freeDataPort()
-{
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QUdpSocket udp;
-        if (!udp.bind(QHostAddress(kWorkstation), 0))
-            continue;
-        const int port = udp.localPort();
-        QTcpServer tcp;
-        if (port > 1025 && tcp.listen(QHostAddress(kWorkstation), quint16(port - 1)))
-            return port;
-    }
-    return 0;
-}
-
 void writeBox(const QString &address, int port)
 {
     EcgNetSettings settings;
