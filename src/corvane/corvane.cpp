@@ -453,25 +453,52 @@ bool Corvane::ecgSampleConfig(int leadCount, bool fromPage)
 
 // The acquisition page saved a record (its full path): the record is
 // attached to its report row, a quick ECG's row being inserted first.
+// The page that follows (the next quick ECG or the report page) opens in a
+// later turn of the event loop, so that the window is not held for the row,
+// the export's start and the new page at once; the tool bar stays locked
+// until then.
 void Corvane::addEcgFile(int ecgType, const QString &fileName)
 {
     Q_UNUSED(ecgType)
     if (!m_ecgMgr)
         return;
-    if (m_ecgToolBar)
-        m_ecgToolBar->setEnabled(true);
+    const auto unlockToolBar = [this] {
+        if (m_ecgToolBar)
+            m_ecgToolBar->setEnabled(true);
+    };
     if (m_emergency && !m_ecgMgr->addEmergencyPatient(m_reportId, m_emergencyInfo)) {
         // The record stays on disk without a row.
+        unlockToolBar();
         warningMessageBox(tr("新增急诊患者信息失败！"));
         return;
     }
     if (!m_ecgMgr->updateEcgFile(fileName, m_reportId, m_emergency)) {
+        unlockToolBar();
         UxLog4Qt::instance()->action(bracketed(tr("更新"), tr("心电报告")), UxLog4Qt::Failed);
         warningMessageBox(tr("新增心电报告失败！"));
         return;
     }
     if (m_exportSettingInfo.baseExport.exportMode == BaseExportSettingInfo::ExportAuto)
         ecgFileExport(fileName, QString());
+    QMetaObject::invokeMethod(
+        this,
+        [this, unlockToolBar, fileName, page = QPointer<EcgSample>(m_ecgSample), started = m_recordingsStarted] {
+            // A recording started on the page meanwhile keeps it, and the
+            // tool bar locked.
+            if (started != m_recordingsStarted)
+                return;
+            unlockToolBar();
+            // Only from the page that saved the record, still shown.
+            if (!page || page != m_ecgSample || m_functionIndex != AcquisitionPage)
+                return;
+            showPageAfterRecord(fileName);
+        },
+        Qt::QueuedConnection);
+}
+
+// The page after a saved and attached record.
+void Corvane::showPageAfterRecord(const QString &fileName)
+{
     if (m_emergency) {
         // The next quick ECG page looks like the last one: the user is told
         // that the recording ended and where it went.
@@ -617,6 +644,7 @@ void Corvane::ecgFileRetrieve(bool able)
 
 void Corvane::ecgSampleStart()
 {
+    ++m_recordingsStarted;
     if (m_ecgToolBar)
         m_ecgToolBar->setEnabled(false);
 }

@@ -121,6 +121,7 @@ private:
     void registrationShow(int tid = -1, int checkStatus = 0, const QString &patientInfo = QString());
     void clearFunctionWidget();
     void emergencySample();
+    void showPageAfterRecord(const QString &fileName);
     void ecgSampleSelected();
     // checkStatus: the status of the registered row (0 not yet examined).
     void registerSample(const QStringList &patientInfo, const QString &pid, int ecgType, int leadCount,
@@ -176,6 +177,7 @@ private:
     QStringList m_emergencyInfo;
     int m_ecgType = 0;
     bool m_emergency = false;
+    int m_recordingsStarted = 0; // counts the acquisition pages' starts
     bool m_closing = false;
     int m_functionIndex = NoPage;
     // The report row the registration page edits; -1 for a new patient.
