@@ -1,9 +1,10 @@
 // A clinician's log-in as the login window hands it over: the main window
 // built and shown, its pages and the report list's first query. For each
-// round the time of the hand-over call (the main window is built inside it)
-// and the longest event-loop hold (HoldProbe) from the hand-over to a second
-// after it. The password check before the hand-over is timed apart. Run it
-// on two cores (taskset -c 2,3).
+// round the time of the hand-over call (the main window is built inside it,
+// its frame shown in a later turn), made from within the event loop as a
+// click makes it, and the longest event-loop hold (HoldProbe) from the
+// hand-over to a second after it. The password check before the hand-over
+// is timed apart. Run it on two cores (taskset -c 2,3).
 //
 //   bench_ecguserholds [rounds]
 #include "ecguser.h"
@@ -69,12 +70,18 @@ int main(int argc, char *argv[])
         }
         HoldProbe probe;
         probe.start();
-        QElapsedTimer timer;
-        timer.start();
-        emit logins.at(0)->sigLoginOperate(QStringLiteral("zhangsan"));
-        logins.at(0)->close();
-        const double handOver = timer.nsecsElapsed() / 1e6;
-        runEventLoopFor(1000);
+        // Handed over from within the event loop, as a click on the login
+        // window does: what the hand-over leaves to later turns is measured
+        // as the loop meets it.
+        double handOver = 0;
+        QTimer::singleShot(20, logins.at(0), [&handOver, login = logins.at(0)] {
+            QElapsedTimer timer;
+            timer.start();
+            emit login->sigLoginOperate(QStringLiteral("zhangsan"));
+            login->close();
+            handOver = timer.nsecsElapsed() / 1e6;
+        });
+        runEventLoopFor(1020);
         const double hold = probe.stop();
         if (r > 0) {
             handOverMs.push_back(handOver);

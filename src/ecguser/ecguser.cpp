@@ -141,8 +141,11 @@ void EcgUser::mainWindowShow()
     quitUnlessHandedOver(frame, handedOver);
 
     frame->setCentralWidget(window);
-    frame->show();
     connect(frame, &UxMainWidget::sigClose, window, &QWidget::close);
+    // Building the main window and showing its frame each take a few tens
+    // of milliseconds: the frame is shown in the next turn of the event
+    // loop, so that the two do not hold it at once.
+    QMetaObject::invokeMethod(frame, &QWidget::show, Qt::QueuedConnection);
 }
 
 void EcgUser::loginShow()
