@@ -2,7 +2,7 @@
 // with the start of its 10 s window, and how the median beat's QRS end lies
 // against the cardiologists' one.
 //
-// Part 1, window spread. Each PTB excerpt of tests/data (12 leads) and each
+// First measurement, window spread. Each PTB excerpt of tests/data (12 leads) and each
 // LUDB record 1-30 (resampled to 1000 Hz) is played in a loop, as the device
 // simulator plays a recording, through the default live filter chain from
 // rest (6 s of the loop first, then 30 s), as an acquisition records it.
@@ -13,7 +13,7 @@
 // counted apart and left out of the spread), and how many times the rhythm
 // statement and the whole statement list change from one window to the next.
 //
-// Part 2, the median beat's QRS end on LUDB 1-30 (through the live chain as
+// Second measurement, the median beat's QRS end on LUDB 1-30 (through the live chain as
 // the LUDB tests feed it): the algorithm's QRS offset on its beat (the second
 // R wave of negated lead II, as the template window runs it) against the
 // global QRS offset (latest over the 12 leads) of the annotated beat at that
@@ -22,7 +22,7 @@
 //
 // Output on standard output, the library's own diagnostics to /dev/null.
 // WINDOWSPREAD_DETAIL=<record> (e.g. "s0015lre" or "LUDB 12") prints that
-// record's windows one by one; the argument "beat" runs part 2 only.
+// record's windows one by one; the argument "beat" runs the second measurement only.
 #include "ludbleads.h"
 #include "ecgaveragealgorithm.h"
 #include "testdata.h"
@@ -242,7 +242,7 @@ QVector<QVector<qint16>> ptbLeads(const QString &name)
     return leads;
 }
 
-// Part 2.
+// The second measurement.
 void medianBeatQrsEnd()
 {
     QVector<double> d;
@@ -301,7 +301,7 @@ void medianBeatQrsEnd()
             s.mean(), s.sd(), within25, outside);
 }
 
-// Part 2 over the looped LUDB windows of part 1: the algorithm on negated
+// The second measurement over the looped LUDB windows of the first: the algorithm on negated
 // lead II of every window, its QRS end against the global QRS end of the
 // annotated beat at its R wave (annotations placed in the loop).
 void medianBeatOverWindows()
