@@ -48,6 +48,7 @@
 
 #include "benchstats.h"
 #include "holdprobe.h"
+#include "widgettest.h"
 
 #include <cstdio>
 #include <ctime>
@@ -159,15 +160,6 @@ int fail(const char *what)
 {
     std::fprintf(stderr, "bench_corvaneholds: %s\n", what);
     return 1;
-}
-
-QList<EcgExport *> exportDialogs()
-{
-    QList<EcgExport *> dialogs;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<EcgExport *>(widget))
-            dialogs << dialog;
-    return dialogs;
 }
 
 } // namespace
@@ -291,7 +283,7 @@ int main(int argc, char *argv[])
         if (!spinUntil(
                 [] {
                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                    return exportDialogs().isEmpty();
+                    return topLevelWindows<EcgExport>().isEmpty();
                 },
                 120000))
             return fail("the exports do not end");

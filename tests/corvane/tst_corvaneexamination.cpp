@@ -110,23 +110,13 @@ QString adviceText(const QString &path)
     return QString::fromUtf8(text);
 }
 
-// The export dialogs that are open.
-QList<EcgExport *> exportDialogs()
-{
-    QList<EcgExport *> dialogs;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<EcgExport *>(widget))
-            dialogs << dialog;
-    return dialogs;
-}
-
 // Waits until every export dialog has closed and been deleted.
 bool exportsEnded(int ms = 120000)
 {
     return QTest::qWaitFor(
         [] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return exportDialogs().isEmpty();
+            return topLevelWindows<EcgExport>().isEmpty();
         },
         ms);
 }
@@ -1138,8 +1128,8 @@ void TstCorvaneExamination::quickEcgLoopWhileExporting()
     QTRY_VERIFY(w->isEnabled());
     w->startPage();
     recordOnce(w);
-    QCOMPARE(exportDialogs().size(), 1);
-    QPointer<EcgExport> first = exportDialogs().first();
+    QCOMPARE(topLevelWindows<EcgExport>().size(), 1);
+    QPointer<EcgExport> first = topLevelWindows<EcgExport>().first();
     // Once the driver has started (35 %) the worker opens the pipe and waits
     // there; later exports read the built-in templates.
     QTRY_COMPARE(part<QLabel>(first, "plabel_progress")->text(), QStringLiteral("35%"));

@@ -8,6 +8,7 @@
 #include "uxclock.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
+#include "udpflooder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -96,35 +97,6 @@ qint64 residentBytes()
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : -1;
 }
-
-// Floods a loopback port with datagrams full of discovery messages from its
-// own thread until stopped.
-class DiscoveryFlooder : public QThread
-{
-public:
-    explicit DiscoveryFlooder(int port) : m_port(port) {}
-    std::atomic<bool> stop{false};
-    std::atomic<int> sent{0};
-
-protected:
-    void run() override
-    {
-        QUdpSocket socket;
-        socket.bind(QHostAddress(kSimulator), 0);
-        QByteArray crowded;
-        while (crowded.size() < 8000)
-            crowded += "$0000;7;$FFFF";
-        while (!stop.load()) {
-            if (socket.writeDatagram(crowded, QHostAddress(QStringLiteral("127.0.0.1")), quint16(m_port)) > 0)
-                ++sent;
-            else
-                QThread::usleep(50);
-        }
-    }
-
-private:
-    int m_port;
-};
 
 } // namespace
 
@@ -298,7 +270,10 @@ void TstOrvoMgr::floodDuringASearchHoldsNoLoop()
             window->findChild<QPushButton *>(QStringLiteral("pbtn_flush"))->click();
         QTRY_VERIFY(window->isSearching());
         const qint64 residentBefore = residentBytes();
-        DiscoveryFlooder flooder(localPort);
+        QByteArray crowded;   // a datagram full of discovery messages
+        while (crowded.size() < 8000)
+            crowded += "$0000;7;$FFFF";
+        UdpFlooder flooder(kSimulator, localPort, crowded);
         EventLoopHoldProbe probe;
         probe.start();
         flooder.start();

@@ -32,6 +32,18 @@ QList<T *> visibleWindows()
     return windows;
 }
 
+// The top-level windows of a class, shown or not, in the application's order.
+template <typename T>
+QList<T *> topLevelWindows()
+{
+    QList<T *> windows;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<T *>(top))
+            windows << window;
+    }
+    return windows;
+}
+
 // Runs the deferred deletes (deleteLater) and the events they post.
 // Delivers the language-change events that installing or removing a
 // translator posts to the windows (each window hands its own on to its

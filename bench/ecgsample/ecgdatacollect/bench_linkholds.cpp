@@ -21,6 +21,7 @@
 
 #include "broadcast.h"
 #include "orvoreplyparser.h"
+#include "udpflooder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -46,41 +47,6 @@ void runFor(int ms)
     while (clock.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
-
-class Flooder : public QThread
-{
-public:
-    // pauseUs after each datagram (0: none).
-    Flooder(const QString &from, int port, QByteArray bytes, int count, int pauseUs = 0)
-        : m_from(from), m_port(port), m_bytes(std::move(bytes)), m_count(count), m_pauseUs(pauseUs) {}
-    std::atomic<bool> stop{false};
-    std::atomic<qint64> sent{0};
-
-protected:
-    void run() override
-    {
-        QUdpSocket socket;
-        if (!socket.bind(QHostAddress(m_from), 0))
-            return;
-        for (int i = 0; !stop.load() && (m_count < 0 || i < m_count);) {
-            if (socket.writeDatagram(m_bytes, QHostAddress(QStringLiteral("127.0.0.1")), quint16(m_port)) > 0) {
-                ++sent;
-                ++i;
-                if (m_pauseUs > 0)
-                    QThread::usleep(m_pauseUs);
-            } else {
-                QThread::usleep(50);
-            }
-        }
-    }
-
-private:
-    QString m_from;
-    int m_port;
-    QByteArray m_bytes;
-    int m_count;
-    int m_pauseUs;
-};
 
 int freeUdpPort()
 {
@@ -157,7 +123,7 @@ void wifiFlood(int seconds)
     QByteArray bytes(1400, '\0');
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = char(i % 0xA0);
-    Flooder flooder(QStringLiteral("127.0.0.2"), net.port, bytes, -1);
+    UdpFlooder flooder(QStringLiteral("127.0.0.2"), net.port, bytes, -1);
     EventLoopHoldProbe probe;
     probe.start();
     flooder.start();
@@ -197,7 +163,7 @@ void discoveryFlood()
     while (crowded.size() < 60000)
         crowded += "$0000;7;$FFFF";
     // Paced so that the socket's buffer takes every datagram.
-    Flooder flooder(QStringLiteral("127.0.0.6"), port, crowded, 1000, 300);
+    UdpFlooder flooder(QStringLiteral("127.0.0.6"), port, crowded, 1000, 300);
     EventLoopHoldProbe probe;
     probe.start();
     flooder.start();

@@ -12,6 +12,7 @@
 #include "wifidaq.h"
 #include "wifidaqdecoder.h"
 #include "wifidaqmgr.h"
+#include "udpflooder.h"
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
@@ -83,39 +84,6 @@ NetApiConfig boxLink(int port)
     net.port = port;
     return net;
 }
-
-// Sends datagrams of size bytes (no sync byte in them) from address to the
-// workstation's port, from its own thread, as fast as the socket takes them,
-// until stopped.
-class UdpFlooder : public QThread
-{
-public:
-    UdpFlooder(const QString &address, int port, int size) : m_address(address), m_port(port), m_size(size) {}
-    std::atomic<bool> stop{false};
-    std::atomic<qint64> sent{0};
-
-protected:
-    void run() override
-    {
-        QUdpSocket socket;
-        if (!socket.bind(QHostAddress(m_address), 0))
-            return;
-        QByteArray bytes(m_size, '\0');
-        for (int i = 0; i < m_size; ++i)
-            bytes[i] = char(i % 0xA0);
-        while (!stop.load()) {
-            if (socket.writeDatagram(bytes, QHostAddress(kWorkstation), quint16(m_port)) > 0)
-                sent += m_size;
-            else
-                QThread::usleep(50);
-        }
-    }
-
-private:
-    QString m_address;
-    int m_port;
-    int m_size;
-};
 
 } // namespace
 
@@ -540,7 +508,10 @@ void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop()
     QStringList runs;
     bool within = false;
     for (int run = 0; run < 3 && !within; ++run) {
-        UdpFlooder flooder(QStringLiteral("127.0.0.2"), port, 1400);
+        QByteArray noSync(1400, '\0');   // datagrams without a sync byte
+        for (int i = 0; i < noSync.size(); ++i)
+            noSync[i] = char(i % 0xA0);
+        UdpFlooder flooder(QStringLiteral("127.0.0.2"), port, noSync);
         EventLoopHoldProbe probe;
         probe.start();
         flooder.start();
@@ -554,11 +525,11 @@ void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop()
         flooder.stop.store(true);
         flooder.wait();
         probe.stop();
-        QVERIFY2(flooder.sent.load() > 10 * 1024 * 1024, qPrintable(QString::number(flooder.sent.load())));
+        QVERIFY2(flooder.sent.load() * noSync.size() > 10 * 1024 * 1024, qPrintable(QString::number(flooder.sent.load())));
         QVERIFY(probe.ticks() > 20);   // the probe ran
         QVERIFY2(largest <= EcgStreamDriver::kDefaultReceiveLimit, qPrintable(QString::number(largest)));
         runs << QStringLiteral("%1 MB sent, held %2 ms, buffer at most %3 bytes")
-                    .arg(flooder.sent.load() / 1000000).arg(probe.longestHoldMs()).arg(largest);
+                    .arg(flooder.sent.load() * noSync.size() / 1000000).arg(probe.longestHoldMs()).arg(largest);
         within = probe.longestHoldMs() <= EventLoopHoldProbe::holdBound(50);
     }
     sweep.stop();
