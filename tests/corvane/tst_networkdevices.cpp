@@ -86,6 +86,20 @@ void chooseDevice(QWidget *acquisition, const QString &name)
     emit types->activated(index);
 }
 
+// Opens the settings, chooses the device and presses Get (the Orvo search or
+// the Wi-Fi box pairing window opens); the settings' acquisition page, or
+// null when the settings did not open.
+QWidget *askForDeviceAddress(Corvane *w, const QString &device, EcgSetting **setting)
+{
+    *setting = openSettings(w);
+    if (!*setting)
+        return nullptr;
+    QWidget *acquisition = (*setting)->page(EcgSetting::PageSample);
+    chooseDevice(acquisition, device);
+    part<QPushButton>(acquisition, "pbtn_get_ip")->click();
+    return acquisition;
+}
+
 // Starts the quick ECG, presses the connect button when asked to, and records
 // one examination; true when the page was saved and replaced.
 bool quickRecording(Corvane *w, bool pressConnect)
@@ -222,11 +236,9 @@ void TstNetworkDevices::orvoFoundPickedAndRecorded()
     QPointer<Corvane> w = new Corvane;
     w->show();
     QTRY_VERIFY(w->isEnabled());
-    EcgSetting *setting = openSettings(w);
-    QVERIFY(setting);
-    QWidget *acquisition = setting->page(EcgSetting::PageSample);
-    chooseDevice(acquisition, QStringLiteral("Orvo系列"));
-    part<QPushButton>(acquisition, "pbtn_get_ip")->click();
+    EcgSetting *setting = nullptr;
+    QWidget *acquisition = askForDeviceAddress(w, QStringLiteral("Orvo系列"), &setting);
+    QVERIFY(acquisition);
     QPointer<OrvoMgr> search = shownWindow<OrvoMgr>();
     QVERIFY(search);
     QTRY_VERIFY(search->isSearching());
@@ -272,11 +284,9 @@ void TstNetworkDevices::wifiBoxPairedConnectedAndRecorded()
     QPointer<Corvane> w = new Corvane;
     w->show();
     QTRY_VERIFY(w->isEnabled());
-    EcgSetting *setting = openSettings(w);
-    QVERIFY(setting);
-    QWidget *acquisition = setting->page(EcgSetting::PageSample);
-    chooseDevice(acquisition, QStringLiteral("WIFI采集盒"));
-    part<QPushButton>(acquisition, "pbtn_get_ip")->click();
+    EcgSetting *setting = nullptr;
+    QWidget *acquisition = askForDeviceAddress(w, QStringLiteral("WIFI采集盒"), &setting);
+    QVERIFY(acquisition);
     QPointer<UxQRCode> pairing = shownWindow<UxQRCode>();
     QVERIFY(pairing);
     part<QLineEdit>(pairing, "pledit_wifi_name")->setText(QStringLiteral("心电图室"));
@@ -357,11 +367,9 @@ void TstNetworkDevices::wifiBoxAtTheMachinesOwnAddress()
     QVERIFY(!extra->isVisible());   // the fresh installation's Orvo machine
     UxHintWindow::instance()->clearTestRecords();
 
-    EcgSetting *setting = openSettings(w);
-    QVERIFY(setting);
-    QWidget *acquisition = setting->page(EcgSetting::PageSample);
-    chooseDevice(acquisition, QStringLiteral("WIFI采集盒"));
-    part<QPushButton>(acquisition, "pbtn_get_ip")->click();
+    EcgSetting *setting = nullptr;
+    QWidget *acquisition = askForDeviceAddress(w, QStringLiteral("WIFI采集盒"), &setting);
+    QVERIFY(acquisition);
     QPointer<UxQRCode> pairing = shownWindow<UxQRCode>();
     QVERIFY(pairing);
     auto *addresses = part<QComboBox>(pairing, "pcbbox_ecg_ip");
