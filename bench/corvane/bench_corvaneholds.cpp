@@ -7,10 +7,14 @@
 // (to the end of the exports), the GUI thread's own processor time within
 // its longest gap (work on it, as against waiting for a core), and the
 // events that held the loop longest (receiver and event type, each delivery
-// over 30 ms). Run it on two cores
+// over a threshold). Run it on two cores
 // (taskset -c 2,3).
 //
-//   bench_corvaneholds [rounds] [report database to copy (ecgmgr.db)]
+//   bench_corvaneholds [rounds] [report database to copy (ecgmgr.db)] [ms]
+//
+// ms: the shortest delivery listed (30 ms by default); below 30 each
+// phase's longest gap is printed too, with the deliveries (1 ms or more)
+// within it.
 //
 // Without a database the page reads one of 20,000 reports made here; the
 // kept database of bench_ecgmgrholds gives a million.
@@ -73,17 +77,29 @@ public:
         if (QObject *parent = receiver->parent())
             name += QByteArray(" in ") + parent->metaObject()->className() + ' ' + parent->objectName().toLatin1();
         ++m_depth;
-        QElapsedTimer t;
-        t.start();
+        const qint64 start = clock.nsecsElapsed();
         const bool done = QApplication::notify(receiver, event);
-        const double ms = t.nsecsElapsed() / 1e6;
+        const qint64 end = clock.nsecsElapsed();
+        const double ms = (end - start) / 1e6;
         --m_depth;
-        if (ms > 30 && recording)
+        if (ms > threshold && recording)
             longest[name] = qMax(longest.value(name), ms);
+        if (ms >= 1)
+            deliveries.push_back({ start, end, name });
         return done;
     }
 
+    // The deliveries of 1 ms or more, on the bench's clock.
+    struct Delivery
+    {
+        qint64 start;
+        qint64 end;
+        QByteArray name;
+    };
+    QElapsedTimer clock;
+    std::vector<Delivery> deliveries;
     bool recording = false;
+    double threshold = 30;
     QMap<QByteArray, double> longest;
 
 private:
@@ -104,7 +120,7 @@ qint64 threadCpuNs()
 class GapCpu
 {
 public:
-    GapCpu()
+    explicit GapCpu(const QElapsedTimer &clock) : m_clock(clock)
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
@@ -114,6 +130,7 @@ public:
             if (now - m_last > m_longest) {
                 m_longest = now - m_last;
                 m_longestCpu = cpu - m_lastCpu;
+                m_gapStart = m_last;
             }
             m_last = now;
             m_lastCpu = cpu;
@@ -121,8 +138,7 @@ public:
     }
     void start()
     {
-        m_clock.start();
-        m_last = 0;
+        m_last = m_clock.nsecsElapsed();
         m_lastCpu = threadCpuNs();
         m_longest = 0;
         m_longestCpu = 0;
@@ -134,10 +150,14 @@ public:
         m_timer.stop();
         return m_longestCpu / 1e6;
     }
+    // The longest gap, on the clock.
+    qint64 gapStart() const { return m_gapStart; }
+    qint64 gapEnd() const { return m_gapStart + m_longest; }
 
 private:
     QTimer m_timer;
-    QElapsedTimer m_clock;
+    const QElapsedTimer &m_clock;
+    qint64 m_gapStart = 0;
     qint64 m_last = 0;
     qint64 m_lastCpu = 0;
     qint64 m_longest = 0;
@@ -156,6 +176,20 @@ bool spinUntil(const std::function<bool()> &done, int ms)
     return true;
 }
 
+// With a listing threshold below 30 ms: the deliveries that overlap the
+// longest gap of a phase, with their share of it.
+void printGap(const char *phase, double hold, const GapCpu &gap, const TimedApplication &app)
+{
+    std::fprintf(stderr, "%s: hold %.1f ms, longest gap %.1f ms:\n", phase, hold,
+                 (gap.gapEnd() - gap.gapStart()) / 1e6);
+    for (const TimedApplication::Delivery &d : app.deliveries) {
+        if (d.end <= gap.gapStart() || d.start >= gap.gapEnd())
+            continue;
+        std::fprintf(stderr, "    at %+6.1f ms  %5.1f ms  %s\n", (d.start - gap.gapStart()) / 1e6,
+                     (d.end - d.start) / 1e6, d.name.constData());
+    }
+}
+
 int fail(const char *what)
 {
     std::fprintf(stderr, "bench_corvaneholds: %s\n", what);
@@ -168,9 +202,12 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TimedApplication app(argc, argv);
+    app.clock.start();
     showOnlyCriticalMessages();
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     const QString database = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (argc > 3)
+        app.threshold = atof(argv[3]);
 
     UserMgrTestEnv env;
     QDir().mkpath(env.filePath(QStringLiteral("data")));
@@ -247,7 +284,7 @@ int main(int argc, char *argv[])
         runEventLoopFor(1500); // the sweep runs
         app.recording = r > 0;
         HoldProbe probe;
-        GapCpu gapCpu;
+        GapCpu gapCpu(app.clock);
         probe.start();
         gapCpu.start();
         EcgSample *page = w->samplePage();
@@ -256,6 +293,8 @@ int main(int argc, char *argv[])
             return fail("the record was not saved");
         const double recording = probe.stop();
         const double recordingCpu = gapCpu.stop();
+        if (r > 0 && app.threshold < 30)
+            printGap("recording", recording, gapCpu, app);
 
         probe.start();
         gapCpu.start();
@@ -290,6 +329,8 @@ int main(int argc, char *argv[])
         runEventLoopFor(300);
         const double report = probe.stop();
         const double reportGapCpu = gapCpu.stop();
+        if (r > 0 && app.threshold < 30)
+            printGap("report page", report, gapCpu, app);
         app.recording = false;
         if (r > 0) {
             recordHold.push_back(recording);

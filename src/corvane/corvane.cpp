@@ -224,8 +224,12 @@ void Corvane::clearFunctionWidget()
         return;
     }
     while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *page = item->widget())
+        if (QWidget *page = item->widget()) {
+            // Hidden first: a page placed in this same turn would otherwise
+            // still be shown (and laid out and painted) before it goes.
+            page->hide();
             page->deleteLater();
+        }
         delete item;
     }
 }
@@ -453,10 +457,10 @@ bool Corvane::ecgSampleConfig(int leadCount, bool fromPage)
 
 // The acquisition page saved a record (its full path): the record is
 // attached to its report row, a quick ECG's row being inserted first.
-// The page that follows (the next quick ECG or the report page) opens in a
-// later turn of the event loop, so that the window is not held for the row,
-// the export's start and the new page at once; the tool bar stays locked
-// until then.
+// The automatic export starts in the next turn of the event loop and the
+// page that follows (the next quick ECG or the report page) in the turn
+// after it, so that the window is not held for the row, the export's start
+// and the new page at once; the tool bar stays locked until then.
 void Corvane::addEcgFile(int ecgType, const QString &fileName)
 {
     Q_UNUSED(ecgType)
@@ -478,20 +482,27 @@ void Corvane::addEcgFile(int ecgType, const QString &fileName)
         warningMessageBox(tr("新增心电报告失败！"));
         return;
     }
-    if (m_exportSettingInfo.baseExport.exportMode == BaseExportSettingInfo::ExportAuto)
-        ecgFileExport(fileName, QString());
+    const auto pageAfter = [this, unlockToolBar, fileName, page = QPointer<EcgSample>(m_ecgSample),
+                            started = m_recordingsStarted] {
+        // A recording started on the page meanwhile keeps it, and the tool
+        // bar locked.
+        if (started != m_recordingsStarted)
+            return;
+        unlockToolBar();
+        // Only from the page that saved the record, still shown, in a window
+        // that is not closing.
+        if (m_closing || !page || page != m_ecgSample || m_functionIndex != AcquisitionPage)
+            return;
+        showPageAfterRecord(fileName);
+    };
+    const bool autoExport = m_exportSettingInfo.baseExport.exportMode == BaseExportSettingInfo::ExportAuto;
     QMetaObject::invokeMethod(
         this,
-        [this, unlockToolBar, fileName, page = QPointer<EcgSample>(m_ecgSample), started = m_recordingsStarted] {
-            // A recording started on the page meanwhile keeps it, and the
-            // tool bar locked.
-            if (started != m_recordingsStarted)
-                return;
-            unlockToolBar();
-            // Only from the page that saved the record, still shown.
-            if (!page || page != m_ecgSample || m_functionIndex != AcquisitionPage)
-                return;
-            showPageAfterRecord(fileName);
+        [this, autoExport, fileName, pageAfter] {
+            // Not once the window is closing: its exports have been closed.
+            if (autoExport && !m_closing)
+                ecgFileExport(fileName, QString());
+            QMetaObject::invokeMethod(this, pageAfter, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

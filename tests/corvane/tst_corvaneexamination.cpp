@@ -278,6 +278,7 @@ private slots:
     void openRules();
     void examinedPatientIsNotExaminedAgain();
     void failedAttachmentKeepsPage();
+    void closedWindowStartsNoExport();
     void selectedPatientExamination_data();
     void selectedPatientExamination();
     void readmeSimulatorRoad_data();
@@ -691,6 +692,52 @@ void TstCorvaneExamination::failedAttachmentKeepsPage()
     QVERIFY(w->toolBar()->isEnabled());
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
+}
+
+// The automatic export of a saved record starts a turn after its row is
+// written: a window closed in between (its exports already closed) starts
+// none, and opens no page after it.
+void TstCorvaneExamination::closedWindowStartsNoExport()
+{
+    startDevice(DeviceSimulator::ZelDaqDevice, 4);
+    addExportSettings(512); // json
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    w->startPage();
+    EcgSample *page = w->samplePage();
+    QVERIFY(page);
+    emit page->sigEcgSampleStart();
+    const QString record = w->savePath() + QStringLiteral("/demo_12.zelecg");
+    QVERIFY(QDir().mkpath(w->savePath()));
+    QVERIFY(QFile::copy(QStringLiteral(VELTRIN_BIN_DIR "/demodata/demo_12.zelecg"), record));
+
+    emit page->sigAddEcgFile(0, record);
+    QCOMPARE(reportRows(dbPath(w)).size(), 1);
+    QVERIFY(topLevelWindows<EcgExport>().isEmpty());
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Ok);
+    QVERIFY(w->close());
+    QTest::qWait(100);
+    flushDeletes();
+    QVERIFY(topLevelWindows<EcgExport>().isEmpty());
+    QVERIFY(QDir(m_env->filePath(QStringLiteral("export"))).entryList(QDir::Files).isEmpty());
+    QCOMPARE(w->samplePage(), page);
+    delete w;
+
+    // The same hand-over in a window left open exports the record.
+    QPointer<Corvane> open = new Corvane;
+    open->show();
+    QTRY_VERIFY(open->isEnabled());
+    open->startPage();
+    page = open->samplePage();
+    emit page->sigEcgSampleStart();
+    emit page->sigAddEcgFile(0, record);
+    QTRY_COMPARE(topLevelWindows<EcgExport>().size(), 1);
+    QVERIFY(exportsEnded());
+    QCOMPARE(QDir(m_env->filePath(QStringLiteral("export"))).entryList(QDir::Files).size(), 1);
+    QTRY_VERIFY(open->samplePage() != page);
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete open;
 }
 
 void TstCorvaneExamination::selectedPatientExamination_data()

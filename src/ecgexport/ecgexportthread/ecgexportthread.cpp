@@ -1,6 +1,7 @@
 #include "ecgexportthread.h"
 
 #include "uxdiag.h"
+#include "uxworkerpriority.h"
 
 EcgExportThread::EcgExportThread() : QThread(nullptr) {}
 
@@ -24,6 +25,7 @@ void EcgExportThread::setExportArg(int ecgType, const QString &checkTime, const 
 
 void EcgExportThread::run()
 {
+    UxWorkerPriority::lowerCurrentThread();
     if (m_armed)
         exportByType();
 }

@@ -5,6 +5,7 @@
 #include "ecglogimport.h"
 #include "ecglogplan.h"
 #include "uxsqltablemodel.h"
+#include "uxworkerpriority.h"
 
 EcgLogThread::EcgLogThread() = default;
 
@@ -53,6 +54,7 @@ void EcgLogThread::setEcgLogIdBound(const EcgLogFilter &filter, Qt::SortOrder or
 
 void EcgLogThread::run()
 {
+    UxWorkerPriority::lowerCurrentThread();
     m_ok = false;
     if (m_job == ImportJob)
         ecgLogInfoProcess();

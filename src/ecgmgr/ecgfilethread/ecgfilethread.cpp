@@ -10,6 +10,7 @@
 #include "uxclock.h"
 #include "uxecgvocabulary.h"
 #include "uxregistrationtext.h"
+#include "uxworkerpriority.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -185,6 +186,7 @@ int EcgFileThread::processMode() const
 
 void EcgFileThread::run()
 {
+    UxWorkerPriority::lowerCurrentThread();
     Job job;
     {
         QMutexLocker lock(&m_mutex);

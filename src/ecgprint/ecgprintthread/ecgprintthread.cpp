@@ -3,6 +3,7 @@
 #include "exportfile.h"
 #include "stdprint.h"
 #include "uxdiag.h"
+#include "uxworkerpriority.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,7 @@ void EcgPrintThread::runNow(QPrinter *printer, int ecgType, const QString &print
 
 void EcgPrintThread::run()
 {
+    UxWorkerPriority::lowerCurrentThread();
     if (m_armed)
         process();
 }

@@ -13,6 +13,7 @@
 #include "ecgfile.h"
 #include "ecgtags.h"
 #include "vecg_save_process.h"
+#include "uxworkerpriority.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -379,6 +380,7 @@ void EcgStdFile::ecgDataSave(const char *data, int length)
         if (m_writingThread.joinable()) // always joined by its outcome
             m_writingThread.join();
         m_writingThread = std::thread([this, id] {
+            UxWorkerPriority::lowerCurrentThread();
             m_writingOk = finishSave(&m_writingFailure);
             QMetaObject::invokeMethod(this, [this, id] { writingDone(id); }, Qt::QueuedConnection);
         });

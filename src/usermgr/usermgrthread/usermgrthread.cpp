@@ -4,6 +4,7 @@
 #include "usermgrdbsql.h"
 #include "usermgroperate.h"
 #include "uxclock.h"
+#include "uxworkerpriority.h"
 
 UserMgrThread::UserMgrThread()
     : QThread(nullptr)
@@ -47,6 +48,7 @@ void UserMgrThread::setQueryUserInfo(int *total, int offset, int rowsPerPage,
 
 void UserMgrThread::run()
 {
+    UxWorkerPriority::lowerCurrentThread();
     if (m_job != QueryJob)
         return;
     UserMgrDb::instance()->open();

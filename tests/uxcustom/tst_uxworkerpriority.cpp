@@ -1,0 +1,49 @@
+// UxWorkerPriority: a worker lowers itself and nothing else.
+#include <QtTest>
+#include "veltrintest.h"
+
+#include "uxworkerpriority.h"
+
+#include <QThread>
+
+#include <thread>
+
+class TstUxWorkerPriority : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lowersOnlyTheCallingThread();
+};
+
+// The window's thread keeps its priority while a worker drops to the
+// background one; a second call changes nothing, and a thread the worker
+// had not started is not touched.
+void TstUxWorkerPriority::lowersOnlyTheCallingThread()
+{
+    const int before = UxWorkerPriority::currentThreadNice();
+    int inWorker = -100;
+    int again = -100;
+    bool lowered = false;
+    std::thread worker([&] {
+        lowered = UxWorkerPriority::lowerCurrentThread();
+        inWorker = UxWorkerPriority::currentThreadNice();
+        UxWorkerPriority::lowerCurrentThread();
+        again = UxWorkerPriority::currentThreadNice();
+    });
+    worker.join();
+    QVERIFY(lowered);
+    QVERIFY2(inWorker > before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(inWorker)));
+    QCOMPARE(again, inWorker);
+    QCOMPARE(UxWorkerPriority::currentThreadNice(), before);
+
+    int fresh = -100;
+    QThread *other = QThread::create([&] { fresh = UxWorkerPriority::currentThreadNice(); });
+    other->start();
+    QVERIFY(other->wait(5000));
+    delete other;
+    QCOMPARE(fresh, before);
+}
+
+VELTRIN_TEST_GUILESS_MAIN(TstUxWorkerPriority)
+#include "tst_uxworkerpriority.moc"
