@@ -2,8 +2,8 @@
 // 2020-01-01): each time range set through the viewer's two time fields,
 // with the table sorted newest first and then oldest first (a click on the
 // number header), timed from the change to its rows on the table, with the
-// longest event-loop hold (HoldProbe) from the change to 300 ms after them.
-// Run it on two cores (taskset -c 2,3).
+// longest event-loop hold (HoldProbe) from the change to 300 ms after them;
+// last, a day in the middle with a user and a level chosen too. Run it on two cores (taskset -c 2,3).
 //
 //   bench_ecgloghold [rounds] [table rows]
 #include "ecglog.h"
@@ -16,6 +16,8 @@
 #include "uxhintwindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QElapsedTimer>
@@ -158,6 +160,61 @@ int main(int argc, char *argv[])
             reportMs((name + ": longest hold").constData(), holdMs);
         }
     }
+
+    // The filters together: one user, one level and a day in the middle,
+    // newest first; the range is the change timed, the user and the level
+    // are set before it.
+    auto *user = viewer->findChild<QComboBox *>(QStringLiteral("pcbbox_user"));
+    const int li = user->findText(QStringLiteral("li"));
+    if (li < 0) {
+        std::fprintf(stderr, "the user list lacks li\n");
+        return 1;
+    }
+    table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    emit table->horizontalHeader()->sectionClicked(0);
+    setRange(wide);
+    rowsShown(wide, Qt::DescendingOrder);
+    user->setCurrentIndex(li);
+    emit user->activated(li);
+    for (const char *name : { "pchbox_debug", "pchbox_warn", "pchbox_error", "pchbox_fatal" }) {
+        auto *box = viewer->findChild<QCheckBox *>(QLatin1String(name));
+        if (box->isChecked())
+            box->click();
+    }
+    const Range day = { "one day in the middle", mid, mid.addSecs(86400) };
+    auto onlyDay = [&] {
+        const QDateTime first = QDateTime::fromString(viewer->tableModel()->index(0, 1).data().toString(),
+                                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return first.isValid() && first >= day.start && first <= day.end
+               && viewer->tableModel()->index(0, 3).data().toString() == QLatin1String("li")
+               && viewer->tableModel()->index(0, 2).data().toString() == QLatin1String("INFO");
+    };
+    std::vector<double> shownMs, holdMs;
+    for (int k = 0; k < rounds + 1; ++k) {
+        setRange(wide);
+        runEventLoopFor(300);
+        HoldProbe probe;
+        probe.start();
+        QElapsedTimer timer;
+        timer.start();
+        setRange(day);
+        while (!onlyDay()) {
+            if (timer.elapsed() > 60000) {
+                std::fprintf(stderr, "the rows of the filters together did not show\n");
+                return 1;
+            }
+            runEventLoopFor(1);
+        }
+        const double shown = timer.nsecsElapsed() / 1e6;
+        runEventLoopFor(300);
+        const double hold = probe.stop();
+        if (k > 0) {
+            shownMs.push_back(shown);
+            holdMs.push_back(hold);
+        }
+    }
+    reportMs("user li, INFO, one day in the middle: rows shown", shownMs);
+    reportMs("user li, INFO, one day in the middle: longest hold", holdMs);
     viewer->close();
     return 0;
 }
