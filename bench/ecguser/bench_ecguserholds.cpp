@@ -6,7 +6,10 @@
 // hand-over to a second after it. The password check before the hand-over
 // is timed apart. Run it on two cores (taskset -c 2,3).
 //
-//   bench_ecguserholds [rounds]
+//   bench_ecguserholds [rounds] [report database to copy (ecgmgr.db)]
+//
+// Without a database the report list starts empty; the kept database of
+// bench_ecgmgrholds gives a million reports.
 #include "ecguser.h"
 #include "userlogin.h"
 #include "userpassword.h"
@@ -20,6 +23,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -57,6 +63,22 @@ int main(int argc, char *argv[])
     TempAppDir dir;
     UxHintWindow::instance()->setTestMode(true);
     EcgUser::setQuitHandler([] {});
+    if (argc > 2) {
+        const QString records = dir.filePath(QStringLiteral("records"));
+        QDir().mkpath(records);
+        if (!QFile::copy(QString::fromLocal8Bit(argv[2]), records + QStringLiteral("/ecgmgr.db"))) {
+            std::fprintf(stderr, "database not copied\n");
+            return 1;
+        }
+        const QJsonObject root{ { "CorvaneSettingSample",
+                                  QJsonObject{ { "ReportSetting", QJsonObject{ { "SavePath", records } } } } } };
+        QFile file(dir.filePath(QStringLiteral("config/corvane.json")));
+        if (!file.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "settings not written\n");
+            return 1;
+        }
+        file.write(QJsonDocument(root).toJson());
+    }
 
     std::vector<double> handOverMs, holdMs, hashMs;
     for (int r = 0; r < rounds + 1; ++r) {
@@ -86,6 +108,15 @@ int main(int argc, char *argv[])
         if (r > 0) {
             handOverMs.push_back(handOver);
             holdMs.push_back(hold);
+        }
+        if (r == 0) {
+            // The list the main window read (its count arrives within the second).
+            QString total;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *label = top->findChild<QLabel *>(QStringLiteral("plab_record_total")))
+                    total = label->text();
+            }
+            std::fprintf(stderr, "reports listed after log-in: %s\n", qPrintable(total));
         }
         for (UxMainWidget *frame : visibleWindows<UxMainWidget>()) {
             UxHintWindow::instance()->queueTestAnswer(UxMessageBox::Ok);
