@@ -13,8 +13,10 @@
 //   bench_corvaneholds [rounds] [report database to copy (ecgmgr.db)] [ms]
 //
 // ms: the shortest delivery listed (30 ms by default); below 30 each
-// phase's longest gap is printed too, with the deliveries (1 ms or more)
-// within it.
+// phase's longest gap is printed too, with how long the GUI thread ran,
+// waited on a run queue and lost to the host within it, and the deliveries
+// (1 ms or more) within it. Compare rare long holds with bench_idleholds on
+// the same cores: a virtual machine's stalls show there too.
 //
 // Without a database the page reads one of 20,000 reports made here; the
 // kept database of bench_ecgmgrholds gives a million.
@@ -47,6 +49,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 
@@ -56,6 +59,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <sched.h>
+#include <unistd.h>
 #include <functional>
 #include <vector>
 
@@ -113,10 +118,56 @@ qint64 threadCpuNs()
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-// Beside the hold probe: the GUI thread's own processor time during the
-// longest gap between two ticks. A hold the thread spent running is work on
-// it; the rest is time it waited for a core (other threads, other
-// programs).
+// The GUI thread's time waiting on a run queue (runnable, not running), ns,
+// from the kernel's scheduler statistics.
+qint64 threadQueuedNs()
+{
+    static QFile file(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!file.isOpen() && !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return 0;
+    file.seek(0);
+    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
+}
+
+// The time the host took from the virtual processors this program may run
+// on (steal time), ns, in the kernel's 10 ms ticks.
+qint64 stolenNs()
+{
+    static QFile file(QStringLiteral("/proc/stat"));
+    static const QSet<int> allowed = [] {
+        QSet<int> cpus;
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) == 0) {
+            for (int c = 0; c < CPU_SETSIZE; ++c) {
+                if (CPU_ISSET(c, &set))
+                    cpus.insert(c);
+            }
+        }
+        return cpus;
+    }();
+    if (!file.isOpen() && !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return 0;
+    file.seek(0);
+    qint64 ticks = 0;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.startsWith("cpu") || line.size() < 4 || line.at(3) == ' ')
+            continue;
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        bool ok = false;
+        const int cpu = fields.at(0).mid(3).toInt(&ok);
+        if (ok && allowed.contains(cpu) && fields.size() > 8)
+            ticks += fields.at(8).toLongLong();
+    }
+    return ticks * (1000000000 / sysconf(_SC_CLK_TCK));
+}
+
+// Beside the hold probe, during the longest gap between two ticks: the GUI
+// thread's own processor time (work on it), its time on a run queue
+// (runnable, waiting for a core) and the steal time of the processors it may
+// run on (the host running something else on them). What is left it spent
+// blocked or waiting outside the scheduler's view.
 class GapCpu
 {
 public:
@@ -127,21 +178,31 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             const qint64 now = m_clock.nsecsElapsed();
             const qint64 cpu = threadCpuNs();
+            const qint64 queued = threadQueuedNs();
+            const qint64 stolen = stolenNs();
             if (now - m_last > m_longest) {
                 m_longest = now - m_last;
                 m_longestCpu = cpu - m_lastCpu;
+                m_longestQueued = queued - m_lastQueued;
+                m_longestStolen = stolen - m_lastStolen;
                 m_gapStart = m_last;
             }
             m_last = now;
             m_lastCpu = cpu;
+            m_lastQueued = queued;
+            m_lastStolen = stolen;
         });
     }
     void start()
     {
         m_last = m_clock.nsecsElapsed();
         m_lastCpu = threadCpuNs();
+        m_lastQueued = threadQueuedNs();
+        m_lastStolen = stolenNs();
         m_longest = 0;
         m_longestCpu = 0;
+        m_longestQueued = 0;
+        m_longestStolen = 0;
         m_timer.start();
     }
     // The GUI thread's processor time in the longest gap, ms.
@@ -150,6 +211,9 @@ public:
         m_timer.stop();
         return m_longestCpu / 1e6;
     }
+    double gapCpuMs() const { return m_longestCpu / 1e6; }
+    double gapQueuedMs() const { return m_longestQueued / 1e6; }
+    double gapStolenMs() const { return m_longestStolen / 1e6; }
     // The longest gap, on the clock.
     qint64 gapStart() const { return m_gapStart; }
     qint64 gapEnd() const { return m_gapStart + m_longest; }
@@ -160,8 +224,12 @@ private:
     qint64 m_gapStart = 0;
     qint64 m_last = 0;
     qint64 m_lastCpu = 0;
+    qint64 m_lastQueued = 0;
+    qint64 m_lastStolen = 0;
     qint64 m_longest = 0;
     qint64 m_longestCpu = 0;
+    qint64 m_longestQueued = 0;
+    qint64 m_longestStolen = 0;
 };
 
 bool spinUntil(const std::function<bool()> &done, int ms)
@@ -180,8 +248,11 @@ bool spinUntil(const std::function<bool()> &done, int ms)
 // longest gap of a phase, with their share of it.
 void printGap(const char *phase, double hold, const GapCpu &gap, const TimedApplication &app)
 {
-    std::fprintf(stderr, "%s: hold %.1f ms, longest gap %.1f ms:\n", phase, hold,
-                 (gap.gapEnd() - gap.gapStart()) / 1e6);
+    std::fprintf(stderr,
+                 "%s: hold %.1f ms, longest gap %.1f ms (GUI thread running %.1f ms, runnable %.1f ms; "
+                 "steal on its processors %.0f ms):\n",
+                 phase, hold, (gap.gapEnd() - gap.gapStart()) / 1e6, gap.gapCpuMs(), gap.gapQueuedMs(),
+                 gap.gapStolenMs());
     for (const TimedApplication::Delivery &d : app.deliveries) {
         if (d.end <= gap.gapStart() || d.start >= gap.gapEnd())
             continue;
@@ -277,7 +348,7 @@ int main(int argc, char *argv[])
                && collect->driver(collect->kind())->isOpened() && device.isStreaming();
     };
     const QStringList searches = { QStringLiteral("张王"), QStringLiteral("李明"), QStringLiteral("赵华") };
-    std::vector<double> recordHold, reportHold, roundHold, recordCpu, reportCpu, openClick;
+    std::vector<double> recordHold, reportHold, roundHold, recordCpu, reportCpu, openClick, startClick;
     for (int r = 0; r < rounds + 1; ++r) {
         if (!spinUntil(streaming, 60000))
             return fail("the device does not stream");
@@ -288,7 +359,10 @@ int main(int argc, char *argv[])
         probe.start();
         gapCpu.start();
         EcgSample *page = w->samplePage();
+        QElapsedTimer starting;
+        starting.start();
         page->stdSample()->findChild<QAbstractButton *>(QStringLiteral("ptbtn_sample"))->click();
+        const double startMs = starting.nsecsElapsed() / 1e6;
         if (!spinUntil([&] { return w->samplePage() != page; }, 60000))
             return fail("the record was not saved");
         const double recording = probe.stop();
@@ -338,6 +412,7 @@ int main(int argc, char *argv[])
             recordCpu.push_back(recordingCpu);
             reportCpu.push_back(reportGapCpu);
             openClick.push_back(openMs);
+            startClick.push_back(startMs);
             roundHold.push_back(qMax(recording, report));
         }
         search->clear();
@@ -353,6 +428,7 @@ int main(int argc, char *argv[])
     reportMs("round: longest hold", roundHold);
     reportMs("recording: GUI thread running in its longest gap", recordCpu);
     reportMs("report page: GUI thread running in its longest gap", reportCpu);
+    reportMs("recording: the click that starts it", startClick);
     reportMs("report page: the click that opens it", openClick);
     for (auto it = app.longest.cbegin(); it != app.longest.cend(); ++it)
         std::fprintf(stderr, "  held %.1f ms: %s\n", it.value(), it.key().constData());
