@@ -705,7 +705,7 @@ void TstCorvaneExamination::closedWindowStartsNoExport()
     w->show();
     QTRY_VERIFY(w->isEnabled());
     w->startPage();
-    EcgSample *page = w->samplePage();
+    QPointer<EcgSample> page = w->samplePage();
     QVERIFY(page);
     emit page->sigEcgSampleStart();
     const QString record = w->savePath() + QStringLiteral("/demo_12.zelecg");
@@ -721,7 +721,12 @@ void TstCorvaneExamination::closedWindowStartsNoExport()
     flushDeletes();
     QVERIFY(topLevelWindows<EcgExport>().isEmpty());
     QVERIFY(QDir(m_env->filePath(QStringLiteral("export"))).entryList(QDir::Files).isEmpty());
-    QCOMPARE(w->samplePage(), page);
+    // The window deletes itself on close; whether or not it has gone yet,
+    // no acquisition page was made after the close.
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *sample = qobject_cast<EcgSample *>(widget))
+            QCOMPARE(sample, page.data());
+    }
     delete w;
 
     // The same hand-over in a window left open exports the record.
@@ -730,6 +735,7 @@ void TstCorvaneExamination::closedWindowStartsNoExport()
     QTRY_VERIFY(open->isEnabled());
     open->startPage();
     page = open->samplePage();
+    QVERIFY(page);
     emit page->sigEcgSampleStart();
     emit page->sigAddEcgFile(0, record);
     QTRY_COMPARE(topLevelWindows<EcgExport>().size(), 1);
