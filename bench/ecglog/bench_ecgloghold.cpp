@@ -32,6 +32,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -108,19 +109,43 @@ int main(int argc, char *argv[])
             start->setDateTime(r.start);
         }
     };
+    // Runs the event loop until the table shows what is wanted (a minute at
+    // most: the benchmark ends there).
+    auto waitForRows = [](const std::function<bool()> &shown, const char *what) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!shown()) {
+            if (waited.elapsed() > 60000) {
+                std::fprintf(stderr, "the rows of %s did not show\n", what);
+                std::exit(1);
+            }
+            runEventLoopFor(1);
+        }
+    };
     // Waits until the table's first row is the one the range and the order
     // give (the newest or the oldest of the range).
     auto rowsShown = [&](const Range &r, Qt::SortOrder order) {
         const QDateTime first = order == Qt::DescendingOrder ? qMin(r.end, last) : qMax(r.start, base);
         const QString want = first.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        QElapsedTimer waited;
-        waited.start();
-        while (viewer->tableModel()->index(0, 1).data().toString() != want) {
-            if (waited.elapsed() > 60000) {
-                std::fprintf(stderr, "the rows of %s did not show\n", r.name);
-                std::exit(1);
-            }
-            runEventLoopFor(1);
+        waitForRows([&] { return viewer->tableModel()->index(0, 1).data().toString() == want; }, r.name);
+    };
+    // Times one change of the viewer's filter: from the change to its rows
+    // on the table, and the longest hold from the change to 300 ms after
+    // them; the first (warm-up) round is not kept.
+    auto timeChange = [](const std::function<void()> &change, const std::function<void()> &rowsOnTable, bool keep,
+                         std::vector<double> &shownMs, std::vector<double> &holdMs) {
+        HoldProbe probe;
+        probe.start();
+        QElapsedTimer timer;
+        timer.start();
+        change();
+        rowsOnTable();
+        const double shown = timer.nsecsElapsed() / 1e6;
+        runEventLoopFor(300);
+        const double hold = probe.stop();
+        if (keep) {
+            shownMs.push_back(shown);
+            holdMs.push_back(hold);
         }
     };
     const Range wide = { "wide", base.addSecs(-86400), last.addSecs(86400) };
@@ -137,19 +162,7 @@ int main(int argc, char *argv[])
                     rowsShown(wide, order);
                 }
                 runEventLoopFor(100);
-                HoldProbe probe;
-                probe.start();
-                QElapsedTimer timer;
-                timer.start();
-                setRange(r);
-                rowsShown(r, order);
-                const double shown = timer.nsecsElapsed() / 1e6;
-                runEventLoopFor(300);
-                const double hold = probe.stop();
-                if (k > 0) {
-                    shownMs.push_back(shown);
-                    holdMs.push_back(hold);
-                }
+                timeChange([&] { setRange(r); }, [&] { rowsShown(r, order); }, k > 0, shownMs, holdMs);
             }
             const QByteArray name = QByteArray(order == Qt::DescendingOrder ? "newest first, " : "oldest first, ")
                                     + r.name;
@@ -193,25 +206,8 @@ int main(int argc, char *argv[])
     for (int k = 0; k < rounds + 1; ++k) {
         setRange(wide);
         runEventLoopFor(300);
-        HoldProbe probe;
-        probe.start();
-        QElapsedTimer timer;
-        timer.start();
-        setRange(day);
-        while (!onlyDay()) {
-            if (timer.elapsed() > 60000) {
-                std::fprintf(stderr, "the rows of the filters together did not show\n");
-                return 1;
-            }
-            runEventLoopFor(1);
-        }
-        const double shown = timer.nsecsElapsed() / 1e6;
-        runEventLoopFor(300);
-        const double hold = probe.stop();
-        if (k > 0) {
-            shownMs.push_back(shown);
-            holdMs.push_back(hold);
-        }
+        timeChange([&] { setRange(day); }, [&] { waitForRows(onlyDay, "the filters together"); }, k > 0, shownMs,
+                   holdMs);
     }
     reportMs("user li, INFO, one day in the middle: rows shown", shownMs);
     reportMs("user li, INFO, one day in the middle: longest hold", holdMs);
