@@ -171,15 +171,17 @@ qint64 stolenNs()
 class GapCpu
 {
 public:
-    explicit GapCpu(const QElapsedTimer &clock) : m_clock(clock)
+    // breakdown: also the run-queue and steal times (two files read a tick,
+    // so only when they are printed).
+    GapCpu(const QElapsedTimer &clock, bool breakdown) : m_clock(clock), m_breakdown(breakdown)
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             const qint64 now = m_clock.nsecsElapsed();
             const qint64 cpu = threadCpuNs();
-            const qint64 queued = threadQueuedNs();
-            const qint64 stolen = stolenNs();
+            const qint64 queued = m_breakdown ? threadQueuedNs() : 0;
+            const qint64 stolen = m_breakdown ? stolenNs() : 0;
             if (now - m_last > m_longest) {
                 m_longest = now - m_last;
                 m_longestCpu = cpu - m_lastCpu;
@@ -197,8 +199,8 @@ public:
     {
         m_last = m_clock.nsecsElapsed();
         m_lastCpu = threadCpuNs();
-        m_lastQueued = threadQueuedNs();
-        m_lastStolen = stolenNs();
+        m_lastQueued = m_breakdown ? threadQueuedNs() : 0;
+        m_lastStolen = m_breakdown ? stolenNs() : 0;
         m_longest = 0;
         m_longestCpu = 0;
         m_longestQueued = 0;
@@ -221,6 +223,7 @@ public:
 private:
     QTimer m_timer;
     const QElapsedTimer &m_clock;
+    const bool m_breakdown;
     qint64 m_gapStart = 0;
     qint64 m_last = 0;
     qint64 m_lastCpu = 0;
@@ -355,7 +358,7 @@ int main(int argc, char *argv[])
         runEventLoopFor(1500); // the sweep runs
         app.recording = r > 0;
         HoldProbe probe;
-        GapCpu gapCpu(app.clock);
+        GapCpu gapCpu(app.clock, app.threshold < 30);
         probe.start();
         gapCpu.start();
         EcgSample *page = w->samplePage();
