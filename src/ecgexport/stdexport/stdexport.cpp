@@ -326,7 +326,7 @@ bool StdExport::hl7Export(const QString &fileName)
         return writerFailed(copy.errorString());
     // The writer saves through a part file beside the target itself.
     EcgToHl7 writer(QFile::encodeName(copy.path()).constData(), QFile::encodeName(fileName).constData());
-    writer.setRrInterval(m_diagnoseArg.RR);
+    writer.setRrInterval(DiagnoseInfo::exportedRrInterval(m_diagnoseArg.RR, m_file->measureInfo().hr));
     const EcgToHl7::Result result = writer.start();
     return result.ok() || writerFailed(result.reason);
 }
@@ -342,9 +342,9 @@ bool StdExport::dicomExport(const QString &fileName)
     EcgToDcm writer;
     EcgToDcm::Report report;
     report.institution = m_exportArg.institutionName;
-    // A signed report names its doctor as the one who read the study.
-    if (!m_diagnoseArg.Sign.isEmpty())
-        report.readingPhysician = m_diagnoseArg.DiagnosticDoctor;
+    // A signed report names its doctor as the one who read the study, with
+    // or without a signature image.
+    report.readingPhysician = m_diagnoseArg.DiagnosticDoctor.trimmed();
     report.rr = m_diagnoseArg.RR;
     writer.setReport(report);
     if (!writer.fileCreate(QFile::encodeName(copy.path()).constData(), QFile::encodeName(fileName).constData()))
