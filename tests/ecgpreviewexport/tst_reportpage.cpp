@@ -101,6 +101,8 @@ private slots:
     void longNameKeepsToItsBlock();
     void everyLanguageFitsTheHeader_data();
     void everyLanguageFitsTheHeader();
+    void longNameWholeInThePdf_data();
+    void longNameWholeInThePdf();
     void codesAndStatementsInThePdf_data();
     void codesAndStatementsInThePdf();
     void charactersOutsideTheBasicPlaneSearchable();
@@ -585,8 +587,102 @@ void TstReportPage::everyLanguageFitsTheHeader()
     QVERIFY2(all.contains(withoutBlanks(QString::fromLatin1(kSixteenCodes))), qPrintable(joined));
     // The PR value with its unit as the page's language writes it.
     const QString pr = QCoreApplication::translate("StdEcgExportPaint", "%1 ms", "printed page").arg(128);
-    for (const QString &text : {arg.signer, arg.signTime, pr, QStringLiteral("Maximiliane")})
+    for (const QString &text : {arg.signer, arg.signTime, pr, QString::fromUtf8(file->patientInfo().name)})
         QVERIFY2(all.contains(withoutBlanks(text)), qPrintable(text));
+}
+
+// A long name is printed whole, in every language and page layout, as a
+// PDF reader finds it: the 46 characters of an imported name on A4, 20 on
+// A5 portrait.
+void TstReportPage::longNameWholeInThePdf_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<QString>("name");
+    const char *const suffixes[] = {"cn", "en", "ukr", "tuk", "rus", "fra", "prt", "esp", "deu", "ita", "pol",
+                                    "rou", "bul", "cro"};
+    const QString long46 = QStringLiteral("Maximiliane Theodora Wilhelmina Hohenberg-Ost");
+    for (const char *suffix : suffixes) {
+        const QString s = QString::fromLatin1(suffix);
+        QTest::newRow(qPrintable(s + QStringLiteral(" A4 landscape"))) << s << 0 << QByteArray("3x4+1") << 0
+                                                                        << long46;
+        QTest::newRow(qPrintable(s + QStringLiteral(" A4 portrait"))) << s << 1 << QByteArray("6x2") << 0 << long46;
+        QTest::newRow(qPrintable(s + QStringLiteral(" A4 landscape 12x1"))) << s << 0 << QByteArray("12x1") << 0
+                                                                             << long46;
+        QTest::newRow(qPrintable(s + QStringLiteral(" A5 portrait"))) << s << 1 << QByteArray("6x2") << 1
+                                                                       << QStringLiteral("Wilhelmina Hohenberg");
+        QTest::newRow(qPrintable(s + QStringLiteral(" A5 portrait, Chinese name"))) << s << 1 << QByteArray("6x2") << 1
+            << QStringLiteral("欧阳司马诸葛上官慕容皇甫东方长孙宇文尉迟令狐");
+    }
+}
+
+void TstReportPage::longNameWholeInThePdf()
+{
+    QFETCH(QString, suffix);
+    QFETCH(int, direction);
+    QFETCH(QByteArray, layout);
+    QFETCH(int, pageSize);
+    QFETCH(QString, name);
+
+    QTranslator page_;
+    QTranslator vocabulary;
+    const QString dir = QStringLiteral(VELTRIN_BIN_DIR "/language/");
+    if (suffix != QLatin1String("cn")) {
+        QVERIFY(page_.load(dir + QStringLiteral("ecgpreviewexport_%1.qm").arg(suffix)));
+        QVERIFY(vocabulary.load(dir + QStringLiteral("uxcustom_%1.qm").arg(suffix)));
+        QCoreApplication::installTranslator(&page_);
+        QCoreApplication::installTranslator(&vocabulary);
+    }
+    auto cleanup = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&page_);
+        QCoreApplication::removeTranslator(&vocabulary);
+    });
+    auto exporter = plainExport(12, layout);
+    QVERIFY(exporter);
+    exporter->ecgFile()->patientInfo().name = name.toUtf8();
+    StdEcgExportArg arg;
+    arg.direction = direction;
+    arg.pageSize = pageSize;
+    const QString pdf = m_dir->filePath(QStringLiteral("out/name-%1-%2-%3-%4.pdf")
+                                            .arg(suffix).arg(direction).arg(QString::fromLatin1(layout)).arg(pageSize));
+    QVERIFY(exporter->exportReport(QStringLiteral("pdf"), pdf, arg));
+
+    // The patient block alone (a reader puts lines of neighbouring blocks
+    // that share a baseline into one): the page up to the measurement
+    // labels, found where the painter draws them at 300 dpi.
+    const bool landscape = direction == 0;
+    const QSize sheet = pageSize == 1 ? QSize(1748, 2480) : QSize(2480, 3508);
+    const QSize pixels = landscape ? sheet.transposed() : sheet;
+    CaptureDevice page(pixels.width(), pixels.height(), 300);
+    StdEcgExportPaint paint;
+    paint.setEcgFile(exporter->ecgFile());
+    paint.exportPaint(&page, arg, true);
+    const QString hr = QCoreApplication::translate("StdEcgExportPaint", "HR", "printed page");
+    QRectF block(0, 0, pixels.width(), pixels.height());
+    for (const CaptureDevice::Text &t : qAsConst(page.texts)) {
+        if (t.text != hr)
+            continue;
+        if (layout == "12x1")       // the measurements under the patient block
+            block.setBottom(t.position.y() - QFontMetricsF(t.font).ascent() - 1);
+        else                        // beside it
+            block.setRight(t.position.x() - 1);
+    }
+    QVERIFY(block.width() < pixels.width() || block.height() < pixels.height());
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-r"), QStringLiteral("300"),
+                   QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"),
+                   QStringLiteral("-W"), QString::number(int(block.width())), QStringLiteral("-H"),
+                   QString::number(int(block.height())), pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(60000) && process.exitCode() == 0);
+    // The reader puts the row's label among the lines of the wrapped name,
+    // and finds no text for the hyphen of the Chinese interface's font.
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString label = QCoreApplication::translate("StdEcgExportPaint", "姓名");
+    auto comparable = [](const QString &t) { return withoutBlanks(t).remove(QLatin1Char('-')); };
+    QVERIFY2(comparable(text).remove(comparable(label)).contains(comparable(name)), qPrintable(text));
 }
 
 // A PDF reader finds all sixteen codes and every statement on the exported
