@@ -82,6 +82,35 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The page's and the vocabulary's catalogues of a language (none for
+// Chinese, the source language), installed while the object lives.
+class PageLanguage
+{
+public:
+    explicit PageLanguage(const QString &suffix)
+    {
+        if (suffix == QLatin1String("cn"))
+            return;
+        const QString dir = QStringLiteral(VELTRIN_BIN_DIR "/language/");
+        m_loaded = m_page.load(dir + QStringLiteral("ecgpreviewexport_%1.qm").arg(suffix))
+            && m_vocabulary.load(dir + QStringLiteral("uxcustom_%1.qm").arg(suffix));
+        QCoreApplication::installTranslator(&m_page);
+        QCoreApplication::installTranslator(&m_vocabulary);
+    }
+    ~PageLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_page);
+        QCoreApplication::removeTranslator(&m_vocabulary);
+    }
+    bool isLoaded() const { return m_loaded; }
+
+private:
+    Q_DISABLE_COPY(PageLanguage)
+    QTranslator m_page;
+    QTranslator m_vocabulary;
+    bool m_loaded = true;
+};
+
 } // namespace
 
 class TstReportPage : public QObject
@@ -490,19 +519,8 @@ void TstReportPage::everyLanguageFitsTheHeader()
     statements = statements.mid(0, kStatementsShown);
     const QString header = QStringLiteral("**  %1  **").arg(dictionary.abnormal.value(code));
 
-    QTranslator page_;
-    QTranslator vocabulary;
-    const QString dir = QStringLiteral(VELTRIN_BIN_DIR "/language/");
-    if (suffix != QLatin1String("cn")) {
-        QVERIFY(page_.load(dir + QStringLiteral("ecgpreviewexport_%1.qm").arg(suffix)));
-        QVERIFY(vocabulary.load(dir + QStringLiteral("uxcustom_%1.qm").arg(suffix)));
-        QCoreApplication::installTranslator(&page_);
-        QCoreApplication::installTranslator(&vocabulary);
-    }
-    auto cleanup = qScopeGuard([&] {
-        QCoreApplication::removeTranslator(&page_);
-        QCoreApplication::removeTranslator(&vocabulary);
-    });
+    const PageLanguage language(suffix);
+    QVERIFY(language.isLoaded());
 
     auto exporter = plainExport(12, layout);
     QVERIFY(exporter);
@@ -626,19 +644,8 @@ void TstReportPage::longNameWholeInThePdf()
     QFETCH(int, pageSize);
     QFETCH(QString, name);
 
-    QTranslator page_;
-    QTranslator vocabulary;
-    const QString dir = QStringLiteral(VELTRIN_BIN_DIR "/language/");
-    if (suffix != QLatin1String("cn")) {
-        QVERIFY(page_.load(dir + QStringLiteral("ecgpreviewexport_%1.qm").arg(suffix)));
-        QVERIFY(vocabulary.load(dir + QStringLiteral("uxcustom_%1.qm").arg(suffix)));
-        QCoreApplication::installTranslator(&page_);
-        QCoreApplication::installTranslator(&vocabulary);
-    }
-    auto cleanup = qScopeGuard([&] {
-        QCoreApplication::removeTranslator(&page_);
-        QCoreApplication::removeTranslator(&vocabulary);
-    });
+    const PageLanguage language(suffix);
+    QVERIFY(language.isLoaded());
     auto exporter = plainExport(12, layout);
     QVERIFY(exporter);
     exporter->ecgFile()->patientInfo().name = name.toUtf8();
