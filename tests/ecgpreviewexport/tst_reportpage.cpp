@@ -431,8 +431,9 @@ void TstReportPage::recordWithoutLayoutFails()
     }
 }
 
-// A long name is elided inside the patient block: the measurements beside it
-// stay readable, as a PDF reader extracts them and as the glyphs lie.
+// A long name keeps inside the patient block (on further rows where one is
+// not enough): the measurements beside it stay readable, as a PDF reader
+// extracts them and as the glyphs lie.
 void TstReportPage::longNameKeepsToItsBlock_data()
 {
     QTest::addColumn<int>("direction");
