@@ -622,7 +622,8 @@ void TstReportPage::longNameWholeInThePdf_data()
     QTest::addColumn<QString>("name");
     const char *const suffixes[] = {"cn", "en", "ukr", "tuk", "rus", "fra", "prt", "esp", "deu", "ita", "pol",
                                     "rou", "bul", "cro"};
-    const QString long46 = QStringLiteral("Maximiliane Theodora Wilhelmina Hohenberg-Ost");
+    // Capitals: wide letters, as imported names often are.
+    const QString long46 = QStringLiteral("MAXIMILIANE THEODORA WILHELMINA HOHENBERG-OSTW");
     for (const char *suffix : suffixes) {
         const QString s = QString::fromLatin1(suffix);
         QTest::newRow(qPrintable(s + QStringLiteral(" A4 landscape"))) << s << 0 << QByteArray("3x4+1") << 0
@@ -631,7 +632,7 @@ void TstReportPage::longNameWholeInThePdf_data()
         QTest::newRow(qPrintable(s + QStringLiteral(" A4 landscape 12x1"))) << s << 0 << QByteArray("12x1") << 0
                                                                              << long46;
         QTest::newRow(qPrintable(s + QStringLiteral(" A5 portrait"))) << s << 1 << QByteArray("6x2") << 1
-                                                                       << QStringLiteral("Wilhelmina Hohenberg");
+                                                                       << QStringLiteral("WILHELMINA HOHENBERG");
         QTest::newRow(qPrintable(s + QStringLiteral(" A5 portrait, Chinese name"))) << s << 1 << QByteArray("6x2") << 1
             << QStringLiteral("欧阳司马诸葛上官慕容皇甫东方长孙宇文尉迟令狐");
     }
