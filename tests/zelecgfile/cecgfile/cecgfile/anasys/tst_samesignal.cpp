@@ -32,6 +32,32 @@ bool isInfarction(int statement)
     return statement >= 3100 && statement < 3700;
 }
 
+// Statements of the rhythm: sinus rhythm (1100) needs the first two RR
+// differences of the rhythm lead within 80 ms, sinus arrhythmia (1102) two
+// neighbour differences above 80 ms. This signal has a real sinus
+// arrhythmia (RR 631-792 ms), so which of its beats open the recording
+// decides them, as it would on the patient.
+bool isRhythm(int statement)
+{
+    return statement == 1100 || statement == 1102;
+}
+
+// The finding of a statement: the forms for an irregular rhythm (a sixth
+// digit 6) and the anterior-and-lateral T inversion (4364, the statement for
+// 4164 with 4564) read as the findings they name.
+QVector<int> findingsOf(const QVector<int> &statements)
+{
+    QVector<int> f;
+    for (int s : statements) {
+        const int base = s > 9999 && s % 10 == 6 ? s / 10 : s;
+        if (base == 4364)
+            f << 4164 << 4564;
+        else if (!isRhythm(base))
+            f << base;
+    }
+    return f;
+}
+
 QVector<int> statementsOf(const ecg_dia_t &dia)
 {
     QVector<int> s;
@@ -148,7 +174,8 @@ void TstSameSignal::startOffsets()
 
     // Start offsets every 250 ms over one pass: every phase of the beat and
     // of the loop at the start of a recording.
-    QMap<int, int> count;   // statement: recordings that state it
+    QMap<int, int> count;     // statement: recordings that state it
+    QMap<int, int> findings;  // finding: recordings that state it
     QVector<int> pAxes, qrsAxes, tAxes;
     int recordings = 0;
     for (int start = 0; start < pass; start += 250, ++recordings) {
@@ -161,6 +188,10 @@ void TstSameSignal::startOffsets()
         const QVector<int> statements = statementsOf(dia);
         for (int s : statements)
             ++count[s];
+        for (int s : findingsOf(statements))
+            ++findings[s];
+        for (int s : statements)
+            QVERIFY2(!isInfarction(s), qPrintable(listed(statements)));
         pAxes << dia.p_axis;
         qrsAxes << dia.qrs_axis;
         tAxes << dia.t_axis;
@@ -177,8 +208,8 @@ void TstSameSignal::startOffsets()
         QVERIFY2(qAbs(qrsAxes[k] - kQrsAxis) <= kAxisTolerance, qPrintable(QString::number(qrsAxes[k])));
         QVERIFY2(qAbs(tAxes[k] - kTAxis) <= kAxisTolerance, qPrintable(QString::number(tAxes[k])));
     }
-    // Every statement in every recording, or in none.
-    for (auto it = count.cbegin(); it != count.cend(); ++it)
+    // Every finding but the rhythm's in every recording, or in none.
+    for (auto it = findings.cbegin(); it != findings.cend(); ++it)
         QVERIFY2(it.value() == recordings, qPrintable(table.join(", ")));
 }
 

@@ -20,6 +20,10 @@ extern "C" {
 void measure_lead(int lead);
 void measure_lead_6(int lead);
 
+/* Choose the typical beat of each of the first nLead leads for the
+** statement rules: the measured beat nearest the lead's other beats. */
+void ana_typical_beats(int nLead);
+
 /* The interpretation of the 12-lead (6-lead) analysis into the statement
 ** list, with rhythmLead as the rhythm lead. */
 void ana_interpret(int rhythmLead);

@@ -550,6 +550,48 @@ static void measureBeat(int L, int b, int oneBeat){
   g_ana.qrs_width[L][b] = (uint16_t)(j - on);
 }
 
+/* ---------------------------------------------------------------- typical beat */
+
+/* The beats of one lead differ in their delineation more than the heart
+** does: in a lead without a clear R wave (a QS complex) the detector's R is
+** one small deflection in one beat and another in the next, and the onset,
+** the Q trough, the J point and the ST levels follow it. Rules that read one
+** fixed beat (beat 1) then read whichever beat the recording happened to
+** start with, and ten seconds of the same signal read as an infarction or
+** not by its start. They read the lead's typical beat instead: the measured
+** beat whose readings lie nearest those of the lead's other beats (the sum
+** of absolute differences, widths in units of 100 ms beside amplitudes in
+** mV). With fewer than three measured beats, beat 1 as before; on a tie the
+** earlier beat, beat 1 first. */
+static double beatDistance(int L, int a, int b){
+  double d = fabs((double)g_ana.q_width[L][a] - g_ana.q_width[L][b])/100
+           + fabs((double)g_ana.r_width[L][a] - g_ana.r_width[L][b])/100;
+  d += fabs(g_ana.q_amp[L][a] - g_ana.q_amp[L][b]) + fabs(g_ana.r_amp[L][a] - g_ana.r_amp[L][b])
+     + fabs(g_ana.s_amp[L][a] - g_ana.s_amp[L][b]) + fabs(g_ana.p_amp[L][a] - g_ana.p_amp[L][b])
+     + fabs(g_ana.t_amp[L][a] - g_ana.t_amp[L][b])
+     + fabs(g_ana.t_height[L][a] - g_ana.t_height[L][b])
+     + fabs(g_ana.st_j[L][a] - g_ana.st_j[L][b]) + fabs(g_ana.st_mid[L][a] - g_ana.st_mid[L][b])
+     + fabs(g_ana.st_end[L][a] - g_ana.st_end[L][b]);
+  return d;
+}
+
+void ana_typical_beats(int nLead){
+  int L, a, b;
+  for(L=0; L<nLead && L<ECG_ANA_LEADS; L++){
+    int n = measuredBeats(L), best = 1;
+    double bestSum = -1;
+    g_ana.typical_beat[L] = 1;
+    if( n<3 ) continue;
+    for(a=0; a<n; a++){
+      int k = a==0 ? 1 : (a==1 ? 0 : a);   /* beat 1 first */
+      double sum = 0;
+      for(b=0; b<n; b++) sum += beatDistance(L, k, b);
+      if( bestSum<0 || sum<bestSum - 1e-9 ){ best = k; bestSum = sum; }
+    }
+    g_ana.typical_beat[L] = (uint8_t)best;
+  }
+}
+
 /* ---------------------------------------------------------------- globals */
 
 /* QTc = QT + 154 (1 - RR/1000), truncated. No QT measured: no QTc. */
