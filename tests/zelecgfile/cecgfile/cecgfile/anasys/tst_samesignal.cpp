@@ -6,6 +6,12 @@
 // the filtered I and II), at start offsets over a whole pass of the loop;
 // and two records the workstation saved from the simulator
 // (tests/data/fixtures) are analysed as stored.
+//
+// Lead II of this patient has a QS complex: the detector's R lands on one
+// small deflection in one beat and another in the next. Read from one beat
+// (beat 1) and timed by lead II alone, the same signal read as an inferior
+// infarction or not, and as sinus arrhythmia or sinus rhythm, by the start of
+// the recording (36 start offsets: 3624 in 26, 1100 in 20, 1102 in 28).
 #include <QtTest>
 
 #include "ludbleads.h"
@@ -30,32 +36,6 @@ const int kPAxis = 82, kQrsAxis = 93, kTAxis = 85, kAxisTolerance = 5;
 bool isInfarction(int statement)
 {
     return statement >= 3100 && statement < 3700;
-}
-
-// Statements of the rhythm: sinus rhythm (1100) needs the first two RR
-// differences of the rhythm lead within 80 ms, sinus arrhythmia (1102) two
-// neighbour differences above 80 ms. This signal has a real sinus
-// arrhythmia (RR 631-792 ms), so which of its beats open the recording
-// decides them, as it would on the patient.
-bool isRhythm(int statement)
-{
-    return statement == 1100 || statement == 1102;
-}
-
-// The finding of a statement: the forms for an irregular rhythm (a sixth
-// digit 6) and the anterior-and-lateral T inversion (4364, the statement for
-// 4164 with 4564) read as the findings they name.
-QVector<int> findingsOf(const QVector<int> &statements)
-{
-    QVector<int> f;
-    for (int s : statements) {
-        const int base = s > 9999 && s % 10 == 6 ? s / 10 : s;
-        if (base == 4364)
-            f << 4164 << 4564;
-        else if (!isRhythm(base))
-            f << base;
-    }
-    return f;
 }
 
 QVector<int> statementsOf(const ecg_dia_t &dia)
@@ -147,8 +127,9 @@ void TstSameSignal::savedRecords_data()
 void TstSameSignal::savedRecords()
 {
     QFETCH(QString, file);
-    ecg_dia_t dia;
+    ecg_dia_t dia, sound;
     QVERIFY(analyseRecord(testDataPath(file), &dia));
+    QVERIFY(analyseRecord(testDataPath(QStringLiteral("fixtures/axes-sound-same-signal.zelecg")), &sound));
     const QVector<int> statements = statementsOf(dia);
     qInfo("%s: axes %d/%d/%d, QRS %d | statements %s", qPrintable(file), dia.p_axis, dia.qrs_axis,
           dia.t_axis, dia.qrs, qPrintable(listed(statements)));
@@ -159,6 +140,7 @@ void TstSameSignal::savedRecords()
     QVERIFY(statements.contains(7200));   // mild right axis deviation
     for (int s : statements)
         QVERIFY2(!isInfarction(s), qPrintable(listed(statements)));
+    QCOMPARE(listed(statements), listed(statementsOf(sound)));
 }
 
 void TstSameSignal::startOffsets()
@@ -174,8 +156,7 @@ void TstSameSignal::startOffsets()
 
     // Start offsets every 250 ms over one pass: every phase of the beat and
     // of the loop at the start of a recording.
-    QMap<int, int> count;     // statement: recordings that state it
-    QMap<int, int> findings;  // finding: recordings that state it
+    QMap<int, int> count;   // statement: recordings that state it
     QVector<int> pAxes, qrsAxes, tAxes;
     int recordings = 0;
     for (int start = 0; start < pass; start += 250, ++recordings) {
@@ -188,8 +169,6 @@ void TstSameSignal::startOffsets()
         const QVector<int> statements = statementsOf(dia);
         for (int s : statements)
             ++count[s];
-        for (int s : findingsOf(statements))
-            ++findings[s];
         for (int s : statements)
             QVERIFY2(!isInfarction(s), qPrintable(listed(statements)));
         pAxes << dia.p_axis;
@@ -208,8 +187,8 @@ void TstSameSignal::startOffsets()
         QVERIFY2(qAbs(qrsAxes[k] - kQrsAxis) <= kAxisTolerance, qPrintable(QString::number(qrsAxes[k])));
         QVERIFY2(qAbs(tAxes[k] - kTAxis) <= kAxisTolerance, qPrintable(QString::number(tAxes[k])));
     }
-    // Every finding but the rhythm's in every recording, or in none.
-    for (auto it = findings.cbegin(); it != findings.cend(); ++it)
+    // Every statement in every recording, or in none.
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
         QVERIFY2(it.value() == recordings, qPrintable(table.join(", ")));
 }
 

@@ -30,6 +30,7 @@ enum { I = 0, II = 1, III = 2, AVR = 3, AVL = 4, AVF = 5,
 
 /* The rhythm inputs, derived before the first rule. */
 typedef struct Rhythm {
+  int32_t rr[ECG_ANA_BEATS];   /* RR intervals of the rhythm lead's beats (ana_beat_rr) */
   int rrIrregular;
   int rhythmOk;
   int32_t rrLongest;
@@ -76,9 +77,11 @@ static int rrIrregular(const int32_t *rr){
   return d2>RR_STEP_IRREG || (d1>RR_STEP_IRREG && d3>RR_STEP_IRREG);
 }
 
-static void rhythmInputs(int L, Rhythm *rh){
-  const int32_t *rr = g_ana.rr_interval[L];
+static void rhythmInputs(int L, int nLead, Rhythm *rh){
+  const int32_t *rr = rh->rr;
   int k, n = g_ana.r_count;
+
+  ana_beat_rr(L, nLead, rh->rr);
 
   rh->rrIrregular = rrIrregular(rr);
   g_ana.arrhythmia_flag = (unsigned char)get_arrhythmia(rr);
@@ -104,7 +107,7 @@ static void rhythmInputs(int L, Rhythm *rh){
   }
   rh->v1Rprime = v1_rprime_test(g_ana.r_peak[II][1], g_ana.lead_signal[V1], 12, ECG_ANA_SAMPLES);
   rh->sinusP = sinus_p_test(g_ana.p_amp[AVR][BEAT(AVR)], g_ana.p_amp[II][BEAT(II)], g_ana.pr,
-                            g_ana.rr_interval[II], ECG_ANA_BEATS);
+                            rr, ECG_ANA_BEATS);
 }
 
 /* Rhythm and rate; conduction of the V1 R' pattern. */
@@ -330,7 +333,7 @@ static void interpret(int rhythmLead, int sixLead){
   ana_typical_beats(sixLead ? ANA_LEAD_AVF + 1 : ECG_ANA_LEADS);
   in.sixLead = sixLead;
   in.slot4164 = in.slot4564 = -1;
-  rhythmInputs(rhythmLead, &in.rh);
+  rhythmInputs(rhythmLead, sixLead ? ANA_LEAD_AVF + 1 : ECG_ANA_LEADS, &in.rh);
   if( !runRules(&in) ) return;
   for(i=0; i<ANA_STMT_SLOTS; i++) sum += g_ana.stmt_list[i];
   if( sum==0 ) g_ana.stmt_list[0] = STMT_SINUS;
