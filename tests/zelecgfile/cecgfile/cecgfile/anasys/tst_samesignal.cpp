@@ -77,10 +77,7 @@ bool analyseRecord(const QString &path, ecg_dia_t *dia)
 // them, as the device drivers derive them.
 QVector<QVector<qint16>> simulatorRecording(const EcgSourceSignal &source, int samples)
 {
-    ZEL_ECG_FILTER_init();
-    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_TRAP, kChainMains);
-    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_HPASS, kChainBaseline);
-    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_LPASS, kChainMuscle);
+    startDefaultChain();
     const int sent[8] = { 0, 1, 6, 7, 8, 9, 10, 11 };   // I, II, V1-V6
     QVector<QVector<qint16>> out(12, QVector<qint16>(samples));
     for (int c = 0; c < 8; ++c) {
