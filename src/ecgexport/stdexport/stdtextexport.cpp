@@ -288,7 +288,8 @@ QVector<QPair<QString, QString>> StdTextExport::placeholderValues(bool withWavef
     add("$hr", number(m.hr));
     // The report's RR (the record does not keep it); a report without one
     // has the interval of its rate, rounded, as these files always had one.
-    add("$rr", m_rr > 0 ? number(m_rr) : m.hr > 0 ? number(qRound(60000.0 / m.hr)) : missingValue);
+    const int rr = uxecgst::statedRr(m, m_rr);
+    add("$rr", rr > 0 ? number(rr) : missingValue);
     add("$pr", number(m.pr));
     add("$qtc", number(m.qtc));
     add("$qt", number(m.qt));
