@@ -2,6 +2,7 @@
 
 #include "schemadtvoc.h"
 #include "schemamt.h"
+#include "xmlprint.h"
 #include "exportfile.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
@@ -240,22 +241,7 @@ public:
     }
     bool Visit(const TiXmlDeclaration &declaration) override
     {
-        out += "<?xml";
-        const struct { const char *name; const char *value; } parts[] = {
-            { "version", declaration.Version() },
-            { "encoding", declaration.Encoding() },
-            { "standalone", declaration.Standalone() },
-        };
-        for (const auto &part : parts) {
-            if (part.value && *part.value) {
-                out += ' ';
-                out += part.name;
-                out += "=\"";
-                out += part.value;
-                out += '"';
-            }
-        }
-        out += " ?>\n";
+        out += XmlPrint::declarationText(declaration, "=");
         return true;
     }
 
@@ -584,6 +570,16 @@ TiXmlElement *EcgToHl7::buildSkeleton(const SchemaMt &mt, const SchemaDtVoc &dt)
 
 // ---------------------------------------------------------------------------
 // The fill walk
+//
+// One walk over the skeleton in document order: below the root every element
+// loses the class attributes the message type gives defaults; a rule by the
+// names of parent and child fills, trims or replaces the child, then the
+// child is visited. Where HL7's files give the skeleton more or less than the
+// document states, the rules decide: the series' sequence set and annotation
+// set (required there) and its derived series are replaced by the waveforms,
+// the measurements and the beats; the device's elements and the manufacturer
+// (optional there, so not in the skeleton) are stated by the device's rule;
+// elements the record has no value for are removed.
 
 void EcgToHl7::fillElement(TiXmlElement *element, bool isRoot)
 {

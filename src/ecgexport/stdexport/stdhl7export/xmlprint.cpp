@@ -17,23 +17,29 @@ bool XmlPrint::readDeclaration(const TiXmlNode *first, std::string &text)
         std::printf("xml文件头信息缺失，文件格式异常！\n");
         return false;
     }
-    text = "<?xml";
+    text = declarationText(*declaration, " = ");
+    return true;
+}
+
+std::string XmlPrint::declarationText(const TiXmlDeclaration &declaration, const char *equals)
+{
+    std::string text = "<?xml";
     const struct { const char *name; const char *value; } parts[] = {
-        { "version", declaration->Version() },
-        { "encoding", declaration->Encoding() },
-        { "standalone", declaration->Standalone() },
+        { "version", declaration.Version() },
+        { "encoding", declaration.Encoding() },
+        { "standalone", declaration.Standalone() },
     };
     for (const auto &part : parts) {
         if (part.value && *part.value) {
             text += ' ';
             text += part.name;
-            text += " = \"";
+            text += equals;
+            text += '"';
             text += part.value;
             text += '"';
         }
     }
-    text += " ?>\n";
-    return true;
+    return text + " ?>\n";
 }
 
 static void indent(int depth)

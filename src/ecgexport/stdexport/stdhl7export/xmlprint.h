@@ -3,6 +3,7 @@
 
 #include <string>
 
+class TiXmlDeclaration;
 class TiXmlElement;
 class TiXmlNode;
 
@@ -19,6 +20,10 @@ public:
     // present and not empty, then " ?>" and a line feed) and returns true. With
     // no node at all, or no declaration among them, logs why and returns false.
     static bool readDeclaration(const TiXmlNode *first, std::string &text);
+    // "<?xml", each of version, encoding and standalone that is present and
+    // not empty as a blank, its name, equals and the value in double quotes,
+    // then " ?>" and a line feed.
+    static std::string declarationText(const TiXmlDeclaration &declaration, const char *equals);
 
     // One element line at four blanks per depth level, and its end tag.
     static void printElement(const TiXmlElement *element, int depth);

@@ -644,6 +644,14 @@ void TstEcgToHl7::waveBoundaries()
                                               QString::fromUtf8(attributeOf(high[0], "value")));
     }
     QCOMPARE(got, waves);
+    // They are times of the representative beat (ms from its start): they
+    // stand in its series, on its relative time axis, never in the rhythm
+    // series.
+    for (const TiXmlElement *a : elementsAt(root, "component/series/subjectOf/annotationSet/component/annotation"))
+        QVERIFY(attributeOf(elementsAt(a, "code")[0], "code") != "MDC_ECG_WAVC");
+    for (const TiXmlElement *b : elementsAt(root, "component/series/derivation/derivedSeries/subjectOf/annotationSet/"
+                                                  "component/annotation/support/supportingROI/component/boundary/code"))
+        QCOMPARE(attributeOf(b, "code"), QByteArray("TIME_RELATIVE"));
 }
 
 // The document's id names one examination; the subject's and the trial's name
