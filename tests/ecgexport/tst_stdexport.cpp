@@ -107,6 +107,7 @@ private slots:
     void dicomLongValues_data();
     void dicomLongValues();
     void flatRecordSignedWithoutImage();
+    void hl7SchemaCopiesLaidOutOnce();
 
 private:
     // Opens the test record into file.
@@ -141,6 +142,10 @@ void TstStdExport::init()
 
 void TstStdExport::cleanup()
 {
+    // The HL7 schema copies beside the program, as a test left them.
+    const QString schemas = m_app.path() + QStringLiteral("/hl7schema");
+    QDir(schemas).removeRecursively();
+    QFile::remove(schemas);
     StdTextExport::setTemplateDir(QString());
     qunsetenv("TMPDIR");
     m_scratch.reset();
@@ -438,6 +443,9 @@ void TstStdExport::failuresNamedOthersWritten_data()
     QTest::newRow("HL7 target is a folder") << "aECG target is a folder" << "hl7,json" << QStringList{"B.json"}
                                             << "B.aECG";
     QTest::newRow("HL7 of a vector record") << "vector record" << "json,hl7" << QStringList{"B.json"} << "B.aECG";
+    QTest::newRow("HL7 schema copy malformed") << "schema malformed" << "hl7,json" << QStringList{"B.json"} << "B.aECG";
+    QTest::newRow("HL7 schema folder is a file") << "schema folder is a file" << "hl7,json" << QStringList{"B.json"}
+                                                 << "B.aECG";
 }
 
 void TstStdExport::failuresNamedOthersWritten()
@@ -460,6 +468,18 @@ void TstStdExport::failuresNamedOthersWritten()
         qputenv("TMPDIR", QFile::encodeName(blocker.fileName()));
     } else if (fault == "folder is a file") {
         QFile blocker(m_out);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    // The copy of the message-type schema beside the program cut short, or a
+    // file where its folder should be.
+    const QString schemaFolder = m_app.path() + QStringLiteral("/hl7schema");
+    if (fault == "schema malformed") {
+        QVERIFY(EcgToHl7::layOutSchemas(schemaFolder));
+        QFile schema(schemaFolder + QStringLiteral("/PORT_MT020001.xsd"));
+        QVERIFY(schema.open(QIODevice::ReadWrite));
+        QVERIFY(schema.resize(schema.size() / 2));
+    } else if (fault == "schema folder is a file") {
+        QFile blocker(schemaFolder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
 
@@ -490,6 +510,11 @@ void TstStdExport::failuresNamedOthersWritten()
     QVERIFY(!e.failures().at(0).reason.isEmpty());
     if (fault == "vector record")
         QCOMPARE(e.failures().at(0).reason, EcgToHl7::tr("HL7文件只支持常规心电图和节律分析记录！"));
+    if (fault == "schema malformed")
+        QCOMPARE(e.failures().at(0).reason,
+                 EcgToHl7::tr("HL7模板文件“%1”无法读取！").arg(schemaFolder + QStringLiteral("/PORT_MT020001.xsd")));
+    if (fault == "schema folder is a file")
+        QCOMPARE(e.failures().at(0).reason, EcgToHl7::tr("HL7模板文件夹“%1”无法创建！").arg(schemaFolder));
     if (QFileInfo(m_out).isDir()) {
         QStringList files = filesBelow(m_out);
         files.removeAll(QStringLiteral("B.png/inside"));
@@ -497,6 +522,41 @@ void TstStdExport::failuresNamedOthersWritten()
         QCOMPARE(files.filter(QStringLiteral("B.")).filter(QRegularExpression("^B\\.[a-z]+$")), written);
         QCOMPARE(files.filter(QStringLiteral(".part-")), QStringList());
     }
+}
+
+// The first HL7 export lays HL7's schemas out beside the program; a later one
+// finds them in place and reads them as they are, without copying again.
+void TstStdExport::hl7SchemaCopiesLaidOutOnce()
+{
+    const QString folder = m_app.path() + QStringLiteral("/hl7schema");
+    auto exportHl7 = [&] {
+        UxEcgFile file;
+        openRecord(file);
+        StdExport e;
+        e.setEcgFile(&file);
+        if (!e.setExportArg(m_checkTime, QStringLiteral("B"), exportInfoText(m_out, "hl7", {nameModeItem(1, "")}))
+            || !e.setDiagnoseArg(QString()))
+            return false;
+        e.setEcgPath(m_record);
+        return e.exec();
+    };
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(exportHl7());
+    for (const std::string &name : EcgToHl7::schemaNames()) {
+        QFile copy(folder + '/' + QString::fromStdString(name));
+        QFile carried(QStringLiteral(":/hl7schema/") + QString::fromStdString(name));
+        QVERIFY(copy.open(QIODevice::ReadOnly) && carried.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), carried.readAll());
+    }
+    QFile vocabulary(folder + QStringLiteral("/voc.xsd"));
+    QVERIFY(vocabulary.open(QIODevice::Append));
+    vocabulary.write("<!-- kept -->\n");
+    vocabulary.close();
+    QVERIFY(QFile::remove(m_out + QStringLiteral("/B.aECG")));
+    QVERIFY(exportHl7());
+    QVERIFY(QFile::exists(m_out + QStringLiteral("/B.aECG")));
+    QVERIFY(vocabulary.open(QIODevice::ReadOnly));
+    QVERIFY(vocabulary.readAll().endsWith("<!-- kept -->\n"));
 }
 
 void TstStdExport::writeWholeKeepsEarlierFile()

@@ -324,9 +324,20 @@ bool StdExport::hl7Export(const QString &fileName)
     const RecordCopy copy(m_file);
     if (!copy.isValid())
         return writerFailed(copy.errorString());
+    // The schemas the documents are built from: the copies in the folder
+    // "hl7schema" beside the program, laid out from the carried ones where
+    // one is missing (a copy in place is kept).
+    const QString schemaFolder = UxAppPath::filePath(QStringLiteral("hl7schema"));
+    QString error;
+    if (!EcgToHl7::layOutSchemas(schemaFolder, &error))
+        return writerFailed(error);
+    QByteArrayList schemas;
+    for (const std::string &name : EcgToHl7::schemaNames())
+        schemas << QFile::encodeName(QDir(schemaFolder).filePath(QString::fromStdString(name)));
     // The writer saves through a part file beside the target itself.
     EcgToHl7 writer(QFile::encodeName(copy.path()).constData(), QFile::encodeName(fileName).constData());
-    writer.setRrInterval(DiagnoseInfo::exportedRrInterval(m_diagnoseArg.RR, m_file->measureInfo().hr));
+    writer.setSchemaPath(schemas[0].constData(), schemas[1].constData(), schemas[2].constData());
+    writer.setRrInterval(m_diagnoseArg.RR);
     const EcgToHl7::Result result = writer.start();
     return result.ok() || writerFailed(result.reason);
 }

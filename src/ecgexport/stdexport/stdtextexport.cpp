@@ -294,7 +294,7 @@ QVector<QPair<QString, QString>> StdTextExport::placeholderValues(bool withWavef
     add("$hr", measured(m.hr));
     // The report's RR, else the interval of its rate: the one rule of every
     // format.
-    add("$rr", measured(DiagnoseInfo::exportedRrInterval(m_rr, m.hr)));
+    add("$rr", measured(uxecgst::statedRr(m, m_rr)));
     add("$pr", measured(m.pr));
     add("$qtc", measured(m.qtc));
     add("$qt", measured(m.qt));

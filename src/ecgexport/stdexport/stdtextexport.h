@@ -43,7 +43,7 @@ public:
     // The facade whose record is written (not owned).
     void setEcgFile(UxEcgFile *file) { m_file = file; }
     // The report's RR interval in ms, which the record does not keep; "rr"
-    // is DiagnoseInfo::exportedRrInterval of it and the record's rate (with
+    // is uxecgst::statedRr of it and the record's rate (with
     // 0, the default, the interval of the rate; none without a rate).
     void setRrInterval(int ms) { m_rr = ms; }
 

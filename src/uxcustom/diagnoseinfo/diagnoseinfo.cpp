@@ -336,13 +336,6 @@ void DiagnoseInfo::fromRecordPatient(const uxecgst::patientInfo_t &patient, diag
     info.Weight = patient.weight;
 }
 
-int DiagnoseInfo::exportedRrInterval(int reportRr, int heartRate)
-{
-    if (reportRr > 0)
-        return reportRr;
-    return heartRate > 0 ? qRound(60000.0 / heartRate) : 0;
-}
-
 QByteArray DiagnoseInfo::drawFieldText(const QString &text)
 {
     // The record keeps each drawing text in a 128-byte field with its terminator.

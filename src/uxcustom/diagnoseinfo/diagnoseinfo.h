@@ -134,11 +134,6 @@ public:
     // text, read with MissingAsZero, replaces *info and is written into the
     // facade (may be null) with applyToRecord.
     static ApplyResult applyReportText(UxEcgFile *file, const QString &text, diagnoseInfo_t *info);
-    // The RR interval (ms) that every export of a report writes: the
-    // report's own RR when it gives one, else the interval of the analysed
-    // heart rate (60000 / rate, rounded); 0 when there is neither, and then
-    // no format writes an RR.
-    static int exportedRrInterval(int reportRr, int heartRate);
     // A text as the record's drawing fields hold it: UTF-8, at most 127
     // bytes, never ending inside a character.
     static QByteArray drawFieldText(const QString &text);

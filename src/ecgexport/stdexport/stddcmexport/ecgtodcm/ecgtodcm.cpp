@@ -919,7 +919,7 @@ void EcgToDcm::putAnnotations(DcmItem &set, const Texts &texts)
         switch (row.measure) {
         case Measure::Hr: value = measured(m.hr); break;
         case Measure::PDuration: value = measured(m.pDuration); break;
-        case Measure::Rr: value = measured(DiagnoseInfo::exportedRrInterval(m_report.rr, m.hr)); break;
+        case Measure::Rr: value = measured(uxecgst::statedRr(m, m_report.rr)); break;
         case Measure::Pr: value = measured(m.pr); break;
         case Measure::Qrs: value = measured(m.qrs); break;
         case Measure::Qt: value = measured(m.qt); break;

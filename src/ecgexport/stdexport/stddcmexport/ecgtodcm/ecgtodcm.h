@@ -115,8 +115,7 @@ public:
     // What the report adds to the record: the institution of the export
     // settings, the doctor who signed the report (empty when it is not
     // signed) and the report's RR interval in ms (0: none; the file then
-    // carries the interval of the record's rate, DiagnoseInfo::
-    // exportedRrInterval).
+    // carries the interval of the record's rate, uxecgst::statedRr).
     struct Report
     {
         QString institution;
