@@ -8,6 +8,7 @@
 #include "uxjsonfile.h"
 #include "uxplot.h"
 #include "uxprintpreviewdialog.h"
+#include "uxqtcommon.h"
 #include "uxecgvocabulary.h"
 #include "uxwindowchrome.h"
 
@@ -34,6 +35,9 @@ EcgPrint::EcgPrint(QWidget *parent)
     setAttribute(Qt::WA_ShowModal);
     setWindowTitle(tr("心电文件打印"));
     ui->plabel_title->setText(windowTitle());
+    // Centred on its parent, or on the screen when it has none (as in the
+    // print program); the file and print dialogs centre on this window.
+    UxQtCommon::moveToCenter(this, parentWidget());
 }
 
 EcgPrint::~EcgPrint()
@@ -203,8 +207,8 @@ bool EcgPrint::exec(const QString &ecgName, const QString &printInfo, const QStr
         return true;
     }
 
-    const QPoint position = pos();
-    move(position.x(), 200);
+    // The window makes way for the dialog, which opens centred on it, and
+    // comes back where it was.
     hide();
     const bool accepted = m_printer->outputFormat() == QPrinter::PdfFormat
                               ? askPdfFile()
@@ -213,7 +217,6 @@ bool EcgPrint::exec(const QString &ecgName, const QString &printInfo, const QStr
         finish(&EcgPrint::sigPrintCancel);
         return true;
     }
-    move(position);
     show();
     startPrint(m_printer, false);
     return true;
