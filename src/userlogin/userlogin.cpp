@@ -6,6 +6,7 @@
 #include "usermgroperate.h"
 #include "uxabout.h"
 #include "uxapplanguage.h"
+#include "uxcombobox.h"
 #include "uxapppath.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
@@ -181,10 +182,12 @@ void UserLogin::initLanguage()
     int position = 0;
     const QStringList entries =
         languageEntries(shown >= 0 && shown < UxAppLanguage::LanguageCount ? shown : m_config.language, &position);
-    QComboBox *combo = ui->pcbbox_language;
+    UxComboBox *combo = ui->pcbbox_language;
     combo->clear();
     combo->addItems(entries);
     combo->setCurrentIndex(position);
+    // A click on the text opens the list, as on every drop-down.
+    combo->setReadOnly(true);
     for (int i = 0; i < combo->count(); ++i)
         combo->setItemData(i, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &UserLogin::updateLanguage);

@@ -18,6 +18,7 @@
 // every check holds. Run under Xvfb (with or without a window manager).
 
 #include "corvane.h"
+#include "ecgbrowse.h"
 #include "ecgfilelist.h"
 #include "ecgmgr.h"
 #include "ecgtoolbar.h"

@@ -35,9 +35,6 @@ EcgPrint::EcgPrint(QWidget *parent)
     setAttribute(Qt::WA_ShowModal);
     setWindowTitle(tr("心电文件打印"));
     ui->plabel_title->setText(windowTitle());
-    // Centred on its parent, or on the screen when it has none (as in the
-    // print program); the file and print dialogs centre on this window.
-    UxQtCommon::moveToCenter(this, parentWidget());
 }
 
 EcgPrint::~EcgPrint()
@@ -117,6 +114,13 @@ void EcgPrint::updateStyle()
 
 void EcgPrint::showEvent(QShowEvent *event)
 {
+    // At its first show it is centred on its parent, or on the screen when it
+    // has none (as in the print program); the file and print dialogs then
+    // open centred on it. Later shows keep where the user dragged it.
+    if (!m_placed) {
+        m_placed = true;
+        UxQtCommon::moveToCenter(this, parentWidget());
+    }
     QWidget::showEvent(event);
     updateStyle();
 }

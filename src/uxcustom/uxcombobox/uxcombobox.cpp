@@ -98,6 +98,15 @@ void UxComboBox::showPopup()
     list->viewport()->installEventFilter(this);
 }
 
+// A press on the arrow opens the list as a press on the text does, and the
+// release of that press leaves it open too, however long the button was held.
+void UxComboBox::mousePressEvent(QMouseEvent *event)
+{
+    const bool wasOpen = view() && view()->isVisible();
+    QComboBox::mousePressEvent(event);
+    m_openedByPress = !wasOpen && view() && view()->isVisible();
+}
+
 bool UxComboBox::isOnBox(const QPoint &globalPos) const
 {
     return rect().contains(mapFromGlobal(globalPos));
