@@ -141,7 +141,13 @@ int main(int argc, char **argv)
     UxHintWindow::instance()->setTestMode(true);
     if (!logIn())
         return fail("login window");
-    UxMainWidget *frame = visibleWindows<UxMainWidget>().value(0);
+    // The password check runs beside the event loop: on a busy machine it
+    // takes a while.
+    UxMainWidget *frame = nullptr;
+    for (int i = 0; i < 600 && !frame; ++i) {
+        settle(1);
+        frame = visibleWindows<UxMainWidget>().value(0);
+    }
     if (!frame)
         return fail("main window");
     if (size == QLatin1String("maximised"))
