@@ -7,9 +7,13 @@
 
 namespace {
 
-// Ten steps below normal: about a tenth of a normal thread's share when both
-// want the same core, and the window's thread runs first when it wakes.
+// The scheduler weighs a thread by its nice value (1024 at 0, 655 at 2, 110
+// at 10). Ten steps below normal: about a tenth of a normal thread's share
+// when both want the same core. Two steps: 655 / (1024 + 655) of a core
+// against a busy normal thread, 1.28 times as long as at normal priority;
+// the window's thread still runs first when it wakes.
 constexpr int backgroundNice = 10;
+constexpr int userJobNice = 2;
 
 id_t currentThreadId()
 {
@@ -22,16 +26,17 @@ namespace UxWorkerPriority {
 
 // Linux keeps a nice value per thread: PRIO_PROCESS with a thread id sets
 // that thread only.
-bool lowerCurrentThread()
+bool lowerCurrentThread(Work work)
 {
+    const int nice = work == Work::UserJob ? userJobNice : backgroundNice;
     const id_t tid = currentThreadId();
     errno = 0;
     const int now = getpriority(PRIO_PROCESS, tid);
     if (errno != 0)
         return false;
-    if (now >= backgroundNice)
+    if (now >= nice)
         return true;
-    return setpriority(PRIO_PROCESS, tid, backgroundNice) == 0;
+    return setpriority(PRIO_PROCESS, tid, nice) == 0;
 }
 
 int currentThreadNice()

@@ -1,17 +1,29 @@
 #ifndef UXWORKERPRIORITY_H
 #define UXWORKERPRIORITY_H
 
-// Background work (exports, list reads, record saving, log reads) runs at a
-// lower scheduling priority than the window's thread, so that on a machine
-// with few cores a click or a repaint does not wait for a core behind it.
-// The workers still take every core that is free: only the order changes
-// when the window's thread wants one.
+// Work off the window's thread runs at a lower scheduling priority than
+// the window's thread, so that on a machine with few cores a click or a
+// repaint does not wait for a core behind it. The workers still take every
+// core that is free: only the shares change when the window's thread wants
+// the same core.
+//
+// Two levels: background work the user does not wait for (list reads,
+// record saving, log reads, user management) yields most of a shared core;
+// a job the user asked for and waits on (a print, an export) yields only a
+// little, so that on one busy core it takes at most about a third longer
+// than at normal priority instead of crawling.
 namespace UxWorkerPriority {
 
-// Lowers the calling thread (not the process) to the background priority;
-// the window's thread must never call it. Returns false where the system
-// refused, which leaves the thread as it was.
-bool lowerCurrentThread();
+enum class Work {
+    Background,   // nice 10: about a tenth of a busy normal thread's share
+    UserJob       // nice 2: about two thirds of it
+};
+
+// Lowers the calling thread (not the process) to the work's priority; the
+// window's thread must never call it. A thread already lower keeps its
+// priority. Returns false where the system refused, which leaves the thread
+// as it was.
+bool lowerCurrentThread(Work work = Work::Background);
 
 // The calling thread's nice value (0 for a normal thread).
 int currentThreadNice();
