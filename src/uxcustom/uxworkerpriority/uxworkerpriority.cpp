@@ -7,13 +7,15 @@
 
 namespace {
 
-// The scheduler weighs a thread by its nice value (1024 at 0, 655 at 2, 110
+// The scheduler weighs a thread by its nice value (1024 at 0, 820 at 1, 110
 // at 10). Ten steps below normal: about a tenth of a normal thread's share
-// when both want the same core. Two steps: 655 / (1024 + 655) of a core
-// against a busy normal thread, 1.28 times as long as at normal priority;
-// the window's thread still runs first when it wakes.
+// when both want the same core. One step: 820 / (1024 + 820) of a core
+// against one busy normal thread, 1.12 times as long as at normal priority,
+// and never more than 1024 / 820 = 1.25 times however many normal threads
+// share the core; the window's thread still weighs more and runs first
+// when it wakes.
 constexpr int backgroundNice = 10;
-constexpr int userJobNice = 2;
+constexpr int userJobNice = 1;
 
 id_t currentThreadId()
 {

@@ -10,13 +10,13 @@
 // Two levels: background work the user does not wait for (list reads,
 // record saving, log reads, user management) yields most of a shared core;
 // a job the user asked for and waits on (a print, an export) yields only a
-// little, so that on one busy core it takes at most about a third longer
+// little, so that on one busy core it takes at most a quarter longer
 // than at normal priority instead of crawling.
 namespace UxWorkerPriority {
 
 enum class Work {
     Background,   // nice 10: about a tenth of a busy normal thread's share
-    UserJob       // nice 2: about two thirds of it
+    UserJob       // nice 1: four fifths of it
 };
 
 // Lowers the calling thread (not the process) to the work's priority; the
