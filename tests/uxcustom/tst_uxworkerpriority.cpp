@@ -8,6 +8,8 @@
 
 #include <thread>
 
+#include <sched.h>
+
 class TstUxWorkerPriority : public QObject
 {
     Q_OBJECT
@@ -46,32 +48,36 @@ void TstUxWorkerPriority::lowersOnlyTheCallingThread()
     QCOMPARE(fresh, before);
 }
 
-// A job the user waits for is lowered, but less than background work, so
-// that it keeps most of a core beside a busy window; a thread already at
-// the background priority is not raised by it.
+// A job the user waits for keeps the normal weight, so that it does not
+// crawl beside a busy window, but runs as a batch thread that never
+// preempts the window's thread; background work drops its weight. Neither
+// touches the thread that started them.
 void TstUxWorkerPriority::userJobsYieldLessThanBackgroundWork()
 {
     const int before = UxWorkerPriority::currentThreadNice();
-    int userJob = -100, background = -100, backgroundThenUserJob = -100;
+    const int policyBefore = sched_getscheduler(0);
+    int userJobNice = -100, userJobPolicy = -1, backgroundNice = -100, backgroundPolicy = -1;
     bool lowered = false;
     std::thread job([&] {
         lowered = UxWorkerPriority::lowerCurrentThread(UxWorkerPriority::Work::UserJob);
-        userJob = UxWorkerPriority::currentThreadNice();
+        userJobNice = UxWorkerPriority::currentThreadNice();
+        userJobPolicy = sched_getscheduler(0);
     });
     job.join();
     std::thread worker([&] {
         UxWorkerPriority::lowerCurrentThread(UxWorkerPriority::Work::Background);
-        background = UxWorkerPriority::currentThreadNice();
-        UxWorkerPriority::lowerCurrentThread(UxWorkerPriority::Work::UserJob);
-        backgroundThenUserJob = UxWorkerPriority::currentThreadNice();
+        backgroundNice = UxWorkerPriority::currentThreadNice();
+        backgroundPolicy = sched_getscheduler(0);
     });
     worker.join();
-    if (before > 0)
-        QSKIP("the test runs lowered already");
     QVERIFY(lowered);
-    QVERIFY2(userJob > before && userJob < background,
-             qPrintable(QStringLiteral("%1 < %2 < %3").arg(before).arg(userJob).arg(background)));
-    QCOMPARE(backgroundThenUserJob, background);
+    QCOMPARE(userJobPolicy, int(SCHED_BATCH));
+    if (before >= 10)
+        QSKIP("the test runs at the background priority already");
+    QCOMPARE(userJobNice, before);
+    QCOMPARE(backgroundPolicy, policyBefore);
+    QVERIFY2(backgroundNice > userJobNice, qPrintable(QStringLiteral("%1 > %2").arg(backgroundNice).arg(userJobNice)));
+    QCOMPARE(sched_getscheduler(0), policyBefore);
     QCOMPARE(UxWorkerPriority::currentThreadNice(), before);
 }
 

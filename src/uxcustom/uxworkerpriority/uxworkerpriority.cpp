@@ -1,21 +1,16 @@
 #include "uxworkerpriority.h"
 
 #include <cerrno>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
 
-// The scheduler weighs a thread by its nice value (1024 at 0, 820 at 1, 110
-// at 10). Ten steps below normal: about a tenth of a normal thread's share
-// when both want the same core. One step: 820 / (1024 + 820) of a core
-// against one busy normal thread, 1.12 times as long as at normal priority,
-// and never more than 1024 / 820 = 1.25 times however many normal threads
-// share the core; the window's thread still weighs more and runs first
-// when it wakes.
+// Ten steps below normal: about a tenth of a normal thread's share when both
+// want the same core, and the window's thread runs first when it wakes.
 constexpr int backgroundNice = 10;
-constexpr int userJobNice = 1;
 
 id_t currentThreadId()
 {
@@ -26,19 +21,29 @@ id_t currentThreadId()
 
 namespace UxWorkerPriority {
 
-// Linux keeps a nice value per thread: PRIO_PROCESS with a thread id sets
-// that thread only.
+// Linux keeps a nice value and a scheduling policy per thread: PRIO_PROCESS
+// and sched_setscheduler with a thread id set that thread only.
+//
+// A user's job keeps the normal weight: any nice value above 0 made a print
+// on one core beside a busy window thread take four to five times as long
+// (the scheduler, picking by virtual deadline, let the lighter thread wait
+// out the window thread's slices). As a batch thread it still never
+// preempts the window's thread when it wakes, while the window's thread
+// preempts it.
 bool lowerCurrentThread(Work work)
 {
-    const int nice = work == Work::UserJob ? userJobNice : backgroundNice;
     const id_t tid = currentThreadId();
+    if (work == Work::UserJob) {
+        sched_param param{};
+        return sched_setscheduler(pid_t(tid), SCHED_BATCH, &param) == 0;
+    }
     errno = 0;
     const int now = getpriority(PRIO_PROCESS, tid);
     if (errno != 0)
         return false;
-    if (now >= nice)
+    if (now >= backgroundNice)
         return true;
-    return setpriority(PRIO_PROCESS, tid, nice) == 0;
+    return setpriority(PRIO_PROCESS, tid, backgroundNice) == 0;
 }
 
 int currentThreadNice()

@@ -8,21 +8,22 @@
 // the same core.
 //
 // Two levels: background work the user does not wait for (list reads,
-// record saving, log reads, user management) yields most of a shared core;
-// a job the user asked for and waits on (a print, an export) yields only a
-// little, so that on one busy core it takes at most a quarter longer
-// than at normal priority instead of crawling.
+// record saving, log reads, user management) runs at nice 10 and yields
+// most of a shared core; a job the user asked for and waits on (a print, an
+// export) keeps the normal weight and becomes a batch thread, so that on one
+// busy core it does not crawl, and it still never preempts the window's
+// thread when it wakes.
 namespace UxWorkerPriority {
 
 enum class Work {
     Background,   // nice 10: about a tenth of a busy normal thread's share
-    UserJob       // nice 1: four fifths of it
+    UserJob       // nice 0, batch: an equal share, never first on waking
 };
 
 // Lowers the calling thread (not the process) to the work's priority; the
-// window's thread must never call it. A thread already lower keeps its
-// priority. Returns false where the system refused, which leaves the thread
-// as it was.
+// window's thread must never call it. A background thread already lower
+// keeps its nice value. Returns false where the system refused, which
+// leaves the thread as it was.
 bool lowerCurrentThread(Work work = Work::Background);
 
 // The calling thread's nice value (0 for a normal thread).
