@@ -352,11 +352,11 @@ int main(int argc, char *argv[])
     };
     const QStringList searches = { QStringLiteral("张王"), QStringLiteral("李明"), QStringLiteral("赵华") };
     std::vector<double> recordHold, reportHold, roundHold, recordCpu, reportCpu, openClick, startClick;
-    for (int r = 0; r < rounds + 1; ++r) {
+    for (int r = 0; r < rounds; ++r) {
         if (!spinUntil(streaming, 60000))
             return fail("the device does not stream");
         runEventLoopFor(1500); // the sweep runs
-        app.recording = r > 0;
+        app.recording = true; // every round counts, the first after the start included
         HoldProbe probe;
         GapCpu gapCpu(app.clock, app.threshold < 30);
         probe.start();
@@ -370,7 +370,7 @@ int main(int argc, char *argv[])
             return fail("the record was not saved");
         const double recording = probe.stop();
         const double recordingCpu = gapCpu.stop();
-        if (r > 0 && app.threshold < 30)
+        if (app.threshold < 30)
             printGap("recording", recording, gapCpu, app);
 
         probe.start();
@@ -406,18 +406,16 @@ int main(int argc, char *argv[])
         runEventLoopFor(300);
         const double report = probe.stop();
         const double reportGapCpu = gapCpu.stop();
-        if (r > 0 && app.threshold < 30)
+        if (app.threshold < 30)
             printGap("report page", report, gapCpu, app);
         app.recording = false;
-        if (r > 0) {
-            recordHold.push_back(recording);
-            reportHold.push_back(report);
-            recordCpu.push_back(recordingCpu);
-            reportCpu.push_back(reportGapCpu);
-            openClick.push_back(openMs);
-            startClick.push_back(startMs);
-            roundHold.push_back(qMax(recording, report));
-        }
+        recordHold.push_back(recording);
+        reportHold.push_back(report);
+        recordCpu.push_back(recordingCpu);
+        reportCpu.push_back(reportGapCpu);
+        openClick.push_back(openMs);
+        startClick.push_back(startMs);
+        roundHold.push_back(qMax(recording, report));
         search->clear();
         emit search->returnPressed();
         runEventLoopFor(300);

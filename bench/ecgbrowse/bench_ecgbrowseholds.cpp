@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     window.show();
     runEventLoopFor(100);
     std::vector<double> openMs, paintedMs, holdMs;
-    for (int r = 0; r < rounds + 1; ++r) {
+    for (int r = 0; r < rounds; ++r) {
         HoldProbe probe;
         auto *view = new EcgBrowse(&window);
         view->resize(window.size());
@@ -61,11 +61,10 @@ int main(int argc, char *argv[])
         const double painted = timer.nsecsElapsed() / 1e6;
         runEventLoopFor(200);
         const double hold = probe.stop();
-        if (r > 0) { // the first round also loads fonts and pictures once
-            openMs.push_back(opened);
-            paintedMs.push_back(painted);
-            holdMs.push_back(hold);
-        }
+        // Every round counts; the first also loads fonts and pictures once.
+        openMs.push_back(opened);
+        paintedMs.push_back(painted);
+        holdMs.push_back(hold);
         delete view;
         runEventLoopFor(50);
     }

@@ -131,7 +131,7 @@ int main(int argc, char *argv[])
     };
     // Times one change of the viewer's filter: from the change to its rows
     // on the table, and the longest hold from the change to 300 ms after
-    // them; the first (warm-up) round is not kept.
+    // them; every round is kept, the first (cold) one included.
     auto timeChange = [](const std::function<void()> &change, const std::function<void()> &rowsOnTable, bool keep,
                          std::vector<double> &shownMs, std::vector<double> &holdMs) {
         HoldProbe probe;
@@ -152,7 +152,7 @@ int main(int argc, char *argv[])
     for (const Qt::SortOrder order : { Qt::DescendingOrder, Qt::AscendingOrder }) {
         for (const Range &r : ranges) {
             std::vector<double> shownMs, holdMs;
-            for (int k = 0; k < rounds + 1; ++k) {
+            for (int k = 0; k < rounds; ++k) {
                 setRange(wide);
                 rowsShown(wide, table->horizontalHeader()->sortIndicatorOrder());
                 if ((order == Qt::AscendingOrder)
@@ -162,7 +162,7 @@ int main(int argc, char *argv[])
                     rowsShown(wide, order);
                 }
                 runEventLoopFor(100);
-                timeChange([&] { setRange(r); }, [&] { rowsShown(r, order); }, k > 0, shownMs, holdMs);
+                timeChange([&] { setRange(r); }, [&] { rowsShown(r, order); }, true, shownMs, holdMs);
             }
             const QByteArray name = QByteArray(order == Qt::DescendingOrder ? "newest first, " : "oldest first, ")
                                     + r.name;
@@ -203,10 +203,10 @@ int main(int argc, char *argv[])
                && viewer->tableModel()->index(0, 2).data().toString() == QLatin1String("INFO");
     };
     std::vector<double> shownMs, holdMs;
-    for (int k = 0; k < rounds + 1; ++k) {
+    for (int k = 0; k < rounds; ++k) {
         setRange(wide);
         runEventLoopFor(300);
-        timeChange([&] { setRange(day); }, [&] { waitForRows(onlyDay, "the filters together"); }, k > 0, shownMs,
+        timeChange([&] { setRange(day); }, [&] { waitForRows(onlyDay, "the filters together"); }, true, shownMs,
                    holdMs);
     }
     reportMs("user li, INFO, one day in the middle: rows shown", shownMs);

@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
     runEventLoopFor(500);
     std::vector<double> rowsMs, endMs, holdMs;
     const QStringList names = {QStringLiteral("张王"), QStringLiteral("李明"), QStringLiteral("赵华")};
-    for (int r = 0; r < rounds + 1; ++r) {
+    for (int r = 0; r < rounds; ++r) {
         search->setText(names.at(r % names.size()));
         double rows = -1;
         double end = -1;
@@ -78,11 +78,9 @@ int main(int argc, char *argv[])
         const double hold = probe.stop();
         QObject::disconnect(filledRows);
         QObject::disconnect(finished);
-        if (r > 0) {
-            rowsMs.push_back(rows);
-            endMs.push_back(end);
-            holdMs.push_back(hold);
-        }
+        rowsMs.push_back(rows);
+        endMs.push_back(end);
+        holdMs.push_back(hold);
     }
     std::fprintf(stderr, "%s database of %d reports\n", filled ? "kept" : "new", reports);
     reportMs("name search: rows on the table", rowsMs);

@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
     }
 
     std::vector<double> handOverMs, holdMs, hashMs;
-    for (int r = 0; r < rounds + 1; ++r) {
+    for (int r = 0; r < rounds; ++r) {
         EcgUser user;
         user.start();
         runEventLoopFor(300);
@@ -105,10 +105,10 @@ int main(int argc, char *argv[])
         });
         runEventLoopFor(1020);
         const double hold = probe.stop();
-        if (r > 0) {
-            handOverMs.push_back(handOver);
-            holdMs.push_back(hold);
-        }
+        // Every round counts: the first opens the report database, as the
+        // first log-in after a start does.
+        handOverMs.push_back(handOver);
+        holdMs.push_back(hold);
         if (r == 0) {
             // The list the main window read (its count arrives within the second).
             QString total;
@@ -133,7 +133,7 @@ int main(int argc, char *argv[])
     QFile::copy(QStringLiteral(VELTRIN_BIN_DIR "/config/useraccounts.json"),
                 dir.filePath(QStringLiteral("config/useraccounts.json")));
     std::vector<double> windowHoldMs;
-    for (int r = 0; r < rounds + 1; ++r) {
+    for (int r = 0; r < rounds; ++r) {
         auto *login = new UserLogin;
         login->show();
         runEventLoopFor(300);
@@ -151,8 +151,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "the administrator's login failed\n");
             return 1;
         }
-        if (r > 0)
-            windowHoldMs.push_back(hold);
+        windowHoldMs.push_back(hold);
         delete alive.data();
     }
     reportMs("login window, click to a second after", windowHoldMs);

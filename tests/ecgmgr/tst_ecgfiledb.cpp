@@ -5,6 +5,7 @@
 #include "ecgfiledb.h"
 #include "ecgreportquery.h"
 
+#include "debugcapture.h"
 #include "tempappdir.h"
 
 #include <QSemaphore>
@@ -39,6 +40,7 @@ private slots:
     void deletedReportTakesItsDiagnosis_data();
     void deletedReportTakesItsDiagnosis();
     void leftoverDiagnosisRowsAreRemovedOnOpen();
+    void upkeptFileIsNotScannedAgain();
     void diagnosisNeedsItsReport();
     void validDiagnosis();
     void filteredPage();
@@ -559,6 +561,29 @@ void TstEcgFileDb::leftoverDiagnosisRowsAreRemovedOnOpen()
     EcgDiagnosisInfo d;
     QVERIFY(!m_db->selectEcgDiagnosis(2, d));
     QVERIFY(m_db->selectEcgDiagnosis(1, d));
+}
+
+// A file that holds the triggers has no diagnosis row without its report:
+// its upkeep (in another process, or of a copy) runs without reading every
+// diagnosis row again, and the triggers go on holding.
+void TstEcgFileDb::upkeptFileIsNotScannedAgain()
+{
+    QVERIFY(m_db->insertSql(m_sql->insertRecordEcgReport(), {report("p1")}));
+    const QString upkept = m_db->databaseName();
+    m_db->close();
+    const QString copy = m_dir.filePath(QStringLiteral("copy/ecgmgr.db"));
+    QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+    QVERIFY(QFile::copy(upkept, copy));
+    DebugCapture capture;
+    DebugCapture::clear();
+    QVERIFY(m_db->open(copy, QString()));
+    QVERIFY(m_db->insertSqlBatch(m_sql->insertRecordEcgReportBatch(), {report("p2")}));
+    QVERIFY(!DebugCapture::linesWith(QStringLiteral("upkeep")).isEmpty()); // the copy had its upkeep
+    const QStringList scans = DebugCapture::linesWith(QStringLiteral("NOT IN"));
+    QVERIFY2(scans.isEmpty(), qPrintable(scans.join(QLatin1Char('\n'))));
+    QVERIFY(m_db->queryFacts().diagnosesHaveReports);
+    QVERIFY(!m_db->execSql(QStringLiteral("INSERT INTO ecgdiagnosis (rid, diagnosticResult) VALUES (9, 'none')")));
+    QCOMPARE(count(QStringLiteral("SELECT count(*) FROM ecgreport")), 2);
 }
 
 // A diagnosis saved while its report is being deleted fails instead of

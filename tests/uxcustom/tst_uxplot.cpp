@@ -70,6 +70,7 @@ private slots:
     void backgroundStyle();
     void backgroundStyleOutOfRange_data();
     void backgroundStyleOutOfRange();
+    void backgroundsAreKeptBySizeAndLook();
     void dropShadow();
     void underlayShadowLooksLikeTheEffect_data();
     void underlayShadowLooksLikeTheEffect();
@@ -316,6 +317,66 @@ void TstUxPlot::backgroundStyleOutOfRange()
     UxPlot::setBackgroundStyle(&widget, style, 5, Qt::red, Qt::green, Qt::blue);
     QCOMPARE(widget.palette(), before);
     QVERIFY(!widget.autoFillBackground());
+}
+
+// A background of the same size and look is the same picture: drawn once,
+// shared by widgets and kept across shows, and a widget that already shows
+// it is not given its palette again. Another size, colour or style draws
+// another picture.
+void TstUxPlot::backgroundsAreKeptBySizeAndLook()
+{
+    auto pictureKey = [](const QWidget &widget) {
+        return widget.palette().brush(QPalette::Active, QPalette::Window).texture().cacheKey();
+    };
+    struct PaletteChanges : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::PaletteChange;
+            return false;
+        }
+    } changes;
+
+    QWidget first, second;
+    first.resize(210, 90);
+    second.resize(210, 90);
+    UxPlot::setEcgGridBackground(&first);
+    const qint64 grid = pictureKey(first);
+    UxPlot::setEcgGridBackground(&second);
+    QCOMPARE(pictureKey(second), grid);
+    first.installEventFilter(&changes);
+    UxPlot::setEcgGridBackground(&first);
+    QCOMPARE(changes.count, 0);
+    QCOMPARE(pictureKey(first), grid);
+
+    // Resized: paper of the new size; back at the old size, the kept picture.
+    first.resize(230, 90);
+    UxPlot::setEcgGridBackground(&first);
+    QVERIFY(pictureKey(first) != grid);
+    QCOMPARE(windowPicture(first).size(), QSize(230, 90));
+    QCOMPARE(changes.count, 1);
+    first.resize(210, 90);
+    UxPlot::setEcgGridBackground(&first);
+    QCOMPARE(pictureKey(first), grid);
+
+    // Another look at the same size is another picture, showing that look.
+    const QRgb fills[] = { qRgb(0, 160, 0), qRgb(160, 0, 0), qRgb(0, 160, 0) };
+    qint64 green = 0;
+    for (QRgb fill : fills) {
+        UxPlot::setBackgroundStyle(&first, UxPlot::TopBottomEdges, 5, QColor(fill), Qt::black, Qt::white);
+        QCOMPARE(windowPicture(first).convertToFormat(QImage::Format_RGB32).pixel(100, 45), fill);
+        QVERIFY(pictureKey(first) != grid);
+        if (fill == fills[0] && green == 0)
+            green = pictureKey(first);
+    }
+    QCOMPARE(pictureKey(first), green);
+    UxPlot::setBackgroundStyle(&first, UxPlot::LeftEdge, 5, QColor(fills[0]), Qt::black, Qt::white);
+    QVERIFY(pictureKey(first) != green);
+    for (const char *colour : { "#ebebeb", "#123456" }) {
+        UxPlot::setBackgroundColor(&second, QColor(colour));
+        QCOMPARE(windowPicture(second).pixel(100, 45), QColor(colour).rgb());
+    }
 }
 
 void TstUxPlot::dropShadow()

@@ -8,12 +8,15 @@
 
 #include <thread>
 
+#include <sched.h>
+
 class TstUxWorkerPriority : public QObject
 {
     Q_OBJECT
 
 private slots:
     void lowersOnlyTheCallingThread();
+    void userJobsYieldLessThanBackgroundWork();
 };
 
 // The window's thread keeps its priority while a worker drops to the
@@ -43,6 +46,39 @@ void TstUxWorkerPriority::lowersOnlyTheCallingThread()
     QVERIFY(other->wait(5000));
     delete other;
     QCOMPARE(fresh, before);
+}
+
+// A job the user waits for keeps the normal weight, so that it does not
+// crawl beside a busy window, but runs as a batch thread that never
+// preempts the window's thread; background work drops its weight. Neither
+// touches the thread that started them.
+void TstUxWorkerPriority::userJobsYieldLessThanBackgroundWork()
+{
+    const int before = UxWorkerPriority::currentThreadNice();
+    const int policyBefore = sched_getscheduler(0);
+    int userJobNice = -100, userJobPolicy = -1, backgroundNice = -100, backgroundPolicy = -1;
+    bool lowered = false;
+    std::thread job([&] {
+        lowered = UxWorkerPriority::lowerCurrentThread(UxWorkerPriority::Work::UserJob);
+        userJobNice = UxWorkerPriority::currentThreadNice();
+        userJobPolicy = sched_getscheduler(0);
+    });
+    job.join();
+    std::thread worker([&] {
+        UxWorkerPriority::lowerCurrentThread(UxWorkerPriority::Work::Background);
+        backgroundNice = UxWorkerPriority::currentThreadNice();
+        backgroundPolicy = sched_getscheduler(0);
+    });
+    worker.join();
+    QVERIFY(lowered);
+    QCOMPARE(userJobPolicy, int(SCHED_BATCH));
+    if (before >= 10)
+        QSKIP("the test runs at the background priority already");
+    QCOMPARE(userJobNice, before);
+    QCOMPARE(backgroundPolicy, policyBefore);
+    QVERIFY2(backgroundNice > userJobNice, qPrintable(QStringLiteral("%1 > %2").arg(backgroundNice).arg(userJobNice)));
+    QCOMPARE(sched_getscheduler(0), policyBefore);
+    QCOMPARE(UxWorkerPriority::currentThreadNice(), before);
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstUxWorkerPriority)

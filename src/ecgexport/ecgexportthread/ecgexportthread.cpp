@@ -25,7 +25,7 @@ void EcgExportThread::setExportArg(int ecgType, const QString &checkTime, const 
 
 void EcgExportThread::run()
 {
-    UxWorkerPriority::lowerCurrentThread();
+    UxWorkerPriority::lowerCurrentThread(UxWorkerPriority::Work::UserJob); // the user waits for it
     if (m_armed)
         exportByType();
 }

@@ -31,10 +31,16 @@ namespace {
 //   (a save racing the report's deletion, or another program): with the
 //   first trigger and the DELETE every diagnosis row names a report, so the
 //   list can count diagnoses without looking up their reports.
+// - The DELETE reads every diagnosis row (some hundred milliseconds at a
+//   million reports) and runs on the thread that opens the file, the
+//   window's at log-in. It runs only where the three triggers are not all
+//   in the file yet: from their creation on no row can lose its report, so
+//   a file that has them has nothing to remove.
+const char orphanDiagnosisStatement[] = "DELETE FROM \"ecgdiagnosis\" WHERE rid NOT IN (SELECT id FROM \"ecgreport\")";
 const char *const upkeepStatements[] = {
     ("CREATE TRIGGER IF NOT EXISTS \"ecgreport_delete_diagnosis\" AFTER DELETE ON \"ecgreport\" "
      "BEGIN DELETE FROM \"ecgdiagnosis\" WHERE rid = OLD.id; END"),
-    "DELETE FROM \"ecgdiagnosis\" WHERE rid NOT IN (SELECT id FROM \"ecgreport\")",
+    orphanDiagnosisStatement,
     ("CREATE TRIGGER IF NOT EXISTS \"ecgdiagnosis_needs_report\" BEFORE INSERT ON \"ecgdiagnosis\" "
      "WHEN NOT EXISTS (SELECT 1 FROM \"ecgreport\" WHERE id = NEW.rid) "
      "BEGIN SELECT RAISE(ABORT, 'no report with this id'); END"),
@@ -157,6 +163,16 @@ bool EcgFileDb::open()
     return m_db.open();
 }
 
+bool EcgFileDb::hasDiagnosisTriggers(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT count(*) FROM \"sqlite_master\" WHERE type = 'trigger' AND name IN (?, ?, ?)"));
+    query.addBindValue(QLatin1String(reportDeleteTrigger));
+    query.addBindValue(QLatin1String(diagnosisInsertTrigger));
+    query.addBindValue(QLatin1String(diagnosisUpdateTrigger));
+    return query.exec() && query.next() && query.value(0).toInt() == 3;
+}
+
 void EcgFileDb::upkeep(QSqlDatabase &db, bool again)
 {
     const QString file = db.databaseName();
@@ -169,7 +185,10 @@ void EcgFileDb::upkeep(QSqlDatabase &db, bool again)
     if (!tables.contains(QStringLiteral("ecgreport")) || !tables.contains(QStringLiteral("ecgdiagnosis")))
         return; // a new file: createTables() comes back here
     const bool ok = m_db.transact("upkeep", [this](QSqlDatabase &connection) {
+        const bool guarded = hasDiagnosisTriggers(connection);
         for (const char *sql : upkeepStatements) {
+            if (guarded && sql == orphanDiagnosisStatement)
+                continue;
             if (!m_db.run(connection, UxSqlStatement(QString::fromLatin1(sql)), "upkeep"))
                 return false;
         }

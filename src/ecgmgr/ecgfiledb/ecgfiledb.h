@@ -155,6 +155,9 @@ private:
     // Runs the upkeep statements when the two tables exist, once per file
     // and process unless again.
     void upkeep(QSqlDatabase &db, bool again);
+    // True when the file holds the three triggers that keep every diagnosis
+    // row's report.
+    static bool hasDiagnosisTriggers(QSqlDatabase &db);
 
     mutable QMutex m_mutex;  // guards the password and the upkeep set
     QString m_password;      // stored, never applied

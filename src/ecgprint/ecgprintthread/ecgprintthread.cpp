@@ -67,7 +67,7 @@ void EcgPrintThread::runNow(QPrinter *printer, int ecgType, const QString &print
 
 void EcgPrintThread::run()
 {
-    UxWorkerPriority::lowerCurrentThread();
+    UxWorkerPriority::lowerCurrentThread(UxWorkerPriority::Work::UserJob); // the user waits for it
     if (m_armed)
         process();
 }

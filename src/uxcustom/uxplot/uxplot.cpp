@@ -4,12 +4,15 @@
 
 #include "uxdiag.h"
 
+#include <QCache>
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -23,6 +26,41 @@ const double kScreenDotSize = 0.35;
 const char *const kScreenLineColor = "#be1b14";
 const char *const kScreenDotColor = "#939494";
 const char *const kScreenBackground = "#ffffff";
+
+// Backgrounds drawn before, by what they show (kind, size, colours, scale),
+// at most this many bytes of pixels. A page that is shown or resized again
+// to a size it had gets the same picture back: no drawing, and no fresh
+// image memory to fault in.
+const int kBackgroundCacheBytes = 48 * 1024 * 1024;
+
+QCache<QString, QPixmap> &backgroundCache()
+{
+    static QCache<QString, QPixmap> cache(kBackgroundCacheBytes);
+    return cache;
+}
+
+QString colorKey(const QColor &color)
+{
+    return QString::number(color.rgba64(), 16);
+}
+
+// The picture of key at size: the kept one, or a new one that draw paints
+// (on a transparent pixmap of that size) and that is kept from then on.
+QPixmap cachedBackground(const QString &key, const QSize &size, const std::function<void(QPixmap &)> &draw)
+{
+    const QString fullKey = key + QLatin1Char('/') + QString::number(size.width()) + QLatin1Char('x')
+                            + QString::number(size.height());
+    QCache<QString, QPixmap> &cache = backgroundCache();
+    if (const QPixmap *kept = cache.object(fullKey))
+        return *kept;
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    draw(pixmap);
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    if (bytes <= kBackgroundCacheBytes)
+        cache.insert(fullKey, new QPixmap(pixmap), int(bytes));
+    return pixmap;
+}
 
 } // namespace
 
@@ -49,6 +87,16 @@ void UxPlot::setDropShadow(QWidget *widget, const QPointF &offset, const QColor 
 
 void UxPlot::setWindowBrush(QWidget *widget, const QPixmap &pixmap)
 {
+    // The same picture again: the palette stays, and its children are not
+    // told of a change.
+    const QPalette &current = widget->palette();
+    auto same = [&](QPalette::ColorGroup group) {
+        const QBrush &brush = current.brush(group, QPalette::Window);
+        return brush.style() == Qt::TexturePattern && brush.texture().cacheKey() == pixmap.cacheKey();
+    };
+    if (widget->autoFillBackground() && same(QPalette::Active) && same(QPalette::Inactive)
+        && same(QPalette::Disabled))
+        return;
     QPalette palette = widget->palette();
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(pixmap));
     widget->setPalette(palette);
@@ -59,12 +107,12 @@ void UxPlot::setBackgroundColor(QWidget *widget, const QColor &color)
 {
     if (!widget || widget->width() <= 0 || widget->height() <= 0)
         return;
-    QPixmap pixmap(widget->size());
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        paintBackground(&painter, pixmap.rect(), PlainBackground, 0, color, color, color);
-    }
+    const QPixmap pixmap = cachedBackground(QStringLiteral("plain/") + colorKey(color), widget->size(),
+                                            [&color](QPixmap &target) {
+                                                QPainter painter(&target);
+                                                paintBackground(&painter, target.rect(), PlainBackground, 0,
+                                                                color, color, color);
+                                            });
     setWindowBrush(widget, pixmap);
 }
 
@@ -125,9 +173,13 @@ void UxPlot::setEcgGridBackground(QWidget *widget)
 {
     if (!widget || widget->width() <= 0 || widget->height() <= 0)
         return;
-    QPixmap pixmap;
-    drawEcgGrid(pixmap, widget->width(), widget->height(), kScreenPixelsPerMm, kScreenLineWidth, kScreenDotSize,
-                QColor(kScreenLineColor), QColor(kScreenDotColor), QColor(kScreenBackground));
+    // Screen paper has one scale and one set of colours: its size alone
+    // tells one picture from another.
+    const QPixmap pixmap = cachedBackground(QStringLiteral("screen-grid"), widget->size(), [](QPixmap &target) {
+        QPainter painter(&target);
+        drawEcgGrid(&painter, target.width(), target.height(), kScreenPixelsPerMm, kScreenLineWidth,
+                    kScreenDotSize, QColor(kScreenLineColor), QColor(kScreenDotColor), QColor(kScreenBackground));
+    });
     setWindowBrush(widget, pixmap);
 }
 
@@ -147,12 +199,14 @@ void UxPlot::setBackgroundStyle(QWidget *widget, int style, int stripWidth, cons
 {
     if (!widget || style < LeftEdge || style > AllEdges || widget->width() <= 0 || widget->height() <= 0)
         return;
-    QPixmap pixmap(widget->size());
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        paintBackground(&painter, pixmap.rect(), style, stripWidth, fillColor, edgeColor, innerColor);
-    }
+    const QString key = QStringLiteral("edges/%1/%2/%3/%4/%5")
+                            .arg(style)
+                            .arg(stripWidth)
+                            .arg(colorKey(fillColor), colorKey(edgeColor), colorKey(innerColor));
+    const QPixmap pixmap = cachedBackground(key, widget->size(), [&](QPixmap &target) {
+        QPainter painter(&target);
+        paintBackground(&painter, target.rect(), style, stripWidth, fillColor, edgeColor, innerColor);
+    });
     setWindowBrush(widget, pixmap);
 }
 

@@ -17,6 +17,13 @@ class QWidget;
 // ECG paper has solid lines every 5 mm and square dots at the other 1 mm
 // points. Dots are dotSize pixels square, truncated to whole pixels, so a
 // dot size below 1 gives paper with lines only.
+//
+// The widget backgrounds (setBackgroundColor, setEcgGridBackground,
+// setBackgroundStyle, setPageBackground) are drawn once per size and look
+// and kept, a few screens' worth at most: a page shown or resized again to
+// a size it had gets the same picture, and a widget that already shows it
+// keeps its palette untouched. Another size, colour, style or scale is
+// another picture.
 class UxPlot : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "uxworkerpriority.h"
 
 #include <cerrno>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -20,11 +21,22 @@ id_t currentThreadId()
 
 namespace UxWorkerPriority {
 
-// Linux keeps a nice value per thread: PRIO_PROCESS with a thread id sets
-// that thread only.
-bool lowerCurrentThread()
+// Linux keeps a nice value and a scheduling policy per thread: PRIO_PROCESS
+// and sched_setscheduler with a thread id set that thread only.
+//
+// A user's job keeps the normal weight: any nice value above 0 made a print
+// on one core beside a busy window thread take four to five times as long
+// (the scheduler, picking by virtual deadline, let the lighter thread wait
+// out the window thread's slices). As a batch thread it still never
+// preempts the window's thread when it wakes, while the window's thread
+// preempts it.
+bool lowerCurrentThread(Work work)
 {
     const id_t tid = currentThreadId();
+    if (work == Work::UserJob) {
+        sched_param param{};
+        return sched_setscheduler(pid_t(tid), SCHED_BATCH, &param) == 0;
+    }
     errno = 0;
     const int now = getpriority(PRIO_PROCESS, tid);
     if (errno != 0)

@@ -1,17 +1,30 @@
 #ifndef UXWORKERPRIORITY_H
 #define UXWORKERPRIORITY_H
 
-// Background work (exports, list reads, record saving, log reads) runs at a
-// lower scheduling priority than the window's thread, so that on a machine
-// with few cores a click or a repaint does not wait for a core behind it.
-// The workers still take every core that is free: only the order changes
-// when the window's thread wants one.
+// Work off the window's thread runs at a lower scheduling priority than
+// the window's thread, so that on a machine with few cores a click or a
+// repaint does not wait for a core behind it. The workers still take every
+// core that is free: only the shares change when the window's thread wants
+// the same core.
+//
+// Two levels: background work the user does not wait for (list reads,
+// record saving, log reads, user management) runs at nice 10 and yields
+// most of a shared core; a job the user asked for and waits on (a print, an
+// export) keeps the normal weight and becomes a batch thread, so that on one
+// busy core it does not crawl, and it still never preempts the window's
+// thread when it wakes.
 namespace UxWorkerPriority {
 
-// Lowers the calling thread (not the process) to the background priority;
-// the window's thread must never call it. Returns false where the system
-// refused, which leaves the thread as it was.
-bool lowerCurrentThread();
+enum class Work {
+    Background,   // nice 10: about a tenth of a busy normal thread's share
+    UserJob       // nice 0, batch: an equal share, never first on waking
+};
+
+// Lowers the calling thread (not the process) to the work's priority; the
+// window's thread must never call it. A background thread already lower
+// keeps its nice value. Returns false where the system refused, which
+// leaves the thread as it was.
+bool lowerCurrentThread(Work work = Work::Background);
 
 // The calling thread's nice value (0 for a normal thread).
 int currentThreadNice();

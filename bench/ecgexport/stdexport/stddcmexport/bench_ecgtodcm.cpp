@@ -1,7 +1,9 @@
 // The DICOM writer alone: a 10 s 12-lead and a 300 s 18-lead record of the
 // real PTB excerpt, each written as a new file (the target removed between
-// rounds, untimed) and as an update of the file it wrote. The first round
-// (cold caches, the library's first use) is reported apart from the median.
+// rounds, untimed), as an update of the file it wrote with the same content
+// (the file stays) and as an update with changed content (a new instance
+// written over it). The first round (cold caches, the library's first use)
+// is reported apart from the median.
 //
 //   bench_ecgtodcm [rounds]
 #include "ecgtodcm.h"
@@ -37,8 +39,8 @@ bool runCase(const QTemporaryDir &dir, int leads, int seconds, int rounds)
     const QByteArray recordName = QFile::encodeName(record);
     const QByteArray dicomName = QFile::encodeName(dicom);
 
-    std::vector<double> created, updated;
-    double firstCreate = 0, firstUpdate = 0;
+    std::vector<double> created, updated, changed;
+    double firstCreate = 0, firstUpdate = 0, firstChange = 0;
     for (int r = 0; r < rounds + 1; ++r) {
         QFile::remove(dicom);
         QElapsedTimer timer;
@@ -58,19 +60,33 @@ bool runCase(const QTemporaryDir &dir, int leads, int seconds, int rounds)
                 return false;
         }
         const double updateMs = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        {
+            EcgToDcm writer;
+            EcgToDcm::Report report;
+            report.readingPhysician = QStringLiteral("Reader %1").arg(r);
+            writer.setReport(report);
+            if (!writer.fileCreate(recordName.constData(), dicomName.constData()))
+                return false;
+        }
+        const double changeMs = timer.nsecsElapsed() / 1e6;
         if (r == 0) {
             firstCreate = createMs;
             firstUpdate = updateMs;
+            firstChange = changeMs;
         } else {
             created.push_back(createMs);
             updated.push_back(updateMs);
+            changed.push_back(changeMs);
         }
     }
     std::fprintf(stderr, "%d leads, %d s: record %lld bytes, DICOM file %lld bytes\n", leads, seconds,
                  QFileInfo(record).size(), QFileInfo(dicom).size());
-    std::fprintf(stderr, "  first round: new file %.1f ms, update %.1f ms\n", firstCreate, firstUpdate);
+    std::fprintf(stderr, "  first round: new file %.1f ms, update %.1f ms, changed update %.1f ms\n", firstCreate,
+                 firstUpdate, firstChange);
     reportMs("  new file", created);
-    reportMs("  update", updated);
+    reportMs("  update, same content", updated);
+    reportMs("  update, changed content", changed);
     return true;
 }
 

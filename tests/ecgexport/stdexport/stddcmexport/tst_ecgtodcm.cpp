@@ -108,6 +108,7 @@ private slots:
     void update();
     void updateMakesAbsentIdentifiers();
     void unchangedContentKeepsInstance();
+    void earlierFileWithMoreBytesIsChanged();
     void readOnlyTarget();
     void refusals_data();
     void refusals();
@@ -900,6 +901,34 @@ void TstEcgToDcm::unchangedContentKeepsInstance()
     QCOMPARE(DcmReadBack::value(after.set(), DCM_InstanceCreationTime), QByteArray("131415"));
     QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("unchanged*") }, QDir::Files),
              QStringList({ QStringLiteral("unchanged.dcm"), QStringLiteral("unchanged.zelecg") }));
+}
+
+// The comparison with the earlier file covers all of it: the same content
+// followed by further bytes is not the same file, and is written anew.
+void TstEcgToDcm::earlierFileWithMoreBytesIsChanged()
+{
+    const QString record = path(QStringLiteral("longer.zelecg"));
+    const QString dicom = path(QStringLiteral("longer.dcm"));
+    QVERIFY(makeDcmRecord(record, chineseOptions()));
+    QByteArray first;
+    {
+        EcgToDcm writer;
+        writer.setCreationTime(kFirstExport);
+        QVERIFY(writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData()));
+        QFile file(dicom);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        first = file.readAll();
+        QCOMPARE(file.write(QByteArray(4, '\0')), qint64(4));
+    }
+    EcgToDcm writer;
+    writer.setCreationTime(kSecondExport);
+    QVERIFY(writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData()));
+    DcmReadBack after;
+    QVERIFY(after.load(dicom));
+    QVERIFY(!DcmReadBack::value(after.set(), DCM_SOPInstanceUID).isEmpty());
+    QVERIFY(!first.contains(DcmReadBack::value(after.set(), DCM_SOPInstanceUID)));
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_InstanceCreationTime), QByteArray("131415"));
+    QCOMPARE(QFileInfo(dicom).size(), qint64(first.size()));
 }
 
 void TstEcgToDcm::readOnlyTarget()

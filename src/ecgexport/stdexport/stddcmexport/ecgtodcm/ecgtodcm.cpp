@@ -8,6 +8,7 @@
 
 #include <dcmtk/config/osconfig.h>
 #include <dcmtk/dcmdata/dctk.h>
+#include <dcmtk/dcmdata/dcwcache.h>
 
 #include <QByteArray>
 #include <QtMath>
@@ -48,6 +49,10 @@ const int kMaxPn = 64;
 const int kMaxSt = 1024;
 const char kGb18030[] = "GB18030";
 const char kUtf8[] = "ISO_IR 192";
+// How every file is written (and an update compared).
+const E_TransferSyntax kTransferSyntax = EXS_LittleEndianExplicit;
+const E_EncodingType kEncoding = EET_ExplicitLength;
+const E_GrpLenEncoding kGroupLengths = EGL_recalcGL;
 
 // One diagnostic line: "[file,line,function] text".
 void report(int line, const char *function, const char *text)
@@ -286,6 +291,44 @@ bool syncFile(const QString &path)
     ::close(fd);
     return ok;
 }
+
+// A stream that writes nowhere: it compares what a save would write with
+// the bytes of a file, so that an unchanged file is found without writing
+// a second one and reading both back.
+class ComparingConsumer : public DcmConsumer
+{
+public:
+    explicit ComparingConsumer(QFile &file) : m_file(file) {}
+
+    OFBool good() const override { return OFTrue; }
+    OFCondition status() const override { return EC_Normal; }
+    OFBool isFlushed() const override { return OFTrue; }
+    offile_off_t avail() const override { return offile_off_t(1) << 20; }
+    offile_off_t write(const void *buf, offile_off_t buflen) override
+    {
+        if (m_same && buflen > 0) {
+            m_buffer.resize(int(buflen));
+            m_same = m_file.read(m_buffer.data(), buflen) == buflen
+                && std::memcmp(m_buffer.constData(), buf, size_t(buflen)) == 0;
+        }
+        return buflen;
+    }
+    void flush() override {}
+
+    // True when every byte matched and the file has no more.
+    bool same() const { return m_same && m_file.atEnd(); }
+
+private:
+    QFile &m_file;
+    QByteArray m_buffer;
+    bool m_same = true;
+};
+
+class ComparingStream : public DcmOutputStream
+{
+public:
+    explicit ComparingStream(DcmConsumer *consumer) : DcmOutputStream(consumer) {}
+};
 
 } // namespace
 
@@ -633,31 +676,48 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
     if (ids.instanceNumber.empty())
         ids.instanceNumber = "1";
 
-    // An update first writes the file as the earlier one would be (its
-    // instance UID and creation time): when that is the earlier file byte for
-    // byte, the content has not changed and the file stays as it is.
-    if (!ids.sopInstanceUid.empty()) {
-        DcmFileFormat same;
-        build(same, ids, texts);
-        bool equal = false;
-        if (!saveReplacing(same, dicomPath, function, true, &equal))
-            return false;
-        if (equal)
-            return true;
-        ids.creationDate.clear();
-        ids.creationTime.clear();
-    }
-    ids.sopInstanceUid = dcmGenerateUniqueIdentifier(uid, kInstanceUidRoot);
+    // An update builds the file as the earlier one would be (its instance
+    // UID and creation time) and compares what a save would write with the
+    // earlier file: the same bytes mean the content has not changed, and the
+    // file stays as it is. Otherwise the built set becomes a new instance
+    // (a new UID, created now) and is written once.
+    const bool update = !ids.sopInstanceUid.empty();
+    if (!update)
+        ids.sopInstanceUid = dcmGenerateUniqueIdentifier(uid, kInstanceUidRoot);
     DcmFileFormat file;
     build(file, ids, texts);
+    if (update) {
+        if (writesSameAs(file, target))
+            return true;
+        ids.sopInstanceUid = dcmGenerateUniqueIdentifier(uid, kInstanceUidRoot);
+        ids.creationDate.clear();
+        ids.creationTime.clear();
+        putInstance(file, ids);
+    }
     return saveReplacing(file, dicomPath, function);
+}
+
+bool EcgToDcm::writesSameAs(DcmFileFormat &file, const QString &path)
+{
+    QFile earlier(path);
+    if (!earlier.open(QIODevice::ReadOnly))
+        return false;
+    ComparingConsumer consumer(earlier);
+    ComparingStream stream(&consumer);
+    DcmWriteCache cache;
+    // As saveReplacing's save writes it.
+    file.transferInit();
+    const OFCondition written = file.write(stream, kTransferSyntax, kEncoding, &cache, kGroupLengths, EPD_noChange);
+    file.transferEnd();
+    return written.good() && consumer.same();
 }
 
 void EcgToDcm::build(DcmFileFormat &file, const Identifiers &ids, const Texts &texts)
 {
     DcmDataset &set = *file.getDataset();
-    putMetaInfo(file, ids);
-    putGeneral(set, ids, texts);
+    putMetaInfo(file);
+    putInstance(file, ids);
+    putGeneral(set, texts);
     putPatient(set, texts);
     putEquipment(set, texts);
     putStudySeries(set, ids);
@@ -668,8 +728,7 @@ void EcgToDcm::build(DcmFileFormat &file, const Identifiers &ids, const Texts &t
     putWaveform(set);
 }
 
-bool EcgToDcm::saveReplacing(DcmFileFormat &file, const char *dicomPath, const char *function, bool keepWhenEqual,
-                             bool *equal)
+bool EcgToDcm::saveReplacing(DcmFileFormat &file, const char *dicomPath, const char *function)
 {
     const QString target = QFile::decodeName(dicomPath);
     const QFileInfo info(target);
@@ -686,15 +745,8 @@ bool EcgToDcm::saveReplacing(DcmFileFormat &file, const char *dicomPath, const c
     const QByteArray temporaryPath = QFile::encodeName(temporary.fileName());
     DCM_REPORT(function, temporaryPath.constData());
 
-    const OFCondition saved = file.saveFile(temporaryPath.constData(), EXS_LittleEndianExplicit, EET_ExplicitLength,
-                                            EGL_recalcGL, EPD_noChange);
-    if (keepWhenEqual) {
-        // Only compared: the temporary file goes either way.
-        QFile written(temporary.fileName()), earlier(target);
-        *equal = saved.good() && written.open(QIODevice::ReadOnly) && earlier.open(QIODevice::ReadOnly)
-            && written.size() == earlier.size() && written.readAll() == earlier.readAll();
-        return true;
-    }
+    const OFCondition saved =
+        file.saveFile(temporaryPath.constData(), kTransferSyntax, kEncoding, kGroupLengths, EPD_noChange);
     const QFileDevice::Permissions permissions = info.exists() ? info.permissions() : newFilePermissions();
     if (saved.bad() || !syncFile(temporary.fileName()) || !QFile::setPermissions(temporary.fileName(), permissions)
         || std::rename(temporaryPath.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
@@ -705,20 +757,30 @@ bool EcgToDcm::saveReplacing(DcmFileFormat &file, const char *dicomPath, const c
     return true;
 }
 
-void EcgToDcm::putMetaInfo(DcmFileFormat &file, const Identifiers &ids)
+void EcgToDcm::putInstance(DcmFileFormat &file, const Identifiers &ids)
+{
+    const QDateTime now = m_creationTime.isValid() ? m_creationTime : QDateTime::currentDateTime();
+    DcmDataset &set = *file.getDataset();
+    putString(*file.getMetaInfo(), DCM_MediaStorageSOPInstanceUID, ids.sopInstanceUid);
+    putString(set, DCM_SOPInstanceUID, ids.sopInstanceUid);
+    putString(set, DCM_InstanceCreationDate,
+              ids.creationDate.empty() ? now.toString(QStringLiteral("yyyyMMdd")).toStdString() : ids.creationDate);
+    putString(set, DCM_InstanceCreationTime,
+              ids.creationTime.empty() ? now.toString(QStringLiteral("HHmmss")).toStdString() : ids.creationTime);
+}
+
+void EcgToDcm::putMetaInfo(DcmFileFormat &file)
 {
     DcmMetaInfo &meta = *file.getMetaInfo();
     meta.putAndInsertString(DCM_MediaStorageSOPClassUID, kSopClassUid);
-    putString(meta, DCM_MediaStorageSOPInstanceUID, ids.sopInstanceUid);
     meta.putAndInsertString(DCM_TransferSyntaxUID, UID_LittleEndianExplicitTransferSyntax);
     // The save puts the library's own implementation identification here.
     meta.putAndInsertString(DCM_ImplementationClassUID, kImplementationClassUid);
     meta.putAndInsertString(DCM_ImplementationVersionName, kImplementationVersion);
 }
 
-void EcgToDcm::putGeneral(DcmItem &set, const Identifiers &ids, const Texts &texts)
+void EcgToDcm::putGeneral(DcmItem &set, const Texts &texts)
 {
-    const QDateTime now = m_creationTime.isValid() ? m_creationTime : QDateTime::currentDateTime();
     const std::string time = m_record->fileInfo().recordTime.toStdString();
     const uxecgst::fileInfo_t &f = m_record->fileInfo();
     std::string filters = printed("%.3f-%dHz AC %dHz", double(f.baselineFilter), f.myoFilter, f.mainsFilter);
@@ -726,12 +788,7 @@ void EcgToDcm::putGeneral(DcmItem &set, const Identifiers &ids, const Texts &tex
         filters = printed("%dHz AC %dHz", f.myoFilter, f.mainsFilter);
 
     set.putAndInsertString(DCM_SpecificCharacterSet, texts.charset);
-    putString(set, DCM_InstanceCreationDate,
-              ids.creationDate.empty() ? now.toString(QStringLiteral("yyyyMMdd")).toStdString() : ids.creationDate);
-    putString(set, DCM_InstanceCreationTime,
-              ids.creationTime.empty() ? now.toString(QStringLiteral("HHmmss")).toStdString() : ids.creationTime);
     set.putAndInsertString(DCM_SOPClassUID, kSopClassUid);
-    putString(set, DCM_SOPInstanceUID, ids.sopInstanceUid);
     putString(set, DCM_StudyDate, time.substr(0, 8));
     putString(set, DCM_ContentDate, time.substr(0, 8));
     putString(set, DCM_AcquisitionDateTime, time);

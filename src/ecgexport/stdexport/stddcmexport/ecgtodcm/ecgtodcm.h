@@ -166,12 +166,16 @@ private:
     bool readExamination(const char *dicomPath, Identifiers &ids, bool &same);
     bool write(const char *dicomPath, const Identifiers &kept, const char *function);
     void build(DcmFileFormat &file, const Identifiers &ids, const Texts &texts);
-    bool saveReplacing(DcmFileFormat &file, const char *dicomPath, const char *function,
-                       bool keepWhenEqual = false, bool *equal = nullptr);
+    // True when a save of file would write the bytes of the file at path.
+    bool writesSameAs(DcmFileFormat &file, const QString &path);
+    bool saveReplacing(DcmFileFormat &file, const char *dicomPath, const char *function);
     void fail(int line, const char *function, const QString &reason, const char *message);
 
-    void putMetaInfo(DcmFileFormat &file, const Identifiers &ids);
-    void putGeneral(DcmItem &set, const Identifiers &ids, const Texts &texts);
+    // The instance's UID (meta header and set) and creation date and time
+    // (the kept ones, or now).
+    void putInstance(DcmFileFormat &file, const Identifiers &ids);
+    void putMetaInfo(DcmFileFormat &file);
+    void putGeneral(DcmItem &set, const Texts &texts);
     void putPatient(DcmItem &set, const Texts &texts);
     void putEquipment(DcmItem &set, const Texts &texts);
     void putStudySeries(DcmItem &set, const Identifiers &ids);
