@@ -48,23 +48,32 @@ qint64 Broadcast::send(const char *data, qint64 size, const QString &address, qu
 }
 
 // A bounded share per pass: under a flood on the port the event loop turns
-// between passes (the socket signals again while datagrams wait).
+// between passes. The rest is read by a pass queued behind the other events;
+// while it waits, a ready-read adds no pass of its own.
 void Broadcast::receiveData()
 {
+    if (m_continueQueued)
+        return;
     QElapsedTimer pass;
     pass.start();
-    for (int taken = 0; m_socket && m_socket->hasPendingDatagrams(); ++taken) {
+    // Every pass reads, without asking first whether a datagram waits: the
+    // socket signals ready-read once and waits for a read before it signals
+    // again, and under a flood the question can say no while it said yes,
+    // which left the socket deaf for good. A read that finds nothing ends
+    // the pass.
+    for (int taken = 0; m_socket; ++taken) {
         if (taken >= kMaxDatagramsPerPass || pass.elapsed() >= kMaxPassMs) {
-            if (!m_continueQueued) {
-                m_continueQueued = true;
-                QMetaObject::invokeMethod(this, [this] {
-                    m_continueQueued = false;
-                    receiveData();
-                }, Qt::QueuedConnection);
-            }
+            m_continueQueued = true;
+            QMetaObject::invokeMethod(this, [this] {
+                m_continueQueued = false;
+                receiveData();
+            }, Qt::QueuedConnection);
             return;
         }
-        QByteArray datagram = m_socket->receiveDatagram().data();
-        emit sigBroadcastDataProcess(datagram);
+        const QNetworkDatagram received = m_socket->receiveDatagram(kMaxDatagramBytes);
+        if (!received.isValid())
+            return;   // nothing waits after all
+        QByteArray datagram = received.data();
+        emit sigBroadcastDataProcess(datagram, received.senderAddress());
     }
 }

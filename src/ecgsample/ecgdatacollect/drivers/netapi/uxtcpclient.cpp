@@ -120,6 +120,7 @@ bool UxTcpClient::finishConnect(int fd)
     }
     m_socket = new QTcpSocket(this);
     m_socket->setProxy(QNetworkProxy::NoProxy);
+    m_socket->setReadBufferSize(kReadBufferBytes);
     if (!m_socket->setSocketDescriptor(fd, QAbstractSocket::ConnectedState, QIODevice::ReadWrite)) {
         UX_DIAG() << "connect fail!" << m_socket->errorString();
         ::close(fd);
@@ -244,11 +245,22 @@ void UxTcpClient::setReadEnabled(bool enabled)
         QMetaObject::invokeMethod(this, &UxTcpClient::receiveData, Qt::QueuedConnection);
 }
 
+// One pass takes a bounded share of what waits; what is left is read by a
+// pass queued behind the other events, so that a peer sending faster than
+// the machine does never holds a turn of the event loop. While that pass
+// waits, a ready-read adds no pass of its own.
 void UxTcpClient::receiveData()
 {
+    if (m_passQueued || !isConnected() || !m_reading || !m_readEnabled || m_socket->bytesAvailable() <= 0)
+        return;
+    emit sigReadData(m_socket->read(kMaxReadBytes));
     if (!isConnected() || !m_reading || !m_readEnabled || m_socket->bytesAvailable() <= 0)
         return;
-    emit sigReadData(m_socket->readAll());
+    m_passQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_passQueued = false;
+        receiveData();
+    }, Qt::QueuedConnection);
 }
 
 // The device hung up or the connection broke: the machine was switched off
