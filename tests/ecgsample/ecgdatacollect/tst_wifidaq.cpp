@@ -709,8 +709,8 @@ void TstWifiDaq::malformedDatagramsAreReportedOnce()
     box.send(numberedRecord(0));
     QCOMPARE(errors.count(), 0);
     QByteArray out;
-    while (box.driver.getData(&out) > 0 && !box.driver.receiveBuffer().isEmpty()) {
-    }
+    for (int read = 0; read < 100 && !box.driver.receiveBuffer().isEmpty(); ++read)
+        box.driver.getData(&out);
     QCOMPARE(out.size(), (3 * EcgStreamDriver::kMalformedLead + 1) * kEcgSamplePointSize);
     // Then only malformed ones: reported when they lead by kMalformedLead.
     for (int k = 0; k < EcgStreamDriver::kMalformedLead - 1; ++k)
