@@ -24,7 +24,7 @@ bool Broadcast::bind(quint16 port)
         return false;
     }
     m_error.clear();
-    connect(m_socket, &QUdpSocket::readyRead, this, &Broadcast::receiveData);
+    connect(m_socket, &QUdpSocket::readyRead, this, &Broadcast::scheduleRead);
     return true;
 }
 
@@ -47,13 +47,23 @@ qint64 Broadcast::send(const char *data, qint64 size, const QString &address, qu
     return m_socket->writeDatagram(data, size, QHostAddress(address), port);
 }
 
-// A bounded share per pass: under a flood on the port the event loop turns
-// between passes. The rest is read by a pass queued behind the other events;
-// while it waits, a ready-read adds no pass of its own.
+// Reading goes in passes queued behind the other events, one at a time: a
+// ready-read or a pass that stopped at its bound asks for one, and asking
+// while one waits changes nothing. Each pass takes a bounded share, so that
+// under a flood on the port the event loop turns between passes.
+void Broadcast::scheduleRead()
+{
+    if (m_passQueued)
+        return;
+    m_passQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_passQueued = false;
+        receiveData();
+    }, Qt::QueuedConnection);
+}
+
 void Broadcast::receiveData()
 {
-    if (m_continueQueued)
-        return;
     QElapsedTimer pass;
     pass.start();
     // Every pass reads, without asking first whether a datagram waits: the
@@ -63,11 +73,7 @@ void Broadcast::receiveData()
     // the pass.
     for (int taken = 0; m_socket; ++taken) {
         if (taken >= kMaxDatagramsPerPass || pass.elapsed() >= kMaxPassMs) {
-            m_continueQueued = true;
-            QMetaObject::invokeMethod(this, [this] {
-                m_continueQueued = false;
-                receiveData();
-            }, Qt::QueuedConnection);
+            scheduleRead();
             return;
         }
         const QNetworkDatagram received = m_socket->receiveDatagram(kMaxDatagramBytes);

@@ -40,9 +40,11 @@ private slots:
     void receiveData();
 
 private:
+    void scheduleRead();
+
     QUdpSocket *m_socket = nullptr;
     QString m_error;
-    bool m_continueQueued = false;
+    bool m_passQueued = false;   // a read pass waits in the event queue
 };
 
 #endif // BROADCAST_H

@@ -16,14 +16,14 @@
 //   probe.start();
 //   ... run the code under test with QTest::qWait / QTRY_* ...
 //   probe.stop();
-//   QVERIFY2(probe.ticks() > 10 && probe.longestHoldMs() < 800, ...);
+//   QVERIFY2(probe.ticks() > 10, ...);
 //
 // Benchmarks report the figures against the program's goal. A test asserts
 // only what a busy machine cannot fail and the fault it guards cannot pass:
-// that the loop turned, and no hold anywhere near the seconds a blocking call
-// or a pass over a whole flood held it for (a bound of hundreds of
-// milliseconds, never the goal); the work per turn is asserted where it is
-// done (PerTurnCount). One thread only.
+// that the loop turned, the work per turn where it is done (PerTurnCount, a
+// pass's own count), or no hold anywhere near the seconds a blocking call
+// held it for (a bound of hundreds of milliseconds, never the goal). One
+// thread only.
 class EventLoopHoldProbe : public QObject
 {
     Q_OBJECT

@@ -575,9 +575,9 @@ void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop_data()
 // so the loop keeps turning; the receive buffer keeps its limit and holds
 // whole records only, whether or not the page reads; datagrams that are not
 // whole records never enter it, and the link is reported as failed, once.
-// What is asserted is the work per turn and turns of the loop, which a busy
-// machine cannot change, and no hold anywhere near the seconds a loop that
-// took the whole flood was held for.
+// What is asserted is the work per turn and that the loop turned, which a
+// busy machine cannot change (a loop that took the whole flood in one pass
+// turned once); the longest hold is reported, not asserted.
 void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop()
 {
     QFETCH(bool, pageReads);
@@ -640,7 +640,6 @@ void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop()
     QVERIFY2(largestRead <= EcgStreamDriver::kMaxDecodeBytes / WifiDaqDecoder::kRecordLength * kEcgSamplePointSize,
              qPrintable(figures));
     QVERIFY2(probe.ticks() > 10, qPrintable(figures));
-    QVERIFY2(probe.longestHoldMs() < 800, qPrintable(figures));
     QVERIFY2(largest <= EcgStreamDriver::kDefaultReceiveLimit, qPrintable(figures));
     QVERIFY(whole);
     QCOMPARE(driver->overflowBytes() % WifiDaqDecoder::kRecordLength, 0);

@@ -68,6 +68,7 @@ public:
     int port() const { return m_port; }
 
 private slots:
+    void scheduleRead();
     void receiveData();
     void errorInfo();
     void connectTimedOut();
@@ -88,7 +89,7 @@ private:
     QByteArray m_unsent;   // written while connecting
     int m_connecting = -1;   // the descriptor of a pending connect
     QSocketNotifier *m_connectNotifier = nullptr;
-    bool m_passQueued = false;   // a read of the rest waits in the event queue
+    bool m_passQueued = false;   // a read pass waits in the event queue
     QTimer *m_connectTimer = nullptr;
 };
 
