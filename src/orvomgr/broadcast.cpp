@@ -24,7 +24,7 @@ bool Broadcast::bind(quint16 port)
         return false;
     }
     m_error.clear();
-    connect(m_socket, &QUdpSocket::readyRead, this, &Broadcast::receiveData);
+    connect(m_socket, &QUdpSocket::readyRead, this, &Broadcast::scheduleRead);
     return true;
 }
 
@@ -47,24 +47,39 @@ qint64 Broadcast::send(const char *data, qint64 size, const QString &address, qu
     return m_socket->writeDatagram(data, size, QHostAddress(address), port);
 }
 
-// A bounded share per pass: under a flood on the port the event loop turns
-// between passes (the socket signals again while datagrams wait).
+// Reading goes in passes queued behind the other events, one at a time: a
+// ready-read or a pass that stopped at its bound asks for one, and asking
+// while one waits changes nothing. Each pass takes a bounded share, so that
+// under a flood on the port the event loop turns between passes.
+void Broadcast::scheduleRead()
+{
+    if (m_passQueued)
+        return;
+    m_passQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_passQueued = false;
+        receiveData();
+    }, Qt::QueuedConnection);
+}
+
 void Broadcast::receiveData()
 {
     QElapsedTimer pass;
     pass.start();
-    for (int taken = 0; m_socket && m_socket->hasPendingDatagrams(); ++taken) {
+    // Every pass reads, without asking first whether a datagram waits: the
+    // socket signals ready-read once and waits for a read before it signals
+    // again, and under a flood the question can say no while it said yes,
+    // which left the socket deaf for good. A read that finds nothing ends
+    // the pass.
+    for (int taken = 0; m_socket; ++taken) {
         if (taken >= kMaxDatagramsPerPass || pass.elapsed() >= kMaxPassMs) {
-            if (!m_continueQueued) {
-                m_continueQueued = true;
-                QMetaObject::invokeMethod(this, [this] {
-                    m_continueQueued = false;
-                    receiveData();
-                }, Qt::QueuedConnection);
-            }
+            scheduleRead();
             return;
         }
-        QByteArray datagram = m_socket->receiveDatagram().data();
-        emit sigBroadcastDataProcess(datagram);
+        const QNetworkDatagram received = m_socket->receiveDatagram(kMaxDatagramBytes);
+        if (!received.isValid())
+            return;   // nothing waits after all
+        QByteArray datagram = received.data();
+        emit sigBroadcastDataProcess(datagram, received.senderAddress());
     }
 }

@@ -2,6 +2,7 @@
 #define BROADCAST_H
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QObject>
 #include <QString>
 
@@ -18,6 +19,8 @@ class Broadcast : public QObject
 public:
     static constexpr int kMaxDatagramsPerPass = 64;
     static constexpr int kMaxPassMs = 10;
+    // Longer datagrams are cut to this (the largest a UDP datagram holds).
+    static constexpr int kMaxDatagramBytes = 65535;
 
     explicit Broadcast(QObject *parent = nullptr);
 
@@ -30,15 +33,18 @@ public:
     qint64 send(const char *data, qint64 size, const QString &address, quint16 port);
 
 signals:
-    void sigBroadcastDataProcess(QByteArray &datagram);
+    // A datagram and the address it came from.
+    void sigBroadcastDataProcess(QByteArray &datagram, const QHostAddress &sender);
 
 private slots:
     void receiveData();
 
 private:
+    void scheduleRead();
+
     QUdpSocket *m_socket = nullptr;
     QString m_error;
-    bool m_continueQueued = false;
+    bool m_passQueued = false;   // a read pass waits in the event queue
 };
 
 #endif // BROADCAST_H

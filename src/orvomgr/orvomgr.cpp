@@ -114,9 +114,9 @@ void OrvoMgr::setControlsEnabled(bool enabled)
         frame->setTitleBarEnabled(enabled);
 }
 
-void OrvoMgr::broadcastDataProcess(QByteArray &datagram)
+void OrvoMgr::broadcastDataProcess(QByteArray &datagram, const QHostAddress &sender)
 {
-    m_parser.take(datagram, &m_devices);
+    m_parser.take(datagram, sender, &m_devices);
 }
 
 void OrvoMgr::searchOrvoInfo()

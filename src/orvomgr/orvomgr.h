@@ -50,7 +50,7 @@ signals:
 public slots:
     void searchOrvoInfo();
     void selectResult(const QStringList &device);
-    void broadcastDataProcess(QByteArray &datagram);
+    void broadcastDataProcess(QByteArray &datagram, const QHostAddress &sender);
     void broadcastDataReceiveTimeout();
     void broadcastOnlineMsg();
 

@@ -23,9 +23,14 @@ QByteArray OrvoReplyParser::probe()
     return (kBegin + QLatin1Char(';') + QString::number(kProbeCode) + QLatin1Char(';') + kEnd).toUtf8();
 }
 
-OrvoReplyParser::Result OrvoReplyParser::take(const QByteArray &datagram, QList<QStringList> *devices)
+OrvoReplyParser::Result OrvoReplyParser::take(const QByteArray &datagram, const QHostAddress &sender,
+                                              QList<QStringList> *devices)
 {
     UX_DIAG() << datagram.left(256);
+    if (!sender.isEqual(m_bufferSender, QHostAddress::TolerantConversion)) {
+        m_buffer.clear();
+        m_bufferSender = sender;
+    }
     m_buffer += textUpToNul(datagram);
     QStringList fields;
     const bool taken = takeFrame(&fields);
@@ -46,7 +51,7 @@ OrvoReplyParser::Result OrvoReplyParser::take(const QByteArray &datagram, QList<
         return OwnProbe;
     }
     if (code == kDeviceCode)
-        return addDeviceRecord(fields.mid(1), devices);
+        return addDeviceRecord(fields.mid(1), sender, devices);
     return OtherCode;
 }
 
@@ -75,7 +80,8 @@ bool OrvoReplyParser::takeFrame(QStringList *fields)
     return true;
 }
 
-OrvoReplyParser::Result OrvoReplyParser::addDeviceRecord(const QStringList &fields, QList<QStringList> *devices)
+OrvoReplyParser::Result OrvoReplyParser::addDeviceRecord(const QStringList &fields, const QHostAddress &sender,
+                                                         QList<QStringList> *devices)
 {
     UX_DIAG() << fields.join(QLatin1Char(';')).left(256);
     if (fields.size() < kDeviceFields)
@@ -83,6 +89,12 @@ OrvoReplyParser::Result OrvoReplyParser::addDeviceRecord(const QStringList &fiel
     const QString ip = fields.at(4).trimmed();
     if (!isDottedIPv4(ip)) {
         UX_DIAG() << "discovery record without an IPv4 address: dropped";
+        return DeviceDropped;
+    }
+    // A machine answers for itself: a record naming another address is no
+    // machine there (one sender could otherwise list any number of them).
+    if (!QHostAddress(ip).isEqual(sender, QHostAddress::TolerantConversion)) {
+        UX_DIAG() << "discovery record names another address than its sender's: dropped";
         return DeviceDropped;
     }
     QString owner = fields.at(2).trimmed();

@@ -2,6 +2,7 @@
 #define ORVOREPLYPARSER_H
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,10 @@
 //
 //   $0000;1001;model;serial;Base64(owner, UTF-8);-;IPv4;-;current user;$FFFF
 //
-// A message may be split over datagrams, so the text gathers in a buffer and at
-// most one message is taken per datagram; the rest waits for the next one.
+// A message may be split over datagrams, so the text of one sender gathers in a
+// buffer and at most one message is taken per datagram; the rest waits for the
+// next one. A datagram from another sender starts the buffer afresh: no
+// message is ever made of two senders' text.
 // Text before the first "$0000" is dropped, a buffer that grows past
 // kMaxBuffer without a message is emptied, and what waits after a datagram's
 // message never keeps more than kMaxBuffer characters (the newest): a stray
@@ -21,9 +24,10 @@
 //
 // A machine becomes a device row [model, serial, owner, IP, state text, used
 // flag "0"/"1"]; a record with fewer than seven fields, or whose IP field is
-// not a dotted IPv4 address, is dropped, and so is a second row for an IP
-// already listed, and any once the list holds kMaxDevices rows (far more
-// machines than a network has: a flood of made-up records stops there).
+// not a dotted IPv4 address, is dropped, and so is one whose IP is not the
+// address its datagram came from (a machine answers for itself: one sender
+// cannot fill the list with machines at other addresses), a second row for
+// an IP already listed, and any once the list holds kMaxDevices rows.
 class OrvoReplyParser
 {
     Q_DECLARE_TR_FUNCTIONS(OrvoReplyParser)
@@ -37,23 +41,24 @@ public:
         NoMessage,      // nothing complete yet (or junk dropped)
         OwnProbe,       // our own probe came back
         DeviceAdded,
-        DeviceDropped,  // a record that was short, malformed or a duplicate
+        DeviceDropped,  // a record that was short, malformed, not its sender's or a duplicate
         OtherCode
     };
 
     // The probe text (15 bytes).
     static QByteArray probe();
 
-    // Takes one datagram; a new row goes to *devices.
-    Result take(const QByteArray &datagram, QList<QStringList> *devices);
+    // Takes one datagram from sender; a new row goes to *devices.
+    Result take(const QByteArray &datagram, const QHostAddress &sender, QList<QStringList> *devices);
 
     QString buffer() const { return m_buffer; }
 
 private:
     bool takeFrame(QStringList *fields);
-    Result addDeviceRecord(const QStringList &fields, QList<QStringList> *devices);
+    Result addDeviceRecord(const QStringList &fields, const QHostAddress &sender, QList<QStringList> *devices);
 
     QString m_buffer;
+    QHostAddress m_bufferSender;   // whose text the buffer holds
     bool m_pileUpReported = false;   // said once per parser
 };
 

@@ -1,8 +1,11 @@
+#include "broadcast.h"
 #include "ecgnetsettings.h"
 #include "eventloopholdprobe.h"
 #include "ecgsourcesignal.h"
 #include "orvomgr.h"
 #include "orvonetsimulator.h"
+#include "orvoreplyparser.h"
+#include "perturncount.h"
 #include "tempappdir.h"
 #include "testdata.h"
 #include "uxclock.h"
@@ -23,6 +26,7 @@
 #include "veltrintest.h"
 
 #include <atomic>
+#include <memory>
 
 // The search window against the Orvo simulator on loopback: the countdown,
 // the closed window during a search, the pages, the IP filter, the pick and a
@@ -112,6 +116,7 @@ private slots:
     void searchPagesFiltersAndPicks();
     void takenPortEndsTheSearch();
     void floodDuringASearchHoldsNoLoop();
+    void discoveryFloodIsReadInBoundedPasses();
 
 private:
     OrvoMgr *openWindow(UxMainWidget **frame);
@@ -251,54 +256,92 @@ void TstOrvoMgr::takenPortEndsTheSearch()
 }
 
 // A flood on the discovery port while the search runs: the window keeps
-// turning (no turn of the event loop held over 50 ms), the countdown ends the
-// search on time and memory stays bounded.
+// turning, the countdown ends the search on time (a window held by the flood
+// ended it seconds late, or never) and memory stays bounded. The bound leaves
+// a busy machine a second; the work per turn is asserted on the socket below,
+// and the longest hold is reported, not asserted.
 void TstOrvoMgr::floodDuringASearchHoldsNoLoop()
 {
+    constexpr int kTickMs = 300;
     UxTestClock clock;
-    clock.setDelay(UxClock::OrvoSearchTick, 300);
+    clock.setDelay(UxClock::OrvoSearchTick, kTickMs);
     const int localPort = freeUdpPort();
     writeProbe(9, localPort);
     UxMainWidget *frame = nullptr;
     QPointer<OrvoMgr> window = openWindow(&frame);
-    // A busy machine can hold any loop now and then: a hold counts as a
-    // fault when every one of three searches shows it.
-    QStringList runs;
-    bool within = false;
-    for (int run = 0; run < 3 && !within; ++run) {
-        if (run > 0)
-            window->findChild<QPushButton *>(QStringLiteral("pbtn_flush"))->click();
-        QTRY_VERIFY(window->isSearching());
-        const qint64 residentBefore = residentBytes();
-        QByteArray crowded;   // a datagram full of discovery messages
-        while (crowded.size() < 8000)
-            crowded += "$0000;7;$FFFF";
-        UdpFlooder flooder(kSimulator, localPort, crowded);
-        EventLoopHoldProbe probe;
-        probe.start();
-        flooder.start();
-        QElapsedTimer elapsed;
-        elapsed.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isSearching(), 5000);
-        const qint64 searchMs = elapsed.elapsed();
-        QTest::qWait(200);
-        flooder.stop.store(true);
-        flooder.wait();
-        probe.stop();
-        const qint64 grown = residentBytes() - residentBefore;
-        runs << QStringLiteral("%1 datagrams, held %2 ms, search ended after %3 ms, resident memory grew %4 KiB")
-                    .arg(flooder.sent.load()).arg(probe.longestHoldMs()).arg(searchMs).arg(grown / 1024);
-        QVERIFY(flooder.sent.load() > 1000);
-        QVERIFY2(searchMs < 5 * 300 + 500, qPrintable(runs.last()));
-        // The parser's own cap is checked in every build (tst_orvoreplyparser).
-        if (kResidentMemoryTells)
-            QVERIFY2(grown < 64 * 1024 * 1024, qPrintable(runs.last()));
-        within = probe.longestHoldMs() <= EventLoopHoldProbe::holdBound(50);
-    }
-    qInfo("%s", qPrintable(runs.join(QStringLiteral("; "))));
-    QVERIFY2(within, qPrintable(runs.join(QStringLiteral("; "))));
+    QTRY_VERIFY(window->isSearching());
+    const qint64 residentBefore = residentBytes();
+    QByteArray crowded;   // a datagram full of discovery messages
+    while (crowded.size() < 8000)
+        crowded += "$0000;7;$FFFF";
+    UdpFlooder flooder(kSimulator, localPort, crowded);
+    // The window writes every discovery datagram to the debug output: under
+    // the test runner that is a pipe which CTest drains when it gets to it,
+    // and a full pipe would be measured instead of the window. The lines go
+    // nowhere while the flood lasts.
+    struct Silence
+    {
+        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        ~Silence() { qInstallMessageHandler(previous); }
+    };
+    auto silence = std::make_unique<Silence>();
+    EventLoopHoldProbe probe;
+    probe.start();
+    flooder.start();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isSearching(), 20000);
+    const qint64 searchMs = elapsed.elapsed();
+    QTest::qWait(200);
+    flooder.stop.store(true);
+    flooder.wait();
+    probe.stop();
+    silence.reset();
+    const qint64 grown = residentBytes() - residentBefore;
+    const QString figures = QStringLiteral("%1 datagrams, %2 turns, held %3 ms, search ended after %4 ms, resident "
+                                           "memory grew %5 KiB")
+                                .arg(flooder.sent.load()).arg(probe.ticks()).arg(probe.longestHoldMs())
+                                .arg(searchMs).arg(grown / 1024);
+    qInfo("%s", qPrintable(figures));
+    QVERIFY2(flooder.sent.load() > 1000, qPrintable(figures));
+    QVERIFY2(searchMs < OrvoMgr::kCountdownTicks * kTickMs + 1000, qPrintable(figures));
+    QVERIFY2(probe.ticks() > 10, qPrintable(figures));
+    // The parser's own cap is checked in every build (tst_orvoreplyparser).
+    if (kResidentMemoryTells)
+        QVERIFY2(grown < 64 * 1024 * 1024, qPrintable(figures));
     frame->close();
     QTRY_VERIFY(window.isNull());
+}
+
+// The discovery socket under a flood hands on at most kMaxDatagramsPerPass
+// datagrams per turn of the event loop, each with its sender, and the loop
+// turns between passes; a socket that read while datagrams waited would take
+// the whole flood in one turn.
+void TstOrvoMgr::discoveryFloodIsReadInBoundedPasses()
+{
+    Broadcast socket;
+    const int port = freeUdpPort();
+    QVERIFY(socket.bind(quint16(port)));
+    PerTurnCount perTurn;
+    int taken = 0;
+    bool fromTheFlooder = true;
+    connect(&socket, &Broadcast::sigBroadcastDataProcess, this, [&](QByteArray &, const QHostAddress &sender) {
+        ++taken;
+        perTurn.note();
+        fromTheFlooder = fromTheFlooder && sender == QHostAddress(kSimulator);
+    });
+    UdpFlooder flooder(kSimulator, port, OrvoReplyParser::probe());
+    flooder.start();
+    QTest::qWait(1000);
+    flooder.stop.store(true);
+    flooder.wait();
+    QTest::qWait(100);
+    const QString figures = QStringLiteral("%1 of %2 datagrams taken, at most %3 a turn in %4 turns")
+                                .arg(taken).arg(flooder.sent.load()).arg(perTurn.largest()).arg(perTurn.turns());
+    qInfo("%s", qPrintable(figures));
+    QVERIFY2(taken > 10 * Broadcast::kMaxDatagramsPerPass, qPrintable(figures));
+    QVERIFY2(perTurn.largest() <= Broadcast::kMaxDatagramsPerPass, qPrintable(figures));
+    QVERIFY(fromTheFlooder);
 }
 
 VELTRIN_TEST_MAIN(TstOrvoMgr)

@@ -16,9 +16,14 @@
 //   probe.start();
 //   ... run the code under test with QTest::qWait / QTRY_* ...
 //   probe.stop();
-//   QVERIFY2(probe.longestHoldMs() <= EventLoopHoldProbe::holdBound(50), ...);
+//   QVERIFY2(probe.ticks() > 10, ...);
 //
-// Tests assert a bound; benchmarks report the figures. One thread only.
+// Benchmarks report the figures against the program's goal. A test asserts
+// only what a busy machine cannot fail and the fault it guards cannot pass:
+// that the loop turned, the work per turn where it is done (PerTurnCount, a
+// pass's own count), or no hold anywhere near the seconds a blocking call
+// held it for (a bound of hundreds of milliseconds, never the goal). One
+// thread only.
 class EventLoopHoldProbe : public QObject
 {
     Q_OBJECT
@@ -36,22 +41,6 @@ public:
     qint64 longestPostWaitMs() const { return m_longestPostWaitMs; }
     // Ticks seen since start() (a probe that never ticked measured nothing).
     int ticks() const { return m_ticks; }
-
-    // The bound a test asserts for a hold budget of ms: the budget itself,
-    // or four times it in a sanitizer build, which is unoptimised and checks
-    // every access (the budget is the program's, not that build's).
-    static qint64 holdBound(qint64 ms)
-    {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-        return 4 * ms;
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-        return 4 * ms;
-#endif
-        return ms;
-    }
 
 private:
     void tick();

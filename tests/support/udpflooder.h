@@ -10,11 +10,21 @@
 #include <atomic>
 #include <utility>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 // Sends one datagram again and again from an address of its own to a port
 // on 127.0.0.1, from its own thread, as fast as the socket takes it (or
 // pausing pauseUs after each), until count datagrams are sent (count < 0:
 // until stopped). A flooding or hostile peer for the network links' tests
 // and benchmarks.
+//
+// The thread runs at the lowest priority (nice 19): it takes what the machine
+// has spare and leaves the receiver its share, as a flood from the network
+// does (there the sending costs this machine nothing). On loopback the
+// sender also does the kernel's receive work; at normal priority it would
+// take one of two cores from the event loop it floods.
 class UdpFlooder : public QThread
 {
 public:
@@ -34,6 +44,7 @@ public:
 protected:
     void run() override
     {
+        ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), 19);
         QUdpSocket socket;
         if (!socket.bind(QHostAddress(m_from), 0))
             return;

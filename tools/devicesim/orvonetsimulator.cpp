@@ -98,16 +98,25 @@ void OrvoNetSimulator::answerProbes()
             continue;   // answers stay on this machine
         ++m_probes;
         for (int d = 0; d < m_options.devices; ++d) {
+            QUdpSocket *socket = m_discovery;
+            if (d > 0) {
+                while (m_answerSockets.size() < d) {
+                    auto *own = new QUdpSocket(this);
+                    own->bind(QHostAddress(QStringLiteral("127.0.1.%1").arg(m_answerSockets.size() + 1)), 0);
+                    m_answerSockets << own;
+                }
+                socket = m_answerSockets.at(d - 1);
+            }
             const QByteArray text = deviceRecord(d);
             if (m_options.split) {
                 // Cut after the serial number (the fourth ';').
                 int cut = -1;
                 for (int n = 0; n < 4; ++n)
                     cut = text.indexOf(';', cut + 1);
-                m_discovery->writeDatagram(text.left(cut + 1), probe.senderAddress(), probe.senderPort());
-                m_discovery->writeDatagram(text.mid(cut + 1), probe.senderAddress(), probe.senderPort());
+                socket->writeDatagram(text.left(cut + 1), probe.senderAddress(), probe.senderPort());
+                socket->writeDatagram(text.mid(cut + 1), probe.senderAddress(), probe.senderPort());
             } else {
-                m_discovery->writeDatagram(text, probe.senderAddress(), probe.senderPort());
+                socket->writeDatagram(text, probe.senderAddress(), probe.senderPort());
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -28,7 +29,8 @@ class QUdpSocket;
 // probe "$0000;100;$FFFF" to the sender with one code-1001 record per
 // simulated device: "$0000;1001;model;serial;Base64(owner);0;IP;0;user;$FFFF".
 // The first device's IP is the simulator's own TCP address; devices 2..N
-// stand at 127.0.1.k (they answer no TCP). The last inUse devices carry a
+// stand at 127.0.1.k (they answer no TCP), and each answers from its own
+// address, as a machine on the network does. The last inUse devices carry a
 // current user. With split, every record goes out in two datagrams, cut after
 // the serial number.
 class OrvoNetSimulator : public QObject
@@ -80,6 +82,7 @@ private:
     QTcpServer *m_server = nullptr;
     QPointer<QTcpSocket> m_client;
     QUdpSocket *m_discovery = nullptr;
+    QList<QUdpSocket *> m_answerSockets;   // of devices 2..N, made on the first probe
     QTimer m_paceTimer;
     QElapsedTimer m_clock;
     qint64 m_clockBase = 0;

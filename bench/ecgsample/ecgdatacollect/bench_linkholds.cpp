@@ -4,9 +4,14 @@
 //   unreachable  the Orvo machine's port drops every SYN (a listener with a
 //                full accept queue); the device is opened again every 2 s,
 //                as the acquisition page does
-//   wifi-flood   1400-byte datagrams from the Wi-Fi box's own address, as
+//   wifi-flood   datagrams of 42 records from the Wi-Fi box's own address, as
 //                fast as the socket takes them, while the page reads the
 //                driver every 40 ms; also the largest receive buffer
+//   orvo-flood   a peer at the Orvo machine's address that sends frames as
+//                fast as the connection takes them, while the page reads the
+//                driver every 40 ms; also the most bytes the link handed
+//                over in one turn and the frames taken per second against
+//                the machine's 1,000
 //   discovery    1,000 datagrams of 60,000 bytes full of discovery messages
 //                (0.3 ms apart) into the search's socket and reply parser;
 //                also the parser's buffer afterwards
@@ -14,13 +19,18 @@
 //   bench_linkholds [seconds per case, default 6]
 #include "ecgdatacollect.h"
 #include "ecgdevicekind.h"
+#include "ecgsamplepoint.h"
 #include "ecgnetsettings.h"
 #include "ecgstreamdriver.h"
+#include "ecgtransport.h"
+#include "ecgtransportprovider.h"
 #include "eventloopholdprobe.h"
 #include "tempappdir.h"
 
 #include "broadcast.h"
 #include "orvoreplyparser.h"
+#include "perturncount.h"
+#include "tcpflooder.h"
 #include "udpflooder.h"
 
 #include <QCoreApplication>
@@ -120,7 +130,8 @@ void wifiFlood(int seconds)
         collect.getData(&out);
     });
     sweep.start(40);
-    QByteArray bytes(1400, '\0');
+    // 42 whole records a datagram (the driver drops any other size).
+    QByteArray bytes(42 * 33, '\0');
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = char(i % 0xA0);
     UdpFlooder flooder(QStringLiteral("127.0.0.2"), net.port, bytes, -1);
@@ -141,7 +152,61 @@ void wifiFlood(int seconds)
     collect.release();
     std::printf("wi-fi data port flood from the box's address, %d s, %lld MB sent: longest hold %lld ms, "
                 "largest receive buffer %d bytes\n",
-                seconds, flooder.sent.load() * 1400 / 1000000, probe.longestHoldMs(), largest);
+                seconds, flooder.sent.load() * bytes.size() / 1000000, probe.longestHoldMs(), largest);
+}
+
+// Hands out the real network links and keeps the last one.
+class KeepingProvider : public EcgTransportProvider
+{
+public:
+    EcgTransport *netTransport(const NetApiConfig &config) override
+    {
+        last = EcgTransportProvider::netTransport(config);
+        return last;
+    }
+    EcgTransport *last = nullptr;
+};
+
+void orvoFlood(int seconds)
+{
+    TcpFlooder peer;
+    NetApiConfig net;
+    net.type = NetApiConfig::TcpClient;
+    net.ip = QStringLiteral("127.0.0.1");
+    net.port = peer.port();
+    peer.start();
+    KeepingProvider provider;
+    EcgTransportProvider::setInstance(&provider);
+    EcgDataCollect collect;
+    collect.setNetConfig(net);
+    const bool opened = collect.init(KindOrvoNet);
+    EcgTransportProvider::setInstance(nullptr);
+    if (!opened || !provider.last) {
+        std::printf("orvo flood: the machine does not open\n");
+        return;
+    }
+    PerTurnCount perTurn;
+    QObject::connect(provider.last, &EcgTransport::sigReadData, [&](const QByteArray &d) { perTurn.note(d.size()); });
+    qint64 records = 0;
+    QByteArray out;
+    QTimer sweep;
+    QObject::connect(&sweep, &QTimer::timeout, [&] {
+        out.clear();
+        collect.getData(&out);
+        records += out.size() / kEcgSamplePointSize;
+    });
+    sweep.start(40);
+    EventLoopHoldProbe probe;
+    probe.start();
+    runFor(seconds * 1000);
+    probe.stop();
+    sweep.stop();
+    peer.stop.store(true);
+    peer.wait();
+    collect.release();
+    std::printf("orvo machine flood, %d s, %lld MB sent: longest hold %lld ms, at most %lld bytes a turn from the "
+                "link, %lld frames a second taken (the machine sends 1000)\n",
+                seconds, peer.sent.load() / 1000000, probe.longestHoldMs(), perTurn.largest(), records / seconds);
 }
 
 void discoveryFlood()
@@ -155,8 +220,8 @@ void discoveryFlood()
     OrvoReplyParser parser;
     QList<QStringList> devices;
     int taken = 0;
-    QObject::connect(&socket, &Broadcast::sigBroadcastDataProcess, [&](QByteArray &datagram) {
-        parser.take(datagram, &devices);
+    QObject::connect(&socket, &Broadcast::sigBroadcastDataProcess, [&](QByteArray &datagram, const QHostAddress &from) {
+        parser.take(datagram, from, &devices);
         ++taken;
     });
     QByteArray crowded;
@@ -192,6 +257,7 @@ int main(int argc, char *argv[])
     TempAppDir appDir;
     unreachable(seconds);
     wifiFlood(seconds);
+    orvoFlood(seconds);
     discoveryFlood();
     return 0;
 }

@@ -424,7 +424,7 @@ void TstEcgDataCollect::unreadStreamStaysWithinTheReceiveLimit()
     auto *serial = qobject_cast<EcgSerialDriver *>(dispatcher.driver(KindZelSeries));
     QVERIFY(serial);
     QCOMPARE(serial->receiveLimit(), int(EcgSerialDriver::kDefaultReceiveLimit));
-    // An odd limit, so the kept bytes start inside a frame.
+    // An odd limit, so that a cut at the limit would fall inside a frame.
     const int limit = 4099;
     serial->setReceiveLimit(limit);
     QVERIFY(openDevice(&dispatcher, KindZelSeries, device));
@@ -435,8 +435,11 @@ void TstEcgDataCollect::unreadStreamStaysWithinTheReceiveLimit()
     QCoreApplication::processEvents();
     QVERIFY(serial->receiveBuffer().size() <= limit);
     QVERIFY(serial->receiveBuffer().size() > limit / 2);
+    // The oldest bytes went up to a frame start, never into a frame.
+    QVERIFY(serial->receiveBuffer().startsWith("\xAA\xBB"));
+    QVERIFY(serial->overflowBytes() > 0);
 
-    // The decoder finds the next frame start in what was kept.
+    // The decoder takes the frames that were kept.
     QByteArray out;
     QVERIFY(collect(&dispatcher, 50, &out));
 }

@@ -15,6 +15,8 @@ private slots:
     void scan();
     void splitFrameAcrossCalls();
     void wrongTrailerIsDroppedAndCounted();
+    void frameStart_data();
+    void frameStart();
 };
 
 void TstEcgFrameScanner::scan_data()
@@ -102,6 +104,38 @@ void TstEcgFrameScanner::wrongTrailerIsDroppedAndCounted()
     scanner.scan(QByteArray::fromHex("aabb010255aabb010200aabb0102ff"), count);
     QCOMPARE(frames, 1);
     QCOMPARE(scanner.droppedFrames(), quint64(2));
+}
+
+void TstEcgFrameScanner::frameStart_data()
+{
+    QTest::addColumn<int>("trailer");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("start");
+
+    const int none = EcgFrameScanner::NoTrailer;
+    const int any = EcgFrameScanner::AnyTrailer;
+    // Frames of 5 bytes (7 with a trailer); bodies that hold the sync bytes
+    // look like a frame start but are not followed by the next frame.
+    QTest::newRow("at a frame start") << none << QByteArray("aabb010203aabb040506") << 5 << 5;
+    QTest::newRow("inside a frame: the next one") << none << QByteArray("aabb010203aabb040506") << 1 << 5;
+    QTest::newRow("sync bytes in a body are skipped")
+        << none << QByteArray("aabbaabb03aabb040506aabb070809") << 1 << 5;
+    QTest::newRow("with trailers") << any << QByteArray("aabbaabb03ffaabb040506ffaabb") << 1 << 6;
+    QTest::newRow("last frame, partly there") << none << QByteArray("aabb010203aabb04") << 1 << 5;
+    QTest::newRow("no frame start: everything") << none << QByteArray("0102030405aa") << 0 << 6;
+}
+
+// Where an overflow may cut a buffer: at a frame that the next frame follows,
+// never at sync bytes inside a body, so that no made-up frame is decoded.
+void TstEcgFrameScanner::frameStart()
+{
+    QFETCH(int, trailer);
+    QFETCH(QByteArray, input);
+    QFETCH(int, from);
+    QFETCH(int, start);
+    const EcgFrameScanner scanner(3, EcgFrameScanner::Trailer(trailer));
+    QCOMPARE(scanner.frameStart(QByteArray::fromHex(input), from), start);
 }
 
 VELTRIN_TEST_APPLESS_MAIN(TstEcgFrameScanner)

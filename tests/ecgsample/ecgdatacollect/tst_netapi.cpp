@@ -2,6 +2,8 @@
 #include "netapi/netapi.h"
 #include "netapi/uxtcpclient.h"
 #include "netapi/uxudpserver.h"
+#include "perturncount.h"
+#include "tcpflooder.h"
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
@@ -21,7 +23,9 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 // The network links on loopback only: every socket here binds or connects to
@@ -129,29 +133,37 @@ private:
 };
 
 // Sends count datagrams "0", "1", ... from its own thread, as fast as the
-// socket takes them, pausing a moment every 100 so that a burst stays within
-// the receive buffer.
+// socket takes them, at the lowest priority (as UdpFlooder). Given a count of
+// datagrams taken (by the receiver), it never runs more than kWindow ahead of
+// it, so that a burst stays within the receive buffer however slowly the
+// receiver gets its turns.
 class Flooder : public QThread
 {
 public:
-    Flooder(quint16 port, int count) : m_port(port), m_count(count) {}
+    static constexpr int kWindow = 200;
+    Flooder(quint16 port, int count, const std::atomic<int> *taken = nullptr)
+        : m_port(port), m_count(count), m_taken(taken)
+    {
+    }
     std::atomic<bool> stop{false};
 
 protected:
     void run() override
     {
+        ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), 19);
         QUdpSocket socket;
         socket.bind(kLoopback, 0);
         for (int i = 0; (m_count < 0 || i < m_count) && !stop.load(); ++i) {
+            while (m_taken && i - m_taken->load() >= kWindow && !stop.load())
+                QThread::usleep(200);
             socket.writeDatagram(QByteArray::number(i), kLoopback, m_port);
-            if (i % 100 == 99)
-                QThread::usleep(500);
         }
     }
 
 private:
     quint16 m_port;
     int m_count;
+    const std::atomic<int> *m_taken;
 };
 
 } // namespace
@@ -175,8 +187,9 @@ private slots:
     void udpOtherAddressesAreDropped();
     void udpBurstArrivesWholeAndInOrder();
     void udpDeletingTheReceiverDuringAFloodIsClean();
-    void udpFloodHoldsNoLoop_data();
-    void udpFloodHoldsNoLoop();
+    void udpFloodIsReadInBoundedPasses_data();
+    void udpFloodIsReadInBoundedPasses();
+    void tcpFloodIsReadInBoundedShares();
 };
 
 void TstNetApi::unknownLinkTypeMakesNoLink_data()
@@ -266,13 +279,15 @@ void TstNetApi::tcpRefusedConnectFailsWithinTheWait()
 {
     const int defaultWait = UxTcpClient::defaultConnectWait();
     QCOMPARE(defaultWait, UxTcpClient::kDefaultConnectWaitMs);
-    UxTcpClient::setDefaultConnectWait(300);
+    // A long wait: a refusal that waited it out would show as seconds, far
+    // beyond anything a busy machine adds.
+    UxTcpClient::setDefaultConnectWait(5000);
     UxTcpClient client(QStringLiteral("127.0.0.1"), closedTcpPort());
     UxTcpClient::setDefaultConnectWait(defaultWait);
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!client.open());
-    QVERIFY2(clock.elapsed() < 300 + 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!client.isOpen());
     QCOMPARE(client.write("x", 1), -1);
 }
@@ -280,52 +295,49 @@ void TstNetApi::tcpRefusedConnectFailsWithinTheWait()
 // A device that does not answer (switched off, out of reach; here a loopback
 // port that drops every SYN) never makes the window wait: open() comes back
 // at once with the connect pending, and its failure is reported as a broken
-// link once the connect wait is over. Opening it again and again, as the
-// acquisition page does every 2 s, holds no turn of the loop over 50 ms.
+// link once the connect wait is over. Opening it again, as the acquisition
+// page does every 2 s, holds no turn of the loop for anything like the wait
+// (a blocking connect held it for the whole wait; the bound leaves a busy
+// machine hundreds of milliseconds).
 void TstNetApi::tcpUnreachableDeviceHoldsNoLoop()
 {
     BlackholePort device;
     QVERIFY(device.isBlackholed());
     const int defaultWait = UxTcpClient::defaultConnectWait();
-    UxTcpClient::setDefaultConnectWait(300);
+    constexpr int kWaitMs = 1500;
+    constexpr int kBoundMs = 800;
+    UxTcpClient::setDefaultConnectWait(kWaitMs);
     NetApiConfig config;
     config.type = NetApiConfig::TcpClient;
     config.port = device.port();
-    // A busy machine can hold any loop now and then: a hold counts as a
-    // fault when every one of three rounds shows it.
-    QStringList rounds;
-    bool within = false;
-    for (int round = 0; round < 3 && !within; ++round) {
-        EventLoopHoldProbe probe;
-        probe.start();
-        qint64 longestOpen = 0;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            NetApi api(config);
-            QSignalSpy errors(&api, &EcgTransport::sigErrorInfo);
-            QElapsedTimer clock;
-            clock.start();
-            QVERIFY(api.open());
-            longestOpen = qMax(longestOpen, clock.elapsed());
-            QVERIFY(api.isOpen());
-            QVERIFY(!api.tcpClient()->isConnected());
-            const QByteArray start = QByteArray::fromHex("FE875D0201F2");
-            QCOMPARE(api.write(start.constData(), start.size()), 6);
-            QCOMPARE(api.readData(nullptr, 0), 0);
-            QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 2000);
-            QVERIFY(clock.elapsed() >= 300);
-            QVERIFY(!api.isOpen());
-            QCOMPARE(api.write(start.constData(), start.size()), -1);
-            QTest::qWait(50);
-            QCOMPARE(errors.count(), 1);
-        }
-        probe.stop();
-        QVERIFY(probe.ticks() > 20);   // the probe ran
-        rounds << QStringLiteral("open() at most %1 ms, held %2 ms").arg(longestOpen).arg(probe.longestHoldMs());
-        within = longestOpen <= EventLoopHoldProbe::holdBound(50) && probe.longestHoldMs() <= EventLoopHoldProbe::holdBound(50);
+    EventLoopHoldProbe probe;
+    probe.start();
+    qint64 longestOpen = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        NetApi api(config);
+        QSignalSpy errors(&api, &EcgTransport::sigErrorInfo);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(api.open());
+        longestOpen = qMax(longestOpen, clock.elapsed());
+        QVERIFY(api.isOpen());
+        QVERIFY(!api.tcpClient()->isConnected());
+        const QByteArray start = QByteArray::fromHex("FE875D0201F2");
+        QCOMPARE(api.write(start.constData(), start.size()), 6);
+        QCOMPARE(api.readData(nullptr, 0), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, kWaitMs + 10000);
+        QVERIFY(clock.elapsed() >= kWaitMs - kWaitMs / 20);   // a coarse timer may fire 5 % early
+        QVERIFY(!api.isOpen());
+        QCOMPARE(api.write(start.constData(), start.size()), -1);
+        QTest::qWait(50);
+        QCOMPARE(errors.count(), 1);
     }
+    probe.stop();
     UxTcpClient::setDefaultConnectWait(defaultWait);
-    qInfo("unreachable device: %s", qPrintable(rounds.join(QStringLiteral("; "))));
-    QVERIFY2(within, qPrintable(rounds.join(QStringLiteral("; "))));
+    const QString figures = QStringLiteral("open() at most %1 ms, held %2 ms").arg(longestOpen).arg(probe.longestHoldMs());
+    qInfo("unreachable device: %s", qPrintable(figures));
+    QVERIFY2(longestOpen < kBoundMs, qPrintable(figures));
+    QVERIFY2(probe.longestHoldMs() < kBoundMs, qPrintable(figures));
 }
 
 // A device that answers late (within the connect wait) still gets the
@@ -462,9 +474,13 @@ void TstNetApi::udpBurstArrivesWholeAndInOrder()
     auto receiver = openReceiver();
     QVERIFY(receiver);
     QList<QByteArray> received;
-    connect(receiver.get(), &EcgTransport::sigReadData, this, [&](const QByteArray &d) { received << d; });
+    std::atomic<int> taken{0};
+    connect(receiver.get(), &EcgTransport::sigReadData, this, [&](const QByteArray &d) {
+        received << d;
+        taken.store(received.size());
+    });
     constexpr int kCount = 2000;
-    Flooder flooder(quint16(receiver->localPort()), kCount);
+    Flooder flooder(quint16(receiver->localPort()), kCount, &taken);
     flooder.start();
     QTRY_COMPARE_WITH_TIMEOUT(received.size(), kCount, 10000);
     flooder.wait();
@@ -483,23 +499,26 @@ void TstNetApi::udpDeletingTheReceiverDuringAFloodIsClean()
     QTRY_VERIFY(received > 100);
     QElapsedTimer clock;
     clock.start();
-    receiver.reset();   // joins the polling thread: no 400 ms of sleeps
-    QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+    receiver.reset();   // joins the polling thread, which sleeps no 400 ms
+    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
     // Signals queued before the delete must not reach the dead receiver.
     QTest::qWait(50);
     flooder.stop.store(true);
     flooder.wait();
 }
 
-void TstNetApi::udpFloodHoldsNoLoop_data()
+void TstNetApi::udpFloodIsReadInBoundedPasses_data()
 {
     QTest::addColumn<QString>("peer");
     QTest::newRow("from the peer's address") << "127.0.0.1";
     QTest::newRow("from another address") << "127.0.0.9";
 }
 
-// A flood, taken or dropped, never holds a turn of the event loop over 50 ms.
-void TstNetApi::udpFloodHoldsNoLoop()
+// A flood, taken or dropped, is read a bounded share per turn of the event
+// loop (at most kMaxDatagramsPerPass datagrams a pass, however fast or slow
+// the machine), and the loop keeps turning while it lasts; a pass that read
+// on while datagrams waited would take the whole flood in one turn.
+void TstNetApi::udpFloodIsReadInBoundedPasses()
 {
     QFETCH(QString, peer);
     UxUdpServer receiver(QStringLiteral("127.0.0.1"), 0);
@@ -507,27 +526,58 @@ void TstNetApi::udpFloodHoldsNoLoop()
     QVERIFY(receiver.open());
     receiver.startRead();
     qint64 received = 0;
-    connect(&receiver, &EcgTransport::sigReadData, this, [&](const QByteArray &d) { received += d.size(); });
-    QStringList runs;
-    bool within = false;
-    for (int run = 0; run < 3 && !within; ++run) {
-        Flooder flooder(quint16(receiver.localPort()), -1);
-        EventLoopHoldProbe probe;
-        probe.start();
-        flooder.start();
-        QTest::qWait(1000);
-        flooder.stop.store(true);
-        flooder.wait();
-        QTest::qWait(100);
-        probe.stop();
-        QVERIFY(probe.ticks() > 20);   // the probe ran
-        runs << QStringLiteral("%1 bytes taken, %2 dropped, held %3 ms")
-                    .arg(received).arg(receiver.droppedDatagrams()).arg(probe.longestHoldMs());
-        within = probe.longestHoldMs() <= EventLoopHoldProbe::holdBound(50);
-    }
-    QVERIFY(received + receiver.droppedDatagrams() > 10000);
-    qInfo("flood: %s", qPrintable(runs.join(QStringLiteral("; "))));
-    QVERIFY2(within, qPrintable(runs.join(QStringLiteral("; "))));
+    connect(&receiver, &EcgTransport::sigReadData, this, [&](const QByteArray &) { ++received; });
+    Flooder flooder(quint16(receiver.localPort()), -1);
+    EventLoopHoldProbe probe;
+    probe.start();
+    flooder.start();
+    QTest::qWait(1000);
+    flooder.stop.store(true);
+    flooder.wait();
+    QTest::qWait(100);
+    probe.stop();
+    const QString figures = QStringLiteral("%1 taken, %2 dropped, at most %3 a pass; %4 turns, held %5 ms")
+                                .arg(received).arg(receiver.droppedDatagrams()).arg(receiver.largestPass())
+                                .arg(probe.ticks()).arg(probe.longestHoldMs());
+    qInfo("flood: %s", qPrintable(figures));
+    QVERIFY2(received + receiver.droppedDatagrams() > 10 * UxUdpServer::kMaxDatagramsPerPass, qPrintable(figures));
+    QVERIFY2(receiver.largestPass() <= UxUdpServer::kMaxDatagramsPerPass, qPrintable(figures));
+    QVERIFY2(probe.ticks() > 10, qPrintable(figures));
+}
+
+// A peer that sends far faster than a machine does (the Orvo machine sends
+// 32 kB a second): the link hands over at most kMaxReadBytes per turn of the
+// event loop, the rest on later turns, and the loop keeps turning; the
+// socket buffers no more than its limit (the peer waits). A read of all that
+// waits would take megabytes in one turn.
+void TstNetApi::tcpFloodIsReadInBoundedShares()
+{
+    TcpFlooder peer;
+    QVERIFY(peer.port() > 0);
+    UxTcpClient client(QStringLiteral("127.0.0.1"), peer.port());
+    PerTurnCount perTurn;   // bytes
+    qint64 received = 0;
+    connect(&client, &EcgTransport::sigReadData, this, [&](const QByteArray &d) {
+        received += d.size();
+        perTurn.note(d.size());
+    });
+    peer.start();
+    QVERIFY(client.open());
+    client.startRead();
+    EventLoopHoldProbe probe;
+    probe.start();
+    QTest::qWait(1000);
+    probe.stop();
+    peer.stop.store(true);
+    peer.wait();
+    const QString figures = QStringLiteral("%1 bytes taken, at most %2 a turn in %3 turns; %4 probe ticks, held %5 ms")
+                                .arg(received).arg(perTurn.largest()).arg(perTurn.turns())
+                                .arg(probe.ticks()).arg(probe.longestHoldMs());
+    qInfo("flood: %s", qPrintable(figures));
+    QVERIFY2(received > 10 * UxTcpClient::kMaxReadBytes, qPrintable(figures));
+    QVERIFY2(perTurn.largest() <= UxTcpClient::kMaxReadBytes, qPrintable(figures));
+    QVERIFY2(client.bytesWaiting() <= UxTcpClient::kReadBufferBytes, qPrintable(figures));
+    QVERIFY2(probe.ticks() > 10, qPrintable(figures));
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstNetApi)

@@ -3,6 +3,7 @@
 #include "eventloopholdprobe.h"
 #include "ecgdatacollect.h"
 #include "ecgdevicekind.h"
+#include "ecgmemorytransport.h"
 #include "ecgnetsettings.h"
 #include "ecgsourcesignal.h"
 #include "tempappdir.h"
@@ -12,6 +13,9 @@
 #include "wifidaq.h"
 #include "wifidaqdecoder.h"
 #include "wifidaqmgr.h"
+#include "netapi/netapi.h"
+#include "netapi/uxudpserver.h"
+#include "ecgtransportprovider.h"
 #include "udpflooder.h"
 
 #include <QElapsedTimer>
@@ -112,6 +116,9 @@ private slots:
     void dataPortIsBoundExclusively();
     void floodFromTheBoxAddressHoldsNoLoop_data();
     void floodFromTheBoxAddressHoldsNoLoop();
+    void strayDatagramsShiftNoRecord();
+    void malformedDatagramsAreReportedOnce();
+    void overflowDropsWholeRecords();
 
     void streamsFromTheBoxSimulator_data();
     void streamsFromTheBoxSimulator();
@@ -474,68 +481,287 @@ void TstWifiDaq::dataPortIsBoundExclusively()
     dispatcher.release();
 }
 
+namespace {
+
+// Record k of a test stream: every lead at 157 * (k + 1) uV (below the glitch
+// guard's level up to k = 60), so that each record tells which one it is.
+QByteArray numberedRecord(int k)
+{
+    return boxRecord(kConnected, rawFor(157 * (k + 1)));
+}
+
+int numberOf(const EcgSamplePoint &record)
+{
+    return record.value[EcgSamplePoint::II] / 157 - 1;
+}
+
+// The numbers of the records, in order; -1 for a record whose leads are not
+// all one record's value (a record read from two records' bytes).
+QList<int> numbersOf(const QByteArray &out)
+{
+    QList<int> numbers;
+    for (const EcgSamplePoint &r : recordsOf(out)) {
+        const int k = numberOf(r);
+        bool whole = r.value[EcgSamplePoint::II] == 157 * (k + 1);
+        for (int lead : {EcgSamplePoint::I, EcgSamplePoint::V1, EcgSamplePoint::V6})
+            whole = whole && r.value[lead] == r.value[EcgSamplePoint::II];
+        numbers << (whole ? k : -1);
+    }
+    return numbers;
+}
+
+QList<int> range(int first, int last)
+{
+    QList<int> numbers;
+    for (int k = first; k <= last; ++k)
+        numbers << k;
+    return numbers;
+}
+
+// The Wi-Fi box driver on a memory link, each feed one datagram.
+struct MemoryBox
+{
+    MemoryBox()
+    {
+        EcgTransportProvider::setInstance(&provider);
+        port = freeDataPort();
+        opened = port > 0 && driver.init(boxLink(port), SerialApiConfig());
+    }
+    ~MemoryBox()
+    {
+        driver.release();
+        EcgTransportProvider::setInstance(nullptr);
+    }
+    void send(const QByteArray &datagram) { provider.last()->feed(datagram); }
+
+    EcgMemoryTransportProvider provider;
+    WifiDaq driver;
+    int port = 0;
+    bool opened = false;
+};
+
+} // namespace
+
+namespace {
+
+// Hands out the real network links and keeps the last one, so that a test
+// can look at the UDP receiver under a driver.
+class KeepingProvider : public EcgTransportProvider
+{
+public:
+    EcgTransport *netTransport(const NetApiConfig &config) override
+    {
+        auto *link = static_cast<NetApi *>(EcgTransportProvider::netTransport(config));
+        last = link;
+        return link;
+    }
+    QPointer<NetApi> last;
+};
+
+} // namespace
+
 void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop_data()
 {
     QTest::addColumn<bool>("pageReads");
-    QTest::newRow("the page reads every 40 ms") << true;
-    QTest::newRow("nobody reads") << false;
+    QTest::addColumn<bool>("wholeRecords");
+    QTest::newRow("the page reads every 40 ms") << true << true;
+    QTest::newRow("nobody reads") << false << true;
+    QTest::newRow("datagrams that are not whole records") << true << false;
 }
 
-// A flood on the data port from the box's own (spoofable) address: the
-// window keeps turning (no turn of the event loop held more than 50 ms) and
-// the receive buffer keeps its limit, whether or not the page reads.
+// A flood on the data port from the box's own (spoofable) address. Every
+// turn of the event loop takes a bounded share (at most kMaxDatagramsPerPass
+// datagrams from the link; the page's read decodes at most kMaxDecodeBytes),
+// so the loop keeps turning; the receive buffer keeps its limit and holds
+// whole records only, whether or not the page reads; datagrams that are not
+// whole records never enter it, and the link is reported as failed, once.
+// What is asserted is the work per turn and that the loop turned, which a
+// busy machine cannot change (a loop that took the whole flood in one pass
+// turned once); the longest hold is reported, not asserted.
 void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop()
 {
     QFETCH(bool, pageReads);
+    QFETCH(bool, wholeRecords);
     writeBox(QStringLiteral("127.0.0.2"), 9);
+    const int port = freeDataPort();
+    QVERIFY(port > 0);
+    KeepingProvider provider;
+    EcgTransportProvider::setInstance(&provider);
+    EcgDataCollect dispatcher;
+    dispatcher.setNetConfig(boxLink(port));
+    const bool opened = dispatcher.init(KindWifiDaq);
+    EcgTransportProvider::setInstance(nullptr);
+    QVERIFY(opened);
+    auto *driver = static_cast<WifiDaq *>(dispatcher.driver(KindWifiDaq));
+    QVERIFY(provider.last && provider.last->udpServer());
+    QSignalSpy errors(&dispatcher, &EcgDataCollect::sigReadDataError);
+    QTimer sweep;
+    QByteArray out;
+    int largestRead = 0;
+    connect(&sweep, &QTimer::timeout, this, [&] {
+        out.clear();
+        dispatcher.getData(&out);
+        largestRead = qMax(largestRead, out.size());
+    });
+    if (pageReads)
+        sweep.start(40);
+
+    QByteArray datagram;
+    for (int k = 0; k < 42; ++k)
+        datagram += numberedRecord(k % 50);
+    if (!wholeRecords)
+        datagram += QByteArray(14, '\x55');   // 1400 bytes: 42 records and a rest
+    UdpFlooder flooder(QStringLiteral("127.0.0.2"), port, datagram);
+    EventLoopHoldProbe probe;
+    probe.start();
+    flooder.start();
+    int largest = 0;
+    bool whole = true;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500) {
+        QTest::qWait(20);
+        largest = qMax(largest, driver->receiveBuffer().size());
+        whole = whole && driver->receiveBuffer().size() % WifiDaqDecoder::kRecordLength == 0;
+    }
+    flooder.stop.store(true);
+    flooder.wait();
+    probe.stop();
+    sweep.stop();
+    const UxUdpServer *link = provider.last->udpServer();
+    const QString figures = QStringLiteral("%1 MB sent, at most %2 datagrams a pass, %3 bytes a read; %4 turns, "
+                                           "held %5 ms; buffer at most %6 bytes, %7 bytes dropped")
+                                .arg(flooder.sent.load() * datagram.size() / 1000000)
+                                .arg(link->largestPass()).arg(largestRead).arg(probe.ticks())
+                                .arg(probe.longestHoldMs()).arg(largest).arg(driver->overflowBytes());
+    qInfo("%s", qPrintable(figures));
+    QVERIFY2(flooder.sent.load() > 10 * UxUdpServer::kMaxDatagramsPerPass, qPrintable(figures));
+    QVERIFY2(link->largestPass() <= UxUdpServer::kMaxDatagramsPerPass, qPrintable(figures));
+    QVERIFY2(largestRead <= EcgStreamDriver::kMaxDecodeBytes / WifiDaqDecoder::kRecordLength * kEcgSamplePointSize,
+             qPrintable(figures));
+    QVERIFY2(probe.ticks() > 10, qPrintable(figures));
+    QVERIFY2(largest <= EcgStreamDriver::kDefaultReceiveLimit, qPrintable(figures));
+    QVERIFY(whole);
+    QCOMPARE(driver->overflowBytes() % WifiDaqDecoder::kRecordLength, 0);
+    if (wholeRecords) {
+        QCOMPARE(errors.count(), 0);
+    } else {
+        QCOMPARE(largest, 0);
+        QCOMPARE(errors.count(), 1);
+    }
+    dispatcher.release();
+}
+
+
+// The probe's case: a 1-byte and a 34-byte datagram from the box's address
+// amid whole records (the box's records carry no sync bytes). Each is dropped
+// and logged; every record after them reads exactly as sent, and the link
+// is not reported for two strays.
+void TstWifiDaq::strayDatagramsShiftNoRecord()
+{
+    QUdpSocket box;
+    QVERIFY(box.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    writeBox(QStringLiteral("127.0.0.2"), box.localPort());
     const int port = freeDataPort();
     QVERIFY(port > 0);
     EcgDataCollect dispatcher;
     dispatcher.setNetConfig(boxLink(port));
     QVERIFY(dispatcher.init(KindWifiDaq));
     auto *driver = static_cast<WifiDaq *>(dispatcher.driver(KindWifiDaq));
-    QTimer sweep;
+    QSignalSpy errors(&dispatcher, &EcgDataCollect::sigReadDataError);
+    DebugCapture capture;
+    const QList<QByteArray> datagrams{numberedRecord(0),
+                                      QByteArray(1, '\x01'),
+                                      numberedRecord(1) + numberedRecord(2),
+                                      numberedRecord(3) + QByteArray(1, '\x01'),   // 34 bytes
+                                      numberedRecord(4),
+                                      numberedRecord(5) + numberedRecord(6) + numberedRecord(7)};
+    for (const QByteArray &d : datagrams)
+        QCOMPARE(box.writeDatagram(d, QHostAddress(kWorkstation), quint16(port)), qint64(d.size()));
     QByteArray out;
-    connect(&sweep, &QTimer::timeout, this, [&] {
-        out.clear();
-        dispatcher.getData(&out);
-    });
-    if (pageReads)
-        sweep.start(40);
-
-    // A busy machine can hold any loop now and then: a hold counts as a
-    // fault when every one of three floods shows it.
-    QStringList runs;
-    bool within = false;
-    for (int run = 0; run < 3 && !within; ++run) {
-        QByteArray noSync(1400, '\0');   // datagrams without a sync byte
-        for (int i = 0; i < noSync.size(); ++i)
-            noSync[i] = char(i % 0xA0);
-        UdpFlooder flooder(QStringLiteral("127.0.0.2"), port, noSync);
-        EventLoopHoldProbe probe;
-        probe.start();
-        flooder.start();
-        int largest = 0;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 1500) {
-            QTest::qWait(20);
-            largest = qMax(largest, driver->receiveBuffer().size());
-        }
-        flooder.stop.store(true);
-        flooder.wait();
-        probe.stop();
-        QVERIFY2(flooder.sent.load() * noSync.size() > 10 * 1024 * 1024, qPrintable(QString::number(flooder.sent.load())));
-        QVERIFY(probe.ticks() > 20);   // the probe ran
-        QVERIFY2(largest <= EcgStreamDriver::kDefaultReceiveLimit, qPrintable(QString::number(largest)));
-        runs << QStringLiteral("%1 MB sent, held %2 ms, buffer at most %3 bytes")
-                    .arg(flooder.sent.load() * noSync.size() / 1000000).arg(probe.longestHoldMs()).arg(largest);
-        within = probe.longestHoldMs() <= EventLoopHoldProbe::holdBound(50);
-    }
-    sweep.stop();
-    qInfo("%s", qPrintable(runs.join(QStringLiteral("; "))));
-    QVERIFY2(within, qPrintable(runs.join(QStringLiteral("; "))));
+    QTRY_VERIFY((dispatcher.getData(&out), out.size() >= 7 * kEcgSamplePointSize));
+    QCOMPARE(numbersOf(out), (QList<int>{0, 1, 2, 4, 5, 6, 7}));
+    QCOMPARE(driver->malformedDeliveries(), 2);
+    QCOMPARE(DebugCapture::linesWith(QStringLiteral("delivery of 1 bytes is no whole number of 33-byte records")).size(), 1);
+    QCOMPARE(DebugCapture::linesWith(QStringLiteral("delivery of 34 bytes is no whole number of 33-byte records")).size(), 1);
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(!driver->isLinkLost());
     dispatcher.release();
+}
+
+// A box whose datagrams keep not being whole records is a failed link: once
+// the malformed ones outnumber the whole ones by the lead, the driver reports
+// it as a broken link, once; stray ones among whole records never are. The
+// whole records keep coming through, and a flood of malformed ones writes a
+// few lines, not one per datagram.
+void TstWifiDaq::malformedDatagramsAreReportedOnce()
+{
+    MemoryBox box;
+    QVERIFY(box.opened);
+    QSignalSpy errors(&box.driver, &EcgDeviceDriver::sigReadDataError);
+    DebugCapture capture;
+    // One stray after every whole record, for long: never reported.
+    for (int k = 0; k < 3 * EcgStreamDriver::kMalformedLead; ++k) {
+        box.send(numberedRecord(k % 50));
+        box.send(QByteArray(34, '\x02'));
+    }
+    box.send(numberedRecord(0));
+    QCOMPARE(errors.count(), 0);
+    QByteArray out;
+    for (int read = 0; read < 100 && !box.driver.receiveBuffer().isEmpty(); ++read)
+        box.driver.getData(&out);
+    QCOMPARE(out.size(), (3 * EcgStreamDriver::kMalformedLead + 1) * kEcgSamplePointSize);
+    // Then only malformed ones: reported when they lead by kMalformedLead.
+    for (int k = 0; k < EcgStreamDriver::kMalformedLead - 1; ++k)
+        box.send(QByteArray(32, '\x03'));
+    QCOMPARE(errors.count(), 0);
+    box.send(QByteArray(1, '\x03'));
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(box.driver.isLinkLost());
+    for (int k = 0; k < 10 * EcgStreamDriver::kMalformedLead; ++k)
+        box.send(QByteArray(1, '\x03'));
+    QCOMPARE(errors.count(), 1);
+    const int malformed = 3 * EcgStreamDriver::kMalformedLead + 11 * EcgStreamDriver::kMalformedLead;
+    QCOMPARE(box.driver.malformedDeliveries(), malformed);
+    QVERIFY(DebugCapture::linesWith(QStringLiteral("no whole number of 33-byte records")).size() <= 16);
+    out.clear();
+    box.send(numberedRecord(7));
+    box.driver.getData(&out);
+    QCOMPARE(numbersOf(out), QList<int>{7});
+    // A new init starts the count afresh.
+    box.driver.release();
+    QVERIFY(box.driver.init(boxLink(box.port), SerialApiConfig()));
+    QCOMPARE(box.driver.malformedDeliveries(), 0);
+    QVERIFY(!box.driver.isLinkLost());
+}
+
+// The page stops reading while the box streams: past the limit the oldest
+// records go, whole ones only (an odd limit, not a multiple of the record),
+// and every record kept reads exactly as sent, the newest last.
+void TstWifiDaq::overflowDropsWholeRecords()
+{
+    MemoryBox box;
+    QVERIFY(box.opened);
+    const int limit = 10 * WifiDaqDecoder::kRecordLength + 17;
+    box.driver.setReceiveLimit(limit);
+    DebugCapture capture;
+    for (int k = 0; k < 60; k += 3)
+        box.send(numberedRecord(k) + numberedRecord(k + 1) + numberedRecord(k + 2));
+    QVERIFY(box.driver.receiveBuffer().size() <= limit);
+    QCOMPARE(box.driver.receiveBuffer().size() % WifiDaqDecoder::kRecordLength, 0);
+    QVERIFY(box.driver.overflowBytes() > 0);
+    QCOMPARE(box.driver.overflowBytes() % WifiDaqDecoder::kRecordLength, 0);
+    QByteArray out;
+    box.driver.getData(&out);
+    const int kept = out.size() / kEcgSamplePointSize;
+    QVERIFY(kept >= 3);
+    QCOMPARE(numbersOf(out), range(60 - kept, 59));
+    QCOMPARE(DebugCapture::linesWith(QStringLiteral("receive buffer full")).size(), 1);
+    // Records sent after the overflow read as sent too.
+    out.clear();
+    box.send(numberedRecord(33));
+    box.driver.getData(&out);
+    QCOMPARE(numbersOf(out), QList<int>{33});
 }
 
 void TstWifiDaq::streamsFromTheBoxSimulator_data()

@@ -47,6 +47,10 @@ signals:
 
 protected:
     void decode(QByteArray *buffer, QByteArray *out) override;
+    int recordBoundary(const QByteArray &buffer, int from) const override
+    {
+        return m_decoder.frameStart(buffer, from);
+    }
     void clearFrames() override { m_decoder.clearFrames(); }
     QString releaseLine() const override;
     void onShortTimeout() override;

@@ -27,6 +27,9 @@ public:
     void restartHeartRate();
     // Frames dropped for a wrong end byte.
     quint64 droppedFrames() const { return m_scanner.droppedFrames(); }
+    // Where *buffer can be cut at or after from without cutting a frame
+    // (EcgFrameScanner::frameStart).
+    int frameStart(const QByteArray &buffer, int from) const { return m_scanner.frameStart(buffer, from); }
 
 protected:
     EcgFrameDecoder(int bodyLength, EcgFrameScanner::Trailer trailer, uchar expectedTrailer = 0,

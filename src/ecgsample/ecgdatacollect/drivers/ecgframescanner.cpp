@@ -64,3 +64,22 @@ void EcgFrameScanner::scanAndConsume(QByteArray *buffer, const FrameHandler &onF
     const int consumed = scan(*buffer, onFrame);
     buffer->remove(0, consumed);
 }
+
+int EcgFrameScanner::frameStart(const uchar *data, int size, int from) const
+{
+    Q_ASSERT(data || size == 0);
+    const int length = frameLength();
+    for (int pos = qMax(0, from); pos + 1 < size; ++pos) {
+        if (data[pos] != kSync0 || data[pos + 1] != kSync1)
+            continue;
+        const int next = pos + length;
+        if (next + 1 >= size || (data[next] == kSync0 && data[next + 1] == kSync1))
+            return pos;
+    }
+    return size;
+}
+
+int EcgFrameScanner::frameStart(const QByteArray &buffer, int from) const
+{
+    return frameStart(reinterpret_cast<const uchar *>(buffer.constData()), buffer.size(), from);
+}

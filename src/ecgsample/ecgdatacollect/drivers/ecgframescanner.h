@@ -47,7 +47,16 @@ public:
     // Scans *buffer and removes the consumed bytes from its front.
     void scanAndConsume(QByteArray *buffer, const FrameHandler &onFrame);
 
+    // The first offset at or after from where a frame starts that is
+    // followed by the next frame's sync bytes (or by the end of the data
+    // before them): where a buffer can be cut without cutting a frame. size
+    // when no such offset exists.
+    int frameStart(const uchar *data, int size, int from) const;
+    int frameStart(const QByteArray &buffer, int from) const;
+
     int bodyLength() const { return m_bodyLength; }
+    // Sync bytes, body and trailer.
+    int frameLength() const { return 2 + m_bodyLength + (m_trailer == NoTrailer ? 0 : 1); }
 
     // Frames dropped for a wrong trailer since construction.
     quint64 droppedFrames() const { return m_droppedFrames; }

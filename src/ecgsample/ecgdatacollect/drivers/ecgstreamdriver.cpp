@@ -40,6 +40,10 @@ bool EcgStreamDriver::init(const NetApiConfig &net, const SerialApiConfig &seria
         release();
     m_linkLost = false;
     m_portInUse = 0;
+    m_malformedDeliveries = 0;
+    m_malformedLead = 0;
+    m_overflowBytes = 0;
+    m_overflowReported = false;
     m_link = createTransport(net, serial);
     if (!m_link || !m_link->open()) {
         m_portInUse = m_link ? m_link->portInUse() : 0;
@@ -113,7 +117,10 @@ int EcgStreamDriver::getData(QByteArray *out)
         m_framesSinceTick = true;
         m_watchdog.noteDelivery();
     }
-    m_overflowReported = false;
+    // A buffer drained to a quarter of its limit may overflow again, and is
+    // told again; a reader that cannot keep up is told once.
+    if (m_receiveBuffer.size() <= m_receiveLimit / 4)
+        m_overflowReported = false;
     m_link->setReadEnabled(true);
     return out->size();
 }
@@ -149,18 +156,60 @@ void EcgStreamDriver::readLinkData(const QByteArray &data)
         m_watchdog.noteDelivery();
         return;
     }
+    const int recordLength = wholeRecordLength();
+    if (recordLength > 0) {
+        if (data.size() % recordLength != 0) {
+            dropMalformed(data.size());
+            return;
+        }
+        m_malformedLead = qMax(0, m_malformedLead - 1);
+    }
     m_bytesSinceTick = true;
     received(data);
     m_receiveBuffer.append(data);
-    if (m_receiveBuffer.size() > m_receiveLimit) {
-        // Nobody has read for a long time (a stalled screen) or a flood came:
-        // keep the newest bytes rather than grow without bound.
-        const int keep = m_receiveLimit - m_receiveLimit / 4;
-        m_receiveBuffer.remove(0, m_receiveBuffer.size() - keep);
-        if (!m_overflowReported)
-            UX_DIAG() << "receive buffer full, oldest bytes dropped";
-        m_overflowReported = true;
-    }
+    if (m_receiveBuffer.size() > m_receiveLimit)
+        dropOldest();
+}
+
+int EcgStreamDriver::recordBoundary(const QByteArray &buffer, int from) const
+{
+    Q_UNUSED(buffer)
+    const int recordLength = wholeRecordLength();
+    if (recordLength <= 0)
+        return from;
+    return (from + recordLength - 1) / recordLength * recordLength;
+}
+
+// A delivery that is not whole records (a stray or forged datagram, a box
+// that sends something else): taken, it would shift every record after it.
+// It is dropped and counted; the first and every power-of-two count are
+// logged, so a flood of them writes a few lines, not one per datagram.
+void EcgStreamDriver::dropMalformed(int size)
+{
+    ++m_malformedDeliveries;
+    ++m_malformedLead;
+    if ((m_malformedDeliveries & (m_malformedDeliveries - 1)) == 0)
+        UX_DIAG() << QStringLiteral("delivery of %1 bytes is no whole number of %2-byte records: dropped (%3 so far)")
+                         .arg(size)
+                         .arg(wholeRecordLength())
+                         .arg(m_malformedDeliveries);
+    if (m_malformedLead >= kMalformedLead && !m_linkLost)
+        linkError(QStringLiteral("the link keeps delivering what is not whole records (%1 dropped)")
+                      .arg(m_malformedDeliveries));
+}
+
+// Nobody has read for a long time (a stalled screen) or a flood came: keep
+// the newest bytes rather than grow without bound, and cut on a record
+// boundary so that the records kept read as sent.
+void EcgStreamDriver::dropOldest()
+{
+    const int keep = m_receiveLimit - m_receiveLimit / 4;
+    const int cut = qBound(0, recordBoundary(m_receiveBuffer, m_receiveBuffer.size() - keep), m_receiveBuffer.size());
+    m_receiveBuffer.remove(0, cut);
+    m_overflowBytes += cut;
+    if (!m_overflowReported)
+        UX_DIAG() << QStringLiteral("receive buffer full: %1 oldest bytes dropped").arg(cut);
+    m_overflowReported = true;
 }
 
 void EcgStreamDriver::linkError(const QString &text)

@@ -59,11 +59,16 @@ public:
     const QByteArray &receiveBuffer() const { return m_receiveBuffer; }
 
     // Most bytes the receive buffer keeps while nobody calls getData: past it
-    // the oldest bytes go (a quarter of the limit at a time, so that a stream
-    // at the limit does not move the whole buffer per delivery), and the
-    // frame scanner finds the next frame start.
-    // The default holds minutes of any device's stream.
+    // the oldest go, a quarter of the limit at a time (so that a stream at the
+    // limit does not move the whole buffer per delivery), and always whole
+    // records: the cut falls on a record boundary (recordBoundary), so the
+    // records after it read as sent. The default holds minutes of any
+    // device's stream.
     static constexpr int kDefaultReceiveLimit = 8 * 1024 * 1024;
+    // A link whose deliveries must be whole records (wholeRecordLength):
+    // once the malformed ones outnumber the whole ones by this many since the
+    // last init(), the link is reported as broken (sigReadDataError), once.
+    static constexpr int kMalformedLead = 100;
     // Most bytes one getData pass decodes (seconds of any device's stream,
     // so that a device keeps up at many times its rate), in slices, and no
     // further slice after kMaxDecodeMs: a flood never makes one pass hold the
@@ -78,6 +83,11 @@ public:
     EcgSilenceWatchdog *watchdog() { return &m_watchdog; }
     // True from a broken-link report to the next init().
     bool isLinkLost() const { return m_linkLost; }
+    // Deliveries dropped since the last init() because they were not a whole
+    // number of records (wholeRecordLength), and bytes dropped since then
+    // because the receive buffer was full.
+    int malformedDeliveries() const { return m_malformedDeliveries; }
+    qint64 overflowBytes() const { return m_overflowBytes; }
 
 protected:
     // A new, closed link for the settings of this driver's kind; null when
@@ -92,6 +102,17 @@ protected:
     virtual void clearFrames() {}
     // Receive hook: bytes about to enter the receive buffer.
     virtual void received(const QByteArray &data) { Q_UNUSED(data) }
+    // The record length of a link that delivers whole records in every
+    // delivery (the Wi-Fi box's datagrams, records without sync bytes): a
+    // delivery of any other size is dropped, counted and logged, so that one
+    // stray datagram never shifts the records after it. 0 (the default): a
+    // byte stream, cut anywhere, whose frames the decoder finds.
+    virtual int wholeRecordLength() const { return 0; }
+    // Where the receive buffer can be cut at or after offset from without
+    // cutting a record. The default: at from on a stream of whole records
+    // (rounded up to wholeRecordLength), anywhere on a byte stream; the
+    // framed drivers name their next frame start.
+    virtual int recordBoundary(const QByteArray &buffer, int from) const;
     virtual QString releaseLine() const = 0;
     // Called on the watchdog's short silence time-out.
     virtual void onShortTimeout() = 0;
@@ -111,12 +132,18 @@ private slots:
     void readDataTimeout();
 
 private:
+    void dropMalformed(int size);
+    void dropOldest();
+
     bool m_opened = false;
     bool m_readEnabled = true;
     bool m_linkLost = false;
     QByteArray m_receiveBuffer;
     int m_receiveLimit = kDefaultReceiveLimit;
     bool m_overflowReported = false;
+    qint64 m_overflowBytes = 0;
+    int m_malformedDeliveries = 0;
+    int m_malformedLead = 0;   // malformed deliveries less whole ones, at least 0
     int m_portInUse = 0;
     // What happened since the watchdog's last tick.
     bool m_bytesSinceTick = false;

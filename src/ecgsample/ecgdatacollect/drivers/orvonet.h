@@ -26,6 +26,10 @@ public:
 
 protected:
     void decode(QByteArray *buffer, QByteArray *out) override;
+    int recordBoundary(const QByteArray &buffer, int from) const override
+    {
+        return m_decoder.frameStart(buffer, from);
+    }
     QString releaseLine() const override;
     void onShortTimeout() override;
     void onStreamStart() override;

@@ -14,7 +14,12 @@ class WifiDaqMgr;
 // workstation just closes its sockets.
 //
 // Only the box's datagrams are taken: those from the box address of the
-// network settings (EcgNetSettings), where the start request goes too.
+// network settings (EcgNetSettings), where the start request goes too. The
+// box sends whole records in every datagram, and its records carry no sync
+// bytes: each datagram is taken as whole records or dropped (counted and
+// logged), so that a stray datagram never shifts the records after it, and a
+// box that keeps sending malformed datagrams is reported as a broken link
+// (EcgStreamDriver::wholeRecordLength).
 class WifiDaq : public EcgNetDriver
 {
     Q_OBJECT
@@ -55,6 +60,7 @@ public:
 protected:
     EcgTransport *createTransport(const NetApiConfig &net, const SerialApiConfig &serial) override;
     void decode(QByteArray *buffer, QByteArray *out) override;
+    int wholeRecordLength() const override { return WifiDaqDecoder::kRecordLength; }
     QString releaseLine() const override;
     void onShortTimeout() override;
     void onStreamStart() override;

@@ -120,6 +120,7 @@ bool UxTcpClient::finishConnect(int fd)
     }
     m_socket = new QTcpSocket(this);
     m_socket->setProxy(QNetworkProxy::NoProxy);
+    m_socket->setReadBufferSize(kReadBufferBytes);
     if (!m_socket->setSocketDescriptor(fd, QAbstractSocket::ConnectedState, QIODevice::ReadWrite)) {
         UX_DIAG() << "connect fail!" << m_socket->errorString();
         ::close(fd);
@@ -127,7 +128,7 @@ bool UxTcpClient::finishConnect(int fd)
         m_socket = nullptr;
         return false;
     }
-    connect(m_socket, &QIODevice::readyRead, this, &UxTcpClient::receiveData);
+    connect(m_socket, &QIODevice::readyRead, this, &UxTcpClient::scheduleRead);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &UxTcpClient::errorInfo);
     connected();
     return true;
@@ -166,7 +167,7 @@ void UxTcpClient::connected()
         m_unsent.clear();
     }
     if (m_reading)
-        QMetaObject::invokeMethod(this, &UxTcpClient::receiveData, Qt::QueuedConnection);
+        scheduleRead();
 }
 
 // The device has not answered within the connect wait: it is switched off
@@ -234,21 +235,39 @@ void UxTcpClient::startRead()
     m_reading = true;
     // What came while nobody read (the answer to the start command, frames
     // already on the way) must not wait for the next packet.
-    QMetaObject::invokeMethod(this, &UxTcpClient::receiveData, Qt::QueuedConnection);
+    scheduleRead();
 }
 
 void UxTcpClient::setReadEnabled(bool enabled)
 {
     m_readEnabled = enabled;
     if (enabled && m_reading)
-        QMetaObject::invokeMethod(this, &UxTcpClient::receiveData, Qt::QueuedConnection);
+        scheduleRead();
+}
+
+// Reading goes in passes queued behind the other events, one at a time: a
+// ready-read, the gate opening or a pass that left bytes behind asks for one,
+// and asking while one waits changes nothing. One pass takes a bounded share
+// of what waits, so that a peer sending faster than the machine does never
+// holds a turn of the event loop.
+void UxTcpClient::scheduleRead()
+{
+    if (m_passQueued)
+        return;
+    m_passQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_passQueued = false;
+        receiveData();
+    }, Qt::QueuedConnection);
 }
 
 void UxTcpClient::receiveData()
 {
     if (!isConnected() || !m_reading || !m_readEnabled || m_socket->bytesAvailable() <= 0)
         return;
-    emit sigReadData(m_socket->readAll());
+    emit sigReadData(m_socket->read(kMaxReadBytes));
+    if (isConnected() && m_reading && m_readEnabled && m_socket->bytesAvailable() > 0)
+        scheduleRead();
 }
 
 // The device hung up or the connection broke: the machine was switched off

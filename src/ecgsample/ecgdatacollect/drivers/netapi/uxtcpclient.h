@@ -10,8 +10,11 @@ class QSocketNotifier;
 class QTimer;
 
 // A TCP connection to a device on the local network (link type 1): delivers
-// what arrives as one sigReadData per ready-read notification, writes command
-// bytes. A connection the device closes or breaks is reported once as
+// what arrives as sigReadData, at most kMaxReadBytes per turn of the event
+// loop, and writes command bytes. The socket buffers at most
+// kReadBufferBytes: past that the peer waits (TCP flow control), so a peer
+// that floods holds neither the event loop nor memory; the rest is read on
+// later turns. A connection the device closes or breaks is reported once as
 // sigErrorInfo and the link closes itself; it does not reconnect. Silence is
 // the driver's business.
 //
@@ -31,6 +34,10 @@ class UxTcpClient : public EcgTransport
 public:
     static constexpr int kDefaultConnectWaitMs = 1000;
     static constexpr int kQuickAnswerMs = 10;
+    // Half a second of the Orvo machine's frames per turn; four times that
+    // waiting in the socket.
+    static constexpr int kMaxReadBytes = 16 * 1024;
+    static constexpr int kReadBufferBytes = 4 * kMaxReadBytes;
 
     UxTcpClient(const QString &ip, int port, QObject *parent = nullptr);
     ~UxTcpClient() override;
@@ -61,6 +68,7 @@ public:
     int port() const { return m_port; }
 
 private slots:
+    void scheduleRead();
     void receiveData();
     void errorInfo();
     void connectTimedOut();
@@ -81,6 +89,7 @@ private:
     QByteArray m_unsent;   // written while connecting
     int m_connecting = -1;   // the descriptor of a pending connect
     QSocketNotifier *m_connectNotifier = nullptr;
+    bool m_passQueued = false;   // a read pass waits in the event queue
     QTimer *m_connectTimer = nullptr;
 };
 

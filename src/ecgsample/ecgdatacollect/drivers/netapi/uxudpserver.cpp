@@ -28,6 +28,7 @@ bool UxUdpServer::open()
     m_peer = m_configuredPeer;
     m_peerPort = 0;
     m_dropped = 0;
+    m_largestPass = 0;
     m_portInUse = false;
     // The port is bound exclusively: with a shared bind another program
     // (another local user's too) could bind it as well and take the box's
@@ -135,6 +136,7 @@ void UxUdpServer::receiveData()
         if (!m_reading || !m_readEnabled)
             break;   // a receiver shut the gate: the rest waits
     }
+    m_largestPass = qMax(m_largestPass, taken);
     if (m_pollThread && m_readEnabled && m_reading)
         m_pollThread->taken();
 }

@@ -64,6 +64,9 @@ public:
     int localPort() const;
     // Datagrams dropped since open because they came from another address.
     int droppedDatagrams() const { return m_dropped; }
+    // The most datagrams one read pass has taken since open, delivered or
+    // dropped (at most kMaxDatagramsPerPass).
+    int largestPass() const { return m_largestPass; }
     int portInUse() const override { return m_portInUse ? m_port : 0; }
 
 private slots:
@@ -77,6 +80,7 @@ private:
     QHostAddress m_peer;
     int m_peerPort = 0;
     int m_dropped = 0;
+    int m_largestPass = 0;
     bool m_portInUse = false;
     bool m_readEnabled = true;
     bool m_reading = false;
