@@ -27,6 +27,7 @@
 #include "uxmaskwidget.h"
 #include "uxmessagebox.h"
 #include "uxplot.h"
+#include "uxregistrationtext.h"
 
 #include <QFileInfo>
 #include <QCloseEvent>
@@ -999,14 +1000,21 @@ void Corvane::addPatientInfo(const QString &registerInfo, int backIndex)
         return;
     const bool newPatient = m_registrationTid < 0;
     if (!m_ecgMgr->savePatientInfo(id, patientInfo, examinationCategory, leadCount, registerInfo)) {
-        if (newPatient)
+        if (newPatient) {
             UxLog4Qt::instance()->action(bracketed(tr("新增"), tr("患者信息")), UxLog4Qt::Failed);
+        } else {
+            UxRegistrationText::FlatFields fields;
+            fields.parse(registerInfo);
+            m_ecgMgr->logPatientEdit(fields.text("Pid"), UxLog4Qt::Failed);
+        }
         warningMessageBox(tr("新增患者信息失败！"));
         return;
     }
     if (newPatient)
         UxLog4Qt::instance()->action(bracketed(tr("新增"), tr("患者信息")) + tr("“") + patientInfo.value(0) + tr("”"),
                                      UxLog4Qt::Succeeded);
+    else
+        m_ecgMgr->logPatientEdit(patientInfo.value(0), UxLog4Qt::Succeeded);
     m_registrationBackIndex = backIndex;
     m_reportId = id;
     const int checkStatus = m_registrationCheckStatus;

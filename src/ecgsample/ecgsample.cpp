@@ -17,6 +17,8 @@ const float gainFallback = 20.0f;
 
 // The patient list entries the record takes.
 const int patientInfoEntries = 9;
+const int patientHeightEntry = 9;
+const int patientWeightEntry = 10;
 
 } // namespace
 
@@ -281,5 +283,10 @@ EcgSamplePatientInfo EcgSample::patientInfoFromList(const QStringList &list)
     info.department = list.at(6);
     info.bedNumber = list.at(7);
     info.race = list.at(8);
+    // The registered height and weight follow when the list has them.
+    if (list.size() > patientHeightEntry)
+        info.height = list.at(patientHeightEntry).toInt(nullptr, 10);
+    if (list.size() > patientWeightEntry)
+        info.weight = list.at(patientWeightEntry).toDouble();
     return info;
 }

@@ -1209,6 +1209,22 @@ void TstEcgFileThread::diagnosisFields()
     QCOMPARE(d.speed, 25.0);
     QCOMPARE(d.layout, QStringLiteral("3x4"));
     QCOMPARE(d.loginUser, m_user.loginUser);
+
+    // A registered height and weight outlive a save whose text has none
+    // (0 as the review page's record gives, or no key at all).
+    QVERIFY(m_db->execSql(QStringLiteral("UPDATE ecgreport SET height = 172, weight = 70.5")));
+    const QJsonObject none{{"Pid", "PTB-S0010"}, {"Name", "改名"}, {"Height", 0}, {"Weight", "0.00"}};
+    QVERIFY(m_thread->updateEcgDiagnosis(path, EcgReportInfo::Reviewed, diagnoseInfo("r", none)));
+    QCOMPARE(allReports().first().height, 172);
+    QCOMPARE(allReports().first().weight, 70.5);
+    QVERIFY(m_thread->updateEcgDiagnosis(path, EcgReportInfo::Reviewed, diagnoseInfo("r")));
+    QCOMPARE(allReports().first().height, 172);
+    QCOMPARE(allReports().first().weight, 70.5);
+    // A text that gives them stores them.
+    const QJsonObject given{{"Pid", "PTB-S0010"}, {"Height", 168}, {"Weight", "69.75"}};
+    QVERIFY(m_thread->updateEcgDiagnosis(path, EcgReportInfo::Reviewed, diagnoseInfo("r", given)));
+    QCOMPARE(allReports().first().height, 168);
+    QCOMPARE(allReports().first().weight, 69.75);
 }
 
 void TstEcgFileThread::diagnosticLinesHoldNoPatientData_data()
