@@ -792,8 +792,18 @@ void Corvane::ecgReportDiagnose()
         warningMessageBox(tr("“%1”患者未做检查！").arg(pid));
         return;
     }
-    if (ecgDiagnose(path, checkStatus, selected == 0 ? diagnoseInfo : QString()))
-        m_ecgToolBar->updateToolBar(EcgToolBar::ReviewKind, m_ecgType);
+    if (!ecgDiagnose(path, checkStatus, selected == 0 ? diagnoseInfo : QString()))
+        return;
+    // A report without a diagnosis yet shows the patient as the list has it
+    // now, as from the list (its registered height and weight included).
+    QStringList patientInfo;
+    int id = 0;
+    int category = 0;
+    int leads = 0;
+    int status = 0;
+    if (selected != 0 && m_ecgBrowse && m_ecgMgr->getSelectedPatientInfo(patientInfo, id, category, leads, status))
+        m_ecgBrowse->updatePatientInfo(patientInfo);
+    m_ecgToolBar->updateToolBar(EcgToolBar::ReviewKind, m_ecgType);
 }
 
 void Corvane::ecgFileBrowse(const QString &fileName, int checkStatus, const QString &diagnoseInfo,

@@ -847,7 +847,8 @@ void TstEcgFileThread::unreadableRecordIsReported()
 void TstEcgFileThread::registration()
 {
     QJsonObject base{{"Pid", "R-1"}, {"Name", "赵六"}, {"Gender", "M"}, {"Age", 45}, {"AgeUnit", "Y"},
-                     {"ExaminationItem", 2}, {"ExaminationCategory", 3}, {"Race", "C"}};
+                     {"ExaminationItem", 2}, {"ExaminationCategory", 3}, {"Race", "C"}, {"Height", 172},
+                     {"Weight", "70.5"}};
     QJsonObject details{{"ExaminationDept", "心电室"}, {"BedNo", "7"}, {"Birthdate", "1980-05-06"}};
     const QString json = QString::fromUtf8(
         QJsonDocument(QJsonObject{{"BaseInfo", base}, {"DetailsInfo", details}}).toJson());
@@ -857,7 +858,8 @@ void TstEcgFileThread::registration()
     int leads = -1;
     QVERIFY(m_thread->savePatientInfo(id, patient, category, leads, json));
     QVERIFY(id > 0);
-    QCOMPARE(patient, (QStringList{"R-1", "赵六", "M", "45", "Y", "1980-05-06", "心电室", "7", "C"}));
+    // The registered height and weight go to acquisition with the patient.
+    QCOMPARE(patient, (QStringList{"R-1", "赵六", "M", "45", "Y", "1980-05-06", "心电室", "7", "C", "172", "70.5"}));
     QCOMPARE(category, 3);
     QCOMPARE(leads, 15);
     QList<EcgReportInfo> rows = allReports();

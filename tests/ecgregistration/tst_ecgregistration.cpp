@@ -608,11 +608,9 @@ void TstEcgRegistration::inputRules_data()
     QTest::newRow("weight 1e2") << "pledit_weight" << -1 << "1e2" << false;
     QTest::newRow("pressure 300") << "pledit_bp_high" << -1 << "300" << true;
     QTest::newRow("pressure 301") << "pledit_bp_low" << -1 << "301" << false;
-    QTest::newRow("name with a zero") << "pledit_name" << -1 << QStringLiteral("Li") + QChar(0) + "Na" << false;
-    QTest::newRow("name with a line break") << "pledit_name" << -1 << "Li\nNa" << false;
     QTest::newRow("name O'Brien") << "pledit_name" << -1 << "O'Brien" << true;
-    QTest::newRow("ward of 16") << "pledit_ward" << -1 << QString(16, QChar(0x5185)) << true;
-    QTest::newRow("ward of 17") << "pledit_ward" << -1 << QString(17, QChar(0x5185)) << false;
+    QTest::newRow("ward of 16") << "pledit_ward" << -1 << QString(16, QLatin1Char('w')) << true;
+    QTest::newRow("ward of 17") << "pledit_ward" << -1 << QString(17, QLatin1Char('w')) << false;
     QTest::newRow("bed of 8") << "pledit_bedno" << -1 << "12345678" << true;
     QTest::newRow("bed of 9") << "pledit_bedno" << -1 << "123456789" << false;
     QTest::newRow("hospital number of 20") << "pledit_hospital_no" << -1 << QString(20, QLatin1Char('9')) << true;
@@ -642,6 +640,9 @@ void TstEcgRegistration::refusedPasteIsSaid_data()
                                                  << "未粘贴：粘贴的文字有9个字符，此栏最多28个字符。";
     QTest::newRow("name with a zero") << "pledit_name" << "张三" << QStringLiteral("Li") + QChar(0) + "Na" << true
                                       << "张三" << "未粘贴“LiU+0000Na”。姓名不能含有控制字符。";
+    QTest::newRow("name with a line break") << "pledit_name" << "张三" << "Li\r\nNa" << true << "张三"
+                                            << "未粘贴“LiU+000DU+000ANa”。姓名不能含有控制字符。";
+    QTest::newRow("name O'Brien") << "pledit_name" << "张三" << "O'Brien" << true << "O'Brien" << "";
     QTest::newRow("ward of 10,000") << "pledit_ward" << "内科" << QString(10000, QLatin1Char('w')) << true << "内科"
                                     << "未粘贴：粘贴的文字有10000个字符，此栏最多16个字符。";
     QTest::newRow("bed of 10,000") << "pledit_bedno" << "" << QString(10000, QLatin1Char('9')) << false << ""

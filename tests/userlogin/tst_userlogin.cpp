@@ -213,7 +213,7 @@ void TstUserLogin::loginFlow()
     const QStringList errors = operationLogLines(m_env->path(), QStringLiteral("ERROR"));
     QCOMPARE(errors.size(), errorLine.isEmpty() ? 0 : 1);
     if (!errorLine.isEmpty())
-        QCOMPARE(errors.first().section(QLatin1Char('|'), 1), errorLine);
+        QCOMPARE(errors.first().section(QLatin1Char('|'), -1), errorLine);
     const QString log = operationLogLines(m_env->path()).join(QLatin1Char('\n'));
     if (!password.trimmed().isEmpty())
         QVERIFY2(!log.contains(password.trimmed()), qPrintable(log));

@@ -346,8 +346,9 @@ void TstUserInfo::nameTakesRealNames_data()
         QTest::newRow(qPrintable(QStringLiteral("apostrophe, %1").arg(how))) << paste << "O'Brien" << "O'Brien" << "";
         QTest::newRow(qPrintable(QStringLiteral("hyphen and space, %1").arg(how)))
             << paste << "Anne-Marie Li" << "Anne-Marie Li" << "";
-        QTest::newRow(qPrintable(QStringLiteral("Chinese, %1").arg(how))) << paste << "欧阳娜娜" << "欧阳娜娜" << "";
     }
+    // QTest types Latin-1 only.
+    QTest::newRow("Chinese, pasted") << true << "欧阳娜娜" << "欧阳娜娜" << "";
     QTest::newRow("zero, pasted") << true << QStringLiteral("Li") + QChar(0) + "Na" << ""
                                   << QStringLiteral("未粘贴“LiU+0000Na”。") + rule;
     QTest::newRow("line break, pasted") << true << "Li\nNa" << "" << QStringLiteral("未粘贴“LiU+000ANa”。") + rule;

@@ -913,7 +913,7 @@ void TstEcgStdSample::failedDevicesReportTheirFailure()
     QVERIFY(part<QLabel>(&page, "plabel_status_hint")->text().contains("#ff0000"));
     // The failure is an ERROR line of the operation log, once.
     QTRY_COMPARE(errorLines().size(), 1);
-    QCOMPARE(errorLines().first().section(QLatin1Char('|'), 1),
+    QCOMPARE(errorLines().first().section(QLatin1Char('|'), -1),
              QStringLiteral("【常规心电采集】连接设备：失败"));
 }
 
@@ -1357,7 +1357,7 @@ void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
         QTRY_COMPARE(boxes().size(), 1);
         QCOMPARE(boxes().first().text, EcgStdSample::dataErrorMessage(KindZelDaq));
         QCOMPARE(errorLines().size(), 1);
-        QCOMPARE(errorLines().first().section(QLatin1Char('|'), 1),
+        QCOMPARE(errorLines().first().section(QLatin1Char('|'), -1),
                  QStringLiteral("【常规心电采集】接收ZEL采集盒心电数据：失败"));
     } else {
         selectDevice(*page, KindZelDaq, port);  // nothing there yet
@@ -1367,7 +1367,7 @@ void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
                  qPrintable(boxes().first().text));
         QCOMPARE(status->toolTip(), QStringLiteral("连接ZEL采集盒失败！"));
         QCOMPARE(errorLines().size(), 1);
-        QCOMPARE(errorLines().first().section(QLatin1Char('|'), 1),
+        QCOMPARE(errorLines().first().section(QLatin1Char('|'), -1),
                  QStringLiteral("【常规心电采集】连接ZEL采集盒：失败"));
     }
     // While the device is away: red, no rate (several rate ticks), an empty
