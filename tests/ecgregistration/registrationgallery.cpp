@@ -60,9 +60,17 @@ int main(int argc, char **argv)
             gallerySettle(page, 150);
             page->grab().save(QStringLiteral("%1/registration_%2_%3.png").arg(out, QLatin1String(names[i]), suffix));
         }
-        // A pasted 10,000-character patient id: refused whole and said at the
-        // field (a tool tip, so the screen is taken).
-        page->findChild<QToolButton *>(QStringLiteral("ptbtn_basic"))->click();
+        page->close();
+        gallerySettle(page, 50);
+        // A new patient's form: a pasted 10,000-character patient id is
+        // refused whole and said at the field (a tool tip, so the screen is
+        // taken).
+        page = new EcgRegistration;
+        page->setLead6Enabled(false);
+        page->resize(1100, 720);
+        page->show();
+        page->activateWindow();
+        gallerySettle(page, 150);
         auto *pid = page->findChild<QLineEdit *>(QStringLiteral("pledit_pid"));
         pid->setFocus();
         pid->end(false);

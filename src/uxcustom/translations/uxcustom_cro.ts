@@ -343,8 +343,8 @@ Ovaj je softver namijenjen kvalificiranom medicinskom osoblju; svaki dijagnosti�
 <context>
     <name>UxInputGuard</name>
     <message>
-        <source>未粘贴“%1”。</source>
-        <translation>Nije zalijepljeno: „%1”.</translation>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Nije zalijepljeno: „%1”. %2</translation>
     </message>
     <message>
         <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>

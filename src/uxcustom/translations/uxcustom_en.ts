@@ -340,8 +340,8 @@ This software is intended for qualified medical staff; every diagnostic conclusi
 <context>
     <name>UxInputGuard</name>
     <message>
-        <source>未粘贴“%1”。</source>
-        <translation>Not pasted: “%1”.</translation>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Not pasted: “%1”. %2</translation>
     </message>
     <message>
         <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>

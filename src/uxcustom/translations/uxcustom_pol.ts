@@ -343,8 +343,8 @@ Oprogramowanie jest przeznaczone dla wykwalifikowanego personelu medycznego; ka�
 <context>
     <name>UxInputGuard</name>
     <message>
-        <source>未粘贴“%1”。</source>
-        <translation>Nie wklejono: „%1”.</translation>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Nie wklejono: „%1”. %2</translation>
     </message>
     <message>
         <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>

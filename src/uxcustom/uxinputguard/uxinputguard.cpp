@@ -60,8 +60,8 @@ QString UxInputGuard::excerpt(const QString &text)
 
 QString UxInputGuard::pasteRefusedText(const QString &pasted, const QString &rule)
 {
-    const QString refused = tr("未粘贴“%1”。").arg(excerpt(pasted));
-    return rule.isEmpty() ? refused : refused + rule;
+    // The rule follows the refused text (a language's own spacing between).
+    return tr("未粘贴“%1”。%2").arg(excerpt(pasted), rule).trimmed();
 }
 
 QString UxInputGuard::pasteTooLongText(int length, int maxLength)
