@@ -28,6 +28,7 @@
 #include "uxmessagebox.h"
 #include "uxplot.h"
 #include "uxqtcommon.h"
+#include "uxregistrationtext.h"
 
 #include <QFileInfo>
 #include <QCloseEvent>
@@ -792,8 +793,18 @@ void Corvane::ecgReportDiagnose()
         warningMessageBox(tr("“%1”患者未做检查！").arg(pid));
         return;
     }
-    if (ecgDiagnose(path, checkStatus, selected == 0 ? diagnoseInfo : QString()))
-        m_ecgToolBar->updateToolBar(EcgToolBar::ReviewKind, m_ecgType);
+    if (!ecgDiagnose(path, checkStatus, selected == 0 ? diagnoseInfo : QString()))
+        return;
+    // A report without a diagnosis yet shows the patient as the list has it
+    // now, as from the list (its registered height and weight included).
+    QStringList patientInfo;
+    int id = 0;
+    int category = 0;
+    int leads = 0;
+    int status = 0;
+    if (selected != 0 && m_ecgBrowse && m_ecgMgr->getSelectedPatientInfo(patientInfo, id, category, leads, status))
+        m_ecgBrowse->updatePatientInfo(patientInfo);
+    m_ecgToolBar->updateToolBar(EcgToolBar::ReviewKind, m_ecgType);
 }
 
 void Corvane::ecgFileBrowse(const QString &fileName, int checkStatus, const QString &diagnoseInfo,
@@ -1001,14 +1012,21 @@ void Corvane::addPatientInfo(const QString &registerInfo, int backIndex)
         return;
     const bool newPatient = m_registrationTid < 0;
     if (!m_ecgMgr->savePatientInfo(id, patientInfo, examinationCategory, leadCount, registerInfo)) {
-        if (newPatient)
+        if (newPatient) {
             UxLog4Qt::instance()->action(bracketed(tr("新增"), tr("患者信息")), UxLog4Qt::Failed);
+        } else {
+            UxRegistrationText::FlatFields fields;
+            fields.parse(registerInfo);
+            m_ecgMgr->logPatientEdit(fields.text("Pid"), UxLog4Qt::Failed);
+        }
         warningMessageBox(tr("新增患者信息失败！"));
         return;
     }
     if (newPatient)
         UxLog4Qt::instance()->action(bracketed(tr("新增"), tr("患者信息")) + tr("“") + patientInfo.value(0) + tr("”"),
                                      UxLog4Qt::Succeeded);
+    else
+        m_ecgMgr->logPatientEdit(patientInfo.value(0), UxLog4Qt::Succeeded);
     m_registrationBackIndex = backIndex;
     m_reportId = id;
     const int checkStatus = m_registrationCheckStatus;

@@ -10,6 +10,7 @@
 #include "uxecgvocabulary.h"
 #include "uxeditwidget.h"
 #include "uxhintwindow.h"
+#include "uxinputguard.h"
 #include "uxintvalidator.h"
 #include "uxmessagebox.h"
 #include "uxplot.h"
@@ -33,6 +34,13 @@ const int kBoldWeight = 75;
 const char kPidPattern[] = "[a-zA-Z0-9]+$";
 const int kPidMaxLength = 28;
 const int kNameMaxLength = 14;
+// Free-text fields: as much as the review page and the printed page show.
+const int kHospitalNoMaxLength = 20;
+const int kSectionMaxLength = 16;    // hospital section and ward
+const int kBedNoMaxLength = 8;
+// A name holds no control character (a line break or a zero would cut or
+// forge the lines of exports and logs).
+const char kNamePattern[] = "^[^\\x{0}-\\x{1f}\\x{7f}-\\x{9f}]*$";
 const int kHeightMax = 300;          // cm
 const double kWeightMax = 500.0;     // kg
 const int kWeightDecimals = 2;
@@ -225,12 +233,10 @@ void EcgRegistration::basicInfoInit()
     const QString pid = info.pid.trimmed();
     // An imported patient number or name may be longer than a typed one may
     // be; the limits must not cut a stored one.
-    ui->pledit_pid->setMaxLength(qMax(kPidMaxLength, pid.size()));
-    ui->pledit_pid->setText(pid.isEmpty() ? UxClock::currentDateTime().toString(QLatin1String(kPidTimeFormat))
-                                          : pid);
-    const QString name = info.name.trimmed();
-    ui->pledit_name->setMaxLength(qMax(kNameMaxLength, name.size()));
-    ui->pledit_name->setText(name);
+    setLimitedText(ui->pledit_pid,
+                   pid.isEmpty() ? UxClock::currentDateTime().toString(QLatin1String(kPidTimeFormat)) : pid,
+                   kPidMaxLength);
+    setLimitedText(ui->pledit_name, info.name.trimmed(), kNameMaxLength);
 
     fillComboBox(ui->pcbbox_gender, UxEcgVocabulary::sexTexts(), UxEcgVocabulary::sexFromLetter(info.gender));
 
@@ -280,7 +286,7 @@ void EcgRegistration::basicInfoInit()
     ui->pledit_bp_low->setText(pressure.size() >= 2 ? pressure.at(0) : QString());
     ui->pledit_bp_high->setText(pressure.size() >= 2 ? pressure.at(1) : QString());
 
-    ui->pledit_hospital_no->setText(info.hospitalNo);
+    setLimitedText(ui->pledit_hospital_no, info.hospitalNo, kHospitalNoMaxLength);
     // A new patient gets a fresh application number; an edited one keeps its
     // own, even none.
     QString applicationNo = info.applicationNo;
@@ -328,9 +334,9 @@ void EcgRegistration::detailsInfoInit()
 
     fillPickList(ui->pcbbox_application_doctor, session->getCheckinApplicationDoctor(), info.applicationDoctor);
     fillPickList(ui->pcbbox_application_dept, session->getCheckinApplicationDept(), info.applicationDept);
-    ui->pledit_hospital_section->setText(info.hospitalSection);
-    ui->pledit_ward->setText(info.ward);
-    ui->pledit_bedno->setText(info.bedNo);
+    setLimitedText(ui->pledit_hospital_section, info.hospitalSection, kSectionMaxLength);
+    setLimitedText(ui->pledit_ward, info.ward, kSectionMaxLength);
+    setLimitedText(ui->pledit_bedno, info.bedNo, kBedNoMaxLength);
 }
 
 void EcgRegistration::otherInfoInit()
@@ -366,10 +372,26 @@ void EcgRegistration::operateInit()
             Qt::UniqueConnection);
 }
 
+// A stored text longer than a typed one may be (an imported patient) is
+// shown whole: the limit never cuts a stored value.
+void EcgRegistration::setLimitedText(QLineEdit *edit, const QString &text, int maxLength)
+{
+    edit->setMaxLength(qMax(maxLength, text.size()));
+    edit->setText(text);
+}
+
 void EcgRegistration::validatorInit()
 {
     ui->pledit_pid->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QLatin1String(kPidPattern)), this));
+    ui->pledit_name->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QLatin1String(kNamePattern)), this));
+    // A refused character or paste is said at the field, and a paste is
+    // taken whole or not at all.
+    UxInputGuard::install(ui->pledit_pid, tr("病人号只能由字母和数字组成。"));
+    UxInputGuard::install(ui->pledit_name, tr("姓名不能含有控制字符。"));
+    for (QLineEdit *edit : { ui->pledit_hospital_no, ui->pledit_hospital_section, ui->pledit_ward, ui->pledit_bedno })
+        UxInputGuard::install(edit, QString());
     ageValidator = new UxIntValidator(0, kAgeMax[AgeYears], this);
     ui->pledit_age->setValidator(ageValidator);
     ui->pledit_height->setValidator(new UxIntValidator(0, kHeightMax, this));

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLineEdit;
 class UxIntValidator;
 
 namespace Ui {
@@ -75,6 +76,7 @@ private:
     void otherInfoInit();
     void operateInit();
     void validatorInit();
+    static void setLimitedText(QLineEdit *edit, const QString &text, int maxLength);
     void styleInit();
     void updateBackground();
     void updateSpaceButton();

@@ -18,6 +18,8 @@ const float gainFallback = 20.0f;
 
 // The patient list entries the record takes.
 const int patientInfoEntries = 9;
+const int patientHeightEntry = 9;
+const int patientWeightEntry = 10;
 
 // The device's name on the page is the one the settings list chose it by.
 QString deviceName(EcgDeviceKind kind)
@@ -288,5 +290,10 @@ EcgSamplePatientInfo EcgSample::patientInfoFromList(const QStringList &list)
     info.department = list.at(6);
     info.bedNumber = list.at(7);
     info.race = list.at(8);
+    // The registered height and weight follow when the list has them.
+    if (list.size() > patientHeightEntry)
+        info.height = list.at(patientHeightEntry).toInt(nullptr, 10);
+    if (list.size() > patientWeightEntry)
+        info.weight = list.at(patientWeightEntry).toDouble();
     return info;
 }

@@ -339,6 +339,25 @@ void TstCorvane::registrationAddsReportRow()
     QTRY_VERIFY(rowOf(QStringLiteral("P0042")) >= 0);
     const int row = rowOf(QStringLiteral("P0042"));
     QVERIFY(rowOf(QStringLiteral("张三")) == row);
+
+    // The patient form opened from the list and left unsaved logs no edit;
+    // a stored edit logs one.
+    const QString edited = QStringLiteral("【报告管理】“P0042”患者信息修改：成功");
+    table->selectRow(row);
+    emit page->fileList()->sigPopMenuFunction(EcgFileList::EditPatient);
+    QCOMPARE(w->functionIndex(), int(Corvane::RegistrationPage));
+    button(w, "ptbtn_ecgmgr")->click();
+    flushDeletes();
+    QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
+    QVERIFY(!operationLogLines(m_dir->path()).join('\n').contains(QStringLiteral("患者信息修改")));
+    QTRY_VERIFY(w->isEnabled());
+    table->selectRow(rowOf(QStringLiteral("P0042")));
+    emit page->fileList()->sigPopMenuFunction(EcgFileList::EditPatient);
+    registration = part<QWidget>(part<QWidget>(w, "pwidget_function"), "EcgRegistration");
+    part<QLineEdit>(registration, "pledit_name")->setText(QStringLiteral("张三丰"));
+    part<QPushButton>(registration, "pbtn_register")->click();
+    QCOMPARE(operationLogLines(m_dir->path()).filter(QStringLiteral("患者信息修改")).size(), 1);
+    QVERIFY(operationLogLines(m_dir->path()).contains(edited));
     delete w;
 }
 

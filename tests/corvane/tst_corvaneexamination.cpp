@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
@@ -83,13 +84,13 @@ QList<QVariantMap> reportRows(const QString &dbPath)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_examination"));
         db.setDatabaseName(dbPath);
         if (db.open()) {
-            QSqlQuery query(QStringLiteral("SELECT id, pid, name, checkStatus, fileName, filePath, applicationNo "
-                                           "FROM ecgreport ORDER BY id"),
+            QSqlQuery query(QStringLiteral("SELECT id, pid, name, checkStatus, fileName, filePath, applicationNo, "
+                                           "height, weight, bloodPressure FROM ecgreport ORDER BY id"),
                             db);
             while (query.next()) {
                 QVariantMap row;
-                for (const char *column :
-                     { "id", "pid", "name", "checkStatus", "fileName", "filePath", "applicationNo" })
+                for (const char *column : { "id", "pid", "name", "checkStatus", "fileName", "filePath", "applicationNo",
+                                            "height", "weight", "bloodPressure" })
                     row.insert(QLatin1String(column), query.value(QLatin1String(column)));
                 rows << row;
             }
@@ -202,6 +203,25 @@ QByteArray dicomText(DcmItem &item, const DcmTagKey &tag)
     if (item.findAndGetOFStringArray(tag, value).bad())
         return QByteArray("<absent>");
     return QByteArray(value.c_str(), int(value.length()));
+}
+
+// The patient's size and weight as dcmdump, a reader apart from the
+// writer's library, prints them ("1.72 70"); empty when it fails.
+QString dcmdumpSizeWeight(const QString &dicom)
+{
+    QProcess dump;
+    dump.start(QStringLiteral("dcmdump"), { QStringLiteral("+P"), QStringLiteral("PatientSize"), QStringLiteral("+P"),
+                                            QStringLiteral("PatientWeight"), dicom });
+    if (!dump.waitForFinished(30000) || dump.exitCode() != 0)
+        return QString();
+    QStringList values;
+    const QRegularExpression value(QStringLiteral("^\\(0010,10[23]0\\) DS \\[([^\\]]*)\\]"));
+    for (const QString &line : QString::fromLatin1(dump.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = value.match(line);
+        if (m.hasMatch())
+            values << m.captured(1);
+    }
+    return values.join(QLatin1Char(' '));
 }
 
 QByteArray gb18030(const QString &text)
@@ -1015,6 +1035,10 @@ void TstCorvaneExamination::automaticAndListExport()
     QWidget *registration = part<QWidget>(part<QWidget>(w, "pwidget_function"), "EcgRegistration");
     part<QLineEdit>(registration, "pledit_pid")->setText(QStringLiteral("P0043"));
     part<QLineEdit>(registration, "pledit_name")->setText(name);
+    part<QLineEdit>(registration, "pledit_height")->setText(QStringLiteral("172"));
+    part<QLineEdit>(registration, "pledit_weight")->setText(QStringLiteral("70"));
+    part<QLineEdit>(registration, "pledit_bp_low")->setText(QStringLiteral("80"));
+    part<QLineEdit>(registration, "pledit_bp_high")->setText(QStringLiteral("120"));
     part<QComboBox>(registration, "pcbbox_operate")->setCurrentIndex(2);
     part<QPushButton>(registration, "pbtn_register")->click();
     QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
@@ -1051,6 +1075,15 @@ void TstCorvaneExamination::automaticAndListExport()
         return root["tobrell"].toObject()["patientInfo"].toObject()[key].toString();
     };
     QCOMPARE(jsonPatient("name"), name);
+    // The registered height and weight reach every export with a place for
+    // them, already in the automatic export of the fresh record.
+    auto jsonBody = [&] {
+        const QJsonObject patient = QJsonDocument::fromJson(fileBytes(dir + "/" + base + ".json"))
+                                        .object()["tobrell"].toObject()["patientInfo"].toObject();
+        return QStringLiteral("%1 %2").arg(patient["height"].toDouble()).arg(patient["weight"].toDouble());
+    };
+    QCOMPARE(jsonBody(), QStringLiteral("172 70"));
+    QCOMPARE(dcmdumpSizeWeight(dir + "/" + base + ".dcm"), QStringLiteral("1.72 70"));
     QProcess lint;
     lint.start(xmllint, { "--noout", dir + "/" + base + ".xml" });
     QVERIFY(lint.waitForFinished(30000));
@@ -1062,6 +1095,22 @@ void TstCorvaneExamination::automaticAndListExport()
             xmlName = xml.readElementText();
     QVERIFY(!xml.hasError());
     QCOMPARE(xmlName, name);
+    auto xmlBody = [&] {
+        QXmlStreamReader body(fileBytes(dir + "/" + base + ".xml"));
+        QStringList values;
+        while (!body.atEnd())
+            if (body.readNext() == QXmlStreamReader::StartElement
+                && (body.name() == QLatin1String("height") || body.name() == QLatin1String("weight")))
+                values << body.readElementText();
+        return values.join(QLatin1Char(' '));
+    };
+    QCOMPARE(xmlBody(), QStringLiteral("172 70"));
+    auto iniBody = [&] {
+        QSettings ini(dir + "/" + base + ".ini", QSettings::IniFormat);
+        ini.setIniCodec("UTF-8");
+        return ini.value("patientInfo/height").toString() + QLatin1Char(' ') + ini.value("patientInfo/weight").toString();
+    };
+    QCOMPARE(iniBody(), QStringLiteral("172 70"));
     {
         QSettings ini(dir + "/" + base + ".ini", QSettings::IniFormat);
         ini.setIniCodec("UTF-8");
@@ -1101,6 +1150,12 @@ void TstCorvaneExamination::automaticAndListExport()
     UxHintWindow::instance()->clearTestRecords();
     part<QToolButton>(w->reviewPage(), "ptbtn_save")->click();
     QCOMPARE(boxTexts(), QStringList(QStringLiteral("心电报告诊断完成！")));
+    // The save keeps what was registered: height, weight and blood pressure.
+    const QList<QVariantMap> saved = reportRows(dbPath(w));
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved.at(0).value("height").toInt(), 172);
+    QCOMPARE(saved.at(0).value("weight").toDouble(), 70.0);
+    QCOMPARE(saved.at(0).value("bloodPressure").toString(), QStringLiteral("80/120"));
     part<QToolButton>(w->toolBar(), "ptbtn_ecgmgr")->click();
     flushDeletes();
     QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
@@ -1131,6 +1186,10 @@ void TstCorvaneExamination::automaticAndListExport()
     QCOMPARE(diagnosisInfo["hr"].toInt(), 66);
     QCOMPARE(diagnosisInfo["rr"].toInt(), 60000 / 66);
     QCOMPARE(jsonPatient("name"), name);
+    QCOMPARE(jsonBody(), QStringLiteral("172 70"));
+    QCOMPARE(xmlBody(), QStringLiteral("172 70"));
+    QCOMPARE(iniBody(), QStringLiteral("172 70"));
+    QCOMPARE(dcmdumpSizeWeight(dir + "/" + base + ".dcm"), QStringLiteral("1.72 70"));
     QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 6);
     const QList<QByteArray> secondDicom = checkDicomExport(dir + "/" + base + ".dcm", recordPath);
     QCOMPARE(secondDicom.size(), 5);

@@ -677,7 +677,8 @@ void TstEcgFileList::patientReaders()
     QStringList list{QStringLiteral("old")};
     int gotId = -1, category = -1, gotLeads = -1, status = -1;
     QVERIFY(m_list->getSelectedPatientInfo(list, gotId, category, gotLeads, status));
-    QCOMPARE(list, (QStringList{"PR1", "病人PR1", "M", "7", "M", "2026-05-01", "心电室", "12", "C"}));
+    // The registered height (not given) and weight follow the shown entries.
+    QCOMPARE(list, (QStringList{"PR1", "病人PR1", "M", "7", "M", "2026-05-01", "心电室", "12", "C", "-1", "7.25"}));
     QCOMPARE(gotId, id);
     QCOMPARE(category, 4);
     QCOMPARE(gotLeads, leads);

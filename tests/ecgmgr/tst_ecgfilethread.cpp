@@ -847,7 +847,8 @@ void TstEcgFileThread::unreadableRecordIsReported()
 void TstEcgFileThread::registration()
 {
     QJsonObject base{{"Pid", "R-1"}, {"Name", "赵六"}, {"Gender", "M"}, {"Age", 45}, {"AgeUnit", "Y"},
-                     {"ExaminationItem", 2}, {"ExaminationCategory", 3}, {"Race", "C"}};
+                     {"ExaminationItem", 2}, {"ExaminationCategory", 3}, {"Race", "C"}, {"Height", 172},
+                     {"Weight", "70.5"}};
     QJsonObject details{{"ExaminationDept", "心电室"}, {"BedNo", "7"}, {"Birthdate", "1980-05-06"}};
     const QString json = QString::fromUtf8(
         QJsonDocument(QJsonObject{{"BaseInfo", base}, {"DetailsInfo", details}}).toJson());
@@ -857,7 +858,8 @@ void TstEcgFileThread::registration()
     int leads = -1;
     QVERIFY(m_thread->savePatientInfo(id, patient, category, leads, json));
     QVERIFY(id > 0);
-    QCOMPARE(patient, (QStringList{"R-1", "赵六", "M", "45", "Y", "1980-05-06", "心电室", "7", "C"}));
+    // The registered height and weight go to acquisition with the patient.
+    QCOMPARE(patient, (QStringList{"R-1", "赵六", "M", "45", "Y", "1980-05-06", "心电室", "7", "C", "172", "70.5"}));
     QCOMPARE(category, 3);
     QCOMPARE(leads, 15);
     QList<EcgReportInfo> rows = allReports();
@@ -1209,6 +1211,22 @@ void TstEcgFileThread::diagnosisFields()
     QCOMPARE(d.speed, 25.0);
     QCOMPARE(d.layout, QStringLiteral("3x4"));
     QCOMPARE(d.loginUser, m_user.loginUser);
+
+    // A registered height and weight outlive a save whose text has none
+    // (0 as the review page's record gives, or no key at all).
+    QVERIFY(m_db->execSql(QStringLiteral("UPDATE ecgreport SET height = 172, weight = 70.5")));
+    const QJsonObject none{{"Pid", "PTB-S0010"}, {"Name", "改名"}, {"Height", 0}, {"Weight", "0.00"}};
+    QVERIFY(m_thread->updateEcgDiagnosis(path, EcgReportInfo::Reviewed, diagnoseInfo("r", none)));
+    QCOMPARE(allReports().first().height, 172);
+    QCOMPARE(allReports().first().weight, 70.5);
+    QVERIFY(m_thread->updateEcgDiagnosis(path, EcgReportInfo::Reviewed, diagnoseInfo("r")));
+    QCOMPARE(allReports().first().height, 172);
+    QCOMPARE(allReports().first().weight, 70.5);
+    // A text that gives them stores them.
+    const QJsonObject given{{"Pid", "PTB-S0010"}, {"Height", 168}, {"Weight", "69.75"}};
+    QVERIFY(m_thread->updateEcgDiagnosis(path, EcgReportInfo::Reviewed, diagnoseInfo("r", given)));
+    QCOMPARE(allReports().first().height, 168);
+    QCOMPARE(allReports().first().weight, 69.75);
 }
 
 void TstEcgFileThread::diagnosticLinesHoldNoPatientData_data()

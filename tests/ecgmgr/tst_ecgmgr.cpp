@@ -541,7 +541,7 @@ void TstEcgMgr::reportActions()
     if (code == EcgFileList::Diagnose) {
         QCOMPARE(args.at(1).toInt(), 2);
         const QStringList patient = args.at(3).toStringList();
-        QCOMPARE(patient.size(), 9);
+        QCOMPARE(patient.size(), 11); // the nine shown entries, then height and weight
         QCOMPARE(patient.first(), QStringLiteral("P002"));
     }
     QVERIFY(boxTexts().isEmpty());
@@ -673,7 +673,7 @@ void TstEcgMgr::registeredPatientActions()
     emit m_env->list->sigPopMenuFunction(EcgFileList::Examine);
     QCOMPARE(sample.size(), 1);
     const QStringList patient = sample.first().at(0).toStringList();
-    QCOMPARE(patient.size(), 9);
+    QCOMPARE(patient.size(), 11); // the nine shown entries, then height and weight
     QCOMPARE(patient.at(0), QStringLiteral("R001"));
     QVERIFY(sample.first().at(1).toInt() > 0);              // the row id
     QCOMPARE(sample.first().at(2).toInt(), 0);              // resting ECG
@@ -688,8 +688,9 @@ void TstEcgMgr::registeredPatientActions()
     QCOMPARE(json.value(QStringLiteral("BaseInfo")).toObject().value(QStringLiteral("Pid")).toString(),
              QStringLiteral("R001"));
 
-    QCOMPARE(m_env->logLines(), (QStringList{QStringLiteral("【报告管理】心电报告“R001”检查：成功"),
-                                             QStringLiteral("【报告管理】“R001”患者信息修改：成功")}));
+    // Opening the form edits nothing: the main window logs the edit when it
+    // is stored.
+    QCOMPARE(m_env->logLines(), (QStringList{QStringLiteral("【报告管理】心电报告“R001”检查：成功")}));
     QVERIFY(boxTexts().isEmpty());
 }
 

@@ -12,6 +12,7 @@
 
 #include "gallery.h"
 
+#include <QtTest>
 #include <QtWidgets>
 
 static const char kPatient[] = R"({
@@ -59,6 +60,24 @@ int main(int argc, char **argv)
             gallerySettle(page, 150);
             page->grab().save(QStringLiteral("%1/registration_%2_%3.png").arg(out, QLatin1String(names[i]), suffix));
         }
+        page->close();
+        gallerySettle(page, 50);
+        // A new patient's form: a pasted 10,000-character patient id is
+        // refused whole and said at the field (a tool tip, so the screen is
+        // taken).
+        page = new EcgRegistration;
+        page->setLead6Enabled(false);
+        page->resize(1100, 720);
+        page->show();
+        page->activateWindow();
+        gallerySettle(page, 150);
+        auto *pid = page->findChild<QLineEdit *>(QStringLiteral("pledit_pid"));
+        pid->setFocus();
+        pid->end(false);
+        QApplication::clipboard()->setText(QString(10000, QLatin1Char('7')));
+        QTest::keyClick(pid, Qt::Key_V, Qt::ControlModifier);
+        gallerySettle(page, 300);
+        page->screen()->grabWindow(0).save(QStringLiteral("%1/registration_refusal_%2.png").arg(out, suffix));
         page->close();
         gallerySettle(page, 50);
     }

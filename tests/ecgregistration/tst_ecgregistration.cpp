@@ -7,12 +7,14 @@
 #include "uxclock.h"
 #include "uxeditwidget.h"
 #include "uxhintwindow.h"
+#include "uxinputguard.h"
 #include "uxmainwidget.h"
 #include "uxmessagebox.h"
 #include "widgettest.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QJsonDocument>
@@ -118,6 +120,8 @@ private slots:
     void examinationItems();
     void inputRules_data();
     void inputRules();
+    void refusedPasteIsSaid_data();
+    void refusedPasteIsSaid();
     void pickListEditStoredInSession();
     void codedItemsShowNames_data();
     void codedItemsShowNames();
@@ -604,6 +608,83 @@ void TstEcgRegistration::inputRules_data()
     QTest::newRow("weight 1e2") << "pledit_weight" << -1 << "1e2" << false;
     QTest::newRow("pressure 300") << "pledit_bp_high" << -1 << "300" << true;
     QTest::newRow("pressure 301") << "pledit_bp_low" << -1 << "301" << false;
+    QTest::newRow("name O'Brien") << "pledit_name" << -1 << "O'Brien" << true;
+    QTest::newRow("ward of 16") << "pledit_ward" << -1 << QString(16, QLatin1Char('w')) << true;
+    QTest::newRow("ward of 17") << "pledit_ward" << -1 << QString(17, QLatin1Char('w')) << false;
+    QTest::newRow("bed of 8") << "pledit_bedno" << -1 << "12345678" << true;
+    QTest::newRow("bed of 9") << "pledit_bedno" << -1 << "123456789" << false;
+    QTest::newRow("hospital number of 20") << "pledit_hospital_no" << -1 << QString(20, QLatin1Char('9')) << true;
+    QTest::newRow("hospital number of 21") << "pledit_hospital_no" << -1 << QString(21, QLatin1Char('9')) << false;
+}
+
+void TstEcgRegistration::refusedPasteIsSaid_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("overAll");   // the field's text selected, so the paste would replace it
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("message"); // the refusal said at the field, empty for none
+
+    const QString pidRule = QStringLiteral("病人号只能由字母和数字组成。");
+    const QString longPid(10000, QLatin1Char('7'));
+    QTest::newRow("pid, letters and digits") << "pledit_pid" << "P0042" << "A1B2" << true << "A1B2" << "";
+    QTest::newRow("pid with -, over the text") << "pledit_pid" << "P0042" << "P-001" << true << "P0042"
+                                                << "未粘贴“P-001”。" + pidRule;
+    QTest::newRow("pid with -, into an empty field") << "pledit_pid" << "" << "P-001" << false << ""
+                                                      << "未粘贴“P-001”。" + pidRule;
+    QTest::newRow("pid of 10,000") << "pledit_pid" << "P0042" << longPid << true << "P0042"
+                                   << "未粘贴：粘贴的文字有10000个字符，此栏最多28个字符。";
+    QTest::newRow("pid that overflows the rest") << "pledit_pid" << QString(20, QLatin1Char('1')) << "123456789" << false
+                                                 << QString(20, QLatin1Char('1'))
+                                                 << "未粘贴：粘贴的文字有9个字符，此栏最多28个字符。";
+    QTest::newRow("name with a zero") << "pledit_name" << "张三" << QStringLiteral("Li") + QChar(0) + "Na" << true
+                                      << "张三" << "未粘贴“LiU+0000Na”。姓名不能含有控制字符。";
+    QTest::newRow("name with a line break") << "pledit_name" << "张三" << "Li\r\nNa" << true << "张三"
+                                            << "未粘贴“LiU+000DU+000ANa”。姓名不能含有控制字符。";
+    QTest::newRow("name O'Brien") << "pledit_name" << "张三" << "O'Brien" << true << "O'Brien" << "";
+    QTest::newRow("ward of 10,000") << "pledit_ward" << "内科" << QString(10000, QLatin1Char('w')) << true << "内科"
+                                    << "未粘贴：粘贴的文字有10000个字符，此栏最多16个字符。";
+    QTest::newRow("bed of 10,000") << "pledit_bedno" << "" << QString(10000, QLatin1Char('9')) << false << ""
+                                   << "未粘贴：粘贴的文字有10000个字符，此栏最多8个字符。";
+    QTest::newRow("hospital number of 10,000") << "pledit_hospital_no" << "H1" << QString(10000, QLatin1Char('9'))
+                                               << true << "H1" << "未粘贴：粘贴的文字有10000个字符，此栏最多20个字符。";
+}
+
+// A paste a field refuses leaves it as it was and names what was refused;
+// nothing is cut to the field's length without a word.
+void TstEcgRegistration::refusedPasteIsSaid()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(bool, overAll);
+    QFETCH(QString, after);
+    QFETCH(QString, message);
+
+    m_page->show();
+    auto *edit = part<QLineEdit>(m_page, editor.toLatin1().constData());
+    edit->setText(before);
+    edit->setFocus();
+    if (overAll)
+        edit->selectAll();
+    else
+        edit->end(false);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(edit->text(), after);
+    const UxInputGuard *guard = UxInputGuard::of(edit);
+    QVERIFY(guard);
+    QCOMPARE(guard->lastRefusal(), message);
+
+    // The form then names no empty field that was not left empty.
+    if (editor == QLatin1String("pledit_pid") && !after.isEmpty()) {
+        UxHintWindow::instance()->clearTestRecords();
+        const QJsonObject base = section(registerPage(m_page), "BaseInfo");
+        QCOMPARE(base.value("Pid").toString(), after);
+        QVERIFY(!boxTexts().contains(QStringLiteral("病人号不能为空！")));
+    }
 }
 
 void TstEcgRegistration::inputRules()

@@ -10,23 +10,24 @@
 #include <algorithm>
 
 // The lines of one text-log file, each without its date-time and level
-// fields.
-inline QStringList operationLogFileLines(const QString &path)
+// fields; only those at level (e.g. "ERROR") when one is given.
+inline QStringList operationLogFileLines(const QString &path, const QString &level = QString())
 {
     QFile file(path);
     QStringList lines;
     if (!file.open(QIODevice::ReadOnly))
         return lines;
     for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        lines.append(line.section(QLatin1Char('|'), 2));
+        if (level.isEmpty() || line.section(QLatin1Char('|'), 1, 1) == level)
+            lines.append(line.section(QLatin1Char('|'), 2));
     return lines;
 }
 
 // The operation-log lines written so far below a program directory, each
 // without its date-time and level fields: those the log import has moved
 // aside (log/ecg-log.txt-yyyyMMddHHmmss[-n], oldest first), then those of
-// log/ecg-log.txt.
-inline QStringList operationLogLines(const QString &appDir)
+// log/ecg-log.txt. Only those at level when one is given.
+inline QStringList operationLogLines(const QString &appDir, const QString &level = QString())
 {
     const QDir dir(appDir + QStringLiteral("/log"));
     const QRegularExpression archived(QStringLiteral("^ecg-log\\.txt-(\\d{14})(?:-(\\d+))?$"));
@@ -44,8 +45,8 @@ inline QStringList operationLogLines(const QString &appDir)
     });
     QStringList lines;
     for (const QString &n : names)
-        lines += operationLogFileLines(dir.filePath(n));
-    lines += operationLogFileLines(dir.filePath(QStringLiteral("ecg-log.txt")));
+        lines += operationLogFileLines(dir.filePath(n), level);
+    lines += operationLogFileLines(dir.filePath(QStringLiteral("ecg-log.txt")), level);
     return lines;
 }
 

@@ -6,6 +6,8 @@
 #include "usermgrtestenv.h"
 #include "uxapplanguage.h"
 #include "uxhintwindow.h"
+#include "uxlog4qt.h"
+#include "operationlog.h"
 #include "widgettest.h"
 
 #include <QCheckBox>
@@ -72,6 +74,9 @@ private:
 void TstUserLogin::init()
 {
     m_env = new UserMgrTestEnv;
+    // The operation log of this test's program directory.
+    UxLog4Qt::instance()->init(QStringLiteral(VELTRIN_BIN_DIR "/logconfig/log4qt.conf"));
+    UxLog4Qt::instance()->reopen();
     m_secrets = QStringList{zhangPassword(), UserMgrTestEnv::adminPassword(), UserMgrTestEnv::superAdminPassword(),
                  QStringLiteral("lisi-Pw2")};
     UxHintWindow::instance()->setTestMode(true);
@@ -146,19 +151,20 @@ void TstUserLogin::loginFlow_data()
     QTest::addColumn<QString>("loggedIn"); // sigLoginOperate's name, or empty
     QTest::addColumn<bool>("sessionFilled");
     QTest::addColumn<bool>("fileWritten");
+    QTest::addColumn<QString>("errorLine"); // the operation log's ERROR line, or empty
 
     const QString super = UserMgrTestEnv::superAdminPassword();
     const QString admin = UserMgrTestEnv::adminPassword();
     const QString wrong = QStringLiteral("登录名或是密码错误！");
-    QTest::newRow("empty name") << true << "  " << "x1" << "请输入登录名！" << "" << false << false;
-    QTest::newRow("empty password") << true << "zhangsan" << " " << "请输入密码！" << "" << false << false;
-    QTest::newRow("super-administrator without a database") << false << "superadmin" << super << "" << "superadmin" << false << false;
-    QTest::newRow("super-administrator, wrong password") << true << "superadmin" << admin << wrong << "" << false << false;
-    QTest::newRow("wrong password") << true << "zhangsan" << "zhang-Pw2" << wrong << "" << false << false;
-    QTest::newRow("unknown user") << true << "wangwu" << zhangPassword() << wrong << "" << false << false;
-    QTest::newRow("administrator") << true << "admin" << admin << "" << "admin" << true << false;
-    QTest::newRow("ordinary user, blanks trimmed") << true << " zhangsan " << zhangPassword() + " " << "" << "zhangsan" << true << true;
-    QTest::newRow("frozen user") << true << "lisi" << "lisi-Pw2" << "【lisi】用户已被冻结，不允许登录！" << "" << false << false;
+    QTest::newRow("empty name") << true << "  " << "x1" << "请输入登录名！" << "" << false << false << "";
+    QTest::newRow("empty password") << true << "zhangsan" << " " << "请输入密码！" << "" << false << false << "";
+    QTest::newRow("super-administrator without a database") << false << "superadmin" << super << "" << "superadmin" << false << false << "";
+    QTest::newRow("super-administrator, wrong password") << true << "superadmin" << admin << wrong << "" << false << false << "【登录】“superadmin”登录名或密码错误：失败";
+    QTest::newRow("wrong password") << true << "zhangsan" << "zhang-Pw2" << wrong << "" << false << false << "【登录】“zhangsan”登录名或密码错误：失败";
+    QTest::newRow("unknown user") << true << "wangwu" << zhangPassword() << wrong << "" << false << false << "【登录】“wangwu”登录名或密码错误：失败";
+    QTest::newRow("administrator") << true << "admin" << admin << "" << "admin" << true << false << "";
+    QTest::newRow("ordinary user, blanks trimmed") << true << " zhangsan " << zhangPassword() + " " << "" << "zhangsan" << true << true << "";
+    QTest::newRow("frozen user") << true << "lisi" << "lisi-Pw2" << "【lisi】用户已被冻结，不允许登录！" << "" << false << false << "【登录】“lisi”用户已被冻结：失败";
 }
 
 void TstUserLogin::loginFlow()
@@ -170,6 +176,7 @@ void TstUserLogin::loginFlow()
     QFETCH(QString, loggedIn);
     QFETCH(bool, sessionFilled);
     QFETCH(bool, fileWritten);
+    QFETCH(QString, errorLine);
     if (seed)
         seedUsers();
     UserMgrDb::instance()->close();
@@ -202,6 +209,16 @@ void TstUserLogin::loginFlow()
     if (!seed)
         QVERIFY(!QFileInfo::exists(userMgrDbPath()));
     delete w;
+
+    // A refused log-in is an ERROR line that names the login name tried;
+    // no line holds the password.
+    const QStringList errors = operationLogLines(m_env->path(), QStringLiteral("ERROR"));
+    QCOMPARE(errors.size(), errorLine.isEmpty() ? 0 : 1);
+    if (!errorLine.isEmpty())
+        QCOMPARE(errors.first().section(QLatin1Char('|'), -1), errorLine);
+    const QString log = operationLogLines(m_env->path()).join(QLatin1Char('\n'));
+    if (!password.trimmed().isEmpty())
+        QVERIFY2(!log.contains(password.trimmed()), qPrintable(log));
 }
 
 void TstUserLogin::languageList_data()

@@ -4,9 +4,12 @@
 #include "userpassword.h"
 #include "usermgrwindowtestenv.h"
 #include "uxdialogprovider.h"
+#include "uxinputguard.h"
 #include "uxmessagebox.h"
 #include "widgettest.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -40,6 +43,8 @@ private slots:
     void freshInstallationNamesEveryList();
     void typedCharactersFollowTheRule_data();
     void typedCharactersFollowTheRule();
+    void nameTakesRealNames_data();
+    void nameTakesRealNames();
 
 private:
     UserInfo *newForm();
@@ -348,6 +353,56 @@ void TstUserInfo::typedCharactersFollowTheRule()
     QCOMPARE(edit->text(), kept);
     QCOMPARE(QToolTip::isVisible() && QToolTip::text() == UserInfo::characterRuleText(), explained);
     QToolTip::hideText();
+}
+
+void TstUserInfo::nameTakesRealNames_data()
+{
+    QTest::addColumn<bool>("paste");     // pasted over the field's text, or typed at its end
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("message"); // the refusal said at the field, empty for none
+
+    const QString rule = UserInfo::nameRuleText();
+    for (bool paste : { false, true }) {
+        const char *how = paste ? "pasted" : "typed";
+        QTest::newRow(qPrintable(QStringLiteral("apostrophe, %1").arg(how))) << paste << "O'Brien" << "O'Brien" << "";
+        QTest::newRow(qPrintable(QStringLiteral("hyphen and space, %1").arg(how)))
+            << paste << "Anne-Marie Li" << "Anne-Marie Li" << "";
+    }
+    // QTest types Latin-1 only.
+    QTest::newRow("Chinese, pasted") << true << "欧阳娜娜" << "欧阳娜娜" << "";
+    QTest::newRow("zero, pasted") << true << QStringLiteral("Li") + QChar(0) + "Na" << ""
+                                  << QStringLiteral("未粘贴“LiU+0000Na”。") + rule;
+    QTest::newRow("line break, pasted") << true << "Li\nNa" << "" << QStringLiteral("未粘贴“LiU+000ANa”。") + rule;
+    QTest::newRow("semicolon, typed") << false << "Li;Na" << "LiNa" << rule;
+    QTest::newRow("33 characters, pasted") << true << QString(33, QLatin1Char('n')) << ""
+                                           << QStringLiteral("未粘贴“nnnnnnnnnnnnnnnn…”。") + rule;
+}
+
+// The name field takes the apostrophes, hyphens and spaces of real names and
+// never a control character; what it refuses it names, and a refused paste
+// leaves the field as it was.
+void TstUserInfo::nameTakesRealNames()
+{
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, after);
+    QFETCH(QString, message);
+
+    std::unique_ptr<UserInfo> form(newForm());
+    form->show();
+    QLineEdit *edit = part<QLineEdit>(form.get(), "pledit_name");
+    edit->setFocus();
+    if (paste) {
+        QApplication::clipboard()->setText(input);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(edit, input);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(edit->text(), after);
+    QCOMPARE(UxInputGuard::of(edit)->lastRefusal(), message);
 }
 
 void TstUserInfo::cancelRemovesNewCopyOnly()

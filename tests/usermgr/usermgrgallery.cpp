@@ -17,6 +17,7 @@
 #include "uxmainwidget.h"
 #include "uxqss.h"
 
+#include <QtTest>
 #include <QtWidgets>
 
 static void addUser(const char *login, const char *name, const char *hospital, const char *section,
@@ -100,6 +101,15 @@ int main(int argc, char **argv)
         form->findChild<QToolButton *>(QStringLiteral("ptbtn_more"))->click();
         gallerySettle(formFrame, 100);
         formFrame->grab().save(QStringLiteral("%1/userinfo_%2.png").arg(out, suffix));
+        // A name with a zero pasted over the stored one: the field keeps its
+        // text and says what it refused (a tool tip, so the screen is taken).
+        auto *name = form->findChild<QLineEdit *>(QStringLiteral("pledit_name"));
+        name->setFocus();
+        name->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("O'Brien") + QChar(0));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        gallerySettle(formFrame, 300);
+        formFrame->screen()->grabWindow(0).save(QStringLiteral("%1/userinfo_refusal_%2.png").arg(out, suffix));
         formFrame->close();
         frame->close();
         gallerySettle(frame, 50);

@@ -31,6 +31,11 @@ const double kTemplateGain = 40.0;     // mm/mV
 const int kDefaultSpeedIndex = Speed25;
 const int kDefaultGainIndex = Gain10;
 
+// The report list's patient list: the registered height (cm) and weight (kg)
+// follow its nine shown entries.
+const int kListHeight = 9;
+const int kListWeight = 10;
+
 // The table index of a value, or fallback when it is none of them.
 int tableIndex(int index, int fallback)
 {
@@ -316,6 +321,13 @@ void StdEcgBrowse::updatePatientInfo(const QStringList &list)
 {
     m_infoTop->updatePatientInfo(list);
     m_infoRight->updatePatientInfo(list);
+    // No panel shows the height and the weight; the report carries the
+    // registered ones (the record keeps whole kilograms only), so that a
+    // save stores them as they were.
+    if (list.size() > kListHeight)
+        m_info.Height = list.at(kListHeight).toInt();
+    if (list.size() > kListWeight)
+        m_info.Weight = list.at(kListWeight).toDouble();
     // The patient as the report list now has it is the stored state.
     markSaved();
 }

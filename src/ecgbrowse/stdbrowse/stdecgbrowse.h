@@ -63,6 +63,8 @@ public:
     // A signed report: the panels read-only (the diagnosis still scrolls),
     // the wave takes no input.
     void setReadOnly();
+    // The patient as the report list has it (its patient list): the shown
+    // fields, and the height and weight the report carries unseen.
     void updatePatientInfo(const QStringList &list);
     // After a re-analysis: the results of the re-analysis text merged into
     // the diagnoseInfo text are shown in both panels and kept for the next

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QLocale>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSet>
@@ -657,7 +658,9 @@ QStringList EcgFileThread::patientInfoList(const EcgReportInfo &info)
 {
     auto letter = [](char c) { return UxSqlStatement::characterText(c); };
     return {info.pid,         info.name,   letter(info.gender), QString::number(info.age), letter(info.ageUnit),
-            info.birthdate, info.examinationDept, info.bedNo, letter(info.race)};
+            info.birthdate, info.examinationDept, info.bedNo, letter(info.race),
+            // Height (cm) and weight (kg) as stored, -1 when not given.
+            QString::number(info.height), QString::number(info.weight, 'g', QLocale::FloatingPointShortest)};
 }
 
 bool EcgFileThread::insertEcgReport(const EcgReportInfo &info, int &id)
@@ -823,13 +826,15 @@ bool EcgFileThread::updateEcgDiagnosis(const QString &filePath, int checkStatus,
     EcgDbSql *sql = EcgDbSql::instance();
     const QString fileName = QFileInfo(filePath).fileName();
     const QString dir = recordDirectory(filePath);
+    // A height or weight the text does not give (none of the review's
+    // panels edits them) keeps the registered one.
     // One transaction: the report's patient columns, the retirement of every
     // older diagnosis row and the new valid row stand or fall together, so a
     // report never ends with none or two valid diagnoses.
     return EcgFileDb::instance()->execSqlList(
         {UxSqlStatement::fill(sql->updateRecordEcgReportPatientInfo(),
-                               {info.pid, info.name, info.gender, info.age, info.ageUnit, info.height, info.weight,
-                                info.ward, info.bedNo, info.checkStatus, fileName, dir}),
+                               {info.pid, info.name, info.gender, info.age, info.ageUnit, info.height, info.height,
+                                info.weight, info.weight, info.ward, info.bedNo, info.checkStatus, fileName, dir}),
          UxSqlStatement::fill(sql->updateRecordEcgDiagnosis(), {id}),
          UxSqlStatement::fill(sql->insertRecordEcgDiagnosis(),
                                EcgFileDb::diagnosisInsertValues(id, sessionUser().loginUser, diagnosis))});

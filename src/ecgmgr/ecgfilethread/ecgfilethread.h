@@ -54,7 +54,7 @@ public:
     // Patient hand-back list: what acquisition needs of a registered patient.
     enum PatientListIndex {
         PatientPid, PatientName, PatientGender, PatientAge, PatientAgeUnit, PatientBirthdate,
-        PatientExaminationDept, PatientBedNo, PatientRace, PatientListSize
+        PatientExaminationDept, PatientBedNo, PatientRace, PatientHeight, PatientWeight, PatientListSize
     };
     // Emergency patient list: what a quick examination knows of its patient.
     enum EmergencyListIndex {

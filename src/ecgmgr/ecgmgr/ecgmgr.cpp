@@ -745,9 +745,14 @@ void EcgMgr::editPatientInfo()
     QString json;
     if (!ui->widget_file_list->getSelectedPatientJson(id, pid, status, json))
         return;
+    // The main window opens the registration page with the row; the edit
+    // is logged when the page stores it (logPatientEdit), not here.
     emit sigPatientInfoEdit(id, status, json);
-    // The main window opens the registration page with the row.
-    logInfo(quoted(pid) + tr("患者信息修改"), UxLog4Qt::Succeeded);
+}
+
+void EcgMgr::logPatientEdit(const QString &pid, UxLog4Qt::Outcome outcome)
+{
+    logInfo(quoted(pid) + tr("患者信息修改"), outcome);
 }
 
 void EcgMgr::deletePatientInfo()

@@ -72,6 +72,8 @@ public:
     enum ReportAction { BrowseAction, PrintPreviewAction, PrintAction, ExportAction };
     void logReportAction(int action, const QString &filePath, UxLog4Qt::Outcome outcome);
     void logCompare(const QString &firstPath, const QString &secondPath, UxLog4Qt::Outcome outcome);
+    // The operation-log line of a stored edit of patient pid's data.
+    void logPatientEdit(const QString &pid, UxLog4Qt::Outcome outcome);
 
     // Test seams.
     EcgFileList *fileList() const;

@@ -357,5 +357,13 @@
         <source>患者信息登记完成！</source>
         <translation>Пациентът е регистриран!</translation>
     </message>
+    <message>
+        <source>病人号只能由字母和数字组成。</source>
+        <translation>ID на пациента може да съдържа само букви и цифри.</translation>
+    </message>
+    <message>
+        <source>姓名不能含有控制字符。</source>
+        <translation>Името не може да съдържа управляващи знаци.</translation>
+    </message>
 </context>
 </TS>

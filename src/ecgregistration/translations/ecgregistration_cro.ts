@@ -357,5 +357,13 @@
         <source>患者信息登记完成！</source>
         <translation>Pacijent je registriran!</translation>
     </message>
+    <message>
+        <source>病人号只能由字母和数字组成。</source>
+        <translation>ID pacijenta smije sadržavati samo slova i brojke.</translation>
+    </message>
+    <message>
+        <source>姓名不能含有控制字符。</source>
+        <translation>Ime i prezime ne smije sadržavati kontrolne znakove.</translation>
+    </message>
 </context>
 </TS>

@@ -357,5 +357,13 @@
         <source>患者信息登记完成！</source>
         <translation>Patient registriert!</translation>
     </message>
+    <message>
+        <source>病人号只能由字母和数字组成。</source>
+        <translation>Die Patienten-ID darf nur Buchstaben und Ziffern enthalten.</translation>
+    </message>
+    <message>
+        <source>姓名不能含有控制字符。</source>
+        <translation>Der Name darf keine Steuerzeichen enthalten.</translation>
+    </message>
 </context>
 </TS>

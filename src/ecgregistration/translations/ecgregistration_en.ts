@@ -357,5 +357,13 @@
         <source>患者信息登记完成！</source>
         <translation>Patient registered!</translation>
     </message>
+    <message>
+        <source>病人号只能由字母和数字组成。</source>
+        <translation>The patient ID may only contain letters and digits.</translation>
+    </message>
+    <message>
+        <source>姓名不能含有控制字符。</source>
+        <translation>The name may not contain control characters.</translation>
+    </message>
 </context>
 </TS>

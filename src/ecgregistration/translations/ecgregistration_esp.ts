@@ -357,5 +357,13 @@
         <source>患者信息登记完成！</source>
         <translation>¡Paciente admitido!</translation>
     </message>
+    <message>
+        <source>病人号只能由字母和数字组成。</source>
+        <translation>El ID del paciente solo puede contener letras y dígitos.</translation>
+    </message>
+    <message>
+        <source>姓名不能含有控制字符。</source>
+        <translation>El nombre no puede contener caracteres de control.</translation>
+    </message>
 </context>
 </TS>

@@ -357,5 +357,13 @@
         <source>患者信息登记完成！</source>
         <translation>Patient inscrit!</translation>
     </message>
+    <message>
+        <source>病人号只能由字母和数字组成。</source>
+        <translation>Le N° patient ne peut contenir que des lettres et des chiffres.</translation>
+    </message>
+    <message>
+        <source>姓名不能含有控制字符。</source>
+        <translation>Le nom ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
 </context>
 </TS>

@@ -357,5 +357,13 @@
         <source>患者信息登记完成！</source>
         <translation>Paziente accettato!</translation>
     </message>
+    <message>
+        <source>病人号只能由字母和数字组成。</source>
+        <translation>L'ID paziente può contenere solo lettere e cifre.</translation>
+    </message>
+    <message>
+        <source>姓名不能含有控制字符。</source>
+        <translation>Il nome non può contenere caratteri di controllo.</translation>
+    </message>
 </context>
 </TS>

@@ -357,5 +357,13 @@
         <source>患者信息登记完成！</source>
         <translation>Pacjent zarejestrowany!</translation>
     </message>
+    <message>
+        <source>病人号只能由字母和数字组成。</source>
+        <translation>ID pacjenta może zawierać tylko litery i cyfry.</translation>
+    </message>
+    <message>
+        <source>姓名不能含有控制字符。</source>
+        <translation>Imię i nazwisko nie może zawierać znaków sterujących.</translation>
+    </message>
 </context>
 </TS>

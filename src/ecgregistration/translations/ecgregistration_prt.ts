@@ -357,5 +357,13 @@
         <source>患者信息登记完成！</source>
         <translation>Paciente cadastrado!</translation>
     </message>
+    <message>
+        <source>病人号只能由字母和数字组成。</source>
+        <translation>O ID do paciente só pode conter letras e algarismos.</translation>
+    </message>
+    <message>
+        <source>姓名不能含有控制字符。</source>
+        <translation>O nome não pode conter caracteres de controlo.</translation>
+    </message>
 </context>
 </TS>

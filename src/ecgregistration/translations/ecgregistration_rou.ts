@@ -357,5 +357,13 @@
         <source>患者信息登记完成！</source>
         <translation>Pacientul a fost înregistrat!</translation>
     </message>
+    <message>
+        <source>病人号只能由字母和数字组成。</source>
+        <translation>ID-ul pacientului poate conține doar litere și cifre.</translation>
+    </message>
+    <message>
+        <source>姓名不能含有控制字符。</source>
+        <translation>Numele nu poate conține caractere de control.</translation>
+    </message>
 </context>
 </TS>

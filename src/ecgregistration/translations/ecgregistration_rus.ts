@@ -357,5 +357,13 @@
         <source>患者信息登记完成！</source>
         <translation>Пациент зарегистрирован!</translation>
     </message>
+    <message>
+        <source>病人号只能由字母和数字组成。</source>
+        <translation>ID пациента может содержать только буквы и цифры.</translation>
+    </message>
+    <message>
+        <source>姓名不能含有控制字符。</source>
+        <translation>ФИО не может содержать управляющих символов.</translation>
+    </message>
 </context>
 </TS>

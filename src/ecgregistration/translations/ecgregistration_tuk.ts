@@ -357,5 +357,13 @@
         <source>患者信息登记完成！</source>
         <translation>Hasta kaydedildi!</translation>
     </message>
+    <message>
+        <source>病人号只能由字母和数字组成。</source>
+        <translation>Hasta No yalnızca harf ve rakam içerebilir.</translation>
+    </message>
+    <message>
+        <source>姓名不能含有控制字符。</source>
+        <translation>Ad denetim karakteri içeremez.</translation>
+    </message>
 </context>
 </TS>

@@ -357,5 +357,13 @@
         <source>患者信息登记完成！</source>
         <translation>Пацієнта зареєстровано!</translation>
     </message>
+    <message>
+        <source>病人号只能由字母和数字组成。</source>
+        <translation>ID пацієнта може містити лише літери та цифри.</translation>
+    </message>
+    <message>
+        <source>姓名不能含有控制字符。</source>
+        <translation>ПІБ не може містити керівних символів.</translation>
+    </message>
 </context>
 </TS>

@@ -4,7 +4,8 @@
 #include <QString>
 
 // The patient of one acquisition, as the main window's patient list hands it
-// to the acquisition page (nine entries, in this order).
+// to the acquisition page (nine entries, in this order, then the height and
+// the weight when the list has them).
 struct EcgSamplePatientInfo
 {
     QString id;
@@ -16,6 +17,8 @@ struct EcgSamplePatientInfo
     QString department;
     QString bedNumber;
     QString race;       // the record keeps its first character
+    int height = -1;    // cm; 0 or less: not given
+    double weight = -1; // kg (the record keeps whole kilograms); 0 or less: not given
 };
 
 #endif // ECGSAMPLEPATIENTINFO_H

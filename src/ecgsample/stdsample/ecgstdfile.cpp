@@ -58,6 +58,13 @@ char firstChar(const QString &text)
     return char(text.at(0).unicode());
 }
 
+// The weight as the record keeps it: whole kilograms, 0 for none (the
+// record then has no weight tag).
+int recordWeight(double kilograms)
+{
+    return kilograms > 0 && kilograms < 1e6 ? qRound(kilograms) : 0;
+}
+
 // Writes data to path through a file written beside it and renamed over it,
 // then reads the result back and compares it byte for byte. A failed or
 // short write (a full disk) leaves nothing at path.
@@ -173,7 +180,7 @@ void EcgStdFile::setEcgFilterInfo(int frequency, int baseline, int myoelectricit
 void EcgStdFile::setPatientInfo(const QString &id, const QString &name, const QString &gender, int age,
                                 const QString &ageUnit, const QString &birthday,
                                 const QString &department, const QString &bedNumber,
-                                const QString &race)
+                                const QString &race, int height, double weight)
 {
     UX_DIAG() << "ecgstdfile setPatientInfo " << id << ' ' << gender << ' ' << age << ' ' << ageUnit;
     m_patientId = id;
@@ -185,6 +192,8 @@ void EcgStdFile::setPatientInfo(const QString &id, const QString &name, const QS
     m_department = department;
     m_bedNumber = bedNumber;
     m_race = race;
+    m_height = height;
+    m_weight = weight;
 }
 
 void EcgStdFile::setPatientId(const QString &id)
@@ -326,7 +335,8 @@ bool EcgStdFile::writePatientInfo()
     const QByteArray file = local8(m_tempPath);
     if (!c_vecg_process_step_2(file.constData(), m_patientId.toUtf8().constData(),
                                m_name.toUtf8().constData(), gender, hasBirthday ? &birthday : nullptr,
-                               0, 0, m_age, ageUnit, race, 0, 0, 0, 0, nullptr)) {
+                               recordWeight(m_weight), m_height > 0 ? m_height : 0, m_age, ageUnit, race, 0, 0, 0,
+                               0, nullptr)) {
         return false;
     }
     if (!m_department.isEmpty() || !m_bedNumber.isEmpty()) {

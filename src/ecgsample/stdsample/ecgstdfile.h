@@ -61,7 +61,7 @@ public:
     void setEcgFilterInfo(int frequency, int baseline, int myoelectricity);
     void setPatientInfo(const QString &id, const QString &name, const QString &gender, int age,
                         const QString &ageUnit, const QString &birthday, const QString &department,
-                        const QString &bedNumber, const QString &race);
+                        const QString &bedNumber, const QString &race, int height = -1, double weight = -1);
     void setPatientId(const QString &id);
     void setSoftwareInfo(const QString &version, const QString &date);
     void updateEcgGainInfo(float limbGain, float chestGain);
@@ -188,6 +188,8 @@ private:
     QString m_department;
     QString m_bedNumber;
     QString m_race = QStringLiteral("U");
+    int m_height = -1;                  // cm; 0 or less: not given
+    double m_weight = -1;               // kg; 0 or less: not given
     QString m_softwareVersion;
     QString m_softwareDate;
 };

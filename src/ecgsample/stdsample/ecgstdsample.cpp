@@ -276,7 +276,8 @@ ECG_SERIAL_DEVICE_SETTER(setBluetoothDaqDevice, KindBluetoothDaq)
 void EcgStdSample::setPatientInfo(const EcgSamplePatientInfo &info)
 {
     EcgStdFile::instance()->setPatientInfo(info.id, info.name, info.gender, info.age, info.ageUnit,
-                                           info.birthday, info.department, info.bedNumber, info.race);
+                                           info.birthday, info.department, info.bedNumber, info.race,
+                                           info.height, info.weight);
     m_patientId = info.id;
     m_patientName = info.name;
     updatePatientLabel();
@@ -371,6 +372,8 @@ void EcgStdSample::ecgSampleModuleInit()
     QString failure = startFailureText(m_deviceKind);
     if (failure.isEmpty())
         failure = tr("未选择采集设备！");
+    else
+        logAction(tr("连接%1").arg(m_deviceName), UxLog4Qt::Failed);
     // A port another program holds is named: no retry frees it by itself.
     if (const int port = collect->portInUse())
         failure += QStringLiteral("<br>") + tr("本机端口%1已被其他程序占用，设备无法启动。").arg(port);
@@ -804,6 +807,14 @@ void EcgStdSample::dataErrorProcess()
     // more is taken from the lost link until it is opened again.
     const bool reported = m_dataErrorPending;
     m_dataErrorPending = true;
+    // One line per loss, as one box (in a recording after the recording's
+    // own line). A link that fails before its first record (a network
+    // device that refuses the connection or is not at its address) never
+    // connected.
+    if (!reported) {
+        const bool received = ui->page_wave->deviceRecordCount() > m_connectMark;
+        logAction((received ? tr("接收%1心电数据") : tr("连接%1")).arg(m_deviceName), UxLog4Qt::Failed);
+    }
     updateConnectStatus(dataErrorShortText(m_deviceKind));
     EcgDataCollect *collect = EcgDataCollect::instance();
     collect->setReadEnabled(false);

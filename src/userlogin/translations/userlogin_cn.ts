@@ -75,5 +75,13 @@
         <source>【退出】Meridel Veltrin</source>
         <translation>【退出】Meridel Veltrin</translation>
     </message>
+    <message>
+        <source>【登录】“%1”登录名或密码错误</source>
+        <translation>【登录】“%1”登录名或密码错误</translation>
+    </message>
+    <message>
+        <source>【登录】“%1”用户已被冻结</source>
+        <translation>【登录】“%1”用户已被冻结</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,13 @@
         <source>【退出】Meridel Veltrin</source>
         <translation>[Izlaz] Meridel Veltrin</translation>
     </message>
+    <message>
+        <source>【登录】“%1”登录名或密码错误</source>
+        <translation>[Prijava] „%1”: pogrešno korisničko ime ili lozinka</translation>
+    </message>
+    <message>
+        <source>【登录】“%1”用户已被冻结</source>
+        <translation>[Prijava] „%1”: korisnik je zamrznut</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,13 @@
         <source>【退出】Meridel Veltrin</source>
         <translation>[Beenden] Meridel Veltrin</translation>
     </message>
+    <message>
+        <source>【登录】“%1”登录名或密码错误</source>
+        <translation>[Anmeldung] „%1“: Anmeldename oder Passwort falsch</translation>
+    </message>
+    <message>
+        <source>【登录】“%1”用户已被冻结</source>
+        <translation>[Anmeldung] „%1“: Konto eingefroren</translation>
+    </message>
 </context>
 </TS>

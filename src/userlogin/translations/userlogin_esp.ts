@@ -75,5 +75,13 @@
         <source>【退出】Meridel Veltrin</source>
         <translation>[Salir] Meridel Veltrin</translation>
     </message>
+    <message>
+        <source>【登录】“%1”登录名或密码错误</source>
+        <translation>[Inicio de sesión] «%1»: usuario o contraseña incorrectos</translation>
+    </message>
+    <message>
+        <source>【登录】“%1”用户已被冻结</source>
+        <translation>[Inicio de sesión] «%1»: el usuario está bloqueado</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,13 @@
         <source>【退出】Meridel Veltrin</source>
         <translation>[Quitter] Meridel Veltrin</translation>
     </message>
+    <message>
+        <source>【登录】“%1”登录名或密码错误</source>
+        <translation>[Connexion] “%1”: identifiant ou mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>【登录】“%1”用户已被冻结</source>
+        <translation>[Connexion] “%1”: l'utilisateur est bloqué</translation>
+    </message>
 </context>
 </TS>

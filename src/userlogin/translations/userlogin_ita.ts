@@ -75,5 +75,13 @@
         <source>【退出】Meridel Veltrin</source>
         <translation>[Uscita] Meridel Veltrin</translation>
     </message>
+    <message>
+        <source>【登录】“%1”登录名或密码错误</source>
+        <translation>[Accesso] «%1»: nome utente o password errati</translation>
+    </message>
+    <message>
+        <source>【登录】“%1”用户已被冻结</source>
+        <translation>[Accesso] «%1»: l'utente è bloccato</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,13 @@
         <source>【退出】Meridel Veltrin</source>
         <translation>[Zamknięcie] Meridel Veltrin</translation>
     </message>
+    <message>
+        <source>【登录】“%1”登录名或密码错误</source>
+        <translation>[Logowanie] „%1”: błędny login lub hasło</translation>
+    </message>
+    <message>
+        <source>【登录】“%1”用户已被冻结</source>
+        <translation>[Logowanie] „%1”: konto jest zablokowane</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,13 @@
         <source>【退出】Meridel Veltrin</source>
         <translation>[Fechar] Meridel Veltrin</translation>
     </message>
+    <message>
+        <source>【登录】“%1”登录名或密码错误</source>
+        <translation>[Entrada] “%1”: nome de utilizador ou palavra-passe incorretos</translation>
+    </message>
+    <message>
+        <source>【登录】“%1”用户已被冻结</source>
+        <translation>[Entrada] “%1”: o utilizador está bloqueado</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,13 @@
         <source>【退出】Meridel Veltrin</source>
         <translation>[Ieșire] Meridel Veltrin</translation>
     </message>
+    <message>
+        <source>【登录】“%1”登录名或密码错误</source>
+        <translation>[Autentificare] „%1”: nume de utilizator sau parolă greșite</translation>
+    </message>
+    <message>
+        <source>【登录】“%1”用户已被冻结</source>
+        <translation>[Autentificare] „%1”: utilizatorul este blocat</translation>
+    </message>
 </context>
 </TS>

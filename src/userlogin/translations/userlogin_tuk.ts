@@ -75,5 +75,13 @@
         <source>【退出】Meridel Veltrin</source>
         <translation>[Çıkış] Meridel Veltrin</translation>
     </message>
+    <message>
+        <source>【登录】“%1”登录名或密码错误</source>
+        <translation>[Giriş] “%1”: oturum adı veya parola yanlış</translation>
+    </message>
+    <message>
+        <source>【登录】“%1”用户已被冻结</source>
+        <translation>[Giriş] “%1”: kullanıcı donduruldu</translation>
+    </message>
 </context>
 </TS>

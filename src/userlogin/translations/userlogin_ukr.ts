@@ -75,5 +75,13 @@
         <source>【退出】Meridel Veltrin</source>
         <translation>[Завершення] Meridel Veltrin</translation>
     </message>
+    <message>
+        <source>【登录】“%1”登录名或密码错误</source>
+        <translation>[Вхід] «%1»: неправильний логін або пароль</translation>
+    </message>
+    <message>
+        <source>【登录】“%1”用户已被冻结</source>
+        <translation>[Вхід] «%1»: обліковий запис заморожено</translation>
+    </message>
 </context>
 </TS>

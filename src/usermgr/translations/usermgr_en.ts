@@ -223,6 +223,10 @@
         <source>6~64位：字母、数字、“.”、“-”</source>
         <translation>6 to 64: letters, digits, &quot;.&quot;, &quot;-&quot;</translation>
     </message>
+    <message>
+        <source>姓名最多32个字符，不能含有控制字符和符号 ` ! % ^ &amp; ( ) + = { } | ; : &quot; , &lt; &gt; ? / [ \ ]</source>
+        <translation>The name takes at most 32 characters and no control characters or the symbols ` ! % ^ &amp; ( ) + = { } | ; : &quot; , &lt; &gt; ? / [ \ ]</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

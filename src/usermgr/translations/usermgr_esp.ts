@@ -223,6 +223,10 @@
         <source>6~64位：字母、数字、“.”、“-”</source>
         <translation>6 a 64: letras, dígitos, ".", "-"</translation>
     </message>
+    <message>
+        <source>姓名最多32个字符，不能含有控制字符和符号 ` ! % ^ &amp; ( ) + = { } | ; : " , &lt; &gt; ? / [ \ ]</source>
+        <translation>El nombre admite como máximo 32 caracteres, sin caracteres de control ni los símbolos ` ! % ^ &amp; ( ) + = { } | ; : " , &lt; &gt; ? / [ \ ]</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

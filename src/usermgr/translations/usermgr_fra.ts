@@ -223,6 +223,10 @@
         <source>6~64位：字母、数字、“.”、“-”</source>
         <translation>6 à 64: lettres, chiffres, ".", "-"</translation>
     </message>
+    <message>
+        <source>姓名最多32个字符，不能含有控制字符和符号 ` ! % ^ &amp; ( ) + = { } | ; : " , &lt; &gt; ? / [ \ ]</source>
+        <translation>Le nom compte au plus 32 caractères, sans caractères de contrôle ni les symboles ` ! % ^ &amp; ( ) + = { } | ; : " , &lt; &gt; ? / [ \ ]</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

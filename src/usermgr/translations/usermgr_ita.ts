@@ -223,6 +223,10 @@
         <source>6~64位：字母、数字、“.”、“-”</source>
         <translation>Da 6 a 64: lettere, cifre, ".", "-"</translation>
     </message>
+    <message>
+        <source>姓名最多32个字符，不能含有控制字符和符号 ` ! % ^ &amp; ( ) + = { } | ; : " , &lt; &gt; ? / [ \ ]</source>
+        <translation>Il nome ha al massimo 32 caratteri, senza caratteri di controllo né i simboli ` ! % ^ &amp; ( ) + = { } | ; : " , &lt; &gt; ? / [ \ ]</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

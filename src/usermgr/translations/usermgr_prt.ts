@@ -223,6 +223,10 @@
         <source>6~64位：字母、数字、“.”、“-”</source>
         <translation>6 a 64: letras, algarismos, ".", "-"</translation>
     </message>
+    <message>
+        <source>姓名最多32个字符，不能含有控制字符和符号 ` ! % ^ &amp; ( ) + = { } | ; : " , &lt; &gt; ? / [ \ ]</source>
+        <translation>O nome tem no máximo 32 caracteres, sem caracteres de controlo nem os símbolos ` ! % ^ &amp; ( ) + = { } | ; : " , &lt; &gt; ? / [ \ ]</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

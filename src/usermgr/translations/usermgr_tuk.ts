@@ -223,6 +223,10 @@
         <source>6~64位：字母、数字、“.”、“-”</source>
         <translation>6–64: harf, rakam, ".", "-"</translation>
     </message>
+    <message>
+        <source>姓名最多32个字符，不能含有控制字符和符号 ` ! % ^ &amp; ( ) + = { } | ; : " , &lt; &gt; ? / [ \ ]</source>
+        <translation>Ad en fazla 32 karakterdir; denetim karakterleri ve ` ! % ^ &amp; ( ) + = { } | ; : " , &lt; &gt; ? / [ \ ] simgeleri içeremez</translation>
+    </message>
 </context>
 <context>
     <name>UserMgr</name>

@@ -9,6 +9,7 @@
 #include "uxdiag.h"
 #include "uxdialogprovider.h"
 #include "uxecgvocabulary.h"
+#include "uxinputguard.h"
 #include "uxeditwidget.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
@@ -38,8 +39,10 @@ const char kInvalidMark[] = "invalid";
 
 // Login names and passwords: letters, digits, "." and "-", a letter or digit first.
 const char kAccountPattern[] = "[a-zA-Z0-9][a-zA-Z0-9.-]+$";
-// Names: up to 32 characters, none of the punctuation that breaks exports and reports.
-const char kNamePattern[] = "^[^`!%^&()+={}|;:\"',<>?/ \\[\\\\\\]]{0,32}$";
+// Names: up to 32 characters, none of the punctuation that breaks exports and
+// reports and no control character; apostrophes, hyphens and spaces of real
+// names ("O'Brien", "Anne-Marie Li") are taken.
+const char kNamePattern[] = "^[^`!%^&()+={}|;:\",<>?/\\[\\\\\\]\\x{0}-\\x{1f}\\x{7f}-\\x{9f}]{0,32}$";
 const char kPhonePattern[] = "[0-9]+$";
 const int kUsernameMaxLength = 16;
 const int kPasswordMaxLength = 64;
@@ -103,6 +106,11 @@ QString UserInfo::characterRuleText()
     return tr("只能输入字母、数字、“.”和“-”，且以字母或数字开头");
 }
 
+QString UserInfo::nameRuleText()
+{
+    return tr("姓名最多32个字符，不能含有控制字符和符号 ` ! % ^ & ( ) + = { } | ; : \" , < > ? / [ \\ ]");
+}
+
 void UserInfo::hintLabelInit()
 {
     for (QLabel *hint : { ui->label_hint1, ui->label_hint2, ui->label_hint3, ui->label_hint4, ui->label_hint5,
@@ -120,13 +128,14 @@ void UserInfo::baseInfoInit()
     // The field's short form of the rule; a refusal gives it whole.
     ui->pledit_username->setPlaceholderText(tr("6~16位：字母、数字、“.”、“-”"));
     connect(ui->pledit_username, &QLineEdit::textEdited, this, &UserInfo::clearLoginNameMark);
-    // A character the rule refuses is not dropped without a word.
-    for (QLineEdit *edit : { ui->pledit_username, ui->pledit_password }) {
-        connect(edit, &QLineEdit::inputRejected, this, [this, edit] {
-            if (edit->text().size() < edit->maxLength())
-                QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), characterRuleText(), edit);
-        });
-    }
+    // A character or a paste the rule refuses is not dropped without a word.
+    // The password's refusals never quote what was pasted.
+    UxInputGuard::install(ui->pledit_username, characterRuleText());
+    connect(ui->pledit_password, &QLineEdit::inputRejected, this, [this] {
+        QLineEdit *edit = ui->pledit_password;
+        if (edit->text().size() < edit->maxLength())
+            QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), characterRuleText(), edit);
+    });
 
     ui->pledit_password->setValidator(account);
     ui->pledit_password->setMaxLength(kPasswordMaxLength);
@@ -143,6 +152,7 @@ void UserInfo::baseInfoInit()
     ui->pledit_name->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QString::fromUtf8(kNamePattern)), this));
     ui->pledit_name->setPlaceholderText(tr("姓名"));
+    UxInputGuard::install(ui->pledit_name, nameRuleText());
 
     EcgSession *session = EcgSession::instance();
     const QList<QPair<QComboBox *, QStringList>> lists = {

@@ -58,6 +58,8 @@ public:
     // What the login name and password fields take: shown when they refuse
     // a typed character.
     static QString characterRuleText();
+    // What the name field takes, shown when it refuses a character or a paste.
+    static QString nameRuleText();
 
 signals:
     void sigAddUserInfo(const uxuserst::userInfo_t &record);

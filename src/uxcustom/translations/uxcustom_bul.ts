@@ -345,4 +345,15 @@
         <translation>Софтуерът Meridel не работи тук, но файлът за заключване при стартиране „%1“ принадлежи на друг потребител и не може да бъде зает. Изтрийте този файл и стартирайте отново.</translation>
     </message>
 </context>
+<context>
+    <name>UxInputGuard</name>
+    <message>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Не е поставено: „%1“. %2</translation>
+    </message>
+    <message>
+        <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>
+        <translation>Не е поставено: поставеният текст има %1 знака; това поле побира най-много %2.</translation>
+    </message>
+</context>
 </TS>

@@ -342,4 +342,15 @@
         <translation>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</translation>
     </message>
 </context>
+<context>
+    <name>UxInputGuard</name>
+    <message>
+        <source>未粘贴“%1”。%2</source>
+        <translation>未粘贴“%1”。%2</translation>
+    </message>
+    <message>
+        <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>
+        <translation>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</translation>
+    </message>
+</context>
 </TS>

@@ -348,4 +348,15 @@ Ovaj je softver namijenjen kvalificiranom medicinskom osoblju; svaki dijagnosti�
         <translation>Meridel softver ovdje nije pokrenut, ali datoteka zaključavanja pokretanja „%1” pripada drugom korisniku i ne može se preuzeti. Izbrišite tu datoteku i pokrenite ponovno.</translation>
     </message>
 </context>
+<context>
+    <name>UxInputGuard</name>
+    <message>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Nije zalijepljeno: „%1”. %2</translation>
+    </message>
+    <message>
+        <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>
+        <translation>Nije zalijepljeno: zalijepljeni tekst ima %1 znakova; ovo polje prima najviše %2.</translation>
+    </message>
+</context>
 </TS>

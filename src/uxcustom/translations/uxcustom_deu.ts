@@ -345,4 +345,15 @@ Diese Software ist für qualifiziertes medizinisches Personal bestimmt; jeder Be
         <translation>Die Meridel-Software läuft hier nicht, aber die Startsperrdatei „%1“ gehört einem anderen Benutzer und kann nicht übernommen werden. Löschen Sie diese Datei und starten Sie erneut.</translation>
     </message>
 </context>
+<context>
+    <name>UxInputGuard</name>
+    <message>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Nicht eingefügt: „%1“. %2</translation>
+    </message>
+    <message>
+        <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>
+        <translation>Nicht eingefügt: Der eingefügte Text hat %1 Zeichen; dieses Feld fasst höchstens %2.</translation>
+    </message>
+</context>
 </TS>

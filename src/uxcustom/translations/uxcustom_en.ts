@@ -345,4 +345,15 @@ This software is intended for qualified medical staff; every diagnostic conclusi
         <translation>Meridel software is not running here, but the start-up lock file “%1” belongs to another user and cannot be taken. Delete that file and start again.</translation>
     </message>
 </context>
+<context>
+    <name>UxInputGuard</name>
+    <message>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Not pasted: “%1”. %2</translation>
+    </message>
+    <message>
+        <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>
+        <translation>Not pasted: the pasted text has %1 characters; this field takes at most %2.</translation>
+    </message>
+</context>
 </TS>

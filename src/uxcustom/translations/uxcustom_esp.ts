@@ -345,4 +345,15 @@ Este software está destinado a personal sanitario cualificado; toda conclusión
         <translation>El software Meridel no se está ejecutando aquí, pero el archivo de bloqueo de inicio «%1» pertenece a otro usuario y no se puede tomar. Elimine ese archivo e inicie de nuevo.</translation>
     </message>
 </context>
+<context>
+    <name>UxInputGuard</name>
+    <message>
+        <source>未粘贴“%1”。%2</source>
+        <translation>No pegado: «%1». %2</translation>
+    </message>
+    <message>
+        <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>
+        <translation>No pegado: el texto pegado tiene %1 caracteres; este campo admite como máximo %2.</translation>
+    </message>
+</context>
 </TS>

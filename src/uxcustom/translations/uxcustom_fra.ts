@@ -345,4 +345,15 @@ Ce logiciel est destiné au personnel médical qualifié; toute conclusion diagn
         <translation>Le logiciel Meridel ne s'exécute pas ici, mais le fichier de verrou de démarrage « %1 » appartient à un autre utilisateur et ne peut pas être pris. Supprimez ce fichier, puis redémarrez.</translation>
     </message>
 </context>
+<context>
+    <name>UxInputGuard</name>
+    <message>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Non collé: “%1”. %2</translation>
+    </message>
+    <message>
+        <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>
+        <translation>Non collé: le texte collé compte %1 caractères; ce champ en accepte au plus %2.</translation>
+    </message>
+</context>
 </TS>

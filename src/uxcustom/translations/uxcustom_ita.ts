@@ -345,4 +345,15 @@ Questo software è destinato a personale sanitario qualificato; ogni conclusione
         <translation>Il software Meridel non è in esecuzione qui, ma il file di blocco dell'avvio «%1» appartiene a un altro utente e non può essere acquisito. Eliminare il file e riavviare.</translation>
     </message>
 </context>
+<context>
+    <name>UxInputGuard</name>
+    <message>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Non incollato: «%1». %2</translation>
+    </message>
+    <message>
+        <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>
+        <translation>Non incollato: il testo incollato ha %1 caratteri; questo campo ne accetta al massimo %2.</translation>
+    </message>
+</context>
 </TS>

@@ -348,4 +348,15 @@ Oprogramowanie jest przeznaczone dla wykwalifikowanego personelu medycznego; ka�
         <translation>Oprogramowanie Meridel nie działa tutaj, ale plik blokady uruchomienia „%1” należy do innego użytkownika i nie można go przejąć. Usuń ten plik i uruchom program ponownie.</translation>
     </message>
 </context>
+<context>
+    <name>UxInputGuard</name>
+    <message>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Nie wklejono: „%1”. %2</translation>
+    </message>
+    <message>
+        <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>
+        <translation>Nie wklejono: wklejony tekst ma %1 znaków; to pole mieści najwyżej %2.</translation>
+    </message>
+</context>
 </TS>

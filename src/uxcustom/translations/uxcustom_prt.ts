@@ -345,4 +345,15 @@ Este software destina-se a profissionais de saúde qualificados; toda conclusão
         <translation>O software Meridel não está em execução aqui, mas o ficheiro de bloqueio de arranque “%1” pertence a outro utilizador e não pode ser obtido. Elimine esse ficheiro e inicie novamente.</translation>
     </message>
 </context>
+<context>
+    <name>UxInputGuard</name>
+    <message>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Não colado: “%1”. %2</translation>
+    </message>
+    <message>
+        <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>
+        <translation>Não colado: o texto colado tem %1 caracteres; este campo aceita no máximo %2.</translation>
+    </message>
+</context>
 </TS>

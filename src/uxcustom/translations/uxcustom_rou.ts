@@ -348,4 +348,15 @@ Acest software este destinat personalului medical calificat; orice concluzie dia
         <translation>Software-ul Meridel nu rulează aici, dar fișierul de blocare a pornirii „%1” aparține altui utilizator și nu poate fi preluat. Ștergeți acest fișier și porniți din nou.</translation>
     </message>
 </context>
+<context>
+    <name>UxInputGuard</name>
+    <message>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Nu s-a lipit: „%1”. %2</translation>
+    </message>
+    <message>
+        <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>
+        <translation>Nu s-a lipit: textul lipit are %1 caractere; acest câmp acceptă cel mult %2.</translation>
+    </message>
+</context>
 </TS>

@@ -348,4 +348,15 @@
         <translation>Программа Meridel здесь не запущена, но файл блокировки запуска «%1» принадлежит другому пользователю, и его нельзя занять. Удалите этот файл и запустите программу снова.</translation>
     </message>
 </context>
+<context>
+    <name>UxInputGuard</name>
+    <message>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Не вставлено: «%1». %2</translation>
+    </message>
+    <message>
+        <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>
+        <translation>Не вставлено: вставленный текст содержит %1 символов; это поле вмещает не более %2.</translation>
+    </message>
+</context>
 </TS>

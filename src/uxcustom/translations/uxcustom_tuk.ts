@@ -342,4 +342,15 @@ Bu yazılım yetkin sağlık personeli içindir; her tanısal sonuç bir hekim t
         <translation>Meridel yazılımı burada çalışmıyor, ancak başlatma kilidi dosyası “%1” başka bir kullanıcıya ait ve alınamıyor. Bu dosyayı silin ve yeniden başlatın.</translation>
     </message>
 </context>
+<context>
+    <name>UxInputGuard</name>
+    <message>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Yapıştırılmadı: “%1”. %2</translation>
+    </message>
+    <message>
+        <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>
+        <translation>Yapıştırılmadı: yapıştırılan metin %1 karakter; bu alan en fazla %2 karakter alır.</translation>
+    </message>
+</context>
 </TS>

@@ -348,4 +348,15 @@
         <translation>Програма Meridel тут не запущена, але файл блокування запуску «%1» належить іншому користувачеві, і його не вдається отримати. Видаліть цей файл і запустіть програму знову.</translation>
     </message>
 </context>
+<context>
+    <name>UxInputGuard</name>
+    <message>
+        <source>未粘贴“%1”。%2</source>
+        <translation>Не вставлено: «%1». %2</translation>
+    </message>
+    <message>
+        <source>未粘贴：粘贴的文字有%1个字符，此栏最多%2个字符。</source>
+        <translation>Не вставлено: вставлений текст має %1 символів; це поле вміщує не більше %2.</translation>
+    </message>
+</context>
 </TS>

@@ -193,6 +193,10 @@ private:
     std::unique_ptr<EcgStdSample> startedPage(int kind, const QString &port, int leadCount = 12);
     QString saveDir() const { return m_app->path() + QStringLiteral("/ecg/20261214"); }
 
+    // The operation log's ERROR lines written since the test function began
+    // (user and text).
+    QStringList errorLines() const { return operationLogLines(m_app->path(), QStringLiteral("ERROR")).mid(m_errorLinesBefore); }
+    int m_errorLinesBefore = 0;
     std::unique_ptr<TempAppDir> m_app;
     EcgSourceSignal m_source;
     UxTestClock m_clock;
@@ -220,6 +224,7 @@ void TstEcgStdSample::init()
     QFile::remove(m_app->filePath(QStringLiteral("gain_2.5mv")));
     QDir(saveDir()).removeRecursively();
     UxHintWindow::instance()->clearTestRecords();
+    m_errorLinesBefore = operationLogLines(m_app->path(), QStringLiteral("ERROR")).size();
     EcgStdSample::setStorageQuery([](const QString &, qint64 *available, qint64 *total) {
         *available = 50;
         *total = 100;
@@ -906,6 +911,10 @@ void TstEcgStdSample::failedDevicesReportTheirFailure()
     QVERIFY2(text.startsWith("<html>" + failure + "<br><br>" + description), qPrintable(text));
     QCOMPARE(part<QLabel>(&page, "plabel_status_hint")->toolTip(), failure);
     QVERIFY(part<QLabel>(&page, "plabel_status_hint")->text().contains("#ff0000"));
+    // The failure is an ERROR line of the operation log, once.
+    QTRY_COMPARE(errorLines().size(), 1);
+    QCOMPARE(errorLines().first().section(QLatin1Char('|'), -1),
+             QStringLiteral("【常规心电采集】连接设备：失败"));
 }
 
 // A quick ECG with no device chosen: the page says so in its box, and the
@@ -1347,6 +1356,9 @@ void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
         QCOMPARE(shownRate(*page), qMakePair(QStringLiteral("--"), QString()));
         QTRY_COMPARE(boxes().size(), 1);
         QCOMPARE(boxes().first().text, EcgStdSample::dataErrorMessage(KindZelDaq));
+        QCOMPARE(errorLines().size(), 1);
+        QCOMPARE(errorLines().first().section(QLatin1Char('|'), -1),
+                 QStringLiteral("【常规心电采集】接收ZEL采集盒心电数据：失败"));
     } else {
         selectDevice(*page, KindZelDaq, port);  // nothing there yet
         page->sampleInit();
@@ -1354,6 +1366,9 @@ void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
         QVERIFY2(boxes().first().text.startsWith(QStringLiteral("<html>连接ZEL采集盒失败！")),
                  qPrintable(boxes().first().text));
         QCOMPARE(status->toolTip(), QStringLiteral("连接ZEL采集盒失败！"));
+        QCOMPARE(errorLines().size(), 1);
+        QCOMPARE(errorLines().first().section(QLatin1Char('|'), -1),
+                 QStringLiteral("【常规心电采集】连接ZEL采集盒：失败"));
     }
     // While the device is away: red, no rate (several rate ticks), an empty
     // sweep, the notice over it, and no further box for the repeated tries.
@@ -1374,6 +1389,8 @@ void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
     QVERIFY(!page->dataErrorPending());
     QVERIFY(status->text().contains(QStringLiteral("#24c58a")));
     QVERIFY(notice->text().isEmpty());
+    // The repeated tries while it was away added no line.
+    QCOMPARE(errorLines().size(), 1);
     QTRY_VERIFY(anythingDrawn(sweep->cellLayer()));
     QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, 15000);
     // The first rate of the device that came back is the source's: no value

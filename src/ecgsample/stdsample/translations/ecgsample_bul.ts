@@ -358,6 +358,14 @@
         <source>WIFI采集盒未连接，请按“连接”。</source>
         <translation>Wi-Fi модулът за запис не е свързан: натиснете „Свържи“.</translation>
     </message>
+    <message>
+        <source>连接%1</source>
+        <translation>Свързване с %1</translation>
+    </message>
+    <message>
+        <source>接收%1心电数据</source>
+        <translation>Приемане на ЕКГ данни от %1</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

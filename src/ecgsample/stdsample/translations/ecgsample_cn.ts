@@ -358,6 +358,14 @@
         <source>WIFI采集盒未连接，请按“连接”。</source>
         <translation>WIFI采集盒未连接，请按“连接”。</translation>
     </message>
+    <message>
+        <source>连接%1</source>
+        <translation>连接%1</translation>
+    </message>
+    <message>
+        <source>接收%1心电数据</source>
+        <translation>接收%1心电数据</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

@@ -358,6 +358,14 @@
         <source>WIFI采集盒未连接，请按“连接”。</source>
         <translation>Wi-Fi modul za snimanje nije povezan: pritisnite „Poveži”.</translation>
     </message>
+    <message>
+        <source>连接%1</source>
+        <translation>Povezivanje s %1</translation>
+    </message>
+    <message>
+        <source>接收%1心电数据</source>
+        <translation>Primanje EKG podataka od %1</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

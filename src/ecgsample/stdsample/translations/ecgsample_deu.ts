@@ -358,6 +358,14 @@
         <source>WIFI采集盒未连接，请按“连接”。</source>
         <translation>Die WLAN-Aufnahmebox ist nicht verbunden: Drücken Sie „Verbinden“.</translation>
     </message>
+    <message>
+        <source>连接%1</source>
+        <translation>Verbindung mit %1</translation>
+    </message>
+    <message>
+        <source>接收%1心电数据</source>
+        <translation>EKG-Datenempfang von %1</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

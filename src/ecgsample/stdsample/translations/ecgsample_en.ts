@@ -358,6 +358,14 @@
         <source>WIFI采集盒未连接，请按“连接”。</source>
         <translation>The Wi-Fi acquisition box is not connected: press "Connect".</translation>
     </message>
+    <message>
+        <source>连接%1</source>
+        <translation>Connecting %1</translation>
+    </message>
+    <message>
+        <source>接收%1心电数据</source>
+        <translation>Receiving ECG data from %1</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

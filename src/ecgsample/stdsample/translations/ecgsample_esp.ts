@@ -358,6 +358,14 @@
         <source>WIFI采集盒未连接，请按“连接”。</source>
         <translation>La caja de adquisición Wi-Fi no está conectada: pulse «Conectar».</translation>
     </message>
+    <message>
+        <source>连接%1</source>
+        <translation>Conexión de %1</translation>
+    </message>
+    <message>
+        <source>接收%1心电数据</source>
+        <translation>Recepción de datos de ECG de %1</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

@@ -358,6 +358,14 @@
         <source>WIFI采集盒未连接，请按“连接”。</source>
         <translation>Le boîtier d'acquisition Wi-Fi n'est pas connecté: appuyez sur «Connecter».</translation>
     </message>
+    <message>
+        <source>连接%1</source>
+        <translation>Connexion de %1</translation>
+    </message>
+    <message>
+        <source>接收%1心电数据</source>
+        <translation>Réception des données ECG de %1</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

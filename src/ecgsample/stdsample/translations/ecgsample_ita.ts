@@ -358,6 +358,14 @@
         <source>WIFI采集盒未连接，请按“连接”。</source>
         <translation>Il modulo di acquisizione Wi-Fi non è connesso: premere “Connetti”.</translation>
     </message>
+    <message>
+        <source>连接%1</source>
+        <translation>Connessione a %1</translation>
+    </message>
+    <message>
+        <source>接收%1心电数据</source>
+        <translation>Ricezione dei dati ECG da %1</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

@@ -358,6 +358,14 @@
         <source>WIFI采集盒未连接，请按“连接”。</source>
         <translation>Moduł akwizycji Wi-Fi nie jest połączony: naciśnij „Połącz”.</translation>
     </message>
+    <message>
+        <source>连接%1</source>
+        <translation>Łączenie z %1</translation>
+    </message>
+    <message>
+        <source>接收%1心电数据</source>
+        <translation>Odbiór danych EKG z %1</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

@@ -358,6 +358,14 @@
         <source>WIFI采集盒未连接，请按“连接”。</source>
         <translation>A caixa de aquisição Wi-Fi não está conectada: pressione “Conectar”.</translation>
     </message>
+    <message>
+        <source>连接%1</source>
+        <translation>Conexão de %1</translation>
+    </message>
+    <message>
+        <source>接收%1心电数据</source>
+        <translation>Receção de dados de ECG de %1</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

@@ -358,6 +358,14 @@
         <source>WIFI采集盒未连接，请按“连接”。</source>
         <translation>Modulul de achiziție Wi-Fi nu este conectat: apăsați „Conectează”.</translation>
     </message>
+    <message>
+        <source>连接%1</source>
+        <translation>Conectarea la %1</translation>
+    </message>
+    <message>
+        <source>接收%1心电数据</source>
+        <translation>Recepția datelor ECG de la %1</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

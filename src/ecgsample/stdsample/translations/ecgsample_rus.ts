@@ -358,6 +358,14 @@
         <source>WIFI采集盒未连接，请按“连接”。</source>
         <translation>Блок сбора данных Wi-Fi не подключён: нажмите «Подключить».</translation>
     </message>
+    <message>
+        <source>连接%1</source>
+        <translation>Подключение %1</translation>
+    </message>
+    <message>
+        <source>接收%1心电数据</source>
+        <translation>Приём данных ЭКГ от %1</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

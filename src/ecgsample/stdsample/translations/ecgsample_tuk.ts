@@ -358,6 +358,14 @@
         <source>WIFI采集盒未连接，请按“连接”。</source>
         <translation>Wi-Fi çekim kutusu bağlı değil: “Bağlan” düğmesine basın.</translation>
     </message>
+    <message>
+        <source>连接%1</source>
+        <translation>%1 bağlantısı</translation>
+    </message>
+    <message>
+        <source>接收%1心电数据</source>
+        <translation>%1 cihazından EKG verisi alma</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>

@@ -358,6 +358,14 @@
         <source>WIFI采集盒未连接，请按“连接”。</source>
         <translation>Блок збору даних Wi-Fi не підключено: натисніть «Підключити».</translation>
     </message>
+    <message>
+        <source>连接%1</source>
+        <translation>Підключення %1</translation>
+    </message>
+    <message>
+        <source>接收%1心电数据</source>
+        <translation>Прийом даних ЕКГ від %1</translation>
+    </message>
 </context>
 <context>
     <name>EcgStdSampleWidget</name>
