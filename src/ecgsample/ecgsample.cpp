@@ -31,8 +31,7 @@ EcgSample::EcgSample(QWidget *parent)
 
 EcgSample::~EcgSample()
 {
-    // Whatever the mode: the device link must not outlive the page.
-    EcgDataCollect::instance()->release();
+    // The standard page, a child, lets go of the device it still owns.
     delete ui;
     UX_DIAG() << QStringLiteral("~EcgSample");
 }

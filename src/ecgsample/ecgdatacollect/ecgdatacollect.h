@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -25,6 +26,13 @@ class EcgDeviceDriver;
 // it writes the line), not once per call: the live sweep asks many times a
 // second.
 //
+// Acquisition pages come and go while the dispatcher stays: the page that
+// opens the device names itself its owner (setOwner), and a page that goes
+// away lets go only of a device it still owns (releaseFor). The next page
+// may open the device before the previous page is deleted (the main window
+// deletes a page later, and a message box can hold that up for as long as
+// it is open): its device must outlive the page before it.
+//
 // GUI thread only.
 class EcgDataCollect : public QObject
 {
@@ -40,6 +48,12 @@ public:
 
     bool init(int kind);
     void release();
+    // The page on whose behalf the device is opened from now on (null: none).
+    void setOwner(const QObject *owner) { m_owner = owner; }
+    bool isOwner(const QObject *owner) const { return owner && m_owner == owner; }
+    // Releases the device only while owner still owns it, and forgets the
+    // owner; a device that a later page has taken stays open.
+    void releaseFor(const QObject *owner);
     int getData(QByteArray *out);
     void cleanData();
     void setReadEnabled(bool enabled);
@@ -80,6 +94,7 @@ private:
     std::array<EcgDeviceDriver *, kEcgDeviceKindLast + 1> m_drivers{};   // index = kind; 0 unused
     NetApiConfig m_netConfig;
     SerialApiConfig m_serialConfig;
+    QPointer<const QObject> m_owner;
 };
 
 #endif // ECGDATACOLLECT_H

@@ -15,6 +15,12 @@ class WifiDaqMgr;
 //
 // Only the box's datagrams are taken: those from the box address of the
 // network settings (EcgNetSettings), where the start request goes too.
+//
+// A datagram link has no connection to break: a box switched off, out of
+// range or unplugged only falls silent. So the silence is the loss, and it is
+// reported (sigReadDataTimeout) after kLossTicks silent watchdog ticks, a few
+// seconds, as soon as the other kinds report a broken link, not after the
+// long silence they wait for.
 class WifiDaq : public EcgNetDriver
 {
     Q_OBJECT
@@ -22,6 +28,9 @@ class WifiDaq : public EcgNetDriver
 public:
     static constexpr int kDefaultPort = 8082;
     static constexpr int kMaxStatusConnections = 10;
+    // Silent watchdog ticks (UxClock::SerialCheck each) after which the box
+    // counts as lost.
+    static constexpr int kLossTicks = 3;
 
     explicit WifiDaq(QObject *parent = nullptr);
     ~WifiDaq() override;
