@@ -1415,8 +1415,11 @@ void TstEcgStdSample::liveHeartRateWaitsForAValidEstimate()
     const int trueRate = 60000 / rr;
     QVERIFY2(trueRate >= 60 && trueRate <= 100, qPrintable(QString::number(trueRate)));
 
-    // In real time, as the screen sees a steady signal from its first sample.
-    DeviceSimulator simulator(DeviceSimulator::Kind(device), &m_source, SimulatorOptions());
+    // In real time, as the screen sees a steady signal from its first sample,
+    // looped until the device change below.
+    SimulatorOptions looped;
+    looped.passes = 0;
+    DeviceSimulator simulator(DeviceSimulator::Kind(device), &m_source, looped);
     QVERIFY(simulator.start());
     auto page = startedPage(kind, simulator.portPath());
     QVERIFY(page);
