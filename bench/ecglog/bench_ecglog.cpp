@@ -114,7 +114,7 @@ void benchImport(int rounds, int tableRows, int lines)
         std::vector<double> parse, insert, usersMs, earliestMs;
         for (int r = 0; r < rounds; ++r) {
             QTemporaryDir dir;
-            EcgLogDb::instance()->open(dir.filePath(QStringLiteral("ecglog")), QStringLiteral("pelmora"));
+            EcgLogDb::instance()->open(dir.filePath(QStringLiteral("ecglog")));
             if (existing)
                 fillTable(dir.path(), existing);
             timedImport(dir.path(), existing, lines, parse, insert, usersMs, earliestMs);
@@ -139,7 +139,7 @@ struct ModelCase
 
 void benchModel(int rounds, int tableRows, const QString &dir)
 {
-    EcgLogDb::instance()->open(dir + QStringLiteral("/ecglog"), QStringLiteral("pelmora"));
+    EcgLogDb::instance()->open(dir + QStringLiteral("/ecglog"));
     EcgLogFilter wide;
     wide.start = QStringLiteral("2019-01-01 00:00:00");
     wide.end = QStringLiteral("2030-01-01 00:00:00");
@@ -263,7 +263,7 @@ int main(int argc, char *argv[])
     benchImport(rounds, tableRows, lines);
 
     QTemporaryDir dir;
-    EcgLogDb::instance()->open(dir.filePath(QStringLiteral("ecglog")), QStringLiteral("pelmora"));
+    EcgLogDb::instance()->open(dir.filePath(QStringLiteral("ecglog")));
     fillTable(dir.path(), tableRows);
     EcgLogDb::instance()->close();
     benchModel(rounds, tableRows, dir.path());

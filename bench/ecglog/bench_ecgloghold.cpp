@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
     TempAppDir dir;
     UxHintWindow::instance()->setTestMode(true);
     QDir().mkpath(dir.filePath(QStringLiteral("log")));
-    EcgLogDb::instance()->open(dir.filePath(QStringLiteral("ecglog")), QStringLiteral("pelmora"));
+    EcgLogDb::instance()->open(dir.filePath(QStringLiteral("ecglog")));
     fillTable(dir.path(), rows);
 
     auto *viewer = new EcgLog;

@@ -11,14 +11,15 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// How often create() makes its key file anew when another user's segment
-// holds the system key made from it.
-const int keyFileTries = 8;
+// How many fresh segments create() tries when the system refuses one.
+const int createTries = 3;
 
 // Removes a file of another user at path (in the program directory only the
 // installation's user should write). False when one is there and stays.
@@ -36,9 +37,30 @@ bool dropForeignFile(const QString &path)
     return true;
 }
 
-// Replaces the key file with a new one. The new file is made while the old
-// one still exists, so it has another inode, and so another system key.
-bool renewKeyFile(const QString &path)
+// The segment id the key file at path names; -1 when there is none, it is
+// not a plain file of this user or it holds no id.
+int readKeyFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return -1;
+    struct stat info;
+    char text[32] = {};
+    const bool own = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+    const ssize_t n = own ? ::read(fd, text, sizeof text - 1) : -1;
+    ::close(fd);
+    if (n <= 0)
+        return -1;
+    bool ok = false;
+    const int id = QByteArray(text, int(n)).trimmed().toInt(&ok);
+    return ok && id >= 0 ? id : -1;
+}
+
+// Replaces the key file at path with one naming id, readable by its owner
+// only. The new file is written beside it and renamed over it, so a reader
+// finds the old id or the new one, never half of it.
+bool writeKeyFile(const QString &path, int id)
 {
     const QByteArray name = QFile::encodeName(path);
     const QByteArray fresh = name + ".new";
@@ -46,12 +68,24 @@ bool renewKeyFile(const QString &path)
     const int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
+    const QByteArray text = QByteArray::number(id) + '\n';
+    const bool written = ::fchmod(fd, 0600) == 0 && ::write(fd, text.constData(), size_t(text.size())) == text.size();
     ::close(fd);
-    if (::rename(fresh.constData(), name.constData()) != 0) {
+    if (!written || ::rename(fresh.constData(), name.constData()) != 0) {
         ::unlink(fresh.constData());
         return false;
     }
     return true;
+}
+
+// True when the segment id exists and is this user's own, readable and
+// writable by its owner only; its description is then in info.
+bool ownSegment(int id, struct shmid_ds &info)
+{
+    if (id < 0 || ::shmctl(id, IPC_STAT, &info) != 0)
+        return false;
+    return info.shm_perm.uid == ::geteuid() && info.shm_perm.cuid == ::geteuid()
+           && (info.shm_perm.mode & 0777) == 0600;
 }
 
 } // namespace
@@ -71,54 +105,65 @@ QString UxSharedMemory::keyFile(const QString &key)
     return QDir(UxAppPath::appDir()).absoluteFilePath(QLatin1Char('.') + key + QStringLiteral(".segment"));
 }
 
-void UxSharedMemory::replaceSegment(const QString &key)
+void UxSharedMemory::openLock(const QString &key)
 {
     detach();
+    m_set = true;
     const QString path = keyFile(key);
     dropForeignFile(path);
     const QString lockPath = path + QStringLiteral("-lock");
     if (dropForeignFile(lockPath))
         m_lockFd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    m_memory = new QSharedMemory;
-    m_memory->setNativeKey(path);
+}
+
+bool UxSharedMemory::attachSegment(int id, bool writable)
+{
+    struct shmid_ds info;
+    if (!ownSegment(id, info))
+        return false;
+    void *data = ::shmat(id, nullptr, writable ? 0 : SHM_RDONLY);
+    if (data == reinterpret_cast<void *>(-1))
+        return false;
+    m_id = id;
+    m_data = static_cast<char *>(data);
+    m_size = int(info.shm_segsz);
+    return true;
 }
 
 bool UxSharedMemory::create(const QString &key, int size, QSharedMemory::AccessMode mode)
 {
-    replaceSegment(key);
+    openLock(key);
     const QString path = keyFile(key);
-    bool created = m_memory->create(size, mode);
-    for (int tries = 0; !created && m_memory->error() == QSharedMemory::AlreadyExists && tries < keyFileTries;
-         ++tries) {
-        // A segment outlives a program that crashed while attached. Attaching
-        // and detaching again removes it (and its key file) when no one else
-        // is attached; a segment still in use (a print program at work)
-        // stays. A segment this user may not attach to belongs to another
-        // user: the key file is made anew, and with it the system key.
-        QSharedMemory stale;
-        stale.setNativeKey(path);
-        if (stale.attach(QSharedMemory::ReadOnly)) {
-            stale.detach();
-            UX_DIAG() << QStringLiteral("stale segment removed: ") << key;
-        } else if (stale.error() == QSharedMemory::PermissionDenied) {
-            UX_DIAG() << QStringLiteral("segment of another user on the key of ") << path;
-            if (!renewKeyFile(path))
-                break;
-        } else {
-            break;
+    // A segment outlives a program that crashed while attached: one that
+    // nobody is attached to any more is removed. A segment still in use (a
+    // print program at work) stays, and no new channel is made beside it.
+    struct shmid_ds info;
+    const int previous = readKeyFile(path);
+    if (ownSegment(previous, info)) {
+        if (info.shm_nattch > 0) {
+            UX_DIAG() << QStringLiteral("create error. ") << QStringLiteral("the segment is in use");
+            return false;
         }
-        // A new object: one with a native key takes a single create().
-        delete m_memory;
-        m_memory = new QSharedMemory;
-        m_memory->setNativeKey(path);
-        created = m_memory->create(size, mode);
+        ::shmctl(previous, IPC_RMID, nullptr);
+        UX_DIAG() << QStringLiteral("stale segment removed: ") << key;
     }
-    if (!created) {
-        UX_DIAG() << QStringLiteral("create error. ") << m_memory->errorString();
+    int id = -1;
+    for (int tries = 0; id < 0 && tries < createTries; ++tries)
+        id = ::shmget(IPC_PRIVATE, size_t(qMax(size, 1)), IPC_CREAT | IPC_EXCL | 0600);
+    if (id < 0) {
+        UX_DIAG() << QStringLiteral("create error. ") << QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    if (!m_memory->isAttached()) {
+    if (!attachSegment(id, mode == QSharedMemory::ReadWrite)) {
+        ::shmctl(id, IPC_RMID, nullptr);
         UX_DIAG() << QStringLiteral("attach fail.");
+        return false;
+    }
+    m_created = true;
+    std::memset(m_data, 0, size_t(m_size));
+    if (!writeKeyFile(path, id)) {
+        UX_DIAG() << QStringLiteral("create error. ") << QStringLiteral("key file not written: ") << path;
+        detach();
         return false;
     }
     return true;
@@ -126,8 +171,8 @@ bool UxSharedMemory::create(const QString &key, int size, QSharedMemory::AccessM
 
 bool UxSharedMemory::open(const QString &key, QSharedMemory::AccessMode mode)
 {
-    replaceSegment(key);
-    if (!m_memory->attach(mode)) {
+    openLock(key);
+    if (!attachSegment(readKeyFile(keyFile(key)), mode == QSharedMemory::ReadWrite)) {
         UX_DIAG() << QStringLiteral("attach fail.");
         return false;
     }
@@ -159,21 +204,28 @@ void UxSharedMemory::detach()
         ::close(m_lockFd);
         m_lockFd = -1;
     }
-    if (!m_memory)
-        return;
-    if (m_memory->isAttached())
-        m_memory->detach();
-    delete m_memory;
-    m_memory = nullptr;
+    if (m_data) {
+        ::shmdt(m_data);
+        // The creator removes its segment when nobody else is attached; one
+        // still in use is removed as stale by the next create().
+        struct shmid_ds info;
+        if (m_created && ownSegment(m_id, info) && info.shm_nattch == 0)
+            ::shmctl(m_id, IPC_RMID, nullptr);
+    }
+    m_data = nullptr;
+    m_id = -1;
+    m_size = 0;
+    m_created = false;
+    m_set = false;
 }
 
 int UxSharedMemory::write(QBuffer *buffer)
 {
-    if (!m_memory)
+    if (!m_set)
         return -1;
     const QByteArray &data = buffer->data();
     // An unattached segment has no room at all.
-    const int room = m_memory->isAttached() ? m_memory->size() : 0;
+    const int room = m_data ? m_size : 0;
     if (room < data.size()) {
         UX_DIAG() << QStringLiteral("Write size is too large. -- ") << room << QLatin1Char(' ') << data.size();
         return -2;
@@ -181,9 +233,8 @@ int UxSharedMemory::write(QBuffer *buffer)
     const bool locked = lock();
     // Zero the whole segment first, so that nothing of a longer earlier record
     // is left after this one; both happen under one lock.
-    char *to = static_cast<char *>(m_memory->data());
-    std::memset(to, 0, size_t(room));
-    std::memcpy(to, data.constData(), size_t(data.size()));
+    std::memset(m_data, 0, size_t(room));
+    std::memcpy(m_data, data.constData(), size_t(data.size()));
     if (locked)
         unlock();
     UX_DIAG() << QStringLiteral("write size: ") << data.size();
@@ -192,14 +243,14 @@ int UxSharedMemory::write(QBuffer *buffer)
 
 int UxSharedMemory::read(QBuffer *buffer)
 {
-    if (!m_memory)
+    if (!m_set)
         return -1;
-    if (!m_memory->isAttached()) {
+    if (!m_data) {
         buffer->setData(QByteArray());
         return 0;
     }
     const bool locked = lock();
-    const QByteArray bytes(static_cast<const char *>(m_memory->constData()), m_memory->size());
+    const QByteArray bytes(m_data, m_size);
     if (locked)
         unlock();
     buffer->setData(bytes);
@@ -208,10 +259,10 @@ int UxSharedMemory::read(QBuffer *buffer)
 
 bool UxSharedMemory::isAttached() const
 {
-    return m_memory && m_memory->isAttached();
+    return m_data != nullptr;
 }
 
 int UxSharedMemory::size() const
 {
-    return isAttached() ? m_memory->size() : 0;
+    return m_data ? m_size : 0;
 }

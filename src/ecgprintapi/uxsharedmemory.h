@@ -9,14 +9,14 @@ class QBuffer;
 // One named shared-memory segment, as both programs use it: the workstation
 // creates it, the print program attaches to it.
 //
-// The segment is found through a key file in the program directory, where
-// only the installation's user writes (never through a name in the shared
-// temporary folder, where any local user could make the segment first and
-// keep every print out): the key names ".<key>.segment" there, whose inode
-// the system key is made from, and the segment is readable and writable by
-// its owner only. A key file of another user is removed; when the system key
-// is held by a segment of another user, the key file is made anew (a new
-// inode, a new system key). Every write and read holds an advisory lock on
+// The segment is a private System V segment (IPC_PRIVATE: it has no system
+// key at all, so no other local user can make it first or squat the key it
+// would be made on), readable and writable by its owner only. Its id is
+// handed over in a key file in the program directory, where only the
+// installation's user writes: ".<key>.segment", mode 0600, replaced whole
+// at every create. A key file of another user is removed, and a segment that
+// is not this user's own (an id reused by another user's segment) is never
+// attached. Every write and read holds an advisory lock on
 // ".<key>.segment-lock" beside it, so a reader never sees half a record.
 class UxSharedMemory : public QObject
 {
@@ -54,12 +54,17 @@ public:
     static QString keyFile(const QString &key);
 
 private:
-    void replaceSegment(const QString &key);
+    void openLock(const QString &key);
+    bool attachSegment(int id, bool writable);
     bool lock();
     void unlock();
 
-    QSharedMemory *m_memory = nullptr;
-    int m_lockFd = -1; // the open lock file while a segment is set
+    int m_id = -1;             // the attached segment's id
+    char *m_data = nullptr;    // its bytes while attached
+    int m_size = 0;            // its size in bytes
+    bool m_created = false;    // made by this object
+    bool m_set = false;        // create() or open() called since the last detach()
+    int m_lockFd = -1;         // the open lock file while a segment is set
 };
 
 #endif // UXSHAREDMEMORY_H

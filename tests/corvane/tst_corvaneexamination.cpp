@@ -558,7 +558,7 @@ void TstCorvaneExamination::patientFilesOwnerOnly()
     recordOnce(w);
     QCOMPARE(reportRows(dbPath(w)).size(), 1);
     // The log viewer's import: the text log into the log database.
-    QVERIFY(EcgLogDb::instance()->open(m_env->filePath(QStringLiteral("ecglog")), QStringLiteral("pelmora")));
+    QVERIFY(EcgLogDb::instance()->open(m_env->filePath(QStringLiteral("ecglog"))));
     QVERIFY(EcgLogImport::importAll(m_env->filePath(QStringLiteral("log/ecg-log.txt"))));
     UxLog4Qt::instance()->info(QStringLiteral("after the import")); // a new live file
     EcgLogDb::instance()->close();

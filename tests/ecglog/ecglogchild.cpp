@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     UxLog4Qt::instance()->setUser(QStringLiteral("admin"));
     if (!UxLog4Qt::instance()->init(args.at(2)))
         return 3;
-    EcgLogDb::instance()->open(dir + QStringLiteral("/ecglog"), QStringLiteral("pelmora"));
+    EcgLogDb::instance()->open(dir + QStringLiteral("/ecglog"));
     const QString live = dir + QStringLiteral("/log/ecg-log.txt");
     std::fputs("running\n", stdout);
     std::fflush(stdout);

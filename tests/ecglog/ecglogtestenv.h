@@ -21,7 +21,7 @@ public:
     {
         UxLog4Qt::instance()->setUser(QStringLiteral("admin"));
         restartWriter();
-        EcgLogDb::instance()->open(databasePath(), QStringLiteral("pelmora"));
+        EcgLogDb::instance()->open(databasePath());
     }
     ~EcgLogTestEnv() { EcgLogDb::instance()->close(); }
 

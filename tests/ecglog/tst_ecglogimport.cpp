@@ -180,7 +180,7 @@ void TstEcgLogImport::exactlyOnce()
         EcgLogDb::instance()->close();
         EcgLogTestEnv::restartWriter();
         logLines(QStringLiteral("c"), 2, expected);
-        QVERIFY(EcgLogDb::instance()->open(env.databasePath(), QStringLiteral("pelmora")));
+        QVERIFY(EcgLogDb::instance()->open(env.databasePath()));
         QVERIFY(importOnThread(env.livePath()));
         break;
     case DatabaseDeleted:
@@ -192,7 +192,7 @@ void TstEcgLogImport::exactlyOnce()
         for (const char *suffix : { "", "-wal", "-shm" })
             QFile::remove(env.databasePath() + QLatin1String(suffix));
         QVERIFY(!QFile::exists(env.databasePath()));
-        QVERIFY(EcgLogDb::instance()->open(env.databasePath(), QStringLiteral("pelmora")));
+        QVERIFY(EcgLogDb::instance()->open(env.databasePath()));
         QVERIFY(importOnThread(env.livePath()));
         break;
     case NameTaken: {
@@ -301,7 +301,7 @@ void TstEcgLogImport::killedImporter()
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     }
-    QVERIFY(EcgLogDb::instance()->open(env.databasePath(), QStringLiteral("pelmora")));
+    QVERIFY(EcgLogDb::instance()->open(env.databasePath()));
     QVERIFY(EcgLogImport::importAll(env.livePath()));
 
     const QStringList written = env.fileTexts();

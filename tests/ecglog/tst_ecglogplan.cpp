@@ -367,7 +367,7 @@ void TstEcgLogPlan::tableWithoutIndexStillAnswers()
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.index(0, UxSqlTableModel::TextColumn).data().toString(), QStringLiteral("b"));
     }
-    EcgLogDb::instance()->open(m_env->databasePath(), QStringLiteral("pelmora"));
+    EcgLogDb::instance()->open(m_env->databasePath());
 }
 
 VELTRIN_TEST_MAIN(TstEcgLogPlan)

@@ -7,10 +7,12 @@
 #include "tempappdir.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 #include <QSharedMemory>
 #include <QtTest>
 #include "veltrintest.h"
 
+#include <cerrno>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/stat.h>
@@ -28,6 +30,7 @@ private slots:
     void secondProcess();
     void staleSegmentIsRecovered();
     void segmentMadeFirstByAnotherUser();
+    void foreignSegmentIsNeverAttached();
     void installationsHaveTheirOwnChannel();
 
 private:
@@ -190,9 +193,11 @@ void TstUxSharedMemory::staleSegmentIsRecovered()
 
 // Another local user makes segments first: under the names a shared
 // temporary folder gives (the fixed "Veltrin" and the installation's key)
-// and under the system key of the installation's own key file. The
-// installation's user (a third uid here: root may attach to anything) still
-// creates its channel, and the print program's side reads what it wrote.
+// and on every system key that the installation's key file, or a file made
+// near it, could give (its inode and 40 on either side). The installation's
+// user (a third uid here: root may attach to anything) still creates its
+// channel, print after print, and the print program's side reads what it
+// wrote; the key file and the segment are its owner's only.
 void TstUxSharedMemory::segmentMadeFirstByAnotherUser()
 {
     if (::geteuid() != 0)
@@ -204,16 +209,17 @@ void TstUxSharedMemory::segmentMadeFirstByAnotherUser()
     QCOMPARE(::chmod(QFile::encodeName(m_ipc.path()).constData(), 01777), 0);
     const QByteArray previousApp = qgetenv("VELTRIN_APP_DIR");
     qputenv("VELTRIN_APP_DIR", QFile::encodeName(installation.path()));
+    const auto restore = qScopeGuard([&] { qputenv("VELTRIN_APP_DIR", previousApp); });
     const QString channel = EcgPrintRequest::channelKey();
-    // A key file an earlier print left, whose system key the other user learnt.
+    // A key file an earlier print left, whose inode the other user learnt.
     const QString keyFile = UxSharedMemory::keyFile(channel);
     {
         QFile file(keyFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     QCOMPARE(::chown(QFile::encodeName(keyFile).constData(), owner, owner), 0);
-    const key_t systemKey = ::ftok(QFile::encodeName(keyFile).constData(), 'Q');
-    QVERIFY(systemKey != -1);
+    struct stat keyInfo;
+    QCOMPARE(::stat(QFile::encodeName(keyFile).constData(), &keyInfo), 0);
 
     const QByteArray made = runAsOtherUser([&] {
         QByteArray ids;
@@ -222,37 +228,105 @@ void TstUxSharedMemory::segmentMadeFirstByAnotherUser()
             if (!memory->create(segmentSize))
                 return QByteArray("no segment ") + name.toUtf8();
         }
-        const int id = ::shmget(systemKey, segmentSize, IPC_CREAT | IPC_EXCL | 0600);
-        if (id < 0)
-            return QByteArray("no segment on the key file");
-        return QByteArray::number(id);
+        for (long inode = long(keyInfo.st_ino) - 40; inode <= long(keyInfo.st_ino) + 40; ++inode) {
+            const key_t systemKey = key_t((quint32('Q') << 24) | ((quint32(keyInfo.st_dev) & 0xff) << 16)
+                                          | (quint32(inode) & 0xffff));
+            const int id = ::shmget(systemKey, segmentSize, IPC_CREAT | IPC_EXCL | 0600);
+            if (id >= 0)
+                ids += QByteArray::number(id) + ' ';
+            else if (errno != EEXIST) // a key some other segment holds is squatted too
+                return QByteArray("no segment on a key file's key");
+        }
+        return ids + '.';
     });
-    const int foreignId = made.toInt();
-    QVERIFY2(foreignId > 0, made.constData());
+    QVERIFY2(made.endsWith('.'), made.constData());
+    QList<QByteArray> foreignIds = made.chopped(1).trimmed().split(' ');
+    foreignIds.removeAll(QByteArray());
 
     const QByteArray seen = runAsOtherUser(
         [&] {
-            UxSharedMemory workstation;
-            if (!workstation.create(channel, segmentSize))
+            QByteArray names;
+            for (int print = 0; print < 10; ++print) {
+                UxSharedMemory workstation;
+                if (!workstation.create(channel, segmentSize))
+                    return QByteArray("not created");
+                const EcgPrintRequest request = EcgPrintRequest::request(
+                    QStringLiteral("r%1.zelecg").arg(print), QStringLiteral("{}"), QString(), false, true);
+                if (request.writeTo(&workstation) <= 0)
+                    return QByteArray("not written");
+                UxSharedMemory printer;
+                if (!printer.open(channel))
+                    return QByteArray("not opened");
+                names += EcgPrintRequest::readFrom(&printer).ecgName.toUtf8() + ' ';
+            }
+            struct stat info;
+            if (::stat(QFile::encodeName(keyFile).constData(), &info) != 0 || (info.st_mode & 0777) != 0600)
+                return QByteArray("key file not owner-only");
+            // A channel left in place for the look below.
+            auto *kept = new UxSharedMemory;
+            if (!kept->create(channel, segmentSize))
                 return QByteArray("not created");
-            const EcgPrintRequest request = EcgPrintRequest::request(
-                QStringLiteral("r.zelecg"), QStringLiteral("{}"), QString(), false, true);
-            if (request.writeTo(&workstation) <= 0)
-                return QByteArray("not written");
-            UxSharedMemory printer;
-            if (!printer.open(channel))
-                return QByteArray("not opened");
-            return EcgPrintRequest::readFrom(&printer).ecgName.toUtf8();
+            return names;
         },
         owner);
-    qputenv("VELTRIN_APP_DIR", previousApp);
-    ::shmctl(foreignId, IPC_RMID, nullptr);
+    // Nobody finds the channel from what another user can see of the key
+    // file: no segment of the installation's user stands on the system key
+    // its inode gives (another user's squatted segment may).
+    const key_t guessed = ::ftok(QFile::encodeName(keyFile).constData(), 'Q');
+    const int guessedId = ::shmget(guessed, 0, 0);
+    struct shmid_ds guessedInfo = {};
+    const bool ownersOnGuessedKey = guessedId >= 0 && ::shmctl(guessedId, IPC_STAT, &guessedInfo) == 0
+                                    && guessedInfo.shm_perm.uid == owner;
+    QFile kept(keyFile);
+    bool named = false;
+    const int keptId = kept.open(QIODevice::ReadOnly) ? kept.readAll().trimmed().toInt(&named) : -1;
+    struct shmid_ds keptInfo = {};
+    if (named && ::shmctl(keptId, IPC_STAT, &keptInfo) == 0 && keptInfo.shm_perm.uid == owner)
+        ::shmctl(keptId, IPC_RMID, nullptr);
+    if (ownersOnGuessedKey)
+        ::shmctl(guessedId, IPC_RMID, nullptr);
+    for (const QByteArray &id : foreignIds)
+        ::shmctl(id.toInt(), IPC_RMID, nullptr);
     for (const QString &name : { QStringLiteral("Veltrin"), channel }) {
         QSharedMemory left(name); // root removes the other user's segments
         if (left.attach())
             left.detach();
     }
-    QCOMPARE(seen, QByteArray("r.zelecg"));
+    QVERIFY2(!ownersOnGuessedKey, "the channel's segment stands on the key file's system key");
+    QCOMPARE(seen, QByteArray("r0.zelecg r1.zelecg r2.zelecg r3.zelecg r4.zelecg r5.zelecg r6.zelecg "
+                              "r7.zelecg r8.zelecg r9.zelecg "));
+}
+
+// The key file names a segment that is not the installation user's own (its
+// id was taken by another user's segment after the channel's went): neither
+// side attaches to it, and the next create makes a channel of its own.
+void TstUxSharedMemory::foreignSegmentIsNeverAttached()
+{
+    if (::geteuid() != 0)
+        QSKIP("another user's segment needs root to make");
+    const QByteArray made = runAsOtherUser([] {
+        const int id = ::shmget(IPC_PRIVATE, segmentSize, IPC_CREAT | 0666);
+        return id < 0 ? QByteArray() : QByteArray::number(id);
+    });
+    const int foreignId = made.toInt();
+    QVERIFY2(!made.isEmpty(), "no segment of another user");
+    {
+        QFile file(UxSharedMemory::keyFile(key()));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(made + '\n');
+    }
+    UxSharedMemory printer;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("attach fail\\.$")));
+    QVERIFY(!printer.open(key()));
+    UxSharedMemory workstation;
+    QVERIFY(workstation.create(key(), segmentSize));
+    struct shmid_ds info;
+    QCOMPARE(::shmctl(foreignId, IPC_STAT, &info), 0); // left alone
+    ::shmctl(foreignId, IPC_RMID, nullptr);
+    QVERIFY(EcgPrintRequest::request(QStringLiteral("own.zelecg"), QStringLiteral("{}"), QString(), false, true)
+                .writeTo(&workstation) > 0);
+    QVERIFY(printer.open(key()));
+    QCOMPARE(EcgPrintRequest::readFrom(&printer).ecgName, QStringLiteral("own.zelecg"));
 }
 
 // Two installations on one machine print at the same time: each has its own

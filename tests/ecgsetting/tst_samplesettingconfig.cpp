@@ -1,5 +1,6 @@
 #include "ecgsettingjson.h"
 #include "samplesettingconfig.h"
+#include "filemode.h"
 #include "settingtestenv.h"
 
 #include <QDir>
@@ -24,16 +25,26 @@ private slots:
 void TstSampleSettingConfig::missingSection_data()
 {
     QTest::addColumn<bool>("fileExists");
-    QTest::newRow("no file") << false;
-    QTest::newRow("section not an object") << true;
+    QTest::addColumn<int>("rootBefore"); // mode of a save root made earlier, 0: none
+    QTest::newRow("no file") << false << 0;
+    QTest::newRow("section not an object") << true << 0;
+    QTest::newRow("save root made earlier, open to all") << false << 0755;
 }
 
 // Without a usable section the record holds the defaults, the default save
-// directory exists and the caller gets the message.
+// directory exists, readable by its owner only (it holds the records), and
+// the caller gets the message.
 void TstSampleSettingConfig::missingSection()
 {
     QFETCH(bool, fileExists);
+    QFETCH(int, rootBefore);
+    ScopedUmask umask(022);
     SettingTestEnv env;
+    if (rootBefore) {
+        QVERIFY(QDir().mkpath(env.path() + QStringLiteral("/ecg")));
+        QCOMPARE(::chmod(QFile::encodeName(env.path() + QStringLiteral("/ecg")).constData(), mode_t(rootBefore)), 0);
+        QCOMPARE(fileMode(env.path() + QStringLiteral("/ecg")), rootBefore);
+    }
     if (fileExists)
         env.writeSection(QStringLiteral("CorvaneSettingSample"), QStringLiteral("text"));
     SampleSettingInfo info;
@@ -43,6 +54,7 @@ void TstSampleSettingConfig::missingSection()
     QCOMPARE(error, QStringLiteral("心电工作站采集配置未设置！"));
     QCOMPARE(info.savePath, env.path() + QStringLiteral("/ecg"));
     QVERIFY(QDir(info.savePath).exists());
+    QCOMPARE(fileMode(info.savePath), 0700);
     QCOMPARE(info.deviceType, 0);
     QCOMPARE(info.connectType, 0);
     QCOMPARE(info.netIp, QStringLiteral("127.0.0.1"));

@@ -1,4 +1,5 @@
 #include "ecgsession.h"
+#include "filemode.h"
 #include "userinfo.h"
 #include "userpassword.h"
 #include "usermgrwindowtestenv.h"
@@ -35,6 +36,7 @@ private slots:
     void signatureChecks_data();
     void signatureChecks();
     void cancelRemovesNewCopyOnly();
+    void signatureIsOwnerOnly();
     void freshInstallationNamesEveryList();
     void typedCharactersFollowTheRule_data();
     void typedCharactersFollowTheRule();
@@ -271,6 +273,26 @@ void TstUserInfo::signatureChecks()
         QVERIFY(copies.isEmpty());
         QVERIFY(form->signPath().isEmpty());
     }
+    delete form;
+}
+
+// A signature folder made earlier, open to every local user, is closed, and
+// the copy of a chosen image is readable by its owner only, whatever the
+// chosen file's mode.
+void TstUserInfo::signatureIsOwnerOnly()
+{
+    ScopedUmask umask(022);
+    QVERIFY(QDir().mkpath(UserInfo::signDirectory()));
+    QCOMPARE(::chmod(QFile::encodeName(UserInfo::signDirectory()).constData(), 0755), 0);
+    QDir().mkpath(m_env->filePath(QStringLiteral("pick")));
+    const QString chosen = writeImage(QStringLiteral("sign.png"), 200, 60);
+    QCOMPARE(::chmod(QFile::encodeName(chosen).constData(), 0644), 0);
+    m_dialogs.queueAnswer(chosen);
+    UserInfo *form = newForm();
+    QCOMPARE(fileMode(UserInfo::signDirectory()), 0700);
+    part<QPushButton>(form, "pbtn_sign")->click();
+    QVERIFY(!form->signPath().isEmpty());
+    QCOMPARE(fileMode(form->signPath()), 0600);
     delete form;
 }
 

@@ -218,7 +218,7 @@ void TstUserMgrDb::builtinAccounts_data()
     QTest::newRow("test accounts") << QByteArray("<test>") << true << true;
     QTest::newRow("no file") << QByteArray() << false << false;
     QTest::newRow("clear password refused")
-        << QByteArray(R"({"SuperAdminPassword": "pelmora-like", "AdminPassword": "x"})") << false << false;
+        << QByteArray(R"({"SuperAdminPassword": "not-a-stored-form", "AdminPassword": "x"})") << false << false;
     QTest::newRow("one entry missing")
         << QByteArray(R"({"AdminPassword": "pbkdf2-sha256$1$c2FsdA==$Eg+2z/z4syxD5yJSVsT4N6hlSMkszDVICAWYfLcL4Xs="})")
         << false << true;

@@ -3,6 +3,7 @@
 #include "otheruser.h"
 #include "tempappdir.h"
 
+#include <QDir>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QProcess>
@@ -28,6 +29,8 @@ private slots:
     void lockLeftBehind();
     void lockOfAnotherUser_data();
     void lockOfAnotherUser();
+    void blockedStartNamesWhatIsThere_data();
+    void blockedStartNamesWhatIsThere();
 
 private:
     static QString uniqueKey()
@@ -211,6 +214,62 @@ void TstUxSingleInstance::lockOfAnotherUser()
         QVERIFY(QString::fromUtf8(seen).contains(instance.lockFilePath()));
         QFile::remove(instance.lockFilePath());
     }
+}
+
+void TstUxSingleInstance::blockedStartNamesWhatIsThere_data()
+{
+    QTest::addColumn<QString>("plant");
+    QTest::addColumn<QString>("named"); // "lock", "socket" or "dir"
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("folder at the socket path") << "socket folder" << "socket" << QStringLiteral("文件夹");
+    QTest::newRow("folder at the lock path") << "lock folder" << "lock" << QStringLiteral("文件夹");
+    QTest::newRow("program directory not writable") << "read-only dir" << "dir" << QStringLiteral("不可写入");
+}
+
+// Nothing runs, but the lock cannot be had: the start is refused, naming
+// what is in the way, never "already running" and never a lock file that is
+// not there.
+void TstUxSingleInstance::blockedStartNamesWhatIsThere()
+{
+    QFETCH(QString, plant);
+    QFETCH(QString, named);
+    QFETCH(QString, says);
+    TempAppDir dir;
+    const QString key = UxSingleInstance::defaultKey();
+    UxSingleInstance probe(key);
+    QString expected = dir.path();
+    if (plant == QLatin1String("socket folder")) {
+        QVERIFY(QDir().mkdir(probe.serverName()));
+        expected = probe.serverName();
+    } else if (plant == QLatin1String("lock folder")) {
+        QVERIFY(QDir().mkdir(probe.lockFilePath()));
+        expected = probe.lockFilePath();
+    }
+    QByteArray seen;
+    if (plant == QLatin1String("read-only dir")) {
+        // Root writes anywhere: the directory is another user's to be read only.
+        if (::geteuid() != 0)
+            QSKIP("a directory the user cannot write needs another user to try it");
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        seen = runAsOtherUser([&] {
+            UxSingleInstance own(key);
+            const bool running = own.isRunning();
+            return QByteArray(running ? "running" : "free") + (own.isBlocked() ? " blocked\n" : "\n")
+                   + own.blockedText().toUtf8();
+        });
+    } else {
+        UxSingleInstance own(key);
+        const bool running = own.isRunning();
+        seen = QByteArray(running ? "running" : "free") + (own.isBlocked() ? " blocked\n" : "\n")
+               + own.blockedText().toUtf8();
+    }
+    QVERIFY2(seen.startsWith("running blocked\n"), seen.constData());
+    const QString text = QString::fromUtf8(seen);
+    QVERIFY2(text.contains(QStringLiteral("“") + expected + QStringLiteral("”")), qPrintable(text));
+    QVERIFY2(text.contains(says), qPrintable(text));
+    if (named != QLatin1String("lock"))
+        QVERIFY2(!text.contains(probe.lockFilePath()), qPrintable(text));
 }
 
 VELTRIN_TEST_MAIN(TstUxSingleInstance)

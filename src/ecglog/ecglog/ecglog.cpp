@@ -33,7 +33,6 @@ namespace {
 
 const char timeFormat[] = "yyyy-MM-dd HH:mm:ss";
 const char logDatabaseName[] = "ecglog";
-const char logDatabasePassword[] = "pelmora";
 const char textLogName[] = "log/ecg-log.txt";
 const int importDelayMs = 200;  // lets the page paint before the wait box
 const int headerMinimumHeight = 30;
@@ -87,8 +86,7 @@ EcgLog::~EcgLog()
 
 void EcgLog::ecgLogInit()
 {
-    EcgLogDb::instance()->open(UxAppPath::filePath(QLatin1String(logDatabaseName)),
-                               QLatin1String(logDatabasePassword));
+    EcgLogDb::instance()->open(UxAppPath::filePath(QLatin1String(logDatabaseName)));
 
     ui->pdtedit_end->setDateTime(UxClock::currentDateTime());
     const auto language = static_cast<QLocale::Language>(UxAppLanguage::instance()->localeLanguage());

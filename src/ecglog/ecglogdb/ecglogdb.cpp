@@ -29,9 +29,8 @@ EcgLogDb::EcgLogDb()
 
 EcgLogDb::~EcgLogDb() = default;
 
-bool EcgLogDb::open(const QString &path, const QString &password)
+bool EcgLogDb::open(const QString &path)
 {
-    m_password = password;
     m_db.setFile(path);
     return open();
 }

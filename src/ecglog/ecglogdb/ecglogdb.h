@@ -15,7 +15,7 @@
 // beside the program, with the log table ecglog and the record of imported
 // text-log files ecglogimport.
 //
-// open(path, password) names the file; every thread that runs a statement
+// open(path) names the file; every thread that runs a statement
 // then uses its own SQLite connection to it (UxSqlDatabase: connection names
 // "ecglog#<n>", never Qt's default connection), opened on demand and waiting
 // up to BusyTimeoutMs for another connection's lock. A worker's connection
@@ -24,7 +24,7 @@
 // connection while it is scrolled, never stops an import on the worker's
 // connection from committing.
 //
-// The password is stored and never applied (SQLite has no password).
+// SQLite has no password: the file is kept readable by its owner only.
 // Statements are written to the debug stream with their placeholders only:
 // log texts may name patients.
 class EcgLogDb
@@ -35,9 +35,9 @@ public:
     static EcgLogDb *instance();
     virtual ~EcgLogDb();
 
-    // Stores the file and the password, then opens the calling thread's
-    // connection anew (SQLite creates a missing file as an empty database).
-    bool open(const QString &path, const QString &password);
+    // Stores the file, then opens the calling thread's connection anew
+    // (SQLite creates a missing file as an empty database).
+    bool open(const QString &path);
     bool open();
     // The calling thread's connection, opened on the stored file (the
     // viewer builds its table model on the GUI thread's).
@@ -74,7 +74,6 @@ private:
     EcgLogDb &operator=(const EcgLogDb &) = delete;
 
     UxSqlDatabase m_db;
-    QString m_password;
 };
 
 #endif // ECGLOGDB_H

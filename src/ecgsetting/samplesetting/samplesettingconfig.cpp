@@ -2,6 +2,7 @@
 
 #include "ecgpersonalconfig.h"
 #include "ecgsettingjson.h"
+#include "uxapppath.h"
 #include "uxdiag.h"
 
 #include <QCoreApplication>
@@ -51,8 +52,8 @@ void SampleSettingConfig::defaultConfig(SampleSettingInfo &info)
     info.netPort = DefaultNetPort;
     info.serialPort = QStringLiteral("COM1");
     info.serialPortConf = QStringLiteral("921600,8,1,None,None");
-    if (!QDir(info.savePath).exists())
-        QDir().mkpath(info.savePath);
+    // The records' root holds patient data: readable by its owner only.
+    UxAppPath::makeOwnerOnlyDir(info.savePath);
 }
 
 void SampleSettingConfig::checkConfig(SampleSettingInfo &info)

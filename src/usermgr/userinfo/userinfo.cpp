@@ -55,7 +55,9 @@ UserInfo::UserInfo(QWidget *parent)
 {
     ui->setupUi(this);
     m_signDir = signDirectory();
-    QDir().mkpath(m_signDir); // a failure shows when a signature is copied
+    // Signatures are the doctors' own: readable by the installation's user
+    // only. A failure shows when a signature is copied.
+    UxAppPath::makeOwnerOnlyDir(m_signDir);
     userInfoInit();
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -466,7 +468,11 @@ void UserInfo::selectSignImage()
     const QString copy = QStringLiteral("%1/%2").arg(m_signDir, name);
     if (copy != m_loadedSignPath)
         QFile::remove(copy);
-    if (QFileInfo(copy).exists() || !QFile::copy(chosen, copy)) {
+    // A copy keeps the chosen file's mode: the signature is made owner-only.
+    const bool copied = !QFileInfo(copy).exists() && QFile::copy(chosen, copy);
+    if (!copied || !QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        if (copied)
+            QFile::remove(copy);
         m_signPath.clear();
         showWarning(tr("签名图片保存失败！"));
         return;

@@ -336,6 +336,14 @@ Ovaj je softver namijenjen kvalificiranom medicinskom osoblju; svaki dijagnosti�
 <context>
     <name>UxSingleInstance</name>
     <message>
+        <source>Meridel软件未在此运行，但启动锁的位置上有文件夹“%1”，无法取得启动锁。请删除该文件夹后再启动。</source>
+        <translation>Meridel ovdje nije pokrenut, ali na mjestu njegove zaključane datoteke pokretanja nalazi se mapa „%1”, pa se zaključavanje ne može preuzeti. Izbrišite tu mapu i pokrenite ponovno.</translation>
+    </message>
+    <message>
+        <source>Meridel软件无法启动：程序目录“%1”不可写入。请让当前用户可写入该目录后再启动。</source>
+        <translation>Meridel se ne može pokrenuti: u direktorij programa „%1” ne može se pisati. Omogućite pisanje trenutnom korisniku i pokrenite ponovno.</translation>
+    </message>
+    <message>
         <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
         <translation>Meridel softver ovdje nije pokrenut, ali datoteka zaključavanja pokretanja „%1” pripada drugom korisniku i ne može se preuzeti. Izbrišite tu datoteku i pokrenite ponovno.</translation>
     </message>

@@ -333,6 +333,14 @@ Diese Software ist für qualifiziertes medizinisches Personal bestimmt; jeder Be
 <context>
     <name>UxSingleInstance</name>
     <message>
+        <source>Meridel软件未在此运行，但启动锁的位置上有文件夹“%1”，无法取得启动锁。请删除该文件夹后再启动。</source>
+        <translation>Meridel läuft hier nicht, aber an der Stelle der Startsperre liegt der Ordner „%1“, daher kann die Sperre nicht gesetzt werden. Löschen Sie diesen Ordner und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Meridel软件无法启动：程序目录“%1”不可写入。请让当前用户可写入该目录后再启动。</source>
+        <translation>Meridel kann nicht starten: In das Programmverzeichnis „%1“ kann nicht geschrieben werden. Machen Sie es für den aktuellen Benutzer beschreibbar und starten Sie erneut.</translation>
+    </message>
+    <message>
         <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
         <translation>Die Meridel-Software läuft hier nicht, aber die Startsperrdatei „%1“ gehört einem anderen Benutzer und kann nicht übernommen werden. Löschen Sie diese Datei und starten Sie erneut.</translation>
     </message>

@@ -333,6 +333,14 @@ This software is intended for qualified medical staff; every diagnostic conclusi
 <context>
     <name>UxSingleInstance</name>
     <message>
+        <source>Meridel软件未在此运行，但启动锁的位置上有文件夹“%1”，无法取得启动锁。请删除该文件夹后再启动。</source>
+        <translation>Meridel software is not running here, but there is a folder “%1” in the place of its start-up lock, so the lock cannot be taken. Delete that folder and start again.</translation>
+    </message>
+    <message>
+        <source>Meridel软件无法启动：程序目录“%1”不可写入。请让当前用户可写入该目录后再启动。</source>
+        <translation>Meridel software cannot start: the program directory “%1” cannot be written. Make it writable for the current user and start again.</translation>
+    </message>
+    <message>
         <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
         <translation>Meridel software is not running here, but the start-up lock file “%1” belongs to another user and cannot be taken. Delete that file and start again.</translation>
     </message>

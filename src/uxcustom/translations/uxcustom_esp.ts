@@ -333,6 +333,14 @@ Este software está destinado a personal sanitario cualificado; toda conclusión
 <context>
     <name>UxSingleInstance</name>
     <message>
+        <source>Meridel软件未在此运行，但启动锁的位置上有文件夹“%1”，无法取得启动锁。请删除该文件夹后再启动。</source>
+        <translation>Meridel no se está ejecutando aquí, pero hay una carpeta “%1” en el lugar de su bloqueo de inicio, por lo que no se puede obtener el bloqueo. Elimine esa carpeta y vuelva a iniciar.</translation>
+    </message>
+    <message>
+        <source>Meridel软件无法启动：程序目录“%1”不可写入。请让当前用户可写入该目录后再启动。</source>
+        <translation>Meridel no puede iniciarse: no se puede escribir en el directorio del programa “%1”. Hágalo escribible para el usuario actual y vuelva a iniciar.</translation>
+    </message>
+    <message>
         <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
         <translation>El software Meridel no se está ejecutando aquí, pero el archivo de bloqueo de inicio «%1» pertenece a otro usuario y no se puede tomar. Elimine ese archivo e inicie de nuevo.</translation>
     </message>

@@ -333,6 +333,14 @@ Ce logiciel est destiné au personnel médical qualifié; toute conclusion diagn
 <context>
     <name>UxSingleInstance</name>
     <message>
+        <source>Meridel软件未在此运行，但启动锁的位置上有文件夹“%1”，无法取得启动锁。请删除该文件夹后再启动。</source>
+        <translation>Meridel ne s’exécute pas ici, mais un dossier « %1 » occupe la place de son verrou de démarrage : le verrou ne peut pas être pris. Supprimez ce dossier et relancez.</translation>
+    </message>
+    <message>
+        <source>Meridel软件无法启动：程序目录“%1”不可写入。请让当前用户可写入该目录后再启动。</source>
+        <translation>Meridel ne peut pas démarrer : le répertoire du programme « %1 » n’est pas accessible en écriture. Rendez-le accessible en écriture à l’utilisateur actuel et relancez.</translation>
+    </message>
+    <message>
         <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
         <translation>Le logiciel Meridel ne s'exécute pas ici, mais le fichier de verrou de démarrage « %1 » appartient à un autre utilisateur et ne peut pas être pris. Supprimez ce fichier, puis redémarrez.</translation>
     </message>

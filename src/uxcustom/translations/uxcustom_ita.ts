@@ -333,6 +333,14 @@ Questo software è destinato a personale sanitario qualificato; ogni conclusione
 <context>
     <name>UxSingleInstance</name>
     <message>
+        <source>Meridel软件未在此运行，但启动锁的位置上有文件夹“%1”，无法取得启动锁。请删除该文件夹后再启动。</source>
+        <translation>Meridel non è in esecuzione qui, ma al posto del suo blocco di avvio c’è la cartella «%1», quindi il blocco non può essere acquisito. Eliminare la cartella e riavviare.</translation>
+    </message>
+    <message>
+        <source>Meridel软件无法启动：程序目录“%1”不可写入。请让当前用户可写入该目录后再启动。</source>
+        <translation>Meridel non può avviarsi: non è possibile scrivere nella directory del programma «%1». Renderla scrivibile per l’utente corrente e riavviare.</translation>
+    </message>
+    <message>
         <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
         <translation>Il software Meridel non è in esecuzione qui, ma il file di blocco dell'avvio «%1» appartiene a un altro utente e non può essere acquisito. Eliminare il file e riavviare.</translation>
     </message>

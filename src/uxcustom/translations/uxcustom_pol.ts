@@ -336,6 +336,14 @@ Oprogramowanie jest przeznaczone dla wykwalifikowanego personelu medycznego; ka�
 <context>
     <name>UxSingleInstance</name>
     <message>
+        <source>Meridel软件未在此运行，但启动锁的位置上有文件夹“%1”，无法取得启动锁。请删除该文件夹后再启动。</source>
+        <translation>Meridel nie działa tutaj, ale w miejscu blokady uruchomienia znajduje się folder „%1”, więc nie można założyć blokady. Usuń ten folder i uruchom ponownie.</translation>
+    </message>
+    <message>
+        <source>Meridel软件无法启动：程序目录“%1”不可写入。请让当前用户可写入该目录后再启动。</source>
+        <translation>Nie można uruchomić Meridel: do katalogu programu „%1” nie można zapisywać. Nadaj bieżącemu użytkownikowi prawo zapisu i uruchom ponownie.</translation>
+    </message>
+    <message>
         <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
         <translation>Oprogramowanie Meridel nie działa tutaj, ale plik blokady uruchomienia „%1” należy do innego użytkownika i nie można go przejąć. Usuń ten plik i uruchom program ponownie.</translation>
     </message>

@@ -333,6 +333,14 @@ Este software destina-se a profissionais de saúde qualificados; toda conclusão
 <context>
     <name>UxSingleInstance</name>
     <message>
+        <source>Meridel软件未在此运行，但启动锁的位置上有文件夹“%1”，无法取得启动锁。请删除该文件夹后再启动。</source>
+        <translation>O Meridel não está em execução aqui, mas existe uma pasta “%1” no lugar do seu bloqueio de arranque, pelo que o bloqueio não pode ser obtido. Elimine essa pasta e inicie novamente.</translation>
+    </message>
+    <message>
+        <source>Meridel软件无法启动：程序目录“%1”不可写入。请让当前用户可写入该目录后再启动。</source>
+        <translation>O Meridel não pode iniciar: não é possível escrever no diretório do programa “%1”. Torne-o gravável para o utilizador atual e inicie novamente.</translation>
+    </message>
+    <message>
         <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
         <translation>O software Meridel não está em execução aqui, mas o ficheiro de bloqueio de arranque “%1” pertence a outro utilizador e não pode ser obtido. Elimine esse ficheiro e inicie novamente.</translation>
     </message>

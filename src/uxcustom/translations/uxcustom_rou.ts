@@ -336,6 +336,14 @@ Acest software este destinat personalului medical calificat; orice concluzie dia
 <context>
     <name>UxSingleInstance</name>
     <message>
+        <source>Meridel软件未在此运行，但启动锁的位置上有文件夹“%1”，无法取得启动锁。请删除该文件夹后再启动。</source>
+        <translation>Meridel nu rulează aici, dar în locul blocării de pornire se află dosarul „%1”, așa că blocarea nu poate fi obținută. Ștergeți dosarul și porniți din nou.</translation>
+    </message>
+    <message>
+        <source>Meridel软件无法启动：程序目录“%1”不可写入。请让当前用户可写入该目录后再启动。</source>
+        <translation>Meridel nu poate porni: în directorul programului „%1” nu se poate scrie. Permiteți scrierea pentru utilizatorul curent și porniți din nou.</translation>
+    </message>
+    <message>
         <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
         <translation>Software-ul Meridel nu rulează aici, dar fișierul de blocare a pornirii „%1” aparține altui utilizator și nu poate fi preluat. Ștergeți acest fișier și porniți din nou.</translation>
     </message>

@@ -330,6 +330,14 @@ Bu yazılım yetkin sağlık personeli içindir; her tanısal sonuç bir hekim t
 <context>
     <name>UxSingleInstance</name>
     <message>
+        <source>Meridel软件未在此运行，但启动锁的位置上有文件夹“%1”，无法取得启动锁。请删除该文件夹后再启动。</source>
+        <translation>Meridel yazılımı burada çalışmıyor, ancak başlatma kilidinin yerinde “%1” klasörü var; kilit alınamıyor. Bu klasörü silip yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Meridel软件无法启动：程序目录“%1”不可写入。请让当前用户可写入该目录后再启动。</source>
+        <translation>Meridel yazılımı başlatılamıyor: “%1” program dizinine yazılamıyor. Geçerli kullanıcı için yazılabilir yapıp yeniden başlatın.</translation>
+    </message>
+    <message>
         <source>Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。</source>
         <translation>Meridel yazılımı burada çalışmıyor, ancak başlatma kilidi dosyası “%1” başka bir kullanıcıya ait ve alınamıyor. Bu dosyayı silin ve yeniden başlatın.</translation>
     </message>

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 QString UxAppPath::appDir()
 {
@@ -38,6 +39,19 @@ QString UxAppPath::configFile(const QString &name)
 bool UxAppPath::enterAppDir()
 {
     return QDir::setCurrent(appDir());
+}
+
+bool UxAppPath::makeOwnerOnlyDir(const QString &path)
+{
+    if (!makeOwnerOnlyPath(path))
+        return false;
+    const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0)
+        return false;
+    if (info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
+        return ::chmod(name.constData(), info.st_mode & 0700) == 0;
+    return true;
 }
 
 QString UxAppPath::replaceReservedCharacters(const QString &name)

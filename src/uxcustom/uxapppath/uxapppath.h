@@ -29,6 +29,10 @@ public:
     // patient data and the program's temporaries. Folders that exist keep
     // their mode. True when the folder exists afterwards.
     static bool makeOwnerOnlyPath(const QString &path);
+    // The same, and a last folder that exists already and is this user's own
+    // is made owner-only too: a folder of the program's own (signatures, the
+    // default save root) made before it was kept private.
+    static bool makeOwnerOnlyDir(const QString &path);
 
     // Makes the program directory the working directory, so that relative
     // paths resolve beside the program. Returns false when it cannot.

@@ -59,8 +59,17 @@ QString UxSingleInstance::serverName() const
 
 QString UxSingleInstance::blockedText() const
 {
-    return tr("Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。")
-        .arg(QDir::toNativeSeparators(lockFilePath()));
+    const QString path = QDir::toNativeSeparators(m_blockingPath);
+    switch (m_blocker) {
+    case BlockedByFolder:
+        return tr("Meridel软件未在此运行，但启动锁的位置上有文件夹“%1”，无法取得启动锁。请删除该文件夹后再启动。")
+            .arg(path);
+    case BlockedByUnwritableDir:
+        return tr("Meridel软件无法启动：程序目录“%1”不可写入。请让当前用户可写入该目录后再启动。").arg(path);
+    default:
+        return tr("Meridel软件未在此运行，但启动锁文件“%1”属于另一个用户，无法取得。请删除该文件后再启动。")
+            .arg(path);
+    }
 }
 
 bool UxSingleInstance::isRunning()
@@ -75,7 +84,17 @@ bool UxSingleInstance::isRunning()
     // Never count a held lock as stale by its age: a running workstation
     // holds it for days.
     m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0) || (!runningInstanceAnswers() && !lockHolderMayBeAlive() && takeOver())) {
+    const bool locked = m_lock->tryLock(0);
+    if (!locked && m_lock->error() == QLockFile::PermissionError) {
+        // No lock file can be made here: nothing runs, the directory is
+        // not this user's to write.
+        UX_DIAG() << QStringLiteral("program directory not writable: ") << UxAppPath::appDir();
+        m_blocker = BlockedByUnwritableDir;
+        m_blockingPath = UxAppPath::appDir();
+        m_state = 2;
+        return true;
+    }
+    if (locked || (!runningInstanceAnswers() && !lockHolderMayBeAlive() && takeOver())) {
         m_state = 0;
         m_server = new QLocalServer(this);
         QLocalServer::removeServer(serverName()); // a socket file left by a crash
@@ -94,10 +113,22 @@ bool UxSingleInstance::dropForeignLock()
 {
     for (const QString &path : { lockFilePath(), serverName() }) {
         struct stat info;
-        if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || info.st_uid == ::geteuid())
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+            continue;
+        // A folder in the lock's place is nobody's lock: it is named, never
+        // removed (it may hold anything).
+        if (S_ISDIR(info.st_mode)) {
+            UX_DIAG() << QStringLiteral("folder in the place of the instance lock: ") << path;
+            m_blocker = BlockedByFolder;
+            m_blockingPath = path;
+            return false;
+        }
+        if (info.st_uid == ::geteuid())
             continue;
         if (::unlink(QFile::encodeName(path).constData()) != 0) {
             UX_DIAG() << QStringLiteral("instance lock of another user cannot be removed: ") << path;
+            m_blocker = BlockedByForeignFile;
+            m_blockingPath = path;
             return false;
         }
         UX_DIAG() << QStringLiteral("instance lock of another user removed: ") << path;

@@ -18,7 +18,9 @@ class QLockFile;
 // could leave a lock first). A lock file there that belongs to another user
 // is not this installation's instance: it is removed and the lock taken; when
 // it cannot be removed, isBlocked() tells it and blockedText() says so to the
-// user, and the program does not start. A later start finds the lock held and
+// user, and the program does not start. So does a folder in the place of the
+// lock file or the socket (named as a folder), and a program directory where
+// the user cannot make the lock file (named as not writable). A later start finds the lock held and
 // confirms it by connecting
 // to the socket. A lock left behind by a crashed instance does not block: the
 // lock file names a process of this machine that no longer runs (QLockFile
@@ -44,10 +46,13 @@ public:
     // had at all (isBlocked()); false when this object holds it now (or held
     // it already). Decided on the first call.
     bool isRunning();
-    // True when isRunning() found no instance of this installation but a
-    // lock file of another user that it could not remove.
+    // True when isRunning() found no instance of this installation but could
+    // not take the lock: a lock file of another user that it could not
+    // remove, a folder in the lock's place, or a program directory it cannot
+    // write.
     bool isBlocked() const { return m_state == 2; }
-    // The warning for a blocked start, naming the lock file, translated.
+    // The warning for a blocked start, naming what is in the way (the file,
+    // the folder or the directory), translated.
     QString blockedText() const;
 
     // The lock file and the socket, in the program directory.
@@ -60,7 +65,11 @@ private:
     bool runningInstanceAnswers() const;
     bool lockHolderMayBeAlive() const;
 
+    enum Blocker { BlockedByForeignFile, BlockedByFolder, BlockedByUnwritableDir };
+
     QString m_key;
+    Blocker m_blocker = BlockedByForeignFile;
+    QString m_blockingPath; // what blocks the start
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
     // -1 undecided, 0 this instance holds the key, 1 another one runs,
