@@ -31,7 +31,10 @@ EcgSample::EcgSample(QWidget *parent)
 
 EcgSample::~EcgSample()
 {
-    // The standard page, a child, lets go of the device it still owns.
+    // Whatever the mode: the device link must not outlive the page, unless
+    // the next page has opened it meanwhile (the main window deletes a page
+    // later than it places the next one).
+    EcgDataCollect::instance()->releaseFor(m_stdSample);
     delete ui;
     UX_DIAG() << QStringLiteral("~EcgSample");
 }

@@ -23,9 +23,9 @@ class EcgSample;
 // The static operations let the review path and the acquisition settings page
 // reach the record writer and the device dispatcher without a page.
 //
-// Destroying the page releases the acquisition device that its standard page
-// opened, so the device link never outlives the page; a device that the next
-// page has opened before this one goes (EcgDataCollect::setOwner) stays open. The page deletes itself when it is closed.
+// Destroying the page releases the acquisition device, so the device link
+// never outlives the page; a device that the next page has opened before
+// this one goes (EcgDataCollect::setOwner) stays open. The page deletes itself when it is closed.
 // GUI thread only.
 class EcgSample : public QWidget
 {

@@ -89,9 +89,9 @@ void EcgDataCollect::release()
         d->release();
 }
 
-void EcgDataCollect::releaseFor(const QObject *owner)
+void EcgDataCollect::releaseFor(const QObject *page)
 {
-    if (!isOwner(owner))
+    if (ownedByOther(page))
         return;
     m_owner = nullptr;
     release();

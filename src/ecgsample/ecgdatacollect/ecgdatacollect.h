@@ -27,11 +27,12 @@ class EcgDeviceDriver;
 // second.
 //
 // Acquisition pages come and go while the dispatcher stays: the page that
-// opens the device names itself its owner (setOwner), and a page that goes
-// away lets go only of a device it still owns (releaseFor). The next page
-// may open the device before the previous page is deleted (the main window
-// deletes a page later, and a message box can hold that up for as long as
-// it is open): its device must outlive the page before it.
+// opens the device names itself its owner (setOwner); a page that goes away
+// lets go of the device unless another page has opened it since
+// (releaseFor), and a page leaves the device of another page alone. The next
+// page may open the device before the previous page is deleted (the main
+// window deletes a page later, and a message box can hold that up for as
+// long as it is open): its device must outlive the page before it.
 //
 // GUI thread only.
 class EcgDataCollect : public QObject
@@ -50,10 +51,11 @@ public:
     void release();
     // The page on whose behalf the device is opened from now on (null: none).
     void setOwner(const QObject *owner) { m_owner = owner; }
-    bool isOwner(const QObject *owner) const { return owner && m_owner == owner; }
-    // Releases the device only while owner still owns it, and forgets the
-    // owner; a device that a later page has taken stays open.
-    void releaseFor(const QObject *owner);
+    // Another page than this one has opened the device (and is still there).
+    bool ownedByOther(const QObject *page) const { return m_owner && m_owner != page; }
+    // Releases the device and forgets its owner, unless another page owns
+    // it: a device that a later page has opened stays open.
+    void releaseFor(const QObject *page);
     int getData(QByteArray *out);
     void cleanData();
     void setReadEnabled(bool enabled);

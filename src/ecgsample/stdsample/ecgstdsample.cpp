@@ -204,10 +204,6 @@ EcgStdSample::~EcgStdSample()
         writer->stopSave();
         writer->ecgDataSave(nullptr, 0);
     }
-    // The device link must not outlive the page, unless the next page has
-    // opened it meanwhile (the main window deletes a page later than it
-    // places the next one).
-    EcgDataCollect::instance()->releaseFor(this);
     delete ui;
 }
 
@@ -633,7 +629,7 @@ void EcgStdSample::ecgFileSaveFailed(const QString &text)
 
 void EcgStdSample::ecgSampleDataLoss()
 {
-    if (EcgDataCollect::instance()->isOwner(this))
+    if (!EcgDataCollect::instance()->ownedByOther(this))
         EcgStdFile::instance()->ecgDataLoss();
 }
 
@@ -800,7 +796,7 @@ void EcgStdSample::dataErrorProcess()
         return;
     // The page before this one, still waiting for deletion, hears the
     // dispatcher too: the device is the next page's now.
-    if (!EcgDataCollect::instance()->isOwner(this))
+    if (EcgDataCollect::instance()->ownedByOther(this))
         return;
     // A Wi-Fi box that has not answered yet is silent because nobody asked
     // it (or "连接" has said that it failed): its silence is no loss.
@@ -870,7 +866,7 @@ void EcgStdSample::stopReconnect()
 void EcgStdSample::reconnectDevice()
 {
     // Another page has opened the device since: it is not this page's to retry.
-    if (!EcgDataCollect::instance()->isOwner(this)) {
+    if (EcgDataCollect::instance()->ownedByOther(this)) {
         stopReconnect();
         return;
     }
