@@ -27,6 +27,7 @@
 #include "uxmaskwidget.h"
 #include "uxmessagebox.h"
 #include "uxplot.h"
+#include "uxqtcommon.h"
 
 #include <QFileInfo>
 #include <QCloseEvent>
@@ -924,6 +925,7 @@ void Corvane::ecgFileExport(const QString &fileName, const QString &diagnoseInfo
     auto *dialog = new EcgExport;
     m_exportDialogs.removeAll(QPointer<EcgExport>());
     m_exportDialogs.append(dialog);
+    UxQtCommon::moveToCenter(dialog, window());
     dialog->show();
     if (!dialog->exec(fileName, exportInfo, diagnoseInfo)) {
         if (m_ecgMgr)

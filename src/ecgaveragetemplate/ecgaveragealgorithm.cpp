@@ -888,6 +888,7 @@ bool EcgAverageAlgorithm::averageBeatAt(const qint16 *samples, int n, const QVec
     for (int i = 0; i < w; ++i)
         beat->samples[i] = qint16(sum[i] / starts.size());      // truncates toward zero
     beat->rPositions = rWaves;
+    beat->rr = rr;
     beat->window = w;
     beat->leadIn = int(leadIn);
     beat->beats = starts.size();

@@ -56,6 +56,7 @@ struct EcgAveragedBeat
 {
     QVector<qint16> samples;    // window samples
     QVector<int> rPositions;    // the valid R positions of the detection
+    int rr = 0;                 // the mean RR the window is made from, samples
     int window = 0;             // W = RR + RR / 10
     int leadIn = 0;             // D = 2 W / 5
     int beats = 0;              // beats that went into the mean

@@ -5,6 +5,7 @@
 #include "ecgdevicekind.h"
 #include "ecgstdfile.h"
 #include "ecgstdsample.h"
+#include "samplesetting.h"
 #include "serialapiconfig.h"
 #include "uxdiag.h"
 #include "uxecgvocabulary.h"
@@ -17,6 +18,12 @@ const float gainFallback = 20.0f;
 
 // The patient list entries the record takes.
 const int patientInfoEntries = 9;
+
+// The device's name on the page is the one the settings list chose it by.
+QString deviceName(EcgDeviceKind kind)
+{
+    return SampleSetting::deviceTypeName(kind - KindOrvoNet);
+}
 
 } // namespace
 
@@ -165,7 +172,7 @@ void EcgSample::setStdEcgSettingInfo(int leadCount, const StdEcgSettingInfo &inf
 void EcgSample::setOrvoNetDevice(const QString &ip, int port, int linkType)
 {
     if (EcgStdSample *p = page()) {
-        p->setDeviceName(tr("Orvo系列心电图机"));
+        p->setDeviceName(deviceName(KindOrvoNet));
         p->setOrvoNetDevice(ip, port, linkType);
     }
 }
@@ -174,7 +181,7 @@ void EcgSample::setEcgDaqDevice(const QString &portName, int baudRate, int dataB
                                 int flowControl)
 {
     if (EcgStdSample *p = page()) {
-        p->setDeviceName(tr("Brantal采集卡"));
+        p->setDeviceName(deviceName(KindEcgDaq));
         p->setEcgDaqDevice(portName, baudRate, dataBits, stopBits, parity, flowControl);
     }
 }
@@ -183,7 +190,7 @@ void EcgSample::setZelSeriesDevice(const QString &portName, int baudRate, int da
                                    int flowControl)
 {
     if (EcgStdSample *p = page()) {
-        p->setDeviceName(tr("ZEL系列"));
+        p->setDeviceName(deviceName(KindZelSeries));
         p->setZelSeriesDevice(portName, baudRate, dataBits, stopBits, parity, flowControl);
     }
 }
@@ -191,7 +198,7 @@ void EcgSample::setZelSeriesDevice(const QString &portName, int baudRate, int da
 void EcgSample::setWifiDaqDevice(const QString &ip, int port, int linkType)
 {
     if (EcgStdSample *p = page()) {
-        p->setDeviceName(tr("WIFI采集卡"));
+        p->setDeviceName(deviceName(KindWifiDaq));
         p->setWifiDaqDevice(ip, port, linkType);
     }
 }
@@ -200,7 +207,7 @@ void EcgSample::setZelDaqDevice(const QString &portName, int baudRate, int dataB
                                 int flowControl)
 {
     if (EcgStdSample *p = page()) {
-        p->setDeviceName(tr("ZEL采集盒"));
+        p->setDeviceName(deviceName(KindZelDaq));
         p->setZelDaqDevice(portName, baudRate, dataBits, stopBits, parity, flowControl);
     }
 }
@@ -209,7 +216,7 @@ void EcgSample::setBluetoothDaqDevice(const QString &portName, int baudRate, int
                                       int parity, int flowControl)
 {
     if (EcgStdSample *p = page()) {
-        p->setDeviceName(tr("蓝牙采集卡"));
+        p->setDeviceName(deviceName(KindBluetoothDaq));
         p->setBluetoothDaqDevice(portName, baudRate, dataBits, stopBits, parity, flowControl);
     }
 }

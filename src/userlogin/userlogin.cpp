@@ -5,6 +5,8 @@
 #include "usermgrlib.h"
 #include "usermgroperate.h"
 #include "uxabout.h"
+#include "uxapplanguage.h"
+#include "uxcombobox.h"
 #include "uxapppath.h"
 #include "uxdiag.h"
 #include "uxhintwindow.h"
@@ -149,31 +151,43 @@ void UserLogin::initUi()
     connect(ui->pbtn_cancel, &QPushButton::clicked, this, &UserLogin::closeWindow);
 }
 
+// The list's names of the languages, in UxAppLanguage's index order: each
+// language as its speakers write it in a list of languages.
+static const char *const LanguageListNames[] = {
+    "中文", "English", "Українська", "Türkçe", "Русский", "Français", "Português",
+    "Español", "Deutsch", "Italiano", "Polski", "Română", "Български", "Hrvatski",
+};
+static_assert(sizeof(LanguageListNames) / sizeof(LanguageListNames[0]) == UxAppLanguage::LanguageCount,
+              "one list name per language");
+
 QStringList UserLogin::languageEntries(int language, int *position)
 {
-    if (language <= 0 || language > 7) {
-        *position = 0;
-        return {QStringLiteral("中文")};
-    }
-    *position = (language > 3 ? language - 2 : language) - 1;
-    return {QStringLiteral("English"), QStringLiteral("Русский"), QStringLiteral("Français"),
-            QStringLiteral("Português"), QStringLiteral("Español")};
+    QStringList entries;
+    for (const char *name : LanguageListNames)
+        entries << QString::fromUtf8(name);
+    *position = languageIndex(language);
+    return entries;
 }
 
-int UserLogin::languageIndex(int position, int count)
+int UserLogin::languageIndex(int position)
 {
-    const int k = position + (count > 1 ? 1 : 0);
-    return k > 1 ? k + 2 : k;
+    return position >= 0 && position < UxAppLanguage::LanguageCount ? position : 0;
 }
 
 void UserLogin::initLanguage()
 {
+    // The list shows the language the screen is in (the remembered login's
+    // only before any language was set), so that every other entry switches.
+    const int shown = UxAppLanguage::instance()->currentIndex();
     int position = 0;
-    const QStringList entries = languageEntries(m_config.language, &position);
-    QComboBox *combo = ui->pcbbox_language;
+    const QStringList entries =
+        languageEntries(shown >= 0 && shown < UxAppLanguage::LanguageCount ? shown : m_config.language, &position);
+    UxComboBox *combo = ui->pcbbox_language;
     combo->clear();
     combo->addItems(entries);
     combo->setCurrentIndex(position);
+    // A click on the text opens the list, as on every drop-down.
+    combo->setReadOnly(true);
     for (int i = 0; i < combo->count(); ++i)
         combo->setItemData(i, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &UserLogin::updateLanguage);
@@ -394,7 +408,7 @@ void UserLogin::updateUserInfo(const QString &user)
 void UserLogin::updateConfigInfo()
 {
     m_config.userName = ui->pledit_username->text().trimmed();
-    m_config.language = languageIndex(ui->pcbbox_language->currentIndex(), ui->pcbbox_language->count());
+    m_config.language = languageIndex(ui->pcbbox_language->currentIndex());
     m_config.autoLogin = ui->pchbox_autologin->isChecked() ? 1 : 0;
     m_config.keepPassword = ui->pchbox_keeppassword->isChecked() ? 1 : 0;
 }

@@ -48,10 +48,11 @@ public:
     static QString configPath();
     static QString configFile();
 
-    // The UxAppLanguage index of a position in a list of count entries.
-    static int languageIndex(int position, int count);
-    // The entries the list shows for a remembered index, and the position
-    // selected among them.
+    // The UxAppLanguage index of a position in the list (0 outside it).
+    static int languageIndex(int position);
+    // The entries the list shows: every language of the program by its own
+    // name, in index order; position is that of the given index (0, Chinese,
+    // outside the table).
     static QStringList languageEntries(int language, int *position);
 
     // The remembered record as the window holds it (for inspection).

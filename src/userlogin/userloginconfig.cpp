@@ -1,5 +1,6 @@
 #include "userloginconfig.h"
 
+#include "uxapplanguage.h"
 #include "uxdiag.h"
 #include "uxjsonfile.h"
 
@@ -9,7 +10,7 @@ static const char RootKey[] = "UserLogin";
 
 void UserLoginConfig::normalise()
 {
-    if (language < 0 || language > 7)
+    if (language < 0 || language >= UxAppLanguage::LanguageCount)
         language = 0;
     autoLogin = autoLogin != 0 ? 1 : 0;
     keepPassword = keepPassword != 0 ? 1 : 0;

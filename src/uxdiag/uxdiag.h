@@ -16,4 +16,9 @@ QString uxDiagPrefix(const char *file, int line, const char *function);
 
 #define UX_DIAG() (qDebug().noquote().nospace() << uxDiagPrefix(__FILE__, __LINE__, __func__))
 
+// A note, not a fault: something normal that a reader of the lines might
+// otherwise take for one (a configuration file that a fresh installation
+// does not have yet). Written as "[file,line,function] 说明：...".
+#define UX_NOTE() (qDebug().noquote().nospace() << uxDiagPrefix(__FILE__, __LINE__, __func__) << QStringLiteral("说明："))
+
 #endif // UXDIAG_H

@@ -81,7 +81,7 @@ bool UxQRCode::readConfig()
 {
     QFile file(configPath());
     if (!file.exists()) {
-        UX_DIAG() << configPath() << " WIFI采集盒配置文件不存在！";
+        UX_NOTE() << configPath() << " WIFI采集盒配置文件尚不存在，使用默认设置。";
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {

@@ -1035,6 +1035,10 @@ void TstCorvaneExamination::automaticAndListExport()
     QVERIFY2(!hl7.name.isEmpty(), qPrintable(hl7.readers));
     QCOMPARE(hl7.name, name);
     QCOMPARE(hl7.patientId, QStringLiteral("P0043"));
+    // The document was built from HL7's schemas, which the export laid out
+    // beside the program.
+    QCOMPARE(fileBytes(m_env->filePath(QStringLiteral("hl7schema/PORT_MT020001.xsd"))),
+             fileBytes(testDataPath(QStringLiteral("hl7-aecg-2003-12/schema/PORT_MT020001.xsd"))));
 
     QProcess render;
     render.start(pdftoppm, { "-r", "20", "-png", dir + "/" + base + ".pdf", m_env->filePath("page") });

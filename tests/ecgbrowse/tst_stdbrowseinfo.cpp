@@ -96,6 +96,7 @@ private slots:
     void signingLineIsShownOnlyWhenSigned_data() { addTwins(); }
     void signingLineIsShownOnlyWhenSigned();
     void signatureImageIsScaledAndClear();
+    void signerColumnKeepsItsPlace();
     void signingKeepsThePanelWidth_data() { addTwins(); }
     void signingKeepsThePanelWidth();
     void patientListFillsThePatientBlock_data() { addTwins(); }
@@ -140,7 +141,10 @@ void TstStdBrowseInfo::formsPlaceTheirWidgets_data()
     QTest::newRow("top hr caption") << int(Top) << "gridLayout" << "label_09" << "HR(bpm)" << QRect(3, 0, 1, 1);
     QTest::newRow("top rv5+sv1") << int(Top) << "gridLayout" << "pledit_rv5_sv1" << "" << QRect(4, 6, 1, 1);
     QTest::newRow("top diagnosis") << int(Top) << "gridLayout" << "ptedit_diagnosis" << "" << QRect(6, 1, 1, 6);
-    QTest::newRow("top sign") << int(Top) << "gridLayout" << "plabel_sign" << "" << QRect(8, 1, 1, 5);
+    // The signer's column stacks caption, doctor, signature, time caption and time.
+    QTest::newRow("top doctor") << int(Top) << "gridLayout" << "plabel_doctor" << "" << QRect(8, 1, 1, 1);
+    QTest::newRow("top sign") << int(Top) << "gridLayout" << "plabel_sign" << "" << QRect(8, 2, 1, 3);
+    QTest::newRow("top time") << int(Top) << "gridLayout" << "plabel_diagnosis_time" << "" << QRect(8, 6, 1, 1);
     QTest::newRow("top spacer") << int(Top) << "gridLayout" << "label_08" << "" << QRect(2, 0, 1, 1);
     QTest::newRow("right pid") << int(Right) << "gridLayout_1" << "pledit_pid" << "" << QRect(1, 0, 1, 1);
     QTest::newRow("right hr caption") << int(Right) << "gridLayout_1" << "label_08" << "HR(bpm)"
@@ -343,6 +347,46 @@ void TstStdBrowseInfo::signingKeepsThePanelWidth()
     // spans the page whatever its hint.
     if (twin == Right)
         QCOMPARE(panel->sizeHint().width(), hint);
+}
+
+// The top panel's signer column holds a whole time and the doctor's name
+// (a long one ends in "…", the whole name in the tool tip), and it is as
+// wide before the report is signed as after, so the save moves nothing.
+void TstStdBrowseInfo::signerColumnKeepsItsPlace()
+{
+    StdBrowseInfoTop panel;
+    diagnoseInfo_t unsigned_ = sampleReport();
+    unsigned_.DiagnosticDoctor.clear();
+    panel.updateDiagnoseInfo(unsigned_);
+    panel.resize(1000, panel.sizeHint().height());
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto *doctor = part<QLabel>(&panel, "plabel_doctor");
+    auto *time = part<QLabel>(&panel, "plabel_diagnosis_time");
+    QList<QRect> before;
+    for (QWidget *w : panel.findChildren<QWidget *>())
+        before << w->geometry();
+
+    const QString name = QStringLiteral("Maximilian Oberhuber-Schwarzenberg von Hohenlohe");
+    panel.setSignature(name, QString(), QStringLiteral("2026-12-14 08:00:00"));
+    QCoreApplication::processEvents();
+    QList<QRect> after;
+    for (QWidget *w : panel.findChildren<QWidget *>())
+        after << w->geometry();
+    QCOMPARE(after, before);
+
+    QVERIFY(time->isVisible());
+    QVERIFY(time->contentsRect().width() >= time->fontMetrics().horizontalAdvance(time->text()));
+    QVERIFY(doctor->text().endsWith(QChar(0x2026)));
+    QVERIFY(doctor->fontMetrics().horizontalAdvance(doctor->text()) <= doctor->contentsRect().width());
+    QCOMPARE(doctor->toolTip(), name);
+    diagnoseInfo_t read;
+    panel.getDiagnoseInfo(read);
+    QCOMPARE(read.DiagnosticDoctor, name);
+
+    panel.setSignature(QStringLiteral("李医生"), QString(), QStringLiteral("2026-12-14 08:00:00"));
+    QCOMPARE(doctor->text(), QStringLiteral("李医生"));
+    QCOMPARE(doctor->toolTip(), QString());
 }
 
 void TstStdBrowseInfo::signatureImageIsScaledAndClear()

@@ -128,9 +128,9 @@ void TstEcgExport::singleReport()
     QPointer<EcgExport> dialog = new EcgExport;
     dialog->show();
     QList<QStringList> seen; // text, id, progress, number, bar at each progress value
-    connect(dialog->exportThread(), &EcgExportThread::sigThreadProcessProgress, dialog, [&seen, dialog](int) {
+    connect(dialog->exportThread(), &EcgExportThread::sigThreadProcessProgress, dialog, [&seen, dialog](int p) {
         seen.append({labelText(dialog, "plabel_text"), labelText(dialog, "plabel_id"),
-                     labelText(dialog, "plabel_number")});
+                     labelText(dialog, "plabel_number"), QString::number(p)});
     });
     QSignalSpy finished(dialog.data(), &EcgExport::sigEcgExportFinished);
     QVERIFY(dialog->exec(m_record, exportInfoText(m_out->path(), "json", {nameModeItem(1, "")}), QString()));
@@ -140,8 +140,12 @@ void TstEcgExport::singleReport()
     QCOMPARE(finished.count(), 1);
     QVERIFY(!seen.isEmpty());
     const QString text = QStringLiteral("正在导出 1 份心电报告，请等待…");
-    for (const QStringList &row : seen)
-        QCOMPARE(row, QStringList({text, QStringLiteral("PTB-S0010"), QStringLiteral("1")}));
+    // The report counts as not exported until its export has reached 100 %.
+    for (const QStringList &row : seen) {
+        const QString left = row.at(3) == QLatin1String("100") ? QStringLiteral("0") : QStringLiteral("1");
+        QCOMPARE(row, QStringList({text, QStringLiteral("PTB-S0010"), left, row.at(3)}));
+    }
+    QCOMPARE(seen.last().at(3), QStringLiteral("100"));
     QCOMPARE(filesBelow(m_out->path()), QStringList({"PTB-S0010.json"}));
     // The end names what was written where, as information.
     const QList<UxHintRecord> &boxes = UxHintWindow::instance()->testRecords();

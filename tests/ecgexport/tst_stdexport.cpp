@@ -104,7 +104,10 @@ private slots:
     void killedExportLeftoversRemoved();
     void killedWhileWriting_data();
     void killedWhileWriting();
-    void dicomCutValuesNamed();
+    void dicomLongValues_data();
+    void dicomLongValues();
+    void flatRecordSignedWithoutImage();
+    void hl7SchemaCopiesLaidOutOnce();
 
 private:
     // Opens the test record into file.
@@ -139,6 +142,10 @@ void TstStdExport::init()
 
 void TstStdExport::cleanup()
 {
+    // The HL7 schema copies beside the program, as a test left them.
+    const QString schemas = m_app.path() + QStringLiteral("/hl7schema");
+    QDir(schemas).removeRecursively();
+    QFile::remove(schemas);
     StdTextExport::setTemplateDir(QString());
     qunsetenv("TMPDIR");
     m_scratch.reset();
@@ -436,6 +443,9 @@ void TstStdExport::failuresNamedOthersWritten_data()
     QTest::newRow("HL7 target is a folder") << "aECG target is a folder" << "hl7,json" << QStringList{"B.json"}
                                             << "B.aECG";
     QTest::newRow("HL7 of a vector record") << "vector record" << "json,hl7" << QStringList{"B.json"} << "B.aECG";
+    QTest::newRow("HL7 schema copy malformed") << "schema malformed" << "hl7,json" << QStringList{"B.json"} << "B.aECG";
+    QTest::newRow("HL7 schema folder is a file") << "schema folder is a file" << "hl7,json" << QStringList{"B.json"}
+                                                 << "B.aECG";
 }
 
 void TstStdExport::failuresNamedOthersWritten()
@@ -458,6 +468,18 @@ void TstStdExport::failuresNamedOthersWritten()
         qputenv("TMPDIR", QFile::encodeName(blocker.fileName()));
     } else if (fault == "folder is a file") {
         QFile blocker(m_out);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    // The copy of the message-type schema beside the program cut short, or a
+    // file where its folder should be.
+    const QString schemaFolder = m_app.path() + QStringLiteral("/hl7schema");
+    if (fault == "schema malformed") {
+        QVERIFY(EcgToHl7::layOutSchemas(schemaFolder));
+        QFile schema(schemaFolder + QStringLiteral("/PORT_MT020001.xsd"));
+        QVERIFY(schema.open(QIODevice::ReadWrite));
+        QVERIFY(schema.resize(schema.size() / 2));
+    } else if (fault == "schema folder is a file") {
+        QFile blocker(schemaFolder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
 
@@ -488,6 +510,11 @@ void TstStdExport::failuresNamedOthersWritten()
     QVERIFY(!e.failures().at(0).reason.isEmpty());
     if (fault == "vector record")
         QCOMPARE(e.failures().at(0).reason, EcgToHl7::tr("HL7文件只支持常规心电图和节律分析记录！"));
+    if (fault == "schema malformed")
+        QCOMPARE(e.failures().at(0).reason,
+                 EcgToHl7::tr("HL7模板文件“%1”无法读取！").arg(schemaFolder + QStringLiteral("/PORT_MT020001.xsd")));
+    if (fault == "schema folder is a file")
+        QCOMPARE(e.failures().at(0).reason, EcgToHl7::tr("HL7模板文件夹“%1”无法创建！").arg(schemaFolder));
     if (QFileInfo(m_out).isDir()) {
         QStringList files = filesBelow(m_out);
         files.removeAll(QStringLiteral("B.png/inside"));
@@ -495,6 +522,41 @@ void TstStdExport::failuresNamedOthersWritten()
         QCOMPARE(files.filter(QStringLiteral("B.")).filter(QRegularExpression("^B\\.[a-z]+$")), written);
         QCOMPARE(files.filter(QStringLiteral(".part-")), QStringList());
     }
+}
+
+// The first HL7 export lays HL7's schemas out beside the program; a later one
+// finds them in place and reads them as they are, without copying again.
+void TstStdExport::hl7SchemaCopiesLaidOutOnce()
+{
+    const QString folder = m_app.path() + QStringLiteral("/hl7schema");
+    auto exportHl7 = [&] {
+        UxEcgFile file;
+        openRecord(file);
+        StdExport e;
+        e.setEcgFile(&file);
+        if (!e.setExportArg(m_checkTime, QStringLiteral("B"), exportInfoText(m_out, "hl7", {nameModeItem(1, "")}))
+            || !e.setDiagnoseArg(QString()))
+            return false;
+        e.setEcgPath(m_record);
+        return e.exec();
+    };
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(exportHl7());
+    for (const std::string &name : EcgToHl7::schemaNames()) {
+        QFile copy(folder + '/' + QString::fromStdString(name));
+        QFile carried(QStringLiteral(":/hl7schema/") + QString::fromStdString(name));
+        QVERIFY(copy.open(QIODevice::ReadOnly) && carried.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), carried.readAll());
+    }
+    QFile vocabulary(folder + QStringLiteral("/voc.xsd"));
+    QVERIFY(vocabulary.open(QIODevice::Append));
+    vocabulary.write("<!-- kept -->\n");
+    vocabulary.close();
+    QVERIFY(QFile::remove(m_out + QStringLiteral("/B.aECG")));
+    QVERIFY(exportHl7());
+    QVERIFY(QFile::exists(m_out + QStringLiteral("/B.aECG")));
+    QVERIFY(vocabulary.open(QIODevice::ReadOnly));
+    QVERIFY(vocabulary.readAll().endsWith("<!-- kept -->\n"));
 }
 
 void TstStdExport::writeWholeKeepsEarlierFile()
@@ -918,13 +980,34 @@ void TstStdExport::killedWhileWriting()
     QCOMPARE(QDir(tmp).entryList({ QStringLiteral("veltrin-export-*") }, QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
-// A value too long for its DICOM type is cut, never silently: the file is
-// written (and valid) and the run lists it with the cut fields.
-void TstStdExport::dicomCutValuesNamed()
+void TstStdExport::dicomLongValues_data()
 {
+    QTest::addColumn<QByteArray>("patientId");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QByteArray>("shown");          // what dcmdump shows of the file; empty: no file
+
+    // An identifier is never cut: no file, the reason named, the JSON written.
+    QTest::newRow("200-character id: no DICOM file")
+        << QByteArray(200, '7') << QByteArray("Mara Quist")
+        << QStringLiteral("标识 PatientID 有 200 个字符，超过 DICOM 允许的 64 个字符；标识不能截断，未写入 DICOM 文件！")
+        << QByteArray();
+    // A name is cut at a character boundary, and named.
+    QTest::newRow("80-character name: cut and named")
+        << QByteArray("P-1") << QByteArray(80, 'n') << StdExport::tr("DICOM 文件已写入，但以下字段过长，已截断：%1").arg("PatientName")
+        << "[" + QByteArray(64, 'n') + "]";
+}
+
+void TstStdExport::dicomLongValues()
+{
+    QFETCH(QByteArray, patientId);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, reason);
+    QFETCH(QByteArray, shown);
     const QString record = m_outParent + QStringLiteral("/long.zelecg");
     TestRecordOptions options;
-    options.patientId = QByteArray(200, '7');
+    options.patientId = patientId;
+    options.name = name;
     QVERIFY(RecordBuilder::build(record, options));
     UxEcgFile file;
     QVERIFY(file.open(QFile::encodeName(record).constData()));
@@ -936,13 +1019,78 @@ void TstStdExport::dicomCutValuesNamed()
     e.setEcgPath(record);
     QVERIFY(!e.exec());
     QCOMPARE(e.failures().size(), 1);
-    QCOMPARE(QFileInfo(e.failures().at(0).fileName).suffix(), QStringLiteral("dcm"));
-    QCOMPARE(e.failures().at(0).reason, StdExport::tr("DICOM 文件已写入，但以下字段过长，已截断：%1").arg("PatientID"));
     const QString dicom = e.failures().at(0).fileName;
-    QVERIFY(QFileInfo::exists(dicom));
+    QCOMPARE(QFileInfo(dicom).suffix(), QStringLiteral("dcm"));
+    QCOMPARE(e.failures().at(0).reason, reason);
+    QCOMPARE(e.writtenFiles().size(), 1);            // the JSON
+    QVERIFY(QFileInfo::exists(m_out + "/" + m_checkTime + ".json"));
+    QCOMPARE(QFileInfo::exists(dicom), !shown.isEmpty());
+    if (shown.isEmpty())
+        return;
     const QStringList findings = dciodvfyFindings(QStandardPaths::findExecutable("dciodvfy"), dicom);
     QVERIFY2(findings.isEmpty(), qPrintable(findings.join('\n')));
-    QVERIFY(runReader(QStandardPaths::findExecutable("dcmdump"), { dicom }).contains("[" + QByteArray(64, '7') + "]"));
+    QVERIFY(runReader(QStandardPaths::findExecutable("dcmdump"), { dicom }).contains(shown));
+}
+
+// A flat recording (no beats found: rate, RR and durations 0) signed by a
+// doctor without a signature image: JSON has null rate, RR and durations
+// and its axes, DICOM no rate, RR or duration at all, and the doctor as the
+// physician who read the study.
+void TstStdExport::flatRecordSignedWithoutImage()
+{
+    const QString record = m_outParent + QStringLiteral("/flat.zelecg");
+    TestRecordOptions options;
+    options.hr = options.pr = options.qrs = options.qt = options.qtc = 0;
+    options.pAxis = options.qrsAxis = options.tAxis = 0;
+    QVERIFY(RecordBuilder::build(record, options));
+    {
+        const QByteArray name = QFile::encodeName(record);
+        ecg_head_t *head = ecg_load(name.constData());
+        QVERIFY(head);
+        const std::vector<qint16> zeros(size_t(13 * 10000), 0);
+        ecg_setopt(head, ECG_NO_WAVEFORM_DATA, zeros.data(), int(zeros.size() * 2));
+        ecg_set_int(head, ECG_NO_WAVEFORM_SIZE, int(zeros.size() * 2));
+        QCOMPARE(ecg_exec(head, name.constData()), 1);
+        ecg_free(head);
+    }
+    UxEcgFile file;
+    QVERIFY(file.open(QFile::encodeName(record).constData()));
+    file.readAll();
+    diagnoseInfo_t info;
+    DiagnoseInfo::fromRecordPatient(file.patientInfo(), info);
+    DiagnoseInfo::fromRecordMeasure(file.measureInfo(), info);
+    info.DiagnosticDoctor = QStringLiteral("Ilse Varga");
+    info.DiagnosticTime = QStringLiteral("2026-12-12 14:05:33");     // signed, no image
+    StdExport e;
+    e.setEcgFile(&file);
+    QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("F"), exportInfoText(m_out, "dicom,json", {nameModeItem(1, "")})));
+    QVERIFY(e.setDiagnoseArg(DiagnoseInfo::diagnoseInfoToJson(info)));
+    e.setEcgPath(record);
+    QVERIFY2(e.exec(), qPrintable(e.failures().value(0).reason));
+
+    QFile json(m_out + QStringLiteral("/F.json"));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    const QJsonObject d = QJsonDocument::fromJson(json.readAll()).object()["tobrell"].toObject()["diagnosisInfo"].toObject();
+    for (const char *key : { "hr", "rr", "p", "pr", "qrs", "qt", "qtc" })
+        QVERIFY2(d.contains(key) && d[key].isNull(), key);
+    for (const char *key : { "pAxis", "qrsAxis", "tAxis" })
+        QVERIFY2(d[key].isDouble() && d[key].toInt() == 0, key);
+
+    static const char script[] =
+        "import json, sys, pydicom\n"
+        "d = pydicom.dcmread(sys.argv[1])\n"
+        "sys.stdout.write(json.dumps({'reader': str(d.NameOfPhysiciansReadingStudy),\n"
+        "  'numerics': [i.ConceptNameCodeSequence[0].CodeMeaning for i in d.WaveformAnnotationSequence\n"
+        "               if 'NumericValue' in i]}))\n";
+    QString why;
+    const QByteArray out = runReader(QStringLiteral("/usr/bin/python3"),
+                                     { QStringLiteral("-c"), QString::fromLatin1(script), m_out + QStringLiteral("/F.dcm") },
+                                     &why);
+    QVERIFY2(!out.isNull(), qPrintable(why));
+    const QJsonObject o = QJsonDocument::fromJson(out).object();
+    QCOMPARE(o["reader"].toString(), QStringLiteral("Ilse Varga"));
+    QCOMPARE(o["numerics"].toVariant().toStringList(),
+             QStringList({ "P Axis", "QRS Axis", "T Axis", "RV5", "SV1", "RV5+SV1" }));
 }
 
 VELTRIN_TEST_MAIN(TstStdExport)

@@ -320,7 +320,9 @@ void TstEcgLog::exportSelection()
     QFile file(path);
     QCOMPARE(file.exists(), written);
     const QStringList boxes = EcgLogTestEnv::boxTexts();
-    QCOMPARE(boxes, written ? QStringList() : QStringList{ QStringLiteral("导出日志异常！") });
+    // A written file is named in a closing box, so the user knows where it went.
+    QCOMPARE(boxes, written ? QStringList{ QStringLiteral("日志已导出到：\n") + QDir::toNativeSeparators(path) }
+                            : QStringList{ QStringLiteral("导出日志异常！") });
     if (!written)
         return;
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -82,6 +82,35 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The page's and the vocabulary's catalogues of a language (none for
+// Chinese, the source language), installed while the object lives.
+class PageLanguage
+{
+public:
+    explicit PageLanguage(const QString &suffix)
+    {
+        if (suffix == QLatin1String("cn"))
+            return;
+        const QString dir = QStringLiteral(VELTRIN_BIN_DIR "/language/");
+        m_loaded = m_page.load(dir + QStringLiteral("ecgpreviewexport_%1.qm").arg(suffix))
+            && m_vocabulary.load(dir + QStringLiteral("uxcustom_%1.qm").arg(suffix));
+        QCoreApplication::installTranslator(&m_page);
+        QCoreApplication::installTranslator(&m_vocabulary);
+    }
+    ~PageLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_page);
+        QCoreApplication::removeTranslator(&m_vocabulary);
+    }
+    bool isLoaded() const { return m_loaded; }
+
+private:
+    Q_DISABLE_COPY(PageLanguage)
+    QTranslator m_page;
+    QTranslator m_vocabulary;
+    bool m_loaded = true;
+};
+
 } // namespace
 
 class TstReportPage : public QObject
@@ -101,6 +130,8 @@ private slots:
     void longNameKeepsToItsBlock();
     void everyLanguageFitsTheHeader_data();
     void everyLanguageFitsTheHeader();
+    void longNameWholeInThePdf_data();
+    void longNameWholeInThePdf();
     void codesAndStatementsInThePdf_data();
     void codesAndStatementsInThePdf();
     void charactersOutsideTheBasicPlaneSearchable();
@@ -400,8 +431,9 @@ void TstReportPage::recordWithoutLayoutFails()
     }
 }
 
-// A long name is elided inside the patient block: the measurements beside it
-// stay readable, as a PDF reader extracts them and as the glyphs lie.
+// A long name keeps inside the patient block (on further rows where one is
+// not enough): the measurements beside it stay readable, as a PDF reader
+// extracts them and as the glyphs lie.
 void TstReportPage::longNameKeepsToItsBlock_data()
 {
     QTest::addColumn<int>("direction");
@@ -488,19 +520,8 @@ void TstReportPage::everyLanguageFitsTheHeader()
     statements = statements.mid(0, kStatementsShown);
     const QString header = QStringLiteral("**  %1  **").arg(dictionary.abnormal.value(code));
 
-    QTranslator page_;
-    QTranslator vocabulary;
-    const QString dir = QStringLiteral(VELTRIN_BIN_DIR "/language/");
-    if (suffix != QLatin1String("cn")) {
-        QVERIFY(page_.load(dir + QStringLiteral("ecgpreviewexport_%1.qm").arg(suffix)));
-        QVERIFY(vocabulary.load(dir + QStringLiteral("uxcustom_%1.qm").arg(suffix)));
-        QCoreApplication::installTranslator(&page_);
-        QCoreApplication::installTranslator(&vocabulary);
-    }
-    auto cleanup = qScopeGuard([&] {
-        QCoreApplication::removeTranslator(&page_);
-        QCoreApplication::removeTranslator(&vocabulary);
-    });
+    const PageLanguage language(suffix);
+    QVERIFY(language.isLoaded());
 
     auto exporter = plainExport(12, layout);
     QVERIFY(exporter);
@@ -585,8 +606,92 @@ void TstReportPage::everyLanguageFitsTheHeader()
     QVERIFY2(all.contains(withoutBlanks(QString::fromLatin1(kSixteenCodes))), qPrintable(joined));
     // The PR value with its unit as the page's language writes it.
     const QString pr = QCoreApplication::translate("StdEcgExportPaint", "%1 ms", "printed page").arg(128);
-    for (const QString &text : {arg.signer, arg.signTime, pr, QStringLiteral("Maximiliane")})
+    for (const QString &text : {arg.signer, arg.signTime, pr, QString::fromUtf8(file->patientInfo().name)})
         QVERIFY2(all.contains(withoutBlanks(text)), qPrintable(text));
+}
+
+// A long name is printed whole, in every language and page layout, as a
+// PDF reader finds it: the 46 characters of an imported name on A4, 20 on
+// A5 portrait.
+void TstReportPage::longNameWholeInThePdf_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<QString>("name");
+    const char *const suffixes[] = {"cn", "en", "ukr", "tuk", "rus", "fra", "prt", "esp", "deu", "ita", "pol",
+                                    "rou", "bul", "cro"};
+    // Capitals: wide letters, as imported names often are.
+    const QString long46 = QStringLiteral("MAXIMILIANE THEODORA WILHELMINA HOHENBERG-OSTW");
+    for (const char *suffix : suffixes) {
+        const QString s = QString::fromLatin1(suffix);
+        QTest::newRow(qPrintable(s + QStringLiteral(" A4 landscape"))) << s << 0 << QByteArray("3x4+1") << 0
+                                                                        << long46;
+        QTest::newRow(qPrintable(s + QStringLiteral(" A4 portrait"))) << s << 1 << QByteArray("6x2") << 0 << long46;
+        QTest::newRow(qPrintable(s + QStringLiteral(" A4 landscape 12x1"))) << s << 0 << QByteArray("12x1") << 0
+                                                                             << long46;
+        QTest::newRow(qPrintable(s + QStringLiteral(" A5 portrait"))) << s << 1 << QByteArray("6x2") << 1
+                                                                       << QStringLiteral("WILHELMINA HOHENBERG");
+        QTest::newRow(qPrintable(s + QStringLiteral(" A5 portrait, Chinese name"))) << s << 1 << QByteArray("6x2") << 1
+            << QStringLiteral("欧阳司马诸葛上官慕容皇甫东方长孙宇文尉迟令狐");
+    }
+}
+
+void TstReportPage::longNameWholeInThePdf()
+{
+    QFETCH(QString, suffix);
+    QFETCH(int, direction);
+    QFETCH(QByteArray, layout);
+    QFETCH(int, pageSize);
+    QFETCH(QString, name);
+
+    const PageLanguage language(suffix);
+    QVERIFY(language.isLoaded());
+    auto exporter = plainExport(12, layout);
+    QVERIFY(exporter);
+    exporter->ecgFile()->patientInfo().name = name.toUtf8();
+    StdEcgExportArg arg;
+    arg.direction = direction;
+    arg.pageSize = pageSize;
+    const QString pdf = m_dir->filePath(QStringLiteral("out/name-%1-%2-%3-%4.pdf")
+                                            .arg(suffix).arg(direction).arg(QString::fromLatin1(layout)).arg(pageSize));
+    QVERIFY(exporter->exportReport(QStringLiteral("pdf"), pdf, arg));
+
+    // The patient block alone (a reader puts lines of neighbouring blocks
+    // that share a baseline into one): the page up to the measurement
+    // labels, found where the painter draws them at 300 dpi.
+    const bool landscape = direction == 0;
+    const QSize sheet = pageSize == 1 ? QSize(1748, 2480) : QSize(2480, 3508);
+    const QSize pixels = landscape ? sheet.transposed() : sheet;
+    CaptureDevice page(pixels.width(), pixels.height(), 300);
+    StdEcgExportPaint paint;
+    paint.setEcgFile(exporter->ecgFile());
+    paint.exportPaint(&page, arg, true);
+    const QString hr = QCoreApplication::translate("StdEcgExportPaint", "HR", "printed page");
+    QRectF block(0, 0, pixels.width(), pixels.height());
+    for (const CaptureDevice::Text &t : qAsConst(page.texts)) {
+        if (t.text != hr)
+            continue;
+        if (layout == "12x1")       // the measurements under the patient block
+            block.setBottom(t.position.y() - QFontMetricsF(t.font).ascent() - 1);
+        else                        // beside it
+            block.setRight(t.position.x() - 1);
+    }
+    QVERIFY(block.width() < pixels.width() || block.height() < pixels.height());
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-r"), QStringLiteral("300"),
+                   QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"),
+                   QStringLiteral("-W"), QString::number(int(block.width())), QStringLiteral("-H"),
+                   QString::number(int(block.height())), pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished(60000) && process.exitCode() == 0);
+    // The reader puts the row's label among the lines of the wrapped name,
+    // and finds no text for the hyphen of the Chinese interface's font.
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString label = QCoreApplication::translate("StdEcgExportPaint", "姓名");
+    auto comparable = [](const QString &t) { return withoutBlanks(t).remove(QLatin1Char('-')); };
+    QVERIFY2(comparable(text).remove(comparable(label)).contains(comparable(name)), qPrintable(text));
 }
 
 // A PDF reader finds all sixteen codes and every statement on the exported

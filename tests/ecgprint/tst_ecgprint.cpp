@@ -34,6 +34,7 @@ private slots:
     void systemCloseDuringJobWaits();
     void pdfProposalIsSafe();
     void windowChrome();
+    void centredAtFirstShow();
 
 private:
     TempAppDir m_app;
@@ -247,6 +248,26 @@ void TstEcgPrint::windowChrome()
     send(QEvent::MouseMove, QPoint(25, 15), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(window->pos(), start + QPoint(25, 15));
     send(QEvent::MouseButtonRelease, QPoint(), Qt::LeftButton, Qt::NoButton);
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 5000);
+}
+
+// Without a parent (as in the print program) the window opens centred on the
+// screen, not at its top-left corner; the dialogs it asks through then open
+// centred on it. A window the user moved stays where it is at a later show.
+void TstEcgPrint::centredAtFirstShow()
+{
+    QPointer<EcgPrint> window = new EcgPrint;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect screen = window->screen()->geometry();
+    QVERIFY2(qAbs(window->geometry().center().x() - screen.center().x()) <= 1
+                 && qAbs(window->geometry().center().y() - screen.center().y()) <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(window->x()).arg(window->y())));
+    window->move(10, 20);
+    window->hide();
+    window->show();
+    QCOMPARE(window->pos(), QPoint(10, 20));
     window->close();
     QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 5000);
 }

@@ -220,10 +220,10 @@ void TstEcgSample::deviceLine_data()
     QTest::addColumn<int>("deviceType"); // the settings' device kind
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("Brantal card") << 1 << QStringLiteral("Brantal采集卡");
+    QTest::newRow("Brantal card") << 1 << QStringLiteral("采集盒");
     QTest::newRow("ZEL series machine is no Brantal device") << 2 << QStringLiteral("ZEL系列");
     QTest::newRow("ZEL box") << 4 << QStringLiteral("ZEL采集盒");
-    QTest::newRow("Bluetooth card") << 5 << QStringLiteral("蓝牙采集卡");
+    QTest::newRow("Bluetooth card") << 5 << QStringLiteral("蓝牙采集盒");
 }
 
 // The status line of the page names the device that the settings chose, by

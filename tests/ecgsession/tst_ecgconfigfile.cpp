@@ -48,7 +48,7 @@ void TstEcgConfigFile::read()
     else if (!content.isNull())
         writeBytes(path, content);
     if (state == EcgConfigFile::Missing)
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("配置文件“test\\.json”不存在！$")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("配置文件“test\\.json”尚不存在，使用默认设置。$")));
     else if (state != EcgConfigFile::Ok)
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("\\] .+")));
 

@@ -73,10 +73,10 @@ void TstEcgPersonalConfig::sectionAccessors()
 
     TempAppDir dir;
     FixedConfigClock clock(QStringLiteral("2026-12-13 09:00:00"));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("配置文件“corvane\\.json”不存在！$")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("配置文件“corvane\\.json”尚不存在，使用默认设置。$")));
     QCOMPARE(reader(), QByteArray());
 
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("不存在！$")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("尚不存在，使用默认设置。$")));
     QVERIFY(writer(R"({"page": 2, "name": "心电"})"));
     const QJsonObject file = readObject(EcgPersonalConfig::configFile());
     QCOMPARE(file.keys(), QStringList({ "--Version", key }));

@@ -40,7 +40,7 @@ void TstEcgSession::paths()
 void TstEcgSession::missingFileGivesDefaults()
 {
     TempAppDir dir;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("配置文件“ecgsession\\.json”不存在！$")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("配置文件“ecgsession\\.json”尚不存在，使用默认设置。$")));
     EcgSession session;
     for (const QString &key : EcgSession::listKeys())
         QCOMPARE(session.getStringList(key), QStringList());
@@ -119,7 +119,7 @@ void TstEcgSession::updateMergesAndRemovesLists()
 {
     TempAppDir dir;
     FixedConfigClock clock(QStringLiteral("2026-12-13 10:00:00"));
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("不存在！$")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("尚不存在，使用默认设置。$")));
     EcgSession session;
     const QString userInfo = QStringLiteral(R"({"UserInfo": [{"user": "doc1", "name": "Dr One", "sign": "s1"}]})");
     session.setLoginUser(QStringLiteral("doc1"));
@@ -129,7 +129,7 @@ void TstEcgSession::updateMergesAndRemovesLists()
     QVERIFY(session.setSession(QStringLiteral("ward"), QStringLiteral("3")));
 
     // No file: the first update creates the directory, the file, its version and time.
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("不存在！$")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("尚不存在，使用默认设置。$")));
     QVERIFY(session.updateSession({ { EcgSession::userHospitalKey(), { "A", "B,C" } },
                                     { EcgSession::checkinExaminationRoomKey(), { "Room 1" } } }));
     QJsonObject file = readObject(EcgSession::configFile());
@@ -241,7 +241,7 @@ void TstEcgSession::userInfo()
     QFETCH(bool, parseError);
 
     TempAppDir dir;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("不存在！$")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("尚不存在，使用默认设置。$")));
     EcgSession session;
     session.setUserInfo(QStringLiteral(R"({"UserInfo": [{"user": "old", "name": "Old", "sign": "so"}]})"));
     if (names == QStringList{ "<kept>" })
@@ -270,7 +270,7 @@ void TstEcgSession::userInfo()
 void TstEcgSession::customEntries()
 {
     TempAppDir dir;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("不存在！$")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("尚不存在，使用默认设置。$")));
     EcgSession session;
     QVERIFY(session.setSession(QStringLiteral("ward"), QStringLiteral("3")));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("ward 已存在！$")));

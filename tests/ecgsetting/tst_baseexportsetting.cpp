@@ -206,6 +206,14 @@ void TstBaseExportSetting::pageRoundTrip()
     QCOMPARE(names.at(0).toObject().value("Delimit").toString(), QStringLiteral("##"));
     QCOMPARE(names.at(1).toObject().value("Mode").toInt(), 1);
     QCOMPARE(names.at(1).toObject().value("Delimit").toString(), QString());
+
+    // Both paper sizes are offered; A5 is saved as 1 and changes the pixel size.
+    auto *a5 = part<QRadioButton>(&page, "prbtn_pagesize_a5");
+    QVERIFY(a5->isVisibleTo(&page));
+    a5->click();
+    QCOMPARE(QJsonDocument::fromJson(page.getConfig()).object().value("BaseExport").toObject().value("PageSize").toInt(),
+             1);
+    QVERIFY(part<QLabel>(&page, "plabel_pixel")->text() != QStringLiteral("<html><font color='blue'>1983×2806</font></html>"));
 }
 
 // The first item always names something: a stored 0 shows "PID" and saves 1;

@@ -59,7 +59,7 @@ void TstSampleSettingConfig::missingSection()
     QCOMPARE(info.connectType, 0);
     QCOMPARE(info.netIp, QStringLiteral("127.0.0.1"));
     QCOMPARE(info.netPort, 9998);
-    QCOMPARE(info.serialPort, QStringLiteral("COM1"));
+    QCOMPARE(info.serialPort, QString()); // a Linux machine has no "COM1": the user picks a port
     QCOMPARE(info.serialPortConf, QStringLiteral("921600,8,1,None,None"));
 }
 

@@ -64,7 +64,7 @@ void TstEcgUser::readConfig_data()
     QTest::addColumn<int>("language");      // 99: left unchanged
     QTest::addColumn<QString>("diagnostic");
 
-    QTest::newRow("no file") << QByteArray() << false << 99 << QStringLiteral("配置文件“language\\.json”不存在！$");
+    QTest::newRow("no file") << QByteArray() << false << 99 << QStringLiteral("配置文件“language\\.json”尚不存在，使用默认设置。$");
     QTest::newRow("English") << QByteArray(R"({"LanguageSetting": {"Language": 1}})") << true << 1 << QString();
     QTest::newRow("Croatian") << QByteArray(R"({"LanguageSetting": {"Language": 13}})") << true << 13 << QString();
     QTest::newRow("empty object") << QByteArray("{}") << true << 0 << QString();
@@ -141,7 +141,7 @@ void TstEcgUser::languageInit()
     // Without a usable file the start is Chinese; here no translation file
     // exists, so every module reports its missing file.
     QFile::remove(EcgUser::languageConfigFile());
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("不存在！$")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("尚不存在，使用默认设置。$")));
     for (int i = 0; i < 20; ++i) {
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("/language/\\w+_cn\\.qm$")));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("qm文件不存在！$")));

@@ -124,7 +124,9 @@ void TstOperationLogViewer::administratorReadsTheLog()
     part<QPushButton>(viewer, "pbtn_export")->click();
     QSignalSpy exported(viewer.data(), &EcgLog::sigJobFinished);
     QVERIFY(exported.wait(10000));
-    QVERIFY(UxHintWindow::instance()->testRecords().isEmpty());
+    // One closing box, which names where the workbook went.
+    QCOMPARE(UxHintWindow::instance()->testRecords().size(), 1);
+    QVERIFY(UxHintWindow::instance()->testRecords().first().text.endsWith(QDir::toNativeSeparators(workbook)));
     QFile file(workbook);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(2) == "PK");

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTextCodec>
 #include <QVector>
 
 #include <algorithm>
@@ -18,6 +19,13 @@
 // the protocol of 6, 15 and 18 leads, RV5 and SV1, which the standard
 // vocabularies do not code), and person names without "^" (a name typed as
 // one text).
+//
+// One error is allowed too, with its summary line: a text value whose byte
+// count exceeds its type's limit while its character count keeps within it
+// (LO, SH, PN, ST, LT). The standard counts these limits in characters; the
+// checker counts bytes, so a Chinese patient id of 33 characters (66 bytes
+// of GB18030) draws it. The value is read from the message (UTF-8 when it is
+// valid UTF-8, else GB18030, the two sets the writer uses) and counted.
 //
 // Empty when the file passes. When dciodvfy does not run or does not name
 // the General ECG object, the result says so.
@@ -44,17 +52,46 @@ inline QStringList dciodvfyFindings(const QString &dciodvfy, const QString &file
     check.start(dciodvfy, { file });
     if (!check.waitForFinished(60000))
         return { QStringLiteral("dciodvfy did not finish") };
-    const QString out = QString::fromUtf8(check.readAll());
+    const QByteArray bytes = check.readAll();
+    const QString out = QString::fromUtf8(bytes);
     if (output)
         *output = out;
+
+    // The byte-count errors of values within their limit in characters.
+    static const QRegularExpression byteCount(QStringLiteral(
+        "^Error - Value invalid for this VR - \\(0x[0-9a-f]{4},0x[0-9a-f]{4}\\) (LO|SH|PN|ST|LT) .* = <(.*)> - "
+        "Length invalid for this VR = (\\d+), expected <= (\\d+)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    auto withinCharacters = [](const QByteArray &line) {
+        // Latin-1 keeps every byte of the value as one character.
+        const QRegularExpressionMatch m = byteCount.match(QString::fromLatin1(line));
+        if (!m.hasMatch())
+            return false;
+        const QByteArray value = m.captured(2).toLatin1();
+        QTextCodec::ConverterState state;
+        QString text = QTextCodec::codecForName("UTF-8")->toUnicode(value.constData(), value.size(), &state);
+        if (state.invalidChars > 0)
+            text = QTextCodec::codecForName("GB18030")->toUnicode(value);
+        return text.toUcs4().size() <= m.captured(4).toInt() && value.size() > m.captured(4).toInt();
+    };
+    bool onlyByteCounts = true;
+    for (const QByteArray &line : bytes.split('\n'))
+        if (line.startsWith("Error - Value invalid for this VR") && !withinCharacters(line))
+            onlyByteCounts = false;
 
     QVector<QRegularExpression> patterns;
     for (const char *pattern : allowed)
         patterns << QRegularExpression(QString::fromLatin1(pattern));
     QStringList findings;
-    const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines) {
-        if (line.startsWith(QLatin1String("Error")) || line.startsWith(QLatin1String("Abort"))) {
+    const QList<QByteArray> rawLines = bytes.split('\n');
+    for (const QByteArray &raw : rawLines) {
+        const QString line = QString::fromUtf8(raw);
+        if (raw.isEmpty())
+            continue;
+        if (withinCharacters(raw)
+            || (onlyByteCounts && line == QLatin1String("Error - Dicom dataset contains invalid data values for Value Representations"))) {
+            continue;
+        } else if (line.startsWith(QLatin1String("Error")) || line.startsWith(QLatin1String("Abort"))) {
             findings << line;
         } else if (line.startsWith(QLatin1String("Warning"))
                    && std::none_of(patterns.begin(), patterns.end(),
@@ -63,7 +100,7 @@ inline QStringList dciodvfyFindings(const QString &dciodvfy, const QString &file
         }
     }
     // The checker did run over the file: it names the object it checked.
-    if (!lines.contains(QStringLiteral("GeneralECG")))
+    if (!out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).contains(QStringLiteral("GeneralECG")))
         findings << QStringLiteral("dciodvfy did not check a General ECG object: ") + out.left(500);
     return findings;
 }

@@ -84,14 +84,14 @@ inline bool writeLanguage(const QString &appDir, int index)
 }
 
 // A clinician's account in the user database of the program directory.
-inline void createUser()
+inline void createUser(const QString &name = QStringLiteral("张三"))
 {
     openUserMgrDb();
     UserMgrOperate::checkUserInfoTable();
     uxuserst::userInfo_t user;
     user.username = userName();
     user.password = UserPassword::hash(password());
-    user.name = QStringLiteral("张三");
+    user.name = name;
     user.gender = 'M';
     user.createTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     user.enabled = 1;

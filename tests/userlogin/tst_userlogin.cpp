@@ -4,6 +4,7 @@
 #include "usermgrlib.h"
 #include "usermgroperate.h"
 #include "usermgrtestenv.h"
+#include "uxapplanguage.h"
 #include "uxhintwindow.h"
 #include "widgettest.h"
 
@@ -45,6 +46,7 @@ private slots:
     void languageList_data();
     void languageList();
     void languageChangeWritesNoSecret();
+    void listShowsTheScreenLanguage();
     void rememberedLoginLocksAndUnlocks();
     void untickingRevokes();
     void automaticLoginOnShow();
@@ -205,18 +207,20 @@ void TstUserLogin::loginFlow()
 void TstUserLogin::languageList_data()
 {
     QTest::addColumn<int>("remembered");
-    QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("selected");
-    const QStringList foreign = {"English", "Русский", "Français", "Português", "Español"};
-    QTest::newRow("Chinese") << 0 << QStringList{"中文"} << "中文";
-    QTest::newRow("out of range reads as Chinese") << 9 << QStringList{"中文"} << "中文";
-    QTest::newRow("English") << 1 << foreign << "English";
-    QTest::newRow("Ukrainian shows Russian") << 2 << foreign << "Русский";
-    QTest::newRow("Turkish shows French") << 3 << foreign << "Français";
-    QTest::newRow("Russian") << 4 << foreign << "Русский";
-    QTest::newRow("Spanish") << 7 << foreign << "Español";
+    // Before any interface language is set, the remembered login's is shown.
+    QTest::newRow("Chinese") << 0 << "中文";
+    QTest::newRow("out of range reads as Chinese") << 14 << "中文";
+    QTest::newRow("English") << 1 << "English";
+    QTest::newRow("Ukrainian") << 2 << "Українська";
+    QTest::newRow("Turkish") << 3 << "Türkçe";
+    QTest::newRow("Russian") << 4 << "Русский";
+    QTest::newRow("Spanish") << 7 << "Español";
+    QTest::newRow("German") << 8 << "Deutsch";
+    QTest::newRow("Croatian") << 13 << "Hrvatski";
 }
 
+// The list offers every language of the program by its own name.
 void TstUserLogin::languageList()
 {
     QFETCH(int, remembered);
@@ -226,15 +230,15 @@ void TstUserLogin::languageList()
     QStringList entries;
     for (int i = 0; i < combo->count(); ++i)
         entries << combo->itemText(i);
-    QTEST(entries, "entries");
+    QCOMPARE(entries, QStringList({"中文", "English", "Українська", "Türkçe", "Русский", "Français", "Português",
+                                   "Español", "Deutsch", "Italiano", "Polski", "Română", "Български", "Hrvatski"}));
     QTEST(combo->currentText(), "selected");
     delete w;
 
-    // Every entry maps to its interface language.
-    const QList<int> indexes = {1, 4, 5, 6, 7};
-    for (int position = 0; position < 5; ++position)
-        QCOMPARE(UserLogin::languageIndex(position, 5), indexes.at(position));
-    QCOMPARE(UserLogin::languageIndex(0, 1), 0);
+    for (int position = 0; position < UxAppLanguage::LanguageCount; ++position)
+        QCOMPARE(UserLogin::languageIndex(position), position);
+    QCOMPARE(UserLogin::languageIndex(-1), 0);
+    QCOMPARE(UserLogin::languageIndex(UxAppLanguage::LanguageCount), 0);
 }
 
 void TstUserLogin::languageChangeWritesNoSecret()
@@ -247,7 +251,7 @@ void TstUserLogin::languageChangeWritesNoSecret()
     part<QLineEdit>(w, "pledit_username")->setText(QStringLiteral("zhangsan"));
     part<QLineEdit>(w, "pledit_password")->setText(zhangPassword());
     part<QCheckBox>(w, "pchbox_keeppassword")->setChecked(true);
-    part<QComboBox>(w, "pcbbox_language")->setCurrentIndex(4);
+    part<QComboBox>(w, "pcbbox_language")->setCurrentIndex(7);
     flushDeletes();
 
     QCOMPARE(changed.count(), 1);
@@ -260,6 +264,23 @@ void TstUserLogin::languageChangeWritesNoSecret()
     QCOMPARE(file.value(QStringLiteral("KeepPassword")).toInt(), 1);
     // No login proved the password: nothing is remembered for it.
     QCOMPARE(file.value(QStringLiteral("Token")).toString(), QString());
+}
+
+// The screen in Russian while the remembered login says French: the list
+// shows Russian, and choosing French switches to French.
+void TstUserLogin::listShowsTheScreenLanguage()
+{
+    writeFile({{QStringLiteral("Language"), 5}});
+    UxAppLanguage::instance()->setLanguage(4);
+    QPointer<UserLogin> w = new UserLogin;
+    QSignalSpy changed(w.data(), &UserLogin::sigLanguageChanged);
+    QComboBox *combo = part<QComboBox>(w, "pcbbox_language");
+    QCOMPARE(combo->currentText(), QStringLiteral("Русский"));
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Français")));
+    flushDeletes();
+    UxAppLanguage::instance()->setLanguage(0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toInt(), 5);
 }
 
 void TstUserLogin::rememberedLoginLocksAndUnlocks()

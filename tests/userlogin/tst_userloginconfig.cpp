@@ -37,8 +37,10 @@ void TstUserLoginConfig::read_data()
     QTest::newRow("all members")
         << QByteArray(R"({"UserLogin": {"UserName": "zhangsan", "Token": "t0k", "Language": 4, "AutoLogin": 1, "KeepPassword": 1}})")
         << true << "zhangsan" << "t0k" << 4 << 1 << 1;
+    QTest::newRow("German, a language of the full list")
+        << QByteArray(R"({"UserLogin": {"Language": 8}})") << true << "" << "" << 8 << 0 << 0;
     QTest::newRow("language above range, flag 5")
-        << QByteArray(R"({"UserLogin": {"Language": 9, "AutoLogin": 5, "KeepPassword": -2}})")
+        << QByteArray(R"({"UserLogin": {"Language": 14, "AutoLogin": 5, "KeepPassword": -2}})")
         << true << "" << "" << 0 << 1 << 1;
     QTest::newRow("negative language") << QByteArray(R"({"UserLogin": {"Language": -1}})") << true << "" << "" << 0 << 0 << 0;
     QTest::newRow("text where a number belongs") << QByteArray(R"({"UserLogin": {"Language": "x", "AutoLogin": "yes"}})")

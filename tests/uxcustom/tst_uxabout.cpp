@@ -31,7 +31,7 @@ static const QString defaultStatus = QStringLiteral("Meridel Veltrin 静息心�
 void TstUxAbout::defaultsWithoutFile()
 {
     TempAppDir dir;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("配置文件“aboutInfo\\.json”不存在！$")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("配置文件“aboutInfo\\.json”尚不存在，使用默认设置。$")));
     FreshAbout about;
     QCOMPARE(about.loginInfo(), defaultLogin);
     QCOMPARE(about.statusBarInfo(), defaultStatus);
@@ -103,7 +103,7 @@ void TstUxAbout::fromFile()
 void TstUxAbout::defaultsFollowLanguage()
 {
     TempAppDir dir;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("不存在！$")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("尚不存在，使用默认设置。$")));
     FreshAbout about;
     QCOMPARE(about.loginInfo(), defaultLogin);
 

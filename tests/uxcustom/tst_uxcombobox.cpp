@@ -42,6 +42,8 @@ private slots:
     void pressOpensPopup();
     void pressShowsRealPopup();
     void clickLeavesListOpen();
+    void windowClickLeavesListOpen_data();
+    void windowClickLeavesListOpen();
 };
 
 void TstUxComboBox::validate_data()
@@ -198,6 +200,64 @@ void TstUxComboBox::clickLeavesListOpen()
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(8, edit->height() / 2));
     QVERIFY(!combo.view()->isVisible());
     QCOMPARE(combo.currentText(), QStringLiteral("50"));
+}
+
+// The clicks as the window system delivers them: the mouse events go to the
+// window and are routed from there, so while the list is open it receives
+// them (a pop-up takes every mouse event), the release of the opening press
+// included. A click on the text opens the list and it stays open until an
+// item is chosen, Escape is pressed or the mouse is pressed outside it.
+void TstUxComboBox::windowClickLeavesListOpen_data()
+{
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("chosen");
+
+    QTest::newRow("choose an item") << "item" << "50";
+    QTest::newRow("Escape") << "escape" << "20";
+    QTest::newRow("click outside") << "outside" << "20";
+    QTest::newRow("click on the text") << "text" << "20";
+}
+
+void TstUxComboBox::windowClickLeavesListOpen()
+{
+    QFETCH(QString, close);
+
+    QWidget window;
+    window.resize(320, 240);
+    auto *combo = new UxComboBox(&window);
+    combo->setReadOnly(true);
+    combo->addItems({ QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("50") });
+    combo->setGeometry(10, 10, 160, 28);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWindow *handle = window.windowHandle();
+    QVERIFY(handle);
+    const QPoint text = combo->mapTo(&window, QPoint(8, combo->height() / 2));
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, text);
+    QVERIFY(combo->view()->isVisible());
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, text);
+    QVERIFY(combo->view()->isVisible());
+
+    QAbstractItemView *view = combo->view();
+    QWidget *popup = view->window();
+    if (close == QLatin1String("item")) {
+        const QPoint item = view->viewport()->mapTo(popup, view->visualRect(view->model()->index(2, 0)).center());
+        QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, item);
+    } else if (close == QLatin1String("escape")) {
+        QTest::keyClick(view, Qt::Key_Escape);
+    } else if (close == QLatin1String("outside")) {
+        QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(300, 220));
+    } else {
+        QTest::mouseClick(handle, Qt::LeftButton, {}, text);
+    }
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QTEST(combo->currentText(), "chosen");
+
+    // And the next click on the text opens it again.
+    QTest::mouseClick(handle, Qt::LeftButton, {}, text);
+    QVERIFY(combo->view()->isVisible());
+    combo->hidePopup();
 }
 
 VELTRIN_TEST_MAIN(TstUxComboBox)

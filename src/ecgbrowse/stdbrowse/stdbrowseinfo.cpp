@@ -81,9 +81,15 @@ void StdBrowseInfo::init(const Fields &fields)
         label->setFont(small);
     // The signing line fills in when the report is saved: its doctor, time
     // and signature never ask for more width than the panel had before, so
-    // the panel (and the waveform beside it) stays where it was.
+    // the panel (and the waveform beside it) stays where it was. The time
+    // keeps its place while it is hidden, before the report is signed.
     for (QLabel *label : {m_fields.doctor, m_fields.time, m_fields.sign})
         label->setMinimumWidth(1);
+    for (QLabel *label : {m_fields.time, m_fields.timeCaption, m_fields.timeSeparator}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+    }
 
     connect(m_fields.diagnosisButton, &QToolButton::clicked, this, &StdBrowseInfo::ecgCaseDict);
     m_fields.diagnosisButton->setEnabled(bool(caseDictOpener()));
@@ -196,7 +202,7 @@ void StdBrowseInfo::showSigningLine(const QString &doctor, const QString &signPa
     showSign(signPath);
     m_doctor = doctor;
     m_sign = signPath;
-    m_fields.doctor->setText(doctor);
+    showDoctor();
     m_diagnosisTime = time;
     // The time belongs to a diagnosis: shown once a doctor signed, hidden
     // before (and shown again when a later fill brings a signed report).
@@ -205,6 +211,22 @@ void StdBrowseInfo::showSigningLine(const QString &doctor, const QString &signPa
         m_fields.time->setText(time);
     for (QLabel *label : {m_fields.timeCaption, m_fields.timeSeparator, m_fields.time})
         label->setVisible(isSigned);
+}
+
+// A doctor's name longer than the label's fixed width ends in "…"; the tool
+// tip holds the whole name.
+void StdBrowseInfo::showDoctor()
+{
+    QLabel *label = m_fields.doctor;
+    const int width = label->maximumWidth();
+    if (width >= QWIDGETSIZE_MAX) {
+        label->setText(m_doctor);
+        label->setToolTip(QString());
+        return;
+    }
+    const QString shown = label->fontMetrics().elidedText(m_doctor, Qt::ElideRight, width);
+    label->setText(shown);
+    label->setToolTip(shown == m_doctor ? QString() : m_doctor);
 }
 
 void StdBrowseInfo::setReadOnly()

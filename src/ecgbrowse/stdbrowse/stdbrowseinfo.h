@@ -76,6 +76,10 @@ public slots:
     void ecgCaseDict();
 
 protected:
+    // Shows the signing doctor in the doctor label, cut to the label's fixed
+    // width (if it has one) with the whole name as its tool tip.
+    void showDoctor();
+
     // The widgets of either form, which share their object names.
     struct Fields
     {

@@ -24,6 +24,8 @@ protected:
     QString caseDictTitle() const override;
 
 private:
+    void reserveSignerColumn();
+
     Ui::StdBrowseInfoTop *ui;
 };
 

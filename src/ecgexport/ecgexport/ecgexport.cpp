@@ -165,7 +165,9 @@ void EcgExport::updateProgress(int progress)
     ui->plabel_text->setText(tr("正在导出 %1 份心电报告，请等待…").arg(m_requestCount));
     ui->plabel_id->setText(m_reportId);
     ui->plabel_progress->setText(QStringLiteral("%1%").arg(progress));
-    ui->plabel_number->setText(QStringLiteral("%1").arg(m_requests.size() + 1));
+    // Not yet exported: the queued reports, and the one in work until its
+    // export has reached 100 %.
+    ui->plabel_number->setText(QString::number(m_requests.size() + (progress < 100 ? 1 : 0)));
     if (m_batchMode && m_requestCount > 0)
         ui->ppbar_progress->setValue((m_requestCount - m_requests.size() - 1) * 100 / m_requestCount);
     else

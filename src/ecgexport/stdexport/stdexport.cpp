@@ -324,8 +324,19 @@ bool StdExport::hl7Export(const QString &fileName)
     const RecordCopy copy(m_file);
     if (!copy.isValid())
         return writerFailed(copy.errorString());
+    // The schemas the documents are built from: the copies in the folder
+    // "hl7schema" beside the program, laid out from the carried ones where
+    // one is missing (a copy in place is kept).
+    const QString schemaFolder = UxAppPath::filePath(QStringLiteral("hl7schema"));
+    QString error;
+    if (!EcgToHl7::layOutSchemas(schemaFolder, &error))
+        return writerFailed(error);
+    QByteArrayList schemas;
+    for (const std::string &name : EcgToHl7::schemaNames())
+        schemas << QFile::encodeName(QDir(schemaFolder).filePath(QString::fromStdString(name)));
     // The writer saves through a part file beside the target itself.
     EcgToHl7 writer(QFile::encodeName(copy.path()).constData(), QFile::encodeName(fileName).constData());
+    writer.setSchemaPath(schemas[0].constData(), schemas[1].constData(), schemas[2].constData());
     writer.setRrInterval(m_diagnoseArg.RR);
     const EcgToHl7::Result result = writer.start();
     return result.ok() || writerFailed(result.reason);
@@ -342,9 +353,9 @@ bool StdExport::dicomExport(const QString &fileName)
     EcgToDcm writer;
     EcgToDcm::Report report;
     report.institution = m_exportArg.institutionName;
-    // A signed report names its doctor as the one who read the study.
-    if (!m_diagnoseArg.Sign.isEmpty())
-        report.readingPhysician = m_diagnoseArg.DiagnosticDoctor;
+    // A signed report names its doctor as the one who read the study, with
+    // or without a signature image.
+    report.readingPhysician = m_diagnoseArg.DiagnosticDoctor.trimmed();
     report.rr = m_diagnoseArg.RR;
     writer.setReport(report);
     if (!writer.fileCreate(QFile::encodeName(copy.path()).constData(), QFile::encodeName(fileName).constData()))

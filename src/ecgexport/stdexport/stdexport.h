@@ -137,6 +137,9 @@ public:
     // DICOM file whose values had to be cut to their length is written and
     // still counted as failed, its reason naming the cut fields.
     bool dicomExport(const QString &fileName);
+    // The HL7 writer also gets the report's RR and the schema copies in the
+    // folder "hl7schema" beside the program, laid out from the carried ones
+    // where missing (EcgToHl7::layOutSchemas).
     bool hl7Export(const QString &fileName);
     // The record file as it is stored, copied to fileName (no report values).
     bool recordCopy(const QString &fileName);

@@ -1,5 +1,6 @@
 #include "stdtextexport.h"
 
+#include "diagnoseinfo.h"
 #include "uxclock.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
@@ -285,24 +286,27 @@ QVector<QPair<QString, QString>> StdTextExport::placeholderValues(bool withWavef
                                                      : missingValue);
     add("$myoelectricity", f.myoFilter > 0 ? number(f.myoFilter) : missingValue);
 
-    add("$hr", number(m.hr));
-    // The report's RR (the record does not keep it); a report without one
-    // has the interval of its rate, rounded, as these files always had one.
-    add("$rr", m_rr > 0 ? number(m_rr) : m.hr > 0 ? number(qRound(60000.0 / m.hr)) : missingValue);
-    add("$pr", number(m.pr));
-    add("$qtc", number(m.qtc));
-    add("$qt", number(m.qt));
+    // A value that is no number, and a rate or duration of 0 (no beat was
+    // found, or the analysis could not measure it), is none: JSON keeps its
+    // key with null. An axis of 0 degrees is a measured axis and stays.
+    const QString noNumber = missingValue == QLatin1String("0") ? QStringLiteral("null") : missingValue;
+    auto measured = [&noNumber](qint32 value) { return value > 0 ? number(value) : noNumber; };
+    add("$hr", measured(m.hr));
+    // The report's RR, else the interval of its rate: the one rule of every
+    // format.
+    add("$rr", measured(uxecgst::statedRr(m, m_rr)));
+    add("$pr", measured(m.pr));
+    add("$qtc", measured(m.qtc));
+    add("$qt", measured(m.qt));
     add("$pAxis", number(m.pAxis));
     add("$qrsAxis", number(m.qrsAxis));
     add("$tAxis", number(m.tAxis));
-    // A value that is no number is none: JSON keeps its key with null.
-    const QString noNumber = missingValue == QLatin1String("0") ? QStringLiteral("null") : missingValue;
     add("$rv5", qIsFinite(m.rv5) ? QString::number(double(m.rv5), 'f', 3) : noNumber);
     add("$sv1", qIsFinite(m.sv1) ? QString::number(double(m.sv1), 'f', 3) : noNumber);
     add("$minnesotaCode", text(m.minnesota));
     add("$diagnosis", text(m.diagnosis));
-    add("$qrs", number(m.qrs));
-    add("$p", number(m.pDuration));
+    add("$qrs", measured(m.qrs));
+    add("$p", measured(m.pDuration));
 
     // The waveform is costly (megabytes for a long record): made only for a
     // template that holds it.

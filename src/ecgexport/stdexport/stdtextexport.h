@@ -24,7 +24,8 @@ class UxEcgFile;
 //
 // A numeric value that is missing or out of range is written as the form's
 // missing-value text: "0" in JSON, nothing in INI and XML; a real value that
-// is no number (NaN, infinite) is null in JSON, nothing in INI and XML.
+// is no number (NaN, infinite), and a heart rate, RR or duration of 0 (no
+// measurement), is null in JSON, nothing in INI and XML.
 //
 // Every operation returns false, with errorString() in the user's language,
 // when the file was not written; a failed write leaves an earlier file as it
@@ -41,9 +42,9 @@ public:
 
     // The facade whose record is written (not owned).
     void setEcgFile(UxEcgFile *file) { m_file = file; }
-    // The report's RR interval in ms, which the record does not keep; with
-    // 0 (the default) "rr" is 60000 / rate rounded, or the missing value
-    // without a rate.
+    // The report's RR interval in ms, which the record does not keep; "rr"
+    // is uxecgst::statedRr of it and the record's rate (with
+    // 0, the default, the interval of the rate; none without a rate).
     void setRrInterval(int ms) { m_rr = ms; }
 
     bool toIni(const QString &fileName);

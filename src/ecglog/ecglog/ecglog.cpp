@@ -230,6 +230,11 @@ void EcgLog::ecgLogProcessFinished()
         setBusy(false);
         if (!written)
             warning(tr("导出日志异常！"));
+        else
+            UxHintWindow::instance()->messageBox(QString(), windowTitle(),
+                                                 tr("日志已导出到：") + QLatin1Char('\n')
+                                                     + QDir::toNativeSeparators(m_exportFile),
+                                                 UxMessageBox::Information, UxMessageBox::Ok, QString());
     } else {
         const QStringList list = QStringList(QString()) + m_users;
         UxComboBox *combo = ui->pcbbox_user;

@@ -28,6 +28,10 @@
         <translation>Дневникът на операциите не можа да бъде експортиран!</translation>
     </message>
     <message>
+        <source>日志已导出到：</source>
+        <translation>Дневникът на операциите е експортиран в:</translation>
+    </message>
+    <message>
         <source>时间设置异常！</source>
         <translation>Времевият интервал е невалиден!</translation>
     </message>

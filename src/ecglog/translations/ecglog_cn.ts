@@ -28,6 +28,10 @@
         <translation>导出日志异常！</translation>
     </message>
     <message>
+        <source>日志已导出到：</source>
+        <translation>日志已导出到：</translation>
+    </message>
+    <message>
         <source>时间设置异常！</source>
         <translation>时间设置异常！</translation>
     </message>

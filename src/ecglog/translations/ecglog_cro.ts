@@ -28,6 +28,10 @@
         <translation>Izvoz dnevnika operacija nije uspio!</translation>
     </message>
     <message>
+        <source>日志已导出到：</source>
+        <translation>Dnevnik operacija izvezen je u:</translation>
+    </message>
+    <message>
         <source>时间设置异常！</source>
         <translation>Vremenski raspon nije valjan!</translation>
     </message>

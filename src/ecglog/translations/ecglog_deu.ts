@@ -28,6 +28,10 @@
         <translation>Das Aktionsprotokoll konnte nicht exportiert werden!</translation>
     </message>
     <message>
+        <source>日志已导出到：</source>
+        <translation>Aktionsprotokoll exportiert nach:</translation>
+    </message>
+    <message>
         <source>时间设置异常！</source>
         <translation>Der Zeitraum ist ungültig!</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>The operation log could not be exported!</translation>
     </message>
     <message>
+        <source>日志已导出到：</source>
+        <translation>Log exported to:</translation>
+    </message>
+    <message>
         <source>时间设置异常！</source>
         <translation>The time range is not valid!</translation>
     </message>

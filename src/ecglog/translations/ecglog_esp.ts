@@ -28,6 +28,10 @@
         <translation>¡No se pudo exportar el registro de operaciones!</translation>
     </message>
     <message>
+        <source>日志已导出到：</source>
+        <translation>Registro de operaciones exportado a:</translation>
+    </message>
+    <message>
         <source>时间设置异常！</source>
         <translation>¡El intervalo de tiempo no es válido!</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>Impossible d'exporter le journal des opérations!</translation>
     </message>
     <message>
+        <source>日志已导出到：</source>
+        <translation>Journal des opérations exporté vers :</translation>
+    </message>
+    <message>
         <source>时间设置异常！</source>
         <translation>La plage horaire n'est pas valide!</translation>
     </message>

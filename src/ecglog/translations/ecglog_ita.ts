@@ -28,6 +28,10 @@
         <translation>Impossibile esportare il registro attività!</translation>
     </message>
     <message>
+        <source>日志已导出到：</source>
+        <translation>Registro attività esportato in:</translation>
+    </message>
+    <message>
         <source>时间设置异常！</source>
         <translation>L'intervallo di tempo non è valido!</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>Nie udało się wyeksportować dziennika operacji!</translation>
     </message>
     <message>
+        <source>日志已导出到：</source>
+        <translation>Dziennik operacji wyeksportowano do:</translation>
+    </message>
+    <message>
         <source>时间设置异常！</source>
         <translation>Nieprawidłowy zakres czasu!</translation>
     </message>

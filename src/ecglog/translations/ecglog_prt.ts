@@ -28,6 +28,10 @@
         <translation>Não foi possível exportar o registro de operações!</translation>
     </message>
     <message>
+        <source>日志已导出到：</source>
+        <translation>Registro de operações exportado para:</translation>
+    </message>
+    <message>
         <source>时间设置异常！</source>
         <translation>O intervalo de tempo é inválido!</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>Jurnalul de operații nu a putut fi exportat!</translation>
     </message>
     <message>
+        <source>日志已导出到：</source>
+        <translation>Jurnalul de operații a fost exportat în:</translation>
+    </message>
+    <message>
         <source>时间设置异常！</source>
         <translation>Intervalul de timp nu este valid!</translation>
     </message>

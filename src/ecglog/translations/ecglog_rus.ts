@@ -28,6 +28,10 @@
         <translation>Не удалось экспортировать журнал операций!</translation>
     </message>
     <message>
+        <source>日志已导出到：</source>
+        <translation>Журнал операций экспортирован в:</translation>
+    </message>
+    <message>
         <source>时间设置异常！</source>
         <translation>Неверный интервал времени!</translation>
     </message>

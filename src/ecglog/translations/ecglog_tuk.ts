@@ -28,6 +28,10 @@
         <translation>İşlem günlüğü dışa aktarılamadı!</translation>
     </message>
     <message>
+        <source>日志已导出到：</source>
+        <translation>İşlem günlüğü dışa aktarıldı:</translation>
+    </message>
+    <message>
         <source>时间设置异常！</source>
         <translation>Zaman aralığı geçersiz!</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>Не вдалося експортувати журнал операцій!</translation>
     </message>
     <message>
+        <source>日志已导出到：</source>
+        <translation>Журнал операцій експортовано до:</translation>
+    </message>
+    <message>
         <source>时间设置异常！</source>
         <translation>Неправильний проміжок часу!</translation>
     </message>

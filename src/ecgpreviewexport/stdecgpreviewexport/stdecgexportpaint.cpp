@@ -150,11 +150,14 @@ struct InfoRow
 
 // Draws the rows of a label block into (x, y, width, height), eight rows
 // high; returns the used width: the widest label plus the widest value,
-// at least 3/4 of the block width. With elide, values wider than the block
-// leaves them are elided (gap short of its edge) and the used width is at
-// most the block width; without, the block grows to its widest row.
+// at least 3/4 of the block width. With fitValues, values wider than the
+// block leaves them (gap short of its edge) are set in smaller type and,
+// where that is not enough, wrapped onto the rows below, which move down;
+// the block may use maxRows rows, and what needs more is set smaller still,
+// so that every value is printed whole inside the block and the used width
+// is at most the block width. Without, the block grows to its widest row.
 int paintLabelRows(QPainter *painter, const QVector<InfoRow> &rows, double x, double y, double width, double height,
-                   double valueWidth, bool elideValues, double gap)
+                   double valueWidth, bool fitValues, double gap, int maxRows = kInfoRows)
 {
     const QFontMetrics metrics(painter->font());
     const QFontMetricsF exact(painter->font(), painter->device());
@@ -167,36 +170,49 @@ int paintLabelRows(QPainter *painter, const QVector<InfoRow> &rows, double x, do
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(row.label));
         valueTextWidth = std::max(valueTextWidth, metrics.horizontalAdvance(colon + row.value));
     }
-    // A value wider than the block leaves is elided within it, so a long
-    // name never runs into the next block.
     const double room = width - labelWidth - gap;
-    const bool elide = elideValues && labelWidth + valueTextWidth > width;
-    if (!elideValues && labelWidth + valueTextWidth > width)
+    const bool fit = fitValues && labelWidth + valueTextWidth > width;
+    if (!fitValues && labelWidth + valueTextWidth > width)
         valueWidth = valueTextWidth;
     const double rowHeight = height / kInfoRows;
+    int spare = std::max(0, maxRows - int(rows.size()));   // rows a wrapped value may take
+    int moved = 0;                                          // rows the rows below have moved down
     for (int j = 0; j < rows.size(); ++j) {
         if (!rows[j].shown)
             continue;
-        const double top = y + j * rowHeight;
+        const double top = y + (j + moved) * rowHeight;
         painter->drawText(QRectF(x, top, width, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, rows[j].label);
-        QString value = colon + rows[j].value;
-        if (elide && exact.horizontalAdvance(value) > room) {
-            // Smaller type first; what still does not fit is elided.
+        const QString value = colon + rows[j].value;
+        if (fit && exact.horizontalAdvance(value) > room) {
+            // Smaller type first; a value that still does not fit one row
+            // wraps onto the spare rows, in the largest type at which it fits
+            // them.
             const QFont font = painter->font();
-            const int size = fittingSize(value, font, painter->device(), font.pixelSize(),
-                                         std::max(1, int(kMinTypeShare * font.pixelSize())), room);
-            const QFont small = resized(font, size);
-            value = QFontMetricsF(small, painter->device()).elidedText(value, Qt::ElideRight, room);
+            const int minSize = std::max(1, int(kMinTypeShare * font.pixelSize()));
+            int size = fittingSize(value, font, painter->device(), font.pixelSize(), minSize, room);
+            QVector<WrappedLine> lines = {{value, rowHeight}};
+            if (QFontMetricsF(resized(font, size), painter->device()).horizontalAdvance(value) > room) {
+                for (size = font.pixelSize(); size >= 1; --size) {
+                    lines = wrapLines(value, resized(font, size), painter->device(), room);
+                    if (lines.size() <= 1 + spare || size == 1)
+                        break;
+                }
+            }
             painter->save();
-            painter->setFont(small);
-            painter->drawText(QRectF(x + labelWidth, top, room, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, value);
+            painter->setFont(resized(font, size));
+            for (int i = 0; i < lines.size(); ++i)
+                painter->drawText(QRectF(x + labelWidth, top + i * rowHeight, room, rowHeight),
+                                  Qt::AlignLeft | Qt::AlignVCenter, lines.at(i).text);
             painter->restore();
+            const int extra = std::min(spare, int(lines.size()) - 1);
+            moved += extra;
+            spare -= extra;
             continue;
         }
         painter->drawText(QRectF(x + labelWidth, top, valueWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                           value);
     }
-    if (!elideValues && labelWidth + valueTextWidth > width)
+    if (!fitValues && labelWidth + valueTextWidth > width)
         return labelWidth + valueTextWidth;
     return std::clamp(labelWidth + valueTextWidth, int(0.75 * width), int(width));
 }
@@ -432,7 +448,11 @@ void StdEcgExportPaint::paintPatientInfo(QPainter *painter, double x, double y, 
         {tr("科室"), QString::fromUtf8(patient.department), true},
         {tr("床号"), QString::fromUtf8(patient.bedNumber), true},
     };
-    usedWidth = paintLabelRows(painter, rows, x, y, width, height, 2 * width, true, kGapMm * m_pxPerMm);
+    // A long name (or id, ward, bed) is printed whole: on further rows of
+    // the block where one is not enough. The column layout keeps its eighth
+    // row for the measurements below.
+    const int maxRows = isColumnLayout() ? kInfoRows - 1 : kInfoRows;
+    usedWidth = paintLabelRows(painter, rows, x, y, width, height, 2 * width, true, kGapMm * m_pxPerMm, maxRows);
 }
 
 void StdEcgExportPaint::paintMeasureInfo(QPainter *painter, double x, double y, double width, double height,

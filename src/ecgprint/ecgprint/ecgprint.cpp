@@ -8,6 +8,7 @@
 #include "uxjsonfile.h"
 #include "uxplot.h"
 #include "uxprintpreviewdialog.h"
+#include "uxqtcommon.h"
 #include "uxecgvocabulary.h"
 #include "uxwindowchrome.h"
 
@@ -113,6 +114,13 @@ void EcgPrint::updateStyle()
 
 void EcgPrint::showEvent(QShowEvent *event)
 {
+    // At its first show it is centred on its parent, or on the screen when it
+    // has none (as in the print program); the file and print dialogs then
+    // open centred on it. Later shows keep where the user dragged it.
+    if (!m_placed) {
+        m_placed = true;
+        UxQtCommon::moveToCenter(this, parentWidget());
+    }
     QWidget::showEvent(event);
     updateStyle();
 }
@@ -203,8 +211,8 @@ bool EcgPrint::exec(const QString &ecgName, const QString &printInfo, const QStr
         return true;
     }
 
-    const QPoint position = pos();
-    move(position.x(), 200);
+    // The window makes way for the dialog, which opens centred on it, and
+    // comes back where it was.
     hide();
     const bool accepted = m_printer->outputFormat() == QPrinter::PdfFormat
                               ? askPdfFile()
@@ -213,7 +221,6 @@ bool EcgPrint::exec(const QString &ecgName, const QString &printInfo, const QStr
         finish(&EcgPrint::sigPrintCancel);
         return true;
     }
-    move(position);
     show();
     startPrint(m_printer, false);
     return true;

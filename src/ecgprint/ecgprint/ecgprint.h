@@ -106,6 +106,7 @@ private:
     bool m_inPreview = false;
     bool m_jobStarted = false;
     bool m_ended = false;
+    bool m_placed = false;     // centred at the first show
     EcgPrintThread *m_thread = nullptr;
     QPointer<UxPrintPreviewDialog> m_preview;
     // Dragging, drop shadow and page background, as the export dialog has them.

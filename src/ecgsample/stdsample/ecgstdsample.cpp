@@ -1283,7 +1283,8 @@ void EcgStdSample::updateSampleTime(int seconds)
 
 void EcgStdSample::updateTotalTimeLabel()
 {
-    ui->plabel_total_time->setText(tr("采集时间") + QStringLiteral(" (%1 s)").arg(m_stdEcgSetting.sampleTime));
+    // The unit is a word of the language too (Russian "с").
+    ui->plabel_total_time->setText(tr("采集时间") + QLatin1Char(' ') + tr("(%1 s)").arg(m_stdEcgSetting.sampleTime));
 }
 
 QString EcgStdSample::patientLabelText(const QString &id, const QString &name)

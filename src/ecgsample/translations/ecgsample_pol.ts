@@ -7,29 +7,5 @@
         <source>常规心电采集</source>
         <translation>Zapis EKG spoczynkowego</translation>
     </message>
-    <message>
-        <source>Orvo系列心电图机</source>
-        <translation>Elektrokardiograf serii Orvo</translation>
-    </message>
-    <message>
-        <source>Brantal采集卡</source>
-        <translation>Karta akwizycji Brantal</translation>
-    </message>
-    <message>
-        <source>ZEL系列</source>
-        <translation>Seria ZEL</translation>
-    </message>
-    <message>
-        <source>WIFI采集卡</source>
-        <translation>Karta akwizycji Wi-Fi</translation>
-    </message>
-    <message>
-        <source>ZEL采集盒</source>
-        <translation>Moduł akwizycji ZEL</translation>
-    </message>
-    <message>
-        <source>蓝牙采集卡</source>
-        <translation>Karta akwizycji Bluetooth</translation>
-    </message>
 </context>
 </TS>

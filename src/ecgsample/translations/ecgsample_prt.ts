@@ -7,29 +7,5 @@
         <source>常规心电采集</source>
         <translation>Aquisição de ECG de repouso</translation>
     </message>
-    <message>
-        <source>Orvo系列心电图机</source>
-        <translation>Eletrocardiógrafo série Orvo</translation>
-    </message>
-    <message>
-        <source>Brantal采集卡</source>
-        <translation>Placa de aquisição Brantal</translation>
-    </message>
-    <message>
-        <source>ZEL系列</source>
-        <translation>Série ZEL</translation>
-    </message>
-    <message>
-        <source>WIFI采集卡</source>
-        <translation>Placa de aquisição Wi-Fi</translation>
-    </message>
-    <message>
-        <source>ZEL采集盒</source>
-        <translation>Caixa de aquisição ZEL</translation>
-    </message>
-    <message>
-        <source>蓝牙采集卡</source>
-        <translation>Placa de aquisição Bluetooth</translation>
-    </message>
 </context>
 </TS>

@@ -212,12 +212,19 @@ void SampleSetting::init()
     initUi();
 }
 
+QString SampleSetting::deviceTypeName(int deviceType)
+{
+    if (deviceType < 0 || deviceType >= DeviceTypeCount)
+        return QString();
+    return tr(DeviceTypeTexts[deviceType]);
+}
+
 void SampleSetting::fillDeviceTypes()
 {
     const int index = ui->pcbbox_device_type->currentIndex();
     ui->pcbbox_device_type->clear();
-    for (const char *text : DeviceTypeTexts)
-        ui->pcbbox_device_type->addItem(tr(text));
+    for (int type = 0; type < DeviceTypeCount; ++type)
+        ui->pcbbox_device_type->addItem(deviceTypeName(type));
     ui->pcbbox_device_type->setCurrentIndex(index);
 }
 

@@ -42,6 +42,10 @@ public:
     static QStringList baudRates();
     // The connection text of a device type ("TCP", "串口", "UDP").
     static QString connectTypeText(int connectType);
+    // The name of a device type (0 to 5) as the settings list shows it, in
+    // the current language; the acquisition page names its device so too.
+    // Empty for another number.
+    static QString deviceTypeName(int deviceType);
     // The version shown for a device reply: without "VER" and from the last
     // "." on.
     static QString shownDeviceVersion(const QString &reply);

@@ -50,7 +50,7 @@ void SampleSettingConfig::defaultConfig(SampleSettingInfo &info)
     info.connectType = SampleSettingInfo::ConnectTcp;
     info.netIp = QStringLiteral("127.0.0.1");
     info.netPort = DefaultNetPort;
-    info.serialPort = QStringLiteral("COM1");
+    info.serialPort.clear(); // no port until the user picks one of the machine's
     info.serialPortConf = QStringLiteral("921600,8,1,None,None");
     // The records' root holds patient data: readable by its owner only.
     UxAppPath::makeOwnerOnlyDir(info.savePath);

@@ -4,6 +4,9 @@
 #include "uxlineedit.h"
 #include "uxstyleditemdelegate.h"
 
+#include <QAbstractItemView>
+#include <QMouseEvent>
+
 UxComboBox::UxComboBox(QWidget *parent)
     : QComboBox(parent)
 {
@@ -78,4 +81,63 @@ void UxComboBox::popupHide()
         return;
     }
     hidePopup();
+}
+
+// The list's frame and its viewport are created with the first pop-up; the
+// box filters them from then on. Its filter is installed after the frame's
+// own one on the viewport, so it sees each event first.
+void UxComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    QAbstractItemView *list = view();
+    QWidget *frame = list ? list->parentWidget() : nullptr;
+    if (!frame || frame == m_watchedPopup)
+        return;
+    m_watchedPopup = frame;
+    frame->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+}
+
+// A press on the arrow opens the list as a press on the text does, and the
+// release of that press leaves it open too, however long the button was held.
+void UxComboBox::mousePressEvent(QMouseEvent *event)
+{
+    const bool wasOpen = view() && view()->isVisible();
+    QComboBox::mousePressEvent(event);
+    m_openedByPress = !wasOpen && view() && view()->isVisible();
+}
+
+bool UxComboBox::isOnBox(const QPoint &globalPos) const
+{
+    return rect().contains(mapFromGlobal(globalPos));
+}
+
+bool UxComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool fromList = m_watchedPopup && (watched == m_watchedPopup || (view() && watched == view()->viewport()));
+    if (!fromList)
+        return QComboBox::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        // The release of the click on the text that opened the list: the
+        // list stays open. A release elsewhere (the press dragged onto an
+        // item) is the list's own business.
+        if (m_openedByPress) {
+            m_openedByPress = false;
+            if (isOnBox(static_cast<QMouseEvent *>(event)->globalPos()))
+                return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        m_openedByPress = false;
+        // A press on the box while the list is open closes the list; it is
+        // not handed on to the text afterwards, which would open it again.
+        if (watched == m_watchedPopup)
+            m_watchedPopup->setAttribute(Qt::WA_NoMouseReplay,
+                                         isOnBox(static_cast<QMouseEvent *>(event)->globalPos()));
+        break;
+    default:
+        break;
+    }
+    return QComboBox::eventFilter(watched, event);
 }

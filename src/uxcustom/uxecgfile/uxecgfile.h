@@ -73,6 +73,16 @@ struct measureInfo_t
     QByteArray diagnosis;       // 1539, one statement per line
 };
 
+// The RR interval in ms that every export states: the report's (reportRr,
+// which the record does not keep), else the interval of the analysed rate,
+// rounded; 0 (state none) when there is neither.
+inline qint32 statedRr(const measureInfo_t &m, qint32 reportRr)
+{
+    if (reportRr > 0)
+        return reportRr;
+    return m.hr > 0 ? qint32(60000.0 / m.hr + 0.5) : 0;
+}
+
 struct drawInfo_t
 {
     float speed = 25.f;         // 274, mm/s

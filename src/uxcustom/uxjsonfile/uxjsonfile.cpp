@@ -13,7 +13,8 @@ bool UxJsonFile::read(const QString &path, QJsonDocument *document)
     const QString fileName = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.exists()) {
-        UX_DIAG() << QStringLiteral("配置文件“%1”不存在！").arg(fileName);
+        // Normal on a first start: the file is written when its settings are saved.
+        UX_NOTE() << QStringLiteral("配置文件“%1”尚不存在，使用默认设置。").arg(fileName);
         return false;
     }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {

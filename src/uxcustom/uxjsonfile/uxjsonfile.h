@@ -8,9 +8,10 @@
 class UxJsonFile
 {
 public:
-    // Reads and parses the file at path into *document. A missing, unreadable
-    // or malformed file writes its diagnostic line ("配置文件“…”不存在！",
-    // "配置文件“…”打开失败！" or the parser's error) and returns false.
+    // Reads and parses the file at path into *document. A missing file writes
+    // a note ("说明：配置文件“…”尚不存在，使用默认设置。"), an unreadable or
+    // malformed one a diagnostic line ("配置文件“…”打开失败！" or the parser's
+    // error); each returns false.
     static bool read(const QString &path, QJsonDocument *document);
 
     // Who may read a written file: SharedAccess leaves the mode to the umask

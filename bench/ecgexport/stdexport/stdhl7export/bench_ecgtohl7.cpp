@@ -1,6 +1,7 @@
 // The HL7 annotated-ECG writer alone: a 10 s 12-lead record and a 300 s
 // 18-lead one, from the record file to the saved document, with the
-// compiled-in schemas. Reports the rounds' times and the peak resident memory
+// carried schemas laid out in a temporary folder (reading them and building
+// the skeleton is part of every conversion). Reports the rounds' times and the peak resident memory
 // that one conversion adds.
 //
 //   bench_ecgtohl7 [rounds]
@@ -9,6 +10,7 @@
 #include "recordbuilder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -81,6 +83,10 @@ static bool run(const QString &dir, int leads, int seconds, int rounds)
         QElapsedTimer timer;
         timer.start();
         EcgToHl7 writer(QFile::encodeName(record).constData(), QFile::encodeName(output).constData());
+        QByteArrayList schemas;
+        for (const std::string &name : EcgToHl7::schemaNames())
+            schemas << QFile::encodeName(QDir(dir + QStringLiteral("/hl7schema")).filePath(QString::fromStdString(name)));
+        writer.setSchemaPath(schemas[0].constData(), schemas[1].constData(), schemas[2].constData());
         ok = writer.start().ok();
         ms.push_back(timer.nsecsElapsed() / 1e6);
         peak = std::max(peak, peakKb() - base);
@@ -105,5 +111,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     QTemporaryDir dir;
+    if (!EcgToHl7::layOutSchemas(dir.filePath(QStringLiteral("hl7schema")))) {
+        std::fprintf(stderr, "cannot lay out the schemas\n");
+        return 1;
+    }
     return run(dir.path(), 12, 10, rounds) && run(dir.path(), 18, 300, std::max(1, rounds / 3)) ? 0 : 1;
 }

@@ -1,13 +1,19 @@
 #include "ecgtohl7.h"
 
+#include "schemadtvoc.h"
+#include "schemamt.h"
+#include "xmlprint.h"
 #include "exportfile.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
 
 #include "ecgaveragealgorithm.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 #include <QtMath>
 
@@ -15,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 
 // One log line on standard output: "[file,line,function] message".
@@ -56,6 +63,44 @@ const char *raceCode(char letter)
     case 'M': return "2028-9";  // Asian
     case 'O': return "2131-1";  // Other Race
     default: return nullptr;    // unknown or not given: no race stated
+    }
+}
+
+// Stands in the document's id until the content it is made from is known.
+const char kIdMark[] = "document-id";
+// The stored index of the lead whose beats give the positions at which every
+// lead's representative beat is averaged: lead II, as in the median-beat
+// window.
+const int kAnalysisLead = 1;
+
+// The part of a path after its last '/' or '\'.
+std::string fileNameOf(const std::string &path)
+{
+    const std::string::size_type cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// The class attributes the message type gives default values; the document
+// states them on its root only.
+void removeClassAttributes(TiXmlElement *element)
+{
+    element->RemoveAttribute("type");
+    element->RemoveAttribute("contextConductionInd");
+    element->RemoveAttribute("contextControlCode");
+}
+
+// Removes every child element whose name is not one of names.
+void keepOnly(TiXmlElement *element, std::initializer_list<const char *> names)
+{
+    TiXmlElement *e = element->FirstChildElement();
+    while (e) {
+        TiXmlElement *next = e->NextSiblingElement();
+        bool kept = false;
+        for (const char *name : names)
+            kept = kept || e->ValueStr() == name;
+        if (!kept)
+            element->RemoveChild(e);
+        e = next;
     }
 }
 
@@ -196,22 +241,7 @@ public:
     }
     bool Visit(const TiXmlDeclaration &declaration) override
     {
-        out += "<?xml";
-        const struct { const char *name; const char *value; } parts[] = {
-            { "version", declaration.Version() },
-            { "encoding", declaration.Encoding() },
-            { "standalone", declaration.Standalone() },
-        };
-        for (const auto &part : parts) {
-            if (part.value && *part.value) {
-                out += ' ';
-                out += part.name;
-                out += "=\"";
-                out += part.value;
-                out += '"';
-            }
-        }
-        out += " ?>\n";
+        out += XmlPrint::declarationText(declaration, "=");
         return true;
     }
 
@@ -240,6 +270,12 @@ private:
 };
 
 } // namespace
+
+// The carried schemas are resources of this static library.
+static void initHl7SchemaResource()
+{
+    Q_INIT_RESOURCE(hl7schema);
+}
 
 EcgToHl7::EcgToHl7(const char *ecgPath, const char *outputPath)
     : m_ecgPath(ecgPath ? ecgPath : "")
@@ -278,6 +314,46 @@ const char *EcgToHl7::manufacturerName()
     return "Meridel Medical Technology";
 }
 
+void EcgToHl7::setSchemaPath(const char *mtPath, const char *dtPath, const char *vocPath)
+{
+    if (mtPath)
+        m_mtPath = mtPath;
+    if (dtPath)
+        m_dtPath = dtPath;
+    if (vocPath)
+        m_vocPath = vocPath;
+}
+
+const std::vector<std::string> &EcgToHl7::schemaNames()
+{
+    static const std::vector<std::string> names { "PORT_MT020001.xsd", "datatypes.xsd", "voc.xsd" };
+    return names;
+}
+
+bool EcgToHl7::layOutSchemas(const QString &folder, QString *error)
+{
+    initHl7SchemaResource();
+    auto failed = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (!QDir().mkpath(folder))
+        return failed(tr("HL7模板文件夹“%1”无法创建！").arg(folder));
+    for (const std::string &name : schemaNames()) {
+        const QString target = QDir(folder).filePath(QString::fromStdString(name));
+        if (QFileInfo::exists(target))
+            continue; // a copy in place is the one the writer reads
+        QFile resource(QStringLiteral(":/hl7schema/") + QString::fromStdString(name));
+        if (!resource.open(QIODevice::ReadOnly))
+            return failed(tr("HL7模板文件“%1”无法写入（%2）！").arg(target, resource.errorString()));
+        QString reason;
+        if (!ExportFile::writeBytes(target, resource.readAll(), &reason))
+            return failed(tr("HL7模板文件“%1”无法写入（%2）！").arg(target, reason));
+    }
+    return true;
+}
+
 EcgToHl7::Result EcgToHl7::start()
 {
     const Result stopped { Stopped, tr("HL7文件导出已取消！") };
@@ -311,24 +387,59 @@ EcgToHl7::Result EcgToHl7::start()
     if (!running())
         return stopped;
     setConvertProgress(10);
+    m_mt = std::make_unique<SchemaMt>();
+    if (!m_mt->load(m_mtPath.c_str()))
+        return fail(SchemaUnreadable, tr("HL7模板文件“%1”无法读取！").arg(QFile::decodeName(m_mtPath.c_str())));
+    if (!running())
+        return stopped;
+    setConvertProgress(20);
+    const Result dtVoc = schemaDtVocParse();
+    if (!dtVoc.ok())
+        return dtVoc;
+    if (!running())
+        return stopped;
+    setConvertProgress(30);
     return genaralHL7();
+}
+
+EcgToHl7::Result EcgToHl7::schemaDtVocParse()
+{
+    // The message type names the two other files it includes.
+    for (const std::string *path : { &m_dtPath, &m_vocPath }) {
+        const std::string name = fileNameOf(*path);
+        const std::vector<std::string> &included = m_mt->fileList();
+        if (std::find(included.begin(), included.end(), name) == included.end()) {
+            HL7_LOG(*path + " file missing!");
+            return fail(SchemaNotIncluded, tr("HL7模板文件“%1”缺失！").arg(QFile::decodeName(path->c_str())));
+        }
+    }
+    m_dtVoc = std::make_unique<SchemaDtVoc>();
+    for (const std::string *path : { &m_dtPath, &m_vocPath }) {
+        if (!m_dtVoc->load(path->c_str()))
+            return fail(SchemaUnreadable, tr("HL7模板文件“%1”无法读取！").arg(QFile::decodeName(path->c_str())));
+    }
+    return Result();
 }
 
 EcgToHl7::Result EcgToHl7::genaralHL7()
 {
     const Result stopped { Stopped, tr("HL7文件导出已取消！") };
+    const auto rootTemplate = m_mt->typeMap().find(m_mt->rootType());
+    if (rootTemplate == m_mt->typeMap().end()) {
+        HL7_LOG("PORT_MT020001.xsd parsing exception!");
+        return fail(NoRootTemplate, tr("HL7模板文件格式异常！"));
+    }
+    auto root = std::make_unique<TiXmlElement>(*rootTemplate->second);
+    root->SetValue(m_mt->rootName());
     if (!running())
         return stopped;
     setConvertProgress(40);
-    TiXmlElement *series = nullptr;
-    std::unique_ptr<TiXmlElement> root = buildDocument(&series);
+    expandDocument(root.get(), *m_mt, *m_dtVoc);
     if (!running())
         return stopped;
     setConvertProgress(60);
-    // The waveforms, the measurements and the beats: the bulk of the work.
-    addRhythmSequenceSet(addChild(series, "component"));
-    addAnnotationSet(addChild(series, "subjectOf"));
-    addDerivedSeries(addChild(series, "derivation"));
+    // The waveforms, the measurements and the beats are the bulk of the fill.
+    fillElement(root.get(), true);
     if (!running())
         return stopped;
     setConvertProgress(90);
@@ -340,11 +451,23 @@ EcgToHl7::Result EcgToHl7::genaralHL7()
 
 EcgToHl7::Result EcgToHl7::saveHL7(const TiXmlElement &root)
 {
+    // The declaration of the message-type schema; the document's bytes are
+    // UTF-8 whatever encoding it names.
+    TiXmlDocument parsed;
+    parsed.Parse(m_mt->declaration().c_str());
+    const TiXmlDeclaration *schema = parsed.FirstChild() ? parsed.FirstChild()->ToDeclaration() : nullptr;
     TiXmlDocument document;
-    document.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", "no"));
+    document.LinkEndChild(new TiXmlDeclaration(schema && *schema->Version() ? schema->Version() : "1.0", "UTF-8",
+                                               schema ? schema->Standalone() : ""));
     document.InsertEndChild(root);
     DocumentPrinter printer;
     document.Accept(&printer);
+    // The id is made from everything else the document states: the first
+    // "root" value of the printed text is the document's id.
+    const std::string mark = std::string(" root=\"") + kIdMark + '"';
+    const std::string::size_type at = printer.out.find(mark);
+    if (at != std::string::npos)
+        printer.out.replace(at + 7, std::strlen(kIdMark), documentId(printer.out));
 
     const QString target = QFile::decodeName(m_outputPath.c_str());
     QString error;
@@ -355,76 +478,266 @@ EcgToHl7::Result EcgToHl7::saveHL7(const TiXmlElement &root)
     return Result();
 }
 
-// ---------------------------------------------------------------------------
-// The document up to the rhythm series' waveforms
-
-std::unique_ptr<TiXmlElement> EcgToHl7::buildDocument(TiXmlElement **rhythmSeries) const
+std::string EcgToHl7::documentId(const std::string &content) const
 {
-    auto root = std::make_unique<TiXmlElement>("AnnotatedECG");
-    root->SetAttribute("xmlns", "urn:hl7-org:v3");
-    root->SetAttribute("xmlns:voc", "urn:hl7-org:v3/voc");
-    root->SetAttribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
-    root->SetAttribute("xsi:schemaLocation", "urn:hl7-org:v3 ../schema/PORT_MT020001.xsd");
-    root->SetAttribute("type", "Observation");
+    // One examination (the patient and the time) and what the document says
+    // of it: the same content keeps its id, changed content gets another.
+    const QByteArray idText = QByteArray::fromStdString(m_patientId);
+    const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(content), QCryptographicHash::Sha256);
+    const QByteArray name = QByteArray::number(idText.size()) + ':' + idText + QByteArray::fromStdString(m_recordTime)
+        + ':' + digest.toHex();
+    return QUuid::createUuidV5(kIdNamespace, name).toString(QUuid::WithoutBraces).toStdString();
+}
 
+// ---------------------------------------------------------------------------
+// The skeleton
+
+namespace {
+
+// Steps 1 to 3 of the expansion for each placeholder child of parent, in the
+// order they had before any replacement.
+void expandPlaceholders(TiXmlElement *parent, const SchemaMt &mt, const SchemaDtVoc &dt,
+                        std::vector<std::string> *path)
+{
+    std::vector<TiXmlElement *> placeholders;
+    for (TiXmlElement *c = parent->FirstChildElement(); c; c = c->NextSiblingElement())
+        placeholders.push_back(c);
+    for (TiXmlElement *p : placeholders) {
+        TiXmlElement x("");
+        EcgToHl7::expandElement(*p, &x, mt, dt, path);
+        if (!x.ValueStr().empty()) {
+            parent->ReplaceChild(p, x);
+            continue;
+        }
+        // A data type: its template, or its base type's for a restriction
+        // (one level).
+        const auto data = dt.typeMap().find(p->ValueStr());
+        if (data == dt.typeMap().end())
+            continue;
+        const TiXmlElement *source = data->second.get();
+        if (const char *base = source->Attribute("base")) {
+            const auto baseType = dt.typeMap().find(base);
+            if (baseType != dt.typeMap().end())
+                source = baseType->second.get();
+        }
+        TiXmlElement y(*source);
+        if (y.FirstChildElement())
+            dt.expandChildren(&y);
+        const char *name = p->Attribute("name");
+        y.SetValue(name ? name : "");
+        parent->ReplaceChild(p, y);
+    }
+}
+
+} // namespace
+
+void EcgToHl7::expandElement(const TiXmlElement &placeholder, TiXmlElement *out, const SchemaMt &mt,
+                             const SchemaDtVoc &dt, std::vector<std::string> *path)
+{
+    std::vector<std::string> own;
+    if (!path)
+        path = &own;
+    out->SetValue("");
+    const std::string type = placeholder.ValueStr();
+    const auto complex = mt.typeMap().find(type);
+    // A type inside its own expansion ends there.
+    if (complex == mt.typeMap().end() || std::find(path->begin(), path->end(), type) != path->end())
+        return;
+    *out = *complex->second;
+    const char *name = placeholder.Attribute("name");
+    out->SetValue(name ? name : "");
+    path->push_back(type);
+    expandPlaceholders(out, mt, dt, path);
+    path->pop_back();
+}
+
+void EcgToHl7::expandDocument(TiXmlElement *root, const SchemaMt &mt, const SchemaDtVoc &dt)
+{
+    std::vector<std::string> path { mt.rootType() };
+    expandPlaceholders(root, mt, dt, &path);
+}
+
+TiXmlElement *EcgToHl7::buildSkeleton(const SchemaMt &mt, const SchemaDtVoc &dt)
+{
+    const auto root = mt.typeMap().find(mt.rootType());
+    if (root == mt.typeMap().end())
+        return nullptr;
+    auto document = std::make_unique<TiXmlElement>(*root->second);
+    document->SetValue(mt.rootName());
+    expandDocument(document.get(), mt, dt);
+    return document.release();
+}
+
+// ---------------------------------------------------------------------------
+// The fill walk
+//
+// One walk over the skeleton in document order: below the root every element
+// loses the class attributes the message type gives defaults; a rule by the
+// names of parent and child fills, trims or replaces the child, then the
+// child is visited. Where HL7's files give the skeleton more or less than the
+// document states, the rules decide: the series' sequence set and annotation
+// set (required there) and its derived series are replaced by the waveforms,
+// the measurements and the beats; the device's elements and the manufacturer
+// (optional there, so not in the skeleton) are stated by the device's rule;
+// elements the record has no value for are removed.
+
+void EcgToHl7::fillElement(TiXmlElement *element, bool isRoot)
+{
+    if (!isRoot)
+        removeClassAttributes(element);
+    TiXmlElement *child = element->FirstChildElement();
+    while (child) {
+        TiXmlElement *next = child->NextSiblingElement();
+        if (!fillChild(element, child))
+            return; // element was replaced and is gone
+        child = next;
+    }
+}
+
+// Applies the rule for parent and child, then visits the child; false when
+// the rule replaced parent.
+bool EcgToHl7::fillChild(TiXmlElement *parent, TiXmlElement *child)
+{
+    const std::string p = parent->ValueStr();
+    const std::string c = child->ValueStr();
     const QByteArray idText = QByteArray::fromStdString(m_patientId);
     const std::string patientUuid = QUuid::createUuidV5(kIdNamespace, idText).toString(QUuid::WithoutBraces).toStdString();
-    // One examination, one identifier: the patient and the time.
-    const QByteArray examination = QByteArray::number(idText.size()) + ':' + idText + QByteArray::fromStdString(m_recordTime);
-    addChild(root.get(), "id")
-        ->SetAttribute("root", QUuid::createUuidV5(kIdNamespace, examination).toString(QUuid::WithoutBraces).toStdString());
-    addCode(root.get(), "93000", "2.16.840.1.113883.6.12", "CPT-4");
-    addChild(addChild(root.get(), "effectiveTime"), "center")->SetAttribute("value", m_recordTime);
-
-    TiXmlElement *assignment = addChild(addChild(addChild(root.get(), "componentOf"), "timepointEvent"), "componentOf");
-    assignment = addChild(assignment, "subjectAssignment");
-    TiXmlElement *subject = addChild(addChild(assignment, "subject"), "trialSubject");
-    // The patient id is the trial subject's id; the message type has no
-    // place for a patient id element or the age (the birth time stands for it).
-    TiXmlElement *subjectId = addChild(subject, "id");
-    subjectId->SetAttribute("root", patientUuid);
-    if (!m_patientId.empty())
-        subjectId->SetAttribute("extension", m_patientId);
-    addPatient(addChild(subject, "subjectDemographicPerson"));
-    addChild(addChild(addChild(assignment, "componentOf"), "clinicalTrial"), "id")->SetAttribute("root", patientUuid);
-
-    TiXmlElement *series = addChild(addChild(root.get(), "component"), "series");
-    addCode(series, "RHYTHM", kActCode, "ActCode", "Rhythm Waveforms");
-    // From the first sample to the end of the last one.
-    TiXmlElement *time = addChild(series, "effectiveTime");
-    TiXmlElement *low = addChild(time, "low");
-    low->SetAttribute("inclusive", "true");
-    low->SetAttribute("value", m_recordTime);
-    TiXmlElement *high = addChild(time, "high");
-    high->SetAttribute("inclusive", "false");
-    high->SetAttribute("value", timeAfter(rhythmMilliseconds()));
-    TiXmlElement *author = addChild(addChild(series, "author"), "seriesAuthor");
-    addDevice(addChild(author, "manufacturedSeriesDevice"));
-    addText(addChild(addChild(author, "manufacturerOrganization"), "name"), manufacturerName());
-    addControlVariables(series);
-    *rhythmSeries = series;
-    return root;
+    bool keep = true;
+    if (p == m_mt->rootName()) {
+        if (c == "id") {
+            child->SetAttribute("root", kIdMark); // made from the content at the save
+            child->RemoveAttribute("displayable");
+            child->RemoveAttribute("extension");
+        } else if (c == "code") {
+            child->SetAttribute("code", "93000");
+            child->SetAttribute("codeSystem", "2.16.840.1.113883.6.12");
+            child->SetAttribute("codeSystemName", "CPT-4");
+            child->RemoveAttribute("displayName");
+            child->RemoveAttribute("codeSystemVersion");
+        } else if (c == "effectiveTime") {
+            keepOnly(child, { "center" });
+            for (TiXmlElement *e = child->FirstChildElement(); e; e = e->NextSiblingElement())
+                e->SetAttribute("value", m_recordTime);
+        }
+    } else if (p == "trialSubject") {
+        if (c == "id") {
+            // The patient id is the trial subject's id.
+            child->SetAttribute("root", patientUuid);
+            if (m_patientId.empty())
+                child->RemoveAttribute("extension");
+            else
+                child->SetAttribute("extension", m_patientId);
+            child->RemoveAttribute("displayable");
+        } else if (c == "subjectDemographicPerson") {
+            fillPatient(child);
+        }
+    } else if (p == "clinicalTrial") {
+        if (c == "id") {
+            child->SetAttribute("root", patientUuid);
+            child->RemoveAttribute("displayable");
+            child->RemoveAttribute("extension");
+        }
+    } else if (p == "series") {
+        if (c == "code") {
+            child->SetAttribute("code", "RHYTHM");
+            child->SetAttribute("codeSystem", kActCode);
+            child->SetAttribute("codeSystemName", "ActCode");
+            // A code system version is a non-empty text; there is none to give.
+            child->RemoveAttribute("codeSystemVersion");
+            child->SetAttribute("displayName", "Rhythm Waveforms");
+        } else if (c == "effectiveTime") {
+            // From the first sample to the end of the last one.
+            keepOnly(child, { "low", "high" });
+            for (TiXmlElement *e = child->FirstChildElement(); e; e = e->NextSiblingElement()) {
+                const bool high = e->ValueStr() == "high";
+                e->SetAttribute("inclusive", high ? "false" : "true");
+                e->SetAttribute("value", high ? timeAfter(rhythmMilliseconds()) : m_recordTime);
+            }
+        } else if (c == "component") {
+            // The schema's sequence set is a form of what is appended here.
+            child->Clear();
+            addRhythmSequenceSet(child);
+        } else if (c == "subjectOf") {
+            child->Clear();
+            addAnnotationSet(child);
+        } else if (c == "derivation") {
+            child->Clear();
+            keep = addDerivedSeries(child); // no beat: no derived series
+        }
+    } else if (p == "seriesAuthor") {
+        if (c == "manufacturedSeriesDevice") {
+            fillDevice(child);
+            // The manufacturer is optional in the message type and has no
+            // place in the template: it follows the device.
+            if (!parent->FirstChildElement("manufacturerOrganization")) {
+                TiXmlElement organization("manufacturerOrganization");
+                addChild(&organization, "name");
+                fillOrganization(parent->InsertAfterChild(child, organization)->ToElement());
+            }
+        } else if (c == "manufacturerOrganization") {
+            fillOrganization(child);
+        }
+    } else if (p == "controlVariable" && c != "code") {
+        replaceControlVariables(parent);
+        return false;
+    }
+    if (!keep) {
+        parent->RemoveChild(child);
+        return true;
+    }
+    if (child->FirstChildElement())
+        fillElement(child, false);
+    else
+        removeClassAttributes(child);
+    return true;
 }
 
-void EcgToHl7::addPatient(TiXmlElement *person) const
+void EcgToHl7::fillPatient(TiXmlElement *person) const
 {
     const uxecgst::patientInfo_t &patient = m_record->patientInfo();
-    addText(addChild(person, "name"), xmlText(patient.name));
-    // M and F, everything else (unknown, not given) undifferentiated.
-    const char *gender = patient.gender == 'M' ? "M" : patient.gender == 'F' ? "F" : "UN";
-    addCode(person, gender, "2.16.840.1.113883.5.1", nullptr, nullptr, "administrativeGenderCode");
-    TiXmlElement *birth = addChild(person, "birthTime");
-    if (isDigits(patient.birthday) && patient.birthday.size() <= 14)
-        birth->SetAttribute("value", patient.birthday.toStdString()); // no birthday: no empty time stamp
-    // The race the record gives; none when it gives none.
-    if (const char *race = raceCode(patient.race))
-        addCode(person, race, kRaceCodeSystem, "Race", nullptr, "raceCode");
+    TiXmlElement *e = person->FirstChildElement();
+    while (e) {
+        TiXmlElement *next = e->NextSiblingElement();
+        const std::string name = e->ValueStr();
+        if (name == "name") {
+            addText(e, xmlText(patient.name));
+        } else if (name == "administrativeGenderCode") {
+            // M and F, everything else (unknown, not given) undifferentiated.
+            e->SetAttribute("code", patient.gender == 'M' ? "M" : patient.gender == 'F' ? "F" : "UN");
+            e->SetAttribute("codeSystem", "2.16.840.1.113883.5.1");
+            e->RemoveAttribute("codeSystemName");
+            e->RemoveAttribute("codeSystemVersion");
+            e->RemoveAttribute("displayName");
+        } else if (name == "birthTime") {
+            if (isDigits(patient.birthday) && patient.birthday.size() <= 14)
+                e->SetAttribute("value", patient.birthday.toStdString());
+            else
+                e->RemoveAttribute("value"); // no birthday: no empty time stamp
+        } else if (name == "raceCode" && raceCode(patient.race)) {
+            e->SetAttribute("code", raceCode(patient.race));
+            e->SetAttribute("codeSystem", kRaceCodeSystem);
+            e->SetAttribute("codeSystemName", "Race");
+            e->RemoveAttribute("codeSystemVersion");
+            e->RemoveAttribute("displayName");
+        } else {
+            // No race when the record gives none; and the person's other
+            // optional elements have no value in the record.
+            person->RemoveChild(e);
+        }
+        e = next;
+    }
+    // The message type has no place for the age (the birth time stands for
+    // it) and states the patient id as the trial subject's id.
 }
 
-void EcgToHl7::addDevice(TiXmlElement *device) const
+void EcgToHl7::fillDevice(TiXmlElement *device) const
 {
+    // The message type makes every element of the device optional and the
+    // template keeps none: the device's elements are stated here, in the
+    // message type's order, whatever the template holds.
     const uxecgst::fileInfo_t &info = m_record->fileInfo();
-    // The serial number is the device's identifier, first of its elements.
+    device->Clear();
+    // The serial number is the device's identifier.
     const std::string serial = xmlText(info.serialNumber);
     if (!serial.empty()) {
         TiXmlElement *id = addChild(device, "id");
@@ -435,7 +748,20 @@ void EcgToHl7::addDevice(TiXmlElement *device) const
     addText(addChild(device, "softwareName"), xmlText(info.softwareVersion));
 }
 
-void EcgToHl7::addControlVariables(TiXmlElement *series) const
+void EcgToHl7::fillOrganization(TiXmlElement *organization) const
+{
+    TiXmlElement *e = organization->FirstChildElement();
+    while (e) {
+        TiXmlElement *next = e->NextSiblingElement();
+        if (e->ValueStr() == "name")
+            addText(e, manufacturerName());
+        else
+            organization->RemoveChild(e);
+        e = next;
+    }
+}
+
+void EcgToHl7::replaceControlVariables(TiXmlElement *placeholder) const
 {
     const uxecgst::fileInfo_t &info = m_record->fileInfo();
     // Each value text holds at most four characters (10.50 Hz is 10.5).
@@ -452,8 +778,10 @@ void EcgToHl7::addControlVariables(TiXmlElement *series) const
         { "MDC_ECG_CTL_VBL_ATTR_FILTER_NOTCH", "Notch Filter", "MDC_ECG_CTL_VBL_ATTR_FILTER_NOTCH_FREQ",
           "Notch Frequency", cut(number(info.mainsFilter)), true },
     };
+    TiXmlNode *series = placeholder->Parent();
     for (const auto &filter : filters) {
-        TiXmlElement *variable = addChild(addChild(series, "controlVariable"), "controlVariable");
+        TiXmlElement outer("controlVariable");
+        TiXmlElement *variable = addChild(&outer, "controlVariable");
         addCode(variable, filter.code, kMdc, "MDC", filter.display);
         TiXmlElement *inner = addChild(addChild(variable, "component"), "controlVariable");
         addCode(inner, filter.innerCode, kMdc, "MDC", filter.innerDisplay);
@@ -462,7 +790,9 @@ void EcgToHl7::addControlVariables(TiXmlElement *series) const
         if (filter.known)
             value->SetAttribute("value", filter.value);
         value->SetAttribute("unit", "Hz");
+        series->InsertBeforeChild(placeholder, outer);
     }
+    series->RemoveChild(placeholder);
 }
 
 // ---------------------------------------------------------------------------
@@ -512,6 +842,8 @@ void EcgToHl7::addLeadSequences(TiXmlElement *sequenceSet, const std::vector<std
 {
     const std::vector<std::string> codes = leadCodes(m_record->fileInfo().leadCount);
     for (size_t k = 0; k < codes.size() && k < digits.size(); ++k) {
+        if (digits[k].empty())
+            continue;
         TiXmlElement *sequence = addChild(addChild(sequenceSet, "component"), "sequence");
         TiXmlElement *code = addChild(sequence, "code");
         code->SetAttribute("code", codes[k]);
@@ -579,15 +911,26 @@ std::vector<std::string> EcgToHl7::rhythmDigits() const
 std::vector<std::string> EcgToHl7::beatDigits() const
 {
     // The representative beat is the median-beat library's averaged beat, the
-    // one the template window shows; the library writes why it failed.
+    // one the template window shows, at the beats of one lead for every lead:
+    // every lead's beat starts the same time before the same R waves. The
+    // library writes why it found no beat.
+    const uxecgst::fileInfo_t &info = m_record->fileInfo();
+    const QVector<qint16> reference = leadSamples(info.fileType == 7 ? info.tag3585 : kAnalysisLead);
+    EcgAveragedBeat positions;
+    if (reference.isEmpty() || !EcgAverageAlgorithm::averageBeat(reference, &positions)) {
+        HL7_LOG("No representative beat in this record");
+        return {};
+    }
     std::vector<std::string> out;
-    for (int k = 0; k < m_record->fileInfo().leadCount; ++k) {
+    for (int k = 0; k < info.leadCount; ++k) {
         const QVector<qint16> lead = leadSamples(k);
         EcgAveragedBeat beat;
-        const bool averaged = !lead.isEmpty() && EcgAverageAlgorithm::averageBeat(lead, &beat);
-        if (!lead.isEmpty() && !averaged)
-            HL7_LOG("No representative beat for this lead");
-        out.push_back(averaged ? digitsText(beat.samples) : kNoData);
+        // A lead without samples (in a rhythm record) has no beat to state.
+        if (lead.isEmpty() || !EcgAverageAlgorithm::averageBeatAt(lead.constData(), lead.size(), positions.rPositions,
+                                                                  positions.rr, &beat))
+            out.emplace_back();
+        else
+            out.push_back(digitsText(beat.samples));
     }
     return out;
 }
@@ -597,17 +940,20 @@ void EcgToHl7::addAnnotationSet(TiXmlElement *subjectOf)
     const uxecgst::measureInfo_t &m = m_record->measureInfo();
     TiXmlElement *set = addChild(subjectOf, "annotationSet");
     addChild(set, "activityTime")->SetAttribute("value", m_recordTime);
+    // A rate or duration of 0 is no measurement (no beats, no P wave) and is
+    // left out; an axis of 0 degrees is one.
+    const int rr = uxecgst::statedRr(m, m_rr);
     // MDC codes where MDC has the measurement, the program's own otherwise.
     const struct {
         const char *code; const char *system; const char *systemName; std::string value; const char *unit; bool known;
     } values[] = {
-        { "MDC_ECG_HEART_RATE", kMdc, "MDC", number(m.hr), "bpm", true },
-        { "MDC_ECG_TIME_PD_RR", kMdc, "MDC", number(m_rr), "ms", m_rr > 0 },
-        { "MDC_ECG_TIME_PD_P", kMdc, "MDC", number(m.pDuration), "ms", true },
-        { "MDC_ECG_TIME_PD_PR", kMdc, "MDC", number(m.pr), "ms", true },
-        { "MDC_ECG_TIME_PD_QRS", kMdc, "MDC", number(m.qrs), "ms", true },
-        { "MDC_ECG_TIME_PD_QT", kMdc, "MDC", number(m.qt), "ms", true },
-        { "MDC_ECG_TIME_PD_QTc", kMdc, "MDC", number(m.qtc), "ms", true },
+        { "MDC_ECG_HEART_RATE", kMdc, "MDC", number(m.hr), "bpm", m.hr > 0 },
+        { "MDC_ECG_TIME_PD_RR", kMdc, "MDC", number(rr), "ms", rr > 0 },
+        { "MDC_ECG_TIME_PD_P", kMdc, "MDC", number(m.pDuration), "ms", m.pDuration > 0 },
+        { "MDC_ECG_TIME_PD_PR", kMdc, "MDC", number(m.pr), "ms", m.pr > 0 },
+        { "MDC_ECG_TIME_PD_QRS", kMdc, "MDC", number(m.qrs), "ms", m.qrs > 0 },
+        { "MDC_ECG_TIME_PD_QT", kMdc, "MDC", number(m.qt), "ms", m.qt > 0 },
+        { "MDC_ECG_TIME_PD_QTc", kMdc, "MDC", number(m.qtc), "ms", m.qtc > 0 },
         { "MDC_ECG_ANGLE_P_FRONT", kMdc, "MDC", number(m.pAxis), "deg", true },
         { "MDC_ECG_ANGLE_QRS_FRONT", kMdc, "MDC", number(m.qrsAxis), "deg", true },
         { "MDC_ECG_ANGLE_T_FRONT", kMdc, "MDC", number(m.tAxis), "deg", true },
@@ -655,8 +1001,13 @@ void EcgToHl7::addAnnotationSet(TiXmlElement *subjectOf)
     }
 }
 
-void EcgToHl7::addDerivedSeries(TiXmlElement *derivation)
+bool EcgToHl7::addDerivedSeries(TiXmlElement *derivation)
 {
+    // No beat, no representative beat series (and no wave boundaries, which
+    // are times of the beat).
+    const std::vector<std::string> beats = beatDigits();
+    if (beats.empty())
+        return false;
     TiXmlElement *series = addChild(derivation, "derivedSeries");
     addCode(series, "REPRESENTATIVE_BEAT", kActCode, "ActCode", "Representative Beat Waveforms");
     TiXmlElement *time = addChild(series, "effectiveTime");
@@ -680,7 +1031,7 @@ void EcgToHl7::addDerivedSeries(TiXmlElement *derivation)
     TiXmlElement *increment = addChild(value, "increment");
     increment->SetAttribute("value", incrementText());
     increment->SetAttribute("unit", "s");
-    addLeadSequences(set, beatDigits());
+    addLeadSequences(set, beats);
 
     static const char *const waves[] = { "MDC_ECG_WAVC_PWAVE", "MDC_ECG_WAVC_QRSWAVE", "MDC_ECG_WAVC_TWAVE" };
     if (m_record->stMatrix().size() < UxEcgFile::kMinStMatrixLength)
@@ -713,6 +1064,7 @@ void EcgToHl7::addDerivedSeries(TiXmlElement *derivation)
         offset->SetAttribute("value", number(boundaries[w].offset));
         offset->SetAttribute("unit", "ms");
     }
+    return true;
 }
 
 std::string EcgToHl7::xmlText(const QByteArray &utf8)

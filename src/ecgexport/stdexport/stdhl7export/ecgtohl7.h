@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class SchemaDtVoc;
+class SchemaMt;
 class TiXmlElement;
 class UxEcgFile;
 
@@ -20,10 +22,13 @@ class UxEcgFile;
 // lead, the representative beat of every lead, the global measurements, the
 // interpretation statements and the P, QRS and T wave boundaries.
 //
-// The document follows HL7's annotated-ECG message type of 2003-12 (root
-// element AnnotatedECG, PORT_MT020001): every element is built here, in the
-// order that message type gives, so the writer reads no schema or template
-// file at run time and reads or writes nothing beside the program.
+// The element skeleton is not written here: it is built at run time from
+// HL7's three annotated-ECG schemas of 2003-12 (message type PORT_MT020001,
+// data types, vocabulary) at the paths setSchemaPath gives, then filled with
+// the record's values in one walk over the tree. The program carries the
+// schemas as resources (":/hl7schema/"); layOutSchemas copies them into a
+// folder, which the export driver does for the folder "hl7schema" beside the
+// program. Replacing those copies changes the structure of the documents.
 //
 // Threads: one object per conversion, used by one thread; it reads the record
 // through its own UxEcgFile, never the one the screen shows. The R-wave
@@ -47,6 +52,9 @@ public:
         UnsupportedType,    // examination type other than 0 and 7
         UnsupportedLeads,   // lead count other than 6, 12, 15, 18
         NoRecordTime,       // the record has no 14-digit recording time
+        SchemaUnreadable,   // a schema file is missing, malformed or has no declaration
+        SchemaNotIncluded,  // a data-type or vocabulary file the message type does not include
+        NoRootTemplate,     // the message type declares no template for its root type
         WriteFailed,        // the document could not be saved
     };
     struct Result
@@ -60,14 +68,44 @@ public:
     EcgToHl7(const char *ecgPath, const char *outputPath);
     virtual ~EcgToHl7();
 
+    // Sets each schema path that is not null (8-bit texts in the local
+    // encoding): the message type, the data types, the vocabulary.
+    void setSchemaPath(const char *mtPath, const char *dtPath, const char *vocPath);
     // The report's RR interval in ms, which the record file does not keep;
-    // 0 (the default) states none.
+    // 0 (the default) states the interval of the analysed rate instead.
     void setRrInterval(int ms) { m_rr = ms; }
     // Runs the whole conversion synchronously; call once.
     Result start();
     // Makes a running conversion end before its next step (from any thread).
     void stop();
     unsigned progress() const { return m_progress.load(); }
+
+    // The file names of the three schemas, in the order of setSchemaPath:
+    // "PORT_MT020001.xsd", "datatypes.xsd", "voc.xsd".
+    static const std::vector<std::string> &schemaNames();
+    // Copies each of the carried schemas that folder lacks into it (written
+    // whole, new files under the export files' mode rule), making the folder
+    // first; files already there are kept as they are. False, with a reason
+    // in the user's language in *error (may be null), when the folder cannot
+    // be made or a copy cannot be written.
+    static bool layOutSchemas(const QString &folder, QString *error = nullptr);
+
+    // The skeleton of a document: a copy of the root type's template, named
+    // after the root element, expanded (expandDocument). Null when the root
+    // type has no template. The caller owns the result.
+    static TiXmlElement *buildSkeleton(const SchemaMt &mt, const SchemaDtVoc &dt);
+    // Replaces each placeholder child of root by its expansion, in place: the
+    // message-type template of its type (itself expanded the same way), else
+    // the data-type template of its type (the base type's for a restriction,
+    // its own placeholders replaced by data types without children). A
+    // placeholder of neither kind stays. A message type is not expanded again
+    // inside its own expansion (the schema's series derive from series): it
+    // stays a placeholder there.
+    static void expandDocument(TiXmlElement *root, const SchemaMt &mt, const SchemaDtVoc &dt);
+    // The expansion of one placeholder into *out (out's name stays empty when
+    // the placeholder names no message type, or one being expanded).
+    static void expandElement(const TiXmlElement &placeholder, TiXmlElement *out, const SchemaMt &mt,
+                              const SchemaDtVoc &dt, std::vector<std::string> *path = nullptr);
 
     // Lead codes of the sequences for a lead count (empty for other counts).
     static std::vector<std::string> leadCodes(int leadCount);
@@ -87,22 +125,29 @@ private:
     Result fail(Outcome outcome, const QString &reason);
     void setConvertProgress(unsigned value);
     bool running() const { return m_running.load(); }
+    Result schemaDtVocParse();
     Result genaralHL7();
     Result saveHL7(const TiXmlElement &root);
 
-    // The document from its root to the rhythm series' filter settings;
-    // *rhythmSeries receives the series, to which the waveforms, the
-    // annotations and the derived beats are appended.
-    std::unique_ptr<TiXmlElement> buildDocument(TiXmlElement **rhythmSeries) const;
-    void addPatient(TiXmlElement *person) const;
-    void addDevice(TiXmlElement *device) const;
-    void addControlVariables(TiXmlElement *series) const;
+    // The fill walk over the skeleton (see ecgtohl7.cpp).
+    void fillElement(TiXmlElement *element, bool isRoot);
+    bool fillChild(TiXmlElement *parent, TiXmlElement *child);
+    void fillPatient(TiXmlElement *person) const;
+    void fillDevice(TiXmlElement *device) const;
+    void fillOrganization(TiXmlElement *organization) const;
+    void replaceControlVariables(TiXmlElement *placeholder) const;
+    // The document's id: the examination and the content it states.
+    std::string documentId(const std::string &content) const;
 
     void addRhythmSequenceSet(TiXmlElement *component);
     void addAnnotationSet(TiXmlElement *subjectOf);
-    void addDerivedSeries(TiXmlElement *derivation);
+    // False, with nothing appended, when no lead has a representative beat.
+    bool addDerivedSeries(TiXmlElement *derivation);
     void addLeadSequences(TiXmlElement *sequenceSet, const std::vector<std::string> &digits);
     std::vector<std::string> rhythmDigits() const;
+    // The representative beat of every lead, averaged at one set of beat
+    // positions (those of the analysis lead); an empty text for a lead
+    // without samples. Empty when there is no beat.
     std::vector<std::string> beatDigits() const;
     // The samples of lead k (from 0) of the record; empty when it has none.
     QVector<qint16> leadSamples(int k) const;
@@ -114,6 +159,11 @@ private:
 
     std::string m_ecgPath;
     std::string m_outputPath;
+    std::string m_mtPath;
+    std::string m_dtPath;
+    std::string m_vocPath;
+    std::unique_ptr<SchemaMt> m_mt;
+    std::unique_ptr<SchemaDtVoc> m_dtVoc;
     std::unique_ptr<UxEcgFile> m_record;
     std::atomic<bool> m_running { false };
     std::atomic<unsigned> m_progress { 0 };

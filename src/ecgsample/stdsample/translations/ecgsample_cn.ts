@@ -50,6 +50,10 @@
         <translation>采集时间</translation>
     </message>
     <message>
+        <source>(%1 s)</source>
+        <translation>(%1 s)</translation>
+    </message>
+    <message>
         <source>预采集</source>
         <translation>预采集</translation>
     </message>

@@ -50,6 +50,10 @@
         <translation>Aufnahmezeit</translation>
     </message>
     <message>
+        <source>(%1 s)</source>
+        <translation>(%1 s)</translation>
+    </message>
+    <message>
         <source>预采集</source>
         <translation>Voraufnahme</translation>
     </message>

@@ -50,6 +50,10 @@
         <translation>Recording time</translation>
     </message>
     <message>
+        <source>(%1 s)</source>
+        <translation>(%1 s)</translation>
+    </message>
+    <message>
         <source>预采集</source>
         <translation>Pre-sample</translation>
     </message>

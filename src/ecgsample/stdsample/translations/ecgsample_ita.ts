@@ -50,6 +50,10 @@
         <translation>Ora di registrazione</translation>
     </message>
     <message>
+        <source>(%1 s)</source>
+        <translation>(%1 s)</translation>
+    </message>
+    <message>
         <source>预采集</source>
         <translation>Pre-acquisizione</translation>
     </message>

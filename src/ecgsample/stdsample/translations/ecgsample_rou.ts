@@ -50,6 +50,10 @@
         <translation>Ora achiziției</translation>
     </message>
     <message>
+        <source>(%1 s)</source>
+        <translation>(%1 s)</translation>
+    </message>
+    <message>
         <source>预采集</source>
         <translation>Preachiziție</translation>
     </message>

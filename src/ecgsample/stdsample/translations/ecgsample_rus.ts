@@ -50,6 +50,10 @@
         <translation>Время записи</translation>
     </message>
     <message>
+        <source>(%1 s)</source>
+        <translation>(%1 с)</translation>
+    </message>
+    <message>
         <source>预采集</source>
         <translation>Предзапись</translation>
     </message>

@@ -50,6 +50,10 @@
         <translation>Kayıt zamanı</translation>
     </message>
     <message>
+        <source>(%1 s)</source>
+        <translation>(%1 sn)</translation>
+    </message>
+    <message>
         <source>预采集</source>
         <translation>Ön çekim</translation>
     </message>

@@ -50,6 +50,10 @@
         <translation>Час запису</translation>
     </message>
     <message>
+        <source>(%1 s)</source>
+        <translation>(%1 с)</translation>
+    </message>
+    <message>
         <source>预采集</source>
         <translation>Передзапис</translation>
     </message>

@@ -88,6 +88,7 @@ private slots:
     void newFileAttributes_data();
     void newFileAttributes();
     void newFileIdentifiers();
+    void examinationNamesStudy();
     void patientValues_data();
     void patientValues();
     void invalidUtf8Texts();
@@ -101,6 +102,7 @@ private slots:
     void numericAnnotations();
     void fiducials_data();
     void fiducials();
+    void flatRecordLeavesOutRates();
 
     void update_data();
     void update();
@@ -223,7 +225,7 @@ void TstEcgToDcm::newFileAttributes_data()
     row("Unformatted Text Value in GB18030, CR lines", DCM_UnformattedTextValue, "ST", gb18030(diagnosis));
     row("Waveform Annotation Sequence: 13 measurements, 2 statements", DCM_WaveformAnnotationSequence, "SQ",
         "items: 15");
-    row("Waveform Sequence", DCM_WaveformSequence, "SQ", "items: 1");
+    row("Waveform Sequence: the rhythm and the median beat", DCM_WaveformSequence, "SQ", "items: 2");
 }
 
 void TstEcgToDcm::newFileAttributes()
@@ -275,8 +277,8 @@ void TstEcgToDcm::newFileIdentifiers()
         const char *root;
     };
     const Uid uids[] = { { DCM_SOPInstanceUID, "1.2.276.0.7230010.3.1.4." },
-                         { DCM_StudyInstanceUID, "1.2.276.0.7230010.3.1.2." },
-                         { DCM_SeriesInstanceUID, "1.2.276.0.7230010.3.1.3." } };
+                         { DCM_StudyInstanceUID, "2.25." },
+                         { DCM_SeriesInstanceUID, "2.25." } };
     for (const Uid &uid : uids) {
         const QByteArray value = DcmReadBack::value(file.set(), uid.tag);
         QCOMPARE(DcmReadBack::vr(file.set(), uid.tag), QStringLiteral("UI"));
@@ -284,6 +286,47 @@ void TstEcgToDcm::newFileIdentifiers()
                  value.constData());
         for (char c : value)
             QVERIFY2((c >= '0' && c <= '9') || c == '.', value.constData());
+        QVERIFY2(!value.contains(".0") || value.contains(".0."), value.constData());  // no leading zero
+    }
+    QVERIFY(DcmReadBack::value(file.set(), DCM_StudyInstanceUID) != DcmReadBack::value(file.set(), DCM_SeriesInstanceUID));
+}
+
+// Every export of one examination lands in its study and series, also when
+// the earlier file is gone (a transfer service moved it to the archive);
+// another examination has its own.
+void TstEcgToDcm::examinationNamesStudy()
+{
+    const QString record = path(QStringLiteral("exam.zelecg"));
+    const QString dicom = path(QStringLiteral("exam.dcm"));
+    struct Export { QByteArray sop, study, series; };
+    auto exportOnce = [&](const QByteArray &patientId, int hour) {
+        TestRecordOptions o = chineseOptions();
+        o.patientId = patientId;
+        DcmRecordValues values;
+        values.hour = hour;
+        QFile::remove(dicom);
+        Export e;
+        if (!makeDcmRecord(record, o, {}, values))
+            return e;
+        EcgToDcm writer;
+        DcmReadBack file;
+        if (!writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData())
+            || !file.load(dicom))
+            return e;
+        e = { DcmReadBack::value(file.set(), DCM_SOPInstanceUID), DcmReadBack::value(file.set(), DCM_StudyInstanceUID),
+              DcmReadBack::value(file.set(), DCM_SeriesInstanceUID) };
+        return e;
+    };
+    const Export first = exportOnce("P20261205", 9);
+    const Export again = exportOnce("P20261205", 9);
+    QVERIFY(!first.study.isEmpty() && !first.series.isEmpty());
+    QCOMPARE(again.study, first.study);
+    QCOMPARE(again.series, first.series);
+    QVERIFY(again.sop != first.sop);                // a new file is a new instance
+    for (const Export &other : { exportOnce("P20261206", 9), exportOnce("P20261205", 10) }) {
+        QVERIFY(!other.study.isEmpty());
+        QVERIFY(other.study != first.study);
+        QVERIFY(other.series != first.series);
     }
 }
 
@@ -423,9 +466,13 @@ void TstEcgToDcm::channels()
     QVERIFY(!dicom.isEmpty());
     DcmReadBack file;
     QVERIFY(file.load(dicom));
+    // The rhythm first; the median beat (fiducials()) after it, in the same
+    // channels.
     const std::vector<DcmItem *> groups = DcmReadBack::items(file.set(), DCM_WaveformSequence);
-    QCOMPARE(int(groups.size()), 1);
+    QCOMPARE(int(groups.size()), 2);
     DcmItem &group = *groups.front();
+    QCOMPARE(DcmReadBack::items(*groups.back(), DCM_ChannelDefinitionSequence).size(),
+             DcmReadBack::items(group, DCM_ChannelDefinitionSequence).size());
     const int samples = o.seconds * 1000;
     QCOMPARE(DcmReadBack::value(group, DCM_NumberOfWaveformChannels).toInt(), leads);
     QCOMPARE(DcmReadBack::value(group, DCM_NumberOfWaveformSamples).toInt(), samples);
@@ -586,26 +633,36 @@ void TstEcgToDcm::numericAnnotations()
 void TstEcgToDcm::fiducials_data()
 {
     QTest::addColumn<QByteArray>("matrix");
+    QTest::addColumn<bool>("flat");
     QTest::addColumn<QStringList>("points");        // "meaning=position" in file order
 
-    const QStringList all = { "P onset=42", "P offset=142", "QRS onset=130", "QRS offset=226", "T offset=470" };
-    QTest::newRow("doctored matrix") << stMatrix() << all;
-    QTest::newRow("no matrix") << QByteArray() << QStringList();
-    QTest::newRow("matrix under 100 characters") << QByteArray("P Ons 40 42\nP Dur 96 100\n") << QStringList();
-    QTest::newRow("no T duration row: no T offset") << stMatrix(false) << QStringList(all.mid(0, 4));
-    QTest::newRow("P onset row short of a field: no P points") << stMatrix(true, false) << QStringList(all.mid(2));
+    // Milliseconds of the median beat at 1000 samples per second: positions
+    // in the median-beat group, counted from 1.
+    const QStringList all = { "P onset=43", "P offset=143", "QRS onset=131", "QRS offset=227", "T offset=471" };
+    QTest::newRow("doctored matrix") << stMatrix() << false << all;
+    QTest::newRow("no matrix") << QByteArray() << false << QStringList();
+    QTest::newRow("matrix under 100 characters") << QByteArray("P Ons 40 42\nP Dur 96 100\n") << false
+                                                 << QStringList();
+    QTest::newRow("no T duration row: no T offset") << stMatrix(false) << false << QStringList(all.mid(0, 4));
+    QTest::newRow("P onset row short of a field: no P points") << stMatrix(true, false) << false
+                                                               << QStringList(all.mid(2));
     QByteArray zero = stMatrix();
     zero.replace("QRS Ons 128 130", "QRS Ons 128 0");
-    QTest::newRow("onset 0 names no sample") << zero
-                                             << QStringList{ "P onset=42", "P offset=142", "QRS offset=96", "T offset=470" };
+    QTest::newRow("onset 0 is the beat's first sample")
+        << zero << false << QStringList{ "P onset=43", "P offset=143", "QRS onset=1", "QRS offset=97", "T offset=471" };
     QByteArray late = stMatrix();
     late.replace("T Ons 300 310", "T Ons 300 9900");
-    QTest::newRow("a point past the data is left out") << late << QStringList(all.mid(0, 4));
+    QTest::newRow("a point past the beat is left out") << late << false << QStringList(all.mid(0, 4));
+    QTest::newRow("a flat record has no median beat: no points") << stMatrix() << true << QStringList();
 }
 
+// The matrix's points are milliseconds of the median beat: they refer to
+// the median-beat group, which holds every lead's beat at one set of beat
+// positions.
 void TstEcgToDcm::fiducials()
 {
     QFETCH(QByteArray, matrix);
+    QFETCH(bool, flat);
     QFETCH(QStringList, points);
 
     TestRecordOptions o;
@@ -614,12 +671,36 @@ void TstEcgToDcm::fiducials()
             ecg_delopt(head, ECG_NO_MEASURE_ST_MATRIX);
         else
             ecg_set_text(head, ECG_NO_MEASURE_ST_MATRIX, matrix.constData());
+        if (flat)
+            setWaveform(head, std::vector<qint16>(size_t(13 * 10000), 0));
     });
     QVERIFY(!dicom.isEmpty());
     DcmReadBack file;
     QVERIFY(file.load(dicom));
-    // Twelve measurements (no RR without a report), the two statements, then
-    // the points.
+    const std::vector<DcmItem *> groups = DcmReadBack::items(file.set(), DCM_WaveformSequence);
+    QCOMPARE(int(groups.size()), flat ? 1 : 2);
+    if (!flat) {
+        DcmItem &median = *groups[1];
+        QCOMPARE(DcmReadBack::value(median, DCM_MultiplexGroupLabel), QByteArray("MEDIAN BEAT"));
+        QCOMPARE(DcmReadBack::value(median, DCM_WaveformOriginality), QByteArray("DERIVED"));
+        QCOMPARE(DcmReadBack::value(median, DCM_NumberOfWaveformChannels), QByteArray("12"));
+        const int samples = DcmReadBack::value(median, DCM_NumberOfWaveformSamples).toInt();
+        QVERIFY2(samples > 500 && samples < 2000, qPrintable(QString::number(samples)));
+        QCOMPARE(int(DcmReadBack::items(median, DCM_ChannelDefinitionSequence).size()), 12);
+        const Uint16 *words = nullptr;
+        unsigned long count = 0;
+        QVERIFY(median.findAndGetUint16Array(DCM_WaveformData, words, &count).good());
+        QCOMPARE(int(count), samples * 12);
+        // A beat: lead II swings by more than half a millivolt.
+        qint16 low = 0, high = 0;
+        for (int k = 0; k < samples; ++k) {
+            low = std::min(low, qint16(words[k * 12 + 1]));
+            high = std::max(high, qint16(words[k * 12 + 1]));
+        }
+        QVERIFY2(high - low > 500, qPrintable(QStringLiteral("%1..%2").arg(low).arg(high)));
+    }
+    // The measurements (RR the interval of the rate; no P duration), the
+    // two statements, then the points.
     const std::vector<DcmItem *> items = DcmReadBack::items(file.set(), DCM_WaveformAnnotationSequence);
     QCOMPARE(int(items.size()), 12 + 2 + points.size());
     QStringList found;
@@ -630,11 +711,33 @@ void TstEcgToDcm::fiducials()
         QCOMPARE(DcmReadBack::value(item, DCM_TemporalRangeType), QByteArray("POINT"));
         QCOMPARE(DcmReadBack::vr(item, DCM_ReferencedSamplePositions), QStringLiteral("UL"));
         QCOMPARE(DcmReadBack::value(item, DCM_AnnotationGroupNumber), QByteArray("1"));
-        QCOMPARE(DcmReadBack::value(item, DCM_ReferencedWaveformChannels), QByteArray("1\\0"));
+        QCOMPARE(DcmReadBack::value(item, DCM_ReferencedWaveformChannels), QByteArray("2\\0"));
         found << QString::fromLatin1(code.split('|').value(3) + '='
                                      + DcmReadBack::value(item, DCM_ReferencedSamplePositions));
     }
     QCOMPARE(found, points);
+}
+
+// A record whose analysis found no beats: no rate, RR or duration is
+// written (a 0 is no measurement); the axes stay, 0 included.
+void TstEcgToDcm::flatRecordLeavesOutRates()
+{
+    TestRecordOptions o;
+    o.hr = o.pr = o.qrs = o.qt = o.qtc = 0;
+    o.pAxis = o.qrsAxis = o.tAxis = 0;
+    const QString dicom = convert(QStringLiteral("flat"), o, [](ecg_head_t *head) {
+        setWaveform(head, std::vector<qint16>(size_t(13 * 10000), 0));
+    });
+    QVERIFY(!dicom.isEmpty());
+    DcmReadBack file;
+    QVERIFY(file.load(dicom));
+    QStringList numerics;
+    for (DcmItem *item : DcmReadBack::items(file.set(), DCM_WaveformAnnotationSequence)) {
+        if (DcmReadBack::has(*item, DCM_NumericValue))
+            numerics << QString::fromLatin1(DcmReadBack::code(*item, DCM_ConceptNameCodeSequence).split('|').value(3)
+                                            + '=' + DcmReadBack::value(*item, DCM_NumericValue));
+    }
+    QCOMPARE(numerics, QStringList({ "P Axis=0", "QRS Axis=0", "T Axis=0", "RV5=1.250", "SV1=0.750", "RV5+SV1=2.000" }));
 }
 
 void TstEcgToDcm::update_data()
@@ -714,8 +817,9 @@ void TstEcgToDcm::update()
     QCOMPARE(DcmReadBack::value(after.set(), DCM_SpecificCharacterSet), QByteArray("GB18030"));
     QCOMPARE(DcmReadBack::value(after.set(), DCM_AcquisitionDateTime),
              QByteArray("20260305") + QByteArray::number(secondHour).rightJustified(2, '0') + "0807");
-    // One multiplex group and one set of annotations, however often written.
-    QCOMPARE(int(DcmReadBack::items(after.set(), DCM_WaveformSequence).size()), 1);
+    // The rhythm and the median beat, and one set of annotations, however
+    // often written.
+    QCOMPARE(int(DcmReadBack::items(after.set(), DCM_WaveformSequence).size()), 2);
     QCOMPARE(int(DcmReadBack::items(after.set(), DCM_WaveformAnnotationSequence).size()), 12 + 1 + 5);
     // Nothing left beside the file but the two records.
     QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("update*") }, QDir::Files),
@@ -752,7 +856,7 @@ void TstEcgToDcm::updateMakesAbsentIdentifiers()
     const QByteArray newSop = DcmReadBack::value(after.set(), DCM_SOPInstanceUID);
     QVERIFY(newSop.startsWith("1.2.276.0.7230010.3.1.4."));
     QVERIFY(newSop != sop);
-    QVERIFY(DcmReadBack::value(after.set(), DCM_StudyInstanceUID).startsWith("1.2.276.0.7230010.3.1.2."));
+    QVERIFY(DcmReadBack::value(after.set(), DCM_StudyInstanceUID).startsWith("2.25."));
     QCOMPARE(DcmReadBack::value(after.set(), DCM_StudyID), DcmRecordValues().recordTime);
 }
 
@@ -842,6 +946,13 @@ void TstEcgToDcm::refusals_data()
     QTest::newRow("negative channel index") << 4 << QStringLiteral("节律分析记录的通道号（-1）不是导联范围内的通道！")
                                             << QByteArray("channel index outside the leads");
     QTest::newRow("no whole frame") << 5 << QStringLiteral("心电数据文件没有波形数据！") << QByteArray("no waveform");
+    // An identifier is never cut: 65 characters (of one byte each) give no file.
+    QTest::newRow("patient id over 64 characters")
+        << 6 << QStringLiteral("标识 PatientID 有 65 个字符，超过 DICOM 允许的 64 个字符；标识不能截断，未写入 DICOM 文件！")
+        << QByteArray("Identifier longer than its value representation allows: PatientID");
+    QTest::newRow("serial number over 64 characters")
+        << 7 << QStringLiteral("标识 DeviceSerialNumber 有 70 个字符，超过 DICOM 允许的 64 个字符；标识不能截断，未写入 DICOM 文件！")
+        << QByteArray("Identifier longer than its value representation allows: DeviceSerialNumber");
 }
 
 void TstEcgToDcm::refusals()
@@ -861,6 +972,8 @@ void TstEcgToDcm::refusals()
         case 3: ecg_set_int(head, ECG_NO_BASE_TYPE, 7); ecg_set_int(head, ECG_NO_3585, 12); break;
         case 4: ecg_set_int(head, ECG_NO_BASE_TYPE, 7); ecg_set_int(head, ECG_NO_3585, -1); break;
         case 5: setWaveform(head, std::vector<qint16>(12, 5)); break;   // 12 words, a frame is 13
+        case 6: ecg_set_text(head, ECG_NO_PATIENT_ID, QByteArray(65, 'A').constData()); break;
+        case 7: ecg_set_text(head, ECG_NO_BASE_SN, QByteArray(70, '9').constData()); break;
         }
     }));
     EcgToDcm writer;

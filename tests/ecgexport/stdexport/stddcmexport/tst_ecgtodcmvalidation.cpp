@@ -41,6 +41,9 @@ private slots:
     void dcmdumpDecodesChinese();
     void pydicomReadsReport_data();
     void pydicomReadsReport();
+    void identifiersWhole_data();
+    void identifiersWhole();
+    void longDiagnosisWhole();
 
 private:
     QString write(const QString &name, int leads, int type, bool update, const Case &c = Case(),
@@ -150,11 +153,14 @@ QVector<TextCase> textCases()
         { "Chinese patient, 0x5C second bytes", 15, 10, "王" + delimiterBytes, "住院" + delimiterBytes,
           "窦性心律\n" + delimiterBytes, 1.25f, {} },
         { "NaN RV5", 18, 10, "张三", "PTB-S0010", "窦性心律", nan, {} },
-        { "200-character id and diagnosis", 6, 10, "张三", QByteArray(200, '7'), QByteArray(200, 'd'), 1.25f,
-          { "PatientID" } },
-        { "over-long name and diagnosis", 12, 10, QByteArray("张").repeated(40), "PTB-S0010",
-          QByteArray("窦性心律").repeated(150), 1.25f,
-          { "PatientName", "UnformattedTextValue", "WaveformAnnotationSequence/UnformattedTextValue" } },
+        { "64-character id, 200-character diagnosis", 6, 10, "张三", QByteArray(64, '7'), QByteArray(200, 'd'),
+          1.25f, {} },
+        // Limits count characters: 64 Chinese characters of a name fit, 65
+        // do not; a diagnosis of 1,200 characters is cut at the top level only.
+        { "64 Chinese characters of a name", 12, 10, QByteArray("张").repeated(64), "PTB-S0010",
+          QByteArray("窦性心律").repeated(150), 1.25f, {} },
+        { "over-long name and diagnosis", 12, 10, QByteArray("张").repeated(65), "PTB-S0010",
+          QByteArray("窦性心律").repeated(300), 1.25f, { "PatientName", "UnformattedTextValue" } },
     };
 }
 
@@ -256,6 +262,99 @@ void TstEcgToDcmValidation::pydicomReadsReport()
     QCOMPARE(o.value("protocol").toString(), QStringLiteral("%1-lead ECG").arg(leads));
     // The top-level element stays for readers of the earlier files.
     QCOMPARE(o.value("top").toString(), QStringLiteral("窦性心律\r正常心电图"));
+}
+
+namespace {
+
+// What pydicom reads of a file: the character set, Patient ID, Patient's
+// Name and the unformatted-text items of the annotation sequence, as JSON.
+QJsonObject pydicomRead(const QString &dicom, QString *error)
+{
+    static const char script[] =
+        "import json, sys, pydicom\n"
+        "d = pydicom.dcmread(sys.argv[1])\n"
+        "out = {'charset': str(d.SpecificCharacterSet), 'id': str(d.PatientID), 'name': str(d.PatientName),\n"
+        "       'statements': [str(i.UnformattedTextValue) for i in d.WaveformAnnotationSequence\n"
+        "                      if 'UnformattedTextValue' in i],\n"
+        "       'top': str(d.UnformattedTextValue)}\n"
+        "sys.stdout.write(json.dumps(out, ensure_ascii=False))\n";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), QString::fromLatin1(script), dicom });
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        *error = QString::fromUtf8(python.readAllStandardError());
+        return QJsonObject();
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+} // namespace
+
+void TstEcgToDcmValidation::identifiersWhole_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("patientId");
+    QTest::addColumn<QString>("charset");
+    const QByteArray cjk32 = QByteArray("住院号").repeated(10) + "心电";
+    // 33 characters, 66 bytes of GB18030: two patients a receiver must keep apart.
+    QTest::newRow("33 Chinese characters ending in A") << QByteArray("张三") << cjk32 + "A" << "GB18030";
+    QTest::newRow("33 Chinese characters ending in B") << QByteArray("张三") << cjk32 + "B" << "GB18030";
+    // A name with a 0x5C second byte makes the file UTF-8: 22 characters are 66 bytes.
+    QTest::newRow("22 Chinese characters in a UTF-8 file") << QByteArray("王乗俓僜")
+                                                           << QByteArray("住院号").repeated(7) + "号" << "ISO_IR 192";
+}
+
+// An identifier within its limit in characters is whole, however many bytes
+// it takes; the checker's byte count is the one message it draws.
+void TstEcgToDcmValidation::identifiersWhole()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, patientId);
+    QFETCH(QString, charset);
+    Case c;
+    c.name = name;
+    c.patientId = patientId;
+    QStringList cut;
+    const QString dicom = write(QStringLiteral("id-") + QString::number(qHash(patientId)), 12, 0, false, c, &cut);
+    QVERIFY(!dicom.isEmpty());
+    QCOMPARE(cut, QStringList());
+    QString error;
+    const QJsonObject o = pydicomRead(dicom, &error);
+    QVERIFY2(!o.isEmpty(), qPrintable(error));
+    QCOMPARE(o.value("charset").toString(), charset);
+    QCOMPARE(o.value("id").toString(), QString::fromUtf8(patientId));
+    QCOMPARE(o.value("name").toString(), QString::fromUtf8(name));
+    QString out;
+    const QStringList findings = dciodvfyFindings(m_dciodvfy, dicom, &out);
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+    QVERIFY2(out.contains(QLatin1String("(0x0010,0x0020)")), qPrintable(out));    // the byte count, allowed
+}
+
+// A diagnosis of 1,100 characters is whole in the annotation items, in
+// order, each within the text value's 1,024 characters; the top-level
+// element keeps what fits and is named as cut.
+void TstEcgToDcmValidation::longDiagnosisWhole()
+{
+    QString diagnosis;
+    for (int k = 0; diagnosis.size() < 1100; ++k)
+        diagnosis += QStringLiteral("窦性心律 %1 ST-T改变，").arg(k);
+    diagnosis.truncate(1100);
+    Case c;
+    c.diagnosis = diagnosis.toUtf8();
+    QStringList cut;
+    const QString dicom = write(QStringLiteral("diagnosis1100"), 12, 0, false, c, &cut);
+    QVERIFY(!dicom.isEmpty());
+    QCOMPARE(cut, QStringList{ QStringLiteral("UnformattedTextValue") });
+    QString error;
+    const QJsonObject o = pydicomRead(dicom, &error);
+    QVERIFY2(!o.isEmpty(), qPrintable(error));
+    const QStringList items = o.value("statements").toVariant().toStringList();
+    QVERIFY2(items.size() == 2, qPrintable(items.join(QLatin1Char('|'))));
+    for (const QString &item : items)
+        QVERIFY(item.toUcs4().size() <= 1024);
+    QCOMPARE(items.join(QString()), diagnosis);
+    QCOMPARE(o.value("top").toString(), diagnosis.left(1024).trimmed());
+    const QStringList findings = dciodvfyFindings(m_dciodvfy, dicom);
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstEcgToDcmValidation)

@@ -1,9 +1,13 @@
 #ifndef HL7TESTRECORD_H
 #define HL7TESTRECORD_H
 
+#include "ecgtohl7.h"
 #include "recordbuilder.h"
 
 #include "ecgfile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <QByteArray>
 #include <QFile>
@@ -15,6 +19,26 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// The folder of the carried schemas, laid out once per test program (call it
+// first before a test changes the temporary folder).
+inline QString carriedSchemaFolder()
+{
+    static QTemporaryDir dir;
+    static const QString folder = dir.filePath(QStringLiteral("hl7schema"));
+    static const bool laidOut = EcgToHl7::layOutSchemas(folder);
+    return laidOut ? folder : QString();
+}
+
+// Gives a writer the schemas of folder (the carried ones by default), as the
+// export driver gives it the copies beside the program.
+inline void giveSchemas(EcgToHl7 &writer, const QString &folder = carriedSchemaFolder())
+{
+    QByteArrayList paths;
+    for (const std::string &name : EcgToHl7::schemaNames())
+        paths << QFile::encodeName(QDir(folder).filePath(QString::fromStdString(name)));
+    writer.setSchemaPath(paths[0].constData(), paths[1].constData(), paths[2].constData());
+}
 
 // Changes made to a built record before it is converted: the tags that the
 // acquisition's save steps do not write, or write with other values.

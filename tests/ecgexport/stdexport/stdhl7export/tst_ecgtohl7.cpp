@@ -113,12 +113,14 @@ QString waveLines(const QString &wave, const QString &low, const QString &high)
     return s + QStringLiteral("15 high value=%1 unit=ms\n").arg(high);
 }
 
-// The representative beat by the rule, from the detector's positions:
-// windows of M + M/10 starting 2/5 of that before R[1]..R[K-2].
-QVector<int> referenceBeat(const QVector<qint16> &x)
+// The representative beat of x by the rule, at the beats the detector finds
+// in positionsOf (x itself by default): windows of M + M/10 starting 2/5 of
+// that before R[1]..R[K-2].
+QVector<int> referenceBeat(const QVector<qint16> &x, const QVector<qint16> &positionsOf = {})
 {
+    const QVector<qint16> &source = positionsOf.isEmpty() ? x : positionsOf;
     int *r = nullptr, k = 0, m = 0;
-    if (!get_rwave_position(x.constData(), x.size(), &r, nullptr, &k, &m) || k < 6) {
+    if (!get_rwave_position(source.constData(), source.size(), &r, nullptr, &k, &m) || k < 6) {
         std::free(r);
         return {};
     }
@@ -139,6 +141,22 @@ QVector<int> referenceBeat(const QVector<qint16> &x)
         out << int(sum / used.size());
     }
     return out;
+}
+
+// xmllint's verdict on a document against HL7's public schema.
+bool validates(const QString &path, QString *report)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty()) {
+        *report = QStringLiteral("xmllint (libxml2-utils) is not installed");
+        return false;
+    }
+    QProcess lint;
+    lint.start(xmllint, { "--noout", "--schema", testDataPath(QStringLiteral("hl7-aecg-2003-12/schema/PORT_MT020001.xsd")), path });
+    if (!lint.waitForFinished(60000))
+        return false;
+    *report = QString::fromUtf8(lint.readAllStandardError());
+    return lint.exitCode() == 0 && report->contains(QStringLiteral("validates"));
 }
 
 QVector<qint16> leadOf(const QVector<qint16> &packed, int leads, int lead)
@@ -183,6 +201,12 @@ private slots:
     void waveBoundaries_data();
     void waveBoundaries();
     void identifiers();
+    void noBeats_data();
+    void noBeats();
+    void rrStated_data();
+    void rrStated();
+    void schemaFailures_data();
+    void schemaFailures();
     void failures_data();
     void failures();
     void failedSaveKeepsTarget();
@@ -204,6 +228,7 @@ bool TstEcgToHl7::convert(const TestRecordOptions &options, const Hl7RecordTweak
         return false;
     StdoutCapture capture;
     EcgToHl7 writer(QFile::encodeName(recordPath()).constData(), QFile::encodeName(outputPath()).constData());
+    giveSchemas(writer);
     writer.setRrInterval(tweaks.rr);
     const EcgToHl7::Result r = writer.start();
     const QByteArray text = capture.take();
@@ -224,6 +249,7 @@ QByteArray TstEcgToHl7::recordTime() const
 void TstEcgToHl7::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(!carriedSchemaFolder().isEmpty());
 }
 
 // The whole document of a 12-lead PTB record: every element and attribute in
@@ -277,7 +303,7 @@ void TstEcgToHl7::ptbTree()
         expected += leadSequenceLines(6, code);
     expected += QStringLiteral("4 subjectOf\n5 annotationSet\n6 activityTime value=T\n");
     expected += measurementLines("MDC_ECG_HEART_RATE", "75", "bpm") + measurementLines("MDC_ECG_TIME_PD_RR", "800", "ms")
-        + measurementLines("MDC_ECG_TIME_PD_P", "0", "ms") + measurementLines("MDC_ECG_TIME_PD_PR", "160", "ms")
+        + measurementLines("MDC_ECG_TIME_PD_PR", "160", "ms")
         + measurementLines("MDC_ECG_TIME_PD_QRS", "96", "ms") + measurementLines("MDC_ECG_TIME_PD_QT", "380", "ms")
         + measurementLines("MDC_ECG_TIME_PD_QTc", "410", "ms") + measurementLines("MDC_ECG_ANGLE_P_FRONT", "50", "deg")
         + measurementLines("MDC_ECG_ANGLE_QRS_FRONT", "30", "deg") + measurementLines("MDC_ECG_ANGLE_T_FRONT", "40", "deg")
@@ -403,21 +429,24 @@ void TstEcgToHl7::representativeBeats()
                                    "component/series/derivation/derivedSeries/component/sequenceSet/component/sequence/value/digits");
     QCOMPARE(int(digits.size()), 12);
     const QVector<qint16> packed = RecordBuilder::packedWaveform(12, 10);
-    int beats = 0;
+    QVector<QVector<qint16>> leads(12);
     for (int k = 0; k < 12; ++k) {
-        QVector<qint16> lead;
         for (int j = 0; j < 10000; ++j)
-            lead << packed[j * 13 + k];
-        const QVector<int> want = referenceBeat(lead);
-        const QVector<int> got = numbersOf(textOf(digits[size_t(k)]));
-        if (want.isEmpty()) {
-            QCOMPARE(textOf(digits[size_t(k)]), QByteArray("0 0 0 0 0 0 0 0"));
-        } else {
-            QCOMPARE(got, want);
-            ++beats;
-        }
+            leads[k] << packed[j * 13 + k];
     }
-    QVERIFY2(beats >= 10, "the detector finds the beats of most PTB leads");
+    // Every lead averaged at lead II's beats: one window, one lead-in, so
+    // each lead's beat starts the same time before the same R waves.
+    for (int k = 0; k < 12; ++k) {
+        const QVector<int> want = referenceBeat(leads[k], leads[1]);
+        QVERIFY(!want.isEmpty());
+        QCOMPARE(numbersOf(textOf(digits[size_t(k)])), want);
+    }
+    // Averaged at its own beats a chest lead would start elsewhere: the
+    // common positions are not each lead's own.
+    int differing = 0;
+    for (int k = 0; k < 12; ++k)
+        differing += referenceBeat(leads[k]) != referenceBeat(leads[k], leads[1]) ? 1 : 0;
+    QVERIFY(differing > 0);
 }
 
 // A rhythm record holds one lead: index 1 puts it in lead II, the other leads
@@ -441,24 +470,24 @@ void TstEcgToHl7::rhythmRecord()
     const auto beat = elementsAt(document.RootElement(),
                                  "component/series/derivation/derivedSeries/component/sequenceSet/component/sequence/value/digits");
     QCOMPARE(int(rhythm.size()), 12);
-    QCOMPARE(int(beat.size()), 12);
     for (int k = 0; k < 12; ++k) {
-        if (k == 1) {
+        if (k == 1)
             QCOMPARE(numbersOf(textOf(rhythm[1])), QVector<int>(leadII.cbegin(), leadII.cend()));
-            QCOMPARE(numbersOf(textOf(beat[1])), referenceBeat(leadII));
-        } else {
+        else
             QCOMPARE(textOf(rhythm[size_t(k)]), QByteArray("0 0 0 0 0 0 0 0"));
-            QCOMPARE(textOf(beat[size_t(k)]), QByteArray("0 0 0 0 0 0 0 0"));
-        }
     }
+    // The beat of the one recorded lead; the others have no beat to state.
+    QCOMPARE(int(beat.size()), 1);
+    QCOMPARE(numbersOf(textOf(beat[0])), referenceBeat(leadII));
+    const auto beatCodes = elementsAt(document.RootElement(),
+                                      "component/series/derivation/derivedSeries/component/sequenceSet/component/sequence/code");
+    QCOMPARE(attributeOf(beatCodes.back(), "code"), QByteArray("MDC_ECG_LEAD_II"));
 
-    // An index that names no lead: the time sequence only, every beat empty.
+    // An index that names no lead: the time sequence only, and no beat.
     tweaks.rhythmLead = 12;
     QVERIFY(convert(TestRecordOptions(), tweaks, document));
     QCOMPARE(int(elementsAt(document.RootElement(), "component/series/component/sequenceSet/component").size()), 1);
-    for (const TiXmlElement *e : elementsAt(document.RootElement(),
-                                            "component/series/derivation/derivedSeries/component/sequenceSet/component/sequence/value/digits"))
-        QCOMPARE(textOf(e), QByteArray("0 0 0 0 0 0 0 0"));
+    QVERIFY(elementsAt(document.RootElement(), "component/series/derivation").empty());
 }
 
 void TstEcgToHl7::filters_data()
@@ -615,15 +644,25 @@ void TstEcgToHl7::waveBoundaries()
                                               QString::fromUtf8(attributeOf(high[0], "value")));
     }
     QCOMPARE(got, waves);
+    // They are times of the representative beat (ms from its start): they
+    // stand in its series, on its relative time axis, never in the rhythm
+    // series.
+    for (const TiXmlElement *a : elementsAt(root, "component/series/subjectOf/annotationSet/component/annotation"))
+        QVERIFY(attributeOf(elementsAt(a, "code")[0], "code") != "MDC_ECG_WAVC");
+    for (const TiXmlElement *b : elementsAt(root, "component/series/derivation/derivedSeries/subjectOf/annotationSet/"
+                                                  "component/annotation/support/supportingROI/component/boundary/code"))
+        QCOMPARE(attributeOf(b, "code"), QByteArray("TIME_RELATIVE"));
 }
 
 // The document's id names one examination; the subject's and the trial's name
 // the patient.
 void TstEcgToHl7::identifiers()
 {
-    auto ids = [this](const QByteArray &patient, int secondsLater, QByteArrayList &out) {
+    auto ids = [this](const QByteArray &patient, int secondsLater, QByteArrayList &out,
+                      const QByteArray &diagnosis = "窦性心律") {
         TestRecordOptions options;
         options.patientId = patient;
+        options.results = diagnosis;
         if (!buildHl7Record(recordPath(), options, Hl7RecordTweaks()))
             return false;
         {
@@ -639,6 +678,7 @@ void TstEcgToHl7::identifiers()
         }
         StdoutCapture capture;
         EcgToHl7 writer(QFile::encodeName(recordPath()).constData(), QFile::encodeName(outputPath()).constData());
+        giveSchemas(writer);
         const bool ok = writer.start().ok();
         capture.take();
         TiXmlDocument document;
@@ -665,6 +705,175 @@ void TstEcgToHl7::identifiers()
     QVERIFY(first[0] != other[0]);
     QVERIFY(first[1] != other[1]);
     QCOMPARE(again, first);          // the same examination written again
+    // A correction of the examination is another document of the same
+    // patient: a receiver keyed on the id takes it as new.
+    QByteArrayList corrected;
+    QVERIFY(ids("P-1", 0, corrected, "窦性心律\n心房颤动"));
+    QVERIFY(corrected[0] != first[0]);
+    QCOMPARE(corrected[1], first[1]);
+    QCOMPARE(corrected[2], first[2]);
+}
+
+// A record without beats (flat, or too short for six R waves) has no
+// representative beat series and no wave boundaries, even with an ST matrix;
+// a rate or duration of 0 is left out, an axis of 0 is stated.
+void TstEcgToHl7::noBeats_data()
+{
+    QTest::addColumn<bool>("flat");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("flat 10 s") << true << 10;
+    QTest::newRow("1 s") << false << 1;
+}
+
+void TstEcgToHl7::noBeats()
+{
+    QFETCH(bool, flat);
+    QFETCH(int, seconds);
+    TestRecordOptions options;
+    options.seconds = seconds;
+    Hl7RecordTweaks tweaks;
+    tweaks.stMatrix = stMatrixText(100, 110, 230, 96, 400, 180);
+    if (flat) {
+        tweaks.waveform = QVector<qint16>(10000 * 13, 0);
+        options.hr = options.pr = options.qrs = options.qt = options.qtc = 0;
+        options.pAxis = options.qrsAxis = options.tAxis = 0;
+    }
+    TiXmlDocument document;
+    QVERIFY(convert(options, tweaks, document));
+    QVERIFY(elementsAt(document.RootElement(), "component/series/derivation").empty());
+    QVERIFY(elementsAt(document.RootElement(), "component/series/derivedSeries").empty());
+    QString report;
+    QVERIFY2(validates(outputPath(), &report), qPrintable(report));
+    if (!flat)
+        return;
+    QStringList stated;
+    for (const TiXmlElement *a : elementsAt(document.RootElement(), "component/series/subjectOf/annotationSet/component/annotation")) {
+        const auto value = elementsAt(a, "value");
+        if (!value.empty() && attributeOf(value[0], "xsi:type") == "PQ")
+            stated << QString::fromUtf8(attributeOf(elementsAt(a, "code")[0], "code") + '=' + attributeOf(value[0], "value"));
+    }
+    QCOMPARE(stated, (QStringList{ "MDC_ECG_ANGLE_P_FRONT=0", "MDC_ECG_ANGLE_QRS_FRONT=0", "MDC_ECG_ANGLE_T_FRONT=0",
+                                   "TOBRELL_ECG_RV5=1.250", "TOBRELL_ECG_SV1=0.750" }));
+}
+
+// RR is the report's, else the interval of the analysed rate (as every
+// format states it); none without either.
+void TstEcgToHl7::rrStated_data()
+{
+    QTest::addColumn<int>("hr");
+    QTest::addColumn<int>("reportRr");
+    QTest::addColumn<QByteArray>("rr"); // empty: no RR annotation
+    QTest::newRow("the report's") << 75 << 968 << QByteArray("968");
+    QTest::newRow("the rate's interval") << 75 << 0 << QByteArray("800");
+    QTest::newRow("rounded") << 73 << 0 << QByteArray("822");
+    QTest::newRow("neither") << 0 << 0 << QByteArray();
+}
+
+void TstEcgToHl7::rrStated()
+{
+    QFETCH(int, hr);
+    QFETCH(int, reportRr);
+    QFETCH(QByteArray, rr);
+    TestRecordOptions options;
+    options.hr = hr;
+    Hl7RecordTweaks tweaks;
+    tweaks.rr = reportRr;
+    TiXmlDocument document;
+    QVERIFY(convert(options, tweaks, document));
+    QByteArray got;
+    for (const TiXmlElement *a : elementsAt(document.RootElement(), "component/series/subjectOf/annotationSet/component/annotation")) {
+        if (attributeOf(elementsAt(a, "code")[0], "code") == "MDC_ECG_TIME_PD_RR")
+            got = attributeOf(elementsAt(a, "value")[0], "value");
+    }
+    QCOMPARE(got, rr);
+    // The one rule the text exports state too.
+    uxecgst::measureInfo_t m;
+    m.hr = hr;
+    QCOMPARE(int(uxecgst::statedRr(m, reportRr)), rr.isEmpty() ? 0 : rr.toInt());
+}
+
+void TstEcgToHl7::schemaFailures_data()
+{
+    QTest::addColumn<QString>("file");      // the copy that is spoilt
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QByteArray>("logLine");
+    QTest::addColumn<unsigned>("progress");
+    for (const char *file : { "PORT_MT020001.xsd", "datatypes.xsd", "voc.xsd" }) {
+        const unsigned progress = std::strcmp(file, "PORT_MT020001.xsd") == 0 ? 10u : 20u;
+        const QByteArray load = "加载HL7 schema MT文件失败 -- ";
+        QTest::newRow(qPrintable(QStringLiteral("%1 missing").arg(file)))
+            << file << "missing" << int(EcgToHl7::SchemaUnreadable) << load << progress;
+        QTest::newRow(qPrintable(QStringLiteral("%1 empty").arg(file)))
+            << file << "empty" << int(EcgToHl7::SchemaUnreadable) << QByteArray("错误原因：") << progress;
+        QTest::newRow(qPrintable(QStringLiteral("%1 without declaration").arg(file)))
+            << file << "no declaration" << int(EcgToHl7::SchemaUnreadable)
+            << QByteArray("xml文件头信息缺失，文件格式异常！\n") << progress;
+        QTest::newRow(qPrintable(QStringLiteral("%1 malformed").arg(file)))
+            << file << "malformed" << int(EcgToHl7::SchemaUnreadable) << QByteArray("错误原因：") << progress;
+    }
+    QTest::newRow("data types under a name the message type does not include")
+        << "datatypes.xsd" << "renamed" << int(EcgToHl7::SchemaNotIncluded) << QByteArray("dt.xsd file missing!") << 20u;
+    QTest::newRow("root type without template") << "PORT_MT020001.xsd" << "no root template" << int(EcgToHl7::NoRootTemplate)
+                                                << QByteArray("PORT_MT020001.xsd parsing exception!") << 30u;
+}
+
+// A schema copy that cannot serve ends the conversion with its outcome, its
+// log line and a reason, and nothing is written.
+void TstEcgToHl7::schemaFailures()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, fault);
+    QFETCH(int, outcome);
+    QFETCH(QByteArray, logLine);
+    QFETCH(unsigned, progress);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("hl7schema"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const std::string &name : EcgToHl7::schemaNames())
+        QVERIFY(QFile::copy(QDir(carriedSchemaFolder()).filePath(QString::fromStdString(name)),
+                            QDir(folder).filePath(QString::fromStdString(name))));
+    const QString path = QDir(folder).filePath(file);
+    QFile schema(path);
+    QVERIFY(schema.open(QIODevice::ReadOnly));
+    QByteArray text = schema.readAll();
+    schema.close();
+    QVERIFY(QFile::remove(path));
+    if (fault == "empty")
+        text.clear();
+    else if (fault == "no declaration")
+        text = text.mid(text.indexOf("?>") + 2);
+    else if (fault == "malformed")
+        text.truncate(text.size() / 2);
+    else if (fault == "no root template")
+        text.replace("\n    <xs:element name=\"AnnotatedECG\" type=\"PORT_MT020001.AnnotatedECG\"/>",
+                     "\n    <xs:element name=\"AnnotatedECG\" type=\"PORT_MT020001.Missing\"/>");
+    const QString written = fault == "renamed" ? QDir(folder).filePath(QStringLiteral("dt.xsd")) : path;
+    if (fault != "missing") {
+        QFile out(written);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text);
+    }
+
+    const QString record = dir.filePath(QStringLiteral("r.zelecg"));
+    const QString output = dir.filePath(QStringLiteral("out.aECG"));
+    QVERIFY(buildHl7Record(record, TestRecordOptions(), Hl7RecordTweaks()));
+    StdoutCapture capture;
+    EcgToHl7 writer(QFile::encodeName(record).constData(), QFile::encodeName(output).constData());
+    giveSchemas(writer, folder);
+    if (fault == "renamed")
+        writer.setSchemaPath(nullptr, QFile::encodeName(written).constData(), nullptr);
+    const EcgToHl7::Result result = writer.start();
+    const QByteArray log = capture.take();
+    QCOMPARE(int(result.outcome), outcome);
+    QVERIFY(result.reason.endsWith(QStringLiteral("！")));
+    QVERIFY2(log.contains(logLine), log.constData());
+    if (fault == "missing")
+        QVERIFY(log.contains("加载HL7 schema MT文件失败 -- " + QFile::encodeName(path) + "\n错误原因："));
+    QCOMPARE(writer.progress(), progress);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{ "r.zelecg" });
 }
 
 void TstEcgToHl7::failures_data()
@@ -722,6 +931,7 @@ void TstEcgToHl7::failures()
 
     StdoutCapture capture;
     EcgToHl7 writer(QFile::encodeName(record).constData(), QFile::encodeName(output).constData());
+    giveSchemas(writer);
     const EcgToHl7::Result result = writer.start();
     const QByteArray log = capture.take();
     QCOMPARE(int(result.outcome), outcome);
@@ -747,6 +957,7 @@ void TstEcgToHl7::failedSaveKeepsTarget()
     QVERIFY(QFile::copy(record, target + "/keep"));
     StdoutCapture capture;
     EcgToHl7 writer(QFile::encodeName(record).constData(), QFile::encodeName(target).constData());
+    giveSchemas(writer);
     const EcgToHl7::Result result = writer.start();
     capture.take();
     QCOMPARE(result.outcome, EcgToHl7::WriteFailed);
@@ -774,6 +985,7 @@ void TstEcgToHl7::nothingBesideProgram()
     bool ok;
     {
         EcgToHl7 writer(QFile::encodeName(record).constData(), QFile::encodeName(output).constData());
+        giveSchemas(writer);
         ok = writer.start().ok();
     }
     capture.take();
@@ -800,6 +1012,7 @@ void TstEcgToHl7::detectionWaitsForAnalysisLock()
     std::atomic<bool> done { false };
     std::thread worker([&] {
         EcgToHl7 writer(QFile::encodeName(record).constData(), QFile::encodeName(output).constData());
+        giveSchemas(writer);
         writer.start();
         done = true;
     });

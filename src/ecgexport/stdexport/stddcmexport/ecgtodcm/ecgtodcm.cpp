@@ -1,5 +1,7 @@
 #include "ecgtodcm.h"
 
+#include "diagnoseinfo.h"
+#include "ecgaveragealgorithm.h"
 #include "exportfile.h"
 #include "uxecgfile.h"
 #include "uxiconv.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QUuid>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -35,10 +38,11 @@ const int kRhythmAnalysis = 7;
 const char kImplementationVersion[] = "tobrell ecg";
 const char kImplementationClassUid[] = "1.2.276.0.7230010.3.0.1";
 const char kInstanceUidRoot[] = "1.2.276.0.7230010.3.1.4";
-const char kStudyUidRoot[] = "1.2.276.0.7230010.3.1.2";
-const char kSeriesUidRoot[] = "1.2.276.0.7230010.3.1.3";
+// The name space of the UIDs made from an examination's own values.
+const QUuid kExaminationUidNamespace(0x3c9d4f61, 0x28a7, 0x5e10, 0xb4, 0x3f, 0x91, 0x6e, 0x0d, 0x5a, 0x27, 0xc8);
 const char kManufacturer[] = "tobrell";
-// Longest values (bytes) of the value representations the texts take.
+// Longest values of the value representations the texts take, counted in
+// characters (not bytes: a character of GB18030 or UTF-8 may take several).
 const int kMaxLo = 64;
 const int kMaxPn = 64;
 const int kMaxSt = 1024;
@@ -125,11 +129,16 @@ void putCode(DcmItem &item, const DcmTagKey &sequence, const DicomCode &code)
     entry->putAndInsertString(DCM_CodeMeaning, code.meaning);
 }
 
-// The pair (multiplex group 1, channel 0 = all its channels) every
-// annotation refers to.
-void putReferencedChannels(DcmItem &item)
+// The multiplex groups: the rhythm of the whole recording, and the median
+// beat when there is one.
+const Uint16 kRhythmGroup = 1;
+const Uint16 kMedianBeatGroup = 2;
+
+// The pair (multiplex group, channel 0 = all its channels) an annotation
+// refers to.
+void putReferencedChannels(DcmItem &item, Uint16 group = kRhythmGroup)
 {
-    const Uint16 channels[2] = { 1, 0 };
+    const Uint16 channels[2] = { group, 0 };
     item.putAndInsertUint16Array(DCM_ReferencedWaveformChannels, channels, 2);
 }
 
@@ -230,6 +239,23 @@ QByteArray textValue(QByteArray text)
     return text;
 }
 
+// A UID made from a name: "2.25." and the decimal value of the name-based
+// (SHA-1) UUID of the name, the form the standard gives UUIDs. The same
+// name always gives the same UID, at most 44 characters long.
+std::string uidFromName(const QByteArray &name)
+{
+    const QByteArray bytes = QUuid::createUuidV5(kExaminationUidNamespace, name).toRfc4122();
+    unsigned __int128 value = 0;
+    for (char b : bytes)
+        value = (value << 8) | static_cast<unsigned char>(b);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), char('0' + int(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    return "2.25." + digits;
+}
+
 bool isDictionaryLoaded()
 {
     return dcmDataDict.isDictionaryLoaded();
@@ -286,6 +312,8 @@ void EcgToDcm::fail(int line, const char *function, const QString &reason, const
 bool EcgToDcm::fileLoad(const char *recordPath)
 {
     m_checked = false;
+    m_medianBeatMade = false;
+    m_medianBeat.clear();
     m_record.reset(new UxEcgFile);
     if (!recordPath || !m_record->load(recordPath)) {
         m_error = tr("心电数据文件“%1”读取失败！").arg(QFile::decodeName(recordPath ? recordPath : ""));
@@ -394,8 +422,9 @@ bool EcgToDcm::readExamination(const char *dicomPath, Identifiers &ids, bool &sa
         return false;
     DcmDataset &set = *file.getDataset();
     const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    Texts texts;
     same = text(set, DCM_SOPClassUID) == kSopClassUid
-        && text(set, DCM_PatientID) == recordTexts("fileUpdate").patientId
+        && recordTexts("fileUpdate", texts) && text(set, DCM_PatientID) == texts.patientId
         && text(set, DCM_AcquisitionDateTime) == f.recordTime.toStdString();
     ids.sopInstanceUid = text(set, DCM_SOPInstanceUID);
     ids.studyInstanceUid = text(set, DCM_StudyInstanceUID);
@@ -425,7 +454,56 @@ bool EcgToDcm::fileUpdate(const char *dicomPath)
     return write(dicomPath, ids, "fileUpdate");
 }
 
-EcgToDcm::Texts EcgToDcm::recordTexts(const char *function)
+namespace {
+
+// The characters of a text (a pair of surrogates is one).
+int characterCount(const QString &text)
+{
+    int n = 0;
+    for (int i = 0; i < text.size(); ++i)
+        if (!(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate()))
+            ++n;
+    return n;
+}
+
+// The first max characters of a text.
+QString leftCharacters(const QString &text, int max)
+{
+    int n = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())
+            continue;
+        if (n++ == max)
+            return text.left(i);
+    }
+    return text;
+}
+
+// A statement in pieces of at most max characters, in order. A piece does
+// not end in a blank where it can help it (readers drop the trailing blanks
+// of a text value; leading ones are kept), so the pieces joined are the
+// statement.
+QStringList textPieces(const QString &statement, int max)
+{
+    QStringList pieces;
+    QString rest = statement;
+    while (characterCount(rest) > max) {
+        QString piece = leftCharacters(rest, max);
+        int end = piece.size();
+        while (end > 0 && piece.at(end - 1) == QLatin1Char(' '))
+            --end;
+        if (end > 0)
+            piece.truncate(end);
+        pieces << piece;
+        rest.remove(0, piece.size());
+    }
+    pieces << rest;
+    return pieces;
+}
+
+} // namespace
+
+bool EcgToDcm::recordTexts(const char *function, Texts &texts)
 {
     // GB18030 when every text converts and no converted one-line text holds
     // a 0x5C byte (only the second byte of a character can be one: the
@@ -436,40 +514,61 @@ EcgToDcm::Texts EcgToDcm::recordTexts(const char *function)
     QByteArray location = p.department;             // "CCU 12"; empty when both are
     if (!p.bedNumber.isEmpty())
         location += (location.isEmpty() ? "" : " ") + p.bedNumber;
-    Texts texts;
+    texts = Texts();
     struct Field
     {
         QByteArray utf8;
-        int maxBytes;
+        int maxCharacters;
         const char *keyword;
         std::string *target;
+        bool identifier;                            // never cut: too long, no file
     };
     std::vector<Field> fields = {
-        { singleValue(p.id), kMaxLo, "PatientID", &texts.patientId },
-        { personName(p.name), kMaxPn, "PatientName", &texts.name },
-        { singleValue(location), kMaxLo, "CurrentPatientLocation", &texts.location },
-        { singleValue(f.deviceModel), kMaxLo, "ManufacturerModelName", &texts.model },
-        { singleValue(f.serialNumber), kMaxLo, "DeviceSerialNumber", &texts.serialNumber },
-        { singleValue(f.softwareVersion), kMaxLo, "SoftwareVersions", &texts.softwareVersion },
-        { singleValue(m_report.institution.toUtf8()), kMaxLo, "InstitutionName", &texts.institution },
+        { singleValue(p.id), kMaxLo, "PatientID", &texts.patientId, true },
+        { personName(p.name), kMaxPn, "PatientName", &texts.name, false },
+        { singleValue(location), kMaxLo, "CurrentPatientLocation", &texts.location, false },
+        { singleValue(f.deviceModel), kMaxLo, "ManufacturerModelName", &texts.model, false },
+        { singleValue(f.serialNumber), kMaxLo, "DeviceSerialNumber", &texts.serialNumber, true },
+        { singleValue(f.softwareVersion), kMaxLo, "SoftwareVersions", &texts.softwareVersion, false },
+        { singleValue(m_report.institution.toUtf8()), kMaxLo, "InstitutionName", &texts.institution, false },
         { personName(m_report.readingPhysician.toUtf8()), kMaxPn, "NameOfPhysiciansReadingStudy",
-          &texts.readingPhysician },
-        { textValue(m_record->measureInfo().diagnosis), kMaxSt, "UnformattedTextValue", &texts.diagnosis },
+          &texts.readingPhysician, false },
+        { textValue(m_record->measureInfo().diagnosis), kMaxSt, "UnformattedTextValue", &texts.diagnosis, false },
     };
-    // One statement per line of the diagnosis, empty lines left out.
+    // One statement per line of the diagnosis, empty lines left out; a
+    // statement longer than a text value continues in the next items, so
+    // that nothing of the diagnosis is lost.
     const QList<QByteArray> lines = m_record->measureInfo().diagnosis.split('\n');
-    texts.statements.resize(size_t(lines.size()));
-    for (int k = 0; k < lines.size(); ++k) {
-        const QByteArray line = textValue(lines.at(k)).trimmed();
-        if (!line.isEmpty())
-            fields.push_back({ line, kMaxSt, "WaveformAnnotationSequence/UnformattedTextValue",
-                               &texts.statements[size_t(k)] });
+    QList<QByteArray> pieces;
+    for (const QByteArray &line : lines) {
+        const QByteArray statement = textValue(line).trimmed();
+        if (statement.isEmpty())
+            continue;
+        for (const QString &piece : textPieces(QString::fromUtf8(statement), kMaxSt))
+            pieces << piece.toUtf8();
+    }
+    texts.statements.resize(size_t(pieces.size()));
+    for (int k = 0; k < pieces.size(); ++k)
+        fields.push_back({ pieces.at(k), kMaxSt, "WaveformAnnotationSequence/UnformattedTextValue",
+                           &texts.statements[size_t(k)], false });
+
+    // An identifier is kept whole or the file is not written: a cut one
+    // could name another patient (or device) to a receiver.
+    for (const Field &field : fields) {
+        const int length = characterCount(QString::fromUtf8(field.utf8));
+        if (field.identifier && length > field.maxCharacters) {
+            fail(__LINE__, function,
+                 tr("标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！")
+                     .arg(QLatin1String(field.keyword)).arg(length).arg(field.maxCharacters),
+                 (std::string("Identifier longer than its value representation allows: ") + field.keyword).c_str());
+            return false;
+        }
     }
 
     UxIconv *iconv = UxIconv::instance();
     for (const Field &field : fields) {
         const char *converted = iconv->utf8ToGb18030(field.utf8.constData(), size_t(field.utf8.size()));
-        const bool oneLine = field.maxBytes != kMaxSt;
+        const bool oneLine = field.maxCharacters != kMaxSt;
         if (!converted || (oneLine && std::memchr(converted, '\\', iconv->resultLength()))) {
             texts.charset = kUtf8;
             break;
@@ -478,8 +577,8 @@ EcgToDcm::Texts EcgToDcm::recordTexts(const char *function)
     if (texts.charset == kUtf8)
         DCM_REPORT(function, "Texts are not valid UTF-8 or hold 0x5C inside GB18030 characters: written as ISO_IR 192");
 
-    // Each text in the file's set, cut at a character boundary to its
-    // value representation's length.
+    // Each text in the file's set, cut at a character boundary to its value
+    // representation's length in characters.
     auto encoded = [&](const QString &text) {
         const QByteArray utf8 = text.toUtf8();
         if (texts.charset == kUtf8)
@@ -489,21 +588,15 @@ EcgToDcm::Texts EcgToDcm::recordTexts(const char *function)
     };
     for (const Field &field : fields) {
         QString text = QString::fromUtf8(field.utf8);
-        std::string out = encoded(text);
-        if (int(out.size()) > field.maxBytes) {
+        if (characterCount(text) > field.maxCharacters) {
             if (!m_cutFields.contains(QLatin1String(field.keyword)))
                 m_cutFields << QLatin1String(field.keyword);
-            while (int(out.size()) > field.maxBytes && !text.isEmpty()) {
-                text.chop(text.size() >= 2 && text.at(text.size() - 1).isLowSurrogate() ? 2 : 1);
-                out = encoded(text);
-            }
+            text = leftCharacters(text, field.maxCharacters);
             DCM_REPORT(function, (std::string("Value cut to its length: ") + field.keyword).c_str());
         }
-        *field.target = out;
+        *field.target = encoded(text);
     }
-    texts.statements.erase(std::remove(texts.statements.begin(), texts.statements.end(), std::string()),
-                           texts.statements.end());
-    return texts;
+    return true;
 }
 
 bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char *function)
@@ -522,14 +615,21 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
     }
 
     m_cutFields.clear();
-    const Texts texts = recordTexts(function);
+    Texts texts;
+    if (!recordTexts(function, texts))
+        return false;
     // Identifiers an update keeps; absent ones are made as for a new file.
     Identifiers ids = kept;
     char uid[100];
+    // The examination (the patient id as stored and the recording time)
+    // names its study, and the study its one series.
+    const QByteArray &patientId = m_record->patientInfo().id;
+    const QByteArray examination =
+        QByteArray::number(patientId.size()) + ':' + patientId + m_record->fileInfo().recordTime;
     if (ids.studyInstanceUid.empty())
-        ids.studyInstanceUid = dcmGenerateUniqueIdentifier(uid, kStudyUidRoot);
+        ids.studyInstanceUid = uidFromName("study:" + examination);
     if (ids.seriesInstanceUid.empty())
-        ids.seriesInstanceUid = dcmGenerateUniqueIdentifier(uid, kSeriesUidRoot);
+        ids.seriesInstanceUid = uidFromName("series:" + examination);
     if (ids.instanceNumber.empty())
         ids.instanceNumber = "1";
 
@@ -709,6 +809,67 @@ void EcgToDcm::putCodedAndText(DcmItem &set)
     set.insertEmptyElement(DCM_ReasonForTheRequestedProcedure, OFTrue);
 }
 
+QVector<qint16> EcgToDcm::leadSamples(int channel) const
+{
+    const qint16 *samples = nullptr;
+    qint32 length = 0;
+    m_record->waveData(samples, length);
+    const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    const int frames = int(frameCount());
+    QVector<qint16> lead(frames, 0);
+    if (f.fileType == kRhythmAnalysis) {
+        if (channel == f.tag3585)
+            std::copy(samples, samples + frames, lead.begin());
+        return lead;
+    }
+    const size_t stride = size_t(f.leadCount) + 1;  // the leads and a status word
+    for (int k = 0; k < frames; ++k)
+        lead[k] = samples[size_t(k) * stride + size_t(channel)];
+    return lead;
+}
+
+const std::vector<QVector<qint16>> &EcgToDcm::medianBeat() const
+{
+    if (m_medianBeatMade || !m_record)
+        return m_medianBeat;
+    m_medianBeatMade = true;
+    m_medianBeat.clear();
+    const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    if (!acceptedLeadCount(f.leadCount) || frameCount() == 0)
+        return m_medianBeat;
+    int analysisChannel = 0;
+    if (f.fileType == kRhythmAnalysis) {
+        analysisChannel = f.tag3585;
+    } else {
+        for (int c = 0; c < f.leadCount; ++c)
+            if (UxEcgVocabulary::leadAt(f.leadCount, c) == LeadII)
+                analysisChannel = c;
+    }
+    // One set of beat positions for every lead: the beats line up, and the
+    // matrix's milliseconds count from one common beat start.
+    const QVector<qint16> analysis = leadSamples(analysisChannel);
+    QVector<int> positions;
+    int complexes = 0, rr = 0;
+    if (!EcgRWaveSource::instance()->detect(analysis.constData(), analysis.size(), positions, complexes, rr)
+        || rr <= 0) {
+        DCM_REPORT("medianBeat", "No beats detected: no median beat");
+        return m_medianBeat;
+    }
+    const QVector<int> rWaves = EcgRWaveSource::validPositions(positions, complexes, analysis.size());
+    std::vector<QVector<qint16>> beats;
+    for (int c = 0; c < f.leadCount; ++c) {
+        const QVector<qint16> lead = c == analysisChannel ? analysis : leadSamples(c);
+        EcgAveragedBeat beat;
+        if (!EcgAverageAlgorithm::averageBeatAt(lead.constData(), lead.size(), rWaves, rr, &beat)) {
+            DCM_REPORT("medianBeat", "Too few beats: no median beat");
+            return m_medianBeat;
+        }
+        beats.push_back(beat.samples);
+    }
+    m_medianBeat = beats;
+    return m_medianBeat;
+}
+
 std::vector<unsigned> EcgToDcm::fiducialPositions() const
 {
     std::vector<unsigned> positions(5, 0);
@@ -719,19 +880,28 @@ std::vector<unsigned> EcgToDcm::fiducialPositions() const
         DCM_REPORT("ecgPQRSTWaveData", "There is no ST segment data in the ECG file!");
         return positions;
     }
-    // Positions count samples from 1: 0 names no sample, and a point past
-    // the written data is no point of this waveform.
-    const long long frames = frameCount();
+    // The matrix counts milliseconds from the start of the median beat: its
+    // points lie in the median-beat group, at sample positions counted
+    // from 1; a point outside the beat is none.
+    const std::vector<QVector<qint16>> &beat = medianBeat();
+    if (beat.empty())
+        return positions;
+    const long long samples = beat.front().size();
+    const long long rate = m_record->fileInfo().sampleRate;
     // A wave the matrix does not give has no points.
     const QVector<UxEcgFile::WaveBoundary> waves = UxEcgFile::waveBoundaries(matrix);
-    long long onsets[UxEcgFile::WaveCount], offsets[UxEcgFile::WaveCount];
-    for (int w = 0; w < UxEcgFile::WaveCount; ++w) {
-        onsets[w] = waves[w].given ? waves[w].onset : 0;
-        offsets[w] = waves[w].given ? waves[w].offset : 0;
+    struct Point { int wave; bool onset; };
+    const Point order[5] = { { UxEcgFile::WaveP, true }, { UxEcgFile::WaveP, false }, { UxEcgFile::WaveQrs, true },
+                             { UxEcgFile::WaveQrs, false }, { UxEcgFile::WaveT, false } };
+    for (int k = 0; k < 5; ++k) {
+        const UxEcgFile::WaveBoundary &wave = waves[order[k].wave];
+        if (!wave.given)
+            continue;
+        const long long ms = order[k].onset ? wave.onset : wave.offset;
+        const long long index = (ms * rate + 500) / 1000;
+        if (ms >= 0 && index < samples)
+            positions[size_t(k)] = unsigned(index + 1);
     }
-    const long long values[5] = { onsets[0], offsets[0], onsets[1], offsets[1], offsets[2] };
-    for (int k = 0; k < 5; ++k)
-        positions[size_t(k)] = (values[k] > 0 && values[k] <= frames) ? unsigned(values[k]) : 0u;
     return positions;
 }
 
@@ -739,19 +909,21 @@ void EcgToDcm::putAnnotations(DcmItem &set, const Texts &texts)
 {
     set.insertEmptyElement(DCM_WaveformAnnotationSequence, OFTrue);
     const uxecgst::measureInfo_t &m = m_record->measureInfo();
-    // A value that is no number, and an RR the report does not give, are
-    // left out.
+    // A value that is no number is left out, and so is a rate or duration
+    // of 0: no beat was found, or the analysis could not measure it. An axis
+    // of 0 degrees is a measured axis.
     auto real = [](float value) { return qIsFinite(value) ? printed("%.3f", double(value)) : std::string(); };
+    auto measured = [](qint32 value) { return value > 0 ? printed("%d", value) : std::string(); };
     for (const NumericRow &row : kNumerics) {
         std::string value;
         switch (row.measure) {
-        case Measure::Hr: value = printed("%d", m.hr); break;
-        case Measure::PDuration: value = printed("%d", m.pDuration); break;
-        case Measure::Rr: value = m_report.rr > 0 ? printed("%d", m_report.rr) : std::string(); break;
-        case Measure::Pr: value = printed("%d", m.pr); break;
-        case Measure::Qrs: value = printed("%d", m.qrs); break;
-        case Measure::Qt: value = printed("%d", m.qt); break;
-        case Measure::Qtc: value = printed("%d", m.qtc); break;
+        case Measure::Hr: value = measured(m.hr); break;
+        case Measure::PDuration: value = measured(m.pDuration); break;
+        case Measure::Rr: value = measured(uxecgst::statedRr(m, m_report.rr)); break;
+        case Measure::Pr: value = measured(m.pr); break;
+        case Measure::Qrs: value = measured(m.qrs); break;
+        case Measure::Qt: value = measured(m.qt); break;
+        case Measure::Qtc: value = measured(m.qtc); break;
         case Measure::PAxis: value = printed("%d", m.pAxis); break;
         case Measure::QrsAxis: value = printed("%d", m.qrsAxis); break;
         case Measure::TAxis: value = printed("%d", m.tAxis); break;
@@ -787,10 +959,38 @@ void EcgToDcm::putAnnotations(DcmItem &set, const Texts &texts)
         if (set.findOrCreateSequenceItem(DCM_WaveformAnnotationSequence, item, -2).bad() || !item)
             continue;
         putCode(*item, DCM_ConceptNameCodeSequence, kFiducials[k]);
-        putReferencedChannels(*item);
+        putReferencedChannels(*item, kMedianBeatGroup);
         item->putAndInsertString(DCM_TemporalRangeType, "POINT");
         item->putAndInsertUint32(DCM_ReferencedSamplePositions, positions[size_t(k)]);
         item->putAndInsertUint16(DCM_AnnotationGroupNumber, 1);
+    }
+}
+
+void EcgToDcm::putChannels(DcmItem &group)
+{
+    const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    const int leads = f.leadCount;
+    const std::string low = printed("%.3f", double(f.baselineFilter));
+    const std::string high = printed("%d", f.myoFilter);
+    const std::string notch = printed("%d", f.mainsFilter);
+    for (int c = 0; c < leads; ++c) {
+        // The channel's lead, named by the vocabulary's lead table.
+        const UxLeadRow *lead = UxEcgVocabulary::leadRow(UxEcgVocabulary::leadAt(leads, c));
+        DcmItem *channel = nullptr;
+        if (!lead || group.findOrCreateSequenceItem(DCM_ChannelDefinitionSequence, channel, -2).bad() || !channel)
+            continue;
+        putCode(*channel, DCM_ChannelSourceSequence, { lead->scpCode, "SCPECG", "1.3", lead->name });
+        channel->putAndInsertString(DCM_ChannelStatus, "OK");
+        channel->putAndInsertString(DCM_ChannelSensitivity, "1.0");
+        putCode(*channel, DCM_ChannelSensitivityUnitsSequence, kMicrovolt);
+        channel->putAndInsertString(DCM_ChannelSensitivityCorrectionFactor, "1");
+        channel->putAndInsertString(DCM_ChannelBaseline, "0");
+        channel->putAndInsertString(DCM_ChannelSampleSkew, "0");
+        channel->putAndInsertUint16(DCM_WaveformBitsStored, 16);
+        if (qIsFinite(f.baselineFilter))
+            putString(*channel, DCM_FilterLowFrequency, low);
+        putString(*channel, DCM_FilterHighFrequency, high);
+        putString(*channel, DCM_NotchFilterFrequency, notch);
     }
 }
 
@@ -812,29 +1012,7 @@ void EcgToDcm::putWaveform(DcmItem &set)
     group->putAndInsertUint32(DCM_NumberOfWaveformSamples, frames);
     putString(*group, DCM_SamplingFrequency, printed("%d", f.sampleRate));
     group->putAndInsertString(DCM_MultiplexGroupLabel, "RHYTHM");
-
-    const std::string low = printed("%.3f", double(f.baselineFilter));
-    const std::string high = printed("%d", f.myoFilter);
-    const std::string notch = printed("%d", f.mainsFilter);
-    for (int c = 0; c < leads; ++c) {
-        // The channel's lead, named by the vocabulary's lead table.
-        const UxLeadRow *lead = UxEcgVocabulary::leadRow(UxEcgVocabulary::leadAt(leads, c));
-        DcmItem *channel = nullptr;
-        if (!lead || group->findOrCreateSequenceItem(DCM_ChannelDefinitionSequence, channel, -2).bad() || !channel)
-            continue;
-        putCode(*channel, DCM_ChannelSourceSequence, { lead->scpCode, "SCPECG", "1.3", lead->name });
-        channel->putAndInsertString(DCM_ChannelStatus, "OK");
-        channel->putAndInsertString(DCM_ChannelSensitivity, "1.0");
-        putCode(*channel, DCM_ChannelSensitivityUnitsSequence, kMicrovolt);
-        channel->putAndInsertString(DCM_ChannelSensitivityCorrectionFactor, "1");
-        channel->putAndInsertString(DCM_ChannelBaseline, "0");
-        channel->putAndInsertString(DCM_ChannelSampleSkew, "0");
-        channel->putAndInsertUint16(DCM_WaveformBitsStored, 16);
-        if (qIsFinite(f.baselineFilter))
-            putString(*channel, DCM_FilterLowFrequency, low);
-        putString(*channel, DCM_FilterHighFrequency, high);
-        putString(*channel, DCM_NotchFilterFrequency, notch);
-    }
+    putChannels(*group);
     group->putAndInsertUint16(DCM_WaveformBitsAllocated, 16);
     group->putAndInsertString(DCM_WaveformSampleInterpretation, "SS");
     const Uint16 padding = 0;
@@ -856,6 +1034,29 @@ void EcgToDcm::putWaveform(DcmItem &set)
         }
     }
     group->putAndInsertUint16Array(DCM_WaveformData, data.data(), unsigned(data.size()));
+
+    // The median beat, derived from the rhythm, in the same channels.
+    const std::vector<QVector<qint16>> &beat = medianBeat();
+    if (beat.empty())
+        return;
+    DcmItem *median = nullptr;
+    if (set.findOrCreateSequenceItem(DCM_WaveformSequence, median, -2).bad() || !median)
+        return;
+    const int beatSamples = beat.front().size();
+    median->putAndInsertString(DCM_WaveformOriginality, "DERIVED");
+    median->putAndInsertUint16(DCM_NumberOfWaveformChannels, Uint16(leads));
+    median->putAndInsertUint32(DCM_NumberOfWaveformSamples, Uint32(beatSamples));
+    putString(*median, DCM_SamplingFrequency, printed("%d", f.sampleRate));
+    median->putAndInsertString(DCM_MultiplexGroupLabel, "MEDIAN BEAT");
+    putChannels(*median);
+    median->putAndInsertUint16(DCM_WaveformBitsAllocated, 16);
+    median->putAndInsertString(DCM_WaveformSampleInterpretation, "SS");
+    median->putAndInsertUint16Array(DCM_WaveformPaddingValue, &padding, 1);
+    std::vector<Uint16> beatData(size_t(beatSamples) * size_t(leads), 0);
+    for (int c = 0; c < leads; ++c)
+        for (int k = 0; k < beatSamples; ++k)
+            beatData[size_t(k) * size_t(leads) + size_t(c)] = Uint16(beat[size_t(c)][k]);
+    median->putAndInsertUint16Array(DCM_WaveformData, beatData.data(), unsigned(beatData.size()));
 }
 
 namespace {

@@ -53,11 +53,29 @@ struct DicomCode
 // UTF-8 (invalid bytes replaced). In one-line values a backslash (the value
 // delimiter) becomes '/' and control characters blanks; the diagnosis keeps
 // its lines, ended by carriage returns, and each of its statements is also
-// an unformatted-text item of the Waveform Annotation Sequence.
-// Values longer than their value representation allows (LO and PN 64 bytes,
-// ST 1024) are cut at a character boundary, and cutFields() names them.
-// Unknown values are empty for type 2 attributes and absent for type 3:
-// nothing is written as a placeholder.
+// an unformatted-text item of the Waveform Annotation Sequence (a statement
+// longer than a text value continues in the next items, so the items hold
+// the whole diagnosis in order).
+// Lengths are counted in characters, as the standard counts them for these
+// types, not in bytes (a Chinese character takes 2 to 4). An identifier
+// (Patient ID, Device Serial Number) longer than its type allows is never
+// cut: no file is written and errorString() says why. Other values longer
+// than their type allows (LO and PN 64 characters, ST 1024) are cut at a
+// character boundary, and cutFields() names them.
+// Unknown values are empty for type 2 attributes and absent for type 3, and
+// a heart rate, RR or duration of 0 (no measurement) is left out: nothing
+// is written as a placeholder.
+//
+// Study and Series Instance UIDs are made from the examination itself (its
+// patient id and recording time), so every export of one examination lands
+// in the same study and series, also when the earlier file is gone; an
+// update keeps those of the file it updates.
+//
+// The median beat: when the analysis lead has beats enough, a second
+// multiplex group "MEDIAN BEAT" (derived) holds every lead's averaged beat,
+// averaged at the R waves of the analysis lead; the fiducial points of the
+// ST matrix, which count milliseconds from the start of that beat, refer to
+// this group. Without it no fiducial point is written.
 //
 // Files are written whole or not at all: the file is saved to a unique
 // temporary file beside the target and renamed over it, so a failed save
@@ -96,7 +114,8 @@ public:
 
     // What the report adds to the record: the institution of the export
     // settings, the doctor who signed the report (empty when it is not
-    // signed) and the report's RR interval in ms (0: none).
+    // signed) and the report's RR interval in ms (0: none; the file then
+    // carries the interval of the record's rate, uxecgst::statedRr).
     struct Report
     {
         QString institution;
@@ -117,10 +136,17 @@ public:
     static int dicomMetaInfo(const char *path);
     static int dicomDataset(const char *path);
 
-    // The fiducial positions of the record's ST matrix, in the order P onset,
-    // P offset, QRS onset, QRS offset, T offset; 0 where the matrix gives
-    // none (no matrix, a missing row or field, a value outside the data).
+    // The fiducial positions of the record's ST matrix in the median-beat
+    // group (sample positions counted from 1), in the order P onset,
+    // P offset, QRS onset, QRS offset, T offset; 0 where there is none (no
+    // matrix, a missing row or field, no median beat, a point outside it).
     std::vector<unsigned> fiducialPositions() const;
+
+    // Every lead's averaged beat, averaged at the R waves of the analysis
+    // lead (lead II; the recorded channel of a rhythm record), in channel
+    // order; empty when that lead has too few beats (a flat or short
+    // record). Made once per loaded record.
+    const std::vector<QVector<qint16>> &medianBeat() const;
 
 private:
     Q_DISABLE_COPY(EcgToDcm)
@@ -134,7 +160,9 @@ private:
     struct Texts;
 
     bool checkRecord();
-    Texts recordTexts(const char *function);
+    // The record's texts as the file carries them; false, with the reason,
+    // when an identifier is longer than its value representation allows.
+    bool recordTexts(const char *function, Texts &texts);
     bool readExamination(const char *dicomPath, Identifiers &ids, bool &same);
     bool write(const char *dicomPath, const Identifiers &kept, const char *function);
     void build(DcmFileFormat &file, const Identifiers &ids, const Texts &texts);
@@ -151,7 +179,9 @@ private:
     void putCodedAndText(DcmItem &set);
     void putAnnotations(DcmItem &set, const Texts &texts);
     void putWaveform(DcmItem &set);
+    void putChannels(DcmItem &group);
     unsigned frameCount() const;
+    QVector<qint16> leadSamples(int channel) const;
 
     std::unique_ptr<UxEcgFile> m_record;
     QString m_error;
@@ -159,6 +189,8 @@ private:
     Report m_report;
     QStringList m_cutFields;
     bool m_checked = false;                         // the loaded record passed checkRecord
+    mutable std::vector<QVector<qint16>> m_medianBeat;
+    mutable bool m_medianBeatMade = false;          // m_medianBeat is the loaded record's
 };
 
 #endif // ECGTODCM_H

@@ -32,6 +32,10 @@
         <translation>Не е зададен път за DICOM файла!</translation>
     </message>
     <message>
+        <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
+        <translation>Идентификаторът %1 има %2 знака, повече от %3, позволени от DICOM; идентификатор никога не се съкращава, затова не е записан файл DICOM!</translation>
+    </message>
+    <message>
         <source>心电数据文件“%1”读取失败！</source>
         <translation>Файлът с ЕКГ запис „%1“ не можа да бъде прочетен!</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Putanja DICOM datoteke nije zadana!</translation>
     </message>
     <message>
+        <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
+        <translation>Identifikator %1 ima %2 znakova, više od %3 koje dopušta DICOM; identifikator se nikada ne skraćuje, stoga DICOM datoteka nije zapisana!</translation>
+    </message>
+    <message>
         <source>心电数据文件“%1”读取失败！</source>
         <translation>Datoteku EKG zapisa „%1” nije moguće pročitati!</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Kein DICOM-Dateipfad angegeben!</translation>
     </message>
     <message>
+        <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
+        <translation>Die Kennung %1 hat %2 Zeichen, mehr als die %3, die DICOM erlaubt; eine Kennung wird nie gekürzt, daher wurde keine DICOM-Datei geschrieben!</translation>
+    </message>
+    <message>
         <source>心电数据文件“%1”读取失败！</source>
         <translation>Die EKG-Aufzeichnungsdatei „%1“ konnte nicht gelesen werden!</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>No DICOM file path given!</translation>
     </message>
     <message>
+        <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
+        <translation>The identifier %1 has %2 characters, more than the %3 DICOM allows; an identifier is never cut, so no DICOM file was written!</translation>
+    </message>
+    <message>
         <source>心电数据文件“%1”读取失败！</source>
         <translation>Could not read the ECG record file "%1"!</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>¡No se indicó la ruta del archivo DICOM!</translation>
     </message>
     <message>
+        <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
+        <translation>El identificador %1 tiene %2 caracteres, más de los %3 que permite DICOM; un identificador nunca se recorta, así que no se escribió ningún archivo DICOM.</translation>
+    </message>
+    <message>
         <source>心电数据文件“%1”读取失败！</source>
         <translation>¡No se pudo leer el archivo de registro de ECG «%1»!</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Aucun chemin de fichier DICOM indiqué!</translation>
     </message>
     <message>
+        <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
+        <translation>L’identifiant %1 compte %2 caractères, plus que les %3 admis par DICOM ; un identifiant n’est jamais tronqué, aucun fichier DICOM n’a donc été écrit !</translation>
+    </message>
+    <message>
         <source>心电数据文件“%1”读取失败！</source>
         <translation>Impossible de lire le fichier d'enregistrement ECG “%1”!</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Nessun percorso per il file DICOM!</translation>
     </message>
     <message>
+        <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
+        <translation>L’identificativo %1 ha %2 caratteri, più dei %3 ammessi da DICOM; un identificativo non viene mai troncato, quindi non è stato scritto alcun file DICOM!</translation>
+    </message>
+    <message>
         <source>心电数据文件“%1”读取失败！</source>
         <translation>Impossibile leggere il file di registrazione ECG «%1»!</translation>
     </message>

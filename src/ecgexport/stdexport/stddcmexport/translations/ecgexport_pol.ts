@@ -32,6 +32,10 @@
         <translation>Nie podano ścieżki pliku DICOM!</translation>
     </message>
     <message>
+        <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
+        <translation>Identyfikator %1 ma %2 znaków, więcej niż %3 dopuszczalne w DICOM; identyfikator nigdy nie jest skracany, dlatego nie zapisano pliku DICOM!</translation>
+    </message>
+    <message>
         <source>心电数据文件“%1”读取失败！</source>
         <translation>Nie można odczytać pliku zapisu EKG „%1”!</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Nenhum caminho de arquivo DICOM informado!</translation>
     </message>
     <message>
+        <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
+        <translation>O identificador %1 tem %2 caracteres, mais do que os %3 permitidos pelo DICOM; um identificador nunca é cortado, por isso nenhum ficheiro DICOM foi escrito!</translation>
+    </message>
+    <message>
         <source>心电数据文件“%1”读取失败！</source>
         <translation>Não foi possível ler o arquivo de registro de ECG “%1”!</translation>
     </message>

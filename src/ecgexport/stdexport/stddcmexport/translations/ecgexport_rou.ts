@@ -32,6 +32,10 @@
         <translation>Nu s-a indicat calea fișierului DICOM!</translation>
     </message>
     <message>
+        <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
+        <translation>Identificatorul %1 are %2 caractere, mai mult decât cele %3 permise de DICOM; un identificator nu este niciodată trunchiat, așa că nu s-a scris niciun fișier DICOM!</translation>
+    </message>
+    <message>
         <source>心电数据文件“%1”读取失败！</source>
         <translation>Fișierul înregistrării ECG „%1” nu a putut fi citit!</translation>
     </message>

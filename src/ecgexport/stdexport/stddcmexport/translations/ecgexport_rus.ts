@@ -32,6 +32,10 @@
         <translation>Не указан путь к файлу DICOM!</translation>
     </message>
     <message>
+        <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
+        <translation>Идентификатор %1 содержит %2 символов, больше, чем %3, допустимых в DICOM; идентификатор никогда не обрезается, поэтому файл DICOM не записан!</translation>
+    </message>
+    <message>
         <source>心电数据文件“%1”读取失败！</source>
         <translation>Не удалось прочитать файл записи ЭКГ «%1»!</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Не вказано шлях до файлу DICOM!</translation>
     </message>
     <message>
+        <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
+        <translation>Ідентифікатор %1 має %2 символів, більше ніж %3, які дозволяє DICOM; ідентифікатор ніколи не обрізається, тому файл DICOM не записано!</translation>
+    </message>
+    <message>
         <source>心电数据文件“%1”读取失败！</source>
         <translation>Не вдалося прочитати файл запису ЕКГ «%1»!</translation>
     </message>

@@ -24,6 +24,26 @@
         <translation>Файлът с ЕКГ запис няма време на запис!</translation>
     </message>
     <message>
+        <source>HL7模板文件夹“%1”无法创建！</source>
+        <translation>Папката със схеми HL7 „%1“ не можа да бъде създадена!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法写入（%2）！</source>
+        <translation>HL7 файлът със схема „%1“ не можа да бъде записан (%2)!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>HL7 файлът със схема „%1“ не можа да бъде прочетен!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>HL7 файлът със схема „%1“ липсва!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>HL7 файлът със схема е повреден!</translation>
+    </message>
+    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>HL7 файлът „%1“ не можа да бъде записан (%2)!</translation>
     </message>

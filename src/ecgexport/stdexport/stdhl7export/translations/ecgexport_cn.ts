@@ -24,6 +24,26 @@
         <translation>心电数据文件没有记录时间！</translation>
     </message>
     <message>
+        <source>HL7模板文件夹“%1”无法创建！</source>
+        <translation>HL7模板文件夹“%1”无法创建！</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法写入（%2）！</source>
+        <translation>HL7模板文件“%1”无法写入（%2）！</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>HL7模板文件“%1”无法读取！</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>HL7模板文件“%1”缺失！</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>HL7模板文件格式异常！</translation>
+    </message>
+    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>HL7文件“%1”写入失败（%2）！</translation>
     </message>

@@ -24,6 +24,26 @@
         <translation>Datoteka EKG zapisa nema vrijeme snimanja!</translation>
     </message>
     <message>
+        <source>HL7模板文件夹“%1”无法创建！</source>
+        <translation>Mapu HL7 predložaka „%1” nije moguće stvoriti!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法写入（%2）！</source>
+        <translation>HL7 predložak „%1” nije moguće zapisati (%2)!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>HL7 predložak „%1” nije moguće pročitati!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>HL7 predložak „%1” nedostaje!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>HL7 predložak ima neispravan format!</translation>
+    </message>
+    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>HL7 datoteku „%1” nije moguće zapisati (%2)!</translation>
     </message>

@@ -24,6 +24,26 @@
         <translation>Die EKG-Aufzeichnungsdatei hat keine Aufnahmezeit!</translation>
     </message>
     <message>
+        <source>HL7模板文件夹“%1”无法创建！</source>
+        <translation>Der HL7-Schemaordner „%1“ konnte nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法写入（%2）！</source>
+        <translation>Die HL7-Schemadatei „%1“ konnte nicht geschrieben werden (%2)!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>Die HL7-Schemadatei „%1“ konnte nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>Die HL7-Schemadatei „%1“ fehlt!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>Die HL7-Schemadatei ist fehlerhaft!</translation>
+    </message>
+    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>Die HL7-Datei „%1“ konnte nicht geschrieben werden (%2)!</translation>
     </message>

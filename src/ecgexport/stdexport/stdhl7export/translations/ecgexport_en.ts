@@ -24,6 +24,26 @@
         <translation>The ECG record file has no recording time!</translation>
     </message>
     <message>
+        <source>HL7模板文件夹“%1”无法创建！</source>
+        <translation>Could not create the HL7 schema folder &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法写入（%2）！</source>
+        <translation>Could not write the HL7 schema file &quot;%1&quot; (%2)!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>Could not read the HL7 schema file &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>The HL7 schema file &quot;%1&quot; is missing!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>The HL7 schema file is malformed!</translation>
+    </message>
+    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>Could not write the HL7 file &quot;%1&quot; (%2)!</translation>
     </message>

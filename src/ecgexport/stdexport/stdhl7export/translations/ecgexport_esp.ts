@@ -24,6 +24,26 @@
         <translation>¡El archivo de registro de ECG no tiene hora de registro!</translation>
     </message>
     <message>
+        <source>HL7模板文件夹“%1”无法创建！</source>
+        <translation>¡No se pudo crear la carpeta de esquemas HL7 «%1»!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法写入（%2）！</source>
+        <translation>¡No se pudo escribir el archivo de esquema HL7 «%1» (%2)!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>¡No se pudo leer el archivo de esquema HL7 «%1»!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>¡Falta el archivo de esquema HL7 «%1»!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>¡El archivo de esquema HL7 tiene un formato incorrecto!</translation>
+    </message>
+    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>¡No se pudo escribir el archivo HL7 «%1» (%2)!</translation>
     </message>

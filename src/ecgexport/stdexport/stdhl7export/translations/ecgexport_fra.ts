@@ -24,6 +24,26 @@
         <translation>Le fichier d'enregistrement ECG n'a pas d'heure d'enregistrement!</translation>
     </message>
     <message>
+        <source>HL7模板文件夹“%1”无法创建！</source>
+        <translation>Impossible de créer le dossier de schémas HL7 “%1”!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法写入（%2）！</source>
+        <translation>Impossible d’écrire le fichier de schéma HL7 “%1” (%2)!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>Impossible de lire le fichier de schéma HL7 “%1”!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>Le fichier de schéma HL7 “%1” est manquant!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>Le fichier de schéma HL7 est mal formé!</translation>
+    </message>
+    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>Impossible d'écrire le fichier HL7 “%1” (%2)!</translation>
     </message>

@@ -24,6 +24,26 @@
         <translation>Il file di registrazione ECG non ha un'ora di registrazione!</translation>
     </message>
     <message>
+        <source>HL7模板文件夹“%1”无法创建！</source>
+        <translation>Impossibile creare la cartella degli schemi HL7 «%1»!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法写入（%2）！</source>
+        <translation>Impossibile scrivere il file schema HL7 «%1» (%2)!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>Impossibile leggere il file schema HL7 «%1»!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>Il file schema HL7 «%1» è mancante!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>Il file schema HL7 è danneggiato!</translation>
+    </message>
+    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>Impossibile scrivere il file HL7 «%1» (%2)!</translation>
     </message>

@@ -24,6 +24,26 @@
         <translation>Plik zapisu EKG nie zawiera czasu wykonania!</translation>
     </message>
     <message>
+        <source>HL7模板文件夹“%1”无法创建！</source>
+        <translation>Nie można utworzyć folderu szablonów HL7 „%1”!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法写入（%2）！</source>
+        <translation>Nie można zapisać pliku szablonu HL7 „%1” (%2)!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>Nie można odczytać pliku szablonu HL7 „%1”!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>Brak pliku szablonu HL7 „%1”!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>Plik szablonu HL7 ma nieprawidłowy format!</translation>
+    </message>
+    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>Nie można zapisać pliku HL7 „%1” (%2)!</translation>
     </message>

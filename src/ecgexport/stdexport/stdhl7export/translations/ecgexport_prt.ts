@@ -24,6 +24,26 @@
         <translation>O arquivo de registro de ECG não tem hora de registro!</translation>
     </message>
     <message>
+        <source>HL7模板文件夹“%1”无法创建！</source>
+        <translation>Não foi possível criar a pasta de esquemas HL7 “%1”!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法写入（%2）！</source>
+        <translation>Não foi possível gravar o arquivo de esquema HL7 “%1” (%2)!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>Não foi possível ler o arquivo de esquema HL7 “%1”!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>O arquivo de esquema HL7 “%1” está ausente!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>O arquivo de esquema HL7 está malformado!</translation>
+    </message>
+    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>Não foi possível gravar o arquivo HL7 “%1” (%2)!</translation>
     </message>

@@ -24,6 +24,26 @@
         <translation>Fișierul înregistrării ECG nu are oră de achiziție!</translation>
     </message>
     <message>
+        <source>HL7模板文件夹“%1”无法创建！</source>
+        <translation>Dosarul de șabloane HL7 „%1” nu a putut fi creat!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法写入（%2）！</source>
+        <translation>Fișierul șablon HL7 „%1” nu a putut fi scris (%2)!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>Fișierul șablon HL7 „%1” nu a putut fi citit!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>Fișierul șablon HL7 „%1” lipsește!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>Fișierul șablon HL7 are un format invalid!</translation>
+    </message>
+    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>Fișierul HL7 „%1” nu a putut fi scris (%2)!</translation>
     </message>

@@ -24,6 +24,26 @@
         <translation>В файле записи ЭКГ нет времени записи!</translation>
     </message>
     <message>
+        <source>HL7模板文件夹“%1”无法创建！</source>
+        <translation>Не удалось создать папку схем HL7 «%1»!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法写入（%2）！</source>
+        <translation>Не удалось записать файл схемы HL7 «%1» (%2)!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>Не удалось прочитать файл схемы HL7 «%1»!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>Файл схемы HL7 «%1» отсутствует!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>Файл схемы HL7 повреждён!</translation>
+    </message>
+    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>Не удалось записать файл HL7 «%1» (%2)!</translation>
     </message>

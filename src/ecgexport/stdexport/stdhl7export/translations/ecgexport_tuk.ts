@@ -24,6 +24,26 @@
         <translation>EKG kayıt dosyasında kayıt zamanı yok!</translation>
     </message>
     <message>
+        <source>HL7模板文件夹“%1”无法创建！</source>
+        <translation>HL7 şema bukjasy “%1” döredilip bilinmedi!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法写入（%2）！</source>
+        <translation>HL7 şema dosyası “%1” ýazylyp bilinmedi (%2)!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>HL7 şema dosyası “%1” okunamadı!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>HL7 şema dosyası “%1” eksik!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>HL7 şema dosyası bozuk!</translation>
+    </message>
+    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>HL7 dosyası “%1” yazılamadı (%2)!</translation>
     </message>

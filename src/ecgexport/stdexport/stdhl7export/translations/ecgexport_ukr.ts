@@ -24,6 +24,26 @@
         <translation>Файл запису ЕКГ не має часу запису!</translation>
     </message>
     <message>
+        <source>HL7模板文件夹“%1”无法创建！</source>
+        <translation>Не вдалося створити теку схем HL7 «%1»!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法写入（%2）！</source>
+        <translation>Не вдалося записати файл схеми HL7 «%1» (%2)!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取！</source>
+        <translation>Не вдалося прочитати файл схеми HL7 «%1»!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”缺失！</source>
+        <translation>Файл схеми HL7 «%1» відсутній!</translation>
+    </message>
+    <message>
+        <source>HL7模板文件格式异常！</source>
+        <translation>Файл схеми HL7 пошкоджено!</translation>
+    </message>
+    <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>Не вдалося записати файл HL7 «%1» (%2)!</translation>
     </message>

@@ -45,6 +45,16 @@ const int kChainLeadIn = 6000;
 
 enum class Feed { LiveChain, Unfiltered };
 
+// The filter library set up as the acquisition screen sets it up. Its state
+// is process-wide; this resets it.
+inline void startDefaultChain()
+{
+    ZEL_ECG_FILTER_init();
+    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_TRAP, kChainMains);
+    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_HPASS, kChainBaseline);
+    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_LPASS, kChainMuscle);
+}
+
 // Rows of equal length through the default live chain, as an acquisition
 // would have recorded them, with the chain's delay removed so that sample i
 // lines up with sample i of the input. What came before and after the 10 s
@@ -52,10 +62,7 @@ enum class Feed { LiveChain, Unfiltered };
 // stand in for it. The library's state is process-wide; this resets it.
 inline QVector<QVector<qint16>> throughLiveChain(const QVector<QVector<qint16>> &leads)
 {
-    ZEL_ECG_FILTER_init();
-    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_TRAP, kChainMains);
-    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_HPASS, kChainBaseline);
-    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_LPASS, kChainMuscle);
+    startDefaultChain();
     for (qint16 l = 0; l < ZEL_ECG_FILTER_LEADS; ++l)
         ZEL_ECG_FILTER_clear_lead(l);
 
@@ -85,10 +92,7 @@ inline QVector<QVector<qint16>> throughLiveChain(const QVector<QVector<qint16>> 
 // acquisition of the simulator records.
 inline QVector<QVector<qint16>> loopedThroughLiveChain(const QVector<QVector<qint16>> &leads, int samples)
 {
-    ZEL_ECG_FILTER_init();
-    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_TRAP, kChainMains);
-    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_HPASS, kChainBaseline);
-    ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_LPASS, kChainMuscle);
+    startDefaultChain();
     QVector<QVector<qint16>> out;
     for (int l = 0; l < leads.size(); ++l) {
         ZEL_ECG_FILTER_clear_lead(qint16(l));

@@ -13,6 +13,7 @@ QObject *newTestLudbRecords();
 QObject *newTestInterpret();
 QObject *newTestMnCodes();
 QObject *newTestInterpretRecords();
+QObject *newTestSameSignal();
 
 int VELTRIN_TEST_ENTRY(int argc, char **argv)
 {
@@ -20,10 +21,17 @@ int VELTRIN_TEST_ENTRY(int argc, char **argv)
     QObject *tests[] = { newTestQrsDetect(), newTestAnalysisEntries(), newTestRealtimeHr(),
                          newTestRealRecords(), newTestWaveMeasure(), newTestRhythmTests(),
                          newTestAnalysisFuzz(), newTestLudbRecords(),
-                         newTestInterpret(), newTestMnCodes(), newTestInterpretRecords() };
+                         newTestInterpret(), newTestMnCodes(), newTestInterpretRecords(),
+                         newTestSameSignal() };
+    // A first argument naming a test class runs that class alone, with the
+    // arguments after it.
+    const char *only = argc > 1 && argv[1][0] == 'T' ? argv[1] : nullptr;
     int failed = 0;
     for (QObject *t : tests) {
-        failed += QTest::qExec(t, argc, argv);
+        if (!only)
+            failed += QTest::qExec(t, argc, argv);
+        else if (qstrcmp(t->metaObject()->className(), only) == 0)
+            failed += QTest::qExec(t, argc - 1, argv + 1);
         delete t;
     }
     return failed ? 1 : 0;

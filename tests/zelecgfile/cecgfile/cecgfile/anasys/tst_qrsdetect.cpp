@@ -21,7 +21,7 @@ private slots:
     void rPeakRules_data();
     void rPeakRules();
     void fourthSegmentSeesOnlyFirstValue();
-    void candidateListRestarts();
+    void everyCrossingCounts();
     void callOrderIndependence();
     void lookAheadPastRowEnd();
 
@@ -280,11 +280,12 @@ void TstQrsDetect::fourthSegmentSeesOnlyFirstValue()
     QCOMPARE(int(dia.rr), 0);
 }
 
-void TstQrsDetect::candidateListRestarts()
+void TstQrsDetect::everyCrossingCounts()
 {
     // Broad bursts keep the integral above the threshold for hundreds of
-    // samples per beat: the 1,000-entry candidate list overflows, restarts,
-    // and the complexes found before the restart are lost.
+    // samples per beat, over 3,000 crossings in 10 s. Every burst is still
+    // a complex of its own: none is lost however many crossings came before
+    // (a list of 1,000 crossings that started over kept only the last ones).
     QVector<qint16> burst(ECG_ANA_SAMPLES, 0);
     const QVector<int> beats = every(500, 1000, ECG_ANA_SAMPLES);
     for (int a : beats)
@@ -295,24 +296,26 @@ void TstQrsDetect::candidateListRestarts()
     ecg_dia_t dia;
     zel_ecg_analysis_data(f.constData(), f.size(), &dia);
 
-    // Every burst is alike, so each crosses the threshold (half the largest
-    // integrated value: the three segment peaks are equal) equally often.
-    const QVector<int> found = rPeaks(dia, 11);
     int largest = 0, crossings = 0;
     for (int i = 0; i < ECG_ANA_SAMPLES; ++i)
         largest = qMax(largest, int(g_ana.integrated_signal[i]));
     for (int i = 30; i < ECG_ANA_SAMPLES; ++i)
         crossings += g_ana.integrated_signal[i] > int(largest * 0.5);
-    const int perBurst = crossings / beats.size();
-    QCOMPARE(crossings % beats.size(), 0);
-    QVERIFY(crossings > 3000 && crossings < 4000);
-    // The last restart (candidate 3,001) falls inside burst 3000 / perBurst;
-    // only that burst's remainder and the bursts after it survive.
-    const int firstKept = 3000 / perBurst;
-    QCOMPARE(found.size(), beats.size() - firstKept);
-    QVERIFY(found.first() > beats[firstKept] && found.first() < beats[firstKept] + 400);
-    for (int i = 2; i < found.size(); ++i)
-        QCOMPARE(found[i] - found[i - 1], 1000);
+    QVERIFY(crossings > 3000);
+    const QVector<int> found = rPeaks(dia, 11);
+    QCOMPARE(found.size(), beats.size());
+    for (int i = 0; i < found.size(); ++i)
+        QVERIFY(found[i] >= beats[i] && found[i] < beats[i] + 400);
+
+    // get_rwave_position alike, on a lead of 60 s: every burst found.
+    QVector<qint16> minute;
+    for (int k = 0; k < 6; ++k)
+        minute += burst;
+    int *pos = nullptr, count = 0, mean = 0;
+    QVERIFY(get_rwave_position(minute.constData(), minute.size(), &pos, nullptr, &count, &mean));
+    free(pos);
+    QCOMPARE(count, 6 * beats.size());
+    QCOMPARE(mean, 1000);
 }
 
 // The detectors keep no memory from one call to the next: whatever lead,

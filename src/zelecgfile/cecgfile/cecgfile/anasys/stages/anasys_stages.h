@@ -7,6 +7,8 @@
 #ifndef ANASYS_ANASYS_STAGES_H
 #define ANASYS_ANASYS_STAGES_H
 
+#include <stdint.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -19,6 +21,15 @@ extern "C" {
 ** from the other leads' left out), median over the beats. */
 void measure_lead(int lead);
 void measure_lead_6(int lead);
+
+/* The RR intervals of lead L's beats (rr, ECG_ANA_BEATS entries) timed by
+** the median R peak of each beat over the first nLead leads; L's own
+** rr_interval row when L has fewer than two R peaks. */
+void ana_beat_rr(int L, int nLead, int32_t *rr);
+
+/* Choose the typical beat of each of the first nLead leads for the
+** statement rules: the measured beat nearest the lead's other beats. */
+void ana_typical_beats(int nLead);
 
 /* The interpretation of the 12-lead (6-lead) analysis into the statement
 ** list, with rhythmLead as the rhythm lead. */

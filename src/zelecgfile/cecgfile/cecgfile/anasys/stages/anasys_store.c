@@ -11,7 +11,9 @@ anasys_store_t g_ana;
 void anasys_store_reset(void){
   /* Everything but the lead rows, which the entries fill themselves. */
   size_t from = offsetof(anasys_store_t, integrated_signal);
+  int L;
   memset((char *)&g_ana + from, 0, sizeof(g_ana) - from);
+  for(L=0; L<ECG_ANA_LEADS; L++) g_ana.typical_beat[L] = 1;
   rt_hr_clear_overdue();
 }
 

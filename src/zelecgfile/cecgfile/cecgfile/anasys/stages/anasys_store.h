@@ -70,6 +70,10 @@ typedef struct anasys_store_t {
   float t_height[ECG_ANA_LEADS][ECG_ANA_BEATS];
   float rs_diff[ECG_ANA_LEADS][ECG_ANA_BEATS];
 
+  /* The beat of each lead that the statement rules read (ana_typical_beats);
+  ** 1 until the interpretation chooses. */
+  uint8_t typical_beat[ECG_ANA_LEADS];
+
   /* Global measurements. */
   uint16_t qrs, pr, qt, qtc;         /* ms */
   int32_t p_axis, t_axis, qrs_axis;  /* degrees */
@@ -98,6 +102,9 @@ typedef struct anasys_store_t {
   int32_t debug_001[ANA_DEBUG_SLOTS];
   int32_t debug_002[ANA_DEBUG_SLOTS];
 } anasys_store_t;
+
+/* The beat of lead L that the statement rules read. */
+#define ANA_TYPICAL(L) (g_ana.typical_beat[(L)])
 
 /* The one working store of the process. */
 extern anasys_store_t g_ana;

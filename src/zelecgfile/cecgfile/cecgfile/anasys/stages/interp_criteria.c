@@ -12,7 +12,7 @@
 enum { I = 0, II = 1, III = 2, AVR = 3, AVL = 4, AVF = 5,
        V1 = 6, V2 = 7, V3 = 8, V4 = 9, V5 = 10, V6 = 11 };
 
-#define BEAT 1          /* the beat the criteria read */
+#define BEAT(L) ANA_TYPICAL(L)   /* the beat of lead L the criteria read */
 #define ADULT_QRS 120   /* ms: upper limit of a narrow QRS at the fixed age of 35 */
 
 /* A range of values; `on` 0 leaves the value untested, so a zero-filled
@@ -45,20 +45,20 @@ typedef struct LeadTest {
 } LeadTest;
 
 static int leadOk(int L, const LeadTest *x){
-  float t = x->tHeight ? g_ana.t_height[L][BEAT] : g_ana.t_amp[L][BEAT];
-  return inRange(g_ana.q_width[L][BEAT], &x->q) && inRange(g_ana.st_mid[L][BEAT], &x->stm)
-      && inRange(g_ana.st_end[L][BEAT], &x->ste) && inRange(t, &x->t)
-      && inRange(g_ana.r_amp[L][BEAT], &x->r);
+  float t = x->tHeight ? g_ana.t_height[L][BEAT(L)] : g_ana.t_amp[L][BEAT(L)];
+  return inRange(g_ana.q_width[L][BEAT(L)], &x->q) && inRange(g_ana.st_mid[L][BEAT(L)], &x->stm)
+      && inRange(g_ana.st_end[L][BEAT(L)], &x->ste) && inRange(t, &x->t)
+      && inRange(g_ana.r_amp[L][BEAT(L)], &x->r);
 }
 
 /* R below 5 x Q in lead L (R<5Q). */
 static int rLt5q(int L){
-  return g_ana.r_amp[L][BEAT] < 5*g_ana.q_amp[L][BEAT];
+  return g_ana.r_amp[L][BEAT(L)] < 5*g_ana.q_amp[L][BEAT(L)];
 }
 
 /* A small R or a long Q: R below 0.08 or Q duration above 34. */
 static int weakR(int L){
-  return g_ana.r_amp[L][BEAT]<0.08 || g_ana.q_width[L][BEAT]>34;
+  return g_ana.r_amp[L][BEAT(L)]<0.08 || g_ana.q_width[L][BEAT(L)]>34;
 }
 
 /* Leads of the list meeting x (and R<5Q when rq is set). */
@@ -110,7 +110,7 @@ static uint16_t member32(int i){
     case 1: return g32(3232, LT_(.q = GT(39), .stm = OPEN(0.05, 0.2), .t = LT(0), .tHeight = 1));
     case 2:
       return allOk(kV2V4, 3, LT_(.q = GT(39), .t = GT(0), .tHeight = 1))
-          && allOk(kV3V4, 2, LT_(.stm = LT(0.03))) && g_ana.st_mid[V2][BEAT]<0.2
+          && allOk(kV3V4, 2, LT_(.stm = LT(0.03))) && g_ana.st_mid[V2][BEAT(V2)]<0.2
           && !rLt5q(V3) ? 3234 : 0;
     case 3: return g32(3214, LT_(.q = IN(30, 34), .stm = LT(0.03), .t = GT(0), .tHeight = 1));
     case 4: return g32(3221, LT_(.q = IN(35, 39), .stm = GT(0.2), .t = GT(0)));
@@ -133,7 +133,7 @@ static uint16_t member33(int i){
     case 0:
       q3v4 = allOk(kV3V4, 2, LT_(.q = GT(39)));
       return g33(3331, LT_(.q = GT(40), .stm = GT(0.2), .t = GT(0)), 2,
-                 q3v4 && g_ana.st_mid[V3][BEAT]>0.2 && rLt5q(V3));
+                 q3v4 && g_ana.st_mid[V3][BEAT(V3)]>0.2 && rLt5q(V3));
     case 1:
       q3v4 = allOk(kV3V4, 2, LT_(.q = GT(39)));
       return g33(3332, LT_(.q = GT(40), .stm = HALF(0.05, 0.2), .t = LT(0)), 2,
@@ -142,7 +142,7 @@ static uint16_t member33(int i){
     case 3:
       q3v4 = allOk(kV3V4, 2, LT_(.q = IN(30, 34)));
       return g33(3314, LT_(.q = IN(30, 34), .stm = LT(0.03), .t = GT(0)), 3,
-                 q3v4 && rLt5q(V3) && g_ana.st_mid[V3][BEAT]<0.03);
+                 q3v4 && rLt5q(V3) && g_ana.st_mid[V3][BEAT(V3)]<0.03);
     case 4:
       q3v4 = allOk(kV3V4, 2, LT_(.q = IN(35, 39)));
       return g33(3321, LT_(.q = IN(35, 39), .stm = GT(0.2), .t = GT(0)), 3,
@@ -156,7 +156,7 @@ static uint16_t member33(int i){
       return g33(3324, LT_(.q = IN(35, 39), .stm = LT(0.03), .t = GT(0)), 3,
                  q3v4 && leadOk(V3, &LT_(.stm = LT(0.03), .t = GT(0))) && rLt5q(V3));
     case 7:
-      for(c=i=0; i<4; i++) c += weakR(kLateral[i]) && g_ana.t_amp[kLateral[i]][BEAT]<-0.03;
+      for(c=i=0; i<4; i++) c += weakR(kLateral[i]) && g_ana.t_amp[kLateral[i]][BEAT(kLateral[i])]<-0.03;
       return c>=3 && weakR(V3) && weakR(V4) && allOk(kV3V4, 2, LT_(.t = LT(-0.03))) ? 3324 : 0;
   }
   return 0;
@@ -180,7 +180,7 @@ static uint16_t member34(int i){
     case 6: return g34(3421, q35, up, tPos);
     case 7: return g34(3422, q35, mid, tNeg);
     case 8: return g34(3424, q35, flat, tPos);
-    case 9: return g_ana.t_amp[V2][BEAT]<-0.03 && weakR(V2) ? 3424 : 0;
+    case 9: return g_ana.t_amp[V2][BEAT(V2)]<-0.03 && weakR(V2) ? 3424 : 0;
   }
   return 0;
 }
@@ -202,7 +202,7 @@ static uint16_t member35(int i){
                            .ste = OPEN(0.05, 0.2)));
     case 6: return g35(3524, LT_(.q = IN(36, 39), .t = GT(0), .stm = LT(0.03)));
     case 7:
-      for(c=i=0; i<4; i++) c += weakR(kLateral[i]) && g_ana.t_amp[kLateral[i]][BEAT]<-0.03;
+      for(c=i=0; i<4; i++) c += weakR(kLateral[i]) && g_ana.t_amp[kLateral[i]][BEAT(kLateral[i])]<-0.03;
       return c>=3 ? 3524 : 0;
   }
   return 0;
@@ -222,7 +222,7 @@ static uint16_t member36(int i){
     case 5: return g36(3622, LT_(.q = IN(35, 39), .stm = GT(0.05), .ste = GT(0.05), .t = LT(0)));
     case 6: return g36(3624, LT_(.q = IN(35, 39), .stm = LT(0.03), .t = GT(0)));
     case 7:
-      return (allOk(kInferior, 2, LT_(.q = GT(34))) || g_ana.r_amp[II][BEAT]<0.08)
+      return (allOk(kInferior, 2, LT_(.q = GT(34))) || g_ana.r_amp[II][BEAT(II)]<0.08)
           && rLt5q(II) && rLt5q(AVF) ? 3624 : 0;
   }
   return 0;
@@ -260,7 +260,7 @@ uint16_t crit_qrs_axis(void){
 ** below the single-precision limit. */
 static int smallQrs(int chest, float limit){
   int L, c = 0, from = chest ? V1 : I;
-  for(L=from; L<from+6; L++) c += g_ana.qrs_amp[L][BEAT]<limit;
+  for(L=from; L<from+6; L++) c += g_ana.qrs_amp[L][BEAT(L)]<limit;
   return c;
 }
 static int narrowQrs(void){
@@ -281,12 +281,12 @@ uint16_t crit_7400(void){
   const float *s = 0;
   int L, deeper = 0;
   for(L=I; L<=III; L++){
-    s = &g_ana.s_amp[L][BEAT];
+    s = &g_ana.s_amp[L][BEAT(L)];
     if( !(*s>0.2) ) return 0;
-    deeper += *s>g_ana.r_amp[L][BEAT];
+    deeper += *s>g_ana.r_amp[L][BEAT(L)];
   }
-  if( deeper<3 && !(g_ana.s_amp[I][BEAT]>0.3 && g_ana.s_amp[II][BEAT]>0.4
-                    && g_ana.s_amp[III][BEAT]>0.7) ) return 0;
+  if( deeper<3 && !(g_ana.s_amp[I][BEAT(I)]>0.3 && g_ana.s_amp[II][BEAT(II)]>0.4
+                    && g_ana.s_amp[III][BEAT(III)]>0.7) ) return 0;
   return narrowQrs() ? 7400 : 0;
 }
 
@@ -294,8 +294,8 @@ static const int kTallPLeads[] = { II, III, AVF, V1 };
 
 static int tallP(Range p){
   int i, c = 0;
-  if( !(g_ana.hr<120 && g_ana.p_amp[V2][BEAT]>0.1) ) return 0;
-  for(i=0; i<4; i++) c += inRange(g_ana.p_amp[kTallPLeads[i]][BEAT], &p);
+  if( !(g_ana.hr<120 && g_ana.p_amp[V2][BEAT(V2)]>0.1) ) return 0;
+  for(i=0; i<4; i++) c += inRange(g_ana.p_amp[kTallPLeads[i]][BEAT(kTallPLeads[i])], &p);
   return c>0;
 }
 uint16_t crit_6120(void){
@@ -319,12 +319,12 @@ uint16_t crit_rr_variation(int arrhythmia, int32_t rrLongest, uint16_t rrAverage
 
 /* -0.5 < t_height < -0.1, the -0.5 in single precision. */
 static int invertedT(int L){
-  float t = g_ana.t_height[L][BEAT];
+  float t = g_ana.t_height[L][BEAT(L)];
   return t>-0.5f && t<-0.1;
 }
 
 uint16_t crit_t_anterior(int rhythmOk){
-  if( !(invertedT(V3) && invertedT(V4) && g_ana.st_end[V3][BEAT]<0 && g_ana.st_end[V4][BEAT]<0) ){
+  if( !(invertedT(V3) && invertedT(V4) && g_ana.st_end[V3][BEAT(V3)]<0 && g_ana.st_end[V4][BEAT(V4)]<0) ){
     return 0;
   }
   return rhythmOk==1 ? 4164 : 41646;
@@ -338,7 +338,7 @@ uint16_t crit_t_lateral(int rhythmOk){
 uint16_t crit_4565(void){
   int i, c = 0;
   for(i=0; i<4; i++){
-    c += g_ana.t_height[kLateral[i]][BEAT]<-0.5f && g_ana.st_end[kLateral[i]][BEAT]<0;
+    c += g_ana.t_height[kLateral[i]][BEAT(kLateral[i])]<-0.5f && g_ana.st_end[kLateral[i]][BEAT(kLateral[i])]<0;
   }
   return c>=2 ? 4565 : 0;
 }
@@ -351,7 +351,7 @@ static int countSt(int (*test)(double j, double m, double e)){
   int i, c = 0;
   for(i=0; i<10; i++){
     int L = kStLeads[i];
-    c += test(g_ana.st_j[L][BEAT], g_ana.st_mid[L][BEAT], g_ana.st_end[L][BEAT]);
+    c += test(g_ana.st_j[L][BEAT(L)], g_ana.st_mid[L][BEAT(L)], g_ana.st_end[L][BEAT(L)]);
   }
   return c;
 }
@@ -393,9 +393,9 @@ static int countFlat(Range stm){
   int i, c = 0;
   for(i=0; i<8; i++){
     int L = kFlatLeads[i];
-    double rs = g_ana.rs_diff[L][BEAT];
+    double rs = g_ana.rs_diff[L][BEAT(L)];
     double h = rs>0 ? rs/20 + 0.025 : 0.025;
-    c += fabs(g_ana.t_height[L][BEAT])<h && inRange(g_ana.st_mid[L][BEAT], &stm);
+    c += fabs(g_ana.t_height[L][BEAT(L)])<h && inRange(g_ana.st_mid[L][BEAT(L)], &stm);
   }
   return c;
 }
@@ -413,7 +413,7 @@ uint16_t crit_4050(void){
   static const int leads[] = { I, II, V1, V2, V3, V4, V5, V6 };
   int i, tall = 0, veryTall = 0;
   for(i=0; i<8; i++){
-    float t = g_ana.t_amp[leads[i]][BEAT], half = 0.5f*g_ana.r_amp[leads[i]][BEAT];
+    float t = g_ana.t_amp[leads[i]][BEAT(leads[i])], half = 0.5f*g_ana.r_amp[leads[i]][BEAT(leads[i])];
     tall += t>1.0f && t>half;
     veryTall += t>1.5f && t>half;
   }
@@ -423,17 +423,17 @@ uint16_t crit_4050(void){
 uint16_t crit_2730(void){
   int a = ana_low16(g_ana.qrs_axis);
   if( !(a>=110 && a<=270) ) return 0;
-  if( !(g_ana.r_amp[III][BEAT]>g_ana.q_amp[III][BEAT] && g_ana.r_amp[AVF][BEAT]>g_ana.q_amp[AVF][BEAT]) ){
+  if( !(g_ana.r_amp[III][BEAT(III)]>g_ana.q_amp[III][BEAT(III)] && g_ana.r_amp[AVF][BEAT(AVF)]>g_ana.q_amp[AVF][BEAT(AVF)]) ){
     return 0;
   }
-  return g_ana.q_width[III][BEAT]>16 && g_ana.q_width[AVF][BEAT]>16 ? 2730 : 0;
+  return g_ana.q_width[III][BEAT(III)]>16 && g_ana.q_width[AVF][BEAT(AVF)]>16 ? 2730 : 0;
 }
 
 uint16_t crit_8200(void){
   int a = ana_low16(g_ana.qrs_axis), p = ana_low16(g_ana.p_axis);
-  int qI = g_ana.q_width[I][BEAT];
+  int qI = g_ana.q_width[I][BEAT(I)];
   if( !(a>=91 && a<=270 && p>=91 && p<=270 && g_ana.pr>109) ) return 0;
-  if( !(qI>16 || (qI<10 && g_ana.r_amp[I][BEAT]<0.15)) ) return 0;
-  return g_ana.r_amp[V6][BEAT]<0.5f && g_ana.rs_diff[V6][BEAT]<0
-      && g_ana.p_amp[V6][BEAT]<0.02 ? 8200 : 0;
+  if( !(qI>16 || (qI<10 && g_ana.r_amp[I][BEAT(I)]<0.15)) ) return 0;
+  return g_ana.r_amp[V6][BEAT(V6)]<0.5f && g_ana.rs_diff[V6][BEAT(V6)]<0
+      && g_ana.p_amp[V6][BEAT(V6)]<0.02 ? 8200 : 0;
 }

@@ -26,9 +26,11 @@ enum { I = 0, II = 1, III = 2, AVR = 3, AVL = 4, AVF = 5,
 
 #define STMT_NO_RHYTHM 103
 #define STMT_SINUS     1100
+#define BEAT(L)        ANA_TYPICAL(L)   /* the beat of lead L the rules read */
 
 /* The rhythm inputs, derived before the first rule. */
 typedef struct Rhythm {
+  int32_t rr[ECG_ANA_BEATS];   /* RR intervals of the rhythm lead's beats (ana_beat_rr) */
   int rrIrregular;
   int rhythmOk;
   int32_t rrLongest;
@@ -75,9 +77,11 @@ static int rrIrregular(const int32_t *rr){
   return d2>RR_STEP_IRREG || (d1>RR_STEP_IRREG && d3>RR_STEP_IRREG);
 }
 
-static void rhythmInputs(int L, Rhythm *rh){
-  const int32_t *rr = g_ana.rr_interval[L];
+static void rhythmInputs(int L, int nLead, Rhythm *rh){
+  const int32_t *rr = rh->rr;
   int k, n = g_ana.r_count;
+
+  ana_beat_rr(L, nLead, rh->rr);
 
   rh->rrIrregular = rrIrregular(rr);
   g_ana.arrhythmia_flag = (unsigned char)get_arrhythmia(rr);
@@ -102,8 +106,8 @@ static void rhythmInputs(int L, Rhythm *rh){
     }
   }
   rh->v1Rprime = v1_rprime_test(g_ana.r_peak[II][1], g_ana.lead_signal[V1], 12, ECG_ANA_SAMPLES);
-  rh->sinusP = sinus_p_test(g_ana.p_amp[AVR][1], g_ana.p_amp[II][1], g_ana.pr,
-                            g_ana.rr_interval[II], ECG_ANA_BEATS);
+  rh->sinusP = sinus_p_test(g_ana.p_amp[AVR][BEAT(AVR)], g_ana.p_amp[II][BEAT(II)], g_ana.pr,
+                            rr, ECG_ANA_BEATS);
 }
 
 /* Rhythm and rate; conduction of the V1 R' pattern. */
@@ -255,13 +259,13 @@ static int repolarisationRules(Interp *in){
     g_ana.stmt_list[in->slot4164] = 0;
     g_ana.stmt_list[in->slot4564] = 0;
   }
-  PUT(g_ana.t_height[II][1]<-0.1 && g_ana.t_height[AVF][1]<-0.1
-      && g_ana.st_end[II][1]<0 && g_ana.st_end[AVF][1]<0 ? 4664 : 0);
-  PUT(g_ana.t_height[II][1]<-0.5 && g_ana.t_height[AVF][1]<-0.5
-      && g_ana.st_end[II][1]<0 && g_ana.st_end[AVF][1]<0 ? 4665 : 0);
+  PUT(g_ana.t_height[II][BEAT(II)]<-0.1 && g_ana.t_height[AVF][BEAT(AVF)]<-0.1
+      && g_ana.st_end[II][BEAT(II)]<0 && g_ana.st_end[AVF][BEAT(AVF)]<0 ? 4664 : 0);
+  PUT(g_ana.t_height[II][BEAT(II)]<-0.5 && g_ana.t_height[AVF][BEAT(AVF)]<-0.5
+      && g_ana.st_end[II][BEAT(II)]<0 && g_ana.st_end[AVF][BEAT(AVF)]<0 ? 4665 : 0);
 
   /* Broad QRS with a broad R in lead II. */
-  if( !g_ana.v1_flag_a && g_ana.rs_diff[II][0]>0 && g_ana.r_width[II][1]>=80 ){
+  if( !g_ana.v1_flag_a && g_ana.rs_diff[II][0]>0 && g_ana.r_width[II][BEAT(II)]>=80 ){
     uint16_t a = g_ana.qrs>=116 && g_ana.qrs<=130 ? 2320 : 0;
     uint16_t b = g_ana.qrs>130 ? 2330 : 0;
     PUT(a);
@@ -295,9 +299,10 @@ static int repolarisationRules(Interp *in){
 }
 
 static int axisPatternRules(int had7400, int had6130){
-  int left = g_ana.q_width[I][1]>20 && inAngle(g_ana.qrs_axis, -89, -45)
-          && g_ana.r_amp[I][1]>g_ana.q_amp[I][1] && g_ana.r_amp[AVL][1]>g_ana.q_amp[AVL][1]
-          && g_ana.s_amp[II][1]>g_ana.r_amp[II][1];
+  int left = g_ana.q_width[I][BEAT(I)]>20 && inAngle(g_ana.qrs_axis, -89, -45)
+          && g_ana.r_amp[I][BEAT(I)]>g_ana.q_amp[I][BEAT(I)]
+          && g_ana.r_amp[AVL][BEAT(AVL)]>g_ana.q_amp[AVL][BEAT(AVL)]
+          && g_ana.s_amp[II][BEAT(II)]>g_ana.r_amp[II][BEAT(II)];
   PUT(left ? 2630 : 0);
   PUT(!had7400 && !had6130 ? crit_2730() : 0);
   PUT(crit_8200());
@@ -325,9 +330,10 @@ static void interpret(int rhythmLead, int sixLead){
     g_ana.stmt_list[0] = STMT_NO_RHYTHM;
     return;
   }
+  ana_typical_beats(sixLead ? ANA_LEAD_AVF + 1 : ECG_ANA_LEADS);
   in.sixLead = sixLead;
   in.slot4164 = in.slot4564 = -1;
-  rhythmInputs(rhythmLead, &in.rh);
+  rhythmInputs(rhythmLead, sixLead ? ANA_LEAD_AVF + 1 : ECG_ANA_LEADS, &in.rh);
   if( !runRules(&in) ) return;
   for(i=0; i<ANA_STMT_SLOTS; i++) sum += g_ana.stmt_list[i];
   if( sum==0 ) g_ana.stmt_list[0] = STMT_SINUS;

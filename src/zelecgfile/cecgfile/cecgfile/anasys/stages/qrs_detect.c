@@ -26,7 +26,6 @@
 #define R_HALF_WINDOW    50   /* R search window: onset -50 .. onset +50 */
 #define R_LOOKAHEAD      30   /* an R must stand above the value this far on */
 #define MAX_COMPLEXES    49   /* beats kept per lead */
-#define CANDIDATE_SLOTS  1000 /* threshold crossings kept by the batch detector */
 
 #define BATCH_SEGMENTS   4    /* f*2500 .. (f+1)*2500 */
 #define RWAVE_SEGMENTS   6    /* g*1500+20 .. (g+1)*1500 */
@@ -136,19 +135,25 @@ static int32_t segmentThreshold(const int32_t *aPeak, int nPeak, int fewPeaks){
   return (int32_t)(mn*0.6);
 }
 
-/* Group threshold crossings into complexes: a crossing more than
-** COMPLEX_GAP samples after the previous one opens a complex. The onsets go
-** to aOnset (at most nMax of them; aOnset may be aCand itself, since onset k
-** never lies after crossing k). Returns the number of onsets. */
-static int groupOnsets(const int *aCand, int nCand, int *aOnset, int nMax){
-  int k, nOnset = 0;
-  for(k=0; k<nCand && nOnset<nMax; k++){
-    if( k==0 || aCand[k]-aCand[k-1]>COMPLEX_GAP ){
-      int c = aCand[k];
-      aOnset[nOnset++] = c;
-    }
+/* The onsets of the complexes among the threshold crossings, fed one by
+** one in sample order: the first crossing, and every crossing more than
+** COMPLEX_GAP samples after the previous one, opens a complex whose onset it
+** is. Every crossing counts, however many there are: a broad QRS keeps the
+** integral above the threshold for 80 samples and more, and a list of the
+** crossings that ran full and started over would lose every complex before
+** (one lead of a 10 s recording at 82/min kept only its last beat). */
+typedef struct Grouping {
+  int *aOnset;     /* onsets found, at most nMax */
+  int nMax;
+  int nOnset;
+  int last;        /* the previous crossing; -1 before the first */
+} Grouping;
+
+static void groupCrossing(Grouping *g, int c){
+  if( (g->last<0 || c - g->last>COMPLEX_GAP) && g->nOnset<g->nMax ){
+    g->aOnset[g->nOnset++] = c;
   }
-  return nOnset;
+  g->last = c;
 }
 
 /* The integrated values of samples start..end-1 of the row into integ
@@ -191,21 +196,19 @@ static int batchThreshold(const int32_t *integ, int32_t *pThreshold){
   return 1;
 }
 
-/* The threshold crossings of the integrated row from FIRST_CANDIDATE on, as
-** sample indices of the lead; a full list restarts with the next one,
-** dropping every complex found before it. Returns their number. */
-static int batchCrossings(const int32_t *integ, uint16_t start, uint16_t end, int32_t threshold,
-                          int *aCand){
-  int m, nCand = 0;
+/* The complex onsets of the integrated row: its threshold crossings from
+** FIRST_CANDIDATE on, as sample indices of the lead, grouped (groupCrossing)
+** into at most nMax onsets. Returns their number. */
+static int batchOnsets(const int32_t *integ, uint16_t start, uint16_t end, int32_t threshold,
+                       int *aOnset, int nMax){
+  Grouping g = { aOnset, nMax, 0, -1 };
+  int m;
   if( end-start>FIRST_CANDIDATE ){
     for(m=FIRST_CANDIDATE; m<end-start && m!=ECG_ANA_SAMPLES; m++){
-      if( integ[m]>threshold ){
-        if( nCand==CANDIDATE_SLOTS ) nCand = 0;
-        aCand[nCand++] = start + m;
-      }
+      if( integ[m]>threshold ) groupCrossing(&g, start + m);
     }
   }
-  return nCand;
+  return g.nOnset;
 }
 
 /* The R peak on the row of the complex with onset j: the larger of the
@@ -265,9 +268,8 @@ int get_qrs_position(uint16_t start, uint16_t end, uint8_t lead){
   const int32_t *row = g_ana.lead_signal[lead];
   int32_t *integ = g_ana.integrated_signal;
   int32_t threshold;
-  static int aCand[CANDIDATE_SLOTS];  /* threshold crossings (sample indices) */
   int aOnset[MAX_COMPLEXES];
-  int nCand, nOnset, k;
+  int nOnset, k;
 
   g_ana.r_count = 0;
   integrateRow(row, start, end, integ);
@@ -275,8 +277,7 @@ int get_qrs_position(uint16_t start, uint16_t end, uint8_t lead){
     g_ana.rr_average = 0;
     return 0;
   }
-  nCand = batchCrossings(integ, start, end, threshold, aCand);
-  nOnset = groupOnsets(aCand, nCand, aOnset, MAX_COMPLEXES);
+  nOnset = batchOnsets(integ, start, end, threshold, aOnset, MAX_COMPLEXES);
 
   for(k=0; k<nOnset && g_ana.r_count<MAX_COMPLEXES; k++){
     int r;
@@ -311,20 +312,18 @@ static int rwaveThreshold(const int16_t *integ, int count, int32_t *pThreshold){
   return 1;
 }
 
-/* The threshold crossings of the integrated values from FIRST_CANDIDATE on
-** into aCand (nSlot entries; like the batch detector, a full list
-** restarts). Returns their number. */
-static int rwaveCrossings(const int16_t *integ, int count, int32_t threshold, int *aCand, int nSlot){
-  int m, nCand = 0;
+/* The complex onsets of count integrated values: the threshold crossings
+** from FIRST_CANDIDATE on, grouped (groupCrossing) into aOnset (nMax
+** entries). Returns their number. */
+static int rwaveCrossings(const int16_t *integ, int count, int32_t threshold, int *aOnset, int nMax){
+  Grouping g = { aOnset, nMax, 0, -1 };
+  int m;
   if( count>FIRST_CANDIDATE ){
     for(m=FIRST_CANDIDATE; m<count; m++){
-      if( integ[m]>threshold ){
-        if( nCand==nSlot ) nCand = 0;
-        aCand[nCand++] = m;
-      }
+      if( integ[m]>threshold ) groupCrossing(&g, m);
     }
   }
-  return nCand;
+  return g.nOnset;
 }
 
 /* The R peak of the complex with onset j in count samples, as batchRPeak
@@ -355,8 +354,8 @@ static int *rwaveOnsets(const int16_t *data, int count, int *pnOnset){
   int16_t *integ;                 /* integrated values, one per sample */
   qrs_filter_t f;                 /* the conditioning of this call */
   int32_t threshold;
-  int *aCand;                     /* threshold crossings, then complex onsets */
-  int nSlot, nCand, k;
+  int *aOnset;                    /* complex onsets */
+  int nSlot, k;
 
   integ = (int16_t *)malloc(sizeof(int16_t)*(size_t)count);
   if( integ==0 ){
@@ -371,17 +370,17 @@ static int *rwaveOnsets(const int16_t *data, int count, int *pnOnset){
     free(integ);
     return 0;
   }
-  nSlot = count/2 > 0 ? count/2 : 1;
-  aCand = (int *)malloc(sizeof(int)*(size_t)nSlot);
-  if( aCand==0 ){
+  /* Onsets lie more than COMPLEX_GAP samples apart: this many fit. */
+  nSlot = count/(COMPLEX_GAP + 1) + 1;
+  aOnset = (int *)malloc(sizeof(int)*(size_t)nSlot);
+  if( aOnset==0 ){
     ECG_ERROR("get_rwave_position: out of memory (%d samples)", count);
     free(integ);
     return 0;
   }
-  nCand = rwaveCrossings(integ, count, threshold, aCand, nSlot);
+  *pnOnset = rwaveCrossings(integ, count, threshold, aOnset, nSlot);
   free(integ);
-  *pnOnset = groupOnsets(aCand, nCand, aCand, nCand);
-  return aCand;
+  return aOnset;
 }
 
 static int rwavePosition(const int16_t *data, int count, int **r_positions,

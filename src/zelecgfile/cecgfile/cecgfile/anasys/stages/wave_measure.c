@@ -381,6 +381,8 @@ static int measuredBeats(int L);
 static int matchingBeat(int L, int R);
 static int medianOf(int *v, int n);
 
+#define BEAT_MATCH 150   /* ms: R peaks of two leads this close mark one beat */
+
 /* uV: a frontal T vector (of the mean levels tDeflection gives) shorter
 ** than this has no direction that noise does not turn: its axis is not
 ** given (0). Below it, real records turned their T axis by up to 125 degrees
@@ -550,6 +552,83 @@ static void measureBeat(int L, int b, int oneBeat){
   g_ana.qrs_width[L][b] = (uint16_t)(j - on);
 }
 
+/* ---------------------------------------------------------------- typical beat */
+
+/* The beats of one lead differ in their delineation more than the heart
+** does: in a lead without a clear R wave (a QS complex) the detector's R is
+** one small deflection in one beat and another in the next, and the onset,
+** the Q trough, the J point and the ST levels follow it. Rules that read one
+** fixed beat (beat 1) then read whichever beat the recording happened to
+** start with, and ten seconds of the same signal read as an infarction or
+** not by its start. They read the lead's typical beat instead: the measured
+** beat whose readings lie nearest those of the lead's other beats (the sum
+** of absolute differences, widths in units of 100 ms beside amplitudes in
+** mV). With fewer than three measured beats, beat 1 as before; on a tie the
+** earlier beat, beat 1 first. */
+static double beatDistance(int L, int a, int b){
+  double d = fabs((double)g_ana.q_width[L][a] - g_ana.q_width[L][b])/100
+           + fabs((double)g_ana.r_width[L][a] - g_ana.r_width[L][b])/100;
+  d += fabs(g_ana.q_amp[L][a] - g_ana.q_amp[L][b]) + fabs(g_ana.r_amp[L][a] - g_ana.r_amp[L][b])
+     + fabs(g_ana.s_amp[L][a] - g_ana.s_amp[L][b]) + fabs(g_ana.p_amp[L][a] - g_ana.p_amp[L][b])
+     + fabs(g_ana.t_amp[L][a] - g_ana.t_amp[L][b])
+     + fabs(g_ana.t_height[L][a] - g_ana.t_height[L][b])
+     + fabs(g_ana.st_j[L][a] - g_ana.st_j[L][b]) + fabs(g_ana.st_mid[L][a] - g_ana.st_mid[L][b])
+     + fabs(g_ana.st_end[L][a] - g_ana.st_end[L][b]);
+  return d;
+}
+
+void ana_typical_beats(int nLead){
+  int L, a, b;
+  for(L=0; L<nLead && L<ECG_ANA_LEADS; L++){
+    int n = measuredBeats(L), best = 1;
+    double bestSum = -1;
+    g_ana.typical_beat[L] = 1;
+    if( n<3 ) continue;
+    for(a=0; a<n; a++){
+      int k = a==0 ? 1 : (a==1 ? 0 : a);   /* beat 1 first */
+      double sum = 0;
+      for(b=0; b<n; b++) sum += beatDistance(L, k, b);
+      if( bestSum<0 || sum<bestSum - 1e-9 ){ best = k; bestSum = sum; }
+    }
+    g_ana.typical_beat[L] = (uint8_t)best;
+  }
+}
+
+/* ---------------------------------------------------------------- beat times */
+
+/* The RR intervals of lead L's beats as the leads together time them: each
+** R peak of L (every one, the last included) stands for its beat, the beat's
+** time is the median of the R peaks within BEAT_MATCH of it over the first
+** nLead leads (L's own among them), and rr[k] is the time of beat k+1 less
+** that of beat k; entries past the beats are 0, as in rr_interval. In a lead
+** without a clear R wave the detector's R lands on one small deflection in
+** one beat and another in the next, up to 50 ms apart: the RR intervals of
+** that lead alone then vary by as much beat to beat (s0010_re's lead II gave
+** 678-792 ms where lead I beat regularly at 723-746), and a regular rhythm
+** reads as sinus arrhythmia, or as sinus rhythm or not, by the start of the
+** recording. Without two R peaks of L in the table, L's own rr_interval
+** row. */
+void ana_beat_rr(int L, int nLead, int32_t *rr){
+  int times[ECG_ANA_BEATS];
+  int n = 0, k, j, i;
+  while( n<ECG_ANA_BEATS && g_ana.r_peak[L][n]!=0 ) n++;
+  for(k=0; k<ECG_ANA_BEATS; k++) rr[k] = n<2 ? g_ana.rr_interval[L][k] : 0;
+  if( n<2 ) return;
+  for(k=0; k<n; k++){
+    int R = g_ana.r_peak[L][k], at[ECG_ANA_LEADS], m = 0;
+    for(i=0; i<nLead && i<ECG_ANA_LEADS; i++){
+      int best = -1, bestDist = BEAT_MATCH + 1;
+      for(j=0; j<ECG_ANA_BEATS && g_ana.r_peak[i][j]!=0; j++){
+        int dist = abs((int)g_ana.r_peak[i][j] - R);
+        if( dist<bestDist ){ best = g_ana.r_peak[i][j]; bestDist = dist; }
+      }
+      if( best>=0 ) at[m++] = best;
+    }
+    times[k] = medianOf(at, m);   /* m >= 1: L itself */
+  }
+  for(k=0; k+1<n; k++) rr[k] = times[k+1] - times[k];
+}
+
 /* ---------------------------------------------------------------- globals */
 
 /* QTc = QT + 154 (1 - RR/1000), truncated. No QT measured: no QTc. */
@@ -592,8 +671,6 @@ static uint16_t largestLeadMean(int32_t (*table)[ECG_ANA_BEATS], const int *lead
   }
   return best;
 }
-
-#define BEAT_MATCH 150   /* ms: R peaks of two leads this close mark one beat */
 
 /* Beats of lead L that were measured: every R peak but the last. */
 static int measuredBeats(int L){

@@ -1,0 +1,194 @@
+// One signal, one reading: the twelve-recordings case. A device simulator
+// plays PTB s0010_re in a loop on whole beats; every 10 s recording of it,
+// whenever it starts, must give the same axes and the same statements. The
+// recordings are made here as a device makes them (leads I, II and V1-V6
+// through the default live filter chain, III, aVR, aVL and aVF derived from
+// the filtered I and II), at start offsets over a whole pass of the loop;
+// and two records the workstation saved from the simulator
+// (tests/data/fixtures) are analysed as stored.
+//
+// Lead II of this patient has a QS complex: the detector's R lands on one
+// small deflection in one beat and another in the next. Read from one beat
+// (beat 1) and timed by lead II alone, the same signal read as an inferior
+// infarction or not, and as sinus arrhythmia or sinus rhythm, by the start of
+// the recording (36 start offsets: 3624 in 26, 1100 in 20, 1102 in 28).
+#include <QtTest>
+
+#include "ludbleads.h"
+#include "ecgsourcesignal.h"
+
+extern "C" {
+#include "ecgfile.h"
+#include "ecgtags.h"
+}
+
+#include <QMap>
+
+using namespace anatest;
+
+namespace {
+
+// The axes every recording of the looped s0010_re gave in the clinic's
+// trial, and how far one may stray.
+const int kPAxis = 82, kQrsAxis = 93, kTAxis = 85, kAxisTolerance = 5;
+
+// Statements that name an infarction (the Q-wave chains 31-36).
+bool isInfarction(int statement)
+{
+    return statement >= 3100 && statement < 3700;
+}
+
+QVector<int> statementsOf(const ecg_dia_t &dia)
+{
+    QVector<int> s;
+    for (int i = 0; i < ECG_DIA_LIST_SIZE && dia.statements[i]; ++i)
+        s << dia.statements[i];
+    return s;
+}
+
+QString listed(const QVector<int> &v)
+{
+    QStringList s;
+    for (int x : v)
+        s << QString::number(x);
+    return s.join(' ');
+}
+
+// The first 10 s of a 12-lead record file, analysed as the workstation
+// analyses a stored record.
+bool analyseRecord(const QString &path, ecg_dia_t *dia)
+{
+    ecg_head_t *head = ecg_load(QFile::encodeName(path).constData());
+    if (!head)
+        return false;
+    int size = 0, leads = 0;
+    const auto *wave = static_cast<const qint16 *>(ecg_getopt_sized(head, ECG_NO_WAVEFORM_DATA, &size));
+    const bool ok = wave && ecg_get_int(head, ECG_NO_BASE_LEAD, &leads) == 1 && leads == 12
+                    && size >= ECG_ANA_SAMPLES * ECG_ANA_FRAME_VALUES * 2;
+    if (ok)
+        zel_ecg_analysis_data(wave, ECG_ANA_SAMPLES * ECG_ANA_FRAME_VALUES, dia);
+    ecg_free(head);
+    return ok;
+}
+
+// What the acquisition records of the simulator: `samples` of the 12 leads,
+// the chain run on the loop for kChainLeadIn samples first. The filters are
+// linear but round each sample; the limb leads are therefore derived after
+// them, as the device drivers derive them.
+QVector<QVector<qint16>> simulatorRecording(const EcgSourceSignal &source, int samples)
+{
+    startDefaultChain();
+    const int sent[8] = { 0, 1, 6, 7, 8, 9, 10, 11 };   // I, II, V1-V6
+    QVector<QVector<qint16>> out(12, QVector<qint16>(samples));
+    for (int c = 0; c < 8; ++c) {
+        ZEL_ECG_FILTER_clear_lead(qint16(c));
+        for (int i = -kChainLeadIn; i < samples; ++i) {
+            const qint32 v = ZEL_ECG_FILTER_process(source.microvolts(c, i + kChainLeadIn), qint16(c));
+            if (i >= 0)
+                out[sent[c]][i] = qint16(qBound(-32768, v, 32767));
+        }
+    }
+    for (int i = 0; i < samples; ++i) {
+        const qint32 l1 = out[0][i], l2 = out[1][i];
+        out[2][i] = qint16(l2 - l1);
+        out[3][i] = qint16(-((l1 + l2) / 2));
+        out[4][i] = qint16(l1 - l2 / 2);
+        out[5][i] = qint16(l2 - l1 / 2);
+    }
+    return out;
+}
+
+} // namespace
+
+class TstSameSignal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void savedRecords_data();
+    void savedRecords();
+    void startOffsets();
+};
+
+void TstSameSignal::savedRecords_data()
+{
+    QTest::addColumn<QString>("file");
+    // Lead I's broad QRS kept its integral above the threshold 1,021 times in
+    // 10 s; the detector's list of 1,000 crossings started over and lost all
+    // but the last beat, so no lead-I beat paired with one of lead III: axes
+    // 0/0/0, no axis statement.
+    QTest::newRow("axes all zero") << QStringLiteral("fixtures/axes-all-zero.zelecg");
+    QTest::newRow("sound") << QStringLiteral("fixtures/axes-sound-same-signal.zelecg");
+}
+
+void TstSameSignal::savedRecords()
+{
+    QFETCH(QString, file);
+    ecg_dia_t dia, sound;
+    QVERIFY(analyseRecord(testDataPath(file), &dia));
+    QVERIFY(analyseRecord(testDataPath(QStringLiteral("fixtures/axes-sound-same-signal.zelecg")), &sound));
+    const QVector<int> statements = statementsOf(dia);
+    qInfo("%s: axes %d/%d/%d, QRS %d | statements %s", qPrintable(file), dia.p_axis, dia.qrs_axis,
+          dia.t_axis, dia.qrs, qPrintable(listed(statements)));
+    QVERIFY(rPeaks(dia, 0).size() >= 12);   // every beat of lead I
+    QVERIFY(qAbs(dia.p_axis - kPAxis) <= kAxisTolerance);
+    QVERIFY(qAbs(dia.qrs_axis - kQrsAxis) <= kAxisTolerance);
+    QVERIFY(qAbs(dia.t_axis - kTAxis) <= kAxisTolerance);
+    QVERIFY(statements.contains(7200));   // mild right axis deviation
+    for (int s : statements)
+        QVERIFY2(!isInfarction(s), qPrintable(listed(statements)));
+    QCOMPARE(listed(statements), listed(statementsOf(sound)));
+}
+
+void TstSameSignal::startOffsets()
+{
+    EcgSourceSignal source;
+    QString error;
+    QVERIFY2(source.load(testDataPath(QStringLiteral("ptbdb/s0010_re.hea")),
+                         EcgSourceSignal::standardLeads(), &error),
+             qPrintable(error));
+    const int pass = source.sampleCount();
+    QVERIFY(pass > 5000);
+    const QVector<QVector<qint16>> recorded = simulatorRecording(source, pass + ECG_ANA_SAMPLES);
+
+    // Start offsets every 250 ms over one pass: every phase of the beat and
+    // of the loop at the start of a recording.
+    QMap<int, int> count;   // statement: recordings that state it
+    QVector<int> pAxes, qrsAxes, tAxes;
+    int recordings = 0;
+    for (int start = 0; start < pass; start += 250, ++recordings) {
+        QVector<QVector<qint16>> w;
+        for (const QVector<qint16> &lead : recorded)
+            w << lead.mid(start, ECG_ANA_SAMPLES);
+        const QVector<qint16> f = frames12(w);
+        ecg_dia_t dia;
+        zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+        const QVector<int> statements = statementsOf(dia);
+        for (int s : statements)
+            ++count[s];
+        for (int s : statements)
+            QVERIFY2(!isInfarction(s), qPrintable(listed(statements)));
+        pAxes << dia.p_axis;
+        qrsAxes << dia.qrs_axis;
+        tAxes << dia.t_axis;
+        qInfo("start %5d ms: axes %3d/%3d/%3d, HR %d, QRS %d | statements %s", start, dia.p_axis,
+              dia.qrs_axis, dia.t_axis, dia.hr, dia.qrs, qPrintable(listed(statements)));
+    }
+    QStringList table;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        table << QStringLiteral("%1 in %2").arg(it.key()).arg(it.value());
+    qInfo("%d recordings: %s", recordings, qPrintable(table.join(", ")));
+
+    for (int k = 0; k < recordings; ++k) {
+        QVERIFY2(qAbs(pAxes[k] - kPAxis) <= kAxisTolerance, qPrintable(QString::number(pAxes[k])));
+        QVERIFY2(qAbs(qrsAxes[k] - kQrsAxis) <= kAxisTolerance, qPrintable(QString::number(qrsAxes[k])));
+        QVERIFY2(qAbs(tAxes[k] - kTAxis) <= kAxisTolerance, qPrintable(QString::number(tAxes[k])));
+    }
+    // Every statement in every recording, or in none.
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        QVERIFY2(it.value() == recordings, qPrintable(table.join(", ")));
+}
+
+QObject *newTestSameSignal() { return new TstSameSignal; }
+
+#include "tst_samesignal.moc"
