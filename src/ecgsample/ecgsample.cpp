@@ -40,8 +40,10 @@ EcgSample::EcgSample(QWidget *parent)
 
 EcgSample::~EcgSample()
 {
-    // Whatever the mode: the device link must not outlive the page.
-    EcgDataCollect::instance()->release();
+    // Whatever the mode: the device link must not outlive the page, unless
+    // the next page has opened it meanwhile (the main window deletes a page
+    // later than it places the next one).
+    EcgDataCollect::instance()->releaseFor(m_stdSample);
     delete ui;
     UX_DIAG() << QStringLiteral("~EcgSample");
 }

@@ -24,7 +24,8 @@ class EcgSample;
 // reach the record writer and the device dispatcher without a page.
 //
 // Destroying the page releases the acquisition device, so the device link
-// never outlives the page. The page deletes itself when it is closed.
+// never outlives the page; a device that the next page has opened before
+// this one goes (EcgDataCollect::setOwner) stays open. The page deletes itself when it is closed.
 // GUI thread only.
 class EcgSample : public QWidget
 {

@@ -37,6 +37,8 @@ int UxHintWindow::messageBox(const QString &iconFile, const QString &title, cons
     if (iconType < UxMessageBox::Information || iconType > UxMessageBox::Question)
         iconType = UxMessageBox::NoIcon;
     if (m_testMode) {
+        if (m_testReader)
+            m_testReader(title, text);
         const int answer = m_answers.isEmpty() ? m_testAnswer : m_answers.dequeue();
         const int result = resultForButton(buttons, answer);
         m_records.append({iconType, title, text, buttons, UxMessageBox::visibleButtons(buttons), result});

@@ -7,6 +7,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
+
 class UxMessageBox;
 
 // One message box as the test mode saw it.
@@ -58,6 +60,13 @@ public:
     const QStringList &testWaitTexts() const { return m_waitTexts; }
     // Forgets records, wait texts and queued answers; the preset answer returns to 1.
     void clearTestRecords();
+    // Called in test mode with each message box (its title and text) before
+    // it is answered: the time a user takes to read it. A test may run an
+    // event loop there, as a modal box runs its own while it stands (timers
+    // fire, deferred deletions wait). Null: answered at once. Kept until
+    // replaced; clearTestRecords() leaves it.
+    using TestReader = std::function<void(const QString &title, const QString &text)>;
+    void setTestReader(TestReader reader) { m_testReader = std::move(reader); }
 
     // What a box with these button flags returns when the given button is pressed.
     static int resultForButton(int buttons, int button);
@@ -77,6 +86,7 @@ private:
     QQueue<int> m_answers;
     QList<UxHintRecord> m_records;
     QStringList m_waitTexts;
+    TestReader m_testReader;
 };
 
 #endif // UXHINTWINDOW_H

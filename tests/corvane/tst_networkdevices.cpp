@@ -29,6 +29,7 @@
 #include "operationlog.h"
 #include "simulatorprocess.h"
 #include "uxsqltablemodel.h"
+#include "wifidaq.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -100,6 +101,54 @@ QWidget *askForDeviceAddress(Corvane *w, const QString &device, EcgSetting **set
     return acquisition;
 }
 
+// Pairs the Wi-Fi box in the settings (the pairing dialog offers one
+// address of this machine with the data port) and closes them; false when a
+// window did not open.
+bool pairWifiBox(Corvane *w, int dataPort)
+{
+    UxQRCode::setHostLister([dataPort] {
+        WifiHostInfo host;
+        host.mac = QStringLiteral("02:00:00:00:00:01");
+        host.ip = QStringLiteral("127.0.0.1");
+        host.tcpPort = dataPort - 1;
+        host.udpPort = dataPort;
+        return QList<WifiHostInfo>{host};
+    });
+    EcgSetting *setting = nullptr;
+    QWidget *acquisition = askForDeviceAddress(w, QStringLiteral("WIFI采集盒"), &setting);
+    QPointer<UxQRCode> pairing = shownWindow<UxQRCode>();
+    if (!acquisition || !pairing)
+        return false;
+    part<QLineEdit>(pairing, "pledit_wifi_name")->setText(QStringLiteral("心电图室"));
+    part<QLineEdit>(pairing, "pledit_wifi_pwd")->setText(QStringLiteral("key-1234"));
+    part<QPushButton>(pairing, "pbtn_ok")->click();
+    if (!pairing->codeMade())
+        return false;
+    part<QPushButton>(pairing, "pbtn_close")->click();
+    if (!QTest::qWaitFor([&pairing] { return pairing.isNull(); }))
+        return false;
+    if (part<QLineEdit>(acquisition, "pledit_net_ip")->text() != QLatin1String("127.0.0.1")
+        || part<QLineEdit>(acquisition, "pledit_net_port")->text() != QString::number(dataPort))
+        return false;
+    part<QPushButton>(setting, "pbtn_ok")->click();
+    flushDeletes();
+    return true;
+}
+
+// One tick of the current device's silence watchdog at a time, until the
+// page reports the device lost or maxTicks have passed; the ticks it took
+// (maxTicks + 1: not reported).
+int ticksUntilLoss(EcgStreamDriver *driver, EcgStdSample *page, int maxTicks)
+{
+    for (int tick = 1; tick <= maxTicks; ++tick) {
+        QMetaObject::invokeMethod(driver->watchdog(), "readDataCheck");
+        QCoreApplication::processEvents();
+        if (page->dataErrorPending())
+            return tick;
+    }
+    return maxTicks + 1;
+}
+
 // Starts the quick ECG, presses the connect button when asked to, and records
 // one examination; true when the page was saved and replaced.
 bool quickRecording(Corvane *w, bool pressConnect)
@@ -159,6 +208,7 @@ private slots:
     void orvoFoundPickedAndRecorded();
     void wifiBoxPairedConnectedAndRecorded();
     void wifiBoxAtTheMachinesOwnAddress();
+    void wifiBoxThroughTwoRecordingsAndPulled();
 
 private:
     void writeNetSettings(int discoveryPort, int boxPort);
@@ -272,33 +322,11 @@ void TstNetworkDevices::wifiBoxPairedConnectedAndRecorded()
     writeNetSettings(9, box.requestPort());
     const int dataPort = freeDataPort();
     QVERIFY(dataPort > 0);
-    UxQRCode::setHostLister([dataPort] {
-        WifiHostInfo host;
-        host.mac = QStringLiteral("02:00:00:00:00:01");
-        host.ip = QStringLiteral("127.0.0.1");
-        host.tcpPort = dataPort - 1;
-        host.udpPort = dataPort;
-        return QList<WifiHostInfo>{host};
-    });
 
     QPointer<Corvane> w = new Corvane;
     w->show();
     QTRY_VERIFY(w->isEnabled());
-    EcgSetting *setting = nullptr;
-    QWidget *acquisition = askForDeviceAddress(w, QStringLiteral("WIFI采集盒"), &setting);
-    QVERIFY(acquisition);
-    QPointer<UxQRCode> pairing = shownWindow<UxQRCode>();
-    QVERIFY(pairing);
-    part<QLineEdit>(pairing, "pledit_wifi_name")->setText(QStringLiteral("心电图室"));
-    part<QLineEdit>(pairing, "pledit_wifi_pwd")->setText(QStringLiteral("key-1234"));
-    part<QPushButton>(pairing, "pbtn_ok")->click();
-    QVERIFY(pairing->codeMade());
-    part<QPushButton>(pairing, "pbtn_close")->click();
-    QTRY_VERIFY(pairing.isNull());
-    QCOMPARE(part<QLineEdit>(acquisition, "pledit_net_ip")->text(), QStringLiteral("127.0.0.1"));
-    QCOMPARE(part<QLineEdit>(acquisition, "pledit_net_port")->text(), QString::number(dataPort));
-    part<QPushButton>(setting, "pbtn_ok")->click();
-    flushDeletes();
+    QVERIFY(pairWifiBox(w, dataPort));
 
     QVERIFY(quickRecording(w, true));
     QCOMPARE(EcgDataCollect::instance()->kind(), int(KindWifiDaq));
@@ -473,6 +501,125 @@ void TstNetworkDevices::wifiBoxAtTheMachinesOwnAddress()
     QVERIFY(infos.contains(connected));
     viewer->close();
     delete viewer;
+}
+
+// The Wi-Fi box on a clinic's quick-ECG road: two recordings in a row. After
+// each one the next page opens while the "saved" box is read, and a modal
+// box holds the page before it from deletion until the box is closed (here
+// the reader holds it until the next page has opened the box's socket and
+// has its records). Every next page keeps the data socket, gets the box's
+// records and connects on "连接", as the first one does. A box that falls
+// silent, in live view and in a recording, is reported within a few ticks of
+// the silence watchdog, on the road of every lost device: red status, "--",
+// one box, and the retry takes the box back once it streams again.
+void TstNetworkDevices::wifiBoxThroughTwoRecordingsAndPulled()
+{
+    WifiBoxSimulator::Options options;
+    options.address = QHostAddress(kBoxAddress);
+    options.requestPort = 0;
+    options.recordsPerDatagram = 4;
+    auto box = std::make_unique<WifiBoxSimulator>(&m_source, options);
+    QString error;
+    QVERIFY2(box->start(&error), qPrintable(error));
+    options.requestPort = box->requestPort();
+    writeNetSettings(9, options.requestPort);
+    const int dataPort = freeDataPort();
+    QVERIFY(dataPort > 0);
+    m_clock.setDelay(UxClock::DeviceReconnect, 50);
+    const auto restore = qScopeGuard([this] {
+        UxHintWindow::instance()->setTestReader(nullptr);
+        m_clock.setDelay(UxClock::DeviceReconnect, UxClock::defaultDelayMs(UxClock::DeviceReconnect));
+    });
+
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    QVERIFY(pairWifiBox(w, dataPort));
+    EcgDataCollect *collect = EcgDataCollect::instance();
+    const auto sweepOf = [](EcgSample *page) { return page->stdSample()->findChild<EcgStdSampleWidget *>(); };
+    // The user reads the "saved" box while the next page starts behind it.
+    int boxesRead = 0;
+    UxHintWindow::instance()->setTestReader([&](const QString &, const QString &text) {
+        if (!text.contains(QStringLiteral("已保存到报告列表")))
+            return;
+        ++boxesRead;
+        QEventLoop reading;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &reading, [&] {
+            EcgSample *next = w->samplePage();
+            if (next && collect->driver(KindWifiDaq)->isOpened() && sweepOf(next)->deviceRecordCount() > 200)
+                reading.quit();
+        });
+        QTimer::singleShot(recordingTimeoutMs, &reading, &QEventLoop::quit);
+        look.start(10);
+        reading.exec();
+    });
+
+    const QString connected = QStringLiteral("【常规心电采集】WIFI采集盒连接完成：成功");
+    for (int recording = 1; recording <= 2; ++recording) {
+        QVERIFY2(quickRecording(w, true), qPrintable(QString::number(recording)));
+        QCOMPARE(boxesRead, recording);
+        flushDeletes();
+        // The next page holds the box's data socket, its records come, and
+        // the box shows as connected.
+        EcgSample *next = w->samplePage();
+        QVERIFY(next);
+        QCOMPARE(collect->kind(), int(KindWifiDaq));
+        QVERIFY(collect->driver(KindWifiDaq)->isOpened());
+        QUdpSocket probe;
+        QVERIFY(!probe.bind(QHostAddress::AnyIPv4, quint16(dataPort), QAbstractSocket::DontShareAddress));
+        const qint64 before = sweepOf(next)->deviceRecordCount();
+        QTRY_VERIFY(sweepOf(next)->deviceRecordCount() > before + 500);
+        QTRY_COMPARE(statusColour(next->stdSample()), QStringLiteral("#24c58a"));
+    }
+    // "连接" on every page reached the box, and was answered every time.
+    QCOMPARE(box->requests().size(), 2);
+    const QStringList lines = operationLogLines(m_env->path());
+    QCOMPARE(lines.filter(connected).size(), 2);
+    QCOMPARE(QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files).size(), 2);
+    QVERIFY2(warningTexts().isEmpty(), qPrintable(warningTexts().join('|')));
+
+    // The box is pulled in live view: reported within a few ticks (the
+    // watchdog ticks only when told to here), as a lost device.
+    EcgStdSample *page = w->samplePage()->stdSample();
+    auto *driver = static_cast<EcgStreamDriver *>(collect->driver(KindWifiDaq));
+    driver->watchdog()->setCheckInterval(3600 * 1000);
+    box.reset();
+    QTest::qWait(100);   // the datagrams on the way are read
+    QVERIFY(ticksUntilLoss(driver, page, WifiDaq::kLossTicks + 2) <= WifiDaq::kLossTicks + 2);
+    QCOMPARE(statusColour(page), QStringLiteral("#ff0000"));
+    QVERIFY(part<QLabel>(page, "plabel_heartrate_value")->text().contains(QStringLiteral("--")));
+    QTRY_COMPARE(warningTexts(), QStringList{ EcgStdSample::dataErrorMessage(KindWifiDaq) });
+    QVERIFY(page->reconnecting());
+
+    // The box is back at its address: the retry asks it to stream again and
+    // takes it back, with no second box.
+    box = std::make_unique<WifiBoxSimulator>(&m_source, options);
+    QVERIFY2(box->start(&error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(!page->reconnecting() && !page->dataErrorPending(), recordingTimeoutMs);
+    QCOMPARE(statusColour(page), QStringLiteral("#24c58a"));
+    QVERIFY(!box->requests().isEmpty());
+    QCOMPARE(warningTexts().size(), 1);
+
+    // Pulled in a recording: the recording ends as discarded, the same way.
+    auto *sweep = page->findChild<EcgStdSampleWidget *>();
+    const qint64 before = sweep->deviceRecordCount();
+    QTRY_VERIFY(sweep->deviceRecordCount() > before + 500);
+    part<QToolButton>(page, "ptbtn_sample")->click();
+    QVERIFY(EcgStdFile::instance()->isSaving());
+    box.reset();
+    QTest::qWait(100);
+    QVERIFY(ticksUntilLoss(driver, page, WifiDaq::kLossTicks + 2) <= WifiDaq::kLossTicks + 2);
+    QVERIFY(!EcgStdFile::instance()->isSaving());
+    QTRY_COMPARE(warningTexts().size(), 2);
+    QVERIFY2(warningTexts().last().contains(QStringLiteral("采集设备连接中断，本次采集的数据已丢弃！")),
+             qPrintable(warningTexts().last()));
+    QCOMPARE(statusColour(page), QStringLiteral("#ff0000"));
+    QCOMPARE(QDir(w->savePath()).entryList({ QStringLiteral("*.zelecg") }, QDir::Files).size(), 2);
+
+    driver->watchdog()->setCheckInterval(UxClock::defaultDelayMs(UxClock::SerialCheck));
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
 }
 
 VELTRIN_TEST_MAIN(TstNetworkDevices)

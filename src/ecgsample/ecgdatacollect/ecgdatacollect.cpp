@@ -89,6 +89,14 @@ void EcgDataCollect::release()
         d->release();
 }
 
+void EcgDataCollect::releaseFor(const QObject *page)
+{
+    if (ownedByOther(page))
+        return;
+    m_owner = nullptr;
+    release();
+}
+
 int EcgDataCollect::getData(QByteArray *out)
 {
     Q_ASSERT(out);

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -25,6 +26,14 @@ class EcgDeviceDriver;
 // it writes the line), not once per call: the live sweep asks many times a
 // second.
 //
+// Acquisition pages come and go while the dispatcher stays: the page that
+// opens the device names itself its owner (setOwner); a page that goes away
+// lets go of the device unless another page has opened it since
+// (releaseFor), and a page leaves the device of another page alone. The next
+// page may open the device before the previous page is deleted (the main
+// window deletes a page later, and a message box can hold that up for as
+// long as it is open): its device must outlive the page before it.
+//
 // GUI thread only.
 class EcgDataCollect : public QObject
 {
@@ -40,6 +49,13 @@ public:
 
     bool init(int kind);
     void release();
+    // The page on whose behalf the device is opened from now on (null: none).
+    void setOwner(const QObject *owner) { m_owner = owner; }
+    // Another page than this one has opened the device (and is still there).
+    bool ownedByOther(const QObject *page) const { return m_owner && m_owner != page; }
+    // Releases the device and forgets its owner, unless another page owns
+    // it: a device that a later page has opened stays open.
+    void releaseFor(const QObject *page);
     int getData(QByteArray *out);
     void cleanData();
     void setReadEnabled(bool enabled);
@@ -80,6 +96,7 @@ private:
     std::array<EcgDeviceDriver *, kEcgDeviceKindLast + 1> m_drivers{};   // index = kind; 0 unused
     NetApiConfig m_netConfig;
     SerialApiConfig m_serialConfig;
+    QPointer<const QObject> m_owner;
 };
 
 #endif // ECGDATACOLLECT_H

@@ -314,6 +314,9 @@ void EcgStdSample::sampleInit()
     // connected once its records arrive, after the user's "连接".
     m_boxAwaited = m_deviceKind == KindWifiDaq;
     updateConnectStatus(QString());
+    // The rate on show is the previous signal's: the device opened again (or
+    // another one) starts its rate afresh, so "--" until it has one.
+    showHeartRate(0);
     // The extra button follows the device chosen now, also on a page that
     // is already shown.
     updatePreSampleButton();
@@ -392,6 +395,7 @@ void EcgStdSample::ecgSampleModuleInit()
 bool EcgStdSample::openDevice()
 {
     EcgDataCollect *collect = EcgDataCollect::instance();
+    collect->setOwner(this);
     collect->setReadEnabled(true);
     collect->cleanData();
     collect->setNetConfig(m_netConfig);
@@ -628,7 +632,8 @@ void EcgStdSample::ecgFileSaveFailed(const QString &text)
 
 void EcgStdSample::ecgSampleDataLoss()
 {
-    EcgStdFile::instance()->ecgDataLoss();
+    if (!EcgDataCollect::instance()->ownedByOther(this))
+        EcgStdFile::instance()->ecgDataLoss();
 }
 
 void EcgStdSample::setControlsEnabled(bool enabled)
@@ -792,9 +797,19 @@ void EcgStdSample::dataErrorProcess()
 {
     if (!isEcgDeviceKind(m_deviceKind))
         return;
+    // The page before this one, still waiting for deletion, hears the
+    // dispatcher too: the device is the next page's now.
+    if (EcgDataCollect::instance()->ownedByOther(this))
+        return;
     // A Wi-Fi box that has not answered yet is silent because nobody asked
     // it (or "连接" has said that it failed): its silence is no loss.
     if (m_boxAwaited && !EcgStdFile::instance()->isSaving())
+        return;
+    // The loss is known and the device is being opened again: a reopened
+    // device that stays silent is the reconnect's to judge (it opens it
+    // again); reporting it here would shut the read gate of the very link
+    // that is being tried.
+    if (m_dataErrorPending && m_reconnectTimer.isActive())
         return;
     // A recording cannot go on across a device failure: it ends (the writer
     // drops the unfinished record), and the box says it was discarded.
@@ -861,6 +876,11 @@ void EcgStdSample::stopReconnect()
 // has stayed silent, or a device that is still missing, is opened again.
 void EcgStdSample::reconnectDevice()
 {
+    // Another page has opened the device since: it is not this page's to retry.
+    if (EcgDataCollect::instance()->ownedByOther(this)) {
+        stopReconnect();
+        return;
+    }
     EcgStdSampleWidget *sweep = ui->page_wave;
     if (m_deviceReopened) {
         if (sweep->deviceRecordCount() > m_recordMark) {
@@ -883,6 +903,10 @@ void EcgStdSample::reconnectDevice()
     m_deviceReopened = openDevice();
     m_recordMark = sweep->deviceRecordCount();
     m_silentTicks = 0;
+    // A Wi-Fi box that is back (switched on again, in range again) streams
+    // only when it is asked to: a box that had answered is asked again.
+    if (m_deviceReopened && m_deviceKind == KindWifiDaq && !m_boxAwaited)
+        EcgDataCollect::instance()->daqConnect();
 }
 
 bool EcgStdSample::checkStorage(const QString &dir)

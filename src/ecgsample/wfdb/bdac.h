@@ -14,7 +14,8 @@
 //
 // All state is this one object. The program uses one process-wide instance
 // (BeatDetectAndClassify), put in its initial state before its first sample
-// and never reset; tests and measurements make their own.
+// and again whenever a device starts streaming (EcgHR::restart); tests and
+// measurements make their own.
 class BeatDetector
 {
 public:

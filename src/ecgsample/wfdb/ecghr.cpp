@@ -48,6 +48,15 @@ void EcgHR::init(int sampleRate, int rrCount)
         m_rrCount = rrCount;
 }
 
+void EcgHR::restart()
+{
+    m_rrList.clear();
+    m_sinceLastBeat = 0;
+    m_heartRate = 0;
+    if (!m_source)
+        BeatDetector::processWide().reset();
+}
+
 quint16 EcgHR::calcHeartRate(const QVector<int> &rr, int sampleRate)
 {
     const int n = rr.size();

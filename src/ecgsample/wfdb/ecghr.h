@@ -25,6 +25,11 @@ public:
     // rule reads the last four intervals.
     void init(int sampleRate, int rrCount);
     void clearHeartRate() { m_heartRate = 0; }
+    // A new signal (another device, or the same one opened again): the
+    // intervals, the rate and the process-wide beat detector's learning of
+    // the last signal are forgotten, as at program start. The next rate
+    // comes from rrCount intervals of the new signal alone.
+    void restart();
     quint16 getHeartRate() const { return m_heartRate; }
     void process(qint16 sample);
 

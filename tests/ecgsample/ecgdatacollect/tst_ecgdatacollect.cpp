@@ -1,3 +1,4 @@
+#include "bdac.h"
 #include "bluetoothdaqdecoder.h"
 #include "debugcapture.h"
 #include "decodertestutil.h"
@@ -5,6 +6,7 @@
 #include "ecg_anasys.h"
 #include "ecgdatacollect.h"
 #include "ecgdevicedriver.h"
+#include "ecghr.h"
 #include "ecgsamplebuilder.h"
 #include "ecgserialdriver.h"
 #include "ecgsilencewatchdog.h"
@@ -105,6 +107,8 @@ private slots:
     void switchingDeviceReleasesTheOldLinkAndOpensTheNew_data();
     void switchingDeviceReleasesTheOldLinkAndOpensTheNew();
     void brokenNetworkLinkIsOpenedAgain();
+    void deviceChangeStartsTheRateAfresh_data();
+    void deviceChangeStartsTheRateAfresh();
 
 private:
     EcgSourceSignal m_source;
@@ -579,6 +583,90 @@ void TstEcgDataCollect::brokenNetworkLinkIsOpenedAgain()
     out.clear();
     QVERIFY(collect(&dispatcher, 100, &out));
     QCOMPARE(errors.count(), 1);
+}
+
+void TstEcgDataCollect::deviceChangeStartsTheRateAfresh_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("firstDevice");
+    QTest::addColumn<int>("secondDevice");
+    QTest::addColumn<bool>("coreLibrary");   // the rate's source: the core library, or EcgHR
+    QTest::newRow("Brantal card, then Bluetooth card (EcgHR)")
+        << int(KindEcgDaq) << int(KindBluetoothDaq) << int(DeviceSimulator::EcgDaqDevice)
+        << int(DeviceSimulator::BluetoothDaqDevice) << false;
+    QTest::newRow("Bluetooth card, then Brantal card (EcgHR)")
+        << int(KindBluetoothDaq) << int(KindEcgDaq) << int(DeviceSimulator::BluetoothDaqDevice)
+        << int(DeviceSimulator::EcgDaqDevice) << false;
+    QTest::newRow("Zel box, then Zel series (core library)")
+        << int(KindZelDaq) << int(KindZelSeries) << int(DeviceSimulator::ZelDaqDevice)
+        << int(DeviceSimulator::ZelSeriesDevice) << true;
+}
+
+// A device change starts the live rate afresh: "--" at once, and every rate
+// of the new device is the one its own signal gives a detector that has seen
+// nothing else (no interval, no learnt threshold, no filter memory of the
+// device before).
+void TstEcgDataCollect::deviceChangeStartsTheRateAfresh()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, firstDevice);
+    QFETCH(int, secondDevice);
+    QFETCH(bool, coreLibrary);
+    BluetoothDaqDecoder::resetCardState();
+    DeviceSimulator before(DeviceSimulator::Kind(firstDevice), &m_source, fastOptions());
+    DeviceSimulator after(DeviceSimulator::Kind(secondDevice), &m_source, fastOptions());
+    QVERIFY(before.start() && after.start());
+    EcgDataCollect dispatcher;
+    dispatcher.setSerialConfig(portConfig(before.portPath()));
+    QVERIFY(dispatcher.init(first));
+    QByteArray out;
+    while (dispatcher.getHeartRate() == 0)
+        QVERIFY(collect(&dispatcher, out.size() / kEcgSamplePointSize + 1000, &out) && out.size() < 60000 * 38);
+
+    dispatcher.setSerialConfig(portConfig(after.portPath()));
+    QVERIFY(dispatcher.init(second));
+    QCOMPARE(dispatcher.getHeartRate(), 0);
+    // The new device's records and the rate after each read, until some
+    // seconds past its first rate.
+    out.clear();
+    QVector<QPair<int, int>> rates;   // records so far, rate
+    int firstRateAt = -1;
+    while (firstRateAt < 0 || out.size() / kEcgSamplePointSize < firstRateAt + 5000) {
+        QVERIFY(dispatcher.getData(&out) >= 0);
+        const int records = out.size() / kEcgSamplePointSize;
+        rates.append({ records, dispatcher.getHeartRate() });
+        if (firstRateAt < 0 && rates.last().second > 0)
+            firstRateAt = records;
+        QVERIFY2(records < 60000, "no rate from the new device");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    // The same records through a detector at its program-start state.
+    const QVector<EcgSamplePoint> records = recordsOf(out);
+    EcgHR fresh;
+    fresh.init(1000, 12);
+    if (coreLibrary)
+        rt_hr_reset_all();
+    else
+        BeatDetector::processWide().reset();
+    int fed = 0;
+    int expected = 0;
+    for (const auto &[count, rate] : rates) {
+        for (; fed < count; ++fed) {
+            const qint16 leadII = records[fed].value[EcgSamplePoint::II];
+            if (coreLibrary) {
+                expected = quint16(zel_ecg_realtime_hr(leadII, nullptr));
+            } else {
+                fresh.process(leadII);
+                expected = fresh.getHeartRate();
+            }
+        }
+        QVERIFY2(rate == expected, qPrintable(QStringLiteral("after %1 records: %2, afresh %3")
+                                                  .arg(count).arg(rate).arg(expected)));
+    }
+    dispatcher.release();
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstEcgDataCollect)

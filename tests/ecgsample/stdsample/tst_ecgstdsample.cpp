@@ -1406,14 +1406,20 @@ void TstEcgStdSample::liveHeartRateWaitsForAValidEstimate_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("device");
-    QTest::newRow("Zel series") << int(KindZelSeries) << int(DeviceSimulator::ZelSeriesDevice);
-    QTest::newRow("Zel box") << int(KindZelDaq) << int(DeviceSimulator::ZelDaqDevice);
+    QTest::addColumn<int>("nextKind");     // the device the page changes to
+    QTest::addColumn<int>("nextDevice");
+    QTest::newRow("Zel series") << int(KindZelSeries) << int(DeviceSimulator::ZelSeriesDevice) << int(KindZelDaq)
+                                << int(DeviceSimulator::ZelDaqDevice);
+    QTest::newRow("Zel box") << int(KindZelDaq) << int(DeviceSimulator::ZelDaqDevice) << int(KindEcgDaq)
+                             << int(DeviceSimulator::EcgDaqDevice);
 }
 
 void TstEcgStdSample::liveHeartRateWaitsForAValidEstimate()
 {
     QFETCH(int, kind);
     QFETCH(int, device);
+    QFETCH(int, nextKind);
+    QFETCH(int, nextDevice);
 
     // The recording's own rate, from the R waves of its ten seconds of lead II.
     QVector<qint16> leadII(m_source.sampleCount());
@@ -1426,8 +1432,11 @@ void TstEcgStdSample::liveHeartRateWaitsForAValidEstimate()
     const int trueRate = 60000 / rr;
     QVERIFY2(trueRate >= 60 && trueRate <= 100, qPrintable(QString::number(trueRate)));
 
-    // In real time, as the screen sees a steady signal from its first sample.
-    DeviceSimulator simulator(DeviceSimulator::Kind(device), &m_source, SimulatorOptions());
+    // In real time, as the screen sees a steady signal from its first sample,
+    // looped until the device change below.
+    SimulatorOptions looped;
+    looped.passes = 0;
+    DeviceSimulator simulator(DeviceSimulator::Kind(device), &m_source, looped);
     QVERIFY(simulator.start());
     auto page = startedPage(kind, simulator.portPath());
     QVERIFY(page);
@@ -1463,9 +1472,15 @@ void TstEcgStdSample::liveHeartRateWaitsForAValidEstimate()
         QVERIFY2(s.second == QStringLiteral("心动正常"), qPrintable(trace));
     }
 
-    // The next sweep starts from nothing: no rate carried over from this one.
+    // The next sweep, here with another device, starts from nothing: no
+    // rate carried over from this one, not even until the next reading.
+    QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, 15000);
+    DeviceSimulator next(DeviceSimulator::Kind(nextDevice), &m_source, SimulatorOptions());
+    QVERIFY(next.start());
+    selectDevice(*page, nextKind, next.portPath());
     page->sampleInit();
-    QTRY_VERIFY(EcgDataCollect::instance()->driver(kind)->isOpened());
+    QCOMPARE(shownRate(*page), qMakePair(QStringLiteral("--"), QString()));
+    QTRY_VERIFY(EcgDataCollect::instance()->driver(nextKind)->isOpened());
     QTest::qWait(1100);   // one tick of the rate, before the detector has learnt
     QCOMPARE(shownRate(*page), qMakePair(QStringLiteral("--"), QString()));
 }

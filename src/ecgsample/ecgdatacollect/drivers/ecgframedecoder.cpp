@@ -33,7 +33,7 @@ int EcgFrameDecoder::decodeFrames(QByteArray *buffer, QByteArray *out, const Ecg
 void EcgFrameDecoder::restartHeartRate()
 {
     if (m_rateSource == RateSource::Live) {
-        EcgSampleBuilder::clearLiveHeartRate();
+        EcgSampleBuilder::restartLiveHeartRate();
         return;
     }
     m_heartRate = 0;

@@ -21,9 +21,8 @@ public:
     quint16 heartRate() const;
     // The drivers clear it when the link falls silent.
     void clearHeartRate();
-    // A new signal: no rate. The core library's detector learns again; the
-    // live detector is never restarted (its RR window carries over, and
-    // slides out as new beats come).
+    // A new signal: no rate, and either source's detector learns again;
+    // nothing of the previous device's signal counts into the next rate.
     void restartHeartRate();
     // Frames dropped for a wrong end byte.
     quint64 droppedFrames() const { return m_scanner.droppedFrames(); }

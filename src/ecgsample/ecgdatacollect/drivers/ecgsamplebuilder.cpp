@@ -63,6 +63,11 @@ quint16 EcgSampleBuilder::liveHeartRate(qint16 leadII)
     return hr.getHeartRate();
 }
 
+void EcgSampleBuilder::restartLiveHeartRate()
+{
+    EcgHR::instance().restart();
+}
+
 void EcgSampleBuilder::clearLiveHeartRate()
 {
     EcgHR::instance().clearHeartRate();

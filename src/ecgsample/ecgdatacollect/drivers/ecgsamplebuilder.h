@@ -43,10 +43,12 @@ public:
     // over the beat detector of ecgsample/wfdb (GUI thread only, no lock).
     // Their constructors call initLiveHeartRate (1000 samples per second, 12
     // intervals); every record's lead II, after lead zeroing, goes to
-    // liveHeartRate, which returns the current rate; connecting a device and
-    // each short silence call clearLiveHeartRate (the intervals stay).
+    // liveHeartRate, which returns the current rate; each short silence
+    // calls clearLiveHeartRate (the intervals stay), and connecting a device
+    // restartLiveHeartRate (intervals, rate and detector start afresh).
     static void initLiveHeartRate();
     static quint16 liveHeartRate(qint16 leadII);
+    static void restartLiveHeartRate();
     static void clearLiveHeartRate();
     static quint16 currentLiveHeartRate();
 

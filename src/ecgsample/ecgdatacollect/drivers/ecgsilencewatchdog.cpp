@@ -33,7 +33,7 @@ void EcgSilenceWatchdog::readDataCheck()
         return;
     }
     ++m_silentTicks;
-    if (m_silentTicks > kLongTimeoutTicks) {
+    if (m_silentTicks > m_longTimeoutTicks) {
         stop();
         emit sigReadDataTimeout();
         return;

@@ -11,8 +11,9 @@
 // Every check tick (UxClock::SerialCheck, 1000 ms; tests shorten it through a
 // UxTestClock) counts one silent tick. From
 // the third silent tick on each tick brings sigReadDataTimeoutShort(); the
-// thirty-first brings sigReadDataTimeout() once and stops the watchdog until
-// start() is called again. noteDelivery() (bytes arrived) restarts the count.
+// thirty-first (or the one after longTimeoutTicks()) brings
+// sigReadDataTimeout() once and stops the watchdog until start() is called
+// again. noteDelivery() (bytes arrived) restarts the count.
 //
 // GUI thread only.
 class EcgSilenceWatchdog : public QObject
@@ -40,6 +41,11 @@ public:
     int silentTicks() const { return m_silentTicks; }
     // The check interval of this watchdog (ms, at least 1).
     void setCheckInterval(int ms);
+    // The silent ticks after which the long time-out comes (at least 1).
+    // A link that cannot tell its own break (a datagram socket) has only its
+    // silence to go by, and shortens it.
+    void setLongTimeoutTicks(int ticks) { m_longTimeoutTicks = qMax(1, ticks); }
+    int longTimeoutTicks() const { return m_longTimeoutTicks; }
 
 signals:
     void sigReadDataTimeoutShort();
@@ -51,6 +57,7 @@ private slots:
 private:
     QTimer m_timer;
     int m_silentTicks = 0;
+    int m_longTimeoutTicks = kLongTimeoutTicks;
     std::function<bool()> m_heard;
 };
 

@@ -11,6 +11,7 @@
 WifiDaq::WifiDaq(QObject *parent)
     : EcgNetDriver(parent)
 {
+    watchdog()->setLongTimeoutTicks(kLossTicks);
 }
 
 WifiDaq::~WifiDaq()

@@ -20,6 +20,12 @@ class WifiDaqMgr;
 // logged), so that a stray datagram never shifts the records after it, and a
 // box that keeps sending malformed datagrams is reported as a broken link
 // (EcgStreamDriver::wholeRecordLength).
+//
+// A datagram link has no connection to break: a box switched off, out of
+// range or unplugged only falls silent. So the silence is the loss, and it is
+// reported (sigReadDataTimeout) after kLossTicks silent watchdog ticks, a few
+// seconds, as soon as the other kinds report a broken link, not after the
+// long silence they wait for.
 class WifiDaq : public EcgNetDriver
 {
     Q_OBJECT
@@ -27,6 +33,9 @@ class WifiDaq : public EcgNetDriver
 public:
     static constexpr int kDefaultPort = 8082;
     static constexpr int kMaxStatusConnections = 10;
+    // Silent watchdog ticks (UxClock::SerialCheck each) after which the box
+    // counts as lost.
+    static constexpr int kLossTicks = 3;
 
     explicit WifiDaq(QObject *parent = nullptr);
     ~WifiDaq() override;

@@ -316,10 +316,14 @@ void rt_hr_restart(void){
   hs.overdue = overdue;
 }
 
-/* Under the library's lock, like every call that feeds the detector. */
+/* Under the library's lock, like every call that feeds the detector. A new
+** stream (another device, or the same one opened again) keeps nothing of the
+** last one: not its filter memory, nor its sample count. */
 void zel_ecg_realtime_hr_restart(void){
   anasys_lock();
   rt_hr_restart();
+  memset(&lowpass, 0, sizeof(lowpass));
+  sampleClock = 0;
   anasys_unlock();
 }
 
