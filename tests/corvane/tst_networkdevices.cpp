@@ -493,7 +493,7 @@ void TstNetworkDevices::wifiBoxAtTheMachinesOwnAddress()
     const QStringList infos = viewerRows(viewer, "pchbox_info");
     QVERIFY2(errors.contains(QStringLiteral("【常规心电采集】开始采集心电图数据：失败")), qPrintable(errors.join('|')));
     QVERIFY2(errors.contains(QStringLiteral("【常规心电采集】采集心电图数据：失败")), qPrintable(errors.join('|')));
-    QVERIFY2(errors.contains(QStringLiteral("【常规心电采集】接收WIFI采集卡心电数据：失败")), qPrintable(errors.join('|')));
+    QVERIFY2(errors.contains(QStringLiteral("【常规心电采集】接收WIFI采集盒心电数据：失败")), qPrintable(errors.join('|')));
     for (const QString &row : errors)
         QVERIFY2(row.endsWith(QStringLiteral("：失败")), qPrintable(row));
     for (const QString &row : infos)
