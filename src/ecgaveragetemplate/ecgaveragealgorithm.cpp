@@ -857,6 +857,22 @@ bool EcgAverageAlgorithm::averageBeat(const QVector<qint16> &strip, EcgAveragedB
     return true;
 }
 
+QVector<QVector<qint16>> EcgAverageAlgorithm::averageLeadsAt(const QVector<QVector<qint16>> &leads, int reference)
+{
+    EcgAveragedBeat positions;
+    if (reference < 0 || reference >= leads.size() || !averageBeat(leads.at(reference), &positions))
+        return {};
+    QVector<QVector<qint16>> beats(leads.size());
+    for (int k = 0; k < leads.size(); ++k) {
+        const QVector<qint16> &lead = leads.at(k);
+        EcgAveragedBeat beat;
+        if (!lead.isEmpty()
+            && averageBeatAt(lead.constData(), lead.size(), positions.rPositions, positions.rr, &beat))
+            beats[k] = beat.samples;
+    }
+    return beats;
+}
+
 bool EcgAverageAlgorithm::averageBeatAt(const qint16 *samples, int n, const QVector<int> &rWaves, int rr,
                                         EcgAveragedBeat *beat)
 {

@@ -137,6 +137,13 @@ public:
     // fewer, rr <= 0 or no beat left; beat->beats tells how many went in.
     static bool averageBeatAt(const qint16 *samples, int n, const QVector<int> &rWaves, int rr,
                               EcgAveragedBeat *beat);
+    // Every lead averaged at the beats that averageBeat() finds in
+    // leads[reference], so that each lead's beat starts the same time before
+    // the same R waves (the representative beat of the DICOM and HL7 files).
+    // An empty lead, or one whose beats cannot be averaged, has an empty
+    // entry. Empty, with averageBeat()'s diagnostic line, when the reference
+    // lead has no beat.
+    static QVector<QVector<qint16>> averageLeadsAt(const QVector<QVector<qint16>> &leads, int reference);
 
     // The steps and searches, over the lead of the last setLead() (process()
     // forgets its lead when it returns). They read and set the flags of the

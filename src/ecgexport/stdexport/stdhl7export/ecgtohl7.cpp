@@ -915,23 +915,19 @@ std::vector<std::string> EcgToHl7::beatDigits() const
     // every lead's beat starts the same time before the same R waves. The
     // library writes why it found no beat.
     const uxecgst::fileInfo_t &info = m_record->fileInfo();
-    const QVector<qint16> reference = leadSamples(info.fileType == 7 ? info.tag3585 : kAnalysisLead);
-    EcgAveragedBeat positions;
-    if (reference.isEmpty() || !EcgAverageAlgorithm::averageBeat(reference, &positions)) {
+    QVector<QVector<qint16>> leads;
+    for (int k = 0; k < info.leadCount; ++k)
+        leads << leadSamples(k);
+    const QVector<QVector<qint16>> beats =
+        EcgAverageAlgorithm::averageLeadsAt(leads, info.fileType == 7 ? info.tag3585 : kAnalysisLead);
+    if (beats.isEmpty()) {
         HL7_LOG("No representative beat in this record");
         return {};
     }
+    // A lead without samples (in a rhythm record) has no beat to state.
     std::vector<std::string> out;
-    for (int k = 0; k < info.leadCount; ++k) {
-        const QVector<qint16> lead = leadSamples(k);
-        EcgAveragedBeat beat;
-        // A lead without samples (in a rhythm record) has no beat to state.
-        if (lead.isEmpty() || !EcgAverageAlgorithm::averageBeatAt(lead.constData(), lead.size(), positions.rPositions,
-                                                                  positions.rr, &beat))
-            out.emplace_back();
-        else
-            out.push_back(digitsText(beat.samples));
-    }
+    for (const QVector<qint16> &beat : beats)
+        out.push_back(beat.isEmpty() ? std::string() : digitsText(beat));
     return out;
 }
 

@@ -904,24 +904,21 @@ const std::vector<QVector<qint16>> &EcgToDcm::medianBeat() const
     }
     // One set of beat positions for every lead: the beats line up, and the
     // matrix's milliseconds count from one common beat start.
-    const QVector<qint16> analysis = leadSamples(analysisChannel);
-    QVector<int> positions;
-    int complexes = 0, rr = 0;
-    if (!EcgRWaveSource::instance()->detect(analysis.constData(), analysis.size(), positions, complexes, rr)
-        || rr <= 0) {
+    QVector<QVector<qint16>> leads;
+    for (int c = 0; c < f.leadCount; ++c)
+        leads << leadSamples(c);
+    const QVector<QVector<qint16>> averaged = EcgAverageAlgorithm::averageLeadsAt(leads, analysisChannel);
+    if (averaged.isEmpty()) {
         DCM_REPORT("medianBeat", "No beats detected: no median beat");
         return m_medianBeat;
     }
-    const QVector<int> rWaves = EcgRWaveSource::validPositions(positions, complexes, analysis.size());
     std::vector<QVector<qint16>> beats;
-    for (int c = 0; c < f.leadCount; ++c) {
-        const QVector<qint16> lead = c == analysisChannel ? analysis : leadSamples(c);
-        EcgAveragedBeat beat;
-        if (!EcgAverageAlgorithm::averageBeatAt(lead.constData(), lead.size(), rWaves, rr, &beat)) {
+    for (const QVector<qint16> &beat : averaged) {
+        if (beat.isEmpty()) {
             DCM_REPORT("medianBeat", "Too few beats: no median beat");
             return m_medianBeat;
         }
-        beats.push_back(beat.samples);
+        beats.push_back(beat);
     }
     m_medianBeat = beats;
     return m_medianBeat;
