@@ -346,9 +346,11 @@ void TstCorvane::registrationAddsReportRow()
     table->selectRow(row);
     emit page->fileList()->sigPopMenuFunction(EcgFileList::EditPatient);
     QCOMPARE(w->functionIndex(), int(Corvane::RegistrationPage));
+    // The window is disabled while the list's query runs: a click waits for it.
+    QTRY_VERIFY(w->isEnabled());
     button(w, "ptbtn_ecgmgr")->click();
     flushDeletes();
-    QCOMPARE(w->functionIndex(), int(Corvane::ReportPage));
+    QTRY_COMPARE(w->functionIndex(), int(Corvane::ReportPage));
     QVERIFY(!operationLogLines(m_dir->path()).join('\n').contains(QStringLiteral("患者信息修改")));
     QTRY_VERIFY(w->isEnabled());
     table->selectRow(rowOf(QStringLiteral("P0042")));
