@@ -6,7 +6,10 @@
 // hand-over to a second after it. The password check before the hand-over
 // is timed apart. Run it on two cores (taskset -c 2,3).
 //
-//   bench_ecguserholds [rounds] [report database to copy (ecgmgr.db)]
+//   bench_ecguserholds [rounds] [report database to copy (ecgmgr.db)] [ms]
+//
+// ms: each round's event deliveries of at least that long are listed
+// (receiver and event type; 30 ms by default).
 //
 // Without a database the report list starts empty; the kept database of
 // bench_ecgmgrholds gives a million reports.
@@ -35,6 +38,7 @@
 
 #include "benchstats.h"
 #include "holdprobe.h"
+#include "timedapplication.h"
 
 #include <cstdio>
 #include <vector>
@@ -57,9 +61,11 @@ QList<T *> visibleWindows()
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
+    app.clock.start();
     showOnlyCriticalMessages();
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
+    const double listMs = argc > 3 ? atof(argv[3]) : 30;
     TempAppDir dir;
     UxHintWindow::instance()->setTestMode(true);
     EcgUser::setQuitHandler([] {});
@@ -92,6 +98,8 @@ int main(int argc, char *argv[])
         }
         HoldProbe probe;
         probe.start();
+        app.deliveries.clear();
+        const qint64 roundStart = app.clock.nsecsElapsed();
         // Handed over from within the event loop, as a click on the login
         // window does: what the hand-over leaves to later turns is measured
         // as the loop meets it.
@@ -109,6 +117,11 @@ int main(int argc, char *argv[])
         // first log-in after a start does.
         handOverMs.push_back(handOver);
         holdMs.push_back(hold);
+        for (const TimedApplication::Delivery &d : app.deliveries) {
+            if ((d.end - d.start) / 1e6 >= listMs)
+                std::fprintf(stderr, "round %d: at %6.1f ms  %5.1f ms  %s\n", r + 1, (d.start - roundStart) / 1e6,
+                             (d.end - d.start) / 1e6, d.name.constData());
+        }
         if (r == 0) {
             // The list the main window read (its count arrives within the second).
             QString total;

@@ -364,7 +364,10 @@ void Corvane::registerSample(const QStringList &patientInfo, const QString &pid,
 // have no layout for, or a device type the settings do not know.
 bool Corvane::ecgSampleShow(const QStringList &patientInfo, int ecgType, int leadCount)
 {
-    auto *page = new EcgSample;
+    // Pages are made in the widget that lays them out (hidden until they are
+    // laid out): moving a built page into the styled window would style
+    // every widget of it a second time.
+    auto *page = new EcgSample(ui->verticalLayout_3->parentWidget());
     page->setWindowTitle(tr("心电采集"));
     page->setMainWidget(m_mainWidget);
     connect(page, &EcgSample::sigAddEcgFile, this, &Corvane::addEcgFile);
@@ -738,7 +741,7 @@ void Corvane::ecgFileCompare(const QString &firstName, const QString &secondName
 bool Corvane::ecgDiagnose(const QString &path, int mode, const QString &diagnoseInfo)
 {
     UX_DIAG() << QStringLiteral("ecgDiagnose ") << path << ' ' << mode << ' ' << diagnoseInfo;
-    auto *browse = new EcgBrowse;
+    auto *browse = new EcgBrowse(ui->verticalLayout_3->parentWidget());
     connect(browse, &EcgBrowse::sigEcgReportReview, this, &Corvane::ecgReportReview);
     connect(browse, &EcgBrowse::sigEcgReportReanalysis, this, &Corvane::ecgReportReanalysis);
     connect(browse, &EcgBrowse::sigEcgReportSave, this, &Corvane::ecgReportSave);

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <memory>
@@ -28,6 +29,10 @@ const char languageFileName[] = "language.json";
 // The login window fades in over this many milliseconds.
 const int loginFadeInMs = 1000;
 const QSize windowMinimumSize(1024, 768);
+// The pause between the steps of making the main window: a timer of its
+// own, never a queued call, which the same pass of posted events would run
+// at once.
+const int stepMs = 1;
 
 std::function<void()> s_quit;
 
@@ -125,27 +130,32 @@ void EcgUser::mainWindowShow()
     frame->setMinimumSize(windowMinimumSize);
     // The close button only asks the main window, which decides.
     frame->setAutoClose(false);
-
-    auto *window = new Corvane;
-    window->setWindowTitle(title);
-    window->setMainWidget(frame);
-    window->startPage();
-
     auto handedOver = std::make_shared<bool>(false);
-    connect(window, &Corvane::sigLogout, this, [handedOver] { *handedOver = true; });
-    // In this order: on logout the frame closes before the new login window
-    // is made.
-    connect(window, &Corvane::sigClose, frame, &QWidget::close);
-    connect(window, &Corvane::sigLogout, frame, &QWidget::close);
-    connect(window, &Corvane::sigLogout, this, &EcgUser::loginShow);
     quitUnlessHandedOver(frame, handedOver);
 
-    frame->setCentralWidget(window);
-    connect(frame, &UxMainWidget::sigClose, window, &QWidget::close);
-    // Building the main window and showing its frame each take a few tens
-    // of milliseconds: the frame is shown in the next turn of the event
-    // loop, so that the two do not hold it at once.
-    QMetaObject::invokeMethod(frame, &QWidget::show, Qt::QueuedConnection);
+    // Building the frame, building the main window, making its first page
+    // and showing the frame each take a few tens of milliseconds after a
+    // start (fonts, pictures and memory met for the first time): each has a
+    // turn of the event loop of its own, with a timer's turn between them,
+    // so that no two hold it at once. Nothing is on the screen before the
+    // frame shows, so nothing can close it before.
+    QTimer::singleShot(stepMs, frame, [this, frame, title, handedOver] {
+        auto *window = new Corvane;
+        window->setWindowTitle(title);
+        window->setMainWidget(frame);
+        connect(window, &Corvane::sigLogout, this, [handedOver] { *handedOver = true; });
+        // In this order: on logout the frame closes before the new login
+        // window is made.
+        connect(window, &Corvane::sigClose, frame, &QWidget::close);
+        connect(window, &Corvane::sigLogout, frame, &QWidget::close);
+        connect(window, &Corvane::sigLogout, this, &EcgUser::loginShow);
+        frame->setCentralWidget(window);
+        connect(frame, &UxMainWidget::sigClose, window, &QWidget::close);
+        QTimer::singleShot(stepMs, window, [window, frame] {
+            window->startPage();
+            QTimer::singleShot(stepMs, frame, &QWidget::show);
+        });
+    });
 }
 
 void EcgUser::loginShow()

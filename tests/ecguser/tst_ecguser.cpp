@@ -188,8 +188,9 @@ void TstEcgUser::windowAfterLogin()
 
     QCOMPARE(UxLog4Qt::instance()->user(), username);
     QVERIFY(visibleWindows<UserLogin>().isEmpty());
+    // The main window is built and shown over a few turns of the event loop.
+    QTRY_COMPARE(visibleWindows<UxMainWidget>().size(), 1);
     const QList<UxMainWidget *> frames = visibleWindows<UxMainWidget>();
-    QCOMPARE(frames.size(), 1);
     QPointer<UxMainWidget> frame = frames.at(0);
     QCOMPARE(frame->windowTitle(), title);
     QCOMPARE(frame->windowType(), int(UxMainWidget::MainFrame));
@@ -276,8 +277,9 @@ void TstEcgUser::aboutTextsAfterSwitch()
     emit login->sigLoginOperate(QStringLiteral("zhangsan"));
     login->close();
     flushDeletes();
+    // The main window is built and shown over a few turns of the event loop.
+    QTRY_COMPARE(visibleWindows<UxMainWidget>().size(), 1);
     const QList<UxMainWidget *> frames = visibleWindows<UxMainWidget>();
-    QCOMPARE(frames.size(), 1);
     QStringList labels;
     for (QLabel *label : frames.at(0)->findChildren<QLabel *>())
         labels << label->text();

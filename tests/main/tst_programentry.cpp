@@ -151,8 +151,9 @@ void TstProgramEntry::firstStartRunsThroughLoginAndLogout()
     QVERIFY(QTest::qWaitFor([&login] { return login.isNull() || !login->isChecking(); }, 20000));
     flushDeletes();
     QVERIFY(visibleWindows<UserLogin>().isEmpty());
+    // The main window is built and shown over a few turns of the event loop.
+    QTRY_COMPARE(visibleWindows<UxMainWidget>().size(), 1);
     QList<UxMainWidget *> frames = visibleWindows<UxMainWidget>();
-    QCOMPARE(frames.size(), 1);
     UxMainWidget *frame = frames.at(0);
     QVERIFY(!frame->autoClose());
     QCOMPARE(frame->minimumSize(), QSize(1024, 768));

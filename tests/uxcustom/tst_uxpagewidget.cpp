@@ -55,6 +55,29 @@ struct Bar
     QSignalSpy infos;
 };
 
+// Counts the events of one type that reach the widgets it filters.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QEvent::Type type, int *count)
+        : m_type(type)
+        , m_count(count)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
+
 } // namespace
 
 class TstUxPageWidget : public QObject
@@ -73,6 +96,7 @@ private slots:
     void buttons();
     void typedPage_data();
     void typedPage();
+    void styledOnceNotAtEveryResize();
 };
 
 void TstUxPageWidget::freshBar()
@@ -298,4 +322,27 @@ void TstUxPageWidget::typedPage()
 }
 
 VELTRIN_TEST_MAIN(TstUxPageWidget)
+// The bar's styles are set when it shows; shown again or resized (which a
+// report page does at every window change) it restyles none of its parts.
+void TstUxPageWidget::styledOnceNotAtEveryResize()
+{
+    Bar bar;
+    bar.widget->resize(900, 40);
+    bar.widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bar.widget));
+    QToolButton *next = bar.button("ptbtn_page_next");
+    QVERIFY(!next->styleSheet().isEmpty());
+    QVERIFY(!bar.rows()->styleSheet().isEmpty());
+
+    int restyled = 0;
+    EventCounter counter(QEvent::StyleChange, &restyled);
+    for (QWidget *w : bar.widget->findChildren<QWidget *>())
+        w->installEventFilter(&counter);
+    bar.widget->resize(700, 40);
+    bar.widget->hide();
+    bar.widget->show();
+    QCoreApplication::processEvents();
+    QCOMPARE(restyled, 0);
+}
+
 #include "tst_uxpagewidget.moc"

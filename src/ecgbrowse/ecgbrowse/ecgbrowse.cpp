@@ -102,7 +102,9 @@ bool EcgBrowse::ecgFileOpen(const QString &filePath)
 
 void EcgBrowse::ecgStdBrowse(const QString &diagnoseInfo)
 {
-    m_stdBrowse = new StdBrowse;
+    // Made in its place: moving a built page into the styled window would
+    // style every widget of it a second time.
+    m_stdBrowse = new StdBrowse(m_layout->parentWidget());
     connect(m_stdBrowse, &StdBrowse::sigEcgReportReview, this, &EcgBrowse::stdEcgReportReview);
     connect(m_stdBrowse, &StdBrowse::sigEcgReportReanalysis, this, &EcgBrowse::stdEcgReportReanalysis);
     connect(m_stdBrowse, &StdBrowse::sigEcgReportSave, this, &EcgBrowse::stdEcgReportSave);

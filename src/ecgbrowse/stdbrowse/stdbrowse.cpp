@@ -225,7 +225,9 @@ void StdBrowse::ecgBrowse()
             text = m_template->getDiagnoseInfo();
     }
 
-    auto *host = new QWidget;
+    // Made in the widget that lays it out: moving a built page into a
+    // styled window would style every widget of it a second time.
+    auto *host = new QWidget(ui->verticalLayout_2->parentWidget());
     host->setObjectName(QStringLiteral("widget_wave_host"));
     m_waveView = new StdEcgBrowse(host);
     connect(m_waveView.data(), &StdEcgBrowse::sigEcgWaveZoom, this, &StdBrowse::ecgWaveZoom);

@@ -109,7 +109,7 @@ void EcgPrint::initThread()
 
 void EcgPrint::updateStyle()
 {
-    ui->top_widget->setStyleSheet(QStringLiteral("background-color:#FFFFFF;color:#474747;"));
+    UxQtCommon::setStyleSheetIfChanged(ui->top_widget, QStringLiteral("background-color:#FFFFFF;color:#474747;"));
 }
 
 void EcgPrint::showEvent(QShowEvent *event)

@@ -189,9 +189,10 @@ void UxEditWidget::editWidgetInfoProcess()
 
 void UxEditWidget::applyStyle()
 {
-    ui->plabel_hint->setStyleSheet(QLatin1String(kHintStyle));
-    ui->pledit_input->setStyleSheet(QLatin1String(kUxInputLineStyle));
-    ui->pListWidget->setStyleSheet(QLatin1String(kListStyle));
+    // At every show and resize: only a changed sheet is set.
+    UxQtCommon::setStyleSheetIfChanged(ui->plabel_hint, QLatin1String(kHintStyle));
+    UxQtCommon::setStyleSheetIfChanged(ui->pledit_input, QLatin1String(kUxInputLineStyle));
+    UxQtCommon::setStyleSheetIfChanged(ui->pListWidget, QLatin1String(kListStyle));
     UxPlot::setPageBackground(this);
 }
 

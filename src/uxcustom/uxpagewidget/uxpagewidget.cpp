@@ -190,16 +190,18 @@ void UxPageWidget::pageNumberEdited()
 
 void UxPageWidget::applyStyle()
 {
+    // Shows and resizes come often: only a changed sheet is set.
+    const auto set = &UxQtCommon::setStyleSheetIfChanged;
     for (QLabel *caption : { ui->plabel_1, ui->plabel_2, ui->plabel_3, ui->plabel_4, ui->plabel_5 })
-        caption->setStyleSheet(QLatin1String(kCaptionStyle));
-    ui->plab_record_total->setStyleSheet(QLatin1String(kTotalStyle));
-    ui->pcbbox_page_num->setStyleSheet(UxQtCommon::comboBoxStyleSheet());
-    ui->pledit_page_now->setStyleSheet(QLatin1String(kUxInputLineStyle));
-    m_pageCountLabel->setStyleSheet(QLatin1String(kPageCountStyle));
-    ui->ptbtn_page_home->setStyleSheet(buttonStyle("page_home"));
-    ui->ptbtn_page_previous->setStyleSheet(buttonStyle("page_previous"));
-    ui->ptbtn_page_next->setStyleSheet(buttonStyle("page_next"));
-    ui->ptbtn_page_end->setStyleSheet(buttonStyle("page_last"));
+        set(caption, QLatin1String(kCaptionStyle));
+    set(ui->plab_record_total, QLatin1String(kTotalStyle));
+    set(ui->pcbbox_page_num, UxQtCommon::comboBoxStyleSheet());
+    set(ui->pledit_page_now, QLatin1String(kUxInputLineStyle));
+    set(m_pageCountLabel, QLatin1String(kPageCountStyle));
+    set(ui->ptbtn_page_home, buttonStyle("page_home"));
+    set(ui->ptbtn_page_previous, buttonStyle("page_previous"));
+    set(ui->ptbtn_page_next, buttonStyle("page_next"));
+    set(ui->ptbtn_page_end, buttonStyle("page_last"));
 }
 
 void UxPageWidget::retranslate()

@@ -45,8 +45,11 @@ QString colorKey(const QColor &color)
 }
 
 // The picture of key at size: the kept one, or a new one that draw paints
-// (on a transparent pixmap of that size) and that is kept from then on.
-QPixmap cachedBackground(const QString &key, const QSize &size, const std::function<void(QPixmap &)> &draw)
+// and that is kept from then on. draw paints on a transparent pixmap of that
+// size, or, when it covers every pixel with opaque colour (opaque), on one
+// left as it comes: a window-sized picture is not filled twice.
+QPixmap cachedBackground(const QString &key, const QSize &size, bool opaque,
+                         const std::function<void(QPixmap &)> &draw)
 {
     const QString fullKey = key + QLatin1Char('/') + QString::number(size.width()) + QLatin1Char('x')
                             + QString::number(size.height());
@@ -54,7 +57,8 @@ QPixmap cachedBackground(const QString &key, const QSize &size, const std::funct
     if (const QPixmap *kept = cache.object(fullKey))
         return *kept;
     QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
+    if (!opaque)
+        pixmap.fill(Qt::transparent);
     draw(pixmap);
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
     if (bytes <= kBackgroundCacheBytes)
@@ -108,7 +112,7 @@ void UxPlot::setBackgroundColor(QWidget *widget, const QColor &color)
     if (!widget || widget->width() <= 0 || widget->height() <= 0)
         return;
     const QPixmap pixmap = cachedBackground(QStringLiteral("plain/") + colorKey(color), widget->size(),
-                                            [&color](QPixmap &target) {
+                                            color.alpha() == 255, [&color](QPixmap &target) {
                                                 QPainter painter(&target);
                                                 paintBackground(&painter, target.rect(), PlainBackground, 0,
                                                                 color, color, color);
@@ -175,7 +179,7 @@ void UxPlot::setEcgGridBackground(QWidget *widget)
         return;
     // Screen paper has one scale and one set of colours: its size alone
     // tells one picture from another.
-    const QPixmap pixmap = cachedBackground(QStringLiteral("screen-grid"), widget->size(), [](QPixmap &target) {
+    const QPixmap pixmap = cachedBackground(QStringLiteral("screen-grid"), widget->size(), true, [](QPixmap &target) {
         QPainter painter(&target);
         drawEcgGrid(&painter, target.width(), target.height(), kScreenPixelsPerMm, kScreenLineWidth,
                     kScreenDotSize, QColor(kScreenLineColor), QColor(kScreenDotColor), QColor(kScreenBackground));
@@ -203,7 +207,9 @@ void UxPlot::setBackgroundStyle(QWidget *widget, int style, int stripWidth, cons
                             .arg(style)
                             .arg(stripWidth)
                             .arg(colorKey(fillColor), colorKey(edgeColor), colorKey(innerColor));
-    const QPixmap pixmap = cachedBackground(key, widget->size(), [&](QPixmap &target) {
+    // The inner part and the strips' gradients cover the whole picture.
+    const bool opaque = fillColor.alpha() == 255 && edgeColor.alpha() == 255 && innerColor.alpha() == 255;
+    const QPixmap pixmap = cachedBackground(key, widget->size(), opaque, [&](QPixmap &target) {
         QPainter painter(&target);
         paintBackground(&painter, target.rect(), style, stripWidth, fillColor, edgeColor, innerColor);
     });

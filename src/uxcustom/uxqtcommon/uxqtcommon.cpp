@@ -277,6 +277,12 @@ void UxQtCommon::setCalendarWidgetStyle(QCalendarWidget *calendar, QLocale::Lang
         year->setAlignment(Qt::AlignCenter);
 }
 
+void UxQtCommon::setStyleSheetIfChanged(QWidget *widget, const QString &sheet)
+{
+    if (widget && widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 void UxQtCommon::clearLayout(QWidget *widget)
 {
     if (!widget)

@@ -47,6 +47,10 @@ public:
     static void setPushButtonDisabled(QPushButton *button, const QString &color);
     static void setCalendarWidgetStyle(QCalendarWidget *calendar, QLocale::Language language);
     static void clearLayout(QWidget *widget);
+    // Sets the widget's style sheet unless it has that one already: a sheet
+    // set again restyles the widget and its children even when it is the
+    // same (for styles applied at every show or resize).
+    static void setStyleSheetIfChanged(QWidget *widget, const QString &sheet);
     static void fadeIn(QWidget *window, int durationMs);
     static void fadeOutClose(QWidget *window, int durationMs);
     static void setComboboxHeight(QComboBox *combo, int height);

@@ -224,6 +224,10 @@ static double aIn0[NLEAD][IN0_CAP];     /* about 5.5 MB */
 static double aIn1[NLEAD][IN1_CAP];
 static double aIn2[NLEAD][IN2_CAP];
 static double aOut[ZEL_ECG_FILTER_STAGES][NLEAD][OUT_CAP];
+/* Nonzero once a stage's histories of a lead have taken a sample since they
+** were last cleared: clean histories are all zero already, and clearing them
+** again would write (and on first use fault in) megabytes for nothing. */
+static unsigned char aDirty[ZEL_ECG_FILTER_STAGES][NLEAD];
 static int aInPos[ZEL_ECG_FILTER_STAGES][NLEAD];    /* index of x[0] */
 static int aOutPos[ZEL_ECG_FILTER_STAGES][NLEAD];   /* index of y[0] */
 static filt_lead_state aLeadState[NLEAD];
@@ -263,8 +267,11 @@ static void do_filt_buffer_shift(double *buf, int cap, int win, int *pPos){
 
 /* Zero one stage's histories of one lead, and the running sum of stage 0. */
 static void clearStageLead(int stage, int lead){
-  memset(inBuffer(stage, lead), 0, (size_t)aInCap[stage] * sizeof(double));
-  memset(aOut[stage][lead], 0, sizeof(aOut[stage][lead]));
+  if( aDirty[stage][lead] ){
+    memset(inBuffer(stage, lead), 0, (size_t)aInCap[stage] * sizeof(double));
+    memset(aOut[stage][lead], 0, sizeof(aOut[stage][lead]));
+    aDirty[stage][lead] = 0;
+  }
   if( stage==0 ) aLeadState[lead].runSum = 0.0;
 }
 
@@ -417,7 +424,9 @@ int ZEL_ECG_FILTER_clear_lead(int16_t lead){
     printf("lead_num out of range!:%d\n", lead);
     return -1;
   }
+  pthread_mutex_lock(&filtMutex);
   for(s=0; s<ZEL_ECG_FILTER_STAGES; s++) clearStageLead(s, lead);
+  pthread_mutex_unlock(&filtMutex);
   return 0;
 }
 
@@ -432,6 +441,7 @@ int32_t ZEL_ECG_FILTER_process(int32_t sample, int16_t lead){
     if( pFilt==0 ) continue;
     xBuf = inBuffer(s, lead);
     yBuf = aOut[s][lead];
+    aDirty[s][lead] = 1;
     do_filt_buffer_shift(xBuf, aInCap[s], aInWin[s], &aInPos[s][lead]);
     xBuf[aInPos[s][lead]] = v;
     do_filt_buffer_shift(yBuf, OUT_CAP, OUT_WIN, &aOutPos[s][lead]);

@@ -167,6 +167,8 @@ EcgStdSampleWidget::EcgStdSampleWidget(QWidget *parent)
     connect(m_readTimer, &QTimer::timeout, this, &EcgStdSampleWidget::readEcgData);
     connect(m_drawTimer, &QTimer::timeout, this, &EcgStdSampleWidget::updateEcgDraw);
     createWavePixmaps();
+    m_cellLayer.fill(Qt::transparent);
+    m_rhythmLayer.fill(Qt::transparent);
     layoutUpdate();
     leadNameUpdate();
 }
@@ -760,13 +762,15 @@ void EcgStdSampleWidget::leadNameUpdate()
 
 // --- pictures --------------------------------------------------------------
 
+// The two wave layers at the widget's size, left as they come (the caller
+// clears them); layers of that size already are kept.
 void EcgStdSampleWidget::createWavePixmaps()
 {
     const QSize size = this->size().expandedTo(QSize(1, 1));
-    m_cellLayer = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    m_cellLayer.fill(Qt::transparent);
-    m_rhythmLayer = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    m_rhythmLayer.fill(Qt::transparent);
+    if (m_cellLayer.size() != size)
+        m_cellLayer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (m_rhythmLayer.size() != size)
+        m_rhythmLayer = QImage(size, QImage::Format_ARGB32_Premultiplied);
 }
 
 void EcgStdSampleWidget::drawBackground()
