@@ -55,6 +55,7 @@
 
 #include "benchstats.h"
 #include "holdprobe.h"
+#include "uxheap.h"
 #include "timedapplication.h"
 #include "widgettest.h"
 
@@ -231,7 +232,9 @@ int fail(const char *what)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    UxHeap::keepLargeBlocks(); // as the program: its heap, warmed while its login window waits
     TimedApplication app(argc, argv);
+    UxHeap::warmUp();
     app.clock.start();
     showOnlyCriticalMessages();
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;

@@ -7,7 +7,15 @@
 // the peak resident memory of the process after each record.
 //
 //   bench_stdexport [formats] [rounds]      defaults: pdf,json,dicom,hl7  5
+//   bench_stdexport [formats] [rounds] job
+//
+// job: the 10 s record exported as the export window runs it, on the export
+// thread at its own priority, while the calling thread stays busy as a
+// painting window does; each round's time from start to the finished
+// signal. Run it on one core (taskset -c 3) to see the export's share of a
+// busy core.
 #include "recordbuilder.h"
+#include "ecgexportthread.h"
 #include "stdexport.h"
 #include "tempappdir.h"
 #include "uxecgfile.h"
@@ -114,6 +122,41 @@ bool benchRecord(const char *label, const QString &record, const QString &outDir
     return true;
 }
 
+// The 10 s record through the export thread, the calling thread busy
+// meanwhile; false when a run fails.
+bool benchJob(const QString &record, const QString &outDir, const QString &formats, int rounds)
+{
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round) {
+        UxEcgFile file;
+        if (!file.open(QFile::encodeName(record).constData()))
+            return false;
+        file.readAll();
+        EcgExportThread job;
+        job.setEcgFile(&file);
+        job.setEcgPath(record);
+        job.setExportArg(0, QStringLiteral("20261103080409"), QStringLiteral("B-1"), exportInfo(outDir, formats),
+                         QString::fromLatin1(kReport));
+        QElapsedTimer clock;
+        clock.start();
+        job.start();
+        volatile double busy = 0;
+        while (!job.isFinished()) {
+            for (int i = 0; i < 20000; ++i)
+                busy = busy + i * 0.5;
+            QCoreApplication::processEvents();
+        }
+        times.push_back(clock.nsecsElapsed() / 1e6);
+        if (job.result() != EcgExportThread::Exported)
+            return false;
+    }
+    std::sort(times.begin() + 1, times.end());
+    std::printf("export job (10 s, 12 leads, %s) beside a busy thread: first %.1f ms, median %.1f ms, max %.1f ms\n",
+                qPrintable(formats), times.front(), median(std::vector<double>(times.begin() + 1, times.end())),
+                *std::max_element(times.begin(), times.end()));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -133,6 +176,8 @@ int main(int argc, char *argv[])
     options.seconds = 300;
     if (!RecordBuilder::build(longRecord, options))
         return 1;
+    if (argc > 3 && QByteArray(argv[3]) == "job")
+        return benchJob(shortRecord, dir.filePath("out-job"), formats, rounds) ? 0 : 1;
     std::printf("peak resident memory after building the records: %ld MB\n", peakRssMb());
     if (!benchRecord("10 s, 12 leads", shortRecord, dir.filePath("out-short"), formats, rounds)
         || !benchRecord("300 s, 18 leads", longRecord, dir.filePath("out-long"), formats, rounds)) {

@@ -29,6 +29,7 @@
 
 #include "benchstats.h"
 #include "holdprobe.h"
+#include "uxheap.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,7 +62,9 @@ void fillTable(const QString &dir, int rows)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    UxHeap::keepLargeBlocks(); // as the program: its heap, warmed while its login window waits
     QApplication app(argc, argv);
+    UxHeap::warmUp();
     showOnlyCriticalMessages();
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
     const int rows = argc > 2 ? qMax(1000, atoi(argv[2])) : 1000000;

@@ -25,6 +25,7 @@
 
 #include "benchstats.h"
 #include "holdprobe.h"
+#include "uxheap.h"
 
 #include <cstdio>
 #include <vector>
@@ -32,7 +33,9 @@
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    UxHeap::keepLargeBlocks(); // as the program: its heap, warmed while its login window waits
     QApplication app(argc, argv);
+    UxHeap::warmUp();
     showOnlyCriticalMessages();
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
     const int reports = argc > 2 ? qMax(200, atoi(argv[2])) : 1000000;

@@ -38,6 +38,7 @@
 
 #include "benchstats.h"
 #include "holdprobe.h"
+#include "uxheap.h"
 #include "timedapplication.h"
 
 #include <cstdio>
@@ -61,7 +62,9 @@ QList<T *> visibleWindows()
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    UxHeap::keepLargeBlocks(); // as the program: its heap, warmed while its login window waits
     TimedApplication app(argc, argv);
+    UxHeap::warmUp();
     app.clock.start();
     showOnlyCriticalMessages();
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 7;
