@@ -370,6 +370,16 @@ void TstCorvaneExamination::init()
 
 void TstCorvaneExamination::cleanup()
 {
+    // A test that failed midway leaves its window: it goes before the next
+    // test, with its device link and its threads (nothing kept is asked).
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    QList<QPointer<Corvane>> left;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Corvane *>(top))
+            left << window;
+    }
+    for (const QPointer<Corvane> &window : left)
+        delete window.data();
     flushDeletes();
     EcgDataCollect::instance()->release();
     m_device.reset();
@@ -817,11 +827,18 @@ void TstCorvaneExamination::selectedPatientExamination()
         }
         QSqlDatabase::removeDatabase(QStringLiteral("tst_status"));
         mgr->refreshEcgFileList();
+        // The row as the refresh read it: the one shown before it may still
+        // have the status the patient was saved with.
+        const QString statusText = QStringList{ QStringLiteral("已登记"), QStringLiteral("已检查"),
+                                                QStringLiteral("已诊断") }.value(status);
         int row = -1;
         QTRY_VERIFY((row = [&] {
                          for (int r = 0; r < table->rowCount(); ++r)
-                             if (table->item(r, 1) && table->item(r, 1)->text() == pid)
-                                 return r;
+                             if (table->item(r, 1) && table->item(r, 1)->text() == pid && table->cellWidget(r, 0)) {
+                                 for (QLabel *label : table->cellWidget(r, 0)->findChildren<QLabel *>())
+                                     if (label->text() == statusText)
+                                         return r;
+                             }
                          return -1;
                      }()) >= 0 && w->isEnabled());
         table->selectRow(row);
