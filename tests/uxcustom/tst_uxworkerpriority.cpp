@@ -48,10 +48,9 @@ void TstUxWorkerPriority::lowersOnlyTheCallingThread()
     QCOMPARE(fresh, before);
 }
 
-// A job the user waits for keeps the normal weight, so that it does not
-// crawl beside a busy window, but runs as a batch thread that never
-// preempts the window's thread; background work drops its weight. Neither
-// touches the thread that started them.
+// A job the user waits for keeps the normal priority (weight and policy),
+// so that it does not crawl beside a busy window; background work drops its
+// weight. Neither touches the thread that started them.
 void TstUxWorkerPriority::userJobsYieldLessThanBackgroundWork()
 {
     const int before = UxWorkerPriority::currentThreadNice();
@@ -71,7 +70,7 @@ void TstUxWorkerPriority::userJobsYieldLessThanBackgroundWork()
     });
     worker.join();
     QVERIFY(lowered);
-    QCOMPARE(userJobPolicy, int(SCHED_BATCH));
+    QCOMPARE(userJobPolicy, policyBefore);
     if (before >= 10)
         QSKIP("the test runs at the background priority already");
     QCOMPARE(userJobNice, before);

@@ -1,7 +1,6 @@
 #include "uxworkerpriority.h"
 
 #include <cerrno>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -24,19 +23,18 @@ namespace UxWorkerPriority {
 // Linux keeps a nice value and a scheduling policy per thread: PRIO_PROCESS
 // and sched_setscheduler with a thread id set that thread only.
 //
-// A user's job keeps the normal weight: any nice value above 0 made a print
-// on one core beside a busy window thread take four to five times as long
-// (the scheduler, picking by virtual deadline, let the lighter thread wait
-// out the window thread's slices). As a batch thread it still never
-// preempts the window's thread when it wakes, while the window's thread
-// preempts it.
+// A user's job keeps the normal priority. Any nice value above 0 made a
+// print on one core beside a busy window thread take four to five times as
+// long (the scheduler, picking by virtual deadline, let the lighter thread
+// wait out the window thread's slices); as a batch thread, which never
+// preempts on waking, an export took 1.6 times as long: it waits for the
+// disk at every file it syncs, and after each wait it waited out a slice of
+// the busy thread too.
 bool lowerCurrentThread(Work work)
 {
+    if (work == Work::UserJob)
+        return true;
     const id_t tid = currentThreadId();
-    if (work == Work::UserJob) {
-        sched_param param{};
-        return sched_setscheduler(pid_t(tid), SCHED_BATCH, &param) == 0;
-    }
     errno = 0;
     const int now = getpriority(PRIO_PROCESS, tid);
     if (errno != 0)
