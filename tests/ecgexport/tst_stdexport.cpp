@@ -34,6 +34,8 @@
 #include <utime.h>
 
 #include <limits>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -60,6 +62,21 @@ private:
     std::atomic<bool> *m_flag;
     int m_during;
     int m_count = 0;
+};
+
+// Its HL7 writer runs out of memory and its INI writer throws an error of
+// its own; the other writers write.
+class ThrowingExport : public StdExport
+{
+protected:
+    bool writeFormat(const ExportFormat &format, const QString &fileName) override
+    {
+        if (format.kind == FormatHl7)
+            throw std::bad_alloc();
+        if (format.kind == FormatIni)
+            throw std::runtime_error("template broken");
+        return StdExport::writeFormat(format, fileName);
+    }
 };
 
 QByteArray fileBytes(const QString &path)
@@ -94,6 +111,7 @@ private slots:
     void failuresNamedOthersWritten_data();
     void failuresNamedOthersWritten();
     void writeWholeKeepsEarlierFile();
+    void exceptionFailsItsFileOnly();
     void recordCopyRemovedAndChecked();
     void reportValues_data();
     void reportValues();
@@ -512,7 +530,7 @@ void TstStdExport::failuresNamedOthersWritten()
         QCOMPARE(e.failures().at(0).reason, EcgToHl7::tr("HL7文件只支持常规心电图和节律分析记录！"));
     if (fault == "schema malformed")
         QCOMPARE(e.failures().at(0).reason,
-                 EcgToHl7::tr("HL7模板文件“%1”无法读取！").arg(schemaFolder + QStringLiteral("/PORT_MT020001.xsd")));
+                 QStringLiteral("HL7模板文件“%1”无法读取（XML格式异常）！").arg(schemaFolder + QStringLiteral("/PORT_MT020001.xsd")));
     if (fault == "schema folder is a file")
         QCOMPARE(e.failures().at(0).reason, EcgToHl7::tr("HL7模板文件夹“%1”无法创建！").arg(schemaFolder));
     if (QFileInfo(m_out).isDir()) {
@@ -557,6 +575,25 @@ void TstStdExport::hl7SchemaCopiesLaidOutOnce()
     QVERIFY(QFile::exists(m_out + QStringLiteral("/B.aECG")));
     QVERIFY(vocabulary.open(QIODevice::ReadOnly));
     QVERIFY(vocabulary.readAll().endsWith("<!-- kept -->\n"));
+}
+
+// A writer that throws (the heap exhausted, say) fails its own file with the
+// reason, and the export goes on: the program is not ended.
+void TstStdExport::exceptionFailsItsFileOnly()
+{
+    UxEcgFile file;
+    openRecord(file);
+    ThrowingExport e;
+    e.setEcgFile(&file);
+    QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("B"), exportInfoText(m_out, "hl7,json,ini", {nameModeItem(1, "")})));
+    QVERIFY(e.setDiagnoseArg(QString()));
+    e.setEcgPath(m_record);
+    QVERIFY(!e.exec());
+    QCOMPARE(e.failures(),
+             (QVector<StdExportFailure>{ { m_out + QStringLiteral("/B.aECG"), QStringLiteral("导出时出错（内存不足）！") },
+                                         { m_out + QStringLiteral("/B.ini"), QStringLiteral("导出时出错（template broken）！") } }));
+    QCOMPARE(e.writtenFiles(), QStringList{ m_out + QStringLiteral("/B.json") });
+    QCOMPARE(filesBelow(m_out), QStringList{ "B.json" });
 }
 
 void TstStdExport::writeWholeKeepsEarlierFile()

@@ -55,6 +55,30 @@ void EcgExportThread::stdExport()
     m_written.clear();
     m_error.clear();
     bool ok = false;
+    // An exception (an exhausted heap, say) fails this export, never the
+    // program: each writer's is caught by the exporter, this catches the rest.
+    try {
+        runStdExport(&ok);
+    } catch (const std::exception &e) {
+        UX_DIAG() << e.what();
+        ok = false;
+        m_error = StdExport::exceptionText(&e);
+    } catch (...) {
+        ok = false;
+        m_error = StdExport::exceptionText(nullptr);
+    }
+    if (ok) {
+        m_result = Exported;
+        emit sigThreadProcessProgress(100);
+    } else {
+        m_result = Failed;
+    }
+    emit sigThreadProcessFinished();
+}
+
+void EcgExportThread::runStdExport(bool *done)
+{
+    bool ok = false;
     {
         StdExport exporter;
         exporter.setEcgFile(m_file);
@@ -77,11 +101,5 @@ void EcgExportThread::stdExport()
         if (!ok)
             m_error = exporter.errorString();
     }
-    if (ok) {
-        m_result = Exported;
-        emit sigThreadProcessProgress(100);
-    } else {
-        m_result = Failed;
-    }
-    emit sigThreadProcessFinished();
+    *done = ok;
 }

@@ -67,6 +67,7 @@ protected:
 private:
     void exportByType();
     void stdExport();
+    void runStdExport(bool *ok);
     void unsupportedExport();
 
     UxEcgFile *m_file = nullptr;

@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 const QVector<StdExport::ExportFormat> &StdExport::exportFormats()
 {
@@ -253,7 +254,7 @@ bool StdExport::exec(const std::atomic<bool> *cancel)
             m_writerError.clear();
             if (!insideFolder(arg.exportPath, target))
                 m_failures.append({target, tr("导出文件不在导出目录内！")});
-            else if (!writeFormat(*format, target))
+            else if (!writeCaught(*format, target))
                 m_failures.append({target, m_writerError});
             else
                 m_written.append(target);
@@ -261,6 +262,27 @@ bool StdExport::exec(const std::atomic<bool> *cancel)
         emit sigExportProgress((k + 1) * 65 / n + kProgressStart);
     }
     return m_failures.isEmpty();
+}
+
+QString StdExport::exceptionText(const std::exception *e)
+{
+    const QString what = !e                                            ? QStringLiteral("unknown exception")
+        : dynamic_cast<const std::bad_alloc *>(e) ? tr("内存不足")
+                                                                       : QString::fromLocal8Bit(e->what());
+    return tr("导出时出错（%1）！").arg(what);
+}
+
+bool StdExport::writeCaught(const ExportFormat &format, const QString &fileName)
+{
+    try {
+        return writeFormat(format, fileName);
+    } catch (const std::exception &e) {
+        UX_DIAG() << fileName << e.what();
+        return writerFailed(exceptionText(&e));
+    } catch (...) {
+        UX_DIAG() << fileName << "unknown exception";
+        return writerFailed(exceptionText(nullptr));
+    }
 }
 
 bool StdExport::writeFormat(const ExportFormat &format, const QString &fileName)

@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <exception>
 #include <functional>
 
 class UxEcgFile;
@@ -204,6 +205,9 @@ public:
 
     // The reason a DICOM or HL7 file fails until its writer exists.
     static QString formatUnavailableText();
+    // The reason of a file or an export that an exception ended (null: one
+    // of no standard type): the heap exhausted, or the exception's text.
+    static QString exceptionText(const std::exception *e);
 
 signals:
     void sigExportProgress(int progress);
@@ -216,6 +220,9 @@ protected:
 
 private:
     bool fail(const QString &error);
+    // writeFormat, with an exception (an exhausted heap, say) failing that
+    // file only: the export goes on with the next format.
+    bool writeCaught(const ExportFormat &format, const QString &fileName);
 
     StdEcgExportArg m_exportArg;
     diagnoseInfo_t m_diagnoseArg;

@@ -1,9 +1,11 @@
 #include "ecgtohl7.h"
 
 #include "schemadtvoc.h"
+#include "schemafile.h"
 #include "schemamt.h"
 #include "xmlprint.h"
 #include "exportfile.h"
+#include "uxapppath.h"
 #include "uxdiag.h"
 #include "uxecgfile.h"
 
@@ -23,6 +25,8 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // One log line on standard output: "[file,line,function] message".
 #define HL7_LOG(message) hl7Log(__FILE__, __LINE__, __func__, (message))
@@ -338,18 +342,36 @@ bool EcgToHl7::layOutSchemas(const QString &folder, QString *error)
             *error = reason;
         return false;
     };
-    if (!QDir().mkpath(folder))
+    // The copies drive the documents: the folder is its owner's alone, and
+    // one of this user's that an earlier version left open is closed.
+    if (!UxAppPath::makeOwnerOnlyDir(folder))
         return failed(tr("HL7模板文件夹“%1”无法创建！").arg(folder));
+    struct stat st;
+    const bool closedFolder = ::stat(QFile::encodeName(folder).constData(), &st) == 0 && st.st_uid == ::geteuid()
+        && (st.st_mode & 077) == 0;
     for (const std::string &name : schemaNames()) {
         const QString target = QDir(folder).filePath(QString::fromStdString(name));
-        if (QFileInfo::exists(target))
-            continue; // a copy in place is the one the writer reads
         QFile resource(QStringLiteral(":/hl7schema/") + QString::fromStdString(name));
         if (!resource.open(QIODevice::ReadOnly))
             return failed(tr("HL7模板文件“%1”无法写入（%2）！").arg(target, resource.errorString()));
+        const QByteArray carried = resource.readAll();
+        if (::lstat(QFile::encodeName(target).constData(), &st) == 0) {
+            // A copy in place is the one the writer reads. One that others
+            // may change (laid out under an open umask by an earlier
+            // version) but that still holds the carried bytes is laid out
+            // again, owner-only; the writer refuses any other.
+            const bool openCarried = closedFolder && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+                && (st.st_mode & 022) != 0 && st.st_size == carried.size();
+            QFile copy(target);
+            if (!openCarried || !copy.open(QIODevice::ReadOnly) || copy.readAll() != carried)
+                continue;
+        }
         QString reason;
-        if (!ExportFile::writeBytes(target, resource.readAll(), &reason))
+        if (!ExportFile::writeBytes(target, carried, &reason))
             return failed(tr("HL7模板文件“%1”无法写入（%2）！").arg(target, reason));
+        QFile written(target);
+        if (!written.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return failed(tr("HL7模板文件“%1”无法写入（%2）！").arg(target, written.errorString()));
     }
     return true;
 }
@@ -389,7 +411,7 @@ EcgToHl7::Result EcgToHl7::start()
     setConvertProgress(10);
     m_mt = std::make_unique<SchemaMt>();
     if (!m_mt->load(m_mtPath.c_str()))
-        return fail(SchemaUnreadable, tr("HL7模板文件“%1”无法读取！").arg(QFile::decodeName(m_mtPath.c_str())));
+        return fail(SchemaUnreadable, SchemaFile::cannotReadText(QFile::decodeName(m_mtPath.c_str()), m_mt->errorString()));
     if (!running())
         return stopped;
     setConvertProgress(20);
@@ -410,13 +432,15 @@ EcgToHl7::Result EcgToHl7::schemaDtVocParse()
         const std::vector<std::string> &included = m_mt->fileList();
         if (std::find(included.begin(), included.end(), name) == included.end()) {
             HL7_LOG(*path + " file missing!");
-            return fail(SchemaNotIncluded, tr("HL7模板文件“%1”缺失！").arg(QFile::decodeName(path->c_str())));
+            // The message type lacks the include, not the file.
+            return fail(SchemaNotIncluded, SchemaFile::cannotReadText(QFile::decodeName(m_mtPath.c_str()),
+                                                                      SchemaFile::notIncludedText(QFile::decodeName(name.c_str()))));
         }
     }
     m_dtVoc = std::make_unique<SchemaDtVoc>();
     for (const std::string *path : { &m_dtPath, &m_vocPath }) {
         if (!m_dtVoc->load(path->c_str()))
-            return fail(SchemaUnreadable, tr("HL7模板文件“%1”无法读取！").arg(QFile::decodeName(path->c_str())));
+            return fail(SchemaUnreadable, SchemaFile::cannotReadText(QFile::decodeName(path->c_str()), m_dtVoc->errorString()));
     }
     return Result();
 }
@@ -434,7 +458,11 @@ EcgToHl7::Result EcgToHl7::genaralHL7()
     if (!running())
         return stopped;
     setConvertProgress(40);
-    expandDocument(root.get(), *m_mt, *m_dtVoc);
+    if (!expandDocument(root.get(), *m_mt, *m_dtVoc)) {
+        HL7_LOG("PORT_MT020001.xsd expands past the bounds!");
+        return fail(SchemaUnreadable, SchemaFile::cannotReadText(QFile::decodeName(m_mtPath.c_str()),
+                                                                 SchemaFile::tooLargeText()));
+    }
     if (!running())
         return stopped;
     setConvertProgress(60);
@@ -494,17 +522,37 @@ std::string EcgToHl7::documentId(const std::string &content) const
 
 namespace {
 
+// Takes the elements and attributes of e from *budget; false as soon as the
+// budget is spent (without walking the rest of e).
+bool charge(const TiXmlElement &e, long *budget)
+{
+    if (--*budget < 0)
+        return false;
+    for (const TiXmlAttribute *a = e.FirstAttribute(); a; a = a->Next()) {
+        if (--*budget < 0)
+            return false;
+    }
+    for (const TiXmlElement *c = e.FirstChildElement(); c; c = c->NextSiblingElement()) {
+        if (!charge(*c, budget))
+            return false;
+    }
+    return true;
+}
+
 // Steps 1 to 3 of the expansion for each placeholder child of parent, in the
-// order they had before any replacement.
-void expandPlaceholders(TiXmlElement *parent, const SchemaMt &mt, const SchemaDtVoc &dt,
-                        std::vector<std::string> *path)
+// order they had before any replacement. Every copy is paid from *budget
+// before it is made; false when the budget or the depth of message types
+// runs out.
+bool expandPlaceholders(TiXmlElement *parent, const SchemaMt &mt, const SchemaDtVoc &dt,
+                        std::vector<std::string> *path, long *budget)
 {
     std::vector<TiXmlElement *> placeholders;
     for (TiXmlElement *c = parent->FirstChildElement(); c; c = c->NextSiblingElement())
         placeholders.push_back(c);
     for (TiXmlElement *p : placeholders) {
         TiXmlElement x("");
-        EcgToHl7::expandElement(*p, &x, mt, dt, path);
+        if (!EcgToHl7::expandElement(*p, &x, mt, dt, path, budget))
+            return false;
         if (!x.ValueStr().empty()) {
             parent->ReplaceChild(p, x);
             continue;
@@ -520,41 +568,56 @@ void expandPlaceholders(TiXmlElement *parent, const SchemaMt &mt, const SchemaDt
             if (baseType != dt.typeMap().end())
                 source = baseType->second.get();
         }
+        if (!charge(*source, budget))
+            return false;
         TiXmlElement y(*source);
+        for (const TiXmlElement *c = y.FirstChildElement(); c; c = c->NextSiblingElement()) {
+            const auto child = dt.typeMap().find(c->ValueStr());
+            if (child != dt.typeMap().end() && !child->second->FirstChildElement() && !charge(*child->second, budget))
+                return false;
+        }
         if (y.FirstChildElement())
             dt.expandChildren(&y);
         const char *name = p->Attribute("name");
         y.SetValue(name ? name : "");
         parent->ReplaceChild(p, y);
     }
+    return true;
 }
 
 } // namespace
 
-void EcgToHl7::expandElement(const TiXmlElement &placeholder, TiXmlElement *out, const SchemaMt &mt,
-                             const SchemaDtVoc &dt, std::vector<std::string> *path)
+bool EcgToHl7::expandElement(const TiXmlElement &placeholder, TiXmlElement *out, const SchemaMt &mt,
+                             const SchemaDtVoc &dt, std::vector<std::string> *path, long *budget)
 {
     std::vector<std::string> own;
     if (!path)
         path = &own;
+    long ownBudget = SchemaFile::kMaxTemplateItems;
+    if (!budget)
+        budget = &ownBudget;
     out->SetValue("");
     const std::string type = placeholder.ValueStr();
     const auto complex = mt.typeMap().find(type);
     // A type inside its own expansion ends there.
     if (complex == mt.typeMap().end() || std::find(path->begin(), path->end(), type) != path->end())
-        return;
+        return true;
+    if (path->size() >= size_t(SchemaFile::kMaxTypeDepth) || !charge(*complex->second, budget))
+        return false;
     *out = *complex->second;
     const char *name = placeholder.Attribute("name");
     out->SetValue(name ? name : "");
     path->push_back(type);
-    expandPlaceholders(out, mt, dt, path);
+    const bool expanded = expandPlaceholders(out, mt, dt, path, budget);
     path->pop_back();
+    return expanded;
 }
 
-void EcgToHl7::expandDocument(TiXmlElement *root, const SchemaMt &mt, const SchemaDtVoc &dt)
+bool EcgToHl7::expandDocument(TiXmlElement *root, const SchemaMt &mt, const SchemaDtVoc &dt)
 {
     std::vector<std::string> path { mt.rootType() };
-    expandPlaceholders(root, mt, dt, &path);
+    long budget = SchemaFile::kMaxTemplateItems;
+    return charge(*root, &budget) && expandPlaceholders(root, mt, dt, &path, &budget);
 }
 
 TiXmlElement *EcgToHl7::buildSkeleton(const SchemaMt &mt, const SchemaDtVoc &dt)
@@ -564,7 +627,8 @@ TiXmlElement *EcgToHl7::buildSkeleton(const SchemaMt &mt, const SchemaDtVoc &dt)
         return nullptr;
     auto document = std::make_unique<TiXmlElement>(*root->second);
     document->SetValue(mt.rootName());
-    expandDocument(document.get(), mt, dt);
+    if (!expandDocument(document.get(), mt, dt))
+        return nullptr;
     return document.release();
 }
 

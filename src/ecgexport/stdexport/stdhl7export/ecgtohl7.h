@@ -84,15 +84,18 @@ public:
     // "PORT_MT020001.xsd", "datatypes.xsd", "voc.xsd".
     static const std::vector<std::string> &schemaNames();
     // Copies each of the carried schemas that folder lacks into it (written
-    // whole, new files under the export files' mode rule), making the folder
-    // first; files already there are kept as they are. False, with a reason
-    // in the user's language in *error (may be null), when the folder cannot
-    // be made or a copy cannot be written.
+    // whole, owner-only), making the folder first, owner-only too; a folder
+    // of this user's that others may enter is closed. Files already there
+    // are kept as they are, except a copy of this user's that others may
+    // change and that holds the carried bytes: it is laid out again. False,
+    // with a reason in the user's language in *error (may be null), when the
+    // folder cannot be made or a copy cannot be written.
     static bool layOutSchemas(const QString &folder, QString *error = nullptr);
 
     // The skeleton of a document: a copy of the root type's template, named
     // after the root element, expanded (expandDocument). Null when the root
-    // type has no template. The caller owns the result.
+    // type has no template or the expansion runs past its bounds. The caller
+    // owns the result.
     static TiXmlElement *buildSkeleton(const SchemaMt &mt, const SchemaDtVoc &dt);
     // Replaces each placeholder child of root by its expansion, in place: the
     // message-type template of its type (itself expanded the same way), else
@@ -100,12 +103,20 @@ public:
     // its own placeholders replaced by data types without children). A
     // placeholder of neither kind stays. A message type is not expanded again
     // inside its own expansion (the schema's series derive from series): it
-    // stays a placeholder there.
-    static void expandDocument(TiXmlElement *root, const SchemaMt &mt, const SchemaDtVoc &dt);
+    // stays a placeholder there. False, with root partly expanded, when
+    // message types lie inside each other deeper than
+    // SchemaFile::kMaxTypeDepth or the skeleton would grow past
+    // SchemaFile::kMaxTemplateItems elements and attributes (a copy is
+    // counted before it is made, so a schema whose types fan out stops at
+    // once).
+    static bool expandDocument(TiXmlElement *root, const SchemaMt &mt, const SchemaDtVoc &dt);
     // The expansion of one placeholder into *out (out's name stays empty when
-    // the placeholder names no message type, or one being expanded).
-    static void expandElement(const TiXmlElement &placeholder, TiXmlElement *out, const SchemaMt &mt,
-                              const SchemaDtVoc &dt, std::vector<std::string> *path = nullptr);
+    // the placeholder names no message type, or one being expanded); false
+    // past the bounds, which budget (elements and attributes still allowed)
+    // and path carry through the expansion.
+    static bool expandElement(const TiXmlElement &placeholder, TiXmlElement *out, const SchemaMt &mt,
+                              const SchemaDtVoc &dt, std::vector<std::string> *path = nullptr,
+                              long *budget = nullptr);
 
     // Lead codes of the sequences for a lead count (empty for other counts).
     static std::vector<std::string> leadCodes(int leadCount);

@@ -25,7 +25,7 @@ SchemaDtVoc::~SchemaDtVoc() = default;
 bool SchemaDtVoc::load(const char *path)
 {
     TiXmlDocument document;
-    if (!loadSchemaDocument(path, document, m_declaration))
+    if (!loadSchemaDocument(path, document, m_declaration, &m_error))
         return false;
     parseSchema(document.RootElement());
     return true;

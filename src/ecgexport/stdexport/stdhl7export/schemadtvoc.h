@@ -18,6 +18,8 @@ public:
     virtual ~SchemaDtVoc();
 
     bool load(const char *path);
+    // Why the last load failed, in the user's language.
+    const QString &errorString() const { return m_error; }
 
     const SchemaTemplateMap &typeMap() const { return m_dtVocMap; }
     // The declaration of the last file loaded.
@@ -39,6 +41,7 @@ private:
     void parseElement(const TiXmlElement *element, const std::string &owner, TiXmlElement *target) const;
     void parseAttribute(const TiXmlElement *attribute, const std::string &owner, TiXmlElement *target) const;
 
+    QString m_error;
     std::string m_declaration;
     SchemaTemplateMap m_dtVocMap;
 };

@@ -1,5 +1,6 @@
 #include "schemamt.h"
 
+#include "schemafile.h"
 #include "xmlprint.h"
 
 #include <tinyxml.h>
@@ -7,15 +8,23 @@
 #include <cstdio>
 #include <cstring>
 
-bool loadSchemaDocument(const char *path, TiXmlDocument &document, std::string &declaration)
+bool loadSchemaDocument(const char *path, TiXmlDocument &document, std::string &declaration, QString *reason)
 {
-    if (!document.LoadFile(path)) {
-        std::printf("加载HL7 schema MT文件失败 -- %s\n错误原因：%s\n", path, document.ErrorDesc());
+    std::string detail;
+    if (!SchemaFile::parse(path, document, reason, &detail)) {
+        std::printf("加载HL7 schema MT文件失败 -- %s\n错误原因：%s\n", path, detail.c_str());
+        std::fflush(stdout);
         return false;
     }
+    if (reason)
+        *reason = SchemaFile::malformedText();
     if (!XmlPrint::readDeclaration(document.FirstChild(), declaration))
         return false;
-    return document.RootElement() != nullptr;
+    if (!document.RootElement())
+        return false;
+    if (reason)
+        reason->clear();
+    return true;
 }
 
 // The attribute as text, or null when absent.
@@ -42,7 +51,7 @@ SchemaMt::~SchemaMt() = default;
 bool SchemaMt::load(const char *path)
 {
     TiXmlDocument document;
-    if (!loadSchemaDocument(path, document, m_declaration))
+    if (!loadSchemaDocument(path, document, m_declaration, &m_error))
         return false;
     parseSchema(document.RootElement());
     return true;

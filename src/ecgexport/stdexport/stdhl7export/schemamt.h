@@ -1,6 +1,8 @@
 #ifndef SCHEMAMT_H
 #define SCHEMAMT_H
 
+#include <QString>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -15,10 +17,13 @@ class TiXmlElement;
 // the child's type and has one attribute "name", the child's element name.
 using SchemaTemplateMap = std::map<std::string, std::unique_ptr<TiXmlElement>>;
 
-// Loads a schema file: the document, then its declaration text. Logs and
-// returns false when the file is missing or not well-formed, has no node or no
-// XML declaration; returns false silently when it has no element.
-bool loadSchemaDocument(const char *path, TiXmlDocument &document, std::string &declaration);
+// Loads a schema file (SchemaFile::parse): the document, then its declaration
+// text. Logs and returns false when the file may not or cannot be read or is
+// not well-formed, has no node or no XML declaration; returns false silently
+// when it has no element. reason (may be null) receives why, in the user's
+// language.
+bool loadSchemaDocument(const char *path, TiXmlDocument &document, std::string &declaration,
+                        QString *reason = nullptr);
 
 // Reads the annotated-ECG message-type schema: the file names it includes, its
 // top-level element and one template per named complex type. Element and
@@ -31,6 +36,8 @@ public:
     virtual ~SchemaMt();
 
     bool load(const char *path);
+    // Why the last load failed, in the user's language.
+    const QString &errorString() const { return m_error; }
 
     const std::string &declaration() const { return m_declaration; }
     const std::string &rootName() const { return m_rootName; }
@@ -53,6 +60,7 @@ private:
     void initTemplate(TiXmlElement *element) const;
     bool keepsOptional(const std::string &owner, const std::string &type) const;
 
+    QString m_error;
     std::string m_declaration;
     std::string m_rootName;
     std::string m_rootType;

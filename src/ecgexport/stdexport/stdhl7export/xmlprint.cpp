@@ -1,5 +1,7 @@
 #include "xmlprint.h"
 
+#include "schemafile.h"
+
 #include <tinyxml.h>
 
 #include <cstdio>
@@ -90,8 +92,9 @@ void XmlPrint::printTree(const TiXmlElement *element, int depth)
 void XmlPrint::printFile(const char *path)
 {
     TiXmlDocument document;
-    if (!document.LoadFile(path)) {
-        std::printf("加载HL7 schema MT文件失败 -- %s\n错误原因：%s\n", path, document.ErrorDesc());
+    std::string detail;
+    if (!SchemaFile::parse(path, document, nullptr, &detail)) {
+        std::printf("加载HL7 schema MT文件失败 -- %s\n错误原因：%s\n", path, detail.c_str());
         return;
     }
     std::string declaration;

@@ -134,26 +134,54 @@ void TstSchemaReaders::carriedAreHl7sFiles()
     }
 }
 
-// Laying out writes the copies that are missing, under the export files' mode
-// rule, and keeps a copy in place whatever it holds (it is the one the writer
-// reads); a folder that cannot be made is a failure with its reason.
+// Laying out writes the copies that are missing, owner-only under any umask,
+// and keeps a copy in place whatever it holds (it is the one the writer
+// reads). A folder of this user's that an earlier version left open is
+// closed, and a copy it left open is laid out again when it still holds the
+// carried bytes (nobody else's text can be in it), while a changed one stays
+// as it is, for the writer to refuse. A folder that cannot be made is a
+// failure with its reason.
 void TstSchemaReaders::layOutKeepsCopies()
 {
-    const ScopedUmask umask(022);
+    const ScopedUmask umask(002);
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("a/hl7schema"));
-    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(EcgToHl7::layOutSchemas(folder));
+    QCOMPARE(fileMode(folder), 0700);
+    QCOMPARE(fileMode(dir.filePath(QStringLiteral("a"))), 0700);
+    for (const std::string &name : EcgToHl7::schemaNames())
+        QCOMPARE(fileMode(QDir(folder).filePath(QString::fromStdString(name))), 0600);
+
+    // As an earlier version left them: all open, one copy changed.
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                              | QFileDevice::ExeOther));
+    const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+        | QFileDevice::WriteGroup | QFileDevice::ReadOther;
+    for (const std::string &name : EcgToHl7::schemaNames())
+        QVERIFY(QFile::setPermissions(QDir(folder).filePath(QString::fromStdString(name)), open));
     QFile replaced(folder + QStringLiteral("/voc.xsd"));
-    QVERIFY(replaced.open(QIODevice::WriteOnly));
+    QVERIFY(replaced.open(QIODevice::WriteOnly | QIODevice::Truncate));
     replaced.write("changed");
     replaced.close();
+    QVERIFY(QFile::remove(folder + QStringLiteral("/datatypes.xsd")));
+
     QVERIFY(EcgToHl7::layOutSchemas(folder));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{ "PORT_MT020001.xsd", "datatypes.xsd", "voc.xsd" }));
+    QCOMPARE(fileMode(folder), 0700);
+    QCOMPARE(fileMode(folder + QStringLiteral("/PORT_MT020001.xsd")), 0600);
+    QCOMPARE(fileMode(folder + QStringLiteral("/datatypes.xsd")), 0600);
+    QCOMPARE(fileMode(folder + QStringLiteral("/voc.xsd")), 0664);
     QFile kept(folder + QStringLiteral("/voc.xsd"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("changed"));
-    QCOMPARE(fileMode(folder + QStringLiteral("/datatypes.xsd")), 0644);
+    QFile carriedCopy(folder + QStringLiteral("/PORT_MT020001.xsd"));
+    QVERIFY(carriedCopy.open(QIODevice::ReadOnly));
+    QFile resource(QStringLiteral(":/hl7schema/PORT_MT020001.xsd"));
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    QCOMPARE(carriedCopy.readAll(), resource.readAll());
 
     QFile blocker(dir.filePath(QStringLiteral("file")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
