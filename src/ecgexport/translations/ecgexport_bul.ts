@@ -93,6 +93,14 @@
         <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
         <translation>Файлът DICOM е записан, но тези стойности бяха твърде дълги и бяха съкратени: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>недостатъчно памет</translation>
+    </message>
+    <message>
+        <source>导出时出错（%1）！</source>
+        <translation>Грешка при експорт (%1)!</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -93,6 +93,14 @@
         <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
         <translation>DICOM datoteka je zapisana, ali ove su vrijednosti bile preduge i skraćene su: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>nedovoljno memorije</translation>
+    </message>
+    <message>
+        <source>导出时出错（%1）！</source>
+        <translation>Pogreška izvoza (%1)!</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -93,6 +93,14 @@
         <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
         <translation>Die DICOM-Datei wurde geschrieben, aber diese Werte waren zu lang und wurden gekürzt: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Speicher erschöpft</translation>
+    </message>
+    <message>
+        <source>导出时出错（%1）！</source>
+        <translation>Fehler beim Export (%1)!</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -93,6 +93,14 @@
         <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
         <translation>The DICOM file was written, but these values were too long and were cut: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>导出时出错（%1）！</source>
+        <translation>Export error (%1)!</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

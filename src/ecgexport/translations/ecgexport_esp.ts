@@ -93,6 +93,14 @@
         <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
         <translation>El archivo DICOM se ha escrito, pero estos valores eran demasiado largos y se han recortado: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>导出时出错（%1）！</source>
+        <translation>¡Error de exportación (%1)!</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -93,6 +93,14 @@
         <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
         <translation>Le fichier DICOM a été écrit, mais ces valeurs étaient trop longues et ont été tronquées : %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>导出时出错（%1）！</source>
+        <translation>Erreur d’export (%1)!</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -93,6 +93,14 @@
         <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
         <translation>Il file DICOM è stato scritto, ma questi valori erano troppo lunghi e sono stati troncati: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>导出时出错（%1）！</source>
+        <translation>Errore di esportazione (%1)!</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

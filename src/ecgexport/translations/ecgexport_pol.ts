@@ -93,6 +93,14 @@
         <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
         <translation>Plik DICOM został zapisany, ale te wartości były za długie i zostały skrócone: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>brak pamięci</translation>
+    </message>
+    <message>
+        <source>导出时出错（%1）！</source>
+        <translation>Błąd eksportu (%1)!</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -93,6 +93,14 @@
         <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
         <translation>O ficheiro DICOM foi escrito, mas estes valores eram demasiado longos e foram cortados: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>导出时出错（%1）！</source>
+        <translation>Erro de exportação (%1)!</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -93,6 +93,14 @@
         <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
         <translation>Fișierul DICOM a fost scris, dar aceste valori erau prea lungi și au fost trunchiate: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>memorie insuficientă</translation>
+    </message>
+    <message>
+        <source>导出时出错（%1）！</source>
+        <translation>Eroare la export (%1)!</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -93,6 +93,14 @@
         <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
         <translation>Файл DICOM записан, но эти значения были слишком длинными и были обрезаны: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>导出时出错（%1）！</source>
+        <translation>Ошибка экспорта (%1)!</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -93,6 +93,14 @@
         <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
         <translation>DICOM faýly ýazyldy, ýöne bu bahalar gaty uzyn bolany üçin gysgaldyldy: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>bellek yetersiz</translation>
+    </message>
+    <message>
+        <source>导出时出错（%1）！</source>
+        <translation>Dışa aktarma hatası (%1)!</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

@@ -93,6 +93,14 @@
         <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
         <translation>Файл DICOM записано, але ці значення були задовгими й були обрізані: %1</translation>
     </message>
+    <message>
+        <source>内存不足</source>
+        <translation>недостатньо пам’яті</translation>
+    </message>
+    <message>
+        <source>导出时出错（%1）！</source>
+        <translation>Помилка експорту (%1)!</translation>
+    </message>
 </context>
 <context>
     <name>StdTextExport</name>

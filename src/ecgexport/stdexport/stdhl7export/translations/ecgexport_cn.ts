@@ -32,20 +32,59 @@
         <translation>HL7模板文件“%1”无法写入（%2）！</translation>
     </message>
     <message>
-        <source>HL7模板文件“%1”无法读取！</source>
-        <translation>HL7模板文件“%1”无法读取！</translation>
-    </message>
-    <message>
-        <source>HL7模板文件“%1”缺失！</source>
-        <translation>HL7模板文件“%1”缺失！</translation>
-    </message>
-    <message>
         <source>HL7模板文件格式异常！</source>
         <translation>HL7模板文件格式异常！</translation>
     </message>
     <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>HL7文件“%1”写入失败（%2）！</translation>
+    </message>
+</context>
+<context>
+    <name>SchemaFile</name>
+    <message>
+        <source>所在文件夹属于其他用户</source>
+        <translation>所在文件夹属于其他用户</translation>
+    </message>
+    <message>
+        <source>属于其他用户</source>
+        <translation>属于其他用户</translation>
+    </message>
+    <message>
+        <source>所在文件夹可被其他用户修改</source>
+        <translation>所在文件夹可被其他用户修改</translation>
+    </message>
+    <message>
+        <source>可被其他用户修改</source>
+        <translation>可被其他用户修改</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>大于%1 MiB</source>
+        <translation>大于%1 MiB</translation>
+    </message>
+    <message>
+        <source>不是有效的UTF-8文本</source>
+        <translation>不是有效的UTF-8文本</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取（%2）！</source>
+        <translation>HL7模板文件“%1”无法读取（%2）！</translation>
+    </message>
+    <message>
+        <source>XML格式异常</source>
+        <translation>XML格式异常</translation>
+    </message>
+    <message>
+        <source>层次过深或内容过多</source>
+        <translation>层次过深或内容过多</translation>
+    </message>
+    <message>
+        <source>未包含“%1”</source>
+        <translation>未包含“%1”</translation>
     </message>
 </context>
 </TS>

@@ -32,20 +32,59 @@
         <translation>HL7 predložak „%1” nije moguće zapisati (%2)!</translation>
     </message>
     <message>
-        <source>HL7模板文件“%1”无法读取！</source>
-        <translation>HL7 predložak „%1” nije moguće pročitati!</translation>
-    </message>
-    <message>
-        <source>HL7模板文件“%1”缺失！</source>
-        <translation>HL7 predložak „%1” nedostaje!</translation>
-    </message>
-    <message>
         <source>HL7模板文件格式异常！</source>
         <translation>HL7 predložak ima neispravan format!</translation>
     </message>
     <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>HL7 datoteku „%1” nije moguće zapisati (%2)!</translation>
+    </message>
+</context>
+<context>
+    <name>SchemaFile</name>
+    <message>
+        <source>所在文件夹属于其他用户</source>
+        <translation>njezina mapa pripada drugom korisniku</translation>
+    </message>
+    <message>
+        <source>属于其他用户</source>
+        <translation>pripada drugom korisniku</translation>
+    </message>
+    <message>
+        <source>所在文件夹可被其他用户修改</source>
+        <translation>drugi korisnici mogu mijenjati njezinu mapu</translation>
+    </message>
+    <message>
+        <source>可被其他用户修改</source>
+        <translation>drugi korisnici je mogu mijenjati</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>nije obična datoteka</translation>
+    </message>
+    <message>
+        <source>大于%1 MiB</source>
+        <translation>veća od %1 MiB</translation>
+    </message>
+    <message>
+        <source>不是有效的UTF-8文本</source>
+        <translation>nije valjan UTF-8 tekst</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取（%2）！</source>
+        <translation>HL7 predložak „%1” nije moguće pročitati (%2)!</translation>
+    </message>
+    <message>
+        <source>XML格式异常</source>
+        <translation>neispravan XML</translation>
+    </message>
+    <message>
+        <source>层次过深或内容过多</source>
+        <translation>preduboko ugniježđeno ili prevelik sadržaj</translation>
+    </message>
+    <message>
+        <source>未包含“%1”</source>
+        <translation>ne uključuje „%1”</translation>
     </message>
 </context>
 </TS>

@@ -32,20 +32,59 @@
         <translation>¡No se pudo escribir el archivo de esquema HL7 «%1» (%2)!</translation>
     </message>
     <message>
-        <source>HL7模板文件“%1”无法读取！</source>
-        <translation>¡No se pudo leer el archivo de esquema HL7 «%1»!</translation>
-    </message>
-    <message>
-        <source>HL7模板文件“%1”缺失！</source>
-        <translation>¡Falta el archivo de esquema HL7 «%1»!</translation>
-    </message>
-    <message>
         <source>HL7模板文件格式异常！</source>
         <translation>¡El archivo de esquema HL7 tiene un formato incorrecto!</translation>
     </message>
     <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>¡No se pudo escribir el archivo HL7 «%1» (%2)!</translation>
+    </message>
+</context>
+<context>
+    <name>SchemaFile</name>
+    <message>
+        <source>所在文件夹属于其他用户</source>
+        <translation>su carpeta pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>属于其他用户</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>所在文件夹可被其他用户修改</source>
+        <translation>otros usuarios pueden modificar su carpeta</translation>
+    </message>
+    <message>
+        <source>可被其他用户修改</source>
+        <translation>otros usuarios pueden modificarlo</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>大于%1 MiB</source>
+        <translation>mayor de %1 MiB</translation>
+    </message>
+    <message>
+        <source>不是有效的UTF-8文本</source>
+        <translation>no es texto UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取（%2）！</source>
+        <translation>¡No se pudo leer el archivo de esquema HL7 «%1» (%2)!</translation>
+    </message>
+    <message>
+        <source>XML格式异常</source>
+        <translation>XML mal formado</translation>
+    </message>
+    <message>
+        <source>层次过深或内容过多</source>
+        <translation>anidamiento demasiado profundo o contenido demasiado grande</translation>
+    </message>
+    <message>
+        <source>未包含“%1”</source>
+        <translation>no incluye «%1»</translation>
     </message>
 </context>
 </TS>

@@ -32,20 +32,59 @@
         <translation>Не вдалося записати файл схеми HL7 «%1» (%2)!</translation>
     </message>
     <message>
-        <source>HL7模板文件“%1”无法读取！</source>
-        <translation>Не вдалося прочитати файл схеми HL7 «%1»!</translation>
-    </message>
-    <message>
-        <source>HL7模板文件“%1”缺失！</source>
-        <translation>Файл схеми HL7 «%1» відсутній!</translation>
-    </message>
-    <message>
         <source>HL7模板文件格式异常！</source>
         <translation>Файл схеми HL7 пошкоджено!</translation>
     </message>
     <message>
         <source>HL7文件“%1”写入失败（%2）！</source>
         <translation>Не вдалося записати файл HL7 «%1» (%2)!</translation>
+    </message>
+</context>
+<context>
+    <name>SchemaFile</name>
+    <message>
+        <source>所在文件夹属于其他用户</source>
+        <translation>його папка належить іншому користувачеві</translation>
+    </message>
+    <message>
+        <source>属于其他用户</source>
+        <translation>належить іншому користувачеві</translation>
+    </message>
+    <message>
+        <source>所在文件夹可被其他用户修改</source>
+        <translation>інші користувачі можуть змінювати його папку</translation>
+    </message>
+    <message>
+        <source>可被其他用户修改</source>
+        <translation>інші користувачі можуть його змінювати</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>не звичайний файл</translation>
+    </message>
+    <message>
+        <source>大于%1 MiB</source>
+        <translation>більший за %1 MiB</translation>
+    </message>
+    <message>
+        <source>不是有效的UTF-8文本</source>
+        <translation>не є коректним текстом UTF-8</translation>
+    </message>
+    <message>
+        <source>HL7模板文件“%1”无法读取（%2）！</source>
+        <translation>Не вдалося прочитати файл схеми HL7 «%1» (%2)!</translation>
+    </message>
+    <message>
+        <source>XML格式异常</source>
+        <translation>некоректний XML</translation>
+    </message>
+    <message>
+        <source>层次过深或内容过多</source>
+        <translation>надто глибока вкладеність або надто великий обсяг</translation>
+    </message>
+    <message>
+        <source>未包含“%1”</source>
+        <translation>не містить «%1»</translation>
     </message>
 </context>
 </TS>
