@@ -35,8 +35,8 @@ class SchemaFile
     Q_DECLARE_TR_FUNCTIONS(SchemaFile)
 
 public:
-    // Bounds, far above what HL7's files need (about 130 KiB, elements
-    // nested 8 deep, message types 8 deep, a skeleton of about 250 elements
+    // Bounds, far above what HL7's files need (at most 132 KiB, elements
+    // nested 11 deep, message types 8 deep, a skeleton of some 200 elements
     // and attributes).
     static constexpr long kMaxBytes = 4L * 1024 * 1024;
     static constexpr int kMaxNesting = 256;
