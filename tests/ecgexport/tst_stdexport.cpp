@@ -464,6 +464,10 @@ void TstStdExport::failuresNamedOthersWritten_data()
     QTest::newRow("HL7 schema copy malformed") << "schema malformed" << "hl7,json" << QStringList{"B.json"} << "B.aECG";
     QTest::newRow("HL7 schema folder is a file") << "schema folder is a file" << "hl7,json" << QStringList{"B.json"}
                                                  << "B.aECG";
+    QTest::newRow("HL7 data-type copy is a folder") << "schema copy is a folder" << "hl7,json" << QStringList{"B.json"}
+                                                    << "B.aECG";
+    QTest::newRow("HL7 vocabulary copy is a named pipe") << "schema copy is a pipe" << "hl7,json"
+                                                         << QStringList{"B.json"} << "B.aECG";
 }
 
 void TstStdExport::failuresNamedOthersWritten()
@@ -476,7 +480,7 @@ void TstStdExport::failuresNamedOthersWritten()
     if (fault == "template") {
         StdTextExport::setTemplateDir(m_outParent + QStringLiteral("/no-templates"));
         format.remove(",ini"); // every text form reads the same folder
-    } else if (fault.endsWith("is a folder")) {
+    } else if (fault.endsWith("is a folder") && !fault.startsWith("schema")) {
         QVERIFY(QDir().mkpath(m_out + "/B." + fault.section(' ', 0, 0) + "/inside"));
     } else if (fault == "tmpdir") {
         // A file where the temporary folder should be: Qt would take a
@@ -499,6 +503,14 @@ void TstStdExport::failuresNamedOthersWritten()
     } else if (fault == "schema folder is a file") {
         QFile blocker(schemaFolder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else if (fault == "schema copy is a folder") {
+        QVERIFY(EcgToHl7::layOutSchemas(schemaFolder));
+        QVERIFY(QFile::remove(schemaFolder + QStringLiteral("/datatypes.xsd")));
+        QVERIFY(QDir().mkdir(schemaFolder + QStringLiteral("/datatypes.xsd")));
+    } else if (fault == "schema copy is a pipe") {
+        QVERIFY(EcgToHl7::layOutSchemas(schemaFolder));
+        QVERIFY(QFile::remove(schemaFolder + QStringLiteral("/voc.xsd")));
+        QCOMPARE(::mkfifo(QFile::encodeName(schemaFolder + QStringLiteral("/voc.xsd")).constData(), 0600), 0);
     }
 
     QString record = m_record;
@@ -533,6 +545,12 @@ void TstStdExport::failuresNamedOthersWritten()
                  QStringLiteral("HL7模板文件“%1”无法读取（XML格式异常）！").arg(schemaFolder + QStringLiteral("/PORT_MT020001.xsd")));
     if (fault == "schema folder is a file")
         QCOMPARE(e.failures().at(0).reason, EcgToHl7::tr("HL7模板文件夹“%1”无法创建！").arg(schemaFolder));
+    if (fault == "schema copy is a folder")
+        QCOMPARE(e.failures().at(0).reason,
+                 QStringLiteral("HL7模板文件“%1”无法读取（不是普通文件）！").arg(schemaFolder + QStringLiteral("/datatypes.xsd")));
+    if (fault == "schema copy is a pipe")
+        QCOMPARE(e.failures().at(0).reason,
+                 QStringLiteral("HL7模板文件“%1”无法读取（不是普通文件）！").arg(schemaFolder + QStringLiteral("/voc.xsd")));
     if (QFileInfo(m_out).isDir()) {
         QStringList files = filesBelow(m_out);
         files.removeAll(QStringLiteral("B.png/inside"));
