@@ -411,7 +411,8 @@ EcgToHl7::Result EcgToHl7::start()
     setConvertProgress(10);
     m_mt = std::make_unique<SchemaMt>();
     if (!m_mt->load(m_mtPath.c_str()))
-        return fail(SchemaUnreadable, SchemaFile::cannotReadText(QFile::decodeName(m_mtPath.c_str()), m_mt->errorString()));
+        return fail(SchemaUnreadable,
+                    SchemaFile::cannotReadText(QFile::decodeName(m_mtPath.c_str()), m_mt->errorString()));
     if (!running())
         return stopped;
     setConvertProgress(20);
@@ -433,14 +434,15 @@ EcgToHl7::Result EcgToHl7::schemaDtVocParse()
         if (std::find(included.begin(), included.end(), name) == included.end()) {
             HL7_LOG(*path + " file missing!");
             // The message type lacks the include, not the file.
-            return fail(SchemaNotIncluded, SchemaFile::cannotReadText(QFile::decodeName(m_mtPath.c_str()),
-                                                                      SchemaFile::notIncludedText(QFile::decodeName(name.c_str()))));
+            const QString reason = SchemaFile::notIncludedText(QFile::decodeName(name.c_str()));
+            return fail(SchemaNotIncluded, SchemaFile::cannotReadText(QFile::decodeName(m_mtPath.c_str()), reason));
         }
     }
     m_dtVoc = std::make_unique<SchemaDtVoc>();
     for (const std::string *path : { &m_dtPath, &m_vocPath }) {
         if (!m_dtVoc->load(path->c_str()))
-            return fail(SchemaUnreadable, SchemaFile::cannotReadText(QFile::decodeName(path->c_str()), m_dtVoc->errorString()));
+            return fail(SchemaUnreadable,
+                        SchemaFile::cannotReadText(QFile::decodeName(path->c_str()), m_dtVoc->errorString()));
     }
     return Result();
 }

@@ -52,13 +52,15 @@ struct Descriptor
 bool ownedAlone(const struct stat &st, bool folder, Refusal *refusal)
 {
     if (st.st_uid != ::geteuid()) {
+        const std::string what = folder ? "folder" : "file";
         *refusal = { folder ? SchemaFile::tr("所在文件夹属于其他用户") : SchemaFile::tr("属于其他用户"),
-                     std::string(folder ? "folder" : "file") + " owned by uid " + std::to_string(st.st_uid) };
+                     what + " owned by uid " + std::to_string(st.st_uid) };
         return false;
     }
     if (st.st_mode & (S_IWGRP | S_IWOTH)) {
+        const std::string what = folder ? "folder" : "file";
         *refusal = { folder ? SchemaFile::tr("所在文件夹可被其他用户修改") : SchemaFile::tr("可被其他用户修改"),
-                     std::string(folder ? "folder" : "file") + " writable by group or others" };
+                     what + " writable by group or others" };
         return false;
     }
     return true;
