@@ -36,6 +36,8 @@ void TstUxWorkerPriority::lowersOnlyTheCallingThread()
     });
     worker.join();
     QVERIFY(lowered);
+    if (before >= 10)
+        QSKIP("the test runs at the background priority already");
     QVERIFY2(inWorker > before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(inWorker)));
     QCOMPARE(again, inWorker);
     QCOMPARE(UxWorkerPriority::currentThreadNice(), before);
