@@ -304,8 +304,8 @@ void TstLudbRecords::windowSpread()
     const auto span = [](const QVector<double> &v) {
         return QStringLiteral("%1-%2").arg(*std::min_element(v.begin(), v.end())).arg(*std::max_element(v.begin(), v.end()));
     };
-    const QString spreads = QStringLiteral("QT %1 QTc %2 RV5 %3 SV1 %4")
-                                   .arg(span(qt), span(qtc), span(rv5), span(sv1));
+    const QString spreads =
+        QStringLiteral("QT %1 QTc %2 RV5 %3 SV1 %4").arg(span(qt), span(qtc), span(rv5), span(sv1));
     qInfo("%s: %s", qPrintable(record), qPrintable(spreads));
     QVERIFY2(range(pr) <= 10, qPrintable(figures));
     QVERIFY2(range(qrs) <= 10, qPrintable(figures));
