@@ -240,7 +240,13 @@ void TstLudbRecords::measurementAgainstAnnotations()
 // Measured (max-min over the 41 windows): PR 5, 5, 1 ms; QRS 9, 7, 3 ms;
 // QRS axis SD 0.3, 6.2, 8.4 degrees; T axis max-min 1, 41, 3 degrees. With
 // the PR of the largest lead mean and the axes of beat 1 the same windows
-// gave PR 21 ms, QRS axis SD 30 and T axis 194 degrees apart.
+// gave PR 21 ms, QRS axis SD 30 and T axis 194 degrees apart. RV5 and SV1
+// (medians over the beats) lie within 0.031, 0.020, 0.009 and 0.019, 0.044,
+// 0.002 mV; read from beat 1 they spread 0.108, 0.185, 0.092 and 0.035,
+// 0.313, 0.018 mV. (The loop of a 10 s excerpt joins two beats' halves at
+// its seam, a beat no whole-beat loop has: the QT of s0010_re, whose low T
+// waves end about 450 ms after the onset in some beats and 475-500 ms in
+// others, reads 456-476 ms here; it is printed, not held.)
 void TstLudbRecords::windowSpread_data()
 {
     QTest::addColumn<QString>("record");
@@ -264,7 +270,7 @@ void TstLudbRecords::windowSpread()
     }
     const QVector<QVector<qint16>> looped = loopedThroughLiveChain(leads, 30000);
 
-    QVector<double> pr, qrs, qrsAxis, tAxis;
+    QVector<double> pr, qrs, qrsAxis, tAxis, qt, qtc, rv5, sv1;
     for (int start = 0; start + ECG_ANA_SAMPLES <= 30000; start += 500) {
         QVector<QVector<qint16>> w;
         for (const QVector<qint16> &lead : looped)
@@ -276,6 +282,10 @@ void TstLudbRecords::windowSpread()
         qrs << dia.qrs;
         qrsAxis << dia.qrs_axis;
         tAxis << dia.t_axis;
+        qt << dia.qt;
+        qtc << dia.qtc;
+        rv5 << dia.rv5;
+        sv1 << dia.sv1;
     }
     QCOMPARE(pr.size(), 41);
     const auto range = [](const QVector<double> &v) {
@@ -291,10 +301,17 @@ void TstLudbRecords::windowSpread()
                                 .arg(axis.sd(), 0, 'f', 1)
                                 .arg(*std::min_element(tAxis.begin(), tAxis.end())).arg(*std::max_element(tAxis.begin(), tAxis.end()));
     qInfo("%s: %s", qPrintable(record), qPrintable(figures));
+    const auto span = [](const QVector<double> &v) {
+        return QStringLiteral("%1-%2").arg(*std::min_element(v.begin(), v.end())).arg(*std::max_element(v.begin(), v.end()));
+    };
+    const QString spreads =
+        QStringLiteral("QT %1 QTc %2 RV5 %3 SV1 %4").arg(span(qt), span(qtc), span(rv5), span(sv1));
+    qInfo("%s: %s", qPrintable(record), qPrintable(spreads));
     QVERIFY2(range(pr) <= 10, qPrintable(figures));
     QVERIFY2(range(qrs) <= 10, qPrintable(figures));
     QVERIFY2(axis.sd() <= 10, qPrintable(figures));
     QVERIFY2(range(tAxis) <= 60, qPrintable(figures));
+    QVERIFY2(range(rv5) <= 0.05 && range(sv1) <= 0.05, qPrintable(spreads));
 }
 
 QObject *newTestLudbRecords() { return new TstLudbRecords; }

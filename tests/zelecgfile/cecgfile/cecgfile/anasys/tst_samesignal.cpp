@@ -1,10 +1,11 @@
 // One signal, one reading: the twelve-recordings case. A device simulator
 // plays PTB s0010_re in a loop on whole beats; every 10 s recording of it,
-// whenever it starts, must give the same axes and the same statements. The
-// recordings are made here as a device makes them (leads I, II and V1-V6
-// through the default live filter chain, III, aVR, aVL and aVF derived from
-// the filtered I and II), at start offsets over a whole pass of the loop;
-// and two records the workstation saved from the simulator
+// whenever it starts, must give the same axes, the same statements and the
+// same measurements (PR, QRS, QT and QTc within 8 ms, RV5 and SV1 within
+// 0.05 mV). The recordings are made here as a device makes them (leads I,
+// II and V1-V6 through the default live filter chain, III, aVR, aVL and aVF
+// derived from the filtered I and II), at start offsets over a whole pass of
+// the loop; and two records the workstation saved from the simulator
 // (tests/data/fixtures) are analysed as stored.
 //
 // Lead II of this patient has a QS complex: the detector's R lands on one
@@ -12,6 +13,7 @@
 // (beat 1) and timed by lead II alone, the same signal read as an inferior
 // infarction or not, and as sinus arrhythmia or sinus rhythm, by the start of
 // the recording (36 start offsets: 3624 in 26, 1100 in 20, 1102 in 28).
+// RV5 and SV1 read from beat 1 alone gave 0.068-0.172 and 0.477-0.519 mV.
 #include <QtTest>
 
 #include "ludbleads.h"
@@ -31,6 +33,23 @@ namespace {
 // The axes every recording of the looped s0010_re gave in the clinic's
 // trial, and how far one may stray.
 const int kPAxis = 82, kQrsAxis = 93, kTAxis = 85, kAxisTolerance = 5;
+
+// The measurements that must agree between recordings of one signal, and
+// how far apart they may lie: PR, QRS, QT and QTc in ms, RV5 and SV1 in mV.
+const int kMeasurements = 6;
+const char *const kMeasurementName[kMeasurements] = { "PR", "QRS", "QT", "QTc", "RV5", "SV1" };
+const double kMeasurementSpread[kMeasurements] = { 8, 8, 8, 8, 0.05, 0.05 };
+
+struct Measurement
+{
+    double v[kMeasurements];
+};
+
+Measurement measurementsOf(const ecg_dia_t &dia)
+{
+    return { { double(dia.pr), double(dia.qrs), double(dia.qt), double(dia.qtc), double(dia.rv5),
+               double(dia.sv1) } };
+}
 
 // Statements that name an infarction (the Q-wave chains 31-36).
 bool isInfarction(int statement)
@@ -128,8 +147,9 @@ void TstSameSignal::savedRecords()
     QVERIFY(analyseRecord(testDataPath(file), &dia));
     QVERIFY(analyseRecord(testDataPath(QStringLiteral("fixtures/axes-sound-same-signal.zelecg")), &sound));
     const QVector<int> statements = statementsOf(dia);
-    qInfo("%s: axes %d/%d/%d, QRS %d | statements %s", qPrintable(file), dia.p_axis, dia.qrs_axis,
-          dia.t_axis, dia.qrs, qPrintable(listed(statements)));
+    qInfo("%s: axes %d/%d/%d, PR %d, QRS %d, QT/QTc %d/%d, RV5/SV1 %.3f/%.3f | statements %s",
+          qPrintable(file), dia.p_axis, dia.qrs_axis, dia.t_axis, dia.pr, dia.qrs, dia.qt, dia.qtc,
+          double(dia.rv5), double(dia.sv1), qPrintable(listed(statements)));
     QVERIFY(rPeaks(dia, 0).size() >= 12);   // every beat of lead I
     QVERIFY(qAbs(dia.p_axis - kPAxis) <= kAxisTolerance);
     QVERIFY(qAbs(dia.qrs_axis - kQrsAxis) <= kAxisTolerance);
@@ -138,6 +158,11 @@ void TstSameSignal::savedRecords()
     for (int s : statements)
         QVERIFY2(!isInfarction(s), qPrintable(listed(statements)));
     QCOMPARE(listed(statements), listed(statementsOf(sound)));
+    const Measurement m = measurementsOf(dia), ms = measurementsOf(sound);
+    for (int i = 0; i < kMeasurements; ++i)
+        QVERIFY2(qAbs(m.v[i] - ms.v[i]) <= kMeasurementSpread[i],
+                 qPrintable(QStringLiteral("%1 %2 against %3").arg(QLatin1String(kMeasurementName[i]))
+                                .arg(m.v[i]).arg(ms.v[i])));
 }
 
 void TstSameSignal::startOffsets()
@@ -155,6 +180,7 @@ void TstSameSignal::startOffsets()
     // of the loop at the start of a recording.
     QMap<int, int> count;   // statement: recordings that state it
     QVector<int> pAxes, qrsAxes, tAxes;
+    QVector<Measurement> measured;
     int recordings = 0;
     for (int start = 0; start < pass; start += 250, ++recordings) {
         QVector<QVector<qint16>> w;
@@ -171,8 +197,11 @@ void TstSameSignal::startOffsets()
         pAxes << dia.p_axis;
         qrsAxes << dia.qrs_axis;
         tAxes << dia.t_axis;
-        qInfo("start %5d ms: axes %3d/%3d/%3d, HR %d, QRS %d | statements %s", start, dia.p_axis,
-              dia.qrs_axis, dia.t_axis, dia.hr, dia.qrs, qPrintable(listed(statements)));
+        measured << measurementsOf(dia);
+        qInfo("start %5d ms: axes %3d/%3d/%3d, HR %d, PR %d, QRS %d, QT/QTc %d/%d, RV5/SV1 %.3f/%.3f | "
+              "statements %s",
+              start, dia.p_axis, dia.qrs_axis, dia.t_axis, dia.hr, dia.pr, dia.qrs, dia.qt, dia.qtc,
+              double(dia.rv5), double(dia.sv1), qPrintable(listed(statements)));
     }
     QStringList table;
     for (auto it = count.cbegin(); it != count.cend(); ++it)
@@ -187,6 +216,21 @@ void TstSameSignal::startOffsets()
     // Every statement in every recording, or in none.
     for (auto it = count.cbegin(); it != count.cend(); ++it)
         QVERIFY2(it.value() == recordings, qPrintable(table.join(", ")));
+
+    // The measurements of one heart, whatever the start: the spread of each
+    // over the recordings.
+    for (int i = 0; i < kMeasurements; ++i) {
+        double lo = measured[0].v[i], hi = lo;
+        for (const Measurement &r : measured) {
+            lo = qMin(lo, r.v[i]);
+            hi = qMax(hi, r.v[i]);
+        }
+        const QString range = QStringLiteral("%1: %2 .. %3, spread %4 (at most %5)")
+                                  .arg(QLatin1String(kMeasurementName[i]))
+                                  .arg(lo).arg(hi).arg(hi - lo).arg(kMeasurementSpread[i]);
+        qInfo("%s", qPrintable(range));
+        QVERIFY2(hi - lo <= kMeasurementSpread[i], qPrintable(range));
+    }
 }
 
 QObject *newTestSameSignal() { return new TstSameSignal; }

@@ -103,6 +103,7 @@ private slots:
     void twoBeatStep();
     void noRhythmWritesStatement();
     void beatTables();
+    void rv5Sv1OverBeats();
     void fallbacksAtRowEnds();
     void entriesReturnMeasurements();
 };
@@ -856,6 +857,38 @@ void TstWaveMeasure::beatTables()
     }
     QCOMPARE(int(g_ana.qrs_onset[ANA_LEAD_V5][8]), 0);
     QCOMPARE(g_ana.rv5, 1.0f);
+}
+
+// RV5 and SV1 of beats whose R waves (V5) and S waves (V1) differ: the
+// median over the measured beats, not one beat's (beat 1 reads 0.3 and 0.9).
+void TstWaveMeasure::rv5Sv1OverBeats()
+{
+    const int rHeight[7] = { 1000, 300, 500, 700, 600, 400, 800 };   // V5, uV
+    const int sDepth[7] = { 300, 900, 200, 500, 400, 700, 600 };     // V1, uV
+    Knots v5, v1;
+    for (int b = 0; b < 8; ++b) {
+        const int c = 1000 * (b + 1), r = rHeight[b % 7], d = sDepth[b % 7];
+        v5 += Knots{ { c - 60, 0 }, { c, r }, { c + 30, -300 }, { c + 60, 0 } };
+        v1 += Knots{ { c - 60, 0 }, { c, 1000 }, { c + 30, -d }, { c + 60, 0 } };
+    }
+    anasys_store_reset();
+    memset(g_ana.lead_signal, 0, sizeof(g_ana.lead_signal));
+    const Row r5 = pwl(v5), r1 = pwl(v1);
+    std::copy(r5.begin(), r5.end(), g_ana.lead_signal[ANA_LEAD_V5]);
+    std::copy(r1.begin(), r1.end(), g_ana.lead_signal[ANA_LEAD_V1]);
+    g_ana.hr = 60;
+    g_ana.rr_average = 1000;
+    g_ana.r_count = 8;   // beats 0-6 are measured
+    for (int b = 0; b < 8; ++b)
+        g_ana.r_peak[ANA_LEAD_V5][b] = g_ana.r_peak[ANA_LEAD_V1][b] = uint16_t(1000 * (b + 1));
+    measure_lead(ANA_LEAD_V1);
+    measure_lead(ANA_LEAD_V5);
+    for (int b = 0; b < 7; ++b) {
+        QCOMPARE(g_ana.r_amp[ANA_LEAD_V5][b], rHeight[b] / 1000.f);
+        QCOMPARE(g_ana.s_amp[ANA_LEAD_V1][b], sDepth[b] / 1000.f);
+    }
+    QCOMPARE(g_ana.rv5, 0.6f);
+    QCOMPARE(g_ana.sv1, 0.5f);
 }
 
 void TstWaveMeasure::fallbacksAtRowEnds()

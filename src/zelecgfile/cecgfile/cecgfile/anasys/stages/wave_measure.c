@@ -807,6 +807,25 @@ static void twoBeatGlobals(void){
   if( qtc>=0 ) g_ana.qtc = (uint16_t)qtc;
 }
 
+/* The median of row[0..n-1] (amplitudes of a lead's measured beats); the
+** mean of the middle two for an even count, 0 when n < 1. RV5 and SV1 are
+** read so. The beats of one heart differ: s0010_re's twelve gave R waves of
+** 0.068-0.172 mV in V5, and beat 1 alone, whichever beat the recording
+** opened with, made RV5 2.5 times as large in one recording of the signal
+** as in the next. */
+static float beatsMedian(const float *row, int n){
+  float v[ECG_ANA_BEATS], x;
+  int i, j;
+  if( n<1 ) return 0.0f;
+  if( n>ECG_ANA_BEATS ) n = ECG_ANA_BEATS;
+  for(i=0; i<n; i++){
+    x = row[i];
+    for(j=i; j>0 && v[j-1]>x; j--) v[j] = v[j-1];
+    v[j] = x;
+  }
+  return n%2 ? v[n/2] : (v[n/2 - 1] + v[n/2])/2.0f;
+}
+
 static const int kMeanLeads12[] = { 0, 1, 6, 7, 8, 9, 10, 11 };    /* I, II, V1-V6 */
 static const int kAllLeads12[] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 };
 static const int kLimbLeads[] = { 0, 1, 2, 3, 4, 5 };               /* I .. aVF */
@@ -825,8 +844,8 @@ static void measureLead(int L, int sixLead){
       }else{
         for(b=0; b<=g_ana.r_count-2; b++) measureBeat(L, b, 0);
       }
-      g_ana.rv5 = g_ana.r_amp[ANA_LEAD_V5][1];
-      g_ana.sv1 = g_ana.s_amp[ANA_LEAD_V1][1];
+      g_ana.rv5 = beatsMedian(g_ana.r_amp[ANA_LEAD_V5], measuredBeats(ANA_LEAD_V5));
+      g_ana.sv1 = beatsMedian(g_ana.s_amp[ANA_LEAD_V1], measuredBeats(ANA_LEAD_V1));
       if( L>=3 ){
         g_ana.p_axis = calc_p_axis();
         g_ana.t_axis = calc_t_axis();

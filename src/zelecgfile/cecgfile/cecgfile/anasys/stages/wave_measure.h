@@ -2,8 +2,9 @@
 ** Per-lead wave measurement: the delineation of every beat of a lead (QRS
 ** onset and offset, Q and S troughs, P and T waves, wave widths), the beat
 ** amplitudes and ST levels, the PR, QRS and QT intervals per beat, and the
-** global PR, QRS, QT, QTc, axes, RV5 and SV1. Internal to the library (and
-** its tests); the entries call measure_lead/measure_lead_6 of
+** global PR, QRS, QT, QTc, axes, RV5 and SV1 (the median R amplitude of V5
+** and S amplitude of V1 over their measured beats). Internal to the library
+** (and its tests); the entries call measure_lead/measure_lead_6 of
 ** anasys_stages.h.
 **
 ** Every delineation routine takes a lead row `values` of `count` samples
