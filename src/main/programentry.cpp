@@ -25,8 +25,7 @@ namespace {
 const char startUser[] = "admin";
 
 const char *const kDeliveredFiles[] = {
-    "config/useraccounts.json", "config/devicenet.json", "logconfig/log4qt.conf",
-    "language/",                "data/casedict.db",      "demodata/",
+    "config/useraccounts.json", "config/devicenet.json", "logconfig/log4qt.conf", "language/", "data/casedict.db",
 };
 const char kLanguageFolder[] = "language/";
 // The catalogue of these texts in English, for a directory without any.
@@ -34,7 +33,7 @@ const char kEnglishCatalogue[] = "language/corvane_en.qm";
 
 const char *const kMissingHead = QT_TRANSLATE_NOOP("QObject", "程序目录“%1”缺少程序所需的文件：");
 const char *const kMissingEffect =
-    QT_TRANSLATE_NOOP("QObject", "没有它们，界面语言、操作日志、登录和演示可能无法使用。");
+    QT_TRANSLATE_NOOP("QObject", "没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。");
 const char *const kMissingCopy = QT_TRANSLATE_NOOP("QObject", "请从“%1”复制这些文件，然后重新启动。");
 const char *const kMissingRebuild = QT_TRANSLATE_NOOP("QObject", "请重新构建或安装程序。");
 

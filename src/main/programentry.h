@@ -27,8 +27,8 @@ public:
     // What the program reads beside itself and cannot make, relative to the
     // program directory (a folder ends in "/" and must hold a file): the
     // built-in accounts, the device network settings, the log configuration,
-    // the translations, the statement dictionary and the demonstration
-    // records. A folder named by VELTRIN_APP_DIR needs a copy of each.
+    // the translations and the statement dictionary. A folder named by
+    // VELTRIN_APP_DIR needs a copy of each.
     static QStringList deliveredFiles();
     // Those missing from appDir, in the order above.
     static QStringList missingFiles(const QString &appDir);

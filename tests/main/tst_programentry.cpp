@@ -78,7 +78,7 @@ void TstProgramEntry::initTestCase()
     for (const QString &name : languages.entryList({ QStringLiteral("*.qm") }, QDir::Files))
         QVERIFY(QFile::copy(languages.filePath(name), m_env->filePath(QStringLiteral("language/") + name)));
     // The rest of what the build delivers beside the program.
-    for (const char *name : { "config/devicenet.json", "data/casedict.db", "demodata/demo_12.zelecg" })
+    for (const char *name : { "config/devicenet.json", "data/casedict.db" })
         QVERIFY(QFile::copy(QDir(QStringLiteral(DELIVERED_DIR)).filePath(QLatin1String(name)),
                             m_env->filePath(QLatin1String(name))));
     QVERIFY(ProgramEntry::missingFiles(m_env->path()).isEmpty());
@@ -255,16 +255,15 @@ void TstProgramEntry::missingFilesAreNamed_data()
     QTest::newRow("everything there") << QStringList("*") << false << QStringList() << false << false;
     QTest::newRow("fresh empty folder") << QStringList() << false << all << true << true;
     QTest::newRow("only the log configuration missing")
-        << QStringList({ "config/useraccounts.json", "config/devicenet.json", "language/", "data/casedict.db",
-                         "demodata/" })
+        << QStringList({ "config/useraccounts.json", "config/devicenet.json", "language/", "data/casedict.db" })
         << false << QStringList("logconfig/log4qt.conf") << true << false;
     // A folder with no file in it counts as missing.
     QTest::newRow("empty language folder")
         << QStringList({ "config/useraccounts.json", "config/devicenet.json", "logconfig/log4qt.conf",
-                         "data/casedict.db", "demodata/", "language" })
+                         "data/casedict.db", "language" })
         << false << QStringList("language/") << true << true;
     QTest::newRow("the executable's own folder incomplete")
-        << QStringList({ "config/useraccounts.json", "logconfig/log4qt.conf", "language/", "demodata/" }) << true
+        << QStringList({ "config/useraccounts.json", "logconfig/log4qt.conf", "language/" }) << true
         << QStringList({ "config/devicenet.json", "data/casedict.db" }) << false << false;
 }
 
@@ -307,14 +306,14 @@ void TstProgramEntry::missingFilesAreNamed()
     for (const QString &name : missing)
         list += QStringLiteral("    ") + name + QLatin1Char('\n');
     const QString chinese = QStringLiteral("程序目录“%1”缺少程序所需的文件：\n").arg(folder) + list
-                            + QStringLiteral("没有它们，界面语言、操作日志、登录和演示可能无法使用。\n")
+                            + QStringLiteral("没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。\n")
                             + (copyHint ? QStringLiteral("请从“%1”复制这些文件，然后重新启动。").arg(delivered)
                                         : QStringLiteral("请重新构建或安装程序。"));
     // Without the folder's translations, the English from beside the program.
     const QString inEnglish =
         QStringLiteral("\n\nThe program folder \"%1\" lacks files that the program needs:\n").arg(folder) + list
-        + QStringLiteral("Without them the interface languages, the operation log, logging in and the demonstration "
-                         "may not work.\nCopy these files from \"%1\", then start the program again.")
+        + QStringLiteral("Without them the interface languages, the operation log, logging in, the network devices and "
+                         "the statement dictionary may not work.\nCopy these files from \"%1\", then start the program again.")
               .arg(delivered);
     QCOMPARE(text, english ? chinese + inEnglish : chinese);
 }

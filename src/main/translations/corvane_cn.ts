@@ -16,8 +16,8 @@
         <translation>程序目录“%1”缺少程序所需的文件：</translation>
     </message>
     <message>
-        <source>没有它们，界面语言、操作日志、登录和演示可能无法使用。</source>
-        <translation>没有它们，界面语言、操作日志、登录和演示可能无法使用。</translation>
+        <source>没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。</source>
+        <translation>没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。</translation>
     </message>
     <message>
         <source>请从“%1”复制这些文件，然后重新启动。</source>

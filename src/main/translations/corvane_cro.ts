@@ -16,8 +16,8 @@
         <translation>U mapi programa „%1” nedostaju datoteke koje program treba:</translation>
     </message>
     <message>
-        <source>没有它们，界面语言、操作日志、登录和演示可能无法使用。</source>
-        <translation>Bez njih jezici sučelja, dnevnik operacija, prijava i demonstracija možda neće raditi.</translation>
+        <source>没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。</source>
+        <translation>Bez njih jezici sučelja, dnevnik operacija, prijava, mrežni uređaji i rječnik dijagnoza možda neće raditi.</translation>
     </message>
     <message>
         <source>请从“%1”复制这些文件，然后重新启动。</source>

@@ -16,8 +16,8 @@
         <translation>Im Programmordner „%1“ fehlen Dateien, die das Programm braucht:</translation>
     </message>
     <message>
-        <source>没有它们，界面语言、操作日志、登录和演示可能无法使用。</source>
-        <translation>Ohne sie funktionieren die Oberflächensprachen, das Aktionsprotokoll, die Anmeldung und die Demonstration womöglich nicht.</translation>
+        <source>没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。</source>
+        <translation>Ohne sie funktionieren die Oberflächensprachen, das Aktionsprotokoll, die Anmeldung, die Netzwerkgeräte und der Textkatalog womöglich nicht.</translation>
     </message>
     <message>
         <source>请从“%1”复制这些文件，然后重新启动。</source>

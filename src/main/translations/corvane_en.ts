@@ -16,8 +16,8 @@
         <translation>The program folder &quot;%1&quot; lacks files that the program needs:</translation>
     </message>
     <message>
-        <source>没有它们，界面语言、操作日志、登录和演示可能无法使用。</source>
-        <translation>Without them the interface languages, the operation log, logging in and the demonstration may not work.</translation>
+        <source>没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。</source>
+        <translation>Without them the interface languages, the operation log, logging in, the network devices and the statement dictionary may not work.</translation>
     </message>
     <message>
         <source>请从“%1”复制这些文件，然后重新启动。</source>

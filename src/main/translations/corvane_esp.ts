@@ -16,8 +16,8 @@
         <translation>A la carpeta del programa «%1» le faltan archivos que el programa necesita:</translation>
     </message>
     <message>
-        <source>没有它们，界面语言、操作日志、登录和演示可能无法使用。</source>
-        <translation>Sin ellos, los idiomas de la interfaz, el registro de operaciones, el inicio de sesión y la demostración pueden no funcionar.</translation>
+        <source>没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。</source>
+        <translation>Sin ellos, los idiomas de la interfaz, el registro de operaciones, el inicio de sesión, los dispositivos de red y el diccionario de diagnósticos pueden no funcionar.</translation>
     </message>
     <message>
         <source>请从“%1”复制这些文件，然后重新启动。</source>

@@ -16,8 +16,8 @@
         <translation>Il manque au dossier du programme “%1” des fichiers nécessaires au programme:</translation>
     </message>
     <message>
-        <source>没有它们，界面语言、操作日志、登录和演示可能无法使用。</source>
-        <translation>Sans eux, les langues de l'interface, le journal des opérations, la connexion et la démonstration peuvent ne pas fonctionner.</translation>
+        <source>没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。</source>
+        <translation>Sans eux, les langues de l'interface, le journal des opérations, la connexion, les appareils réseau et le dictionnaire des conclusions peuvent ne pas fonctionner.</translation>
     </message>
     <message>
         <source>请从“%1”复制这些文件，然后重新启动。</source>

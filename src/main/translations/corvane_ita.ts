@@ -16,8 +16,8 @@
         <translation>Nella cartella del programma «%1» mancano file necessari al programma:</translation>
     </message>
     <message>
-        <source>没有它们，界面语言、操作日志、登录和演示可能无法使用。</source>
-        <translation>Senza di essi le lingue dell'interfaccia, il registro delle operazioni, l'accesso e la dimostrazione potrebbero non funzionare.</translation>
+        <source>没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。</source>
+        <translation>Senza di essi le lingue dell'interfaccia, il registro delle operazioni, l'accesso, i dispositivi di rete e il dizionario referti potrebbero non funzionare.</translation>
     </message>
     <message>
         <source>请从“%1”复制这些文件，然后重新启动。</source>

@@ -16,8 +16,8 @@
         <translation>W folderze programu „%1” brakuje plików potrzebnych programowi:</translation>
     </message>
     <message>
-        <source>没有它们，界面语言、操作日志、登录和演示可能无法使用。</source>
-        <translation>Bez nich języki interfejsu, dziennik operacji, logowanie i demonstracja mogą nie działać.</translation>
+        <source>没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。</source>
+        <translation>Bez nich języki interfejsu, dziennik operacji, logowanie, urządzenia sieciowe i słownik rozpoznań mogą nie działać.</translation>
     </message>
     <message>
         <source>请从“%1”复制这些文件，然后重新启动。</source>

@@ -16,8 +16,8 @@
         <translation>Faltam na pasta do programa “%1” arquivos de que o programa precisa:</translation>
     </message>
     <message>
-        <source>没有它们，界面语言、操作日志、登录和演示可能无法使用。</source>
-        <translation>Sem eles, os idiomas da interface, o registro de operações, o login e a demonstração podem não funcionar.</translation>
+        <source>没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。</source>
+        <translation>Sem eles, os idiomas da interface, o registro de operações, o login, os dispositivos de rede e o dicionário de diagnósticos podem não funcionar.</translation>
     </message>
     <message>
         <source>请从“%1”复制这些文件，然后重新启动。</source>

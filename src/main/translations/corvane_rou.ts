@@ -16,8 +16,8 @@
         <translation>În dosarul programului „%1” lipsesc fișiere de care programul are nevoie:</translation>
     </message>
     <message>
-        <source>没有它们，界面语言、操作日志、登录和演示可能无法使用。</source>
-        <translation>Fără ele, limbile interfeței, jurnalul operațiilor, autentificarea și demonstrația pot să nu funcționeze.</translation>
+        <source>没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。</source>
+        <translation>Fără ele, limbile interfeței, jurnalul operațiilor, autentificarea, dispozitivele de rețea și dicționarul de diagnostice pot să nu funcționeze.</translation>
     </message>
     <message>
         <source>请从“%1”复制这些文件，然后重新启动。</source>

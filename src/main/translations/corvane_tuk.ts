@@ -16,8 +16,8 @@
         <translation>Program klasörü “%1” programın gerektirdiği dosyalardan yoksun:</translation>
     </message>
     <message>
-        <source>没有它们，界面语言、操作日志、登录和演示可能无法使用。</source>
-        <translation>Bunlar olmadan arayüz dilleri, işlem günlüğü, oturum açma ve tanıtım çalışmayabilir.</translation>
+        <source>没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。</source>
+        <translation>Bunlar olmadan arayüz dilleri, işlem günlüğü, oturum açma, ağ cihazları ve tanı sözlüğü çalışmayabilir.</translation>
     </message>
     <message>
         <source>请从“%1”复制这些文件，然后重新启动。</source>
