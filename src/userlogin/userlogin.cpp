@@ -370,13 +370,13 @@ bool UserLogin::loginCheck(const QString &user, int result)
             unlockPassword();
             ui->pledit_password->setFocus();
         }
-        // The name that was tried, never the password.
-        UxLog4Qt::instance()->action(tr("【登录】“%1”登录名或密码错误").arg(user), UxLog4Qt::Failed);
+        // Filed under the name that was tried, never the password.
+        UxLog4Qt::instance()->actionAs(user, tr("【登录】“%1”登录名或密码错误").arg(user), UxLog4Qt::Failed);
         showWarning(tr("登录名或是密码错误！"));
         return false;
     }
     if (result == UserLoginFrozen) {
-        UxLog4Qt::instance()->action(tr("【登录】“%1”用户已被冻结").arg(user), UxLog4Qt::Failed);
+        UxLog4Qt::instance()->actionAs(user, tr("【登录】“%1”用户已被冻结").arg(user), UxLog4Qt::Failed);
         showWarning(tr("【") + user + tr("】") + tr("用户已被冻结，不允许登录！"));
         return false;
     }

@@ -72,7 +72,12 @@ void UxLog4Qt::setUser(const QString &user)
 {
     QMutexLocker lock(&m_writeMutex);
     m_user = user;
-    m_prefix = user.isEmpty() ? QString() : neutralise(user) + QLatin1Char('|');
+    m_prefix = prefixOf(user);
+}
+
+QString UxLog4Qt::prefixOf(const QString &user)
+{
+    return user.isEmpty() ? QString() : neutralise(user) + QLatin1Char('|');
 }
 
 bool UxLog4Qt::init(const QString &configPath)
@@ -125,7 +130,14 @@ void UxLog4Qt::reopen()
 void UxLog4Qt::write(Level level, const QString &message, const char *file, const char *function, int line)
 {
     QMutexLocker lock(&m_writeMutex);
-    QString text = m_prefix + neutralise(message);
+    writeAs(m_prefix, level, message, file, function, line);
+}
+
+// Under m_writeMutex.
+void UxLog4Qt::writeAs(const QString &prefix, Level level, const QString &message, const char *file,
+                       const char *function, int line)
+{
+    QString text = prefix + neutralise(message);
     if (function && line >= 0 && file) {
         text += QStringLiteral("|%1,%2,%3")
                     .arg(neutralise(QString::fromUtf8(file)), neutralise(QString::fromUtf8(function)))
@@ -168,6 +180,12 @@ void UxLog4Qt::action(const QString &text, Outcome outcome)
 {
     // A failure is an error: the log viewer's level filter finds it.
     write(outcome == Failed ? Error : Info, actionText(text, outcome), nullptr, nullptr, -1);
+}
+
+void UxLog4Qt::actionAs(const QString &user, const QString &text, Outcome outcome)
+{
+    QMutexLocker lock(&m_writeMutex);
+    writeAs(prefixOf(user), outcome == Failed ? Error : Info, actionText(text, outcome), nullptr, nullptr, -1);
 }
 
 void UxLog4Qt::info(const QString &message, const char *file, const char *function, int line)

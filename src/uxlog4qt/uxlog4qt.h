@@ -46,6 +46,10 @@ public:
     // "失败" or "已取消", translated). The outcome is always the text's last
     // piece, after its last "：", so the log viewer can read it back.
     void action(const QString &text, Outcome outcome);
+    // The same line filed under user (neutralised like every user field)
+    // instead of the current user, which stays: a refused log-in is the
+    // tried login name's, not the previous user's.
+    void actionAs(const QString &user, const QString &text, Outcome outcome);
     // The text that action() writes.
     static QString actionText(const QString &text, Outcome outcome);
 
@@ -66,6 +70,9 @@ private:
     ~UxLog4Qt() override;
 
     void write(Level level, const QString &message, const char *file, const char *function, int line);
+    void writeAs(const QString &prefix, Level level, const QString &message, const char *file, const char *function,
+                 int line);
+    static QString prefixOf(const QString &user);
 
     std::shared_ptr<log4cxx::Logger> m_consoleLogger;
     std::shared_ptr<log4cxx::Logger> m_fileLogger;

@@ -20,6 +20,7 @@
 #include "printfixture.h"
 #include "appstartup.h"
 #include "cupsqueue.h"
+#include "diagnoseinfo.h"
 #include "recordbuilder.h"
 #include "stdbrowse.h"
 #include "stdecgbrowse.h"
@@ -51,6 +52,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -954,7 +956,10 @@ void TstCorvane::compareFromReportList()
 
 void TstCorvane::leaveReviewWithEdits_data()
 {
-    QTest::addColumn<QString>("edit");       // what is changed before leaving: "diagnosis", "view" or nothing
+    // What is done before leaving: "diagnosis" edited, "view" changed, a
+    // "re-analysis" that finds other results than the record's, or one that
+    // finds the "same results", or nothing.
+    QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("way");        // "report page" (tool bar) or "quit" (window closed)
     QTest::addColumn<int>("answer");         // to the save question; NoButton when none may come
     QTest::addColumn<bool>("breakSave");     // the report's row is gone, so a save fails
@@ -969,6 +974,11 @@ void TstCorvane::leaveReviewWithEdits_data()
     // Speed, gain and layout say how the report is looked at, not what it says.
     QTest::newRow("other paper speed and gain leave without a question")
         << "view" << "report page" << int(UxMessageBox::NoButton) << false << QStringList() << false << "已检查";
+    QTest::newRow("re-analysis with the report's results leaves without a question")
+        << "same results" << "report page" << int(UxMessageBox::NoButton) << false << QStringList() << false << "已检查";
+    QTest::newRow("re-analysis with other results asks")
+        << "re-analysis" << "report page" << int(UxMessageBox::Discard) << false << QStringList(question) << false
+        << "已检查";
     QTest::newRow("save, then leave")
         << "diagnosis" << "report page" << int(UxMessageBox::Ok) << false
         << QStringList({ question, QStringLiteral("心电报告诊断完成！") }) << false << "已诊断";
@@ -999,13 +1009,41 @@ void TstCorvane::leaveReviewWithEdits()
     QFETCH(QStringList, boxes);
     QFETCH(bool, pageStays);
     QFETCH(QString, status);
-    QPointer<Corvane> w = windowWithRecord();
+    TestRecordOptions options;
+    if (edit == QLatin1String("same results")) {
+        // The record holds what the analysis finds in it, as an acquired one
+        // does (the builder's defaults are made-up results).
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("analysed.zelecg"));
+        QString text;
+        QVERIFY(RecordBuilder::build(path) && EcgSample::ecgAgainDiagnosis(path, 0, 0, text));
+        diagnoseInfo_t found;
+        QVERIFY(DiagnoseInfo::updateDiagnoseInfoJson(found, text));
+        QVERIFY(found.HR > 0 && !found.DiagnosticResult.isEmpty());
+        options.hr = found.HR;
+        options.pr = found.PR;
+        options.qrs = found.QRS;
+        options.qt = found.QT;
+        options.qtc = found.QTc;
+        options.pAxis = found.PAxis;
+        options.qrsAxis = found.QRSAxis;
+        options.tAxis = found.TAxis;
+        options.rv5 = float(found.RV5);
+        options.sv1 = float(found.SV1);
+        options.results = found.DiagnosticResult.toUtf8();
+        options.minnesota = found.MinnesotaCode.toUtf8();
+    }
+    QPointer<Corvane> w = windowWithRecord(options);
     QVERIFY(w);
     const QString pid = QStringLiteral("PTB-S0010");
     openRow(w, reportRow(w, pid));
     QVERIFY(diagnosisBox(w));
     const QString diagnosis = QStringLiteral("窦性心律，待复查");
-    if (edit == QLatin1String("diagnosis")) {
+    if (edit == QLatin1String("re-analysis") || edit == QLatin1String("same results")) {
+        part<QToolButton>(w->reviewPage()->page(), "ptbtn_reanalysis")->click();
+        QCOMPARE(boxTexts(), QStringList({ QStringLiteral("\n   您确定重新分析心电报告？\n\n"),
+                                           QStringLiteral("心电报告重新分析完成！") }));
+    } else if (edit == QLatin1String("diagnosis")) {
         diagnosisBox(w)->setPlainText(diagnosis);
     } else if (edit == QLatin1String("view")) {
         for (const char *name : { "pcbbox_speed", "pcbbox_gain" }) {

@@ -17,6 +17,8 @@
 #include "veltrintest.h"
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -93,6 +95,8 @@ private slots:
     void layoutSwitchMovesTheEdits();
     void panelFramesTheScene();
     void reanalysisIsMergedIntoThePanels();
+    void reanalysisMarksTheReportOnlyWhenItChanges_data();
+    void reanalysisMarksTheReportOnlyWhenItChanges();
     void gainChoices();
     void zoomDisablesThePanels();
 
@@ -425,6 +429,52 @@ void TstStdEcgBrowse::reanalysisIsMergedIntoThePanels()
     QVERIFY(!view.updateDiagnoseInfo(reanalysis, QStringLiteral("[")));
     QCOMPARE(edit<StdBrowseInfoTop>(view, "pledit_hr")->text(), QStringLiteral("80"));
     QCOMPARE(parse(view.getDiagnoseInfo()).MinnesotaCode, QStringLiteral("4-1"));
+}
+
+void TstStdEcgBrowse::reanalysisMarksTheReportOnlyWhenItChanges_data()
+{
+    // One member of the record's results (RecordBuilder's) replaced in the
+    // re-analysis text; no key: the very results the record holds.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("same results, a later analysis time") << QString() << QString() << false;
+    QTest::newRow("RV5 as the record holds it, to 3 decimals") << "RV5" << "1.2500" << false;
+    QTest::newRow("other heart rate") << "HR" << "76" << true;
+    QTest::newRow("other T axis") << "TAxis" << "41" << true;
+    QTest::newRow("other SV1") << "SV1" << "0.751" << true;
+    QTest::newRow("other Minnesota code") << "MinnesotaCode" << "1-2-2" << true;
+    QTest::newRow("other statement") << "DiagnosticResult" << "窦性心动过缓" << true;
+}
+
+// Leaving the page asks about unsaved changes: a re-analysis that finds what
+// the report says is none (its analysis time included, which stays), one
+// that finds anything else is.
+void TstStdEcgBrowse::reanalysisMarksTheReportOnlyWhenItChanges()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, modified);
+    QVERIFY(loadRecord(*m_dir, record(12, "3x4")));
+    StdEcgBrowse view;
+    QVERIFY(view.exec(QString(), 0));
+    QVERIFY(!view.isModified());
+    const QString shown = view.getDiagnoseInfo();
+    const diagnoseInfo_t before = parse(shown);
+    QVERIFY(!before.DiagnosticTime.isEmpty());
+
+    QJsonObject results{ { "HR", 75 }, { "P", 0 }, { "RR", 0 }, { "PR", 160 }, { "QRS", 96 }, { "QT", 380 },
+                         { "QTc", 410 }, { "PAxis", 50 }, { "QRSAxis", 30 }, { "TAxis", 40 }, { "RV5", "1.250" },
+                         { "SV1", "0.750" }, { "MinnesotaCode", "1-2-1" }, { "DiagnosticResult", "窦性心律" },
+                         { "DiagnosticTime", "2030-01-01 09:00:00" } };
+    if (!key.isEmpty())
+        results.insert(key, value);
+    const QString reanalysis =
+        QString::fromUtf8(QJsonDocument(QJsonObject{ { "ReanalysisInfo", results } }).toJson());
+    QVERIFY(view.updateDiagnoseInfo(reanalysis, shown));
+    QCOMPARE(view.isModified(), modified);
+    const diagnoseInfo_t after = parse(view.getDiagnoseInfo());
+    QCOMPARE(after.DiagnosticTime, modified ? QStringLiteral("2030-01-01 09:00:00") : before.DiagnosticTime);
 }
 
 void TstStdEcgBrowse::gainChoices()

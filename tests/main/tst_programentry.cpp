@@ -9,6 +9,7 @@
 #include "usermgroperate.h"
 #include "usermgrtestenv.h"
 #include "userlogin.h"
+#include "uxapplanguage.h"
 #include "uxclock.h"
 #include "uxhintwindow.h"
 #include "uxmainwidget.h"
@@ -19,6 +20,7 @@
 #include "widgettest.h"
 
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
 #include "veltrintest.h"
 #include <QLineEdit>
@@ -43,6 +45,9 @@ private slots:
     void secondStartWarnsAndLeavesNoTrace();
     void firstStartRunsThroughLoginAndLogout();
     void lockOfAnotherUserIsNamed();
+    void missingFilesAreNamed_data();
+    void missingFilesAreNamed();
+    void startInAnEmptyFolderSaysWhatIsMissing();
 
 private:
     QString logFile() const { return m_env->filePath(QStringLiteral("log/ecg-log.txt")); }
@@ -72,6 +77,11 @@ void TstProgramEntry::initTestCase()
     QVERIFY(QDir().mkpath(m_env->filePath(QStringLiteral("language"))));
     for (const QString &name : languages.entryList({ QStringLiteral("*.qm") }, QDir::Files))
         QVERIFY(QFile::copy(languages.filePath(name), m_env->filePath(QStringLiteral("language/") + name)));
+    // The rest of what the build delivers beside the program.
+    for (const char *name : { "config/devicenet.json", "data/casedict.db" })
+        QVERIFY(QFile::copy(QDir(QStringLiteral(DELIVERED_DIR)).filePath(QLatin1String(name)),
+                            m_env->filePath(QLatin1String(name))));
+    QVERIFY(ProgramEntry::missingFiles(m_env->path()).isEmpty());
     UxHintWindow::instance()->setTestMode(true);
     EcgUser::setQuitHandler([this] { ++m_quits; });
     m_clock.setDelay(UxClock::UserListReload, 0);
@@ -231,6 +241,104 @@ void TstProgramEntry::lockOfAnotherUserIsNamed()
                                  .arg(lock);
     QCOMPARE(QString::fromUtf8(seen), expected);
     QFile::remove(lock);
+}
+
+void TstProgramEntry::missingFilesAreNamed_data()
+{
+    QTest::addColumn<QStringList>("present");   // what the folder holds; "*": everything
+    QTest::addColumn<bool>("ownFolder");        // the folder is the executable's own
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<bool>("copyHint");         // else: build or install again
+    QTest::addColumn<bool>("english");
+
+    const QStringList all = ProgramEntry::deliveredFiles();
+    QTest::newRow("everything there") << QStringList("*") << false << QStringList() << false << false;
+    QTest::newRow("fresh empty folder") << QStringList() << false << all << true << true;
+    QTest::newRow("only the log configuration missing")
+        << QStringList({ "config/useraccounts.json", "config/devicenet.json", "language/", "data/casedict.db" })
+        << false << QStringList("logconfig/log4qt.conf") << true << false;
+    // A folder with no file in it counts as missing.
+    QTest::newRow("empty language folder")
+        << QStringList({ "config/useraccounts.json", "config/devicenet.json", "logconfig/log4qt.conf",
+                         "data/casedict.db", "language" })
+        << false << QStringList("language/") << true << true;
+    QTest::newRow("the executable's own folder incomplete")
+        << QStringList({ "config/useraccounts.json", "logconfig/log4qt.conf", "language/" }) << true
+        << QStringList({ "config/devicenet.json", "data/casedict.db" }) << false << false;
+}
+
+// What the warning at start names, and where it sends the user for the copies.
+void TstProgramEntry::missingFilesAreNamed()
+{
+    QFETCH(QStringList, present);
+    QFETCH(bool, ownFolder);
+    QFETCH(QStringList, missing);
+    QFETCH(bool, copyHint);
+    QFETCH(bool, english);
+    UxAppLanguage::instance()->setLanguage(0);
+
+    // The executable's folder: the build's, which has every delivered file.
+    const QString delivered = QStringLiteral(DELIVERED_DIR);
+    QVERIFY(ProgramEntry::missingFiles(delivered).isEmpty());
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath(QStringLiteral("app"));
+    for (const QString &name : ProgramEntry::deliveredFiles()) {
+        if (!present.contains(name) && present != QStringList("*"))
+            continue;
+        const QString target = QDir(folder).filePath(name);
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        if (name.endsWith(QLatin1Char('/')))
+            QVERIFY(QFile::copy(QDir(delivered).filePath(QStringLiteral("language/corvane_en.qm")),
+                                target + QStringLiteral("file")));
+        else
+            QVERIFY(QFile::copy(QDir(delivered).filePath(name), target));
+    }
+    if (present.contains(QStringLiteral("language")))
+        QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral("language"))));
+
+    QCOMPARE(ProgramEntry::missingFiles(folder), missing);
+    const QString text = ProgramEntry::missingFilesText(folder, ownFolder ? folder : delivered);
+    if (missing.isEmpty()) {
+        QVERIFY(text.isEmpty());
+        return;
+    }
+    QString list;
+    for (const QString &name : missing)
+        list += QStringLiteral("    ") + name + QLatin1Char('\n');
+    const QString chinese = QStringLiteral("程序目录“%1”缺少程序所需的文件：\n").arg(folder) + list
+                            + QStringLiteral("没有它们，界面语言、操作日志、登录、网络设备和病例字典可能无法使用。\n")
+                            + (copyHint ? QStringLiteral("请从“%1”复制这些文件，然后重新启动。").arg(delivered)
+                                        : QStringLiteral("请重新构建或安装程序。"));
+    // Without the folder's translations, the English from beside the program.
+    const QString inEnglish =
+        QStringLiteral("\n\nThe program folder \"%1\" lacks files that the program needs:\n").arg(folder) + list
+        + QStringLiteral("Without them the interface languages, the operation log, logging in, the network devices and "
+                         "the statement dictionary may not work.\nCopy these files from \"%1\", then start the program again.")
+              .arg(delivered);
+    QCOMPARE(text, english ? chinese + inEnglish : chinese);
+}
+
+// A start in a fresh, empty folder (VELTRIN_APP_DIR) says in a box what the
+// folder lacks, and goes on to the login window.
+void TstProgramEntry::startInAnEmptyFolderSaysWhatIsMissing()
+{
+    TempAppDir empty;
+    auto *controller = new EcgUser(this);
+    UxSingleInstance instance(UxSingleInstance::defaultKey());
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
+    QVERIFY(ProgramEntry::start(controller, &instance));
+    const QList<UxHintRecord> &records = UxHintWindow::instance()->testRecords();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.at(0).title, QStringLiteral("Meridel软件"));
+    QCOMPARE(records.at(0).iconType, int(UxMessageBox::Warning));
+    QVERIFY2(records.at(0).text.startsWith(QStringLiteral("\n程序目录“%1”缺少程序所需的文件：\n").arg(empty.path())),
+             qPrintable(records.at(0).text));
+    for (const QString &name : ProgramEntry::deliveredFiles())
+        QVERIFY2(records.at(0).text.contains(QStringLiteral("    ") + name + QLatin1Char('\n')), qPrintable(name));
+    const QList<UserLogin *> logins = visibleWindows<UserLogin>();
+    QCOMPARE(logins.size(), 1);
+    logins.at(0)->close();
+    flushDeletes();
 }
 
 VELTRIN_TEST_MAIN(TstProgramEntry)

@@ -165,6 +165,8 @@ void TstUserLogin::loginFlow_data()
     QTest::newRow("administrator") << true << "admin" << admin << "" << "admin" << true << false << "";
     QTest::newRow("ordinary user, blanks trimmed") << true << " zhangsan " << zhangPassword() + " " << "" << "zhangsan" << true << true << "";
     QTest::newRow("frozen user") << true << "lisi" << "lisi-Pw2" << "【lisi】用户已被冻结，不允许登录！" << "" << false << false << "【登录】“lisi”用户已被冻结：失败";
+    // A "|" in the tried name cannot add a field to the line.
+    QTest::newRow("name with a field separator") << true << "wang|wu" << zhangPassword() << wrong << "" << false << false << "【登录】“wang｜wu”登录名或密码错误：失败";
 }
 
 void TstUserLogin::loginFlow()
@@ -181,6 +183,9 @@ void TstUserLogin::loginFlow()
         seedUsers();
     UserMgrDb::instance()->close();
 
+    // The user of the lines so far: the one logged in before (logged out).
+    const QString previous = QStringLiteral("zhaoliu");
+    UxLog4Qt::instance()->setUser(previous);
     QPointer<UserLogin> w = new UserLogin;
     QCOMPARE(part<QLineEdit>(w, "pledit_username")->text(), QString());
     QSignalSpy login(w.data(), &UserLogin::sigLoginOperate);
@@ -210,12 +215,18 @@ void TstUserLogin::loginFlow()
         QVERIFY(!QFileInfo::exists(userMgrDbPath()));
     delete w;
 
-    // A refused log-in is an ERROR line that names the login name tried;
-    // no line holds the password.
+    // A refused log-in is an ERROR line filed under the login name tried
+    // (the user field, which the viewer's filter shows), not under the user
+    // before; later lines are still that user's. No line holds the password.
     const QStringList errors = operationLogLines(m_env->path(), QStringLiteral("ERROR"));
     QCOMPARE(errors.size(), errorLine.isEmpty() ? 0 : 1);
-    if (!errorLine.isEmpty())
-        QCOMPARE(errors.first().section(QLatin1Char('|'), -1), errorLine);
+    if (!errorLine.isEmpty()) {
+        const QStringList fields = errors.first().split(QLatin1Char('|'));
+        QCOMPARE(fields.size(), 2);
+        QCOMPARE(fields.at(0), UxLog4Qt::neutralise(name.trimmed()));
+        QCOMPARE(fields.at(1), errorLine);
+        QCOMPARE(UxLog4Qt::instance()->user(), previous);
+    }
     const QString log = operationLogLines(m_env->path()).join(QLatin1Char('\n'));
     if (!password.trimmed().isEmpty())
         QVERIFY2(!log.contains(password.trimmed()), qPrintable(log));

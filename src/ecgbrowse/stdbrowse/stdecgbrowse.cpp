@@ -339,10 +339,15 @@ bool StdEcgBrowse::updateDiagnoseInfo(const QString &reanalysis, const QString &
         UX_DIAG() << "诊断数据格式异常";
         return false;
     }
+    const diagnoseInfo_t report = info;
     if (!DiagnoseInfo::updateDiagnoseInfoJson(info, reanalysis)) {
         UX_DIAG() << "重分析报告诊断数据格式异常";
         return false;
     }
+    // A re-analysis that finds what the report says changes nothing, not
+    // even the analysis time: the report stays as it was, saved or not.
+    if (DiagnoseInfo::sameReanalysisResults(report, info))
+        return true;
     fillPanels(info);
     // The results no panel shows go with the ones it does, so that a saved
     // re-analysis never pairs new statements with the old Minnesota code.

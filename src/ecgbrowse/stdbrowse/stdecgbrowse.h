@@ -68,8 +68,9 @@ public:
     void updatePatientInfo(const QStringList &list);
     // After a re-analysis: the results of the re-analysis text merged into
     // the diagnoseInfo text are shown in both panels and kept for the next
-    // getDiagnoseInfo. False (diagnostic line, nothing changed) when either
-    // text is not JSON. The record file is not touched.
+    // getDiagnoseInfo; results equal to the report's (the analysis time
+    // aside) change nothing at all. False (diagnostic line, nothing changed)
+    // when either text is not JSON. The record file is not touched.
     bool updateDiagnoseInfo(const QString &reanalysis, const QString &diagnoseInfo);
     // After a save or review: both panels show the stored text. False
     // (diagnostic line, nothing changed) when it is not JSON.

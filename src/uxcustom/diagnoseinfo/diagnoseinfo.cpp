@@ -284,6 +284,31 @@ bool DiagnoseInfo::updateDiagnoseInfoJson(diagnoseInfo_t &info, const QString &t
     return true;
 }
 
+bool DiagnoseInfo::sameReanalysisResults(const diagnoseInfo_t &report, const diagnoseInfo_t &merged)
+{
+    // Merged by a re-analysis, yet no result of it.
+    auto notAResult = [](const char *key) {
+        for (const char *name : { "DiagnosticTime", "P", "RR" }) {
+            if (qstrcmp(key, name) == 0)
+                return true;
+        }
+        return false;
+    };
+    for (const TextField &f : kTextFields) {
+        if (f.merge == Reanalysed && !notAResult(f.key) && report.*f.member != merged.*f.member)
+            return false;
+    }
+    for (const IntField &f : kIntFields) {
+        if (f.merge == Reanalysed && !notAResult(f.key) && report.*f.member != merged.*f.member)
+            return false;
+    }
+    for (const RealField &f : kRealFields) {
+        if (f.merge == Reanalysed && fixed(report.*f.member, f.decimals) != fixed(merged.*f.member, f.decimals))
+            return false;
+    }
+    return true;
+}
+
 // ------------------------------------------------------ record patient fields
 
 namespace {

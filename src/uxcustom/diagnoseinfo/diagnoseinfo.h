@@ -102,6 +102,12 @@ public:
     // member; every other member keeps its value. False, with a diagnostic
     // line and info untouched, only when text is not valid JSON.
     static bool updateDiagnoseInfoJson(diagnoseInfo_t &info, const QString &text);
+    // Whether a re-analysis merged into report (updateDiagnoseInfoJson)
+    // found what the report already says: the same intervals, axes, RV5 and
+    // SV1 (to the text's 3 decimals), Minnesota code and diagnosis text. The
+    // analysis time is no result, nor are P and RR, which a re-analysis
+    // always gives as 0 (it measures neither).
+    static bool sameReanalysisResults(const diagnoseInfo_t &report, const diagnoseInfo_t &merged);
 
     // The patient fields of a record file from the report's patient block
     // (id, name, department, bed, age, age unit, gender, race, height and the

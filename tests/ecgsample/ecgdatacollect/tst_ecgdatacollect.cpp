@@ -643,24 +643,23 @@ void TstEcgDataCollect::deviceChangeStartsTheRateAfresh()
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
-    // The same records through a detector at its program-start state.
+    // The same records through detectors at their program-start state (the
+    // EcgHR kinds show the core library's rate until EcgHR has one).
     const QVector<EcgSamplePoint> records = recordsOf(out);
     EcgHR fresh;
     fresh.init(1000, 12);
-    if (coreLibrary)
-        rt_hr_reset_all();
-    else
-        BeatDetector::processWide().reset();
+    rt_hr_reset_all();
+    BeatDetector::processWide().reset();
     int fed = 0;
     int expected = 0;
     for (const auto &[count, rate] : rates) {
         for (; fed < count; ++fed) {
             const qint16 leadII = records[fed].value[EcgSamplePoint::II];
-            if (coreLibrary) {
-                expected = quint16(zel_ecg_realtime_hr(leadII, nullptr));
-            } else {
+            expected = quint16(zel_ecg_realtime_hr(leadII, nullptr));
+            if (!coreLibrary) {
                 fresh.process(leadII);
-                expected = fresh.getHeartRate();
+                if (fresh.getHeartRate())
+                    expected = fresh.getHeartRate();
             }
         }
         QVERIFY2(rate == expected, qPrintable(QStringLiteral("after %1 records: %2, afresh %3")

@@ -12,6 +12,7 @@
 #include "ecgsilencewatchdog.h"
 #include "ecgsourcesignal.h"
 #include "orvonet.h"
+#include "orvonetsimulator.h"
 #include "testdata.h"
 #include "uxclock.h"
 
@@ -62,30 +63,24 @@ QByteArray bluetoothFrame(int value, int counter)
     return f.append(char(counter));
 }
 
-// Orvo frame of one time point: fourteen channels and the status word.
-QByteArray orvoFrame(const qint32 microvolts[14], int status)
-{
-    QByteArray f("\xAA\xBB", 2);
-    for (int c = 0; c < 14; ++c)
-        f.append(char(microvolts[c] & 0xFF)).append(char((microvolts[c] >> 8) & 0xFF));
-    return f.append(char(status & 0xFF)).append(char((status >> 8) & 0xFF));
-}
-
-// The device's frames for source samples [first, first + count): channels
-// 0..7 the standard leads, 8..13 the Frank leads twice. The Bluetooth card
-// sends every second sample (its driver adds the halfway records), with its
-// packet counter running from 1.
+// The device's frames for source samples [first, first + count), as the
+// simulators make them: channels 0..7 the standard leads, 8..13 the Frank
+// leads twice. The Bluetooth card and the Zel series send every second sample
+// (their drivers add the halfway records), the card's packet counter running
+// from 1.
 QByteArray sourceFrames(int kind, const EcgSourceSignal &source, qint64 first, int count)
 {
     QByteArray bytes;
     qint32 microvolts[14];
-    const int step = kind == KindBluetoothDaq ? 2 : 1;
+    const int step = kind == KindBluetoothDaq || kind == KindZelSeries ? 2 : 1;
     for (qint64 n = first; n < first + count; n += step) {
         const qint64 sample = n + step - 1;
         for (int c = 0; c < 14; ++c)
             microvolts[c] = source.microvolts(c < 8 ? c : 8 + (c - 8) % 3, sample);
         if (kind == KindOrvoNet)
-            bytes += orvoFrame(microvolts, 0);
+            bytes += OrvoNetSimulator::frame(microvolts, 0);
+        else if (kind == KindZelSeries)
+            bytes += DeviceSimulator::zelSeriesFrame(microvolts);
         else if (kind == KindEcgDaq)
             bytes += DeviceSimulator::ecgDaqFrame(microvolts, 0);
         else
@@ -186,6 +181,8 @@ private slots:
     void bluetoothGapReachesTheDispatcher();
     void liveHeartRate_data();
     void liveHeartRate();
+    void firstRateAfterADeviceChange_data();
+    void firstRateAfterADeviceChange();
     void daqVersion_data();
     void daqVersion();
 
@@ -359,6 +356,78 @@ void TstNetworkCardDrivers::liveHeartRate()
     QVERIFY(dispatcher.getHeartRate() > 0);
     QVERIFY(dispatcher.init(kind));
     QCOMPARE(dispatcher.getHeartRate(), 0);
+}
+
+void TstNetworkCardDrivers::firstRateAfterADeviceChange_data()
+{
+    QTest::addColumn<int>("before");   // the device streaming until it shows a rate
+    QTest::addColumn<int>("kind");     // the device the page changes to
+    QTest::newRow("Zel series, after the Orvo machine") << int(KindOrvoNet) << int(KindZelSeries);
+    QTest::newRow("Orvo machine, after the Zel series") << int(KindZelSeries) << int(KindOrvoNet);
+    QTest::newRow("Orvo machine, switched off and on") << int(KindOrvoNet) << int(KindOrvoNet);
+    QTest::newRow("Brantal card, after the Orvo machine") << int(KindOrvoNet) << int(KindEcgDaq);
+    QTest::newRow("Bluetooth card, after the Zel series") << int(KindZelSeries) << int(KindBluetoothDaq);
+}
+
+// After a change of device, or the Orvo machine's restart, every device kind
+// shows the new signal's rate within the same seconds of that signal as the
+// Zel series (the core library's detector: some 7 s), the source's rate and
+// nothing else; EcgHR's learning (8 s, then twelve intervals) no longer holds
+// the Orvo machine and the cards at "--" for some 17 s. Counted in records of
+// the device, not in time.
+void TstNetworkCardDrivers::firstRateAfterADeviceChange()
+{
+    QFETCH(int, before);
+    QFETCH(int, kind);
+    // Within what the core library's devices need, with a second to spare.
+    const int kFirstRateWithin = 8000;
+    const double sourceRate = 60000.0 * m_source.beats().size() / m_source.sampleCount();
+
+    EcgFilter::init(50, 300, 35);   // the screen's default filters
+    for (int c = 0; c < 14; ++c)
+        EcgFilter::clearLead(qint16(c));
+    EcgDataCollect dispatcher;
+    // Feeds the device in tenths of a second, as it sends, up to count
+    // records; with untilRate it stops at the first tenth after which the
+    // rate is known. Returns the records fed, -1 when they did not come out.
+    qint64 fed = 0;
+    auto stream = [&](int device, int count, bool untilRate) {
+        const qint64 start = fed;
+        while (fed - start < count) {
+            m_provider.link->feed(sourceFrames(device, m_source, fed, 100));
+            fed += 100;
+            QByteArray out;
+            for (int reads = 0; reads < 100 && out.size() < 100 * kEcgSamplePointSize; ++reads)
+                dispatcher.getData(&out);
+            if (out.size() != 100 * kEcgSamplePointSize)
+                return -1;
+            if (untilRate && dispatcher.getHeartRate() > 0)
+                break;
+        }
+        return int(fed - start);
+    };
+    QVERIFY(dispatcher.init(before));
+    QVERIFY(stream(before, 30000, true) < 30000);
+    if (before == kind)
+        m_provider.link->breakLink(QStringLiteral("remote host closed"));
+    else
+        dispatcher.release();
+
+    QVERIFY(dispatcher.init(kind));
+    QCOMPARE(dispatcher.getHeartRate(), 0);
+    const int firstAt = stream(kind, 30000, true);
+    QVERIFY2(firstAt > 0 && firstAt <= kFirstRateWithin, qPrintable(QString::number(firstAt)));
+    const int first = dispatcher.getHeartRate();
+    qInfo("first rate %d/min after %d records", first, firstAt);
+    QVERIFY2(std::abs(first - sourceRate) <= 4, qPrintable(QStringLiteral("%1 for %2").arg(first).arg(sourceRate)));
+    // Well past EcgHR's learning: its rate is the one shown, still the
+    // source's.
+    QCOMPARE(stream(kind, 15000, false), 15000);
+    const int later = dispatcher.getHeartRate();
+    QVERIFY2(std::abs(later - sourceRate) <= 4, qPrintable(QStringLiteral("%1 for %2").arg(later).arg(sourceRate)));
+    if (kind != KindZelSeries)
+        QCOMPARE(later, int(EcgHR::instance().getHeartRate()));
+    dispatcher.release();
 }
 
 void TstNetworkCardDrivers::daqVersion_data()

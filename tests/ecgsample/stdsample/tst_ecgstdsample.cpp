@@ -163,6 +163,8 @@ private slots:
     void leadOffRule();
     void deviceErrorTextsPerKind_data();
     void deviceErrorTextsPerKind();
+    void boxesNameTheDeviceAsTheSettingsDo_data();
+    void boxesNameTheDeviceAsTheSettingsDo();
     void connectionDescription_data();
     void connectionDescription();
     void failedDevicesReportTheirFailure_data();
@@ -789,13 +791,12 @@ void TstEcgStdSample::deviceErrorTextsPerKind_data()
                                   << "1. Brantal心电采集卡工作异常<br>2. 通信异常" << "接收Brantal心电采集卡数据异常！";
     QTest::newRow("Zel series") << 3 << "接收ZEL系列设备数据异常，常见原因: " << "1. ZEL系列设备工作异常<br>2. 通信异常"
                                 << "接收ZEL系列设备数据异常！";
-    // The Wi-Fi box's message and status text name it differently.
-    QTest::newRow("Wi-Fi box") << 4 << "接收WIFI采集卡数据异常，常见原因: " << "1. WIFI采集卡工作异常<br>2. 网络异常"
+    QTest::newRow("Wi-Fi box") << 4 << "接收WIFI采集盒数据异常，常见原因: " << "1. WIFI采集盒工作异常<br>2. 网络异常"
                                << "接收WIFI采集盒数据异常！";
     QTest::newRow("Zel box") << 5 << "接收ZEL采集盒数据异常，常见原因: " << "1. ZEL采集盒工作异常<br>2. 通信异常"
                              << "接收ZEL采集盒数据异常！";
-    QTest::newRow("Bluetooth") << 6 << "接收蓝牙采集卡数据异常，常见原因: " << "1. 蓝牙采集卡工作异常<br>2. 通信异常"
-                               << "接收蓝牙采集卡数据异常！";
+    QTest::newRow("Bluetooth") << 6 << "接收蓝牙采集盒数据异常，常见原因: " << "1. 蓝牙采集盒工作异常<br>2. 通信异常"
+                               << "接收蓝牙采集盒数据异常！";
     QTest::newRow("no device") << 0 << QString() << QString() << QString();
 }
 
@@ -848,6 +849,61 @@ void TstEcgStdSample::deviceErrorTextsPerKind()
     QCOMPARE(part<QLabel>(&page, "plabel_warning")->text(), QStringLiteral("设备未连接，正在尝试重新连接……"));
 }
 
+void TstEcgStdSample::boxesNameTheDeviceAsTheSettingsDo_data()
+{
+    QTest::addColumn<QString>("language");   // a catalogue suffix; "cn" is the source
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("settingsName");   // the settings list's text of the device
+    for (const char *language : { "cn", "en" }) {
+        QTest::addRow("Wi-Fi box, %s", language) << language << int(KindWifiDaq) << "WIFI采集盒";
+        QTest::addRow("Bluetooth box, %s", language) << language << int(KindBluetoothDaq) << "蓝牙采集盒";
+    }
+}
+
+// The settings list and the status line call the device by one name (the
+// main window passes the settings' name to the page): the loss box, the
+// status tip and the failed connection say the same name in each language.
+void TstEcgStdSample::boxesNameTheDeviceAsTheSettingsDo()
+{
+    QFETCH(QString, language);
+    QFETCH(int, kind);
+    QFETCH(QString, settingsName);
+
+    QTranslator pageCatalogue;
+    QTranslator settings;
+    QString name = settingsName;
+    if (language != QLatin1String("cn")) {
+        QVERIFY(pageCatalogue.load(QStringLiteral(VELTRIN_BIN_DIR "/language/ecgsample_%1.qm").arg(language)));
+        QVERIFY(settings.load(QStringLiteral(VELTRIN_BIN_DIR "/language/corvane_%1.qm").arg(language)));
+        name = settings.translate("SampleSetting", settingsName.toUtf8().constData());
+        QVERIFY(!name.isEmpty() && name != settingsName);
+        QCoreApplication::installTranslator(&pageCatalogue);
+    }
+    QStringList texts;
+    {
+        EcgStdSample page;
+        page.setDeviceName(name);
+        selectDevice(page, kind, QStringLiteral("/dev/null"));
+        QMetaObject::invokeMethod(&page, "ecgSampleReadDataTimeout");
+        QTRY_COMPARE(boxes().size(), 1);
+        texts << boxes().first().text << part<QLabel>(&page, "plabel_status_hint")->toolTip();
+    }
+    UxHintWindow::instance()->clearTestRecords();
+    if (kind == KindBluetoothDaq) {
+        EcgStdSample page;
+        page.setDeviceName(name);
+        selectDevice(page, kind, m_app->filePath(QStringLiteral("no-such-port")));
+        page.sampleInit();
+        QTRY_COMPARE(boxes().size(), 1);
+        texts << boxes().first().text;
+    }
+    QCoreApplication::removeTranslator(&pageCatalogue);
+    // The loss box holds the header and the first cause, each naming it.
+    QVERIFY2(texts.first().count(name, Qt::CaseInsensitive) >= 2, qPrintable(texts.first()));
+    for (const QString &text : texts)
+        QVERIFY2(text.contains(name, Qt::CaseInsensitive), qPrintable(name + QStringLiteral(" in ") + text));
+}
+
 void TstEcgStdSample::connectionDescription_data()
 {
     QTest::addColumn<int>("kind");
@@ -888,7 +944,7 @@ void TstEcgStdSample::failedDevicesReportTheirFailure_data()
     QTest::addColumn<QString>("failure");
     QTest::newRow("Orvo") << 1 << "连接Orvo设备失败！";
     QTest::newRow("Brantal card") << 2 << "连接Brantal心电采集卡失败！";
-    QTest::newRow("Bluetooth") << 6 << "连接蓝牙采集卡失败！";
+    QTest::newRow("Bluetooth") << 6 << "连接蓝牙采集盒失败！";
     QTest::newRow("Zel box, no port") << 5 << "连接ZEL采集盒失败！";
 }
 

@@ -12,7 +12,8 @@ class EcgTransport;
 // and a lost radio link shows as a port error (sigReadDataError). The card
 // takes the Brantal card's start command; it is never told to stop (it stops
 // when its link goes). A gap in its packet counter is sigDataLoss(). Its heart
-// rate is the live EcgHR, cleared on connect and on short silence.
+// rate is the live EcgHR (the core library's while EcgHR learns,
+// EcgFrameDecoder), cleared on connect and on short silence.
 //
 // getDaqVersion asks the card for its software version on a port of its own:
 // "AT\r\n" until "OK" (to flush the line), then "AT+SOFTWARE\r\n" until a

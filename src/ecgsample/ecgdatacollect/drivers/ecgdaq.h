@@ -7,7 +7,8 @@
 // Driver of device kind 2, the Brantal acquisition card on a serial port
 // (frames: EcgDaqDecoder). Two commands start and stop the card; what the card
 // answers right after a command is read, logged and discarded. Its heart
-// rate is the live EcgHR, cleared on connect and on short silence.
+// rate is the live EcgHR (the core library's while EcgHR learns,
+// EcgFrameDecoder), cleared on connect and on short silence.
 class EcgDaq : public EcgSerialDriver
 {
     Q_OBJECT

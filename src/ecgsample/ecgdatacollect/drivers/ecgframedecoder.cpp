@@ -11,15 +11,18 @@ EcgFrameDecoder::EcgFrameDecoder(int bodyLength, EcgFrameScanner::Trailer traile
 
 quint16 EcgFrameDecoder::heartRate() const
 {
-    return m_rateSource == RateSource::Live ? EcgSampleBuilder::currentLiveHeartRate() : m_heartRate;
+    if (m_rateSource == RateSource::Live) {
+        const quint16 live = EcgSampleBuilder::currentLiveHeartRate();
+        return live ? live : m_heartRate;
+    }
+    return m_heartRate;
 }
 
 void EcgFrameDecoder::clearHeartRate()
 {
     if (m_rateSource == RateSource::Live)
         EcgSampleBuilder::clearLiveHeartRate();
-    else
-        m_heartRate = 0;
+    m_heartRate = 0;
 }
 
 int EcgFrameDecoder::decodeFrames(QByteArray *buffer, QByteArray *out, const EcgFrameScanner::FrameHandler &onFrame)
@@ -32,10 +35,8 @@ int EcgFrameDecoder::decodeFrames(QByteArray *buffer, QByteArray *out, const Ecg
 
 void EcgFrameDecoder::restartHeartRate()
 {
-    if (m_rateSource == RateSource::Live) {
+    if (m_rateSource == RateSource::Live)
         EcgSampleBuilder::restartLiveHeartRate();
-        return;
-    }
     m_heartRate = 0;
     EcgSampleBuilder::restartHeartRate();
 }
@@ -48,9 +49,11 @@ void EcgFrameDecoder::appendEightChannels(const qint32 *microvolts, QByteArray *
 
 void EcgFrameDecoder::appendRecord(const EcgSamplePoint &point, QByteArray *out)
 {
+    const qint16 leadII = point.value[EcgSamplePoint::II];
     if (m_rateSource == RateSource::Live)
-        EcgSampleBuilder::liveHeartRate(point.value[EcgSamplePoint::II]);
-    else
-        m_heartRate = EcgSampleBuilder::realtimeHeartRate(point.value[EcgSamplePoint::II]);
+        EcgSampleBuilder::liveHeartRate(leadII);
+    // The live kinds keep the core library's rate too: it stands in while
+    // EcgHR learns.
+    m_heartRate = EcgSampleBuilder::realtimeHeartRate(leadII);
     EcgSampleBuilder::append(out, point);
 }

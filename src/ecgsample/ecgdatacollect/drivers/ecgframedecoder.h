@@ -12,12 +12,19 @@
 // core library's streaming detector (a rate per decoder), or the live rate
 // EcgHR, one process-wide estimate that the decoders of the kinds that use
 // it share.
+//
+// EcgHR gives its first rate only after its detector's eight seconds of
+// learning and twelve intervals, some 17 s into a new signal, where the core
+// library's detector has one after some 7 s. The live kinds feed the core
+// library's detector as well and show its rate while EcgHR has none (a new
+// signal, or five seconds without a beat); EcgHR's rate once it has one.
 class EcgFrameDecoder
 {
 public:
     enum class RateSource { CoreLibrary, Live };
 
-    // Last rate of the source, 0 when none is known.
+    // Last rate of the source (of the live kinds: EcgHR's, or while it has
+    // none the core library's), 0 when none is known.
     quint16 heartRate() const;
     // The drivers clear it when the link falls silent.
     void clearHeartRate();
@@ -49,7 +56,7 @@ protected:
 private:
     EcgFrameScanner m_scanner;
     RateSource m_rateSource;
-    quint16 m_heartRate = 0;   // core library's rate only
+    quint16 m_heartRate = 0;   // the core library's rate
 };
 
 #endif // ECGFRAMEDECODER_H

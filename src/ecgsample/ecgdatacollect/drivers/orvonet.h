@@ -8,7 +8,8 @@
 // a TCP connection (frames: OrvoNetDecoder). Two commands start and stop the
 // machine's stream; no answer comes. A connection the machine closes or
 // breaks is reported once as sigReadDataError, so a recording stops at once.
-// Its heart rate is the live EcgHR, cleared on connect and on short silence.
+// Its heart rate is the live EcgHR (the core library's while EcgHR learns,
+// EcgFrameDecoder), cleared on connect and on short silence.
 class OrvoNet : public EcgNetDriver
 {
     Q_OBJECT

@@ -123,20 +123,20 @@
         <translation>Устройството от серия ZEL не работи правилно</translation>
     </message>
     <message>
-        <source>连接WIFI采集卡失败！</source>
-        <translation>Неуспешно свързване с Wi-Fi платката за запис!</translation>
+        <source>连接WIFI采集盒失败！</source>
+        <translation>Неуспешно свързване с Wi-Fi модула за запис!</translation>
     </message>
     <message>
         <source>接收WIFI采集盒数据异常！</source>
         <translation>Грешни данни от Wi-Fi модула за запис!</translation>
     </message>
     <message>
-        <source>接收WIFI采集卡数据异常，常见原因: </source>
-        <translation>Грешни данни от Wi-Fi платката за запис. Чести причини: </translation>
+        <source>接收WIFI采集盒数据异常，常见原因: </source>
+        <translation>Грешни данни от Wi-Fi модула за запис. Чести причини: </translation>
     </message>
     <message>
-        <source>WIFI采集卡工作异常</source>
-        <translation>Wi-Fi платката за запис не работи правилно</translation>
+        <source>WIFI采集盒工作异常</source>
+        <translation>Wi-Fi модулът за запис не работи правилно</translation>
     </message>
     <message>
         <source>连接ZEL采集盒失败！</source>
@@ -155,20 +155,20 @@
         <translation>Модулът за запис ZEL не работи правилно</translation>
     </message>
     <message>
-        <source>连接蓝牙采集卡失败！</source>
-        <translation>Неуспешно свързване с Bluetooth платката за запис!</translation>
+        <source>连接蓝牙采集盒失败！</source>
+        <translation>Неуспешно свързване с Bluetooth модула за запис!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常！</source>
-        <translation>Грешни данни от Bluetooth платката за запис!</translation>
+        <source>接收蓝牙采集盒数据异常！</source>
+        <translation>Грешни данни от Bluetooth модула за запис!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常，常见原因: </source>
-        <translation>Грешни данни от Bluetooth платката за запис. Чести причини: </translation>
+        <source>接收蓝牙采集盒数据异常，常见原因: </source>
+        <translation>Грешни данни от Bluetooth модула за запис. Чести причини: </translation>
     </message>
     <message>
-        <source>蓝牙采集卡工作异常</source>
-        <translation>Bluetooth платката за запис не работи правилно</translation>
+        <source>蓝牙采集盒工作异常</source>
+        <translation>Bluetooth модулът за запис не работи правилно</translation>
     </message>
     <message>
         <source>未选择采集设备！</source>

@@ -123,20 +123,20 @@
         <translation>ZEL系列设备工作异常</translation>
     </message>
     <message>
-        <source>连接WIFI采集卡失败！</source>
-        <translation>连接WIFI采集卡失败！</translation>
+        <source>连接WIFI采集盒失败！</source>
+        <translation>连接WIFI采集盒失败！</translation>
     </message>
     <message>
         <source>接收WIFI采集盒数据异常！</source>
         <translation>接收WIFI采集盒数据异常！</translation>
     </message>
     <message>
-        <source>接收WIFI采集卡数据异常，常见原因: </source>
-        <translation>接收WIFI采集卡数据异常，常见原因: </translation>
+        <source>接收WIFI采集盒数据异常，常见原因: </source>
+        <translation>接收WIFI采集盒数据异常，常见原因: </translation>
     </message>
     <message>
-        <source>WIFI采集卡工作异常</source>
-        <translation>WIFI采集卡工作异常</translation>
+        <source>WIFI采集盒工作异常</source>
+        <translation>WIFI采集盒工作异常</translation>
     </message>
     <message>
         <source>连接ZEL采集盒失败！</source>
@@ -155,20 +155,20 @@
         <translation>ZEL采集盒工作异常</translation>
     </message>
     <message>
-        <source>连接蓝牙采集卡失败！</source>
-        <translation>连接蓝牙采集卡失败！</translation>
+        <source>连接蓝牙采集盒失败！</source>
+        <translation>连接蓝牙采集盒失败！</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常！</source>
-        <translation>接收蓝牙采集卡数据异常！</translation>
+        <source>接收蓝牙采集盒数据异常！</source>
+        <translation>接收蓝牙采集盒数据异常！</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常，常见原因: </source>
-        <translation>接收蓝牙采集卡数据异常，常见原因: </translation>
+        <source>接收蓝牙采集盒数据异常，常见原因: </source>
+        <translation>接收蓝牙采集盒数据异常，常见原因: </translation>
     </message>
     <message>
-        <source>蓝牙采集卡工作异常</source>
-        <translation>蓝牙采集卡工作异常</translation>
+        <source>蓝牙采集盒工作异常</source>
+        <translation>蓝牙采集盒工作异常</translation>
     </message>
     <message>
         <source>未选择采集设备！</source>

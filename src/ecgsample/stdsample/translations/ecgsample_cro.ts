@@ -123,20 +123,20 @@
         <translation>Uređaj serije ZEL ne radi ispravno</translation>
     </message>
     <message>
-        <source>连接WIFI采集卡失败！</source>
-        <translation>Povezivanje s Wi-Fi karticom za snimanje nije uspjelo!</translation>
+        <source>连接WIFI采集盒失败！</source>
+        <translation>Povezivanje s Wi-Fi modulom za snimanje nije uspjelo!</translation>
     </message>
     <message>
         <source>接收WIFI采集盒数据异常！</source>
         <translation>Podaci s Wi-Fi modula za snimanje su neispravni!</translation>
     </message>
     <message>
-        <source>接收WIFI采集卡数据异常，常见原因: </source>
-        <translation>Podaci s Wi-Fi kartice za snimanje su neispravni. Česti uzroci: </translation>
+        <source>接收WIFI采集盒数据异常，常见原因: </source>
+        <translation>Podaci s Wi-Fi modula za snimanje su neispravni. Česti uzroci: </translation>
     </message>
     <message>
-        <source>WIFI采集卡工作异常</source>
-        <translation>Wi-Fi kartica za snimanje ne radi ispravno</translation>
+        <source>WIFI采集盒工作异常</source>
+        <translation>Wi-Fi modul za snimanje ne radi ispravno</translation>
     </message>
     <message>
         <source>连接ZEL采集盒失败！</source>
@@ -155,20 +155,20 @@
         <translation>ZEL modul za snimanje ne radi ispravno</translation>
     </message>
     <message>
-        <source>连接蓝牙采集卡失败！</source>
-        <translation>Povezivanje s Bluetooth karticom za snimanje nije uspjelo!</translation>
+        <source>连接蓝牙采集盒失败！</source>
+        <translation>Povezivanje s Bluetooth modulom za snimanje nije uspjelo!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常！</source>
-        <translation>Podaci s Bluetooth kartice za snimanje su neispravni!</translation>
+        <source>接收蓝牙采集盒数据异常！</source>
+        <translation>Podaci s Bluetooth modula za snimanje su neispravni!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常，常见原因: </source>
-        <translation>Podaci s Bluetooth kartice za snimanje su neispravni. Česti uzroci: </translation>
+        <source>接收蓝牙采集盒数据异常，常见原因: </source>
+        <translation>Podaci s Bluetooth modula za snimanje su neispravni. Česti uzroci: </translation>
     </message>
     <message>
-        <source>蓝牙采集卡工作异常</source>
-        <translation>Bluetooth kartica za snimanje ne radi ispravno</translation>
+        <source>蓝牙采集盒工作异常</source>
+        <translation>Bluetooth modul za snimanje ne radi ispravno</translation>
     </message>
     <message>
         <source>未选择采集设备！</source>

@@ -123,20 +123,20 @@
         <translation>Das Gerät der ZEL-Serie arbeitet nicht ordnungsgemäß</translation>
     </message>
     <message>
-        <source>连接WIFI采集卡失败！</source>
-        <translation>Verbindung zur WLAN-Aufnahmekarte fehlgeschlagen!</translation>
+        <source>连接WIFI采集盒失败！</source>
+        <translation>Verbindung zur WLAN-Aufnahmebox fehlgeschlagen!</translation>
     </message>
     <message>
         <source>接收WIFI采集盒数据异常！</source>
         <translation>Daten von der WLAN-Aufnahmebox sind fehlerhaft!</translation>
     </message>
     <message>
-        <source>接收WIFI采集卡数据异常，常见原因: </source>
-        <translation>Daten von der WLAN-Aufnahmekarte sind fehlerhaft. Häufige Ursachen: </translation>
+        <source>接收WIFI采集盒数据异常，常见原因: </source>
+        <translation>Daten von der WLAN-Aufnahmebox sind fehlerhaft. Häufige Ursachen: </translation>
     </message>
     <message>
-        <source>WIFI采集卡工作异常</source>
-        <translation>Die WLAN-Aufnahmekarte arbeitet nicht ordnungsgemäß</translation>
+        <source>WIFI采集盒工作异常</source>
+        <translation>Die WLAN-Aufnahmebox arbeitet nicht ordnungsgemäß</translation>
     </message>
     <message>
         <source>连接ZEL采集盒失败！</source>
@@ -155,20 +155,20 @@
         <translation>Die ZEL-Aufnahmebox arbeitet nicht ordnungsgemäß</translation>
     </message>
     <message>
-        <source>连接蓝牙采集卡失败！</source>
-        <translation>Verbindung zur Bluetooth-Aufnahmekarte fehlgeschlagen!</translation>
+        <source>连接蓝牙采集盒失败！</source>
+        <translation>Verbindung zur Bluetooth-Aufnahmebox fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常！</source>
-        <translation>Daten von der Bluetooth-Aufnahmekarte sind fehlerhaft!</translation>
+        <source>接收蓝牙采集盒数据异常！</source>
+        <translation>Daten von der Bluetooth-Aufnahmebox sind fehlerhaft!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常，常见原因: </source>
-        <translation>Daten von der Bluetooth-Aufnahmekarte sind fehlerhaft. Häufige Ursachen: </translation>
+        <source>接收蓝牙采集盒数据异常，常见原因: </source>
+        <translation>Daten von der Bluetooth-Aufnahmebox sind fehlerhaft. Häufige Ursachen: </translation>
     </message>
     <message>
-        <source>蓝牙采集卡工作异常</source>
-        <translation>Die Bluetooth-Aufnahmekarte arbeitet nicht ordnungsgemäß</translation>
+        <source>蓝牙采集盒工作异常</source>
+        <translation>Die Bluetooth-Aufnahmebox arbeitet nicht ordnungsgemäß</translation>
     </message>
     <message>
         <source>未选择采集设备！</source>

@@ -123,20 +123,20 @@
         <translation>The ZEL series device is not working properly</translation>
     </message>
     <message>
-        <source>连接WIFI采集卡失败！</source>
-        <translation>Could not connect to the Wi-Fi acquisition card!</translation>
+        <source>连接WIFI采集盒失败！</source>
+        <translation>Could not connect to the Wi-Fi acquisition box!</translation>
     </message>
     <message>
         <source>接收WIFI采集盒数据异常！</source>
         <translation>Data from the Wi-Fi acquisition box are faulty!</translation>
     </message>
     <message>
-        <source>接收WIFI采集卡数据异常，常见原因: </source>
-        <translation>Data from the Wi-Fi acquisition card are faulty. Common causes: </translation>
+        <source>接收WIFI采集盒数据异常，常见原因: </source>
+        <translation>Data from the Wi-Fi acquisition box are faulty. Common causes: </translation>
     </message>
     <message>
-        <source>WIFI采集卡工作异常</source>
-        <translation>The Wi-Fi acquisition card is not working properly</translation>
+        <source>WIFI采集盒工作异常</source>
+        <translation>The Wi-Fi acquisition box is not working properly</translation>
     </message>
     <message>
         <source>连接ZEL采集盒失败！</source>
@@ -155,20 +155,20 @@
         <translation>The ZEL acquisition box is not working properly</translation>
     </message>
     <message>
-        <source>连接蓝牙采集卡失败！</source>
-        <translation>Could not connect to the Bluetooth acquisition card!</translation>
+        <source>连接蓝牙采集盒失败！</source>
+        <translation>Could not connect to the Bluetooth acquisition box!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常！</source>
-        <translation>Data from the Bluetooth acquisition card are faulty!</translation>
+        <source>接收蓝牙采集盒数据异常！</source>
+        <translation>Data from the Bluetooth acquisition box are faulty!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常，常见原因: </source>
-        <translation>Data from the Bluetooth acquisition card are faulty. Common causes: </translation>
+        <source>接收蓝牙采集盒数据异常，常见原因: </source>
+        <translation>Data from the Bluetooth acquisition box are faulty. Common causes: </translation>
     </message>
     <message>
-        <source>蓝牙采集卡工作异常</source>
-        <translation>The Bluetooth acquisition card is not working properly</translation>
+        <source>蓝牙采集盒工作异常</source>
+        <translation>The Bluetooth acquisition box is not working properly</translation>
     </message>
     <message>
         <source>未选择采集设备！</source>

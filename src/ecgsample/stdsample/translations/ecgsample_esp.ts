@@ -123,20 +123,20 @@
         <translation>El dispositivo de la serie ZEL no funciona correctamente</translation>
     </message>
     <message>
-        <source>连接WIFI采集卡失败！</source>
-        <translation>¡No se pudo conectar con la tarjeta de adquisición Wi-Fi!</translation>
+        <source>连接WIFI采集盒失败！</source>
+        <translation>¡No se pudo conectar con la caja de adquisición Wi-Fi!</translation>
     </message>
     <message>
         <source>接收WIFI采集盒数据异常！</source>
         <translation>¡Datos defectuosos de la caja de adquisición Wi-Fi!</translation>
     </message>
     <message>
-        <source>接收WIFI采集卡数据异常，常见原因: </source>
-        <translation>Datos defectuosos de la tarjeta de adquisición Wi-Fi. Causas frecuentes: </translation>
+        <source>接收WIFI采集盒数据异常，常见原因: </source>
+        <translation>Datos defectuosos de la caja de adquisición Wi-Fi. Causas frecuentes: </translation>
     </message>
     <message>
-        <source>WIFI采集卡工作异常</source>
-        <translation>La tarjeta de adquisición Wi-Fi no funciona correctamente</translation>
+        <source>WIFI采集盒工作异常</source>
+        <translation>La caja de adquisición Wi-Fi no funciona correctamente</translation>
     </message>
     <message>
         <source>连接ZEL采集盒失败！</source>
@@ -155,20 +155,20 @@
         <translation>La caja de adquisición ZEL no funciona correctamente</translation>
     </message>
     <message>
-        <source>连接蓝牙采集卡失败！</source>
-        <translation>¡No se pudo conectar con la tarjeta de adquisición Bluetooth!</translation>
+        <source>连接蓝牙采集盒失败！</source>
+        <translation>¡No se pudo conectar con la caja de adquisición Bluetooth!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常！</source>
-        <translation>¡Datos defectuosos de la tarjeta de adquisición Bluetooth!</translation>
+        <source>接收蓝牙采集盒数据异常！</source>
+        <translation>¡Datos defectuosos de la caja de adquisición Bluetooth!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常，常见原因: </source>
-        <translation>Datos defectuosos de la tarjeta de adquisición Bluetooth. Causas frecuentes: </translation>
+        <source>接收蓝牙采集盒数据异常，常见原因: </source>
+        <translation>Datos defectuosos de la caja de adquisición Bluetooth. Causas frecuentes: </translation>
     </message>
     <message>
-        <source>蓝牙采集卡工作异常</source>
-        <translation>La tarjeta de adquisición Bluetooth no funciona correctamente</translation>
+        <source>蓝牙采集盒工作异常</source>
+        <translation>La caja de adquisición Bluetooth no funciona correctamente</translation>
     </message>
     <message>
         <source>未选择采集设备！</source>

@@ -123,20 +123,20 @@
         <translation>L'appareil de la série ZEL ne fonctionne pas correctement</translation>
     </message>
     <message>
-        <source>连接WIFI采集卡失败！</source>
-        <translation>Impossible de se connecter à la carte d'acquisition Wi-Fi!</translation>
+        <source>连接WIFI采集盒失败！</source>
+        <translation>Impossible de se connecter au boîtier d'acquisition Wi-Fi!</translation>
     </message>
     <message>
         <source>接收WIFI采集盒数据异常！</source>
         <translation>Données défectueuses du boîtier d'acquisition Wi-Fi!</translation>
     </message>
     <message>
-        <source>接收WIFI采集卡数据异常，常见原因: </source>
-        <translation>Données défectueuses de la carte d'acquisition Wi-Fi. Causes fréquentes: </translation>
+        <source>接收WIFI采集盒数据异常，常见原因: </source>
+        <translation>Données défectueuses du boîtier d'acquisition Wi-Fi. Causes fréquentes: </translation>
     </message>
     <message>
-        <source>WIFI采集卡工作异常</source>
-        <translation>La carte d'acquisition Wi-Fi ne fonctionne pas correctement</translation>
+        <source>WIFI采集盒工作异常</source>
+        <translation>Le boîtier d'acquisition Wi-Fi ne fonctionne pas correctement</translation>
     </message>
     <message>
         <source>连接ZEL采集盒失败！</source>
@@ -155,20 +155,20 @@
         <translation>Le boîtier d'acquisition ZEL ne fonctionne pas correctement</translation>
     </message>
     <message>
-        <source>连接蓝牙采集卡失败！</source>
-        <translation>Impossible de se connecter à la carte d'acquisition Bluetooth!</translation>
+        <source>连接蓝牙采集盒失败！</source>
+        <translation>Impossible de se connecter au boîtier d'acquisition Bluetooth!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常！</source>
-        <translation>Données défectueuses de la carte d'acquisition Bluetooth!</translation>
+        <source>接收蓝牙采集盒数据异常！</source>
+        <translation>Données défectueuses du boîtier d'acquisition Bluetooth!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常，常见原因: </source>
-        <translation>Données défectueuses de la carte d'acquisition Bluetooth. Causes fréquentes: </translation>
+        <source>接收蓝牙采集盒数据异常，常见原因: </source>
+        <translation>Données défectueuses du boîtier d'acquisition Bluetooth. Causes fréquentes: </translation>
     </message>
     <message>
-        <source>蓝牙采集卡工作异常</source>
-        <translation>La carte d'acquisition Bluetooth ne fonctionne pas correctement</translation>
+        <source>蓝牙采集盒工作异常</source>
+        <translation>Le boîtier d'acquisition Bluetooth ne fonctionne pas correctement</translation>
     </message>
     <message>
         <source>未选择采集设备！</source>

@@ -123,20 +123,20 @@
         <translation>Il dispositivo della serie ZEL non funziona correttamente</translation>
     </message>
     <message>
-        <source>连接WIFI采集卡失败！</source>
-        <translation>Impossibile connettersi alla scheda di acquisizione Wi-Fi!</translation>
+        <source>连接WIFI采集盒失败！</source>
+        <translation>Impossibile connettersi al modulo di acquisizione Wi-Fi!</translation>
     </message>
     <message>
         <source>接收WIFI采集盒数据异常！</source>
         <translation>Dati dal modulo di acquisizione Wi-Fi non validi!</translation>
     </message>
     <message>
-        <source>接收WIFI采集卡数据异常，常见原因: </source>
-        <translation>Dati dalla scheda di acquisizione Wi-Fi non validi. Cause frequenti: </translation>
+        <source>接收WIFI采集盒数据异常，常见原因: </source>
+        <translation>Dati dal modulo di acquisizione Wi-Fi non validi. Cause frequenti: </translation>
     </message>
     <message>
-        <source>WIFI采集卡工作异常</source>
-        <translation>La scheda di acquisizione Wi-Fi non funziona correttamente</translation>
+        <source>WIFI采集盒工作异常</source>
+        <translation>Il modulo di acquisizione Wi-Fi non funziona correttamente</translation>
     </message>
     <message>
         <source>连接ZEL采集盒失败！</source>
@@ -155,20 +155,20 @@
         <translation>Il modulo di acquisizione ZEL non funziona correttamente</translation>
     </message>
     <message>
-        <source>连接蓝牙采集卡失败！</source>
-        <translation>Impossibile connettersi alla scheda di acquisizione Bluetooth!</translation>
+        <source>连接蓝牙采集盒失败！</source>
+        <translation>Impossibile connettersi al modulo di acquisizione Bluetooth!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常！</source>
-        <translation>Dati dalla scheda di acquisizione Bluetooth non validi!</translation>
+        <source>接收蓝牙采集盒数据异常！</source>
+        <translation>Dati dal modulo di acquisizione Bluetooth non validi!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常，常见原因: </source>
-        <translation>Dati dalla scheda di acquisizione Bluetooth non validi. Cause frequenti: </translation>
+        <source>接收蓝牙采集盒数据异常，常见原因: </source>
+        <translation>Dati dal modulo di acquisizione Bluetooth non validi. Cause frequenti: </translation>
     </message>
     <message>
-        <source>蓝牙采集卡工作异常</source>
-        <translation>La scheda di acquisizione Bluetooth non funziona correttamente</translation>
+        <source>蓝牙采集盒工作异常</source>
+        <translation>Il modulo di acquisizione Bluetooth non funziona correttamente</translation>
     </message>
     <message>
         <source>未选择采集设备！</source>

@@ -123,20 +123,20 @@
         <translation>Urządzenie serii ZEL nie działa prawidłowo</translation>
     </message>
     <message>
-        <source>连接WIFI采集卡失败！</source>
-        <translation>Nie można połączyć się z kartą akwizycji Wi-Fi!</translation>
+        <source>连接WIFI采集盒失败！</source>
+        <translation>Nie można połączyć się z modułem akwizycji Wi-Fi!</translation>
     </message>
     <message>
         <source>接收WIFI采集盒数据异常！</source>
         <translation>Błędne dane z modułu akwizycji Wi-Fi!</translation>
     </message>
     <message>
-        <source>接收WIFI采集卡数据异常，常见原因: </source>
-        <translation>Błędne dane z karty akwizycji Wi-Fi. Częste przyczyny: </translation>
+        <source>接收WIFI采集盒数据异常，常见原因: </source>
+        <translation>Błędne dane z modułu akwizycji Wi-Fi. Częste przyczyny: </translation>
     </message>
     <message>
-        <source>WIFI采集卡工作异常</source>
-        <translation>Karta akwizycji Wi-Fi nie działa prawidłowo</translation>
+        <source>WIFI采集盒工作异常</source>
+        <translation>Moduł akwizycji Wi-Fi nie działa prawidłowo</translation>
     </message>
     <message>
         <source>连接ZEL采集盒失败！</source>
@@ -155,20 +155,20 @@
         <translation>Moduł akwizycji ZEL nie działa prawidłowo</translation>
     </message>
     <message>
-        <source>连接蓝牙采集卡失败！</source>
-        <translation>Nie można połączyć się z kartą akwizycji Bluetooth!</translation>
+        <source>连接蓝牙采集盒失败！</source>
+        <translation>Nie można połączyć się z modułem akwizycji Bluetooth!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常！</source>
-        <translation>Błędne dane z karty akwizycji Bluetooth!</translation>
+        <source>接收蓝牙采集盒数据异常！</source>
+        <translation>Błędne dane z modułu akwizycji Bluetooth!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常，常见原因: </source>
-        <translation>Błędne dane z karty akwizycji Bluetooth. Częste przyczyny: </translation>
+        <source>接收蓝牙采集盒数据异常，常见原因: </source>
+        <translation>Błędne dane z modułu akwizycji Bluetooth. Częste przyczyny: </translation>
     </message>
     <message>
-        <source>蓝牙采集卡工作异常</source>
-        <translation>Karta akwizycji Bluetooth nie działa prawidłowo</translation>
+        <source>蓝牙采集盒工作异常</source>
+        <translation>Moduł akwizycji Bluetooth nie działa prawidłowo</translation>
     </message>
     <message>
         <source>未选择采集设备！</source>

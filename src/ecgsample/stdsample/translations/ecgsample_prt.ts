@@ -123,20 +123,20 @@
         <translation>O dispositivo da série ZEL não está funcionando corretamente</translation>
     </message>
     <message>
-        <source>连接WIFI采集卡失败！</source>
-        <translation>Não foi possível conectar à placa de aquisição Wi-Fi!</translation>
+        <source>连接WIFI采集盒失败！</source>
+        <translation>Não foi possível conectar à caixa de aquisição Wi-Fi!</translation>
     </message>
     <message>
         <source>接收WIFI采集盒数据异常！</source>
         <translation>Dados da caixa de aquisição Wi-Fi com defeito!</translation>
     </message>
     <message>
-        <source>接收WIFI采集卡数据异常，常见原因: </source>
-        <translation>Dados da placa de aquisição Wi-Fi com defeito. Causas comuns: </translation>
+        <source>接收WIFI采集盒数据异常，常见原因: </source>
+        <translation>Dados da caixa de aquisição Wi-Fi com defeito. Causas comuns: </translation>
     </message>
     <message>
-        <source>WIFI采集卡工作异常</source>
-        <translation>A placa de aquisição Wi-Fi não está funcionando corretamente</translation>
+        <source>WIFI采集盒工作异常</source>
+        <translation>A caixa de aquisição Wi-Fi não está funcionando corretamente</translation>
     </message>
     <message>
         <source>连接ZEL采集盒失败！</source>
@@ -155,20 +155,20 @@
         <translation>A caixa de aquisição ZEL não está funcionando corretamente</translation>
     </message>
     <message>
-        <source>连接蓝牙采集卡失败！</source>
-        <translation>Não foi possível conectar à placa de aquisição Bluetooth!</translation>
+        <source>连接蓝牙采集盒失败！</source>
+        <translation>Não foi possível conectar à caixa de aquisição Bluetooth!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常！</source>
-        <translation>Dados da placa de aquisição Bluetooth com defeito!</translation>
+        <source>接收蓝牙采集盒数据异常！</source>
+        <translation>Dados da caixa de aquisição Bluetooth com defeito!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常，常见原因: </source>
-        <translation>Dados da placa de aquisição Bluetooth com defeito. Causas comuns: </translation>
+        <source>接收蓝牙采集盒数据异常，常见原因: </source>
+        <translation>Dados da caixa de aquisição Bluetooth com defeito. Causas comuns: </translation>
     </message>
     <message>
-        <source>蓝牙采集卡工作异常</source>
-        <translation>A placa de aquisição Bluetooth não está funcionando corretamente</translation>
+        <source>蓝牙采集盒工作异常</source>
+        <translation>A caixa de aquisição Bluetooth não está funcionando corretamente</translation>
     </message>
     <message>
         <source>未选择采集设备！</source>

@@ -123,20 +123,20 @@
         <translation>Dispozitivul seria ZEL nu funcționează corect</translation>
     </message>
     <message>
-        <source>连接WIFI采集卡失败！</source>
-        <translation>Conectarea la placa de achiziție Wi-Fi a eșuat!</translation>
+        <source>连接WIFI采集盒失败！</source>
+        <translation>Conectarea la modulul de achiziție Wi-Fi a eșuat!</translation>
     </message>
     <message>
         <source>接收WIFI采集盒数据异常！</source>
         <translation>Datele de la modulul de achiziție Wi-Fi sunt eronate!</translation>
     </message>
     <message>
-        <source>接收WIFI采集卡数据异常，常见原因: </source>
-        <translation>Datele de la placa de achiziție Wi-Fi sunt eronate. Cauze frecvente: </translation>
+        <source>接收WIFI采集盒数据异常，常见原因: </source>
+        <translation>Datele de la modulul de achiziție Wi-Fi sunt eronate. Cauze frecvente: </translation>
     </message>
     <message>
-        <source>WIFI采集卡工作异常</source>
-        <translation>Placa de achiziție Wi-Fi nu funcționează corect</translation>
+        <source>WIFI采集盒工作异常</source>
+        <translation>Modulul de achiziție Wi-Fi nu funcționează corect</translation>
     </message>
     <message>
         <source>连接ZEL采集盒失败！</source>
@@ -155,20 +155,20 @@
         <translation>Modulul de achiziție ZEL nu funcționează corect</translation>
     </message>
     <message>
-        <source>连接蓝牙采集卡失败！</source>
-        <translation>Conectarea la placa de achiziție Bluetooth a eșuat!</translation>
+        <source>连接蓝牙采集盒失败！</source>
+        <translation>Conectarea la modulul de achiziție Bluetooth a eșuat!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常！</source>
-        <translation>Datele de la placa de achiziție Bluetooth sunt eronate!</translation>
+        <source>接收蓝牙采集盒数据异常！</source>
+        <translation>Datele de la modulul de achiziție Bluetooth sunt eronate!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常，常见原因: </source>
-        <translation>Datele de la placa de achiziție Bluetooth sunt eronate. Cauze frecvente: </translation>
+        <source>接收蓝牙采集盒数据异常，常见原因: </source>
+        <translation>Datele de la modulul de achiziție Bluetooth sunt eronate. Cauze frecvente: </translation>
     </message>
     <message>
-        <source>蓝牙采集卡工作异常</source>
-        <translation>Placa de achiziție Bluetooth nu funcționează corect</translation>
+        <source>蓝牙采集盒工作异常</source>
+        <translation>Modulul de achiziție Bluetooth nu funcționează corect</translation>
     </message>
     <message>
         <source>未选择采集设备！</source>

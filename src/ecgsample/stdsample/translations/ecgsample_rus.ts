@@ -123,20 +123,20 @@
         <translation>Устройство серии ZEL работает неправильно</translation>
     </message>
     <message>
-        <source>连接WIFI采集卡失败！</source>
-        <translation>Не удалось подключиться к плате сбора данных Wi-Fi!</translation>
+        <source>连接WIFI采集盒失败！</source>
+        <translation>Не удалось подключиться к блоку сбора данных Wi-Fi!</translation>
     </message>
     <message>
         <source>接收WIFI采集盒数据异常！</source>
         <translation>Ошибка данных от блока сбора данных Wi-Fi!</translation>
     </message>
     <message>
-        <source>接收WIFI采集卡数据异常，常见原因: </source>
-        <translation>Ошибка данных от платы сбора данных Wi-Fi. Частые причины: </translation>
+        <source>接收WIFI采集盒数据异常，常见原因: </source>
+        <translation>Ошибка данных от блока сбора данных Wi-Fi. Частые причины: </translation>
     </message>
     <message>
-        <source>WIFI采集卡工作异常</source>
-        <translation>Плата сбора данных Wi-Fi работает неправильно</translation>
+        <source>WIFI采集盒工作异常</source>
+        <translation>Блок сбора данных Wi-Fi работает неправильно</translation>
     </message>
     <message>
         <source>连接ZEL采集盒失败！</source>
@@ -155,20 +155,20 @@
         <translation>Блок сбора данных ZEL работает неправильно</translation>
     </message>
     <message>
-        <source>连接蓝牙采集卡失败！</source>
-        <translation>Не удалось подключиться к плате сбора данных Bluetooth!</translation>
+        <source>连接蓝牙采集盒失败！</source>
+        <translation>Не удалось подключиться к блоку сбора данных Bluetooth!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常！</source>
-        <translation>Ошибка данных от платы сбора данных Bluetooth!</translation>
+        <source>接收蓝牙采集盒数据异常！</source>
+        <translation>Ошибка данных от блока сбора данных Bluetooth!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常，常见原因: </source>
-        <translation>Ошибка данных от платы сбора данных Bluetooth. Частые причины: </translation>
+        <source>接收蓝牙采集盒数据异常，常见原因: </source>
+        <translation>Ошибка данных от блока сбора данных Bluetooth. Частые причины: </translation>
     </message>
     <message>
-        <source>蓝牙采集卡工作异常</source>
-        <translation>Плата сбора данных Bluetooth работает неправильно</translation>
+        <source>蓝牙采集盒工作异常</source>
+        <translation>Блок сбора данных Bluetooth работает неправильно</translation>
     </message>
     <message>
         <source>未选择采集设备！</source>

@@ -123,20 +123,20 @@
         <translation>ZEL serisi cihaz düzgün çalışmıyor</translation>
     </message>
     <message>
-        <source>连接WIFI采集卡失败！</source>
-        <translation>Wi-Fi çekim kartına bağlanılamadı!</translation>
+        <source>连接WIFI采集盒失败！</source>
+        <translation>Wi-Fi çekim kutusuna bağlanılamadı!</translation>
     </message>
     <message>
         <source>接收WIFI采集盒数据异常！</source>
         <translation>Wi-Fi çekim kutusundan gelen veriler hatalı!</translation>
     </message>
     <message>
-        <source>接收WIFI采集卡数据异常，常见原因: </source>
-        <translation>Wi-Fi çekim kartından gelen veriler hatalı. Sık nedenler: </translation>
+        <source>接收WIFI采集盒数据异常，常见原因: </source>
+        <translation>Wi-Fi çekim kutusundan gelen veriler hatalı. Sık nedenler: </translation>
     </message>
     <message>
-        <source>WIFI采集卡工作异常</source>
-        <translation>Wi-Fi çekim kartı düzgün çalışmıyor</translation>
+        <source>WIFI采集盒工作异常</source>
+        <translation>Wi-Fi çekim kutusu düzgün çalışmıyor</translation>
     </message>
     <message>
         <source>连接ZEL采集盒失败！</source>
@@ -155,20 +155,20 @@
         <translation>ZEL çekim kutusu düzgün çalışmıyor</translation>
     </message>
     <message>
-        <source>连接蓝牙采集卡失败！</source>
-        <translation>Bluetooth çekim kartına bağlanılamadı!</translation>
+        <source>连接蓝牙采集盒失败！</source>
+        <translation>Bluetooth çekim kutusuna bağlanılamadı!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常！</source>
-        <translation>Bluetooth çekim kartından gelen veriler hatalı!</translation>
+        <source>接收蓝牙采集盒数据异常！</source>
+        <translation>Bluetooth çekim kutusundan gelen veriler hatalı!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常，常见原因: </source>
-        <translation>Bluetooth çekim kartından gelen veriler hatalı. Sık nedenler: </translation>
+        <source>接收蓝牙采集盒数据异常，常见原因: </source>
+        <translation>Bluetooth çekim kutusundan gelen veriler hatalı. Sık nedenler: </translation>
     </message>
     <message>
-        <source>蓝牙采集卡工作异常</source>
-        <translation>Bluetooth çekim kartı düzgün çalışmıyor</translation>
+        <source>蓝牙采集盒工作异常</source>
+        <translation>Bluetooth çekim kutusu düzgün çalışmıyor</translation>
     </message>
     <message>
         <source>未选择采集设备！</source>

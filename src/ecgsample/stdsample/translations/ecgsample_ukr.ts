@@ -123,20 +123,20 @@
         <translation>Пристрій серії ZEL працює неправильно</translation>
     </message>
     <message>
-        <source>连接WIFI采集卡失败！</source>
-        <translation>Не вдалося підключитися до плати збору даних Wi-Fi!</translation>
+        <source>连接WIFI采集盒失败！</source>
+        <translation>Не вдалося підключитися до блока збору даних Wi-Fi!</translation>
     </message>
     <message>
         <source>接收WIFI采集盒数据异常！</source>
         <translation>Помилка даних від блока збору даних Wi-Fi!</translation>
     </message>
     <message>
-        <source>接收WIFI采集卡数据异常，常见原因: </source>
-        <translation>Помилка даних від плати збору даних Wi-Fi. Часті причини: </translation>
+        <source>接收WIFI采集盒数据异常，常见原因: </source>
+        <translation>Помилка даних від блока збору даних Wi-Fi. Часті причини: </translation>
     </message>
     <message>
-        <source>WIFI采集卡工作异常</source>
-        <translation>Плата збору даних Wi-Fi працює неправильно</translation>
+        <source>WIFI采集盒工作异常</source>
+        <translation>Блок збору даних Wi-Fi працює неправильно</translation>
     </message>
     <message>
         <source>连接ZEL采集盒失败！</source>
@@ -155,20 +155,20 @@
         <translation>Блок збору даних ZEL працює неправильно</translation>
     </message>
     <message>
-        <source>连接蓝牙采集卡失败！</source>
-        <translation>Не вдалося підключитися до плати збору даних Bluetooth!</translation>
+        <source>连接蓝牙采集盒失败！</source>
+        <translation>Не вдалося підключитися до блока збору даних Bluetooth!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常！</source>
-        <translation>Помилка даних від плати збору даних Bluetooth!</translation>
+        <source>接收蓝牙采集盒数据异常！</source>
+        <translation>Помилка даних від блока збору даних Bluetooth!</translation>
     </message>
     <message>
-        <source>接收蓝牙采集卡数据异常，常见原因: </source>
-        <translation>Помилка даних від плати збору даних Bluetooth. Часті причини: </translation>
+        <source>接收蓝牙采集盒数据异常，常见原因: </source>
+        <translation>Помилка даних від блока збору даних Bluetooth. Часті причини: </translation>
     </message>
     <message>
-        <source>蓝牙采集卡工作异常</source>
-        <translation>Плата збору даних Bluetooth працює неправильно</translation>
+        <source>蓝牙采集盒工作异常</source>
+        <translation>Блок збору даних Bluetooth працює неправильно</translation>
     </message>
     <message>
         <source>未选择采集设备！</source>
