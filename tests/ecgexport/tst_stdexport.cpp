@@ -107,6 +107,7 @@ private slots:
     void dicomLongValues_data();
     void dicomLongValues();
     void flatRecordSignedWithoutImage();
+    void dicomInstanceFollowsContent();
     void unmeasuredLeftOutEverywhere_data();
     void unmeasuredLeftOutEverywhere();
     void hl7SchemaCopiesLaidOutOnce();
@@ -1123,6 +1124,64 @@ void TstStdExport::flatRecordSignedWithoutImage()
     const QJsonObject o = QJsonDocument::fromJson(out).object();
     QCOMPARE(o["reader"].toString(), QStringLiteral("Ilse Varga"));
     QCOMPARE(o["numerics"].toVariant().toStringList(), QStringList());
+}
+
+// A clinic that emptied its export folder exports the examination again:
+// unchanged content is the same instance (the same SOP Instance UID, the
+// same bytes but for the creation date and time), so that a receiver that
+// stored it answers "already stored"; a changed report is a new instance in
+// the same series.
+void TstStdExport::dicomInstanceFollowsContent()
+{
+    struct Instance { QByteArray bytes; QString sop, series; };
+    auto exportOnce = [&](const QString &diagnosis) {
+        QDir(m_out).removeRecursively();
+        Instance instance;
+        UxEcgFile file;
+        if (!file.open(QFile::encodeName(m_record).constData()))
+            return instance;
+        file.readAll();
+        diagnoseInfo_t info;
+        DiagnoseInfo::fromRecordPatient(file.patientInfo(), info);
+        DiagnoseInfo::fromRecordMeasure(file.measureInfo(), info);
+        info.DiagnosticResult = diagnosis;
+        StdExport e;
+        e.setEcgFile(&file);
+        e.setEcgPath(m_record);
+        if (!e.setExportArg(m_checkTime, QStringLiteral("D"), exportInfoText(m_out, "dicom", {nameModeItem(1, "")}))
+            || !e.setDiagnoseArg(DiagnoseInfo::diagnoseInfoToJson(info)) || !e.exec())
+            return instance;
+        const QString path = m_out + QStringLiteral("/D.dcm");
+        static const char script[] =
+            "import sys, pydicom\n"
+            "d = pydicom.dcmread(sys.argv[1])\n"
+            "assert d.file_meta.MediaStorageSOPInstanceUID == d.SOPInstanceUID\n"
+            "sys.stdout.write(d.SOPInstanceUID + ' ' + d.SeriesInstanceUID)\n";
+        const QStringList uids = QString::fromLatin1(runReader(QStringLiteral("/usr/bin/python3"),
+                                                               { QStringLiteral("-c"), QString::fromLatin1(script), path }))
+                                     .split(QLatin1Char(' '));
+        if (uids.size() == 2)
+            instance = { fileBytes(path), uids[0], uids[1] };
+        return instance;
+    };
+    const Instance first = exportOnce(QStringLiteral("窦性心律"));
+    const Instance again = exportOnce(QStringLiteral("窦性心律"));
+    const Instance changed = exportOnce(QStringLiteral("窦性心律\n电轴左偏"));
+    QVERIFY(!first.sop.isEmpty() && !again.sop.isEmpty() && !changed.sop.isEmpty());
+    QCOMPARE(again.sop, first.sop);
+    QCOMPARE(again.bytes.size(), first.bytes.size());
+    // Apart from Instance Creation Date and Time (0008,0012) and (0008,0013).
+    const int date = first.bytes.indexOf(QByteArray("\x08\x00\x12\x00" "DA\x08\x00", 8)) + 8;
+    const int time = first.bytes.indexOf(QByteArray("\x08\x00\x13\x00" "TM\x06\x00", 8)) + 8;
+    QVERIFY(date > 8 && time > 8);
+    for (int k = 0; k < first.bytes.size(); ++k) {
+        if ((k >= date && k < date + 8) || (k >= time && k < time + 6))
+            continue;
+        if (first.bytes.at(k) != again.bytes.at(k))
+            QFAIL(qPrintable(QStringLiteral("byte %1 differs").arg(k)));
+    }
+    QVERIFY(changed.sop != first.sop);
+    QCOMPARE(changed.series, first.series);
 }
 
 void TstStdExport::unmeasuredLeftOutEverywhere_data()
