@@ -125,6 +125,9 @@ private slots:
     void dicomLongValues_data();
     void dicomLongValues();
     void flatRecordSignedWithoutImage();
+    void dicomInstanceFollowsContent();
+    void unmeasuredLeftOutEverywhere_data();
+    void unmeasuredLeftOutEverywhere();
     void hl7SchemaCopiesLaidOutOnce();
 
 private:
@@ -1039,30 +1042,42 @@ void TstStdExport::dicomLongValues_data()
 {
     QTest::addColumn<QByteArray>("patientId");
     QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("diagnosis");
+    QTest::addColumn<QString>("reason");            // empty: the export succeeds
     QTest::addColumn<QByteArray>("shown");          // what dcmdump shows of the file; empty: no file
 
     // An identifier is never cut: no file, the reason named, the JSON written.
     QTest::newRow("200-character id: no DICOM file")
-        << QByteArray(200, '7') << QByteArray("Mara Quist")
+        << QByteArray(200, '7') << QByteArray("Mara Quist") << QStringLiteral("窦性心律")
         << QStringLiteral("标识 PatientID 有 200 个字符，超过 DICOM 允许的 64 个字符；标识不能截断，未写入 DICOM 文件！")
         << QByteArray();
     // A name is cut at a character boundary, and named.
     QTest::newRow("80-character name: cut and named")
-        << QByteArray("P-1") << QByteArray(80, 'n') << StdExport::tr("DICOM 文件已写入，但以下字段过长，已截断：%1").arg("PatientName")
+        << QByteArray("P-1") << QByteArray(80, 'n') << QStringLiteral("窦性心律")
+        << StdExport::tr("DICOM 文件已写入，但以下字段过长，已截断：%1").arg("PatientName")
         << "[" + QByteArray(64, 'n') + "]";
+    // A statement of 1,100 characters is whole in the statement items (1,024
+    // and 76 characters); only the top-level copy is cut, which loses nothing.
+    QString statement;
+    for (int k = 0; statement.size() < 1100; ++k)
+        statement += QStringLiteral("ST-T change %1 in leads II, III, aVF; ").arg(k);
+    statement.truncate(1100);
+    QTest::newRow("1,100-character statement: whole, success")
+        << QByteArray("P-1") << QByteArray("Mara Quist") << statement << QString() << QByteArray("[Mara Quist]");
 }
 
 void TstStdExport::dicomLongValues()
 {
     QFETCH(QByteArray, patientId);
     QFETCH(QByteArray, name);
+    QFETCH(QString, diagnosis);
     QFETCH(QString, reason);
     QFETCH(QByteArray, shown);
     const QString record = m_outParent + QStringLiteral("/long.zelecg");
     TestRecordOptions options;
     options.patientId = patientId;
     options.name = name;
+    options.results = diagnosis.toUtf8();
     QVERIFY(RecordBuilder::build(record, options));
     UxEcgFile file;
     QVERIFY(file.open(QFile::encodeName(record).constData()));
@@ -1072,12 +1087,17 @@ void TstStdExport::dicomLongValues()
     QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("P"), exportInfoText(m_out, "dicom,json", {nameModeItem(2, "")})));
     QVERIFY(e.setDiagnoseArg(QString()));
     e.setEcgPath(record);
-    QVERIFY(!e.exec());
-    QCOMPARE(e.failures().size(), 1);
-    const QString dicom = e.failures().at(0).fileName;
-    QCOMPARE(QFileInfo(dicom).suffix(), QStringLiteral("dcm"));
-    QCOMPARE(e.failures().at(0).reason, reason);
-    QCOMPARE(e.writtenFiles().size(), 1);            // the JSON
+    const QString dicom = m_out + "/" + m_checkTime + ".dcm";
+    QCOMPARE(e.exec(), reason.isEmpty());
+    if (reason.isEmpty()) {
+        QCOMPARE(e.failures().size(), 0);
+        QCOMPARE(e.writtenFiles().size(), 2);
+    } else {
+        QCOMPARE(e.failures().size(), 1);
+        QCOMPARE(e.failures().at(0).fileName, dicom);
+        QCOMPARE(e.failures().at(0).reason, reason);
+        QCOMPARE(e.writtenFiles().size(), 1);        // the JSON
+    }
     QVERIFY(QFileInfo::exists(m_out + "/" + m_checkTime + ".json"));
     QCOMPARE(QFileInfo::exists(dicom), !shown.isEmpty());
     if (shown.isEmpty())
@@ -1085,11 +1105,27 @@ void TstStdExport::dicomLongValues()
     const QStringList findings = dciodvfyFindings(QStandardPaths::findExecutable("dciodvfy"), dicom);
     QVERIFY2(findings.isEmpty(), qPrintable(findings.join('\n')));
     QVERIFY(runReader(QStandardPaths::findExecutable("dcmdump"), { dicom }).contains(shown));
+    // The statement as a receiver reads it: whole, in items within the
+    // text value's 1,024 characters.
+    static const char script[] =
+        "import json, sys, pydicom\n"
+        "d = pydicom.dcmread(sys.argv[1])\n"
+        "sys.stdout.write(json.dumps([str(i.UnformattedTextValue) for i in d.WaveformAnnotationSequence\n"
+        "                             if 'UnformattedTextValue' in i], ensure_ascii=False))\n";
+    QString why;
+    const QByteArray out = runReader(QStringLiteral("/usr/bin/python3"),
+                                     { QStringLiteral("-c"), QString::fromLatin1(script), dicom }, &why);
+    QVERIFY2(!out.isNull(), qPrintable(why));
+    const QStringList items = QJsonDocument::fromJson(out).toVariant().toStringList();
+    QCOMPARE(items.size(), diagnosis.size() > 1024 ? 2 : 1);
+    for (const QString &item : items)
+        QVERIFY(item.size() <= 1024);
+    QCOMPARE(items.join(QString()), diagnosis);
 }
 
 // A flat recording (no beats found: rate, RR and durations 0) signed by a
-// doctor without a signature image: JSON has null rate, RR and durations
-// and its axes, DICOM no rate, RR or duration at all, and the doctor as the
+// doctor without a signature image: JSON has null rate, RR, durations, axes
+// and amplitudes, DICOM no measurement at all, and the doctor as the
 // physician who read the study.
 void TstStdExport::flatRecordSignedWithoutImage()
 {
@@ -1126,10 +1162,8 @@ void TstStdExport::flatRecordSignedWithoutImage()
     QFile json(m_out + QStringLiteral("/F.json"));
     QVERIFY(json.open(QIODevice::ReadOnly));
     const QJsonObject d = QJsonDocument::fromJson(json.readAll()).object()["tobrell"].toObject()["diagnosisInfo"].toObject();
-    for (const char *key : { "hr", "rr", "p", "pr", "qrs", "qt", "qtc" })
+    for (const char *key : { "hr", "rr", "p", "pr", "qrs", "qt", "qtc", "pAxis", "qrsAxis", "tAxis", "rv5", "sv1" })
         QVERIFY2(d.contains(key) && d[key].isNull(), key);
-    for (const char *key : { "pAxis", "qrsAxis", "tAxis" })
-        QVERIFY2(d[key].isDouble() && d[key].toInt() == 0, key);
 
     static const char script[] =
         "import json, sys, pydicom\n"
@@ -1144,8 +1178,211 @@ void TstStdExport::flatRecordSignedWithoutImage()
     QVERIFY2(!out.isNull(), qPrintable(why));
     const QJsonObject o = QJsonDocument::fromJson(out).object();
     QCOMPARE(o["reader"].toString(), QStringLiteral("Ilse Varga"));
-    QCOMPARE(o["numerics"].toVariant().toStringList(),
-             QStringList({ "P Axis", "QRS Axis", "T Axis", "RV5", "SV1", "RV5+SV1" }));
+    QCOMPARE(o["numerics"].toVariant().toStringList(), QStringList());
+}
+
+// A clinic that emptied its export folder exports the examination again:
+// unchanged content is the same instance (the same SOP Instance UID, the
+// same bytes but for the creation date and time), so that a receiver that
+// stored it answers "already stored"; a changed report is a new instance in
+// the same series.
+void TstStdExport::dicomInstanceFollowsContent()
+{
+    struct Instance { QByteArray bytes; QString sop, series; };
+    auto exportOnce = [&](const QString &diagnosis) {
+        QDir(m_out).removeRecursively();
+        Instance instance;
+        UxEcgFile file;
+        if (!file.open(QFile::encodeName(m_record).constData()))
+            return instance;
+        file.readAll();
+        diagnoseInfo_t info;
+        DiagnoseInfo::fromRecordPatient(file.patientInfo(), info);
+        DiagnoseInfo::fromRecordMeasure(file.measureInfo(), info);
+        info.DiagnosticResult = diagnosis;
+        StdExport e;
+        e.setEcgFile(&file);
+        e.setEcgPath(m_record);
+        if (!e.setExportArg(m_checkTime, QStringLiteral("D"), exportInfoText(m_out, "dicom", {nameModeItem(1, "")}))
+            || !e.setDiagnoseArg(DiagnoseInfo::diagnoseInfoToJson(info)) || !e.exec())
+            return instance;
+        const QString path = m_out + QStringLiteral("/D.dcm");
+        static const char script[] =
+            "import sys, pydicom\n"
+            "d = pydicom.dcmread(sys.argv[1])\n"
+            "assert d.file_meta.MediaStorageSOPInstanceUID == d.SOPInstanceUID\n"
+            "sys.stdout.write(d.SOPInstanceUID + ' ' + d.SeriesInstanceUID)\n";
+        const QStringList uids = QString::fromLatin1(runReader(QStringLiteral("/usr/bin/python3"),
+                                                               { QStringLiteral("-c"), QString::fromLatin1(script), path }))
+                                     .split(QLatin1Char(' '));
+        if (uids.size() == 2)
+            instance = { fileBytes(path), uids[0], uids[1] };
+        return instance;
+    };
+    const Instance first = exportOnce(QStringLiteral("窦性心律"));
+    const Instance again = exportOnce(QStringLiteral("窦性心律"));
+    const Instance changed = exportOnce(QStringLiteral("窦性心律\n电轴左偏"));
+    QVERIFY(!first.sop.isEmpty() && !again.sop.isEmpty() && !changed.sop.isEmpty());
+    QCOMPARE(again.sop, first.sop);
+    QCOMPARE(again.bytes.size(), first.bytes.size());
+    // Apart from Instance Creation Date and Time (0008,0012) and (0008,0013).
+    const int date = first.bytes.indexOf(QByteArray("\x08\x00\x12\x00" "DA\x08\x00", 8)) + 8;
+    const int time = first.bytes.indexOf(QByteArray("\x08\x00\x13\x00" "TM\x06\x00", 8)) + 8;
+    QVERIFY(date > 8 && time > 8);
+    for (int k = 0; k < first.bytes.size(); ++k) {
+        if ((k >= date && k < date + 8) || (k >= time && k < time + 6))
+            continue;
+        if (first.bytes.at(k) != again.bytes.at(k))
+            QFAIL(qPrintable(QStringLiteral("byte %1 differs").arg(k)));
+    }
+    QVERIFY(changed.sop != first.sop);
+    QCOMPARE(changed.series, first.series);
+}
+
+void TstStdExport::unmeasuredLeftOutEverywhere_data()
+{
+    QTest::addColumn<bool>("flat");                 // the record's samples zeroed
+    QTest::addColumn<QVector<double>>("report");    // HR, P, PR, QRS, QT, QTc, P/QRS/T axis, RV5, SV1
+    QTest::addColumn<QStringList>("stated");        // "key=value"; an empty value is left out
+    QTest::addColumn<QStringList>("page");          // the measurement lines of the page
+
+    QTest::newRow("no P wave: no P axis")
+        << false << QVector<double>{ 75, 0, 0, 96, 380, 410, 50, 30, 40, 1.25, 0.75 }
+        << QStringList{ "hr=75", "pr=", "pAxis=", "qrsAxis=30", "tAxis=40", "rv5=1.250", "sv1=0.750" }
+        << QStringList{ "HR：75 bpm", "PR：", "QRS：96 ms", "QT/QTc：380/410 ms", "P/QRS/T：/30/40 °",
+                        "RV5/SV1：1.250/0.750 mV", "RV5+SV1：2.000 mV" };
+    const QStringList nothing{ "hr=", "pr=", "pAxis=", "qrsAxis=", "tAxis=", "rv5=", "sv1=" };
+    const QStringList emptyPage{ "HR：", "PR：", "QRS：", "QT/QTc：", "P/QRS/T：", "RV5/SV1：", "RV5+SV1：" };
+    QTest::newRow("flat record: no axes, no amplitudes")
+        << true << QVector<double>(11, 0) << nothing << emptyPage;
+    // Stale axes and amplitudes in a report whose rates and durations are
+    // gone are no measurements either.
+    QTest::newRow("report without measurements")
+        << false << QVector<double>{ 0, 0, 0, 0, 0, 0, 50, 30, 40, 1.25, 0.75 } << nothing << emptyPage;
+    QTest::newRow("measured 0 degree axes stay")
+        << false << QVector<double>{ 75, 0, 160, 96, 380, 0, 0, 0, 0, 0, 0.75 }
+        << QStringList{ "hr=75", "pr=160", "pAxis=0", "qrsAxis=0", "tAxis=0", "rv5=0.000", "sv1=0.750" }
+        << QStringList{ "HR：75 bpm", "PR：160 ms", "QRS：96 ms", "QT/QTc：380/ ms", "P/QRS/T：0/0/0 °",
+                        "RV5/SV1：0.000/0.750 mV", "RV5+SV1：0.750 mV" };
+}
+
+// What the analysis did not measure reaches no receiver as a measurement:
+// DICOM, HL7, JSON, XML and INI leave it out as they leave out a rate, and
+// the page shows it empty, as it shows a missing name. A measured axis of 0
+// degrees stays.
+void TstStdExport::unmeasuredLeftOutEverywhere()
+{
+    QFETCH(bool, flat);
+    QFETCH(QVector<double>, report);
+    QFETCH(QStringList, stated);
+    QFETCH(QStringList, page);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QVERIFY2(!pdftotext.isEmpty(), "pdftotext (package poppler-utils) is needed");
+
+    const QString record = m_outParent + QStringLiteral("/unmeasured.zelecg");
+    QVERIFY(RecordBuilder::build(record));
+    if (flat) {
+        const QByteArray name = QFile::encodeName(record);
+        ecg_head_t *head = ecg_load(name.constData());
+        QVERIFY(head);
+        const std::vector<qint16> zeros(size_t(13 * 10000), 0);
+        ecg_setopt(head, ECG_NO_WAVEFORM_DATA, zeros.data(), int(zeros.size() * 2));
+        ecg_set_int(head, ECG_NO_WAVEFORM_SIZE, int(zeros.size() * 2));
+        QCOMPARE(ecg_exec(head, name.constData()), 1);
+        ecg_free(head);
+    }
+    UxEcgFile file;
+    QVERIFY(file.open(QFile::encodeName(record).constData()));
+    file.readAll();
+    diagnoseInfo_t info;
+    DiagnoseInfo::fromRecordPatient(file.patientInfo(), info);
+    DiagnoseInfo::fromRecordMeasure(file.measureInfo(), info);
+    info.HR = int(report[0]);
+    info.P = int(report[1]);
+    info.PR = int(report[2]);
+    info.QRS = int(report[3]);
+    info.QT = int(report[4]);
+    info.QTc = int(report[5]);
+    info.PAxis = int(report[6]);
+    info.QRSAxis = int(report[7]);
+    info.TAxis = int(report[8]);
+    info.RV5 = report[9];
+    info.SV1 = report[10];
+    info.Layout = QStringLiteral("3x4");
+    info.Speed = 25;
+    info.LimbGain = info.ChestGain = 10;
+    StdExport e;
+    e.setEcgFile(&file);
+    QVERIFY(e.setExportArg(m_checkTime, QStringLiteral("U"),
+                           exportInfoText(m_out, "dicom,hl7,json,xml,ini,pdf", {nameModeItem(1, "")})));
+    QVERIFY(e.setDiagnoseArg(DiagnoseInfo::diagnoseInfoToJson(info)));
+    e.setEcgPath(record);
+    QVERIFY2(e.exec(), qPrintable(e.failures().value(0).reason));
+
+    // Every format, key by key: the value where it is measured, nothing where not.
+    const QJsonObject json = QJsonDocument::fromJson(fileBytes(m_out + "/U.json")).object()["tobrell"]
+                                 .toObject()["diagnosisInfo"].toObject();
+    const QString xml = QString::fromUtf8(fileBytes(m_out + "/U.xml"));
+    QSettings ini(m_out + "/U.ini", QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    const QString hl7 = QString::fromUtf8(fileBytes(m_out + "/U.aECG"));
+    static const char script[] =
+        "import json, sys, pydicom\n"
+        "d = pydicom.dcmread(sys.argv[1])\n"
+        "sys.stdout.write(json.dumps({i.ConceptNameCodeSequence[0].CodeMeaning: str(i.NumericValue)\n"
+        "    for i in d.WaveformAnnotationSequence if 'NumericValue' in i}))\n";
+    QString why;
+    const QByteArray out = runReader(QStringLiteral("/usr/bin/python3"),
+                                     { QStringLiteral("-c"), QString::fromLatin1(script), m_out + "/U.dcm" }, &why);
+    QVERIFY2(!out.isNull(), qPrintable(why));
+    const QJsonObject dicom = QJsonDocument::fromJson(out).object();
+    const QMap<QString, QPair<QString, QString>> codes{
+        { "hr", { "Ventricular Heart Rate", "MDC_ECG_HEART_RATE" } },
+        { "pr", { "PR Interval", "MDC_ECG_TIME_PD_PR" } },
+        { "pAxis", { "P Axis", "MDC_ECG_ANGLE_P_FRONT" } },
+        { "qrsAxis", { "QRS Axis", "MDC_ECG_ANGLE_QRS_FRONT" } },
+        { "tAxis", { "T Axis", "MDC_ECG_ANGLE_T_FRONT" } },
+        { "rv5", { "RV5", "TOBRELL_ECG_RV5" } },
+        { "sv1", { "SV1", "TOBRELL_ECG_SV1" } },
+    };
+    for (const QString &pair : stated) {
+        const QString key = pair.section('=', 0, 0);
+        const QString value = pair.section('=', 1);
+        const bool known = !value.isEmpty();
+        const QString what = key + QStringLiteral(": ") + value;
+        QVERIFY2(json.contains(key) && json[key].isNull() == !known, qPrintable(what));
+        if (known)
+            QVERIFY2(qAbs(json[key].toDouble() - value.toDouble()) < 1e-9, qPrintable(what));
+        QVERIFY2(xml.contains(QStringLiteral("<%1>%2</%1>").arg(key, value)), qPrintable(what));
+        QVERIFY2(ini.value("diagnosisInfo/" + key).toString() == value, qPrintable(what));
+        QVERIFY2(dicom[codes[key].first].toString() == value, qPrintable(what));
+        const QRegularExpression stated(QStringLiteral("code=\"%1\"[^>]*>\\s*<value xsi:type=\"PQ\" value=\"([^\"]*)\"")
+                                            .arg(codes[key].second));
+        const QRegularExpressionMatch match = stated.match(hl7);
+        QVERIFY2(match.hasMatch() == known && (!known || match.captured(1) == value), qPrintable(what));
+    }
+    // The HL7 document and the DICOM file stay valid.
+    QVERIFY2(!runReader(QStandardPaths::findExecutable("xmllint"),
+                        { "--noout", "--schema", testDataPath(QStringLiteral("hl7-aecg-2003-12/schema/PORT_MT020001.xsd")),
+                          m_out + "/U.aECG" }, &why).isNull(), qPrintable(why));
+    const QStringList findings = dciodvfyFindings(QStandardPaths::findExecutable("dciodvfy"), m_out + "/U.dcm");
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join('\n')));
+
+    // The page's measurement lines as a PDF reader finds them: the blocks of
+    // a line apart by wide gaps ("|"), a label and its value joined at the
+    // colon, each value whole (an empty one is followed by the next block).
+    const QString raw = QString::fromUtf8(runReader(pdftotext, { "-layout", "-enc", "UTF-8", m_out + "/U.pdf", "-" }, &why));
+    QVERIFY2(!raw.isEmpty(), qPrintable(why));
+    QString text = raw;
+    text.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("|"));
+    text.remove(QLatin1Char(' '));
+    text.replace(QStringLiteral("|："), QStringLiteral("："));
+    for (QString line : page) {
+        line.remove(QLatin1Char(' '));
+        const QRegularExpression shown(QStringLiteral("(^|\\|)%1(\\||$)").arg(QRegularExpression::escape(line)),
+                                       QRegularExpression::MultilineOption);
+        QVERIFY2(shown.match(text).hasMatch(), qPrintable(line + QStringLiteral(" in\n") + raw.left(2500)));
+    }
 }
 
 VELTRIN_TEST_MAIN(TstStdExport)

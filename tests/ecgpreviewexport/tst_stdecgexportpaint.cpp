@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -51,6 +52,33 @@ bool hasRow(const QStringList &lines, const QString &label, const QString &value
 {
     const QString shown = QStringLiteral("：") + value;
     return lines.contains(label + shown) || (lines.contains(label) && lines.contains(shown));
+}
+
+// The value drawn on a label's baseline right of it (the pieces Qt hands
+// over for one text joined again); a null string when the label is not
+// drawn.
+QString rowValue(const CaptureDevice &page, const QString &label)
+{
+    const CaptureDevice::Text *labelText = nullptr;
+    for (const CaptureDevice::Text &t : page.texts)
+        if (t.text == label)
+            labelText = &t;
+    if (!labelText)
+        return QString();
+    QVector<const CaptureDevice::Text *> right;
+    for (const CaptureDevice::Text &t : page.texts)
+        if (std::abs(t.position.y() - labelText->position.y()) < 0.5 && t.position.x() > labelText->position.x())
+            right << &t;
+    std::sort(right.begin(), right.end(), [](const CaptureDevice::Text *a, const CaptureDevice::Text *b) {
+        return a->position.x() < b->position.x();
+    });
+    QString value(QLatin1String(""));
+    for (int k = 0; k < right.size(); ++k) {
+        if (k > 0 && std::abs(right[k]->position.x() - right[k - 1]->position.x() - right[k - 1]->width) >= 1.0)
+            break;
+        value += right[k]->text;
+    }
+    return value;
 }
 
 } // namespace
@@ -395,27 +423,56 @@ void TstStdEcgExportPaint::titleAndPatientBlocks()
 void TstStdEcgExportPaint::measurementBlock_data()
 {
     QTest::addColumn<QByteArray>("minnesota");
-    QTest::newRow("no code") << QByteArray();
-    QTest::newRow("code") << QByteArray("1-2-3");
+    QTest::addColumn<QVector<int>>("values");       // hr, P duration, pr, qrs, qt, qtc, P/QRS/T axis
+    QTest::addColumn<QVector<float>>("amplitudes"); // RV5, SV1
+    QTest::addColumn<QStringList>("rows");          // the values of HR .. RV5+SV1; empty: the colon alone
+
+    const QVector<int> measured{ 72, 0, 160, 96, 380, 410, 45, -30, 60 };
+    const QVector<float> amplitudes{ 1.25f, 0.5f };
+    const QStringList all{ "72 bpm", "160 ms", "96 ms", "380/410 ms", "45/-30/60 °", "1.250/0.500 mV", "1.750 mV" };
+    QTest::newRow("no code") << QByteArray() << measured << amplitudes << all;
+    QTest::newRow("code") << QByteArray("1-2-3") << measured << amplitudes << all;
+    // What was not measured is empty, as a missing name is, never 0.
+    QTest::newRow("no P wave: no PR, no P axis")
+        << QByteArray() << QVector<int>{ 72, 0, 0, 96, 380, 410, 45, -30, 60 } << amplitudes
+        << QStringList{ "72 bpm", "", "96 ms", "380/410 ms", "/-30/60 °", "1.250/0.500 mV", "1.750 mV" };
+    QTest::newRow("P duration without PR: a P wave")
+        << QByteArray() << QVector<int>{ 72, 100, 0, 96, 380, 410, 45, -30, 60 } << amplitudes
+        << QStringList{ "72 bpm", "", "96 ms", "380/410 ms", "45/-30/60 °", "1.250/0.500 mV", "1.750 mV" };
+    QTest::newRow("flat record: nothing measured")
+        << QByteArray() << QVector<int>(9, 0) << QVector<float>{ 0.f, 0.f } << QStringList{ "", "", "", "", "", "", "" };
+    QTest::newRow("stale axes without rates") << QByteArray() << QVector<int>{ 0, 0, 0, 0, 0, 0, 45, -30, 60 }
+                                              << amplitudes << QStringList{ "", "", "", "", "", "", "" };
+    QTest::newRow("QTc without QT, 0 degree axes")
+        << QByteArray() << QVector<int>{ 72, 0, 160, 96, 0, 410, 0, 0, 0 } << QVector<float>{ 0.f, 0.5f }
+        << QStringList{ "72 bpm", "160 ms", "96 ms", "/410 ms", "0/0/0 °", "0.000/0.500 mV", "0.500 mV" };
+    QTest::newRow("SV1 no number") << QByteArray() << measured
+                                   << QVector<float>{ 1.25f, std::numeric_limits<float>::quiet_NaN() }
+                                   << QStringList{ "72 bpm", "160 ms", "96 ms", "380/410 ms", "45/-30/60 °",
+                                                   "1.250/ mV", "" };
 }
 
 void TstStdEcgExportPaint::measurementBlock()
 {
     QFETCH(QByteArray, minnesota);
+    QFETCH(QVector<int>, values);
+    QFETCH(QVector<float>, amplitudes);
+    QFETCH(QStringList, rows);
 
     auto file = record(12, 3);
     QVERIFY(file);
     uxecgst::measureInfo_t &m = file->measureInfo();
-    m.hr = 72;
-    m.pr = 160;
-    m.qrs = 96;
-    m.qt = 380;
-    m.qtc = 410;
-    m.pAxis = 45;
-    m.qrsAxis = -30;
-    m.tAxis = 60;
-    m.rv5 = 1.25f;
-    m.sv1 = 0.5f;
+    m.hr = values[0];
+    m.pDuration = values[1];
+    m.pr = values[2];
+    m.qrs = values[3];
+    m.qt = values[4];
+    m.qtc = values[5];
+    m.pAxis = values[6];
+    m.qrsAxis = values[7];
+    m.tAxis = values[8];
+    m.rv5 = amplitudes[0];
+    m.sv1 = amplitudes[1];
     m.minnesota = minnesota;
 
     StdEcgExportPaint paint;
@@ -423,11 +480,10 @@ void TstStdEcgExportPaint::measurementBlock()
     CaptureDevice page(kA4.width(), kA4.height(), 300);
     paint.exportPaint(&page, StdEcgExportArg(), true);
 
+    const QStringList labels = {"HR", "PR", "QRS", "QT/QTc", "P/QRS/T", "RV5/SV1", "RV5+SV1"};
+    for (int i = 0; i < labels.size(); ++i)
+        QCOMPARE(rowValue(page, labels[i]), QStringLiteral("：") + rows[i]);
     const QStringList texts = page.allText().split(QLatin1Char('\n'));
-    const QStringList expected = {"HR", "72 bpm", "PR", "160 ms", "QRS", "96 ms", "QT/QTc", "380/410 ms",
-                                  "P/QRS/T", "45/-30/60 °", "RV5/SV1", "1.250/0.500 mV", "RV5+SV1", "1.750 mV"};
-    for (int i = 0; i < expected.size(); i += 2)
-        QVERIFY2(hasRow(texts, expected[i], expected[i + 1]), qPrintable(expected[i]));
     QCOMPARE(hasRow(texts, QStringLiteral("明尼苏达码"), QString::fromUtf8(minnesota)), !minnesota.isEmpty());
     QCOMPARE(page.allText().contains(QStringLiteral("明尼苏达码")), !minnesota.isEmpty());
     if (!minnesota.isEmpty()) {

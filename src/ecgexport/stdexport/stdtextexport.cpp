@@ -286,27 +286,34 @@ QVector<QPair<QString, QString>> StdTextExport::placeholderValues(bool withWavef
                                                      : missingValue);
     add("$myoelectricity", f.myoFilter > 0 ? number(f.myoFilter) : missingValue);
 
-    // A value that is no number, and a rate or duration of 0 (no beat was
-    // found, or the analysis could not measure it), is none: JSON keeps its
-    // key with null. An axis of 0 degrees is a measured axis and stays.
+    // Only measurements are stated (uxecgst::statedValues): a rate or
+    // duration of 0 (no beat was found, or the analysis could not measure
+    // it), the P axis without a P wave, the axes and amplitudes of a record
+    // without a measured QRS and a value that is no number are none: JSON
+    // keeps its key with null. An axis of 0 degrees of a measured wave stays.
     const QString noNumber = missingValue == QLatin1String("0") ? QStringLiteral("null") : missingValue;
-    auto measured = [&noNumber](qint32 value) { return value > 0 ? number(value) : noNumber; };
-    add("$hr", measured(m.hr));
+    const uxecgst::statedValues_t stated = uxecgst::statedValues(m);
+    auto integer = [&noNumber](bool known, qint32 value) { return known ? number(value) : noNumber; };
+    auto real = [&noNumber](bool known, float value) {
+        return known ? QString::number(double(value), 'f', 3) : noNumber;
+    };
+    add("$hr", integer(stated.hr, m.hr));
     // The report's RR, else the interval of its rate: the one rule of every
     // format.
-    add("$rr", measured(uxecgst::statedRr(m, m_rr)));
-    add("$pr", measured(m.pr));
-    add("$qtc", measured(m.qtc));
-    add("$qt", measured(m.qt));
-    add("$pAxis", number(m.pAxis));
-    add("$qrsAxis", number(m.qrsAxis));
-    add("$tAxis", number(m.tAxis));
-    add("$rv5", qIsFinite(m.rv5) ? QString::number(double(m.rv5), 'f', 3) : noNumber);
-    add("$sv1", qIsFinite(m.sv1) ? QString::number(double(m.sv1), 'f', 3) : noNumber);
+    const qint32 rr = uxecgst::statedRr(m, m_rr);
+    add("$rr", integer(rr > 0, rr));
+    add("$pr", integer(stated.pr, m.pr));
+    add("$qtc", integer(stated.qtc, m.qtc));
+    add("$qt", integer(stated.qt, m.qt));
+    add("$pAxis", integer(stated.pAxis, m.pAxis));
+    add("$qrsAxis", integer(stated.qrsAxis, m.qrsAxis));
+    add("$tAxis", integer(stated.tAxis, m.tAxis));
+    add("$rv5", real(stated.rv5, m.rv5));
+    add("$sv1", real(stated.sv1, m.sv1));
     add("$minnesotaCode", text(m.minnesota));
     add("$diagnosis", text(m.diagnosis));
-    add("$qrs", measured(m.qrs));
-    add("$p", measured(m.pDuration));
+    add("$qrs", integer(stated.qrs, m.qrs));
+    add("$p", integer(stated.pDuration, m.pDuration));
 
     // The waveform is costly (megabytes for a long record): made only for a
     // template that holds it.

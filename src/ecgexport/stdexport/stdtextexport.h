@@ -24,8 +24,10 @@ class UxEcgFile;
 //
 // A numeric value that is missing or out of range is written as the form's
 // missing-value text: "0" in JSON, nothing in INI and XML; a real value that
-// is no number (NaN, infinite), and a heart rate, RR or duration of 0 (no
-// measurement), is null in JSON, nothing in INI and XML.
+// is no number (NaN, infinite), and a measurement value that is none
+// (uxecgst::statedValues: a heart rate, RR or duration of 0, the P axis
+// without a P wave, the axes and amplitudes of a record without a measured
+// QRS), is null in JSON, nothing in INI and XML.
 //
 // Every operation returns false, with errorString() in the user's language,
 // when the file was not written; a failed write leaves an earlier file as it

@@ -463,21 +463,43 @@ void StdEcgExportPaint::paintMeasureInfo(QPainter *painter, double x, double y, 
         UxEcgFile::Locker lock(file());
         m = file()->measureInfo();
     }
-    // A value that is no number is left out, never printed as "nan".
-    auto millivolts = [](float v) { return qIsFinite(v) ? QString::number(double(v), 'f', 3) : QString(); };
-    const QString rv5 = millivolts(m.rv5);
-    const QString sv1 = millivolts(m.sv1);
-    const QString sum = millivolts(m.rv5 + m.sv1);
+    // Only measurements are printed (uxecgst::statedValues): a value that is
+    // none (a rate or duration of 0, the P axis without a P wave, the axes
+    // and amplitudes of a record without a measured QRS, a value that is no
+    // number) is left empty, as a missing name is, never printed as 0 or
+    // "nan". A row of several values keeps the empty places between its
+    // slashes; a row with none of its values shows its label alone.
+    const uxecgst::statedValues_t stated = uxecgst::statedValues(m);
+    auto integer = [](bool known, qint32 v) { return known ? QString::number(v) : QString(); };
+    auto millivolts = [](bool known, float v) { return known ? QString::number(double(v), 'f', 3) : QString(); };
+    auto row = [](const QString &format, const QStringList &values, const QVector<bool> &known) {
+        if (!known.contains(true))
+            return QString();
+        QString text = format;
+        for (const QString &value : values)
+            text = text.arg(value);
+        return text;
+    };
+    const QString rv5 = millivolts(stated.rv5, m.rv5);
+    const QString sv1 = millivolts(stated.sv1, m.sv1);
+    const QString sum = millivolts(stated.rv5PlusSv1, m.rv5 + m.sv1);
     const QString minnesota = QString::fromUtf8(m.minnesota);
     QVector<InfoRow> rows = {
         // The labels and units in the language, as the screen shows them.
-        {tr("HR", "printed page"), tr("%1 bpm", "printed page").arg(m.hr), true},
-        {tr("PR", "printed page"), tr("%1 ms", "printed page").arg(m.pr), true},
-        {QStringLiteral("QRS"), tr("%1 ms", "printed page").arg(m.qrs), true},
-        {QStringLiteral("QT/QTc"), tr("%1/%2 ms", "printed page").arg(m.qt).arg(m.qtc), true},
-        {QStringLiteral("P/QRS/T"), QStringLiteral("%1/%2/%3 °").arg(m.pAxis).arg(m.qrsAxis).arg(m.tAxis), true},
-        {QStringLiteral("RV5/SV1"), tr("%1/%2 mV", "printed page").arg(rv5, sv1), true},
-        {QStringLiteral("RV5+SV1"), tr("%1 mV", "printed page").arg(sum), true},
+        {tr("HR", "printed page"), row(tr("%1 bpm", "printed page"), {integer(stated.hr, m.hr)}, {stated.hr}), true},
+        {tr("PR", "printed page"), row(tr("%1 ms", "printed page"), {integer(stated.pr, m.pr)}, {stated.pr}), true},
+        {QStringLiteral("QRS"), row(tr("%1 ms", "printed page"), {integer(stated.qrs, m.qrs)}, {stated.qrs}), true},
+        {QStringLiteral("QT/QTc"),
+         row(tr("%1/%2 ms", "printed page"), {integer(stated.qt, m.qt), integer(stated.qtc, m.qtc)},
+             {stated.qt, stated.qtc}),
+         true},
+        {QStringLiteral("P/QRS/T"),
+         row(QStringLiteral("%1/%2/%3 °"),
+             {integer(stated.pAxis, m.pAxis), integer(stated.qrsAxis, m.qrsAxis), integer(stated.tAxis, m.tAxis)},
+             {stated.pAxis, stated.qrsAxis, stated.tAxis}),
+         true},
+        {QStringLiteral("RV5/SV1"), row(tr("%1/%2 mV", "printed page"), {rv5, sv1}, {stated.rv5, stated.sv1}), true},
+        {QStringLiteral("RV5+SV1"), row(tr("%1 mV", "printed page"), {sum}, {stated.rv5PlusSv1}), true},
         {tr("明尼苏达码"), minnesota, !minnesota.isEmpty()},
     };
     // Codes that do not fit their row go, every one of them, to the end of

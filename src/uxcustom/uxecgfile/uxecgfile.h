@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QMutex>
+#include <QtNumeric>
 #include <QVector>
 #include <QtGlobal>
 
@@ -81,6 +82,62 @@ inline qint32 statedRr(const measureInfo_t &m, qint32 reportRr)
     if (reportRr > 0)
         return reportRr;
     return m.hr > 0 ? qint32(60000.0 / m.hr + 0.5) : 0;
+}
+
+// Which values of a measurement record are measurements, the one rule of
+// every export and of the report page: a value that is not one is left out
+// (or shown empty), never stated as 0.
+// - A rate or duration of 0 is none: no beat was found, or the analysis
+//   could not measure it.
+// - The axes and the R and S amplitudes are measured on the QRS complexes:
+//   a record without heart rate or QRS duration (a flat record, a report
+//   without measurements) has none of them.
+// - The P axis needs a P wave besides: none without P duration and PR.
+// An axis of 0 degrees of a measured wave, and an amplitude of 0 mV of a
+// measured QRS, are measurements. An amplitude that is no number is none.
+struct statedValues_t
+{
+    bool hr = false;
+    bool pDuration = false;
+    bool pr = false;
+    bool qrs = false;
+    bool qt = false;
+    bool qtc = false;
+    bool pAxis = false;
+    bool qrsAxis = false;
+    bool tAxis = false;
+    bool rv5 = false;
+    bool sv1 = false;
+    bool rv5PlusSv1 = false;    // both amplitudes
+};
+
+inline bool hasQrsMeasured(const measureInfo_t &m)
+{
+    return m.hr > 0 && m.qrs > 0;
+}
+
+inline bool hasPWave(const measureInfo_t &m)
+{
+    return m.pDuration > 0 || m.pr > 0;
+}
+
+inline statedValues_t statedValues(const measureInfo_t &m)
+{
+    statedValues_t s;
+    s.hr = m.hr > 0;
+    s.pDuration = m.pDuration > 0;
+    s.pr = m.pr > 0;
+    s.qrs = m.qrs > 0;
+    s.qt = m.qt > 0;
+    s.qtc = m.qtc > 0;
+    const bool qrsMeasured = hasQrsMeasured(m);
+    s.pAxis = qrsMeasured && hasPWave(m);
+    s.qrsAxis = qrsMeasured;
+    s.tAxis = qrsMeasured;
+    s.rv5 = qrsMeasured && qIsFinite(m.rv5);
+    s.sv1 = qrsMeasured && qIsFinite(m.sv1);
+    s.rv5PlusSv1 = s.rv5 && s.sv1 && qIsFinite(m.rv5 + m.sv1);
+    return s;
 }
 
 struct drawInfo_t

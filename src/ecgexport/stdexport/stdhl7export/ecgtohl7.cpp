@@ -1002,25 +1002,28 @@ void EcgToHl7::addAnnotationSet(TiXmlElement *subjectOf)
     const uxecgst::measureInfo_t &m = m_record->measureInfo();
     TiXmlElement *set = addChild(subjectOf, "annotationSet");
     addChild(set, "activityTime")->SetAttribute("value", m_recordTime);
-    // A rate or duration of 0 is no measurement (no beats, no P wave) and is
-    // left out; an axis of 0 degrees is one.
+    // Only measurements are stated (uxecgst::statedValues): a rate or
+    // duration of 0 (no beats, no P wave), the P axis without a P wave and the
+    // axes and amplitudes of a record without a measured QRS are left out; an
+    // axis of 0 degrees of a measured wave is one.
+    const uxecgst::statedValues_t stated = uxecgst::statedValues(m);
     const int rr = uxecgst::statedRr(m, m_rr);
     // MDC codes where MDC has the measurement, the program's own otherwise.
     const struct {
         const char *code; const char *system; const char *systemName; std::string value; const char *unit; bool known;
     } values[] = {
-        { "MDC_ECG_HEART_RATE", kMdc, "MDC", number(m.hr), "bpm", m.hr > 0 },
+        { "MDC_ECG_HEART_RATE", kMdc, "MDC", number(m.hr), "bpm", stated.hr },
         { "MDC_ECG_TIME_PD_RR", kMdc, "MDC", number(rr), "ms", rr > 0 },
-        { "MDC_ECG_TIME_PD_P", kMdc, "MDC", number(m.pDuration), "ms", m.pDuration > 0 },
-        { "MDC_ECG_TIME_PD_PR", kMdc, "MDC", number(m.pr), "ms", m.pr > 0 },
-        { "MDC_ECG_TIME_PD_QRS", kMdc, "MDC", number(m.qrs), "ms", m.qrs > 0 },
-        { "MDC_ECG_TIME_PD_QT", kMdc, "MDC", number(m.qt), "ms", m.qt > 0 },
-        { "MDC_ECG_TIME_PD_QTc", kMdc, "MDC", number(m.qtc), "ms", m.qtc > 0 },
-        { "MDC_ECG_ANGLE_P_FRONT", kMdc, "MDC", number(m.pAxis), "deg", true },
-        { "MDC_ECG_ANGLE_QRS_FRONT", kMdc, "MDC", number(m.qrsAxis), "deg", true },
-        { "MDC_ECG_ANGLE_T_FRONT", kMdc, "MDC", number(m.tAxis), "deg", true },
-        { "TOBRELL_ECG_RV5", kOwnCodes, kOwnCodesName, formatted("%.3f", double(m.rv5)), "mV", qIsFinite(m.rv5) },
-        { "TOBRELL_ECG_SV1", kOwnCodes, kOwnCodesName, formatted("%.3f", double(m.sv1)), "mV", qIsFinite(m.sv1) },
+        { "MDC_ECG_TIME_PD_P", kMdc, "MDC", number(m.pDuration), "ms", stated.pDuration },
+        { "MDC_ECG_TIME_PD_PR", kMdc, "MDC", number(m.pr), "ms", stated.pr },
+        { "MDC_ECG_TIME_PD_QRS", kMdc, "MDC", number(m.qrs), "ms", stated.qrs },
+        { "MDC_ECG_TIME_PD_QT", kMdc, "MDC", number(m.qt), "ms", stated.qt },
+        { "MDC_ECG_TIME_PD_QTc", kMdc, "MDC", number(m.qtc), "ms", stated.qtc },
+        { "MDC_ECG_ANGLE_P_FRONT", kMdc, "MDC", number(m.pAxis), "deg", stated.pAxis },
+        { "MDC_ECG_ANGLE_QRS_FRONT", kMdc, "MDC", number(m.qrsAxis), "deg", stated.qrsAxis },
+        { "MDC_ECG_ANGLE_T_FRONT", kMdc, "MDC", number(m.tAxis), "deg", stated.tAxis },
+        { "TOBRELL_ECG_RV5", kOwnCodes, kOwnCodesName, formatted("%.3f", double(m.rv5)), "mV", stated.rv5 },
+        { "TOBRELL_ECG_SV1", kOwnCodes, kOwnCodesName, formatted("%.3f", double(m.sv1)), "mV", stated.sv1 },
     };
     for (const auto &v : values) {
         if (!v.known)

@@ -88,7 +88,8 @@ private slots:
     void newFileAttributes_data();
     void newFileAttributes();
     void newFileIdentifiers();
-    void examinationNamesStudy();
+    void instanceNamedByContent_data();
+    void instanceNamedByContent();
     void patientValues_data();
     void patientValues();
     void invalidUtf8Texts();
@@ -102,7 +103,8 @@ private slots:
     void numericAnnotations();
     void fiducials_data();
     void fiducials();
-    void flatRecordLeavesOutRates();
+    void unmeasuredLeftOut_data();
+    void unmeasuredLeftOut();
 
     void update_data();
     void update();
@@ -277,7 +279,9 @@ void TstEcgToDcm::newFileIdentifiers()
         DcmTagKey tag;
         const char *root;
     };
-    const Uid uids[] = { { DCM_SOPInstanceUID, "1.2.276.0.7230010.3.1.4." },
+    // Every identifier is named by the examination (and the instance by its
+    // content too): UUID-derived UIDs.
+    const Uid uids[] = { { DCM_SOPInstanceUID, "2.25." },
                          { DCM_StudyInstanceUID, "2.25." },
                          { DCM_SeriesInstanceUID, "2.25." } };
     for (const Uid &uid : uids) {
@@ -290,44 +294,129 @@ void TstEcgToDcm::newFileIdentifiers()
         QVERIFY2(!value.contains(".0") || value.contains(".0."), value.constData());  // no leading zero
     }
     QVERIFY(DcmReadBack::value(file.set(), DCM_StudyInstanceUID) != DcmReadBack::value(file.set(), DCM_SeriesInstanceUID));
+    QVERIFY(DcmReadBack::value(file.set(), DCM_SOPInstanceUID) != DcmReadBack::value(file.set(), DCM_SeriesInstanceUID));
+}
+
+namespace {
+
+// The byte range of an element's value in an Explicit VR Little Endian
+// file, found by its tag, VR and length; an empty range when it is absent.
+QPair<int, int> valueRange(const QByteArray &bytes, quint16 group, quint16 element, const char *vr, quint16 length)
+{
+    QByteArray header;
+    header += char(group & 0xff);
+    header += char(group >> 8);
+    header += char(element & 0xff);
+    header += char(element >> 8);
+    header += vr;
+    header += char(length & 0xff);
+    header += char(length >> 8);
+    const int at = bytes.indexOf(header);
+    return at < 0 ? qMakePair(0, 0) : qMakePair(at + header.size(), at + header.size() + length);
+}
+
+} // namespace
+
+void TstEcgToDcm::instanceNamedByContent_data()
+{
+    QTest::addColumn<QByteArray>("patientId");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<QByteArray>("diagnosis");
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<int>("sample");                // a waveform word changed by 1; -1 none
+    QTest::addColumn<bool>("sameStudy");
+    QTest::addColumn<bool>("sameInstance");
+
+    const QByteArray diagnosis = DcmRecordValues().diagnosis;
+    const QString reader = chineseReport().readingPhysician;
+    QTest::newRow("unchanged: the same instance") << QByteArray("P20261205") << 9 << diagnosis << reader << -1
+                                                  << true << true;
+    QTest::newRow("changed diagnosis: a new instance") << QByteArray("P20261205") << 9 << QByteArray("窦性心动过缓")
+                                                       << reader << -1 << true << false;
+    QTest::newRow("another reading physician: a new instance") << QByteArray("P20261205") << 9 << diagnosis
+                                                               << QStringLiteral("李医生") << -1 << true << false;
+    QTest::newRow("one sample changed: a new instance") << QByteArray("P20261205") << 9 << diagnosis << reader
+                                                        << 13 * 5000 + 1 << true << false;
+    QTest::newRow("another patient: another study") << QByteArray("P20261206") << 9 << diagnosis << reader << -1
+                                                    << false << false;
+    QTest::newRow("another recording time: another study") << QByteArray("P20261205") << 10 << diagnosis << reader
+                                                           << -1 << false << false;
 }
 
 // Every export of one examination lands in its study and series, also when
-// the earlier file is gone (a transfer service moved it to the archive);
-// another examination has its own.
-void TstEcgToDcm::examinationNamesStudy()
+// the earlier file is gone (a clinic that emptied or moved its export
+// folder); the instance is named by its content: the same content is the
+// same instance, byte for byte but for its creation date and time, changed
+// content a new instance in the same series.
+void TstEcgToDcm::instanceNamedByContent()
 {
+    QFETCH(QByteArray, patientId);
+    QFETCH(int, hour);
+    QFETCH(QByteArray, diagnosis);
+    QFETCH(QString, reader);
+    QFETCH(int, sample);
+    QFETCH(bool, sameStudy);
+    QFETCH(bool, sameInstance);
+
     const QString record = path(QStringLiteral("exam.zelecg"));
     const QString dicom = path(QStringLiteral("exam.dcm"));
-    struct Export { QByteArray sop, study, series; };
-    auto exportOnce = [&](const QByteArray &patientId, int hour) {
+    struct Export { QByteArray bytes, sop, mediaSop, study, series; };
+    auto exportOnce = [&](const QByteArray &id, int h, const QByteArray &text, const QString &physician, int word,
+                          const QDateTime &time) {
         TestRecordOptions o = chineseOptions();
-        o.patientId = patientId;
+        o.patientId = id;
         DcmRecordValues values;
-        values.hour = hour;
-        QFile::remove(dicom);
+        values.hour = h;
+        values.diagnosis = text;
+        QFile::remove(dicom);                       // an emptied folder
         Export e;
-        if (!makeDcmRecord(record, o, {}, values))
+        const auto doctor = [word](ecg_head_t *head) {
+            if (word < 0)
+                return;
+            QVector<qint16> words = RecordBuilder::packedWaveform(12, 10);
+            words[word] = qint16(words[word] + 1);
+            setWaveform(head, std::vector<qint16>(words.begin(), words.end()));
+        };
+        if (!makeDcmRecord(record, o, doctor, values))
             return e;
         EcgToDcm writer;
+        writer.setCreationTime(time);
+        EcgToDcm::Report report = chineseReport();
+        report.readingPhysician = physician;
+        writer.setReport(report);
         DcmReadBack file;
+        QFile bytes(dicom);
         if (!writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData())
-            || !file.load(dicom))
+            || !file.load(dicom) || !bytes.open(QIODevice::ReadOnly))
             return e;
-        e = { DcmReadBack::value(file.set(), DCM_SOPInstanceUID), DcmReadBack::value(file.set(), DCM_StudyInstanceUID),
+        e = { bytes.readAll(), DcmReadBack::value(file.set(), DCM_SOPInstanceUID),
+              DcmReadBack::value(file.meta(), DCM_MediaStorageSOPInstanceUID),
+              DcmReadBack::value(file.set(), DCM_StudyInstanceUID),
               DcmReadBack::value(file.set(), DCM_SeriesInstanceUID) };
         return e;
     };
-    const Export first = exportOnce("P20261205", 9);
-    const Export again = exportOnce("P20261205", 9);
-    QVERIFY(!first.study.isEmpty() && !first.series.isEmpty());
-    QCOMPARE(again.study, first.study);
-    QCOMPARE(again.series, first.series);
-    QVERIFY(again.sop != first.sop);                // a new file is a new instance
-    for (const Export &other : { exportOnce("P20261206", 9), exportOnce("P20261205", 10) }) {
-        QVERIFY(!other.study.isEmpty());
-        QVERIFY(other.study != first.study);
-        QVERIFY(other.series != first.series);
+    const Export first = exportOnce("P20261205", 9, DcmRecordValues().diagnosis, chineseReport().readingPhysician, -1,
+                                    kFirstExport);
+    const Export again = exportOnce(patientId, hour, diagnosis, reader, sample, kSecondExport);
+    QVERIFY(!first.sop.isEmpty() && !again.sop.isEmpty() && !first.study.isEmpty() && !first.series.isEmpty());
+    QCOMPARE(first.mediaSop, first.sop);
+    QCOMPARE(again.mediaSop, again.sop);
+    QCOMPARE(again.study == first.study, sameStudy);
+    QCOMPARE(again.series == first.series, sameStudy);
+    QCOMPARE(again.sop == first.sop, sameInstance);
+    if (!sameInstance)
+        return;
+    // Only the creation date and time differ.
+    QCOMPARE(again.bytes.size(), first.bytes.size());
+    const QPair<int, int> date = valueRange(first.bytes, 0x0008, 0x0012, "DA", 8);
+    const QPair<int, int> time = valueRange(first.bytes, 0x0008, 0x0013, "TM", 6);
+    QVERIFY(date.second > 0 && time.second > 0);
+    QCOMPARE(first.bytes.mid(date.first, 8) + first.bytes.mid(time.first, 6), QByteArray("20261201101112"));
+    QCOMPARE(again.bytes.mid(date.first, 8) + again.bytes.mid(time.first, 6), QByteArray("20261202131415"));
+    for (int k = 0; k < first.bytes.size(); ++k) {
+        const bool creation = (k >= date.first && k < date.second) || (k >= time.first && k < time.second);
+        if (!creation && first.bytes.at(k) != again.bytes.at(k))
+            QFAIL(qPrintable(QStringLiteral("byte %1 differs").arg(k)));
     }
 }
 
@@ -719,26 +808,60 @@ void TstEcgToDcm::fiducials()
     QCOMPARE(found, points);
 }
 
-// A record whose analysis found no beats: no rate, RR or duration is
-// written (a 0 is no measurement); the axes stay, 0 included.
-void TstEcgToDcm::flatRecordLeavesOutRates()
+void TstEcgToDcm::unmeasuredLeftOut_data()
 {
+    QTest::addColumn<bool>("flat");
+    QTest::addColumn<QVector<int>>("values");       // hr, pr, qrs, qt, qtc, P, QRS, T axis
+    QTest::addColumn<QStringList>("numerics");
+
+    const QStringList amplitudes = { "RV5=1.250", "SV1=0.750", "RV5+SV1=2.000" };
+    QTest::newRow("flat record: nothing measured") << true << QVector<int>{ 0, 0, 0, 0, 0, 0, 0, 0 } << QStringList();
+    QTest::newRow("no P wave: no P axis")
+        << false << QVector<int>{ 75, 0, 96, 380, 410, 0, 30, 40 }
+        << QStringList({ "Ventricular Heart Rate=75", "RR Interval=800", "QRS Duration=96", "QT Interval=380",
+                         "QTc Interval=410", "QRS Axis=30", "T Axis=40" }) + amplitudes;
+    QTest::newRow("measured 0 degree axes stay")
+        << false << QVector<int>{ 75, 160, 96, 380, 410, 0, 0, 0 }
+        << QStringList({ "Ventricular Heart Rate=75", "RR Interval=800", "PR Interval=160", "QRS Duration=96",
+                         "QT Interval=380", "QTc Interval=410", "P Axis=0", "QRS Axis=0", "T Axis=0" }) + amplitudes;
+    QTest::newRow("no QRS duration: no axes, no amplitudes")
+        << false << QVector<int>{ 75, 160, 0, 380, 410, 50, 30, 40 }
+        << QStringList({ "Ventricular Heart Rate=75", "RR Interval=800", "PR Interval=160", "QT Interval=380",
+                         "QTc Interval=410" });
+}
+
+// Only measurements are stated: a rate or duration of 0, the P axis of a
+// record without P wave, and the axes and amplitudes of a record in which no
+// QRS was measured are left out; a 0 degree axis of a measured wave stays.
+void TstEcgToDcm::unmeasuredLeftOut()
+{
+    QFETCH(bool, flat);
+    QFETCH(QVector<int>, values);
+    QFETCH(QStringList, numerics);
+
     TestRecordOptions o;
-    o.hr = o.pr = o.qrs = o.qt = o.qtc = 0;
-    o.pAxis = o.qrsAxis = o.tAxis = 0;
-    const QString dicom = convert(QStringLiteral("flat"), o, [](ecg_head_t *head) {
-        setWaveform(head, std::vector<qint16>(size_t(13 * 10000), 0));
+    o.hr = values[0];
+    o.pr = values[1];
+    o.qrs = values[2];
+    o.qt = values[3];
+    o.qtc = values[4];
+    o.pAxis = values[5];
+    o.qrsAxis = values[6];
+    o.tAxis = values[7];
+    const QString dicom = convert(QStringLiteral("unmeasured"), o, [flat](ecg_head_t *head) {
+        if (flat)
+            setWaveform(head, std::vector<qint16>(size_t(13 * 10000), 0));
     });
     QVERIFY(!dicom.isEmpty());
     DcmReadBack file;
     QVERIFY(file.load(dicom));
-    QStringList numerics;
+    QStringList found;
     for (DcmItem *item : DcmReadBack::items(file.set(), DCM_WaveformAnnotationSequence)) {
         if (DcmReadBack::has(*item, DCM_NumericValue))
-            numerics << QString::fromLatin1(DcmReadBack::code(*item, DCM_ConceptNameCodeSequence).split('|').value(3)
-                                            + '=' + DcmReadBack::value(*item, DCM_NumericValue));
+            found << QString::fromLatin1(DcmReadBack::code(*item, DCM_ConceptNameCodeSequence).split('|').value(3)
+                                         + '=' + DcmReadBack::value(*item, DCM_NumericValue));
     }
-    QCOMPARE(numerics, QStringList({ "P Axis=0", "QRS Axis=0", "T Axis=0", "RV5=1.250", "SV1=0.750", "RV5+SV1=2.000" }));
+    QCOMPARE(found, numerics);
 }
 
 void TstEcgToDcm::update_data()
@@ -853,10 +976,9 @@ void TstEcgToDcm::updateMakesAbsentIdentifiers()
     QVERIFY(writer.fileCreate(recordName.constData(), dicomName.constData()));
     DcmReadBack after;
     QVERIFY(after.load(dicom));
-    // A new study identifier is new content: a new instance.
-    const QByteArray newSop = DcmReadBack::value(after.set(), DCM_SOPInstanceUID);
-    QVERIFY(newSop.startsWith("1.2.276.0.7230010.3.1.4."));
-    QVERIFY(newSop != sop);
+    // The identifiers made again are the examination's: the content is the
+    // first export's again, and so is the instance.
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_SOPInstanceUID), sop);
     QVERIFY(DcmReadBack::value(after.set(), DCM_StudyInstanceUID).startsWith("2.25."));
     QCOMPARE(DcmReadBack::value(after.set(), DCM_StudyID), DcmRecordValues().recordTime);
 }
@@ -904,7 +1026,8 @@ void TstEcgToDcm::unchangedContentKeepsInstance()
 }
 
 // The comparison with the earlier file covers all of it: the same content
-// followed by further bytes is not the same file, and is written anew.
+// followed by further bytes is not the same file, and is written anew, as
+// the same instance (its content is the same) created now.
 void TstEcgToDcm::earlierFileWithMoreBytesIsChanged()
 {
     const QString record = path(QStringLiteral("longer.zelecg"));
@@ -925,8 +1048,9 @@ void TstEcgToDcm::earlierFileWithMoreBytesIsChanged()
     QVERIFY(writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData()));
     DcmReadBack after;
     QVERIFY(after.load(dicom));
-    QVERIFY(!DcmReadBack::value(after.set(), DCM_SOPInstanceUID).isEmpty());
-    QVERIFY(!first.contains(DcmReadBack::value(after.set(), DCM_SOPInstanceUID)));
+    const QByteArray sop = DcmReadBack::value(after.set(), DCM_SOPInstanceUID);
+    QVERIFY(sop.startsWith("2.25."));
+    QVERIFY(first.contains(sop));
     QCOMPARE(DcmReadBack::value(after.set(), DCM_InstanceCreationTime), QByteArray("131415"));
     QCOMPARE(QFileInfo(dicom).size(), qint64(first.size()));
 }

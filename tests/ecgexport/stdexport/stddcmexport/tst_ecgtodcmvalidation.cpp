@@ -156,11 +156,12 @@ QVector<TextCase> textCases()
         { "64-character id, 200-character diagnosis", 6, 10, "张三", QByteArray(64, '7'), QByteArray(200, 'd'),
           1.25f, {} },
         // Limits count characters: 64 Chinese characters of a name fit, 65
-        // do not; a diagnosis of 1,200 characters is cut at the top level only.
+        // do not; a diagnosis of 1,200 characters is cut at the top level
+        // only, which loses nothing (the statement items hold it whole).
         { "64 Chinese characters of a name", 12, 10, QByteArray("张").repeated(64), "PTB-S0010",
           QByteArray("窦性心律").repeated(150), 1.25f, {} },
         { "over-long name and diagnosis", 12, 10, QByteArray("张").repeated(65), "PTB-S0010",
-          QByteArray("窦性心律").repeated(300), 1.25f, { "PatientName", "UnformattedTextValue" } },
+          QByteArray("窦性心律").repeated(300), 1.25f, { "PatientName" } },
     };
 }
 
@@ -331,7 +332,7 @@ void TstEcgToDcmValidation::identifiersWhole()
 
 // A diagnosis of 1,100 characters is whole in the annotation items, in
 // order, each within the text value's 1,024 characters; the top-level
-// element keeps what fits and is named as cut.
+// element keeps what fits, and as nothing is lost nothing is named as cut.
 void TstEcgToDcmValidation::longDiagnosisWhole()
 {
     QString diagnosis;
@@ -343,7 +344,7 @@ void TstEcgToDcmValidation::longDiagnosisWhole()
     QStringList cut;
     const QString dicom = write(QStringLiteral("diagnosis1100"), 12, 0, false, c, &cut);
     QVERIFY(!dicom.isEmpty());
-    QCOMPARE(cut, QStringList{ QStringLiteral("UnformattedTextValue") });
+    QCOMPARE(cut, QStringList());
     QString error;
     const QJsonObject o = pydicomRead(dicom, &error);
     QVERIFY2(!o.isEmpty(), qPrintable(error));

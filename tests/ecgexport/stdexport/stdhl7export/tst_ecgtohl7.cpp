@@ -752,8 +752,8 @@ void TstEcgToHl7::noBeats()
         if (!value.empty() && attributeOf(value[0], "xsi:type") == "PQ")
             stated << QString::fromUtf8(attributeOf(elementsAt(a, "code")[0], "code") + '=' + attributeOf(value[0], "value"));
     }
-    QCOMPARE(stated, (QStringList{ "MDC_ECG_ANGLE_P_FRONT=0", "MDC_ECG_ANGLE_QRS_FRONT=0", "MDC_ECG_ANGLE_T_FRONT=0",
-                                   "TOBRELL_ECG_RV5=1.250", "TOBRELL_ECG_SV1=0.750" }));
+    // No rate, duration, axis or amplitude: nothing was measured.
+    QCOMPARE(stated, QStringList());
 }
 
 // RR is the report's, else the interval of the analysed rate (as every

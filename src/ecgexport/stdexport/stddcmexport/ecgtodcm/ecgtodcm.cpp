@@ -11,6 +11,7 @@
 #include <dcmtk/dcmdata/dcwcache.h>
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QtMath>
 #include <QDate>
 #include <QDir>
@@ -38,7 +39,6 @@ const int kRhythmAnalysis = 7;
 // Fixed values of the file; peers may match on them, so they stay as they are.
 const char kImplementationVersion[] = "tobrell ecg";
 const char kImplementationClassUid[] = "1.2.276.0.7230010.3.0.1";
-const char kInstanceUidRoot[] = "1.2.276.0.7230010.3.1.4";
 // The name space of the UIDs made from an examination's own values.
 const QUuid kExaminationUidNamespace(0x3c9d4f61, 0x28a7, 0x5e10, 0xb4, 0x3f, 0x91, 0x6e, 0x0d, 0x5a, 0x27, 0xc8);
 const char kManufacturer[] = "tobrell";
@@ -330,6 +330,34 @@ public:
     explicit ComparingStream(DcmConsumer *consumer) : DcmOutputStream(consumer) {}
 };
 
+// A stream that writes nowhere but into a hash.
+class HashingConsumer : public DcmConsumer
+{
+public:
+    explicit HashingConsumer(QCryptographicHash &hash) : m_hash(hash) {}
+
+    OFBool good() const override { return OFTrue; }
+    OFCondition status() const override { return EC_Normal; }
+    OFBool isFlushed() const override { return OFTrue; }
+    offile_off_t avail() const override { return offile_off_t(1) << 20; }
+    offile_off_t write(const void *buf, offile_off_t buflen) override
+    {
+        if (buflen > 0)
+            m_hash.addData(static_cast<const char *>(buf), int(buflen));
+        return buflen;
+    }
+    void flush() override {}
+
+private:
+    QCryptographicHash &m_hash;
+};
+
+class HashingStream : public DcmOutputStream
+{
+public:
+    explicit HashingStream(DcmConsumer *consumer) : DcmOutputStream(consumer) {}
+};
+
 } // namespace
 
 // The record texts as the file carries them, all in one character set.
@@ -565,6 +593,7 @@ bool EcgToDcm::recordTexts(const char *function, Texts &texts)
         const char *keyword;
         std::string *target;
         bool identifier;                            // never cut: too long, no file
+        bool wholeInItems = false;                  // a copy: the statement items hold all of it
     };
     std::vector<Field> fields = {
         { singleValue(p.id), kMaxLo, "PatientID", &texts.patientId, true },
@@ -576,7 +605,11 @@ bool EcgToDcm::recordTexts(const char *function, Texts &texts)
         { singleValue(m_report.institution.toUtf8()), kMaxLo, "InstitutionName", &texts.institution, false },
         { personName(m_report.readingPhysician.toUtf8()), kMaxPn, "NameOfPhysiciansReadingStudy",
           &texts.readingPhysician, false },
-        { textValue(m_record->measureInfo().diagnosis), kMaxSt, "UnformattedTextValue", &texts.diagnosis, false },
+        // The top-level copy of the diagnosis, kept for readers of the
+        // earlier files; the statement items below hold every statement
+        // whole, so cutting this copy loses nothing.
+        { textValue(m_record->measureInfo().diagnosis), kMaxSt, "UnformattedTextValue", &texts.diagnosis, false,
+          true },
     };
     // One statement per line of the diagnosis, empty lines left out; a
     // statement longer than a text value continues in the next items, so
@@ -632,10 +665,15 @@ bool EcgToDcm::recordTexts(const char *function, Texts &texts)
     for (const Field &field : fields) {
         QString text = QString::fromUtf8(field.utf8);
         if (characterCount(text) > field.maxCharacters) {
-            if (!m_cutFields.contains(QLatin1String(field.keyword)))
+            // Only a value lost is named: a cut copy whose whole text the
+            // statement items carry is none.
+            if (!field.wholeInItems && !m_cutFields.contains(QLatin1String(field.keyword)))
                 m_cutFields << QLatin1String(field.keyword);
             text = leftCharacters(text, field.maxCharacters);
-            DCM_REPORT(function, (std::string("Value cut to its length: ") + field.keyword).c_str());
+            DCM_REPORT(function, (std::string(field.wholeInItems ? "Copy cut to its length, whole in the items: "
+                                                                 : "Value cut to its length: ")
+                                  + field.keyword)
+                                     .c_str());
         }
         *field.target = encoded(text);
     }
@@ -663,7 +701,6 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
         return false;
     // Identifiers an update keeps; absent ones are made as for a new file.
     Identifiers ids = kept;
-    char uid[100];
     // The examination (the patient id as stored and the recording time)
     // names its study, and the study its one series.
     const QByteArray &patientId = m_record->patientInfo().id;
@@ -676,25 +713,56 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
     if (ids.instanceNumber.empty())
         ids.instanceNumber = "1";
 
-    // An update builds the file as the earlier one would be (its instance
-    // UID and creation time) and compares what a save would write with the
-    // earlier file: the same bytes mean the content has not changed, and the
-    // file stays as it is. Otherwise the built set becomes a new instance
-    // (a new UID, created now) and is written once.
-    const bool update = !ids.sopInstanceUid.empty();
-    if (!update)
-        ids.sopInstanceUid = dcmGenerateUniqueIdentifier(uid, kInstanceUidRoot);
+    // The instance is named by the examination and its content: everything
+    // the data set holds but the instance's own UID and creation time. The
+    // same content exported again, also into an emptied folder, is the same
+    // instance (a receiver that stored it answers "already stored"); changed
+    // content is a new instance in the same series.
     DcmFileFormat file;
     build(file, ids, texts);
-    if (update) {
+    QByteArray digest;
+    if (!contentDigest(file, digest)) {
+        fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
+        return false;
+    }
+    const std::string contentUid = uidFromName("instance:" + examination + ':' + digest.toHex());
+
+    // An update first puts the earlier file's instance UID and creation time
+    // back and compares what a save would write with that file: the same
+    // bytes mean the content has not changed, and the file stays as it is.
+    if (!ids.sopInstanceUid.empty()) {
+        putInstance(file, ids);
         if (writesSameAs(file, target))
             return true;
-        ids.sopInstanceUid = dcmGenerateUniqueIdentifier(uid, kInstanceUidRoot);
-        ids.creationDate.clear();
-        ids.creationTime.clear();
-        putInstance(file, ids);
     }
+    ids.sopInstanceUid = contentUid;
+    ids.creationDate.clear();
+    ids.creationTime.clear();
+    putInstance(file, ids);
     return saveReplacing(file, dicomPath, function);
+}
+
+bool EcgToDcm::contentDigest(DcmFileFormat &file, QByteArray &digest)
+{
+    // The data set as a save writes it, without the instance's UID and
+    // creation date and time (the meta header holds nothing else of the
+    // instance: its class, the fixed transfer syntax and the library's
+    // identification).
+    DcmDataset &set = *file.getDataset();
+    for (const DcmTagKey &tag : { DCM_SOPInstanceUID, DCM_InstanceCreationDate, DCM_InstanceCreationTime })
+        delete set.remove(tag);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    HashingConsumer consumer(hash);
+    HashingStream stream(&consumer);
+    DcmWriteCache cache;
+    set.transferInit();
+    const OFCondition written = set.write(stream, kTransferSyntax, kEncoding, &cache, kGroupLengths, EPD_noChange);
+    set.transferEnd();
+    if (written.bad())
+        return false;
+    stream.flush();
+    digest = hash.result();
+    return true;
 }
 
 bool EcgToDcm::writesSameAs(DcmFileFormat &file, const QString &path)
@@ -716,7 +784,6 @@ void EcgToDcm::build(DcmFileFormat &file, const Identifiers &ids, const Texts &t
 {
     DcmDataset &set = *file.getDataset();
     putMetaInfo(file);
-    putInstance(file, ids);
     putGeneral(set, texts);
     putPatient(set, texts);
     putEquipment(set, texts);
@@ -963,27 +1030,30 @@ void EcgToDcm::putAnnotations(DcmItem &set, const Texts &texts)
 {
     set.insertEmptyElement(DCM_WaveformAnnotationSequence, OFTrue);
     const uxecgst::measureInfo_t &m = m_record->measureInfo();
-    // A value that is no number is left out, and so is a rate or duration
-    // of 0: no beat was found, or the analysis could not measure it. An axis
-    // of 0 degrees is a measured axis.
-    auto real = [](float value) { return qIsFinite(value) ? printed("%.3f", double(value)) : std::string(); };
-    auto measured = [](qint32 value) { return value > 0 ? printed("%d", value) : std::string(); };
+    // Only measurements are stated (uxecgst::statedValues): a rate or
+    // duration of 0, the axes and amplitudes of a record without a measured
+    // QRS and the P axis without a P wave are left out. An axis of 0 degrees
+    // of a measured wave is a measured axis.
+    const uxecgst::statedValues_t stated = uxecgst::statedValues(m);
+    const qint32 rr = uxecgst::statedRr(m, m_report.rr);
+    auto real = [](bool known, float value) { return known ? printed("%.3f", double(value)) : std::string(); };
+    auto integer = [](bool known, qint32 value) { return known ? printed("%d", value) : std::string(); };
     for (const NumericRow &row : kNumerics) {
         std::string value;
         switch (row.measure) {
-        case Measure::Hr: value = measured(m.hr); break;
-        case Measure::PDuration: value = measured(m.pDuration); break;
-        case Measure::Rr: value = measured(uxecgst::statedRr(m, m_report.rr)); break;
-        case Measure::Pr: value = measured(m.pr); break;
-        case Measure::Qrs: value = measured(m.qrs); break;
-        case Measure::Qt: value = measured(m.qt); break;
-        case Measure::Qtc: value = measured(m.qtc); break;
-        case Measure::PAxis: value = printed("%d", m.pAxis); break;
-        case Measure::QrsAxis: value = printed("%d", m.qrsAxis); break;
-        case Measure::TAxis: value = printed("%d", m.tAxis); break;
-        case Measure::Rv5: value = real(m.rv5); break;
-        case Measure::Sv1: value = real(m.sv1); break;
-        case Measure::Rv5PlusSv1: value = real(m.rv5 + m.sv1); break;
+        case Measure::Hr: value = integer(stated.hr, m.hr); break;
+        case Measure::PDuration: value = integer(stated.pDuration, m.pDuration); break;
+        case Measure::Rr: value = integer(rr > 0, rr); break;
+        case Measure::Pr: value = integer(stated.pr, m.pr); break;
+        case Measure::Qrs: value = integer(stated.qrs, m.qrs); break;
+        case Measure::Qt: value = integer(stated.qt, m.qt); break;
+        case Measure::Qtc: value = integer(stated.qtc, m.qtc); break;
+        case Measure::PAxis: value = integer(stated.pAxis, m.pAxis); break;
+        case Measure::QrsAxis: value = integer(stated.qrsAxis, m.qrsAxis); break;
+        case Measure::TAxis: value = integer(stated.tAxis, m.tAxis); break;
+        case Measure::Rv5: value = real(stated.rv5, m.rv5); break;
+        case Measure::Sv1: value = real(stated.sv1, m.sv1); break;
+        case Measure::Rv5PlusSv1: value = real(stated.rv5PlusSv1, m.rv5 + m.sv1); break;
         }
         if (value.empty())
             continue;

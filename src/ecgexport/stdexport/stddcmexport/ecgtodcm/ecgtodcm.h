@@ -37,14 +37,20 @@ struct DicomCode
 // sample rate; at least one whole frame. Anything else is refused and
 // nothing is written.
 //
+// The SOP Instance UID (and its copy in the meta header) is made from the
+// examination and the content: a name-based UID of the patient id, the
+// recording time and the SHA-256 of the data set without the instance UID
+// and the creation date and time. The same content exported again, also
+// into an emptied folder, is the same instance, byte for byte but for the
+// creation time; changed content is a new instance in the same series, so
+// that a receiver that stored the first file takes the correction.
+//
 // A file already at the target path is updated only when it is this
 // examination's (the same SOP class, Patient ID and Acquisition DateTime):
-// its Study and Series Instance UIDs and Instance Number stay, and so does
-// its SOP Instance UID when the content is unchanged; changed content is a
-// new instance with a new SOP Instance UID, so that a receiver that stored
-// the first file takes the correction. Any other file there is replaced by a
-// new one with new identifiers. A target without write permission is left
-// alone and reported.
+// its Study and Series Instance UIDs and Instance Number stay, and the file
+// stays as it is (its SOP Instance UID and creation time included) when the
+// content is unchanged. Any other file there is replaced by a new one. A
+// target without write permission is left alone and reported.
 //
 // Texts from the record go out in GB18030 (Specific Character Set
 // "GB18030"); a record text that is not valid UTF-8, or whose GB18030 form
@@ -61,10 +67,13 @@ struct DicomCode
 // (Patient ID, Device Serial Number) longer than its type allows is never
 // cut: no file is written and errorString() says why. Other values longer
 // than their type allows (LO and PN 64 characters, ST 1024) are cut at a
-// character boundary, and cutFields() names them.
+// character boundary, and cutFields() names those whose value is lost: not
+// the top-level copy of the diagnosis, whose statement items hold it whole.
 // Unknown values are empty for type 2 attributes and absent for type 3, and
-// a heart rate, RR or duration of 0 (no measurement) is left out: nothing
-// is written as a placeholder.
+// a value that is no measurement (uxecgst::statedValues: a heart rate, RR or
+// duration of 0, the P axis without a P wave, the axes and amplitudes of a
+// record without a measured QRS) is left out: nothing is written as a
+// placeholder.
 //
 // Study and Series Instance UIDs are made from the examination itself (its
 // patient id and recording time), so every export of one examination lands
@@ -123,7 +132,8 @@ public:
         int rr = 0;
     };
     void setReport(const Report &report) { m_report = report; }
-    // The attributes (by keyword) whose values the last write cut to fit.
+    // The attributes (by keyword) whose values the last write cut to fit and
+    // that the file holds nowhere else whole.
     QStringList cutFields() const { return m_cutFields; }
 
     // Test seam: the Instance Creation Date and Time (invalid: now).
@@ -166,6 +176,10 @@ private:
     bool readExamination(const char *dicomPath, Identifiers &ids, bool &same);
     bool write(const char *dicomPath, const Identifiers &kept, const char *function);
     void build(DcmFileFormat &file, const Identifiers &ids, const Texts &texts);
+    // The SHA-256 of the built data set without the instance's UID and
+    // creation date and time (which it removes); false when it cannot be
+    // serialised.
+    bool contentDigest(DcmFileFormat &file, QByteArray &digest);
     // True when a save of file would write the bytes of the file at path.
     bool writesSameAs(DcmFileFormat &file, const QString &path);
     bool saveReplacing(DcmFileFormat &file, const char *dicomPath, const char *function);
