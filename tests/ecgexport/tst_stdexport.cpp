@@ -1241,29 +1241,36 @@ void TstStdExport::dicomInstanceFollowsContent()
 
 void TstStdExport::unmeasuredLeftOutEverywhere_data()
 {
+    QTest::addColumn<int>("leads");                 // the record's lead count
     QTest::addColumn<bool>("flat");                 // the record's samples zeroed
     QTest::addColumn<QVector<double>>("report");    // HR, P, PR, QRS, QT, QTc, P/QRS/T axis, RV5, SV1
     QTest::addColumn<QStringList>("stated");        // "key=value"; an empty value is left out
     QTest::addColumn<QStringList>("page");          // the measurement lines of the page
 
     QTest::newRow("no P wave: no P axis")
-        << false << QVector<double>{ 75, 0, 0, 96, 380, 410, 50, 30, 40, 1.25, 0.75 }
+        << 12 << false << QVector<double>{ 75, 0, 0, 96, 380, 410, 50, 30, 40, 1.25, 0.75 }
         << QStringList{ "hr=75", "pr=", "pAxis=", "qrsAxis=30", "tAxis=40", "rv5=1.250", "sv1=0.750" }
         << QStringList{ "HR：75 bpm", "PR：", "QRS：96 ms", "QT/QTc：380/410 ms", "P/QRS/T：/30/40 °",
                         "RV5/SV1：1.250/0.750 mV", "RV5+SV1：2.000 mV" };
     const QStringList nothing{ "hr=", "pr=", "pAxis=", "qrsAxis=", "tAxis=", "rv5=", "sv1=" };
     const QStringList emptyPage{ "HR：", "PR：", "QRS：", "QT/QTc：", "P/QRS/T：", "RV5/SV1：", "RV5+SV1：" };
     QTest::newRow("flat record: no axes, no amplitudes")
-        << true << QVector<double>(11, 0) << nothing << emptyPage;
+        << 12 << true << QVector<double>(11, 0) << nothing << emptyPage;
     // Stale axes and amplitudes in a report whose rates and durations are
     // gone are no measurements either.
     QTest::newRow("report without measurements")
-        << false << QVector<double>{ 0, 0, 0, 0, 0, 0, 50, 30, 40, 1.25, 0.75 } << nothing << emptyPage;
+        << 12 << false << QVector<double>{ 0, 0, 0, 0, 0, 0, 50, 30, 40, 1.25, 0.75 } << nothing << emptyPage;
     QTest::newRow("measured 0 degree axes stay")
-        << false << QVector<double>{ 75, 0, 160, 96, 380, 0, 0, 0, 0, 0, 0.75 }
+        << 12 << false << QVector<double>{ 75, 0, 160, 96, 380, 0, 0, 0, 0, 0, 0.75 }
         << QStringList{ "hr=75", "pr=160", "pAxis=0", "qrsAxis=0", "tAxis=0", "rv5=0.000", "sv1=0.750" }
         << QStringList{ "HR：75 bpm", "PR：160 ms", "QRS：96 ms", "QT/QTc：380/ ms", "P/QRS/T：0/0/0 °",
                         "RV5/SV1：0.000/0.750 mV", "RV5+SV1：0.750 mV" };
+    // The limb leads alone have no V5 and no V1: the amplitudes read there
+    // are none, whatever the report holds.
+    QTest::newRow("6 leads: no RV5, no SV1")
+        << 6 << false << QVector<double>{ 75, 0, 160, 96, 380, 410, 50, 30, 40, 1.25, 0.75 }
+        << QStringList{ "hr=75", "pr=160", "pAxis=50", "qrsAxis=30", "tAxis=40", "rv5=", "sv1=" }
+        << QStringList{ "HR：75 bpm", "PR：160 ms", "P/QRS/T：50/30/40 °", "RV5/SV1：", "RV5+SV1：" };
 }
 
 // What the analysis did not measure reaches no receiver as a measurement:
@@ -1272,6 +1279,7 @@ void TstStdExport::unmeasuredLeftOutEverywhere_data()
 // degrees stays.
 void TstStdExport::unmeasuredLeftOutEverywhere()
 {
+    QFETCH(int, leads);
     QFETCH(bool, flat);
     QFETCH(QVector<double>, report);
     QFETCH(QStringList, stated);
@@ -1280,12 +1288,14 @@ void TstStdExport::unmeasuredLeftOutEverywhere()
     QVERIFY2(!pdftotext.isEmpty(), "pdftotext (package poppler-utils) is needed");
 
     const QString record = m_outParent + QStringLiteral("/unmeasured.zelecg");
-    QVERIFY(RecordBuilder::build(record));
+    TestRecordOptions options;
+    options.leads = leads;
+    QVERIFY(RecordBuilder::build(record, options));
     if (flat) {
         const QByteArray name = QFile::encodeName(record);
         ecg_head_t *head = ecg_load(name.constData());
         QVERIFY(head);
-        const std::vector<qint16> zeros(size_t(13 * 10000), 0);
+        const std::vector<qint16> zeros(size_t((leads + 1) * 10000), 0);
         ecg_setopt(head, ECG_NO_WAVEFORM_DATA, zeros.data(), int(zeros.size() * 2));
         ecg_set_int(head, ECG_NO_WAVEFORM_SIZE, int(zeros.size() * 2));
         QCOMPARE(ecg_exec(head, name.constData()), 1);

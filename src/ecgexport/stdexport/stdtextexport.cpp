@@ -292,7 +292,7 @@ QVector<QPair<QString, QString>> StdTextExport::placeholderValues(bool withWavef
     // without a measured QRS and a value that is no number are none: JSON
     // keeps its key with null. An axis of 0 degrees of a measured wave stays.
     const QString noNumber = missingValue == QLatin1String("0") ? QStringLiteral("null") : missingValue;
-    const uxecgst::statedValues_t stated = uxecgst::statedValues(m);
+    const uxecgst::statedValues_t stated = uxecgst::statedValues(m, f.leadCount);
     auto integer = [&noNumber](bool known, qint32 value) { return known ? number(value) : noNumber; };
     auto real = [&noNumber](bool known, float value) {
         return known ? QString::number(double(value), 'f', 3) : noNumber;

@@ -459,9 +459,11 @@ void StdEcgExportPaint::paintMeasureInfo(QPainter *painter, double x, double y, 
                                          int &usedWidth)
 {
     uxecgst::measureInfo_t m;
+    int leadCount = 0;
     {
         UxEcgFile::Locker lock(file());
         m = file()->measureInfo();
+        leadCount = file()->fileInfo().leadCount;
     }
     // Only measurements are printed (uxecgst::statedValues): a value that is
     // none (a rate or duration of 0, the P axis without a P wave, the axes
@@ -469,7 +471,7 @@ void StdEcgExportPaint::paintMeasureInfo(QPainter *painter, double x, double y, 
     // number) is left empty, as a missing name is, never printed as 0 or
     // "nan". A row of several values keeps the empty places between its
     // slashes; a row with none of its values shows its label alone.
-    const uxecgst::statedValues_t stated = uxecgst::statedValues(m);
+    const uxecgst::statedValues_t stated = uxecgst::statedValues(m, leadCount);
     auto integer = [](bool known, qint32 v) { return known ? QString::number(v) : QString(); };
     auto millivolts = [](bool known, float v) { return known ? QString::number(double(v), 'f', 3) : QString(); };
     auto row = [](const QString &format, const QStringList &values, const QVector<bool> &known) {

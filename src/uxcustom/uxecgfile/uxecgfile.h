@@ -93,6 +93,8 @@ inline qint32 statedRr(const measureInfo_t &m, qint32 reportRr)
 //   a record without heart rate or QRS duration (a flat record, a report
 //   without measurements) has none of them.
 // - The P axis needs a P wave besides: none without P duration and PR.
+// - RV5 and SV1 need their chest lead: a record of the limb leads alone
+//   (6 leads) has neither.
 // An axis of 0 degrees of a measured wave, and an amplitude of 0 mV of a
 // measured QRS, are measurements. An amplitude that is no number is none.
 struct statedValues_t
@@ -121,7 +123,8 @@ inline bool hasPWave(const measureInfo_t &m)
     return m.pDuration > 0 || m.pr > 0;
 }
 
-inline statedValues_t statedValues(const measureInfo_t &m)
+// leadCount: the record's lead count (fileInfo_t::leadCount).
+inline statedValues_t statedValues(const measureInfo_t &m, int leadCount)
 {
     statedValues_t s;
     s.hr = m.hr > 0;
@@ -134,8 +137,8 @@ inline statedValues_t statedValues(const measureInfo_t &m)
     s.pAxis = qrsMeasured && hasPWave(m);
     s.qrsAxis = qrsMeasured;
     s.tAxis = qrsMeasured;
-    s.rv5 = qrsMeasured && qIsFinite(m.rv5);
-    s.sv1 = qrsMeasured && qIsFinite(m.sv1);
+    s.rv5 = qrsMeasured && UxEcgVocabulary::storedIndex(leadCount, LeadV5) >= 0 && qIsFinite(m.rv5);
+    s.sv1 = qrsMeasured && UxEcgVocabulary::storedIndex(leadCount, LeadV1) >= 0 && qIsFinite(m.sv1);
     s.rv5PlusSv1 = s.rv5 && s.sv1 && qIsFinite(m.rv5 + m.sv1);
     return s;
 }

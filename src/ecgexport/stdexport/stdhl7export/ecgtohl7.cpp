@@ -1006,7 +1006,7 @@ void EcgToHl7::addAnnotationSet(TiXmlElement *subjectOf)
     // duration of 0 (no beats, no P wave), the P axis without a P wave and the
     // axes and amplitudes of a record without a measured QRS are left out; an
     // axis of 0 degrees of a measured wave is one.
-    const uxecgst::statedValues_t stated = uxecgst::statedValues(m);
+    const uxecgst::statedValues_t stated = uxecgst::statedValues(m, m_record->fileInfo().leadCount);
     const int rr = uxecgst::statedRr(m, m_rr);
     // MDC codes where MDC has the measurement, the program's own otherwise.
     const struct {

@@ -1034,7 +1034,7 @@ void EcgToDcm::putAnnotations(DcmItem &set, const Texts &texts)
     // duration of 0, the axes and amplitudes of a record without a measured
     // QRS and the P axis without a P wave are left out. An axis of 0 degrees
     // of a measured wave is a measured axis.
-    const uxecgst::statedValues_t stated = uxecgst::statedValues(m);
+    const uxecgst::statedValues_t stated = uxecgst::statedValues(m, m_record->fileInfo().leadCount);
     const qint32 rr = uxecgst::statedRr(m, m_report.rr);
     auto real = [](bool known, float value) { return known ? printed("%.3f", double(value)) : std::string(); };
     auto integer = [](bool known, qint32 value) { return known ? printed("%d", value) : std::string(); };
