@@ -1133,7 +1133,8 @@ void TstEcgToHl7::xmllintValidates()
     const QByteArray text = file.readAll();
     QVERIFY(text.contains("code=\"MDC_ECG_TIME_PD_RR\""));
     QVERIFY(text.contains("value=\"968\" unit=\"ms\""));
-    QCOMPARE(text.contains("TOBRELL_ECG_RV5"), qIsFinite(rv5));
+    // RV5 needs a number and a V5 lead (a 6-lead record has none).
+    QCOMPARE(text.contains("TOBRELL_ECG_RV5"), qIsFinite(rv5) && leads != 6);
     QVERIFY(!QRegularExpression(QStringLiteral("(?i)(=\"|>)[-+]?(nan|inf)")).match(QString::fromUtf8(text)).hasMatch());
 }
 
