@@ -77,8 +77,8 @@ inline void sendMouse(QWidget *w, QEvent::Type type, const QPoint &local, Qt::Mo
 class CreationGeometry : public QObject
 {
 public:
+    // Not the window's child: it may live on the stack beside the window.
     explicit CreationGeometry(QWidget *window)
-        : QObject(window)
     {
         window->installEventFilter(this);
     }
