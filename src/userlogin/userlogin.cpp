@@ -207,6 +207,13 @@ void UserLogin::unlockPassword()
     ui->pledit_password->clear();
 }
 
+void UserLogin::setVisible(bool visible)
+{
+    if (visible)
+        UxQtCommon::placeBeforeFirstShow(this);
+    QDialog::setVisible(visible);
+}
+
 void UserLogin::showEvent(QShowEvent *event)
 {
     autoLoginProcess();

@@ -62,6 +62,10 @@ public:
     // Whether a typed password is being checked.
     bool isChecking() const { return m_checkThread != nullptr; }
 
+    // The first show sizes and centres the window before its native window is
+    // made (UxQtCommon::placeBeforeFirstShow).
+    void setVisible(bool visible) override;
+
 signals:
     void sigLanguageChanged(int language);
     void sigLoginOperate(const QString &user);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QMouseEvent>
+#include <QRect>
 #include <QWidget>
 
 // Helpers for window tests.
@@ -68,5 +69,31 @@ inline void sendMouse(QWidget *w, QEvent::Type type, const QPoint &local, Qt::Mo
     QMouseEvent event(type, local, w->mapToGlobal(local) + globalShift, button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &event);
 }
+
+// The geometry a window had when its native window was made (invalid until
+// then). A window moved or resized between that moment and its mapping
+// leaves the window manager a configuration to report, which Qt may read
+// once the manager has taken the window into a frame it has not placed yet.
+class CreationGeometry : public QObject
+{
+public:
+    // Not the window's child: it may live on the stack beside the window.
+    explicit CreationGeometry(QWidget *window)
+    {
+        window->installEventFilter(this);
+    }
+    QRect geometry() const { return m_geometry; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WinIdChange && !m_geometry.isValid())
+            m_geometry = static_cast<QWidget *>(watched)->geometry();
+        return false;
+    }
+
+private:
+    QRect m_geometry;
+};
 
 #endif // WIDGETTEST_H

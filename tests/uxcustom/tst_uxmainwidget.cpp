@@ -33,6 +33,8 @@ private slots:
     void closeButton_data();
     void closeButton();
     void centredOnEveryShow();
+    void madeWhereItIsShown_data();
+    void madeWhereItIsShown();
     void bodyTakesTheGrowth();
     void clearedFrameStaysUsable();
 
@@ -391,6 +393,43 @@ void TstUxMainWidget::centredOnEveryShow()
     m_frame->hide();
     m_frame->show();
     QCOMPARE(m_frame->pos(), centre);
+}
+
+void TstUxMainWidget::madeWhereItIsShown_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("sized");
+    QTest::newRow("main frame, sized by its minimum") << int(UxMainWidget::MainFrame) << false;
+    QTest::newRow("main frame, sized by its owner") << int(UxMainWidget::MainFrame) << true;
+    QTest::newRow("dialog frame, sized by its content") << int(UxMainWidget::ModalDialogFrame) << false;
+}
+
+// The native window is made at the size and centred place the frame is shown
+// at: nothing moves or resizes it between then and its mapping.
+void TstUxMainWidget::madeWhereItIsShown()
+{
+    QFETCH(int, type);
+    QFETCH(bool, sized);
+    delete m_frame;
+    m_frame = new UxMainWidget;
+    m_frame->setWindowType(type);
+    m_frame->setMinimumSize(500, 350);
+    if (sized)
+        m_frame->resize(640, 420);
+    auto *content = new QLabel(QStringLiteral("content"));
+    content->setMinimumSize(560, 380);
+    m_frame->setCentralWidget(content);
+    CreationGeometry made(m_frame);
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+
+    const QSize size = m_frame->size();
+    QVERIFY(size.width() >= 500 && size.height() >= 350);
+    if (sized)
+        QCOMPARE(size, QSize(640, 420));
+    const QRect shown(UxQtCommon::centeredPosition(UxQtCommon::screenFor(m_frame)->geometry(), size), size);
+    QCOMPARE(m_frame->geometry(), shown);
+    QCOMPARE(made.geometry(), shown);
 }
 
 void TstUxMainWidget::bodyTakesTheGrowth()

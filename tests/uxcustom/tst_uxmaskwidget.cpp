@@ -18,6 +18,7 @@ private slots:
     void coversTarget_data();
     void coversTarget();
     void coversFixedRectangle();
+    void madeWhereItCovers();
     void otherObjectsPassThrough();
 };
 
@@ -117,6 +118,25 @@ void TstUxMaskWidget::coversFixedRectangle()
     dialog.hide();
     dialog.show();
     QCOMPARE(mask->geometry(), rect);
+}
+
+// The mask's native window is made over the target, not moved there after.
+void TstUxMaskWidget::madeWhereItCovers()
+{
+    QWidget target;
+    target.setWindowFlags(Qt::FramelessWindowHint);
+    target.setGeometry(70, 50, 320, 240);
+    target.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&target));
+
+    QWidget dialog;
+    auto *mask = new UxMaskWidget;
+    CreationGeometry made(mask);
+    mask->setMaskGeometry(&target, &dialog);
+    mask->show();
+    QCOMPARE(made.geometry(), target.geometry());
+    QCOMPARE(mask->geometry(), target.geometry());
+    delete mask;
 }
 
 void TstUxMaskWidget::otherObjectsPassThrough()

@@ -60,6 +60,8 @@ private slots:
     void moveToCenterWithReference();
     void moveToCenterOnScreen();
     void screenFollowsParentWindow();
+    void placeBeforeFirstShow_data();
+    void placeBeforeFirstShow();
 
     void buttonImages_data();
     void buttonImages();
@@ -147,6 +149,52 @@ void TstUxQtCommon::moveToCenterOnScreen()
     const QRect screen = UxQtCommon::screenFor(&window)->geometry();
     QCOMPARE(window.pos(), QPoint(screen.x() + (screen.width() - 321) / 2,
                                   screen.y() + (screen.height() - 123) / 2));
+}
+
+void TstUxQtCommon::placeBeforeFirstShow_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("new window") << QStringLiteral("new") << true;
+    QTest::newRow("native window made already") << QStringLiteral("made") << false;
+    QTest::newRow("maximised") << QStringLiteral("maximised") << false;
+    QTest::newRow("shown") << QStringLiteral("shown") << false;
+}
+
+// A window about to be shown for the first time gets the size its show would
+// give it (its layout's) and its centred place; any other keeps what it has.
+void TstUxQtCommon::placeBeforeFirstShow()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, placed);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *content = new QLabel(QStringLiteral("content"));
+    content->setMinimumSize(333, 222);
+    layout->addWidget(content);
+    window.move(5, 7);
+    if (state == QLatin1String("made")) {
+        window.winId();
+    } else if (state == QLatin1String("maximised")) {
+        window.setWindowState(Qt::WindowMaximized);
+    } else if (state == QLatin1String("shown")) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.move(5, 7);
+    }
+    const QRect before = window.geometry();
+    UxQtCommon::placeBeforeFirstShow(&window);
+    if (!placed) {
+        QCOMPARE(window.geometry(), before);
+        return;
+    }
+    QVERIFY(!window.testAttribute(Qt::WA_WState_Created));
+    QVERIFY2(!window.testAttribute(Qt::WA_Resized), "sized as a show sizes it, not as by the user");
+    const QSize size = window.size();
+    QVERIFY(size.width() >= 333 && size.height() >= 222);
+    QCOMPARE(window.pos(), UxQtCommon::centeredPosition(UxQtCommon::screenFor(&window)->geometry(), size));
+    window.show();
+    QCOMPARE(window.size(), size);
 }
 
 void TstUxQtCommon::screenFollowsParentWindow()

@@ -298,6 +298,13 @@ void UxMainWidget::mouseDoubleClickEvent(QMouseEvent *event)
         windowMaximized();
 }
 
+void UxMainWidget::setVisible(bool visible)
+{
+    if (visible)
+        UxQtCommon::placeBeforeFirstShow(this);
+    QWidget::setVisible(visible);
+}
+
 void UxMainWidget::showEvent(QShowEvent *event)
 {
     // A maximised frame already fills its screen; moving it would only fight that.

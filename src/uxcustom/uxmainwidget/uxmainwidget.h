@@ -63,6 +63,11 @@ public:
     static UxMainWidget *openDialog(QWidget *content, const QString &title, int windowType,
                                     const QSize &minimumSize, QWidget *maskTarget);
 
+    // The first show sizes and centres the frame before its native window is
+    // made (UxQtCommon::placeBeforeFirstShow), so that the place Qt keeps for
+    // it is the one it has on the screen.
+    void setVisible(bool visible) override;
+
 signals:
     void sigClose();
 

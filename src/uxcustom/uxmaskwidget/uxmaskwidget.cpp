@@ -64,18 +64,30 @@ void UxMaskWidget::dialogDestroyed()
     close();
 }
 
+QRect UxMaskWidget::coveredRect() const
+{
+    if (!m_target)
+        return m_rect;
+    QRect rect = m_target->geometry();
+    if (!(m_target->windowFlags() & Qt::FramelessWindowHint))
+        rect.setTop(rect.top() - style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return rect;
+}
+
+void UxMaskWidget::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !testAttribute(Qt::WA_WState_Created))
+        setGeometry(coveredRect());
+    QWidget::setVisible(visible);
+}
+
 void UxMaskWidget::showEvent(QShowEvent *event)
 {
-    if (m_target) {
-        QRect rect = m_target->geometry();
-        if (!(m_target->windowFlags() & Qt::FramelessWindowHint))
-            rect.setTop(rect.top() - style()->pixelMetric(QStyle::PM_TitleBarHeight));
-        setGeometry(rect);
-    } else {
+    const QRect rect = coveredRect();
+    if (!m_target)
         UX_DIAG() << QStringLiteral("mask rect: (%1, %2, %3 x %4)")
-                          .arg(m_rect.x()).arg(m_rect.y()).arg(m_rect.width()).arg(m_rect.height());
-        setGeometry(m_rect);
-    }
+                          .arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    setGeometry(rect);
     event->accept();
 }
 

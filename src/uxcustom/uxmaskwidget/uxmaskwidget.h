@@ -25,12 +25,18 @@ public:
     // Cover the target window, caption included when it has a native frame.
     void setMaskGeometry(QWidget *target, QWidget *dialog);
 
+    // A mask shown for the first time takes its place before its native
+    // window is made, so that the window manager maps it there.
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void dialogDestroyed();
+    // The rectangle the mask covers now.
+    QRect coveredRect() const;
 
     QVBoxLayout *m_layout;
     bool m_closed;

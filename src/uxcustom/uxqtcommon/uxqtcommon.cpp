@@ -144,6 +144,24 @@ QScreen *UxQtCommon::screenFor(const QWidget *widget)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+void UxQtCommon::placeBeforeFirstShow(QWidget *window)
+{
+    if (!window || !window->isWindow() || window->isVisible() || window->testAttribute(Qt::WA_WState_Created)
+        || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    // What the show does before it maps the window, done before the native
+    // window exists: the show then finds nothing left to change.
+    window->ensurePolished();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    if (!window->testAttribute(Qt::WA_Resized)) {
+        window->adjustSize();
+        // As the show's own sizing leaves it: not sized by the user.
+        window->setAttribute(Qt::WA_Resized, false);
+    }
+    moveToCenter(window);
+}
+
 void UxQtCommon::moveToCenter(QWidget *widget, QWidget *reference)
 {
     if (!widget)

@@ -32,6 +32,17 @@ public:
     // The screen a window belongs on: its parent window's screen, else the active
     // window's, else the one under its own centre, else the primary screen.
     static QScreen *screenFor(const QWidget *widget);
+    // Gives a window that is about to be shown for the first time the size its
+    // show would give it and its centred place (moveToCenter() without a
+    // reference) before its native window is made: call it from setVisible(true)
+    // before the base class. A window moved or resized after its native window
+    // exists and before it is mapped has its ConfigureNotify read by Qt late
+    // when the show keeps the GUI thread busy; by then the window manager may
+    // have taken the window into a frame that it has not placed yet, and Qt
+    // keeps that frame's place (the screen's corner) as the window's, so every
+    // list and mask placed from it lands there. Nothing happens to a window that
+    // is shown, has its native window already, or is maximised or full screen.
+    static void placeBeforeFirstShow(QWidget *window);
 
     static void lineEditUserName(QLineEdit *edit, QWidget *parent);
     static void lineEditPassword(QLineEdit *edit, QObject *receiver, const char *slot,
