@@ -117,11 +117,15 @@ void TstWindowPlacement::initTestCase()
              }),
              "the window manager did not take the screen");
 
-    // The installation: the files beside the program (no device network
-    // addresses: nothing is sent anywhere) and a clinician's account.
+    // The installation: the files beside the program (a network settings
+    // file without device addresses: nothing is sent anywhere, and the start
+    // finds every file it needs) and a clinician's account.
     QVERIFY(m_appDir.isValid());
     programgrab::copyProgramDir(QStringLiteral(VELTRIN_BIN_DIR), m_appDir.path());
-    QFile::remove(m_appDir.filePath(QStringLiteral("config/devicenet.json")));
+    QFile netSettings(m_appDir.filePath(QStringLiteral("config/devicenet.json")));
+    QVERIFY(netSettings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(netSettings.write("{}\n") == 3);
+    netSettings.close();
     programgrab::createUser();
     UserMgrDb::instance()->close();
     m_probeSocket = m_appDir.filePath(QStringLiteral("probe.socket"));

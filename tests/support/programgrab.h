@@ -56,7 +56,7 @@ inline bool copyTree(const QString &from, const QString &to)
 // Copies what the program reads beside itself from binDir into appDir.
 inline void copyProgramDir(const QString &binDir, const QString &appDir)
 {
-    for (const char *part : { "language", "logconfig", "config" })
+    for (const char *part : { "language", "logconfig", "config", "data" })
         copyTree(binDir + QLatin1Char('/') + QLatin1String(part), appDir + QLatin1Char('/') + QLatin1String(part));
 }
 
