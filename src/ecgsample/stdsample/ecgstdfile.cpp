@@ -10,6 +10,7 @@
 
 #include "common.h"
 #include "ecg_anasys.h"
+#include "ecgfilter.h"
 #include "ecgfile.h"
 #include "ecgtags.h"
 #include "vecg_save_process.h"
@@ -47,6 +48,23 @@ QByteArray local8(const QString &path)
 bool isLeadCount(int leads)
 {
     return leads == 6 || leads == 12 || leads == 15 || leads == 18;
+}
+
+// The live filter's channels (0 I, 1 II, 2..7 V1..V6, 8..13 V7, V8, V9,
+// V3R, V4R, V5R) whose signal a record of this many leads keeps; III, aVR,
+// aVL and aVF come from I and II.
+quint32 recordedChannels(int leads)
+{
+    switch (leads) {
+    case 6:
+        return 0x0003;
+    case 12:
+        return 0x00FF;
+    case 15:
+        return 0x38FF;   // V3R, V4R, V5R after V6
+    default:
+        return 0x3FFF;
+    }
 }
 
 // The character a record keeps for a text: its first character when that is
@@ -259,6 +277,7 @@ bool EcgStdFile::startSave(bool idFromStartTime)
     m_filled = 0;
     m_lastHint = 0;
     m_dataLoss = false;
+    m_settling = false;
     if (QFile::exists(recordPath())) {
         UX_DIAG() << recordPath() << " exists already";
         failSave(tr("心电文件创建失败！"));
@@ -359,6 +378,25 @@ void EcgStdFile::ecgDataSave(const char *data, int length)
     }
     if (!data || length < 0)
         return;
+
+    // Samples that the live filters gave before they had settled since
+    // their last clear (the page's start, a pre-sample, a reconnect, a
+    // filter change, an electrode back on) show the filters' start-up, a
+    // flat stretch and a step where the signal comes in, not the heart:
+    // the analysis reads other intervals and amplitudes from them. The
+    // record starts after the last of them; the countdown waits meanwhile.
+    // They are the first of this batch, filtered just before this call.
+    const int unsettled = EcgFilter::unsettledSamples(length / m_bytesPerSample, recordedChannels(m_leadCount));
+    if (unsettled > 0) {
+        if (!m_settling)
+            UX_DIAG() << "滤波器尚未稳定，采集时间从稳定后开始计时。";
+        m_settling = true;
+        m_filled = 0;
+        data += unsettled * m_bytesPerSample;
+        length -= unsettled * m_bytesPerSample;
+    } else {
+        m_settling = false;
+    }
 
     const int n = m_filled + length >= m_total ? m_total - m_filled : length;
     std::memcpy(m_buffer.data() + m_filled, data, size_t(n));

@@ -32,6 +32,9 @@ struct EcgMeasureResult
 // leads carry V3R-V5R after V6). When the configured length is collected the
 // writer analyses the last 10 s, stores measurements and texts, writes the
 // waveform and moves the record to "<save path>/<yyyyMMddhhmmss>.zelecg".
+// A record holds only samples of settled live filters: samples a filter
+// gave within its settling time after a clear (EcgFilter::unsettledSamples)
+// restart the record's time after them, as a data loss does.
 //
 // The record under construction is "tmp/tmp.zelecg" below the program
 // directory. Every failure of a save step, of the analysis's save or of the
@@ -160,6 +163,7 @@ private:
     int m_total = 0;
     int m_lastHint = 0;
     bool m_dataLoss = false;
+    bool m_settling = false;            // the last batch held unsettled samples
 
     QString m_savePath = QStringLiteral("./");
     int m_leadCount = 12;

@@ -36,6 +36,24 @@ public:
     // sample, or -1 for a lead outside 0-13.
     static qint32 filter(qint32 sample, qint16 lead);
 
+    // Samples a lead takes after a clear (or a filter change, or init) until
+    // its output no longer holds the chain's start-up: the flat start and
+    // the step where the signal comes in. 5734 for the default chain.
+    static int settleSamples();
+
+    // Samples the lead has passed since its histories were last cleared or
+    // reset (capped; -1 for a lead outside 0-13). Settled once it exceeds
+    // settleSamples().
+    static int samplesSinceClear(qint16 lead);
+
+    // Of the last `samples` samples that each lead of leadMask (bit n: lead
+    // n) passed, how many of the first ones some lead gave before it had
+    // settled since its last clear; 0 to `samples`. A lead that has passed
+    // nothing since its clear is not fed (or was cleared after the last
+    // sample) and does not count. Callers look right after the samples were
+    // filtered, on the thread that filters them.
+    static int unsettledSamples(int samples, quint32 leadMask);
+
     // The status word pushed as many frames earlier as the filters delay
     // the samples.
     static qint32 delayStatus(qint32 status);

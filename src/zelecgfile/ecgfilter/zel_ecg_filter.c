@@ -73,6 +73,8 @@ typedef struct filt_desc {
   int stage;          /* 0 high-pass, 1 low-pass, 2 mains */
   filt_step xStep;
   int delay;          /* nominal delay in samples, summed into D */
+  int settle;         /* samples after a clear until the output no longer
+                      ** depends on the histories before it (its memory) */
   double scale;       /* applied to the step's result before the next stage */
   const void *pCoef;  /* filt_sparse, filt_fir, the moving mean's length or
                       ** the resonator's 2 cos(2 pi f / 1000) */
@@ -199,24 +201,39 @@ static const double coRes60 = 1.859552971776504;   /* 2 cos(2 pi 60 / 1000) */
 /* The filters. The delay column is the nominal delay that D sums; the
 ** waveform's group delay is N-1 for the moving-average and moving-sum
 ** forms, (N-1)P for the comb, 56 and 65 for the FIRs, 0 for the moving
-** means, and about 0 for the notches away from their frequency. */
-static const filt_desc fHp06   = { "hpass 0.6",   0, stepSparse, 960, 1.0, &coHp960 };
-static const filt_desc fHp03   = { "hpass 0.3",   0, stepSparse, 1920, 1.0, &coHp1920 };
-static const filt_desc fHp005  = { "hpass 0.05",  0, stepMovingMean, 0, 1.0, &coMean4805 };
-static const filt_desc fHp001  = { "hpass 0.01",  0, stepMovingMean, 0, 1.0, &coMean24525 };
-static const filt_desc fHpCry  = { "hpass cry",   0, stepSparse, 854, 1.0, &coHp854 };
-static const filt_desc fLp25   = { "lpass 25",    1, stepSparse, 13, 1.0, &coLp13 };
-static const filt_desc fLp35   = { "lpass 35",    1, stepSparse, 9, 1.0, &coLp9 };
-static const filt_desc fLp45   = { "lpass 45",    1, stepSparse, 7, 1.0, &coLp7 };
-static const filt_desc fLp75   = { "lpass 75",    1, stepSparse, 4, 1.0, &coLp4 };
-static const filt_desc fLp100  = { "lpass 100",   1, stepFir, 56, 1.0, &coFir100 };
-static const filt_desc fLp150  = { "lpass 150",   1, stepFir, 56, 1.0, &coFir150 };
-static const filt_desc fLp250  = { "lpass 250",   1, stepFir, 56, 1.0, &coFir250 };
-static const filt_desc fLp350  = { "lpass 350",   1, stepFir, 56, 1.0, &coFir350 };
-static const filt_desc fLpCry  = { "lpass cry",   1, stepFir, 62, -2.02321733634629, &coFirCry };
-static const filt_desc fComb50 = { "comb 50 0.6", 2, stepSparse, 960, 1.0, &coComb48 };
-static const filt_desc fTrap60 = { "trap 60",     2, stepResonator, 1, 1.0, &coRes60 };
-static const filt_desc fTrapCry = { "trap cry",   2, stepSparse, 1, 1.0, &coNotch50 };
+** means, and about 0 for the notches away from their frequency.
+**
+** The settle column is each filter's memory: the farthest input its output
+** depends on. A cleared history reads as zeros, so for that many samples
+** after a clear the output is that of a signal that was 0 before the clear
+** (a flat start, then a step where the signal comes in), and from the next
+** sample on it is exactly what a filter that had run all along gives. The
+** forms above are finite responses computed recursively: 2(N-1)P for a
+** double moving average or sum (N taps spaced P, twice), L-1 for the moving
+** mean of L, n-1 for an n-tap FIR. The 60 Hz resonator reads one earlier
+** input (its estimates survive a clear). The crying-mode notch has poles at
+** radius 0.9953: its start-up falls by e every 213 samples and is below
+** 1/10000 of the step after 2000. Stages run in series, so a chain settles
+** in the sum of its filters' figures: 3838 + 16 + 1880 = 5734 samples
+** (5.7 s) for the default "hpass 0.3", "lpass 35", "comb 50 0.6". */
+static const filt_desc fHp06   = { "hpass 0.6",   0, stepSparse, 960, 2 * 959, 1.0, &coHp960 };
+static const filt_desc fHp03   = { "hpass 0.3",   0, stepSparse, 1920, 2 * 1919, 1.0, &coHp1920 };
+static const filt_desc fHp005  = { "hpass 0.05",  0, stepMovingMean, 0, 4805 - 1, 1.0, &coMean4805 };
+static const filt_desc fHp001  = { "hpass 0.01",  0, stepMovingMean, 0, 24525 - 1, 1.0, &coMean24525 };
+static const filt_desc fHpCry  = { "hpass cry",   0, stepSparse, 854, 2 * 853, 1.0, &coHp854 };
+static const filt_desc fLp25   = { "lpass 25",    1, stepSparse, 13, 2 * 12, 1.0, &coLp13 };
+static const filt_desc fLp35   = { "lpass 35",    1, stepSparse, 9, 2 * 8, 1.0, &coLp9 };
+static const filt_desc fLp45   = { "lpass 45",    1, stepSparse, 7, 2 * 6, 1.0, &coLp7 };
+static const filt_desc fLp75   = { "lpass 75",    1, stepSparse, 4, 2 * 3, 1.0, &coLp4 };
+static const filt_desc fLp100  = { "lpass 100",   1, stepFir, 56, ZEL_ECG_FIR_TAPS - 1, 1.0, &coFir100 };
+static const filt_desc fLp150  = { "lpass 150",   1, stepFir, 56, ZEL_ECG_FIR_TAPS - 1, 1.0, &coFir150 };
+static const filt_desc fLp250  = { "lpass 250",   1, stepFir, 56, ZEL_ECG_FIR_TAPS - 1, 1.0, &coFir250 };
+static const filt_desc fLp350  = { "lpass 350",   1, stepFir, 56, ZEL_ECG_FIR_TAPS - 1, 1.0, &coFir350 };
+static const filt_desc fLpCry  = { "lpass cry",   1, stepFir, 62, ZEL_ECG_FIR_CRY_TAPS - 1, -2.02321733634629,
+                                   &coFirCry };
+static const filt_desc fComb50 = { "comb 50 0.6", 2, stepSparse, 960, 2 * 47 * 20, 1.0, &coComb48 };
+static const filt_desc fTrap60 = { "trap 60",     2, stepResonator, 1, 1, 1.0, &coRes60 };
+static const filt_desc fTrapCry = { "trap cry",   2, stepSparse, 1, 2000, 1.0, &coNotch50 };
 
 /* ---------------------------------------------------------------- state */
 
@@ -231,6 +248,9 @@ static unsigned char aDirty[ZEL_ECG_FILTER_STAGES][NLEAD];
 static int aInPos[ZEL_ECG_FILTER_STAGES][NLEAD];    /* index of x[0] */
 static int aOutPos[ZEL_ECG_FILTER_STAGES][NLEAD];   /* index of y[0] */
 static filt_lead_state aLeadState[NLEAD];
+/* Samples each lead has passed since its histories were last cleared (or
+** scrambled by init), up to ZEL_ECG_FILTER_AGE_MAX. */
+static int aAge[NLEAD];
 
 static const filt_desc *apCurrent[ZEL_ECG_FILTER_STAGES];  /* null: stage off */
 static int nDelay;                                         /* D */
@@ -273,6 +293,7 @@ static void clearStageLead(int stage, int lead){
     aDirty[stage][lead] = 0;
   }
   if( stage==0 ) aLeadState[lead].runSum = 0.0;
+  aAge[lead] = 0;
 }
 
 static void clearStage(int stage){
@@ -404,7 +425,10 @@ int ZEL_ECG_FILTER_init(void){
       aOutPos[s][lead] = OUT_CAP - OUT_WIN + 1;
     }
   }
-  for(lead=0; lead<NLEAD; lead++) aLeadState[lead].runSum = 0.0;
+  for(lead=0; lead<NLEAD; lead++){
+    aLeadState[lead].runSum = 0.0;
+    aAge[lead] = 0;
+  }
   memset(aStatus, 0, sizeof(aStatus));
   iStatus = 0;
   nDelay = 0;
@@ -449,6 +473,7 @@ int32_t ZEL_ECG_FILTER_process(int32_t sample, int16_t lead){
     yBuf[aOutPos[s][lead]] = y;
     v = y * pFilt->scale;
   }
+  if( aAge[lead]<ZEL_ECG_FILTER_AGE_MAX ) aAge[lead]++;
   pthread_mutex_unlock(&filtMutex);
   /* Converting a double outside the int32 range is undefined: a sample at
   ** the very end of the range that a filter overshoots saturates instead. */
@@ -473,6 +498,25 @@ int ZEL_ECG_FILTER_get_delay(void){
   d = nDelay;
   pthread_mutex_unlock(&filtMutex);
   return d;
+}
+
+int ZEL_ECG_FILTER_get_settle(void){
+  int n = 0, s;
+  pthread_mutex_lock(&filtMutex);
+  for(s=0; s<ZEL_ECG_FILTER_STAGES; s++){
+    if( apCurrent[s] ) n += apCurrent[s]->settle;
+  }
+  pthread_mutex_unlock(&filtMutex);
+  return n;
+}
+
+int ZEL_ECG_FILTER_get_age(int16_t lead){
+  int n;
+  if( lead<0 || lead>=NLEAD ) return -1;
+  pthread_mutex_lock(&filtMutex);
+  n = aAge[lead];
+  pthread_mutex_unlock(&filtMutex);
+  return n;
 }
 
 const char *ZEL_ECG_FILTER_get_stage_name(int stage){

@@ -39,6 +39,7 @@ extern "C" {
 #define ZEL_ECG_FILTER_STAGES   3
 #define ZEL_ECG_FILTER_RATE  1000     /* samples per second every filter is made for */
 #define ZEL_ECG_FILTER_STATUS_LINE 3000 /* entries of the status delay line; every D is below it */
+#define ZEL_ECG_FILTER_AGE_MAX 1000000000 /* where ZEL_ECG_FILTER_get_age stops counting */
 
 /* Kinds of ZEL_ECG_FILTER_set_filter. */
 #define ZEL_ECG_FILTER_KIND_HPASS  1  /* stage 0 */
@@ -93,6 +94,21 @@ int32_t ZEL_ECG_FILTER_delay_status(int32_t status);
 
 /* D, the current total delay of the status words in samples. */
 int ZEL_ECG_FILTER_get_delay(void);
+
+/* Samples a lead's output takes, after its histories were cleared, to stop
+** depending on what they held before: the sum of the active filters'
+** memories. Until then the output is that of a signal that was 0 before the
+** clear (a flat start and a step where the signal comes in); from the next
+** sample on it is what a chain that had run all along gives. 5734 (5.7 s)
+** for the default "hpass 0.3", "lpass 35", "comb 50 0.6"; 26 s and more
+** with "hpass 0.01"; 0 with every stage off. */
+int ZEL_ECG_FILTER_get_settle(void);
+
+/* Samples a lead has passed through the filters since its histories were
+** last cleared (clear_lead, a stage's filter change, crying mode) or reset
+** by init, up to ZEL_ECG_FILTER_AGE_MAX; -1 for a lead outside 0-13. The
+** lead's output has settled once its age exceeds get_settle(). */
+int ZEL_ECG_FILTER_get_age(int16_t lead);
 
 /* The name of the filter of stage 0-2 ("hpass 0.6", ...), or null when the
 ** stage is off or stage is out of range. Static storage. */

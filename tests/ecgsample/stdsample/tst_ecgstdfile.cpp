@@ -2,9 +2,14 @@
 #include "ecgstatementtexts.h"
 
 #include "common.h"
+#include "ecgfilter.h"
+#include "ecgsamplebuilder.h"
+#include "ecgsourcesignal.h"
 #include "recordbuilder.h"
 #include "sqliterows.h"
+#include "stdoutcapture.h"
 #include "tempappdir.h"
+#include "testdata.h"
 
 #include "ecgfile.h"
 #include "ecgtags.h"
@@ -80,6 +85,67 @@ void writeLanguage(const TempAppDir &app, int index)
     f.write(QStringLiteral("{\"LanguageSetting\":{\"Language\":%1}}").arg(index).toUtf8());
 }
 
+// A Zel series machine playing PTB s0010_re in a loop, as the acquisition
+// receives it: leads I, II and V1-V6 through the live filters and the limb
+// leads derived (as the drivers build records), packed as the sweep hands
+// them to the writer, 12 leads and the status word per sample.
+class LiveStream
+{
+public:
+    // The stream begins `loopStart` samples into the loop.
+    LiveStream(const EcgSourceSignal &source, int loopStart) : m_source(source), m_loopStart(loopStart) {}
+
+    // The acquisition page's filters as it starts them (its default
+    // settings): every lead cleared, mains 50 Hz, baseline 0.3 Hz, muscle 35 Hz.
+    static void startFilters()
+    {
+        captureStdout([] {
+            for (qint16 lead = 0; lead < 14; ++lead)
+                EcgFilter::clearLead(lead);
+            EcgFilter::init(50, 300, 35);
+        });
+    }
+
+    // The next `count` samples.
+    QByteArray next(int count)
+    {
+        QByteArray points;
+        for (int i = 0; i < count; ++i, ++m_sample) {
+            qint32 uv[8];
+            for (int c = 0; c < 8; ++c)
+                uv[c] = m_source.microvolts(c, m_loopStart + m_sample);
+            EcgSampleBuilder::appendFilteredRecord(uv, 8, &points);
+        }
+        QVector<qint16> packed;
+        const auto *p = reinterpret_cast<const EcgSamplePoint *>(points.constData());
+        for (int i = 0; i < count; ++i) {
+            for (int lead = 0; lead < 12; ++lead)
+                packed << p[i].value[lead];
+            packed << p[i].value[EcgSamplePoint::Status];
+        }
+        m_sent += bytesOf(packed);
+        return bytesOf(packed);
+    }
+
+    // Samples sent.
+    qint64 position() const { return m_sample; }
+    // Every packed sample since the stream began.
+    const QByteArray &sent() const { return m_sent; }
+
+private:
+    const EcgSourceSignal &m_source;
+    int m_loopStart;
+    qint64 m_sample = 0;
+    QByteArray m_sent;
+};
+
+QString reading(const EcgMeasureResult &m, const QString &statements)
+{
+    return QStringLiteral("PR %1, QRS %2, QT/QTc %3/%4, RV5/SV1 %5/%6, axes %7/%8/%9 | %10")
+        .arg(m.pr).arg(m.qrs).arg(m.qt).arg(m.qtc).arg(double(m.rv5), 0, 'f', 3).arg(double(m.sv1), 0, 'f', 3)
+        .arg(m.pAxis).arg(m.qrsAxis).arg(m.tAxis).arg(statements);
+}
+
 } // namespace
 
 // The record writer over the real PTB excerpt: recording, finishing, moving,
@@ -98,6 +164,8 @@ private slots:
     void stopRemovesTemporaryWithoutSignal();
     void completeRecordingWrittenAfterTheCall();
     void dataLossRestartsCountdown();
+    void recordHoldsOnlySettledFilters_data();
+    void recordHoldsOnlySettledFilters();
     void failedMoveLeavesNoRecord();
     void quickEcgIdIsStartSecond();
     void takenSecondKeepsEarlierRecord_data();
@@ -362,6 +430,98 @@ void TstEcgStdFile::dataLossRestartsCountdown()
     int size = 0;
     const char *stored = static_cast<const char *>(ecg_getopt_sized(r.get(), ECG_NO_WAVEFORM_DATA, &size));
     QCOMPARE(QByteArray(stored, size), wave);
+}
+
+void TstEcgStdFile::recordHoldsOnlySettledFilters_data()
+{
+    // Samples since the live filters were started (the page's start, a
+    // pre-sample, a reconnect and a filter change all start them) when the
+    // recording starts, and when the V5 electrode comes back on (its
+    // filter channel is cleared; -1: it stays on).
+    QTest::addColumn<int>("startAt");
+    QTest::addColumn<int>("v5BackAt");
+    QTest::addColumn<QList<int>>("countdown");
+    const QList<int> plain{ 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 };
+    QTest::newRow("right after the filters start") << 0 << -1 << plain;
+    QTest::newRow("1.5 s after") << 1520 << -1 << plain;
+    QTest::newRow("3 s after") << 3000 << -1 << plain;
+    QTest::newRow("5 s after") << 5000 << -1 << plain;
+    QTest::newRow("filters settled") << 8000 << -1 << plain;
+    QTest::newRow("V5 back on at the start") << 8000 << 8000 << plain;
+    QTest::newRow("V5 back on during the recording")
+        << 8000 << 12000 << QList<int>{ 10, 9, 8, 7, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 };
+}
+
+void TstEcgStdFile::recordHoldsOnlySettledFilters()
+{
+    QFETCH(int, startAt);
+    QFETCH(int, v5BackAt);
+    QFETCH(QList<int>, countdown);
+
+    EcgSourceSignal source;
+    QString error;
+    QVERIFY2(source.load(testDataPath(QStringLiteral("ptbdb/s0010_re.hea")), EcgSourceSignal::standardLeads(), &error),
+             qPrintable(error));
+    configure(12, 10);
+    QSignalSpy hints(m_writer, &EcgStdFile::sigSaveFileTimeHint);
+    QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
+
+    // Batches of 40 samples, each handed over as soon as it is filtered,
+    // as the sweep reads the device. The stream begins 250 ms into the loop,
+    // where a record of the filters' start-up reads wrong by much: QT/QTc
+    // 414/454 right after their start, 452/492 1.5 s after, against 473-478
+    // /514-519 of the settled signal at every start.
+    const int batch = 40;
+    const int frame = 2 * 13;
+    LiveStream stream(source, 250);
+    LiveStream::startFilters();
+    const int settle = EcgFilter::settleSamples();
+    QCOMPARE(settle, 5734);   // the default filters: 5.7 s
+    while (stream.position() < startAt)
+        stream.next(batch);
+    if (stream.position() == v5BackAt)
+        EcgFilter::clearLead(6);
+    QVERIFY(m_writer->startSave());
+    while (finished.isEmpty() && m_writer->saveState() == EcgStdFile::Recording && stream.position() < 40000) {
+        if (stream.position() == v5BackAt)
+            EcgFilter::clearLead(6);
+        const QByteArray b = stream.next(batch);
+        m_writer->ecgDataSave(b.constData(), b.size());
+    }
+    waitWritten();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(hintValues(hints), countdown);
+
+    // The record starts once every filter has settled since its last
+    // clear, and not later: a recording started long after keeps its start.
+    int first = qMax(startAt, settle);
+    if (v5BackAt >= 0)
+        first = qMax(first, v5BackAt + settle);
+    const Record r = load(finished.at(0).at(0).toString());
+    int size = 0;
+    const char *stored = static_cast<const char *>(ecg_getopt_sized(r.get(), ECG_NO_WAVEFORM_DATA, &size));
+    QCOMPARE(size, 10000 * frame);
+    QVERIFY(QByteArray(stored, size) == stream.sent().mid(first * frame, 10000 * frame));
+
+    // It reads as the settled signal does: 10 s of the same stream long
+    // after every clear (the looped signal reads the same at every start).
+    while (stream.position() < 30000)
+        stream.next(batch);
+    const QByteArray reference = stream.sent().mid(20000 * frame, 10000 * frame);
+    EcgMeasureResult settled, got;
+    QString minnesota, settledStatements, statements;
+    m_writer->ecgDiagnosis(12, reinterpret_cast<const qint16 *>(reference.constData()), 10000 * 13, &settled,
+                           &minnesota, &settledStatements);
+    m_writer->ecgDiagnosis(12, reinterpret_cast<const qint16 *>(stored), 10000 * 13, &got, &minnesota, &statements);
+    const QString text = reading(got, statements) + QStringLiteral(" against ") + reading(settled, settledStatements);
+    qInfo("%s", qPrintable(text));
+    QVERIFY2(qAbs(got.pr - settled.pr) <= 8 && qAbs(got.qrs - settled.qrs) <= 8, qPrintable(text));
+    QVERIFY2(qAbs(got.qt - settled.qt) <= 8 && qAbs(got.qtc - settled.qtc) <= 8, qPrintable(text));
+    QVERIFY2(qAbs(got.rv5 - settled.rv5) <= 0.05f && qAbs(got.sv1 - settled.sv1) <= 0.05f, qPrintable(text));
+    QVERIFY2(qAbs(got.pAxis - settled.pAxis) <= 5 && qAbs(got.qrsAxis - settled.qrsAxis) <= 5
+                 && qAbs(got.tAxis - settled.tAxis) <= 5,
+             qPrintable(text));
+    QCOMPARE(statements, settledStatements);
 }
 
 void TstEcgStdFile::failedMoveLeavesNoRecord()

@@ -8,6 +8,7 @@
 #include "ecgleadhint.h"
 #include "ecgdevicedriver.h"
 #include "ecgdevicekind.h"
+#include "ecgfilter.h"
 #include "ecgstreamdriver.h"
 #include "ecgpersonalconfig.h"
 #include "ecgsilencewatchdog.h"
@@ -188,6 +189,7 @@ private slots:
     void liveHeartRateWaitsForAValidEstimate();
     void preSampleButtonByDevice_data();
     void preSampleButtonByDevice();
+    void recordingWaitsForSettledFilters();
     void emergencyRecordingGetsNewPatientId();
 
 private:
@@ -1575,6 +1577,30 @@ void TstEcgStdSample::preSampleButtonByDevice()
     QVERIFY(operationLogLines(m_app->path()).contains(logged));
     m_clock.setDelay(UxClock::ZelSeriesPreSample, UxClock::defaultDelayMs(UxClock::ZelSeriesPreSample));
     m_clock.setDelay(UxClock::WifiDaqPreSample, UxClock::defaultDelayMs(UxClock::WifiDaqPreSample));
+}
+
+void TstEcgStdSample::recordingWaitsForSettledFilters()
+{
+    // The page's start clears the live filters; a recording started at
+    // once keeps its full time until they have settled (5.7 s with the
+    // default filters), as the page shows it. Before, a record began with
+    // their start-up: a flat stretch and a step where the signal came in.
+    DeviceSimulator device(DeviceSimulator::ZelDaqDevice, &m_source, SimulatorOptions());
+    QVERIFY(device.start());
+    auto page = startedPage(KindZelDaq, device.portPath());
+    QVERIFY(page);
+    auto *sweep = part<EcgStdSampleWidget>(page.get(), "page_wave");
+    auto *remaining = part<QLabel>(page.get(), "plabel_sample_time");
+    QVERIFY(EcgFilter::settleSamples() > 2500);
+    const qint64 mark = sweep->deviceRecordCount();
+    part<QToolButton>(page.get(), "ptbtn_sample")->click();
+    QVERIFY(EcgStdFile::instance()->isSaving());
+    // 1.5 s of the device's signal: the countdown would read 9 by now.
+    QTRY_VERIFY_WITH_TIMEOUT(sweep->deviceRecordCount() > mark + 1500, 10000);
+    QVERIFY2(remaining->text().contains(QStringLiteral("00:10")), qPrintable(remaining->text()));
+    QVERIFY(EcgStdFile::instance()->isSaving());
+    part<QToolButton>(page.get(), "ptbtn_sample")->click();
+    QVERIFY(!EcgStdFile::instance()->isSaving());
 }
 
 void TstEcgStdSample::emergencyRecordingGetsNewPatientId()

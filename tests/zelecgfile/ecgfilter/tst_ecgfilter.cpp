@@ -15,6 +15,8 @@ private slots:
     void startAcquisition_data();
     void startAcquisition();
     void forwards();
+    void unsettledSamples_data();
+    void unsettledSamples();
 };
 
 void TstEcgFilter::startAcquisition_data()
@@ -76,6 +78,53 @@ void TstEcgFilter::forwards()
     captureStdout([&] { rc = EcgFilter::setFilter(2, 101); });
     QCOMPARE(rc, -1);
     QCOMPARE(ZEL_ECG_FILTER_get_stage_name(1), nullptr);
+}
+
+void TstEcgFilter::unsettledSamples_data()
+{
+    // Leads 0 and 1 are fed `fed` samples from the start of an acquisition;
+    // lead 1 is cleared (an electrode back on) before sample `clearAt`
+    // (-1: never). How many of the last `batch` samples are unsettled, over
+    // the leads of `mask`. The default filters settle in 5734 samples.
+    QTest::addColumn<int>("fed");
+    QTest::addColumn<int>("clearAt");
+    QTest::addColumn<int>("batch");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("unsettled");
+    QTest::newRow("just started") << 40 << -1 << 40 << 0x3 << 40;
+    QTest::newRow("settling within the batch") << 5734 + 20 << -1 << 40 << 0x3 << 20;
+    QTest::newRow("settled") << 5734 + 40 << -1 << 40 << 0x3 << 0;
+    QTest::newRow("a lead of the mask never fed") << 5734 + 40 << -1 << 40 << 0x23 << 0;
+    QTest::newRow("lead cleared within the batch") << 10000 << 9980 << 40 << 0x3 << 40;
+    QTest::newRow("lead cleared long before") << 20000 << 10000 << 40 << 0x3 << 0;
+    QTest::newRow("other lead cleared") << 10000 << 9980 << 40 << 0x1 << 0;
+    QTest::newRow("cleared after the last sample") << 10000 << 10000 << 40 << 0x3 << 0;
+    QTest::newRow("no samples") << 40 << -1 << 0 << 0x3 << 0;
+}
+
+void TstEcgFilter::unsettledSamples()
+{
+    QFETCH(int, fed);
+    QFETCH(int, clearAt);
+    QFETCH(int, batch);
+    QFETCH(int, mask);
+    QFETCH(int, unsettled);
+
+    captureStdout([] {
+        for (qint16 lead = 0; lead < 14; ++lead)
+            EcgFilter::clearLead(lead);
+        EcgFilter::init(50, 300, 35);
+    });
+    QCOMPARE(EcgFilter::settleSamples(), 5734);
+    for (int n = 0; n < fed; ++n) {
+        if (n == clearAt)
+            EcgFilter::clearLead(1);
+        EcgFilter::filter(n % 1000, 0);
+        EcgFilter::filter(n % 1000, 1);
+    }
+    if (clearAt == fed)
+        EcgFilter::clearLead(1);
+    QCOMPARE(EcgFilter::unsettledSamples(batch, quint32(mask)), unsettled);
 }
 
 VELTRIN_TEST_APPLESS_MAIN(TstEcgFilter)

@@ -219,6 +219,9 @@ private slots:
     void longRunMatchesReference();
     void realLeadRPeaks_data();
     void realLeadRPeaks();
+    void settleIsTheChainsMemory_data();
+    void settleIsTheChainsMemory();
+    void ageCountsFromTheLastClear();
 };
 
 void TstZelEcgFilter::setFilter_data()
@@ -641,6 +644,84 @@ void TstZelEcgFilter::realLeadRPeaks()
     std::sort(ratios.begin(), ratios.end());
     qDebug("%zu beats, R height %.3f to %.3f of the input, median %.3f", ratios.size(), ratios.front(),
            ratios.back(), ratios[ratios.size() / 2]);
+}
+
+void TstZelEcgFilter::settleIsTheChainsMemory_data()
+{
+    QTest::addColumn<int>("highPass");
+    QTest::addColumn<int>("lowPass");
+    QTest::addColumn<int>("mains");
+    QTest::addColumn<int>("settle");
+    QTest::newRow("acquisition default") << 300 << 35 << 50 << 3838 + 16 + 1880;
+    QTest::newRow("library default") << 600 << 25 << 50 << 1918 + 24 + 1880;
+    QTest::newRow("moving mean, FIR") << 50 << 150 << 0 << 4804 + 112;
+    QTest::newRow("slowest high-pass alone") << 10 << 0 << 0 << 24524;
+    QTest::newRow("low-pass alone") << kHighPassOff << 75 << 0 << 6;
+    QTest::newRow("every stage off") << kHighPassOff << 0 << 0 << 0;
+}
+
+void TstZelEcgFilter::settleIsTheChainsMemory()
+{
+    QFETCH(int, highPass);
+    QFETCH(int, lowPass);
+    QFETCH(int, mains);
+    QFETCH(int, settle);
+
+    configure(highPass, lowPass, mains);
+    QCOMPARE(ZEL_ECG_FILTER_get_settle(), settle);
+
+    // Lead 0 has run for a long time on another signal (far off in level,
+    // as an electrode's offset is); lead 1 is cleared, as an acquisition
+    // starts. From the clear on both get the same signal. The cleared lead
+    // is exact from sample `settle` on; before it the two differ, up to the
+    // last few percent, where the old inputs meet the responses' thin
+    // tails and vanish in the whole microvolts of the output.
+    auto signal = [](int n) {
+        return 20000 + qint32(3000 * std::sin(2 * M_PI * 1.3 * n / ZEL_ECG_FILTER_RATE));
+    };
+    for (int n = 0; n < 30000; ++n)
+        ZEL_ECG_FILTER_process(-20000 + (n % 700 < 80 ? 2500 : 0), 0);
+    int lastDiffering = -1;
+    for (int n = 0; n < settle + 3000; ++n) {
+        const qint32 v = signal(n);
+        const qint32 running = ZEL_ECG_FILTER_process(v, 0);
+        const qint32 cleared = ZEL_ECG_FILTER_process(v, 1);
+        if (running != cleared)
+            lastDiffering = n;
+    }
+    QVERIFY2(lastDiffering < settle && lastDiffering + 1 >= settle * 0.95,
+             qPrintable(QStringLiteral("last differing sample %1 of %2").arg(lastDiffering).arg(settle)));
+}
+
+void TstZelEcgFilter::ageCountsFromTheLastClear()
+{
+    configure(300, 35, 50);
+    QCOMPARE(ZEL_ECG_FILTER_get_age(0), 0);
+    for (int n = 0; n < 100; ++n) {
+        ZEL_ECG_FILTER_process(n, 0);
+        ZEL_ECG_FILTER_process(n, 1);
+    }
+    QCOMPARE(ZEL_ECG_FILTER_get_age(0), 100);
+    QCOMPARE(ZEL_ECG_FILTER_get_age(2), 0);   // never fed
+    ZEL_ECG_FILTER_clear_lead(1);
+    QCOMPARE(ZEL_ECG_FILTER_get_age(0), 100);
+    QCOMPARE(ZEL_ECG_FILTER_get_age(1), 0);
+    ZEL_ECG_FILTER_process(0, 1);
+    QCOMPARE(ZEL_ECG_FILTER_get_age(1), 1);
+
+    // The filter already selected keeps the histories, and the ages; another
+    // one clears its stage on every lead; init starts every lead anew.
+    captureStdout([] { ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_LPASS, 35); });
+    QCOMPARE(ZEL_ECG_FILTER_get_age(0), 100);
+    captureStdout([] { ZEL_ECG_FILTER_set_filter(ZEL_ECG_FILTER_KIND_LPASS, 45); });
+    QCOMPARE(ZEL_ECG_FILTER_get_age(0), 0);
+    QCOMPARE(ZEL_ECG_FILTER_get_settle(), 3838 + 12 + 1880);
+    ZEL_ECG_FILTER_process(0, 0);
+    captureStdout([] { ZEL_ECG_FILTER_init(); });
+    QCOMPARE(ZEL_ECG_FILTER_get_age(0), 0);
+
+    QCOMPARE(ZEL_ECG_FILTER_get_age(-1), -1);
+    QCOMPARE(ZEL_ECG_FILTER_get_age(ZEL_ECG_FILTER_LEADS), -1);
 }
 
 VELTRIN_TEST_APPLESS_MAIN(TstZelEcgFilter)
