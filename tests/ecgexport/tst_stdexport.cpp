@@ -85,6 +85,22 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Replaces the waveform of a record of this lead count with 10 s of zeros
+// (a flat record), through the save steps; false when it cannot.
+bool flattenRecord(const QString &record, int leads)
+{
+    const QByteArray name = QFile::encodeName(record);
+    ecg_head_t *head = ecg_load(name.constData());
+    if (!head)
+        return false;
+    const std::vector<qint16> zeros(size_t((leads + 1) * 10000), 0);
+    ecg_setopt(head, ECG_NO_WAVEFORM_DATA, zeros.data(), int(zeros.size() * 2));
+    ecg_set_int(head, ECG_NO_WAVEFORM_SIZE, int(zeros.size() * 2));
+    const bool written = ecg_exec(head, name.constData()) == 1;
+    ecg_free(head);
+    return written;
+}
+
 } // namespace
 
 class TstStdExport : public QObject
@@ -1134,16 +1150,7 @@ void TstStdExport::flatRecordSignedWithoutImage()
     options.hr = options.pr = options.qrs = options.qt = options.qtc = 0;
     options.pAxis = options.qrsAxis = options.tAxis = 0;
     QVERIFY(RecordBuilder::build(record, options));
-    {
-        const QByteArray name = QFile::encodeName(record);
-        ecg_head_t *head = ecg_load(name.constData());
-        QVERIFY(head);
-        const std::vector<qint16> zeros(size_t(13 * 10000), 0);
-        ecg_setopt(head, ECG_NO_WAVEFORM_DATA, zeros.data(), int(zeros.size() * 2));
-        ecg_set_int(head, ECG_NO_WAVEFORM_SIZE, int(zeros.size() * 2));
-        QCOMPARE(ecg_exec(head, name.constData()), 1);
-        ecg_free(head);
-    }
+    QVERIFY(flattenRecord(record, options.leads));
     UxEcgFile file;
     QVERIFY(file.open(QFile::encodeName(record).constData()));
     file.readAll();
@@ -1291,16 +1298,8 @@ void TstStdExport::unmeasuredLeftOutEverywhere()
     TestRecordOptions options;
     options.leads = leads;
     QVERIFY(RecordBuilder::build(record, options));
-    if (flat) {
-        const QByteArray name = QFile::encodeName(record);
-        ecg_head_t *head = ecg_load(name.constData());
-        QVERIFY(head);
-        const std::vector<qint16> zeros(size_t((leads + 1) * 10000), 0);
-        ecg_setopt(head, ECG_NO_WAVEFORM_DATA, zeros.data(), int(zeros.size() * 2));
-        ecg_set_int(head, ECG_NO_WAVEFORM_SIZE, int(zeros.size() * 2));
-        QCOMPARE(ecg_exec(head, name.constData()), 1);
-        ecg_free(head);
-    }
+    if (flat)
+        QVERIFY(flattenRecord(record, leads));
     UxEcgFile file;
     QVERIFY(file.open(QFile::encodeName(record).constData()));
     file.readAll();
