@@ -5,7 +5,8 @@
 // 0.05 mV). The recordings are made here as a device makes them (leads I,
 // II and V1-V6 through the default live filter chain, III, aVR, aVL and aVF
 // derived from the filtered I and II), at start offsets over a whole pass of
-// the loop; and two records the workstation saved from the simulator
+// the loop, both as a 1000 Hz device sends the signal and as a Zel series
+// device does; and two records the workstation saved from the simulator
 // (tests/data/fixtures) are analysed as stored.
 //
 // Lead II of this patient has a QS complex: the detector's R lands on one
@@ -25,6 +26,8 @@ extern "C" {
 }
 
 #include <QMap>
+
+#include <cmath>
 
 using namespace anatest;
 
@@ -90,11 +93,34 @@ bool analyseRecord(const QString &path, ecg_dia_t *dia)
     return ok;
 }
 
+// How a device sends the signal. A Zel series device sends every second
+// sample in units of 3.125 uV, rounded to the nearest unit, and its driver
+// fills in the sample between two frames as their truncated mean.
+enum class Device { Direct, ZelSeries };
+
+qint32 zelSeriesUnits(const EcgSourceSignal &source, int lead, qint64 sample)
+{
+    return qint32(std::llround(source.microvolts(lead, sample) / 3.125));
+}
+
+int sentMicrovolts(const EcgSourceSignal &source, Device device, int lead, qint64 sample)
+{
+    if (device == Device::Direct)
+        return source.microvolts(lead, sample);
+    // A frame carries each odd sample; the even one is the driver's halfway
+    // record between the frames before and after it (the first frame stands
+    // in for the one before at the start).
+    const qint32 next = zelSeriesUnits(source, lead, sample | 1);
+    const qint32 units = sample % 2 ? next
+                                    : (sample > 0 ? (zelSeriesUnits(source, lead, sample - 1) + next) / 2 : next);
+    return qint32(units * 3.125);
+}
+
 // What the acquisition records of the simulator: `samples` of the 12 leads,
 // the chain run on the loop for kChainLeadIn samples first. The filters are
 // linear but round each sample; the limb leads are therefore derived after
 // them, as the device drivers derive them.
-QVector<QVector<qint16>> simulatorRecording(const EcgSourceSignal &source, int samples)
+QVector<QVector<qint16>> simulatorRecording(const EcgSourceSignal &source, Device device, int samples)
 {
     startDefaultChain();
     const int sent[8] = { 0, 1, 6, 7, 8, 9, 10, 11 };   // I, II, V1-V6
@@ -102,7 +128,8 @@ QVector<QVector<qint16>> simulatorRecording(const EcgSourceSignal &source, int s
     for (int c = 0; c < 8; ++c) {
         ZEL_ECG_FILTER_clear_lead(qint16(c));
         for (int i = -kChainLeadIn; i < samples; ++i) {
-            const qint32 v = ZEL_ECG_FILTER_process(source.microvolts(c, i + kChainLeadIn), qint16(c));
+            const qint32 v
+                = ZEL_ECG_FILTER_process(sentMicrovolts(source, device, c, i + kChainLeadIn), qint16(c));
             if (i >= 0)
                 out[sent[c]][i] = qint16(qBound(-32768, v, 32767));
         }
@@ -119,6 +146,8 @@ QVector<QVector<qint16>> simulatorRecording(const EcgSourceSignal &source, int s
 
 } // namespace
 
+Q_DECLARE_METATYPE(Device)
+
 class TstSameSignal : public QObject
 {
     Q_OBJECT
@@ -126,6 +155,7 @@ class TstSameSignal : public QObject
 private slots:
     void savedRecords_data();
     void savedRecords();
+    void startOffsets_data();
     void startOffsets();
 };
 
@@ -165,8 +195,24 @@ void TstSameSignal::savedRecords()
                                 .arg(m.v[i]).arg(ms.v[i])));
 }
 
+void TstSameSignal::startOffsets_data()
+{
+    QTest::addColumn<Device>("device");
+    QTest::newRow("1000 Hz") << Device::Direct;
+    // 500 Hz in 3.125 uV steps, the halfway samples filled in. The latest T
+    // end over the leads reads 447-500 ms after the QRS onset from beat to
+    // beat (so it does at 1000 Hz: 446-499), in two groups about 450 and 480:
+    // a lead with a low T wave (III, aVR, aVL, aVF, V2, V6) has its T end
+    // found in some beats and falls back to its T peak + 76 ms in others. The
+    // median over the 12-13 beats of a recording lies between the groups and
+    // reads QT 454-473 by the start (the 1000 Hz signal happens to read
+    // 473-478); QT and QTc are marked as failing below until that is mended.
+    QTest::newRow("Zel series") << Device::ZelSeries;
+}
+
 void TstSameSignal::startOffsets()
 {
+    QFETCH(Device, device);
     EcgSourceSignal source;
     QString error;
     QVERIFY2(source.load(testDataPath(QStringLiteral("ptbdb/s0010_re.hea")),
@@ -174,7 +220,7 @@ void TstSameSignal::startOffsets()
              qPrintable(error));
     const int pass = source.sampleCount();
     QVERIFY(pass > 5000);
-    const QVector<QVector<qint16>> recorded = simulatorRecording(source, pass + ECG_ANA_SAMPLES);
+    const QVector<QVector<qint16>> recorded = simulatorRecording(source, device, pass + ECG_ANA_SAMPLES);
 
     // Start offsets every 250 ms over one pass: every phase of the beat and
     // of the loop at the start of a recording.
@@ -229,6 +275,13 @@ void TstSameSignal::startOffsets()
                                   .arg(QLatin1String(kMeasurementName[i]))
                                   .arg(lo).arg(hi).arg(hi - lo).arg(kMeasurementSpread[i]);
         qInfo("%s", qPrintable(range));
+        if (device == Device::ZelSeries && (i == 2 || i == 3)) {
+            QEXPECT_FAIL("Zel series",
+                         "the T end of a lead with a low T wave is the found end in some beats and the T peak "
+                         "+ 76 ms in others; the median of the beats' latest T end then moves with the beats a "
+                         "recording holds (QT 454-473)",
+                         Continue);
+        }
         QVERIFY2(hi - lo <= kMeasurementSpread[i], qPrintable(range));
     }
 }
