@@ -57,6 +57,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <memory>
+
 // The main window against a temporary program directory: the dated report
 // directory, the tool-bar dispatch, logout and exit, and the own record.
 class TstCorvane : public QObject
@@ -617,14 +620,22 @@ void dragMarker(UxQgi::EcgLineItem *line, int marker, double dx)
 }
 
 // The average template of the review page, once its stored lead selection
-// has been restored (100 ms after it opens).
+// has been restored (a moment after it opens, by clicking the stored leads'
+// buttons, or "all" where none is stored): waited for by those clicks, not
+// by time, so that a busy machine does not restore it after the test's own.
 EcgAverageTemplate *openTemplate(EcgBrowse *review)
 {
     part<QToolButton>(review, "ptbtn_average_template")->click();
     EcgAverageTemplate *plate = review->page()->averageTemplate();
-    if (plate)
-        QTest::qWait(200);
-    return plate;
+    if (!plate)
+        return nullptr;
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (QAbstractButton *b : plate->findChildren<QAbstractButton *>())
+        clicks.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+    const bool restored = QTest::qWaitFor([&clicks] {
+        return std::any_of(clicks.begin(), clicks.end(), [](const auto &spy) { return spy->count() > 0; });
+    }, 20000);
+    return restored ? plate : nullptr;
 }
 
 } // namespace
