@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>DICOM 文件已写入，但以下字段过长，已截断：%1</source>
-        <translation>DICOM faýly ýazyldy, ýöne bu bahalar gaty uzyn bolany üçin gysgaldyldy: %1</translation>
+        <translation>DICOM dosyası yazıldı, ancak şu değerler çok uzun olduğu için kısaltıldı: %1</translation>
     </message>
     <message>
         <source>内存不足</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
-        <translation>%1 kesgitleýjisinde %2 nyşan bar, DICOM-yň rugsat berýän %3 nyşanyndan köp; kesgitleýji hiç haçan kesilmeýär, şonuň üçin DICOM faýly ýazylmady!</translation>
+        <translation>%1 tanımlayıcısında %2 karakter var, DICOM'un izin verdiği %3 karakterden fazla; tanımlayıcı asla kısaltılmaz, bu nedenle DICOM dosyası yazılmadı!</translation>
     </message>
     <message>
         <source>心电数据文件“%1”读取失败！</source>

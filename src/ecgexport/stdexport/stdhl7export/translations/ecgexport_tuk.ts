@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>HL7模板文件夹“%1”无法创建！</source>
-        <translation>HL7 şema bukjasy “%1” döredilip bilinmedi!</translation>
+        <translation>HL7 şema klasörü “%1” oluşturulamadı!</translation>
     </message>
     <message>
         <source>HL7模板文件“%1”无法写入（%2）！</source>
-        <translation>HL7 şema dosyası “%1” ýazylyp bilinmedi (%2)!</translation>
+        <translation>HL7 şema dosyası “%1” yazılamadı (%2)!</translation>
     </message>
     <message>
         <source>HL7模板文件格式异常！</source>
