@@ -234,8 +234,8 @@ void TstSameSignal::startOffsets_data()
     // + 76 ms in others. The median over the 12-13 beats of a recording lay
     // between the groups and read QT 454-473 by the start here (473-478 at
     // 1000 Hz); leaving the flat T waves (aVR) out of the latest T end and
-    // taking the mean of the middle half of the beats, QT reads 458-463 here
-    // and 461-467 at 1000 Hz.
+    // taking the beats' mean less their lowest and highest fifth, QT reads
+    // 460-465 here and 463-468 at 1000 Hz.
     QTest::newRow("Zel series") << Device::ZelSeries;
 }
 
@@ -303,7 +303,7 @@ void TstSameSignal::startOffsets()
 // the upper).
 void TstSameSignal::devicePathsAgree()
 {
-    const int kPathsSpread = 12;   // ms: the 8 of one path and a few for the two samplings
+    const int kPathsSpread = 8;    // ms: one heart through either device path, as at every start of one
     const QVector<ecg_dia_t> direct = recordingsAtEveryStart(Device::Direct);
     const QVector<ecg_dia_t> zel = recordingsAtEveryStart(Device::ZelSeries);
     QVERIFY(direct.size() > 20 && zel.size() == direct.size());

@@ -370,8 +370,8 @@ void TstWaveMeasure::tEndPassesNotch()
 // beat with the nearest R peak within 150 ms, among the onsets and ends
 // within 25 ms of the median over the leads, and the QT to the latest T end
 // among the leads whose T wave is 30 uV or more from the baseline; the
-// median over the beats is the QRS (the mean of their middle half the QT,
-// the same for four beats).
+// median over the beats is the QRS (their mean less the lowest and highest
+// fifth the QT, the plain mean for four beats).
 void TstWaveMeasure::globalIntervals_data()
 {
     using E = TableEdit;
@@ -519,10 +519,10 @@ void TstWaveMeasure::qtOverBeats_data()
 
     const QVector<int> twoGroups { 450, 480, 450, 480, 450, 480, 450, 480, 450, 480, 450, 480 };
     QTest::newRow("twelve beats in two groups") << twoGroups << 465;
-    QTest::newRow("one more beat of the lower group") << (twoGroups + QVector<int>{ 450 }) << 462;
-    QTest::newRow("one more beat of the upper group") << (twoGroups + QVector<int>{ 480 }) << 467;
-    QTest::newRow("far-off beats take no part")
-        << QVector<int>{ 400, 700, 400, 400, 400, 700, 400, 400 } << 400;
+    QTest::newRow("one more beat of the lower group") << (twoGroups + QVector<int>{ 450 }) << 463;
+    QTest::newRow("one more beat of the upper group") << (twoGroups + QVector<int>{ 480 }) << 466;
+    QTest::newRow("far-off beats on either side take no part")
+        << QVector<int>{ 400, 700, 400, 400, 400, 400, 400, 200, 400, 400 } << 400;
     QTest::newRow("three beats: the middle one") << QVector<int>{ 700, 400, 420 } << 420;
 }
 

@@ -747,16 +747,15 @@ static int latestTEnd(const int *te, const float *amp, int n){
   return latest>=0 ? latest : any;
 }
 
-/* The mean of the middle half of v[0..n-1] (n >= 1, sorted in place): the
-** lowest and the highest (n+1)/4 values are left out (so that n <= 3 gives
-** the median), the rest averaged, truncated. The beats of one heart read
-** QT intervals up to 60 ms apart, often in two groups: their median then
-** falls in one group or the other by which beats a 10 s window holds, and
-** the same signal read QT 454 or 473 by the start of its recording; the
-** mean of the middle half moves with one beat more or less by a few ms and
-** still leaves a far-off beat out. */
-static int middleMean(int *v, int n){
-  int d = (n + 1)/4, i, sum = 0;
+/* The mean of v[0..n-1] (n >= 1, sorted in place) less its lowest and its
+** highest fifth (n/5 values each way; n <= 3 gives the median), truncated.
+** The beats of one heart read QT intervals up to 60 ms apart, often in two
+** groups: their median then falls in one group or the other by which beats
+** a 10 s window holds, and the same signal read QT 454 or 473 by the start
+** of its recording; the trimmed mean moves with one beat more or less by a
+** few ms and still leaves a far-off beat on either side out. */
+static int trimmedMean(int *v, int n){
+  int d = n<=3 ? (n - 1)/2 : n/5, i, sum = 0;
   medianOf(v, n);
   for(i=d; i<n-d; i++) sum += v[i];
   return sum/(n - 2*d);
@@ -767,8 +766,8 @@ static int middleMean(int *v, int n){
 ** for each measured beat of lead II, from the earliest P onset over `leads`
 ** to their earliest QRS onset, from that onset to their latest QRS end and to
 ** their latest T end, each lead taking its beat nearest to the lead-II R
-** peak; then the median over the beats for PR and QRS, the mean of the
-** middle half (middleMean) for QT. The earliest onsets and the latest
+** peak; then the median over the beats for PR and QRS, the trimmed mean
+** (trimmedMean) for QT. The earliest onsets and the latest
 ** QRS end are taken among those within LEAD_AGREEMENT (P_AGREEMENT for a P
 ** onset) of the median over the leads (agreedOnset, agreedEnd), so that one
 ** lead's misread P onset, QRS onset or QRS end does not set them; the T end
@@ -811,7 +810,7 @@ static void beatGlobals(const int *leads, int nLead, uint16_t *pr, uint16_t *qrs
   }
   if( nPr ) *pr = (uint16_t)medianOf(aPr, nPr);
   if( nQrs ) *qrs = (uint16_t)medianOf(aQrs, nQrs);
-  if( nQt ) *qt = (uint16_t)middleMean(aQt, nQt);
+  if( nQt ) *qt = (uint16_t)trimmedMean(aQt, nQt);
 }
 
 /* Global PR, QRS and QT and the QTc: from the onsets and ends the leads of
