@@ -144,6 +144,33 @@ QVector<QVector<qint16>> simulatorRecording(const EcgSourceSignal &source, Devic
     return out;
 }
 
+// The analyses of recordings of the looped s0010_re as `device` sends it,
+// started every 250 ms over one pass of the loop: every phase of the beat
+// and of the loop at the start of a recording. Empty when the signal does
+// not load.
+QVector<ecg_dia_t> recordingsAtEveryStart(Device device)
+{
+    EcgSourceSignal source;
+    QString error;
+    if (!source.load(testDataPath(QStringLiteral("ptbdb/s0010_re.hea")), EcgSourceSignal::standardLeads(), &error)) {
+        qWarning("%s", qPrintable(error));
+        return {};
+    }
+    const int pass = source.sampleCount();
+    const QVector<QVector<qint16>> recorded = simulatorRecording(source, device, pass + ECG_ANA_SAMPLES);
+    QVector<ecg_dia_t> out;
+    for (int start = 0; start < pass; start += 250) {
+        QVector<QVector<qint16>> w;
+        for (const QVector<qint16> &lead : recorded)
+            w << lead.mid(start, ECG_ANA_SAMPLES);
+        const QVector<qint16> f = frames12(w);
+        ecg_dia_t dia;
+        zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+        out << dia;
+    }
+    return out;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Device)
@@ -157,6 +184,7 @@ private slots:
     void savedRecords();
     void startOffsets_data();
     void startOffsets();
+    void devicePathsAgree();
 };
 
 void TstSameSignal::savedRecords_data()
@@ -200,41 +228,28 @@ void TstSameSignal::startOffsets_data()
     QTest::addColumn<Device>("device");
     QTest::newRow("1000 Hz") << Device::Direct;
     // 500 Hz in 3.125 uV steps, the halfway samples filled in. The latest T
-    // end over the leads reads 447-500 ms after the QRS onset from beat to
-    // beat (so it does at 1000 Hz: 446-499), in two groups about 450 and 480:
-    // a lead with a low T wave (III, aVR, aVL, aVF, V2, V6) has its T end
-    // found in some beats and falls back to its T peak + 76 ms in others. The
-    // median over the 12-13 beats of a recording lies between the groups and
-    // reads QT 454-473 by the start (the 1000 Hz signal happens to read
-    // 473-478); QT and QTc are marked as failing below until that is mended.
+    // end over the leads reads 435-498 ms after the QRS onset from beat to
+    // beat on both rows, in two groups about 450 and 480: a lead with a low
+    // T wave has its T end found in some beats and falls back to its T peak
+    // + 76 ms in others. The median over the 12-13 beats of a recording lay
+    // between the groups and read QT 454-473 by the start here (473-478 at
+    // 1000 Hz); leaving the flat T waves (aVR) out of the latest T end and
+    // taking the beats' mean less their lowest and highest fifth, QT reads
+    // 460-465 here and 463-468 at 1000 Hz.
     QTest::newRow("Zel series") << Device::ZelSeries;
 }
 
 void TstSameSignal::startOffsets()
 {
     QFETCH(Device, device);
-    EcgSourceSignal source;
-    QString error;
-    QVERIFY2(source.load(testDataPath(QStringLiteral("ptbdb/s0010_re.hea")),
-                         EcgSourceSignal::standardLeads(), &error),
-             qPrintable(error));
-    const int pass = source.sampleCount();
-    QVERIFY(pass > 5000);
-    const QVector<QVector<qint16>> recorded = simulatorRecording(source, device, pass + ECG_ANA_SAMPLES);
+    const QVector<ecg_dia_t> recordings = recordingsAtEveryStart(device);
+    QVERIFY(recordings.size() > 20);   // the signal loaded: a pass of more than 5 s
 
-    // Start offsets every 250 ms over one pass: every phase of the beat and
-    // of the loop at the start of a recording.
     QMap<int, int> count;   // statement: recordings that state it
     QVector<int> pAxes, qrsAxes, tAxes;
     QVector<Measurement> measured;
-    int recordings = 0;
-    for (int start = 0; start < pass; start += 250, ++recordings) {
-        QVector<QVector<qint16>> w;
-        for (const QVector<qint16> &lead : recorded)
-            w << lead.mid(start, ECG_ANA_SAMPLES);
-        const QVector<qint16> f = frames12(w);
-        ecg_dia_t dia;
-        zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+    for (int k = 0; k < recordings.size(); ++k) {
+        const ecg_dia_t &dia = recordings[k];
         const QVector<int> statements = statementsOf(dia);
         for (int s : statements)
             ++count[s];
@@ -246,22 +261,22 @@ void TstSameSignal::startOffsets()
         measured << measurementsOf(dia);
         qInfo("start %5d ms: axes %3d/%3d/%3d, HR %d, PR %d, QRS %d, QT/QTc %d/%d, RV5/SV1 %.3f/%.3f | "
               "statements %s",
-              start, dia.p_axis, dia.qrs_axis, dia.t_axis, dia.hr, dia.pr, dia.qrs, dia.qt, dia.qtc,
+              250 * k, dia.p_axis, dia.qrs_axis, dia.t_axis, dia.hr, dia.pr, dia.qrs, dia.qt, dia.qtc,
               double(dia.rv5), double(dia.sv1), qPrintable(listed(statements)));
     }
     QStringList table;
     for (auto it = count.cbegin(); it != count.cend(); ++it)
         table << QStringLiteral("%1 in %2").arg(it.key()).arg(it.value());
-    qInfo("%d recordings: %s", recordings, qPrintable(table.join(", ")));
+    qInfo("%d recordings: %s", int(recordings.size()), qPrintable(table.join(", ")));
 
-    for (int k = 0; k < recordings; ++k) {
+    for (int k = 0; k < recordings.size(); ++k) {
         QVERIFY2(qAbs(pAxes[k] - kPAxis) <= kAxisTolerance, qPrintable(QString::number(pAxes[k])));
         QVERIFY2(qAbs(qrsAxes[k] - kQrsAxis) <= kAxisTolerance, qPrintable(QString::number(qrsAxes[k])));
         QVERIFY2(qAbs(tAxes[k] - kTAxis) <= kAxisTolerance, qPrintable(QString::number(tAxes[k])));
     }
     // Every statement in every recording, or in none.
     for (auto it = count.cbegin(); it != count.cend(); ++it)
-        QVERIFY2(it.value() == recordings, qPrintable(table.join(", ")));
+        QVERIFY2(it.value() == recordings.size(), qPrintable(table.join(", ")));
 
     // The measurements of one heart, whatever the start: the spread of each
     // over the recordings.
@@ -275,14 +290,38 @@ void TstSameSignal::startOffsets()
                                   .arg(QLatin1String(kMeasurementName[i]))
                                   .arg(lo).arg(hi).arg(hi - lo).arg(kMeasurementSpread[i]);
         qInfo("%s", qPrintable(range));
-        if (device == Device::ZelSeries && (i == 2 || i == 3)) {
-            QEXPECT_FAIL("Zel series",
-                         "the T end of a lead with a low T wave is the found end in some beats and the T peak "
-                         "+ 76 ms in others; the median of the beats' latest T end then moves with the beats a "
-                         "recording holds (QT 454-473)",
-                         Continue);
-        }
         QVERIFY2(hi - lo <= kMeasurementSpread[i], qPrintable(range));
+    }
+}
+
+// One heart through the two device paths: the QT and QTc of every recording
+// of both lie within a few ms of each other, whatever the start. The two
+// paths differ in their sampling (500 Hz, halfway samples filled in) and
+// steps; each lead's T end moves by some ms with them, but the two groups
+// of beats must not read 20 ms apart (QT 454-473 in one, 473-478 in the
+// other, when one path's median fell in the lower group and the other's in
+// the upper).
+void TstSameSignal::devicePathsAgree()
+{
+    const int kPathsSpread = 8;    // ms: one heart through either device path, as at every start of one
+    const QVector<ecg_dia_t> direct = recordingsAtEveryStart(Device::Direct);
+    const QVector<ecg_dia_t> zel = recordingsAtEveryStart(Device::ZelSeries);
+    QVERIFY(direct.size() > 20 && zel.size() == direct.size());
+    for (int i : { 2, 3 }) {   // QT, QTc
+        double lo[2], hi[2];
+        const QVector<ecg_dia_t> *paths[2] = { &direct, &zel };
+        for (int p = 0; p < 2; ++p) {
+            lo[p] = hi[p] = measurementsOf(paths[p]->first()).v[i];
+            for (const ecg_dia_t &dia : *paths[p]) {
+                lo[p] = qMin(lo[p], measurementsOf(dia).v[i]);
+                hi[p] = qMax(hi[p], measurementsOf(dia).v[i]);
+            }
+        }
+        const QString ranges = QStringLiteral("%1: 1000 Hz %2 .. %3, Zel series %4 .. %5")
+                                   .arg(QLatin1String(kMeasurementName[i]))
+                                   .arg(lo[0]).arg(hi[0]).arg(lo[1]).arg(hi[1]);
+        qInfo("%s", qPrintable(ranges));
+        QVERIFY2(qMax(hi[0], hi[1]) - qMin(lo[0], lo[1]) <= kPathsSpread, qPrintable(ranges));
     }
 }
 

@@ -61,9 +61,10 @@ struct TableEdit
         ShiftR,                // every R peak of the lead moved by value
         ExtraBeat,             // an R peak at value ahead of the others, measured far off
         NoBeats,               // the lead found no R peak
-        Width                  // qrs_width of every measured beat = value
+        Width,                 // qrs_width of every measured beat = value
+        TAmp                   // the T wave's amplitude from the baseline, value in uV
     };
-    int lead;
+    int lead;    // -1: every lead (TAmp)
     Field field;
     int beat;    // -1: every measured beat
     int value;
@@ -91,6 +92,8 @@ private slots:
     void tEndPassesNotch();
     void globalIntervals_data();
     void globalIntervals();
+    void qtOverBeats_data();
+    void qtOverBeats();
     void globalQrsAcrossLeads_data();
     void globalQrsAcrossLeads();
     void axes_data();
@@ -361,11 +364,14 @@ void TstWaveMeasure::tEndPassesNotch()
 // The global QRS and QT on beat tables filled by hand (heart rate 0 sends
 // measure_lead straight to the final step). Every lead of the fixture has R
 // peaks at 1000 .. 5000 and measured beats 0 .. 3 with onset R - 40, QRS end
-// R + 40 and T end R + 360 (QRS 80, QT 400, PR 160); RR 1000 ms, so QTc =
-// QT. Per beat of lead II the global QRS runs from the earliest onset to the
-// latest QRS end over the leads, each lead taking its beat with the nearest
-// R peak within 150 ms, among the onsets and ends within 25 ms of the median
-// over the leads; the median over the beats is the result.
+// R + 40 and T end R + 360 (QRS 80, QT 400, PR 160), T waves of 0.3 mV; RR
+// 1000 ms, so QTc = QT. Per beat of lead II the global QRS runs from the
+// earliest onset to the latest QRS end over the leads, each lead taking its
+// beat with the nearest R peak within 150 ms, among the onsets and ends
+// within 25 ms of the median over the leads, and the QT to the latest T end
+// among the leads whose T wave is 30 uV or more from the baseline; the
+// median over the beats is the QRS (their mean less the lowest and highest
+// fifth the QT, the plain mean for four beats).
 void TstWaveMeasure::globalIntervals_data()
 {
     using E = TableEdit;
@@ -380,6 +386,16 @@ void TstWaveMeasure::globalIntervals_data()
     QTest::newRow("starts in V2, ends in I")
         << false << QVector<E>{ { V2, E::Onset, -1, -60 }, { ANA_LEAD_I, E::Offset, -1, 55 } } << 115 << 420;
     QTest::newRow("T ends last in V4") << false << QVector<E>{ { V4, E::TEnd, -1, 390 } } << 80 << 430;
+    // A flat T wave's end is a guess that moves from beat to beat: it does
+    // not set the QT, however late; an inverted T counts by its depth.
+    QTest::newRow("T ends last in V4, a flat T: no part")
+        << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { V4, E::TAmp, -1, 25 } } << 80 << 400;
+    QTest::newRow("T ends last in V4, a T of 30 uV: counts")
+        << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { V4, E::TAmp, -1, 30 } } << 80 << 430;
+    QTest::newRow("T ends last in V4, inverted: counts")
+        << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { V4, E::TAmp, -1, -200 } } << 80 << 430;
+    QTest::newRow("every T flat: the latest of all")
+        << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { -1, E::TAmp, -1, 10 } } << 80 << 430;
     QTest::newRow("a derived lead counts: starts in aVL")
         << false << QVector<E>{ { aVL, E::Onset, -1, -55 } } << 95 << 415;
     // One lead alone 40 ms ahead of (after) the others misread its onset (end).
@@ -431,6 +447,7 @@ void TstWaveMeasure::globalIntervals()
             g_ana.qrs_onset[l][b] = uint16_t(R - 40);
             g_ana.qrs_offset[l][b] = uint16_t(R + 40);
             g_ana.t_offset[l][b] = uint16_t(R + 360);
+            g_ana.t_amp[l][b] = 0.3f;
             g_ana.qrs_width[l][b] = 80;
             g_ana.qt_interval[l][b] = 400;
             g_ana.pr_interval[l][b] = 160;
@@ -449,6 +466,13 @@ void TstWaveMeasure::globalIntervals()
             g_ana.qrs_onset[l][0] = uint16_t(e.value - 300);   // far off, and no match for beat 0 of II
             g_ana.qrs_offset[l][0] = uint16_t(e.value + 300);
             g_ana.t_offset[l][0] = uint16_t(e.value + 900);
+            continue;
+        }
+        if (e.field == TableEdit::TAmp) {
+            for (int m = 0; m < ECG_ANA_LEADS; ++m) {
+                for (int b = 0; b < beats && (l < 0 || m == l); ++b)
+                    g_ana.t_amp[m][b] = e.value / 1000.f;
+            }
             continue;
         }
         if (e.field == TableEdit::NoBeats) {
@@ -481,6 +505,49 @@ void TstWaveMeasure::globalIntervals()
     QCOMPARE(int(g_ana.qt), qt);
     QCOMPARE(int(g_ana.qtc), qt);
     QCOMPARE(int(g_ana.pr), 160);   // PR keeps the largest lead mean
+}
+
+// The QT over the beats of a recording, each beat's QT given (every lead
+// alike): the beats of one heart read QTs in two groups, and a 10 s window
+// holds one beat of either group more by its start. Their median jumped
+// from one group to the other (450 or 480 below); the mean of the middle
+// half moves by a few ms, and still leaves a far-off beat out.
+void TstWaveMeasure::qtOverBeats_data()
+{
+    QTest::addColumn<QVector<int>>("beatQt");
+    QTest::addColumn<int>("qt");
+
+    const QVector<int> twoGroups { 450, 480, 450, 480, 450, 480, 450, 480, 450, 480, 450, 480 };
+    QTest::newRow("twelve beats in two groups") << twoGroups << 465;
+    QTest::newRow("one more beat of the lower group") << (twoGroups + QVector<int>{ 450 }) << 463;
+    QTest::newRow("one more beat of the upper group") << (twoGroups + QVector<int>{ 480 }) << 466;
+    QTest::newRow("far-off beats on either side take no part")
+        << QVector<int>{ 400, 700, 400, 400, 400, 400, 400, 200, 400, 400 } << 400;
+    QTest::newRow("three beats: the middle one") << QVector<int>{ 700, 400, 420 } << 420;
+}
+
+void TstWaveMeasure::qtOverBeats()
+{
+    QFETCH(QVector<int>, beatQt);
+    QFETCH(int, qt);
+    const int beats = beatQt.size();   // measured; one R peak more is not
+    anasys_store_reset();
+    g_ana.rr_average = 1000;
+    for (int l = 0; l < ECG_ANA_LEADS; ++l) {
+        for (int b = 0; b <= beats; ++b)
+            g_ana.r_peak[l][b] = uint16_t(700 * (b + 1));
+        for (int b = 0; b < beats; ++b) {
+            const int on = g_ana.r_peak[l][b] - 40;
+            g_ana.qrs_onset[l][b] = uint16_t(on);
+            g_ana.qrs_offset[l][b] = uint16_t(on + 80);
+            g_ana.t_offset[l][b] = uint16_t(on + beatQt[b]);
+            g_ana.t_amp[l][b] = 0.3f;
+        }
+    }
+    measure_lead(ANA_LEAD_V6);
+    QCOMPARE(int(g_ana.qt), qt);
+    QCOMPARE(int(g_ana.qtc), qt);
+    QCOMPARE(int(g_ana.qrs), 80);
 }
 
 // A crafted 12-lead record through the entry: the beat train in every lead,

@@ -727,24 +727,62 @@ static int agreedEnd(int *v, int n){
   return v[i];
 }
 
+/* uV: a T wave whose peak lies closer than this to the beat's baseline is
+** too flat for its end to be read. On a flat T the end found moves by tens
+** of ms from one beat to the next (the slope rule passes in some beats, the
+** T peak + 76 ms stands in others, and the T peak itself is the highest
+** sample of a flat stretch), and as the latest over the leads that lead's
+** end set the QT of the beat. */
+#define T_FLAT_UV 30
+
+/* The latest of the T ends te[0..n-1] (n >= 1) among the leads whose T
+** amplitude amp[] (mV, from the baseline) is T_FLAT_UV or more either way;
+** the latest of all when every T wave of the beat is flat. */
+static int latestTEnd(const int *te, const float *amp, int n){
+  int i, latest = -1, any = -1;
+  for(i=0; i<n; i++){
+    if( te[i]>any ) any = te[i];
+    if( fabsf(amp[i])*1000.0f>=T_FLAT_UV && te[i]>latest ) latest = te[i];
+  }
+  return latest>=0 ? latest : any;
+}
+
+/* The mean of v[0..n-1] (n >= 1, sorted in place) less its lowest and its
+** highest fifth (n/5 values each way; n <= 3 gives the median), truncated.
+** The beats of one heart read QT intervals up to 60 ms apart, often in two
+** groups: their median then falls in one group or the other by which beats
+** a 10 s window holds, and the same signal read QT 454 or 473 by the start
+** of its recording; the trimmed mean moves with one beat more or less by a
+** few ms and still leaves a far-off beat on either side out. */
+static int trimmedMean(int *v, int n){
+  int d = n<=3 ? (n - 1)/2 : n/5, i, sum = 0;
+  medianOf(v, n);
+  for(i=d; i<n-d; i++) sum += v[i];
+  return sum/(n - 2*d);
+}
+
 /* Global PR, QRS and QT over all leads at once (each lead alone sees only
 ** part of the QRS, and a lead with a flat P wave only a guess at its onset):
 ** for each measured beat of lead II, from the earliest P onset over `leads`
 ** to their earliest QRS onset, from that onset to their latest QRS end and to
 ** their latest T end, each lead taking its beat nearest to the lead-II R
-** peak; then the median over the beats. The earliest onsets and the latest
+** peak; then the median over the beats for PR and QRS, the trimmed mean
+** (trimmedMean) for QT. The earliest onsets and the latest
 ** QRS end are taken among those within LEAD_AGREEMENT (P_AGREEMENT for a P
 ** onset) of the median over the leads (agreedOnset, agreedEnd), so that one
-** lead's misread P onset, QRS onset or QRS end does not set them; the T end is the latest of all. A
+** lead's misread P onset, QRS onset or QRS end does not set them; the T end
+** is the latest among the leads whose T wave is not flat (latestTEnd). A
 ** position outside the row (a fallback that wrapped) takes no part. *pr,
 ** *qrs and *qt are left as they are when no beat gives a value. */
 static void beatGlobals(const int *leads, int nLead, uint16_t *pr, uint16_t *qrs, uint16_t *qt){
   int aPr[ECG_ANA_BEATS], aQrs[ECG_ANA_BEATS], aQt[ECG_ANA_BEATS];   /* per beat */
   int pons[ECG_ANA_LEADS], ons[ECG_ANA_LEADS], ends[ECG_ANA_LEADS];  /* per lead, of one beat */
+  int tEnds[ECG_ANA_LEADS];
+  float tAmps[ECG_ANA_LEADS];
   int nPr = 0, nQrs = 0, nQt = 0, b, i, nII = measuredBeats(ANA_LEAD_II);
   for(b=0; b<nII; b++){
     int R = g_ana.r_peak[ANA_LEAD_II][b];
-    int nPOn = 0, nOn = 0, nEnd = 0, on, off = -1, te = -1;
+    int nPOn = 0, nOn = 0, nEnd = 0, nTEnd = 0, on, off = -1, te = -1;
     for(i=0; i<nLead; i++){
       int L = leads[i], k = matchingBeat(L, R);
       if( k<0 ) continue;
@@ -754,9 +792,13 @@ static void beatGlobals(const int *leads, int nLead, uint16_t *pr, uint16_t *qrs
         pons[nPOn++] = g_ana.p_onset[L][k];
       }
       if( g_ana.qrs_offset[L][k]<ROW ) ends[nEnd++] = g_ana.qrs_offset[L][k];
-      if( g_ana.t_offset[L][k]<ROW && (int)g_ana.t_offset[L][k]>te ) te = g_ana.t_offset[L][k];
+      if( g_ana.t_offset[L][k]<ROW ){
+        tEnds[nTEnd] = g_ana.t_offset[L][k];
+        tAmps[nTEnd++] = g_ana.t_amp[L][k];
+      }
     }
     if( nOn==0 ) continue;
+    if( nTEnd ) te = latestTEnd(tEnds, tAmps, nTEnd);
     on = agreedOnset(ons, nOn, LEAD_AGREEMENT);
     if( nEnd ) off = agreedEnd(ends, nEnd);
     if( nPOn ){
@@ -768,7 +810,7 @@ static void beatGlobals(const int *leads, int nLead, uint16_t *pr, uint16_t *qrs
   }
   if( nPr ) *pr = (uint16_t)medianOf(aPr, nPr);
   if( nQrs ) *qrs = (uint16_t)medianOf(aQrs, nQrs);
-  if( nQt ) *qt = (uint16_t)medianOf(aQt, nQt);
+  if( nQt ) *qt = (uint16_t)trimmedMean(aQt, nQt);
 }
 
 /* Global PR, QRS and QT and the QTc: from the onsets and ends the leads of
