@@ -38,11 +38,6 @@ int EcgFilter::settleSamples()
     return ZEL_ECG_FILTER_get_settle();
 }
 
-int EcgFilter::samplesSinceClear(qint16 lead)
-{
-    return ZEL_ECG_FILTER_get_age(lead);
-}
-
 int EcgFilter::unsettledSamples(int samples, quint32 leadMask)
 {
     if (samples <= 0)

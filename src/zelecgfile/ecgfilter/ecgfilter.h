@@ -41,11 +41,6 @@ public:
     // the step where the signal comes in. 5734 for the default chain.
     static int settleSamples();
 
-    // Samples the lead has passed since its histories were last cleared or
-    // reset (capped; -1 for a lead outside 0-13). Settled once it exceeds
-    // settleSamples().
-    static int samplesSinceClear(qint16 lead);
-
     // Of the last `samples` samples that each lead of leadMask (bit n: lead
     // n) passed, how many of the first ones some lead gave before it had
     // settled since its last clear; 0 to `samples`. A lead that has passed
