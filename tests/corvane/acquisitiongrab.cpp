@@ -7,7 +7,8 @@
 //       simulated in real time (the serial ones on a pty, the Orvo machine
 //       over TCP at 127.0.0.12); logs in as a user made for the grab,
 //       registers a patient with "回到采集界面", grabs the acquisition page
-//       before and while recording, waits for the saved record and grabs the
+//       before recording, pressed to record while the filters still settle,
+//       and while recording, waits for the saved record and grabs the
 //       report list showing the examined patient. The files are named
 //       <screen>-<device>-<language>.png.
 // Run under xvfb-run; the screen grabs need a real X server.
@@ -166,7 +167,11 @@ int main(int argc, char **argv)
     if (!page || !page->stdSample())
         return fail("no acquisition page");
     page->stdSample()->findChild<QAbstractButton *>(QStringLiteral("ptbtn_sample"))->click();
-    run(5000); // five seconds into the recording
+    // The device's filters, started with the page 4 s ago, settle 5.7 s
+    // after it: the recording waits for them, and the page says so.
+    run(500);
+    grabScreen(png("waiting"));
+    run(4500); // five seconds after the press
     grabScreen(png("recording"));
     for (int i = 0; i < 400 && mainWindow->functionIndex() != Corvane::ReportPage; ++i)
         run(50);

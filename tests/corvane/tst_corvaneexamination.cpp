@@ -85,12 +85,12 @@ QList<QVariantMap> reportRows(const QString &dbPath)
         db.setDatabaseName(dbPath);
         if (db.open()) {
             QSqlQuery query(QStringLiteral("SELECT id, pid, name, checkStatus, fileName, filePath, applicationNo, "
-                                           "height, weight, bloodPressure FROM ecgreport ORDER BY id"),
+                                           "height, weight, bloodPressure, examinationTime FROM ecgreport ORDER BY id"),
                             db);
             while (query.next()) {
                 QVariantMap row;
                 for (const char *column : { "id", "pid", "name", "checkStatus", "fileName", "filePath", "applicationNo",
-                                            "height", "weight", "bloodPressure" })
+                                            "height", "weight", "bloodPressure", "examinationTime" })
                     row.insert(QLatin1String(column), query.value(QLatin1String(column)));
                 rows << row;
             }
@@ -556,8 +556,12 @@ void TstCorvaneExamination::quickEcgLoop()
         QCOMPARE(row.value("name").toString(), QStringLiteral("快速心电图"));
         QCOMPARE(row.value("checkStatus").toInt(), 1);
         QCOMPARE(row.value("fileName").toString(), records.at(i));
-        // The patient id is the recording's start time, the file's name.
+        // The patient id is the recording's start time, the file's name,
+        // and so is the examination time.
         QCOMPARE(row.value("pid").toString() + QStringLiteral(".zelecg"), records.at(i));
+        QCOMPARE(row.value("examinationTime").toString(),
+                 QDateTime::fromString(row.value("pid").toString(), QStringLiteral("yyyyMMddHHmmss"))
+                     .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$"))
                     .match(row.value("applicationNo").toString())
                     .hasMatch());

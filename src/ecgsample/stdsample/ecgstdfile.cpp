@@ -266,10 +266,12 @@ bool EcgStdFile::startSave(bool idFromStartTime)
     QFile::remove(m_tempPath);
 
     // The one reading of the clock for this record: its name, its stored
-    // start time and, for a quick ECG, its patient id.
-    char timeText[32] = { 0 };
-    comm_getTimeString(timeText);
-    m_timeText = QString::fromLatin1(timeText);
+    // start time and, for a quick ECG, its patient id follow from it and the
+    // samples received before the first kept one (stampStartTime).
+    m_anchorTime = UxClock::currentDateTime();
+    m_anchorSamples = 0;
+    m_timeText = m_anchorTime.toString(QStringLiteral("yyyyMMddHHmmss"));
+    m_idFromStartTime = idFromStartTime;
     if (idFromStartTime)
         m_patientId = m_timeText;
 
@@ -277,7 +279,7 @@ bool EcgStdFile::startSave(bool idFromStartTime)
     m_filled = 0;
     m_lastHint = 0;
     m_dataLoss = false;
-    m_settling = false;
+    setFilterWait(false);
     if (QFile::exists(recordPath())) {
         UX_DIAG() << recordPath() << " exists already";
         failSave(tr("心电文件创建失败！"));
@@ -374,6 +376,7 @@ void EcgStdFile::ecgDataSave(const char *data, int length)
         QFile::remove(m_tempPath);
         m_saveState = Idle;
         releaseBuffer();
+        setFilterWait(false);
         return;
     }
     if (!data || length < 0)
@@ -386,25 +389,34 @@ void EcgStdFile::ecgDataSave(const char *data, int length)
     // the analysis reads other intervals and amplitudes from them. The
     // record starts after the last of them; the countdown waits meanwhile.
     // They are the first of this batch, filtered just before this call.
-    const int unsettled = EcgFilter::unsettledSamples(length / m_bytesPerSample, recordedChannels(m_leadCount));
+    const int samples = length / m_bytesPerSample;
+    const int unsettled = EcgFilter::unsettledSamples(samples, recordedChannels(m_leadCount));
+    // The batch's first sample that the record may keep, counted from the
+    // last reading of the clock.
+    const qint64 firstKept = m_anchorSamples + unsettled;
+    m_anchorSamples += samples;
     if (unsettled > 0) {
-        if (!m_settling)
-            UX_DIAG() << "滤波器尚未稳定，采集时间从稳定后开始计时。";
-        m_settling = true;
         m_filled = 0;
         data += unsettled * m_bytesPerSample;
         length -= unsettled * m_bytesPerSample;
-    } else {
-        m_settling = false;
     }
 
+    const bool restarts = m_filled == 0;
     const int n = m_filled + length >= m_total ? m_total - m_filled : length;
     std::memcpy(m_buffer.data() + m_filled, data, size_t(n));
     m_filled += n;
+    // The record's first sample: its time is the record's.
+    if (restarts && n > 0 && !stampStartTime(firstKept))
+        return;
+    setFilterWait(unsettled > 0 && m_filled == 0);
 
     if (m_dataLoss) {
         m_filled = 0;
         m_dataLoss = false;
+        // Samples were lost: the count since the last reading no longer
+        // tells the time. The next batch follows this moment.
+        m_anchorTime = UxClock::currentDateTime();
+        m_anchorSamples = 0;
         UX_DIAG() << "ECG采集模块数据丢包，采集时间重新计时。";
     }
 
@@ -424,6 +436,7 @@ void EcgStdFile::ecgDataSave(const char *data, int length)
         // buffer, the paths or the settings meanwhile (each setter waits for
         // the thread first).
         m_saveState = Writing;
+        setFilterWait(false);
         const int id = ++m_writingId;
         if (m_writingThread.joinable()) // always joined by its outcome
             m_writingThread.join();
@@ -433,6 +446,67 @@ void EcgStdFile::ecgDataSave(const char *data, int length)
             QMetaObject::invokeMethod(this, [this, id] { writingDone(id); }, Qt::QueuedConnection);
         });
     }
+}
+
+// The record starts at the sample-th sample since the last reading of the
+// clock: its time, its name and a quick ECG's (or an unnamed patient's) id
+// become that sample's second. False, the recording failed, when the save
+// folder holds a record of that second already or the record cannot take
+// the time.
+bool EcgStdFile::stampStartTime(qint64 sample)
+{
+    const QDateTime first = m_anchorTime.addMSecs(sample * 1000 / kSampleRate);
+    const QString text = first.toString(QStringLiteral("yyyyMMddHHmmss"));
+    if (text != m_timeText) {
+        m_timeText = text;
+        if (QFile::exists(recordPath())) {
+            UX_DIAG() << recordPath() << " exists already";
+            failSave(tr("心电文件创建失败！"));
+            return false;
+        }
+        if (m_idFromStartTime)
+            m_patientId = text;
+    }
+    const QDate date = first.date();
+    const QTime time = first.time();
+    ecg_time_t t;
+    std::memset(&t, 0, sizeof t);
+    t.sec = time.second();
+    t.min = time.minute();
+    t.hour = time.hour();
+    t.mday = date.day();
+    t.mon = date.month() - 1;
+    t.year = date.year();
+    t.wday = date.dayOfWeek() % 7;
+    t.yday = date.dayOfYear() - 1;
+    t.isdst = first.isDaylightTime() ? 1 : 0;
+    const QByteArray file = local8(m_tempPath);
+    ecg_head_t *head = ecg_load(file.constData());
+    bool ok = head && ecg_set_time(head, ECG_NO_BASE_TIME, &t) == 1;
+    // A record without a patient id keeps its start second as the id
+    // (step 1 put the press's there).
+    if (ok && m_patientId.isEmpty())
+        ok = ecg_set_text(head, ECG_NO_PATIENT_ID, text.toLatin1().constData()) == 1;
+    else if (ok && m_idFromStartTime)
+        ok = ecg_set_text(head, ECG_NO_PATIENT_ID, m_patientId.toUtf8().constData()) == 1;
+    ok = ok && ecg_exec(head, file.constData()) == 1;
+    if (head)
+        ecg_free(head);
+    if (!ok) {
+        UX_DIAG() << "start time not stored in " << m_tempPath;
+        failSave(tr("心电文件创建失败！"));
+    }
+    return ok;
+}
+
+void EcgStdFile::setFilterWait(bool waiting)
+{
+    if (waiting == m_filterWait)
+        return;
+    m_filterWait = waiting;
+    if (waiting)
+        UX_DIAG() << "滤波器尚未稳定，采集时间从稳定后开始计时。";
+    emit sigFilterWait(waiting);
 }
 
 void EcgStdFile::writingDone(int id)
@@ -595,6 +669,7 @@ void EcgStdFile::failSave(const QString &text)
     QFile::remove(m_tempPath);
     releaseBuffer();
     m_saveState = Idle;
+    setFilterWait(false);
     emit sigSaveFileFailed(text);
 }
 

@@ -2,6 +2,7 @@
 #define ECGSTDFILE_H
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -34,7 +35,11 @@ struct EcgMeasureResult
 // waveform and moves the record to "<save path>/<yyyyMMddhhmmss>.zelecg".
 // A record holds only samples of settled live filters: samples a filter
 // gave within its settling time after a clear (EcgFilter::unsettledSamples)
-// restart the record's time after them, as a data loss does.
+// restart the record's time after them, as a data loss does. A record's
+// recording time (its name, its stored time and a quick ECG's patient id)
+// is that of its first kept sample: the start's reading of the clock plus
+// the samples received before it (after a data loss, the clock's reading
+// at the loss plus the samples since).
 //
 // The record under construction is "tmp/tmp.zelecg" below the program
 // directory. Every failure of a save step, of the analysis's save or of the
@@ -75,7 +80,10 @@ public:
     // or when the save folder already holds a record of this start second
     // (records are named by it; an earlier record is never replaced). With
     // idFromStartTime the patient id becomes the start second
-    // (yyyyMMddHHmmss), the very second the record is named by.
+    // (yyyyMMddHHmmss), the very second the record is named by: the second
+    // of the first kept sample, which patientId() gives once it has come
+    // (the press's second until then). A record of that second found in
+    // the folder then fails the recording as at the start.
     bool startSave(bool idFromStartTime = false);
     QString patientId() const { return m_patientId; }
     // Data beyond the configured length, or while the record is written, is
@@ -90,6 +98,9 @@ public:
     // Waits for a record being written and signals its outcome now.
     void waitForWriting();
     int saveState() const { return m_saveState; }
+    // Recording, but no sample kept yet: the live filters have not settled
+    // since their last clear (sigFilterWait).
+    bool waitingForFilters() const { return m_filterWait; }
 
     QString tempPath() const { return m_tempPath; }
     QString finalPath() const { return m_finalPath; }
@@ -125,6 +136,9 @@ public:
 
 signals:
     void sigSaveFileTimeHint(int times);
+    // The recording waits for the live filters to settle (true) before it
+    // keeps its first sample; false once it keeps samples or has ended.
+    void sigFilterWait(bool waiting);
     void sigSaveFileFinished(const QString &fileName);
     // A recording that could not be saved; text is for the user.
     void sigSaveFileFailed(const QString &text);
@@ -142,6 +156,8 @@ private:
     void writingDone(int id);
     bool moveEcgFile();
     QString getEcgFileName(bool *ok);
+    bool stampStartTime(qint64 sample);
+    void setFilterWait(bool waiting);
     void failSave(const QString &text);
     void releaseBuffer();
     static void printHint(const QString &text);
@@ -163,7 +179,10 @@ private:
     int m_total = 0;
     int m_lastHint = 0;
     bool m_dataLoss = false;
-    bool m_settling = false;            // the last batch held unsettled samples
+    bool m_filterWait = false;          // as last signalled by sigFilterWait
+    bool m_idFromStartTime = false;     // the patient id is the record's start second
+    QDateTime m_anchorTime;             // a reading of the clock: the start's, a data loss's
+    qint64 m_anchorSamples = 0;         // samples received since that reading
 
     QString m_savePath = QStringLiteral("./");
     int m_leadCount = 12;

@@ -77,6 +77,7 @@ const char *const kSlowColour = "#24bbc5";
 const char *const kFastColour = "#ea3b3b";
 const char *const kNormalColour = "#24c58a";
 const char *const kUnknownColour = "#8c8c8c";
+const char *const kWaitColour = "#d98200";     // the recording waits for the filters
 
 // The heart icon's phase, shared by every screen of the process.
 bool s_heartBeatPhase = true;
@@ -100,10 +101,10 @@ const DeviceTexts kDeviceTexts[kEcgDeviceKindLast + 1] = {
       QT_TRANSLATE_NOOP("EcgStdSample", "接收Orvo设备心电数据异常，常见原因: "),
       QT_TRANSLATE_NOOP("EcgStdSample", "Orvo设备发送心电数据服务异常"),
       QT_TRANSLATE_NOOP("EcgStdSample", "网络异常") },
-    { QT_TRANSLATE_NOOP("EcgStdSample", "连接Brantal心电采集卡失败！"),
-      QT_TRANSLATE_NOOP("EcgStdSample", "接收Brantal心电采集卡数据异常！"),
-      QT_TRANSLATE_NOOP("EcgStdSample", "接收Brantal心电采集卡数据异常，常见原因: "),
-      QT_TRANSLATE_NOOP("EcgStdSample", "Brantal心电采集卡工作异常"),
+    { QT_TRANSLATE_NOOP("EcgStdSample", "连接采集盒失败！"),
+      QT_TRANSLATE_NOOP("EcgStdSample", "接收采集盒数据异常！"),
+      QT_TRANSLATE_NOOP("EcgStdSample", "接收采集盒数据异常，常见原因: "),
+      QT_TRANSLATE_NOOP("EcgStdSample", "采集盒工作异常"),
       QT_TRANSLATE_NOOP("EcgStdSample", "通信异常") },
     { QT_TRANSLATE_NOOP("EcgStdSample", "连接ZEL系列设备失败！"),
       QT_TRANSLATE_NOOP("EcgStdSample", "接收ZEL系列设备数据异常！"),
@@ -354,6 +355,7 @@ void EcgStdSample::ecgSampleModuleInit()
     writer->setEcgBrowseInfo(m_paperSpeed, m_gain, m_gain, m_layout, lead->singleRhythm, lead->threeRhythm);
     writer->setEcgFilterInfo(m_frequency, m_baseline, m_myoelectricity);
     connect(writer, &EcgStdFile::sigSaveFileTimeHint, this, &EcgStdSample::ecgFileSaveHint, Qt::UniqueConnection);
+    connect(writer, &EcgStdFile::sigFilterWait, this, &EcgStdSample::ecgFileFilterWait, Qt::UniqueConnection);
     connect(writer, &EcgStdFile::sigSaveFileFinished, this, &EcgStdSample::ecgFileSaveFinished,
             Qt::UniqueConnection);
     connect(writer, &EcgStdFile::sigSaveFileFailed, this, &EcgStdSample::ecgFileSaveFailed, Qt::UniqueConnection);
@@ -451,8 +453,15 @@ void EcgStdSample::updateFilterInfo(int frequency, int baseline, int myoelectric
 
 void EcgStdSample::preSample()
 {
+    // It starts the device and the filters afresh: a running recording
+    // would start over without a word. The button is not offered meanwhile.
+    if (EcgStdFile::instance()->isSaving()) {
+        UX_DIAG() << "recording: no pre-sample";
+        return;
+    }
     EcgDataCollect *collect = EcgDataCollect::instance();
     if (m_deviceKind == KindZelSeries) {
+        m_preSampling = true;
         ui->ptbtn_pre_sample->setEnabled(false);
         UX_DIAG() << "ZEL系列心电图机预采集开始，请等待……";
         collect->release();
@@ -461,6 +470,7 @@ void EcgStdSample::preSample()
         collect->init(KindZelSeries);
         QTimer::singleShot(UxClock::delay(UxClock::ZelSeriesPreSample), this, &EcgStdSample::preSampleFinished);
     } else if (m_deviceKind == KindWifiDaq) {
+        m_preSampling = true;
         ui->ptbtn_pre_sample->setEnabled(false);
         UX_DIAG() << "WIFI采集盒连接开始，请等待……";
         // The box has answered when records come after this request.
@@ -472,7 +482,9 @@ void EcgStdSample::preSample()
 
 void EcgStdSample::preSampleFinished()
 {
-    ui->ptbtn_pre_sample->setEnabled(true);
+    m_preSampling = false;
+    // A recording started during the wait keeps the button off until it ends.
+    ui->ptbtn_pre_sample->setEnabled(!EcgStdFile::instance()->isSaving());
     if (m_deviceKind == KindZelSeries) {
         const QString text = tr("ZEL系列心电图机预采样完成");
         UX_DIAG() << text;
@@ -544,7 +556,8 @@ void EcgStdSample::startSample()
         return;
     }
     checkStorage(m_savePath);
-    sweepSetWaveColor(Qt::green);
+    // The traces turn green with the writer's first batch, once it keeps
+    // samples (showRecordingState): not while it waits for the filters.
     setControlsEnabled(false);
     sweepSetSampleState(EcgStdSampleWidget::SampleRecording);
     // A quick ECG's patient id is the record's start second, read once by
@@ -602,6 +615,29 @@ void EcgStdSample::abortSample()
 void EcgStdSample::ecgFileSaveHint(int seconds)
 {
     updateSampleTime(seconds);
+    showRecordingState();
+}
+
+void EcgStdSample::ecgFileFilterWait(bool waiting)
+{
+    Q_UNUSED(waiting)
+    updateSampleTime(m_shownSeconds);
+    showRecordingState();
+}
+
+void EcgStdSample::showRecordingState()
+{
+    EcgStdFile *writer = EcgStdFile::instance();
+    const bool waiting = writer->waitingForFilters();
+    ui->plabel_sample_state->setText(waiting ? boldColoured(QLatin1String(kWaitColour), tr("滤波稳定中…")) : QString());
+    if (writer->saveState() == EcgStdFile::Recording)
+        sweepSetWaveColor(waiting ? Qt::yellow : Qt::green);
+    // A quick ECG is named by the second its record begins: the first kept
+    // sample's, known once it has come.
+    if (m_emergency && writer->isSaving() && m_patientId != writer->patientId()) {
+        m_patientId = writer->patientId();
+        updatePatientLabel();
+    }
 }
 
 void EcgStdSample::ecgFileSaveFinished(const QString &path)
@@ -641,7 +677,7 @@ void EcgStdSample::setControlsEnabled(bool enabled)
     ui->pcbbox_speed->setEnabled(enabled);
     ui->pcbbox_gain->setEnabled(enabled);
     ui->pcbbox_layout->setEnabled(enabled);
-    ui->ptbtn_pre_sample->setEnabled(enabled);
+    ui->ptbtn_pre_sample->setEnabled(enabled && !m_preSampling);
     ui->ptbtn_filter->setEnabled(enabled);
     ui->ptbtn_lead_hint->setEnabled(enabled);
 }
@@ -1183,6 +1219,8 @@ void EcgStdSample::initUi()
     QFont totalFont = ui->plabel_total_time->font();
     totalFont.setPointSize(pointSize + 1);
     ui->plabel_total_time->setFont(totalFont);
+    // The wait's text comes and goes without moving the buttons below.
+    ui->plabel_sample_state->setMinimumHeight(ui->plabel_sample_state->fontMetrics().height());
     for (QToolButton *button : { ui->ptbtn_pre_sample, ui->ptbtn_sample, ui->ptbtn_filter })
         connect(button, &QToolButton::clicked, this, &EcgStdSample::toolButtonProcess);
 
@@ -1287,7 +1325,11 @@ void EcgStdSample::showHeartRate(int rate)
 
 void EcgStdSample::updateSampleTime(int seconds)
 {
-    ui->plabel_sample_time->setText(QStringLiteral("<html><font color='#000000'>")
+    m_shownSeconds = seconds;
+    // Grey while the recording waits for the filters: its time has not begun.
+    const bool waiting = EcgStdFile::instance()->waitingForFilters();
+    ui->plabel_sample_time->setText(QStringLiteral("<html><font color='%1'>")
+                                        .arg(waiting ? QLatin1String(kUnknownColour) : QLatin1String("#000000"))
                                     + QString::asprintf("%02d:%02d", seconds / 60, seconds % 60)
                                     + QStringLiteral("</font></html>"));
 }

@@ -184,6 +184,7 @@ private slots:
     void gainChange();
     void layoutChange();
     void ecgFileSaveHint(int seconds);
+    void ecgFileFilterWait(bool waiting);
     void ecgFileSaveFinished(const QString &path);
     void heartRateDisplay();
     void leadStatusCheck();
@@ -215,6 +216,9 @@ private:
     void warning(const QString &text);
     void logAction(const QString &text, UxLog4Qt::Outcome outcome);
     void updatePreSampleButton();
+    // The traces' colour, the wait's text and a quick ECG's id as the
+    // writer's recording stands.
+    void showRecordingState();
     const LeadSettingInfo *leadSetting() const;
     int storedLayoutIndex() const;
     void setStoredLayoutIndex(int index);
@@ -262,6 +266,8 @@ private:
     QTimer m_heartRateTimer;
     QTimer m_leadStatusTimer;
     bool m_leadsOff = false;
+    bool m_preSampling = false;         // the pre-sample (or the Wi-Fi box's connect) wait runs
+    int m_shownSeconds = 0;             // the countdown on show
     bool m_dataErrorPending = false;
     bool m_errorBoxQueued = false;      // the data error's box waits for the event loop
     bool m_recordingLost = false;       // the loss cut a recording short: the box says so

@@ -1,6 +1,7 @@
 // Renders the standard acquisition screen to look at it: in the first two
-// seconds of the sweep on a Zel acquisition box simulator, idle, while
-// recording from it (with the heart rate and the countdown running), after
+// seconds of the sweep on a Zel acquisition box simulator, idle, pressed to
+// record before the filters have settled (the recording waits for them),
+// while recording from it (with the heart rate and the countdown running), after
 // the device is pulled out (with the box that says so), and once it is back,
 // in Chinese and in English. Usage: ecgstdsamplegrab <output directory>
 // (run with QT_QPA_PLATFORM=offscreen; it works in a temporary program
@@ -80,8 +81,11 @@ int main(int argc, char **argv)
         gallerySettle(page, 2500);
         save(page, "idle");
 
+        // 4.2 s after the start: the filters settle 5.7 s after it.
         page->findChild<QToolButton *>(QStringLiteral("ptbtn_sample"))->click();
-        gallerySettle(page, 3000);
+        gallerySettle(page, 600);
+        save(page, "waiting");
+        gallerySettle(page, 2400);
         save(page, "recording");
         page->findChild<QToolButton *>(QStringLiteral("ptbtn_sample"))->click();
         gallerySettle(page, 1500);

@@ -10,6 +10,7 @@
 #include "stdoutcapture.h"
 #include "tempappdir.h"
 #include "testdata.h"
+#include "uxclock.h"
 
 #include "ecgfile.h"
 #include "ecgtags.h"
@@ -62,6 +63,15 @@ QString textTag(const Record &r, int tag)
     if (!ecg_get_text(r.get(), tag, buf, sizeof buf))
         return QStringLiteral("<absent>");
     return QString::fromUtf8(buf);
+}
+
+// The record's stored recording time, year to second.
+QString baseTime(const Record &r)
+{
+    ecg_time_t t;
+    if (!ecg_get_time(r.get(), ECG_NO_BASE_TIME, &t))
+        return QStringLiteral("<absent>");
+    return QString::asprintf("%.4d%.2d%.2d%.2d%.2d%.2d", t.year, t.mon + 1, t.mday, t.hour, t.min, t.sec);
 }
 
 QByteArray bytesOf(const QVector<qint16> &values)
@@ -207,7 +217,6 @@ void TstEcgStdFile::init()
 
 void TstEcgStdFile::cleanup()
 {
-    comm_setFixedTime(0);
     // Leave the writer idle for the next test.
     m_writer->waitForWriting();
     if (m_writer->saveState() == EcgStdFile::Recording || m_writer->saveState() == EcgStdFile::StopRequested) {
@@ -414,12 +423,15 @@ void TstEcgStdFile::stopRemovesTemporaryWithoutSignal()
 
 void TstEcgStdFile::dataLossRestartsCountdown()
 {
+    UxTestClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 30, 0, 600)));
     configure(12, 10);
     QSignalSpy hints(m_writer, &EcgStdFile::sigSaveFileTimeHint);
     QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
-    QVERIFY(m_writer->startSave());
+    QVERIFY(m_writer->startSave(true));
     const QByteArray wave = bytesOf(RecordBuilder::packedWaveform(12, 10));
     feed(wave.left(26 * 4000), 12);
+    // 4 s of samples came, 4.6 s went by: 0.6 s of them were lost.
+    clock.advance(4600);
     m_writer->ecgDataLoss();
     m_writer->ecgDataSave(wave.constData(), 26 * 40);    // discarded with what came before
     feed(wave, 12);
@@ -430,6 +442,12 @@ void TstEcgStdFile::dataLossRestartsCountdown()
     int size = 0;
     const char *stored = static_cast<const char *>(ecg_getopt_sized(r.get(), ECG_NO_WAVEFORM_DATA, &size));
     QCOMPARE(QByteArray(stored, size), wave);
+    // The record begins after the loss, at 09:30:05.2: so do its time, its
+    // name and the quick ECG's id.
+    QCOMPARE(baseTime(r), QStringLiteral("20261213093005"));
+    QCOMPARE(QFileInfo(finished.at(0).at(0).toString()).fileName(), QStringLiteral("20261213093005.zelecg"));
+    QCOMPARE(m_writer->patientId(), QStringLiteral("20261213093005"));
+    QCOMPARE(textTag(r, ECG_NO_PATIENT_ID), QStringLiteral("20261213093005"));
 }
 
 void TstEcgStdFile::recordHoldsOnlySettledFilters_data()
@@ -465,6 +483,7 @@ void TstEcgStdFile::recordHoldsOnlySettledFilters()
     configure(12, 10);
     QSignalSpy hints(m_writer, &EcgStdFile::sigSaveFileTimeHint);
     QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
+    QSignalSpy waits(m_writer, &EcgStdFile::sigFilterWait);
 
     // Batches of 40 samples, each handed over as soon as it is filtered,
     // as the sweep reads the device. The stream begins 250 ms into the loop,
@@ -481,12 +500,20 @@ void TstEcgStdFile::recordHoldsOnlySettledFilters()
         stream.next(batch);
     if (stream.position() == v5BackAt)
         EcgFilter::clearLead(6);
-    QVERIFY(m_writer->startSave());
+    // "Record" is pressed at 09:30:00.6 (a quick ECG); the clock stands
+    // still: the time of the samples is their count.
+    const QDateTime pressed(QDate(2026, 12, 13), QTime(9, 30, 0, 600));
+    UxTestClock clock(pressed);
+    QVERIFY(m_writer->startSave(true));
+    const qint64 pressedAt = stream.position();
+    QList<bool> waitsWhileRecording;   // whether the writer said it waited, at each batch
     while (finished.isEmpty() && m_writer->saveState() == EcgStdFile::Recording && stream.position() < 40000) {
         if (stream.position() == v5BackAt)
             EcgFilter::clearLead(6);
         const QByteArray b = stream.next(batch);
         m_writer->ecgDataSave(b.constData(), b.size());
+        if (m_writer->saveState() == EcgStdFile::Recording)
+            waitsWhileRecording << m_writer->waitingForFilters();
     }
     waitWritten();
     QCOMPARE(finished.count(), 1);
@@ -502,6 +529,25 @@ void TstEcgStdFile::recordHoldsOnlySettledFilters()
     const char *stored = static_cast<const char *>(ecg_getopt_sized(r.get(), ECG_NO_WAVEFORM_DATA, &size));
     QCOMPARE(size, 10000 * frame);
     QVERIFY(QByteArray(stored, size) == stream.sent().mid(first * frame, 10000 * frame));
+
+    // Its time is that of its first sample, the press's plus the samples
+    // waited for; its name, the quick ECG's id and the report list's
+    // examination time (read from the record) follow.
+    const QString started = pressed.addMSecs(first - pressedAt).toString(QStringLiteral("yyyyMMddHHmmss"));
+    QCOMPARE(baseTime(r), started);
+    QCOMPARE(QFileInfo(finished.at(0).at(0).toString()).fileName(), started + QStringLiteral(".zelecg"));
+    QCOMPARE(m_writer->patientId(), started);
+    QCOMPARE(textTag(r, ECG_NO_PATIENT_ID), started);
+
+    // The wait is said while it lasts, and only then: over the batches
+    // that hold only samples from before the filters settled since the
+    // press (or the electrode's return).
+    const int waited = int((first - qMax<qint64>(pressedAt, v5BackAt)) / batch);
+    QCOMPARE(waitsWhileRecording.count(true), waited);
+    QCOMPARE(waits.count(), waited > 0 ? 2 : 0);
+    if (waited > 0)
+        QVERIFY(waits.at(0).at(0).toBool() && !waits.at(1).at(0).toBool());
+    QVERIFY(!m_writer->waitingForFilters());
 
     // It reads as the settled signal does: 10 s of the same stream long
     // after every clear (the looped signal reads the same at every start).
@@ -564,27 +610,38 @@ void TstEcgStdFile::quickEcgIdIsStartSecond()
 
 void TstEcgStdFile::takenSecondKeepsEarlierRecord_data()
 {
-    QTest::addColumn<bool>("takenDuringRecording");
+    QTest::addColumn<int>("taken");
 
-    QTest::newRow("taken before the start") << false;
-    QTest::newRow("taken while recording") << true;
+    QTest::newRow("taken before the start") << 0;
+    QTest::newRow("taken while recording") << 1;
+    QTest::newRow("the second the record begins after a data loss, taken before") << 2;
 }
 
-// Records are named by their start second. A second whose record exists
-// already (the clock set back, the repeated hour at the end of summer time)
-// must not replace it: the new recording fails and the earlier one stays.
+// Records are named by their start second, that of their first kept
+// sample. A second whose record exists already (the clock set back, the
+// repeated hour at the end of summer time) must not replace it: the new
+// recording fails and the earlier one stays.
 void TstEcgStdFile::takenSecondKeepsEarlierRecord()
 {
-    QFETCH(bool, takenDuringRecording);
+    QFETCH(int, taken);
 
-    comm_setFixedTime(time_t(1797229622));     // one fixed second for both
+    // One fixed second for both.
+    UxTestClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 30, 0, 600)));
     configure(12, 10);
     QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
     QSignalSpy failed(m_writer, &EcgStdFile::sigSaveFileFailed);
     const QByteArray wave = bytesOf(RecordBuilder::packedWaveform(12, 10));
+    // A record of that second appears in the folder.
     QString earlier;
-    QByteArray earlierBytes;
-    if (!takenDuringRecording) {
+    QByteArray earlierBytes = QByteArrayLiteral("an earlier record");
+    const auto placeEarlier = [&](const QString &second) {
+        earlier = dayDir() + QLatin1Char('/') + second + QStringLiteral(".zelecg");
+        QVERIFY(QDir().mkpath(dayDir()));
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlierBytes);
+    };
+    if (taken == 0) {
         QVERIFY(m_writer->startSave());
         feed(wave, 12);
         QCOMPARE(finished.count(), 1);
@@ -596,20 +653,26 @@ void TstEcgStdFile::takenSecondKeepsEarlierRecord()
 
         QVERIFY(!m_writer->startSave());
         QCOMPARE(m_writer->saveState(), int(EcgStdFile::Idle));
-    } else {
+    } else if (taken == 1) {
         QVERIFY(m_writer->startSave());
         feed(wave.left(wave.size() / 2), 12);
-        // Another record of this second appears in the folder meanwhile.
-        char name[32] = { 0 };
-        comm_getTimeString(name);
-        earlier = dayDir() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".zelecg");
-        earlierBytes = QByteArrayLiteral("an earlier record");
-        QVERIFY(QDir().mkpath(dayDir()));
-        QFile file(earlier);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(earlierBytes);
-        file.close();
+        placeEarlier(QStringLiteral("20261213093000"));
         feed(wave.mid(wave.size() / 2), 12);
+        QCOMPARE(finished.count(), 0);
+    } else {
+        // The press's second is free; the record, restarted by a loss 3 s
+        // later, begins in a taken one: it fails there, not 10 s later.
+        placeEarlier(QStringLiteral("20261213093003"));
+        QVERIFY(m_writer->startSave());
+        feed(wave.left(26 * 3000), 12);
+        clock.advance(3000);
+        m_writer->ecgDataLoss();
+        m_writer->ecgDataSave(wave.constData(), 26 * 40);
+        QCOMPARE(failed.count(), 0);
+        m_writer->ecgDataSave(wave.constData(), 26 * 40);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(m_writer->saveState(), int(EcgStdFile::Idle));
+        feed(wave, 12);
         QCOMPARE(finished.count(), 0);
     }
 

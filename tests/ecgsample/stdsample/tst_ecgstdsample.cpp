@@ -190,6 +190,7 @@ private slots:
     void preSampleButtonByDevice_data();
     void preSampleButtonByDevice();
     void recordingWaitsForSettledFilters();
+    void preSampleIsNotOfferedWhileRecording();
     void emergencyRecordingGetsNewPatientId();
 
 private:
@@ -789,8 +790,8 @@ void TstEcgStdSample::deviceErrorTextsPerKind_data()
 
     QTest::newRow("Orvo") << 1 << "接收Orvo设备心电数据异常，常见原因: " << "1. Orvo设备发送心电数据服务异常<br>2. 网络异常"
                           << "接收Orvo设备心电数据异常！";
-    QTest::newRow("Brantal card") << 2 << "接收Brantal心电采集卡数据异常，常见原因: "
-                                  << "1. Brantal心电采集卡工作异常<br>2. 通信异常" << "接收Brantal心电采集卡数据异常！";
+    QTest::newRow("wired box") << 2 << "接收采集盒数据异常，常见原因: "
+                               << "1. 采集盒工作异常<br>2. 通信异常" << "接收采集盒数据异常！";
     QTest::newRow("Zel series") << 3 << "接收ZEL系列设备数据异常，常见原因: " << "1. ZEL系列设备工作异常<br>2. 通信异常"
                                 << "接收ZEL系列设备数据异常！";
     QTest::newRow("Wi-Fi box") << 4 << "接收WIFI采集盒数据异常，常见原因: " << "1. WIFI采集盒工作异常<br>2. 网络异常"
@@ -857,6 +858,7 @@ void TstEcgStdSample::boxesNameTheDeviceAsTheSettingsDo_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("settingsName");   // the settings list's text of the device
     for (const char *language : { "cn", "en" }) {
+        QTest::addRow("wired box, %s", language) << language << int(KindEcgDaq) << "采集盒";
         QTest::addRow("Wi-Fi box, %s", language) << language << int(KindWifiDaq) << "WIFI采集盒";
         QTest::addRow("Bluetooth box, %s", language) << language << int(KindBluetoothDaq) << "蓝牙采集盒";
     }
@@ -945,7 +947,7 @@ void TstEcgStdSample::failedDevicesReportTheirFailure_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("failure");
     QTest::newRow("Orvo") << 1 << "连接Orvo设备失败！";
-    QTest::newRow("Brantal card") << 2 << "连接Brantal心电采集卡失败！";
+    QTest::newRow("wired box") << 2 << "连接采集盒失败！";
     QTest::newRow("Bluetooth") << 6 << "连接蓝牙采集盒失败！";
     QTest::newRow("Zel box, no port") << 5 << "连接ZEL采集盒失败！";
 }
@@ -1583,24 +1585,90 @@ void TstEcgStdSample::recordingWaitsForSettledFilters()
 {
     // The page's start clears the live filters; a recording started at
     // once keeps its full time until they have settled (5.7 s with the
-    // default filters), as the page shows it. Before, a record began with
-    // their start-up: a flat stretch and a step where the signal came in.
+    // default filters), and the page says so: a grey countdown, the wait's
+    // text, traces not yet in the recording's green. Before, a record began
+    // with their start-up: a flat stretch and a step where the signal came in.
     DeviceSimulator device(DeviceSimulator::ZelDaqDevice, &m_source, SimulatorOptions());
     QVERIFY(device.start());
     auto page = startedPage(KindZelDaq, device.portPath());
     QVERIFY(page);
+    // A quick ECG: its id is the second the record begins.
+    page->setEmergency(true);
     auto *sweep = part<EcgStdSampleWidget>(page.get(), "page_wave");
     auto *remaining = part<QLabel>(page.get(), "plabel_sample_time");
+    const auto state = [&page] {
+        return QTextDocumentFragment::fromHtml(part<QLabel>(page.get(), "plabel_sample_state")->text()).toPlainText();
+    };
+    const QString grey = QStringLiteral("#8c8c8c");
     QVERIFY(EcgFilter::settleSamples() > 2500);
+    QCOMPARE(state(), QString());
     const qint64 mark = sweep->deviceRecordCount();
     part<QToolButton>(page.get(), "ptbtn_sample")->click();
     QVERIFY(EcgStdFile::instance()->isSaving());
+    const QString pressId = page->patientId();
     // 1.5 s of the device's signal: the countdown would read 9 by now.
     QTRY_VERIFY_WITH_TIMEOUT(sweep->deviceRecordCount() > mark + 1500, 10000);
-    QVERIFY2(remaining->text().contains(QStringLiteral("00:10")), qPrintable(remaining->text()));
+    QVERIFY2(remaining->text().contains(QStringLiteral("00:10")) && remaining->text().contains(grey),
+             qPrintable(remaining->text()));
+    QCOMPARE(state(), QStringLiteral("滤波稳定中…"));
+    QCOMPARE(sweep->waveColor(), QColor(Qt::yellow));
     QVERIFY(EcgStdFile::instance()->isSaving());
+
+    // Settled: the recording begins, and the page shows it.
+    QTRY_VERIFY_WITH_TIMEOUT(!EcgStdFile::instance()->waitingForFilters(), 15000);
+    QVERIFY(EcgStdFile::instance()->isSaving());
+    QCOMPARE(state(), QString());
+    QCOMPARE(sweep->waveColor(), QColor(Qt::green));
+    QVERIFY2(!remaining->text().contains(grey), qPrintable(remaining->text()));
+    const QString recordId = EcgStdFile::instance()->patientId();
+    QCOMPARE(page->patientId(), recordId);
+    const QDateTime pressed = QDateTime::fromString(pressId, QStringLiteral("yyyyMMddHHmmss"));
+    const QDateTime begun = QDateTime::fromString(recordId, QStringLiteral("yyyyMMddHHmmss"));
+    QVERIFY2(pressed.secsTo(begun) >= 5, qPrintable(pressId + QStringLiteral(" ") + recordId));
     part<QToolButton>(page.get(), "ptbtn_sample")->click();
     QVERIFY(!EcgStdFile::instance()->isSaving());
+    QCOMPARE(state(), QString());
+    QCOMPARE(sweep->waveColor(), QColor(Qt::yellow));
+}
+
+// Pre-sample opens the device and starts the filters afresh: in a
+// recording it would start the recording over without a word. It is not
+// offered while one runs, also when its own wait ends during the recording.
+void TstEcgStdSample::preSampleIsNotOfferedWhileRecording()
+{
+    m_clock.setDelay(UxClock::ZelSeriesPreSample, 100);
+    const auto restoreDelay = qScopeGuard([this] {
+        m_clock.setDelay(UxClock::ZelSeriesPreSample, UxClock::defaultDelayMs(UxClock::ZelSeriesPreSample));
+    });
+    DeviceSimulator device(DeviceSimulator::ZelSeriesDevice, &m_source, SimulatorOptions());
+    QVERIFY(device.start());
+    auto page = startedPage(KindZelSeries, device.portPath());
+    QVERIFY(page);
+    page->show();
+    auto *preSample = part<QToolButton>(page.get(), "ptbtn_pre_sample");
+    auto *sample = part<QToolButton>(page.get(), "ptbtn_sample");
+    const QString finished = QStringLiteral("【常规心电采集】ZEL系列心电图机预采样完成：成功");
+    const auto preSamples = [this, &finished] { return operationLogLines(m_app->path()).count(finished); };
+    const int before = preSamples();
+
+    // Pressed just before "record": its wait ends in the recording.
+    preSample->click();
+    sample->click();
+    QVERIFY(EcgStdFile::instance()->isSaving());
+    QTRY_COMPARE(preSamples(), before + 1);
+    QVERIFY(EcgStdFile::instance()->isSaving());
+    QVERIFY(!preSample->isEnabled());
+
+    // A press that reaches it all the same starts nothing.
+    page->preSample();
+    QTest::qWait(300);
+    QCOMPARE(preSamples(), before + 1);
+    QVERIFY(EcgStdFile::instance()->isSaving());
+    QVERIFY(!preSample->isEnabled());
+
+    sample->click();
+    QVERIFY(!EcgStdFile::instance()->isSaving());
+    QVERIFY(preSample->isEnabled());
 }
 
 void TstEcgStdSample::emergencyRecordingGetsNewPatientId()

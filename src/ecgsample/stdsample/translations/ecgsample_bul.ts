@@ -87,20 +87,20 @@
         <translation>Мрежова грешка</translation>
     </message>
     <message>
-        <source>连接Brantal心电采集卡失败！</source>
-        <translation>Неуспешно свързване с платката за запис на ЕКГ Brantal!</translation>
+        <source>连接采集盒失败！</source>
+        <translation>Неуспешно свързване с модула за запис!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常！</source>
-        <translation>Грешни данни от платката за запис на ЕКГ Brantal!</translation>
+        <source>接收采集盒数据异常！</source>
+        <translation>Грешни данни от модула за запис!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
-        <translation>Грешни данни от платката за запис на ЕКГ Brantal. Чести причини: </translation>
+        <source>接收采集盒数据异常，常见原因: </source>
+        <translation>Грешни данни от модула за запис. Чести причини: </translation>
     </message>
     <message>
-        <source>Brantal心电采集卡工作异常</source>
-        <translation>Платката за запис на ЕКГ Brantal не работи правилно</translation>
+        <source>采集盒工作异常</source>
+        <translation>Модулът за запис не работи правилно</translation>
     </message>
     <message>
         <source>通信异常</source>
@@ -293,6 +293,10 @@
     <message>
         <source>心动过速</source>
         <translation>Тахикардия</translation>
+    </message>
+    <message>
+        <source>滤波稳定中…</source>
+        <translation>Стабилизиране на филтрите…</translation>
     </message>
     <message>
         <source>心动正常</source>

@@ -87,20 +87,20 @@
         <translation>网络异常</translation>
     </message>
     <message>
-        <source>连接Brantal心电采集卡失败！</source>
-        <translation>连接Brantal心电采集卡失败！</translation>
+        <source>连接采集盒失败！</source>
+        <translation>连接采集盒失败！</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常！</source>
-        <translation>接收Brantal心电采集卡数据异常！</translation>
+        <source>接收采集盒数据异常！</source>
+        <translation>接收采集盒数据异常！</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
-        <translation>接收Brantal心电采集卡数据异常，常见原因: </translation>
+        <source>接收采集盒数据异常，常见原因: </source>
+        <translation>接收采集盒数据异常，常见原因: </translation>
     </message>
     <message>
-        <source>Brantal心电采集卡工作异常</source>
-        <translation>Brantal心电采集卡工作异常</translation>
+        <source>采集盒工作异常</source>
+        <translation>采集盒工作异常</translation>
     </message>
     <message>
         <source>通信异常</source>
@@ -293,6 +293,10 @@
     <message>
         <source>心动过速</source>
         <translation>心动过速</translation>
+    </message>
+    <message>
+        <source>滤波稳定中…</source>
+        <translation>滤波稳定中…</translation>
     </message>
     <message>
         <source>心动正常</source>

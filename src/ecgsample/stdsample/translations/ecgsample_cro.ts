@@ -87,20 +87,20 @@
         <translation>Mrežna pogreška</translation>
     </message>
     <message>
-        <source>连接Brantal心电采集卡失败！</source>
-        <translation>Povezivanje s Brantal EKG karticom za snimanje nije uspjelo!</translation>
+        <source>连接采集盒失败！</source>
+        <translation>Povezivanje s modulom za snimanje nije uspjelo!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常！</source>
-        <translation>Podaci s Brantal EKG kartice za snimanje su neispravni!</translation>
+        <source>接收采集盒数据异常！</source>
+        <translation>Podaci s modula za snimanje su neispravni!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
-        <translation>Podaci s Brantal EKG kartice za snimanje su neispravni. Česti uzroci: </translation>
+        <source>接收采集盒数据异常，常见原因: </source>
+        <translation>Podaci s modula za snimanje su neispravni. Česti uzroci: </translation>
     </message>
     <message>
-        <source>Brantal心电采集卡工作异常</source>
-        <translation>Brantal EKG kartica za snimanje ne radi ispravno</translation>
+        <source>采集盒工作异常</source>
+        <translation>Modul za snimanje ne radi ispravno</translation>
     </message>
     <message>
         <source>通信异常</source>
@@ -293,6 +293,10 @@
     <message>
         <source>心动过速</source>
         <translation>Tahikardija</translation>
+    </message>
+    <message>
+        <source>滤波稳定中…</source>
+        <translation>Stabilizacija filtara…</translation>
     </message>
     <message>
         <source>心动正常</source>

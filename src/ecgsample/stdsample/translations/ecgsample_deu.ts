@@ -87,20 +87,20 @@
         <translation>Netzwerkfehler</translation>
     </message>
     <message>
-        <source>连接Brantal心电采集卡失败！</source>
-        <translation>Verbindung zur Brantal-EKG-Aufnahmekarte fehlgeschlagen!</translation>
+        <source>连接采集盒失败！</source>
+        <translation>Verbindung zur Aufnahmebox fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常！</source>
-        <translation>Daten von der Brantal-EKG-Aufnahmekarte sind fehlerhaft!</translation>
+        <source>接收采集盒数据异常！</source>
+        <translation>Daten von der Aufnahmebox sind fehlerhaft!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
-        <translation>Daten von der Brantal-EKG-Aufnahmekarte sind fehlerhaft. Häufige Ursachen: </translation>
+        <source>接收采集盒数据异常，常见原因: </source>
+        <translation>Daten von der Aufnahmebox sind fehlerhaft. Häufige Ursachen: </translation>
     </message>
     <message>
-        <source>Brantal心电采集卡工作异常</source>
-        <translation>Die Brantal-EKG-Aufnahmekarte arbeitet nicht ordnungsgemäß</translation>
+        <source>采集盒工作异常</source>
+        <translation>Die Aufnahmebox arbeitet nicht ordnungsgemäß</translation>
     </message>
     <message>
         <source>通信异常</source>
@@ -293,6 +293,10 @@
     <message>
         <source>心动过速</source>
         <translation>Tachykardie</translation>
+    </message>
+    <message>
+        <source>滤波稳定中…</source>
+        <translation>Filter schwingen ein…</translation>
     </message>
     <message>
         <source>心动正常</source>

@@ -87,20 +87,20 @@
         <translation>Network fault</translation>
     </message>
     <message>
-        <source>连接Brantal心电采集卡失败！</source>
-        <translation>Could not connect to the Brantal ECG acquisition card!</translation>
+        <source>连接采集盒失败！</source>
+        <translation>Could not connect to the acquisition box!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常！</source>
-        <translation>Data from the Brantal ECG acquisition card are faulty!</translation>
+        <source>接收采集盒数据异常！</source>
+        <translation>Data from the acquisition box are faulty!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
-        <translation>Data from the Brantal ECG acquisition card are faulty. Common causes: </translation>
+        <source>接收采集盒数据异常，常见原因: </source>
+        <translation>Data from the acquisition box are faulty. Common causes: </translation>
     </message>
     <message>
-        <source>Brantal心电采集卡工作异常</source>
-        <translation>The Brantal ECG acquisition card is not working properly</translation>
+        <source>采集盒工作异常</source>
+        <translation>The acquisition box is not working properly</translation>
     </message>
     <message>
         <source>通信异常</source>
@@ -293,6 +293,10 @@
     <message>
         <source>心动过速</source>
         <translation>Tachycardia</translation>
+    </message>
+    <message>
+        <source>滤波稳定中…</source>
+        <translation>Filters settling…</translation>
     </message>
     <message>
         <source>心动正常</source>

@@ -87,20 +87,20 @@
         <translation>Fallo de red</translation>
     </message>
     <message>
-        <source>连接Brantal心电采集卡失败！</source>
-        <translation>¡No se pudo conectar con la tarjeta de adquisición de ECG Brantal!</translation>
+        <source>连接采集盒失败！</source>
+        <translation>¡No se pudo conectar con la caja de adquisición!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常！</source>
-        <translation>¡Datos defectuosos de la tarjeta de adquisición de ECG Brantal!</translation>
+        <source>接收采集盒数据异常！</source>
+        <translation>¡Datos defectuosos de la caja de adquisición!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
-        <translation>Datos defectuosos de la tarjeta de adquisición de ECG Brantal. Causas frecuentes: </translation>
+        <source>接收采集盒数据异常，常见原因: </source>
+        <translation>Datos defectuosos de la caja de adquisición. Causas frecuentes: </translation>
     </message>
     <message>
-        <source>Brantal心电采集卡工作异常</source>
-        <translation>La tarjeta de adquisición de ECG Brantal no funciona correctamente</translation>
+        <source>采集盒工作异常</source>
+        <translation>La caja de adquisición no funciona correctamente</translation>
     </message>
     <message>
         <source>通信异常</source>
@@ -293,6 +293,10 @@
     <message>
         <source>心动过速</source>
         <translation>Taquicardia</translation>
+    </message>
+    <message>
+        <source>滤波稳定中…</source>
+        <translation>Estabilizando los filtros…</translation>
     </message>
     <message>
         <source>心动正常</source>

@@ -87,20 +87,20 @@
         <translation>Défaut réseau</translation>
     </message>
     <message>
-        <source>连接Brantal心电采集卡失败！</source>
-        <translation>Impossible de se connecter à la carte d'acquisition ECG Brantal!</translation>
+        <source>连接采集盒失败！</source>
+        <translation>Impossible de se connecter au boîtier d'acquisition!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常！</source>
-        <translation>Données défectueuses de la carte d'acquisition ECG Brantal!</translation>
+        <source>接收采集盒数据异常！</source>
+        <translation>Données défectueuses du boîtier d'acquisition!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
-        <translation>Données défectueuses de la carte d'acquisition ECG Brantal. Causes fréquentes: </translation>
+        <source>接收采集盒数据异常，常见原因: </source>
+        <translation>Données défectueuses du boîtier d'acquisition. Causes fréquentes: </translation>
     </message>
     <message>
-        <source>Brantal心电采集卡工作异常</source>
-        <translation>La carte d'acquisition ECG Brantal ne fonctionne pas correctement</translation>
+        <source>采集盒工作异常</source>
+        <translation>Le boîtier d'acquisition ne fonctionne pas correctement</translation>
     </message>
     <message>
         <source>通信异常</source>
@@ -293,6 +293,10 @@
     <message>
         <source>心动过速</source>
         <translation>Tachycardie</translation>
+    </message>
+    <message>
+        <source>滤波稳定中…</source>
+        <translation>Stabilisation des filtres…</translation>
     </message>
     <message>
         <source>心动正常</source>

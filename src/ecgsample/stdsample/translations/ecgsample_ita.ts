@@ -87,20 +87,20 @@
         <translation>Errore di rete</translation>
     </message>
     <message>
-        <source>连接Brantal心电采集卡失败！</source>
-        <translation>Impossibile connettersi alla scheda di acquisizione ECG Brantal!</translation>
+        <source>连接采集盒失败！</source>
+        <translation>Impossibile connettersi al modulo di acquisizione!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常！</source>
-        <translation>Dati dalla scheda di acquisizione ECG Brantal non validi!</translation>
+        <source>接收采集盒数据异常！</source>
+        <translation>Dati dal modulo di acquisizione non validi!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
-        <translation>Dati dalla scheda di acquisizione ECG Brantal non validi. Cause frequenti: </translation>
+        <source>接收采集盒数据异常，常见原因: </source>
+        <translation>Dati dal modulo di acquisizione non validi. Cause frequenti: </translation>
     </message>
     <message>
-        <source>Brantal心电采集卡工作异常</source>
-        <translation>La scheda di acquisizione ECG Brantal non funziona correttamente</translation>
+        <source>采集盒工作异常</source>
+        <translation>Il modulo di acquisizione non funziona correttamente</translation>
     </message>
     <message>
         <source>通信异常</source>
@@ -293,6 +293,10 @@
     <message>
         <source>心动过速</source>
         <translation>Tachicardia</translation>
+    </message>
+    <message>
+        <source>滤波稳定中…</source>
+        <translation>Stabilizzazione dei filtri…</translation>
     </message>
     <message>
         <source>心动正常</source>

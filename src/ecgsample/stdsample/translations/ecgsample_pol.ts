@@ -87,20 +87,20 @@
         <translation>Błąd sieci</translation>
     </message>
     <message>
-        <source>连接Brantal心电采集卡失败！</source>
-        <translation>Nie można połączyć się z kartą akwizycji EKG Brantal!</translation>
+        <source>连接采集盒失败！</source>
+        <translation>Nie można połączyć się z modułem akwizycji!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常！</source>
-        <translation>Błędne dane z karty akwizycji EKG Brantal!</translation>
+        <source>接收采集盒数据异常！</source>
+        <translation>Błędne dane z modułu akwizycji!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
-        <translation>Błędne dane z karty akwizycji EKG Brantal. Częste przyczyny: </translation>
+        <source>接收采集盒数据异常，常见原因: </source>
+        <translation>Błędne dane z modułu akwizycji. Częste przyczyny: </translation>
     </message>
     <message>
-        <source>Brantal心电采集卡工作异常</source>
-        <translation>Karta akwizycji EKG Brantal nie działa prawidłowo</translation>
+        <source>采集盒工作异常</source>
+        <translation>Moduł akwizycji nie działa prawidłowo</translation>
     </message>
     <message>
         <source>通信异常</source>
@@ -293,6 +293,10 @@
     <message>
         <source>心动过速</source>
         <translation>Tachykardia</translation>
+    </message>
+    <message>
+        <source>滤波稳定中…</source>
+        <translation>Stabilizacja filtrów…</translation>
     </message>
     <message>
         <source>心动正常</source>

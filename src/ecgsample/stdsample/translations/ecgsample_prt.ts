@@ -87,20 +87,20 @@
         <translation>Falha de rede</translation>
     </message>
     <message>
-        <source>连接Brantal心电采集卡失败！</source>
-        <translation>Não foi possível conectar à placa de aquisição de ECG Brantal!</translation>
+        <source>连接采集盒失败！</source>
+        <translation>Não foi possível conectar à caixa de aquisição!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常！</source>
-        <translation>Dados da placa de aquisição de ECG Brantal com defeito!</translation>
+        <source>接收采集盒数据异常！</source>
+        <translation>Dados da caixa de aquisição com defeito!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
-        <translation>Dados da placa de aquisição de ECG Brantal com defeito. Causas comuns: </translation>
+        <source>接收采集盒数据异常，常见原因: </source>
+        <translation>Dados da caixa de aquisição com defeito. Causas comuns: </translation>
     </message>
     <message>
-        <source>Brantal心电采集卡工作异常</source>
-        <translation>A placa de aquisição de ECG Brantal não está funcionando corretamente</translation>
+        <source>采集盒工作异常</source>
+        <translation>A caixa de aquisição não está funcionando corretamente</translation>
     </message>
     <message>
         <source>通信异常</source>
@@ -293,6 +293,10 @@
     <message>
         <source>心动过速</source>
         <translation>Taquicardia</translation>
+    </message>
+    <message>
+        <source>滤波稳定中…</source>
+        <translation>Estabilizando os filtros…</translation>
     </message>
     <message>
         <source>心动正常</source>

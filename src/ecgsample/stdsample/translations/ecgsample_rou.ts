@@ -87,20 +87,20 @@
         <translation>Eroare de rețea</translation>
     </message>
     <message>
-        <source>连接Brantal心电采集卡失败！</source>
-        <translation>Conectarea la placa de achiziție ECG Brantal a eșuat!</translation>
+        <source>连接采集盒失败！</source>
+        <translation>Conectarea la modulul de achiziție a eșuat!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常！</source>
-        <translation>Datele de la placa de achiziție ECG Brantal sunt eronate!</translation>
+        <source>接收采集盒数据异常！</source>
+        <translation>Datele de la modulul de achiziție sunt eronate!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
-        <translation>Datele de la placa de achiziție ECG Brantal sunt eronate. Cauze frecvente: </translation>
+        <source>接收采集盒数据异常，常见原因: </source>
+        <translation>Datele de la modulul de achiziție sunt eronate. Cauze frecvente: </translation>
     </message>
     <message>
-        <source>Brantal心电采集卡工作异常</source>
-        <translation>Placa de achiziție ECG Brantal nu funcționează corect</translation>
+        <source>采集盒工作异常</source>
+        <translation>Modulul de achiziție nu funcționează corect</translation>
     </message>
     <message>
         <source>通信异常</source>
@@ -293,6 +293,10 @@
     <message>
         <source>心动过速</source>
         <translation>Tahicardie</translation>
+    </message>
+    <message>
+        <source>滤波稳定中…</source>
+        <translation>Stabilizarea filtrelor…</translation>
     </message>
     <message>
         <source>心动正常</source>

@@ -87,20 +87,20 @@
         <translation>Ошибка сети</translation>
     </message>
     <message>
-        <source>连接Brantal心电采集卡失败！</source>
-        <translation>Не удалось подключиться к плате сбора данных ЭКГ Brantal!</translation>
+        <source>连接采集盒失败！</source>
+        <translation>Не удалось подключиться к блоку сбора данных!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常！</source>
-        <translation>Ошибка данных от платы сбора данных ЭКГ Brantal!</translation>
+        <source>接收采集盒数据异常！</source>
+        <translation>Ошибка данных от блока сбора данных!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
-        <translation>Ошибка данных от платы сбора данных ЭКГ Brantal. Частые причины: </translation>
+        <source>接收采集盒数据异常，常见原因: </source>
+        <translation>Ошибка данных от блока сбора данных. Частые причины: </translation>
     </message>
     <message>
-        <source>Brantal心电采集卡工作异常</source>
-        <translation>Плата сбора данных ЭКГ Brantal работает неправильно</translation>
+        <source>采集盒工作异常</source>
+        <translation>Блок сбора данных работает неправильно</translation>
     </message>
     <message>
         <source>通信异常</source>
@@ -293,6 +293,10 @@
     <message>
         <source>心动过速</source>
         <translation>Тахикардия</translation>
+    </message>
+    <message>
+        <source>滤波稳定中…</source>
+        <translation>Фильтры стабилизируются…</translation>
     </message>
     <message>
         <source>心动正常</source>

@@ -87,20 +87,20 @@
         <translation>Ağ hatası</translation>
     </message>
     <message>
-        <source>连接Brantal心电采集卡失败！</source>
-        <translation>Brantal EKG çekim kartına bağlanılamadı!</translation>
+        <source>连接采集盒失败！</source>
+        <translation>Çekim kutusuna bağlanılamadı!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常！</source>
-        <translation>Brantal EKG çekim kartından gelen veriler hatalı!</translation>
+        <source>接收采集盒数据异常！</source>
+        <translation>Çekim kutusundan gelen veriler hatalı!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
-        <translation>Brantal EKG çekim kartından gelen veriler hatalı. Sık nedenler: </translation>
+        <source>接收采集盒数据异常，常见原因: </source>
+        <translation>Çekim kutusundan gelen veriler hatalı. Sık nedenler: </translation>
     </message>
     <message>
-        <source>Brantal心电采集卡工作异常</source>
-        <translation>Brantal EKG çekim kartı düzgün çalışmıyor</translation>
+        <source>采集盒工作异常</source>
+        <translation>Çekim kutusu düzgün çalışmıyor</translation>
     </message>
     <message>
         <source>通信异常</source>
@@ -293,6 +293,10 @@
     <message>
         <source>心动过速</source>
         <translation>Taşikardi</translation>
+    </message>
+    <message>
+        <source>滤波稳定中…</source>
+        <translation>Filtreler dengeleniyor…</translation>
     </message>
     <message>
         <source>心动正常</source>

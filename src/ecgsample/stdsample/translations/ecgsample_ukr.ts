@@ -87,20 +87,20 @@
         <translation>Помилка мережі</translation>
     </message>
     <message>
-        <source>连接Brantal心电采集卡失败！</source>
-        <translation>Не вдалося підключитися до плати збору даних ЕКГ Brantal!</translation>
+        <source>连接采集盒失败！</source>
+        <translation>Не вдалося підключитися до блока збору даних!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常！</source>
-        <translation>Помилка даних від плати збору даних ЕКГ Brantal!</translation>
+        <source>接收采集盒数据异常！</source>
+        <translation>Помилка даних від блока збору даних!</translation>
     </message>
     <message>
-        <source>接收Brantal心电采集卡数据异常，常见原因: </source>
-        <translation>Помилка даних від плати збору даних ЕКГ Brantal. Часті причини: </translation>
+        <source>接收采集盒数据异常，常见原因: </source>
+        <translation>Помилка даних від блока збору даних. Часті причини: </translation>
     </message>
     <message>
-        <source>Brantal心电采集卡工作异常</source>
-        <translation>Плата збору даних ЕКГ Brantal працює неправильно</translation>
+        <source>采集盒工作异常</source>
+        <translation>Блок збору даних працює неправильно</translation>
     </message>
     <message>
         <source>通信异常</source>
@@ -293,6 +293,10 @@
     <message>
         <source>心动过速</source>
         <translation>Тахікардія</translation>
+    </message>
+    <message>
+        <source>滤波稳定中…</source>
+        <translation>Фільтри стабілізуються…</translation>
     </message>
     <message>
         <source>心动正常</source>
