@@ -917,8 +917,13 @@ void Corvane::ecgPrintRequest(const QString &fileName, const QString &diagnoseIn
         log(status == EcgPrintRequest::Finished ? UxLog4Qt::Succeeded : UxLog4Qt::Cancelled);
     });
     if (!api->print(fileName, printInfo, diagnoseInfo, preview, !preview)) {
+        // A missing print program is no printer fault: the box and the log
+        // say what is missing, and where it was looked for.
+        const bool missing = api->failure() == EcgPrintApi::ProgramMissing;
+        if (missing)
+            UxLog4Qt::instance()->error(api->failureMessage());
         log(UxLog4Qt::Failed);
-        warningMessageBox(tr("打印异常，请检查打印机！"));
+        warningMessageBox(missing ? api->failureMessage() : tr("打印异常，请检查打印机！"));
         return;
     }
     api->maskShow();

@@ -338,16 +338,21 @@ void EcgAverageTemplate::createTemplateViews()
     m_waveView->setWaveInfo(m_waves.value(AnalysisLead).size(), kRecordSpeed, kRecordGain);
     ui->widget_wave_view->layout()->addWidget(m_waveView);
 
-    ui->plabel_hr->setText(QString::number(m_info.HR));
-    ui->plabel_pr->setText(QString::number(m_info.PR));
-    ui->plabel_qrs->setText(QString::number(m_info.QRS));
-    ui->plabel_qt->setText(QString::number(m_info.QT));
-    ui->plabel_qtc->setText(QString::number(m_info.QTc));
-    ui->plabel_p_axis->setText(QString::number(m_info.PAxis));
-    ui->plabel_qrs_axis->setText(QString::number(m_info.QRSAxis));
-    ui->plabel_t_axis->setText(QString::number(m_info.TAxis));
-    ui->plabel_rv5->setText(QString::number(m_info.RV5, 'f', 3));
-    ui->plabel_sv1->setText(QString::number(m_info.SV1, 'f', 3));
+    // A value that is no measurement is shown empty, as on the review page;
+    // the record's leads decide, whatever lead count a report text gives.
+    diagnoseInfo_t shown = m_info;
+    shown.Lead = m_leadCount;
+    const DiagnoseInfo::MeasureTexts texts = DiagnoseInfo::measureTexts(shown);
+    ui->plabel_hr->setText(texts.hr);
+    ui->plabel_pr->setText(texts.pr);
+    ui->plabel_qrs->setText(texts.qrs);
+    ui->plabel_qt->setText(texts.qt);
+    ui->plabel_qtc->setText(texts.qtc);
+    ui->plabel_p_axis->setText(texts.pAxis);
+    ui->plabel_qrs_axis->setText(texts.qrsAxis);
+    ui->plabel_t_axis->setText(texts.tAxis);
+    ui->plabel_rv5->setText(texts.rv5);
+    ui->plabel_sv1->setText(texts.sv1);
 
     resetLeadSelection();
     m_tempView->setEcgAverageInfo(*m_pos);
@@ -500,10 +505,10 @@ void EcgAverageTemplate::updateAverageTemplateIndex()
 
 void EcgAverageTemplate::updateDiagnosticInfo(int pr, int qrs, int qt, int qtc)
 {
-    ui->plabel_pr->setText(QString::number(pr));
-    ui->plabel_qrs->setText(QString::number(qrs));
-    ui->plabel_qt->setText(QString::number(qt));
-    ui->plabel_qtc->setText(QString::number(qtc));
+    ui->plabel_pr->setText(DiagnoseInfo::durationText(pr));
+    ui->plabel_qrs->setText(DiagnoseInfo::durationText(qrs));
+    ui->plabel_qt->setText(DiagnoseInfo::durationText(qt));
+    ui->plabel_qtc->setText(DiagnoseInfo::durationText(qtc));
 }
 
 void EcgAverageTemplate::updateAverageTemplatePos(int pStart, int qStart, int sEnd, int tEnd)

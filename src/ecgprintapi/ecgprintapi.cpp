@@ -9,6 +9,8 @@
 #include "uxmessagebox.h"
 #include "uxsharedmemory.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -29,11 +31,29 @@ int EcgPrintApi::waitingPolls()
     return UxClock::delay(UxClock::PrintPreviewWait) / poll;
 }
 
+static bool isRunnable(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
 QString EcgPrintApi::printProgram()
 {
-    const QString path = programOverride.isEmpty() ? UxAppPath::filePath(QLatin1String(printProgramName))
-                                                   : programOverride;
-    return QFileInfo(path).absoluteFilePath();
+    if (!programOverride.isEmpty())
+        return QFileInfo(programOverride).absoluteFilePath();
+    return printProgramIn(QCoreApplication::applicationDirPath(), UxAppPath::appDir());
+}
+
+QString EcgPrintApi::printProgramIn(const QString &installDir, const QString &programDir)
+{
+    // The print program belongs to the installation, beside Veltrin; the
+    // program directory holds the data, and only an older layout a copy.
+    const QString name = QLatin1String(printProgramName);
+    const QString installed = QFileInfo(QDir(installDir).filePath(name)).absoluteFilePath();
+    if (isRunnable(installed))
+        return installed;
+    const QString copy = QFileInfo(QDir(programDir).filePath(name)).absoluteFilePath();
+    return isRunnable(copy) ? copy : installed;
 }
 
 void EcgPrintApi::setPrintProgram(const QString &path)
@@ -46,10 +66,20 @@ QString EcgPrintApi::failureText()
     return tr("打印异常，请检查打印机！");
 }
 
-static void showFailure(QWidget *mainWidget)
+QString EcgPrintApi::programMissingText(const QString &program)
 {
-    UxHintWindow::instance()->messageBox(QString(), mainWidget ? mainWidget->windowTitle() : QString(),
-                                         EcgPrintApi::failureText(), UxMessageBox::Warning, UxMessageBox::Ok);
+    return tr("打印程序“%1”不存在或无法运行，未能打印！").arg(QDir::toNativeSeparators(program));
+}
+
+QString EcgPrintApi::failureMessage() const
+{
+    return m_failure == ProgramMissing ? programMissingText(m_program) : failureText();
+}
+
+static void showFailure(QWidget *mainWidget, const QString &text = EcgPrintApi::failureText())
+{
+    UxHintWindow::instance()->messageBox(QString(), mainWidget ? mainWidget->windowTitle() : QString(), text,
+                                         UxMessageBox::Warning, UxMessageBox::Ok);
 }
 
 bool EcgPrintApi::submit(QWidget *mainWidget, const QString &ecgName, const QString &printInfo,
@@ -61,7 +91,7 @@ bool EcgPrintApi::submit(QWidget *mainWidget, const QString &ecgName, const QStr
     connect(api, &EcgPrintApi::sigPrintTimeout, api, [owner] { showFailure(owner); });
     connect(api, &EcgPrintApi::sigPrintFailed, api, [owner] { showFailure(owner); });
     if (!api->print(ecgName, printInfo, diagnoseInfo, preview, direct)) {
-        showFailure(owner);
+        showFailure(owner, api->failureMessage());
         return false;
     }
     api->maskShow();
@@ -139,19 +169,30 @@ bool EcgPrintApi::print(const QString &ecgName, const QString &printInfo, const 
 {
     m_pollCount = 0;
     m_waitCount = 0;
+    m_failure = NoFailure;
+    m_program = printProgram();
+    const QString &program = m_program;
+    if (!AppStartUp::executeCheck(program)) {
+        // Nothing to hand the request to: said as such, not as a printer fault.
+        UX_DIAG() << QStringLiteral("print program missing: ") << program;
+        m_failure = ProgramMissing;
+        close();
+        return false;
+    }
     const bool delivered =
         writePrintRequest(EcgPrintRequest::request(ecgName, printInfo, diagnoseInfo, preview, direct)) >= 0;
 
-    const QString program = printProgram();
     if (AppStartUp::executeRunCheck(program)) {
         // An earlier print program still holds the printer and, perhaps, the
         // segment: end it, and let the user ask again.
         AppStartUp::executeKill(program);
+        m_failure = ProgramBusy;
         close();
         return false;
     }
     if (!delivered || !AppStartUp::startDetached(program, QStringList(), QString(), &m_programPid)) {
         UX_DIAG() << QStringLiteral("print request not handed over: ") << program;
+        m_failure = NotHandedOver;
         close();
         return false;
     }
@@ -161,7 +202,7 @@ bool EcgPrintApi::print(const QString &ecgName, const QString &printInfo, const 
 
 bool EcgPrintApi::programRuns() const
 {
-    return m_programPid > 0 && AppStartUp::runningProcesses(printProgram()).contains(m_programPid);
+    return m_programPid > 0 && AppStartUp::runningProcesses(m_program).contains(m_programPid);
 }
 
 void EcgPrintApi::giveUp(bool failed)

@@ -37,13 +37,34 @@ public:
     // UxClock's PrintPreviewWait (30 minutes) over the poll interval.
     static int waitingPolls();
 
-    // The print program's absolute path: "Quillet" in the program directory
-    // unless a path was set. An empty path returns to that default.
+    // The print program's absolute path, unless a path was set: "Quillet"
+    // beside the running program (the folder of its own executable), which
+    // is where the installation puts it; else a copy in the program
+    // directory (UxAppPath, which VELTRIN_APP_DIR may move) if there is one;
+    // else, found nowhere, the path beside the running program. An empty
+    // path returns to that default.
     static QString printProgram();
     static void setPrintProgram(const QString &path);
+    // The choice of printProgram() for an installation folder (where the
+    // running program is) and a program directory, without a set path.
+    static QString printProgramIn(const QString &installDir, const QString &programDir);
+
+    // Why the last print() returned false.
+    enum Failure {
+        NoFailure,
+        ProgramMissing,   // no print program, or one that may not be run
+        ProgramBusy,      // an earlier print program still ran (it is ended)
+        NotHandedOver     // the request did not reach the segment, or the start failed
+    };
+    Failure failure() const { return m_failure; }
 
     // The warning the user sees when a request fails or times out.
     static QString failureText();
+    // The warning for a print program that is missing or may not be run,
+    // naming where it was looked for.
+    static QString programMissingText(const QString &program);
+    // The warning for the last failure of print().
+    QString failureMessage() const;
 
     // The whole request as the main window makes it: an overlay over
     // mainWidget (may be null), the request handed over, and the warning
@@ -61,15 +82,21 @@ public:
     void maskShow();
 
     // Writes the request into the segment and starts the print program.
-    // True: the program runs and the polling has started. False: the request
-    // was not delivered, a print program was still running (it is ended; the
-    // user asks again) or the program could not be started; the overlay has
-    // closed itself.
+    // True: the program runs and the polling has started. False (failure()
+    // says which): the print program is missing (nothing is written), the
+    // request was not delivered, a print program was still running (it is
+    // ended; the user asks again) or the program could not be started; the
+    // overlay has closed itself.
     bool print(const QString &ecgName, const QString &printInfo, const QString &diagnoseInfo,
                bool preview, bool direct);
 
-    // Test seam: the print program's process id (0: none started).
-    void setProgramPid(qint64 pid) { m_programPid = pid; }
+    // Test seam: the process id (0: none started) of the print program at
+    // printProgram().
+    void setProgramPid(qint64 pid)
+    {
+        m_programPid = pid;
+        m_program = printProgram();
+    }
 
 signals:
     void sigPrintTimeout();
@@ -96,6 +123,8 @@ private:
     int m_pollCount;
     int m_waitCount = 0;
     qint64 m_programPid = 0;
+    QString m_program;      // the print program started for the request
+    Failure m_failure = NoFailure;
     QTimer m_timer;
     bool m_closing;
 };

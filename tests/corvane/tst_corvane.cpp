@@ -1202,26 +1202,30 @@ void TstCorvane::reportActionOutcomeIsLogged_data()
     QTest::addColumn<int>("action");      // EcgFileList pop-up function on the report list
     QTest::addColumn<QString>("printer"); // FAKE_PRINTER_MODE of the stand-in; "missing": no print program
     QTest::addColumn<QString>("box");     // the warning the user sees; empty for none
-    QTest::addColumn<QString>("logLine");
+    QTest::addColumn<QStringList>("logLines"); // "%1": the print program's path
 
     const QString printFailed = QStringLiteral("打印异常，请检查打印机！");
-    QTest::newRow("print, no print program") << int(EcgFileList::Print) << "missing" << printFailed
-                                             << "【报告管理】心电报告“PTB-S0010”打印：失败";
+    // A missing print program is said as such, in the box and in the log.
+    const QString missing = QStringLiteral("打印程序“%1”不存在或无法运行，未能打印！");
+    QTest::newRow("print, no print program")
+        << int(EcgFileList::Print) << "missing" << missing
+        << QStringList{missing, "【报告管理】心电报告“PTB-S0010”打印：失败"};
     QTest::newRow("print finished") << int(EcgFileList::Print) << "finish" << QString()
-                                    << "【报告管理】心电报告“PTB-S0010”打印：成功";
+                                    << QStringList{"【报告管理】心电报告“PTB-S0010”打印：成功"};
     QTest::newRow("print cancelled in the print program")
-        << int(EcgFileList::Print) << "cancel" << QString() << "【报告管理】心电报告“PTB-S0010”打印：已取消";
+        << int(EcgFileList::Print) << "cancel" << QString()
+        << QStringList{"【报告管理】心电报告“PTB-S0010”打印：已取消"};
     QTest::newRow("print without a final status") << int(EcgFileList::Print) << "silent" << printFailed
-                                                  << "【报告管理】心电报告“PTB-S0010”打印：失败";
+                                                  << QStringList{"【报告管理】心电报告“PTB-S0010”打印：失败"};
     QTest::newRow("print preview closed") << int(EcgFileList::PrintPreview) << "cancel" << QString()
-                                          << "【报告管理】心电报告“PTB-S0010”打印预览：已取消";
+                                          << QStringList{"【报告管理】心电报告“PTB-S0010”打印预览：已取消"};
     // No format chosen: the record is copied into the export folder.
     QTest::newRow("export finished") << int(EcgFileList::Export) << QString() << QString()
-                                     << "【报告管理】心电报告“PTB-S0010”导出：成功";
+                                     << QStringList{"【报告管理】心电报告“PTB-S0010”导出：成功"};
     // A report compared with itself opens on both sides (a refused pair:
     // compareFromReportList).
     QTest::newRow("comparison opened") << int(EcgFileList::Compare) << QString() << QString()
-                                       << "【报告管理】心电报告“PTB-S0010”与“PTB-S0010”波形对比：成功";
+                                       << QStringList{"【报告管理】心电报告“PTB-S0010”与“PTB-S0010”波形对比：成功"};
 }
 
 // Print, print preview, export and comparison from the report list: the
@@ -1232,7 +1236,7 @@ void TstCorvane::reportActionOutcomeIsLogged()
     QFETCH(int, action);
     QFETCH(QString, printer);
     QFETCH(QString, box);
-    QFETCH(QString, logLine);
+    QFETCH(QStringList, logLines);
     PrivateIpcDir ipc;
     QVERIFY(ipc.isValid());
     UxTestClock clock;   // the print overlay's waits, shortened: ten polls of 20 ms
@@ -1255,7 +1259,9 @@ void TstCorvane::reportActionOutcomeIsLogged()
     UxHintWindow::instance()->clearTestRecords();
     emit w->reportPage()->fileList()->sigPopMenuFunction(action);
 
-    QTRY_COMPARE_WITH_TIMEOUT(operationLogLines(m_dir->path()).mid(logBefore), QStringList(logLine), 10000);
+    box.replace(QStringLiteral("%1"), program);
+    logLines.replaceInStrings(QStringLiteral("%1"), program);
+    QTRY_COMPARE_WITH_TIMEOUT(operationLogLines(m_dir->path()).mid(logBefore), logLines, 10000);
     flushDeletes();
     QStringList warnings; // the export's own information boxes aside
     for (const UxHintRecord &record : UxHintWindow::instance()->testRecords()) {

@@ -91,6 +91,8 @@ private slots:
     void speedGainIndexes_data();
     void speedGainIndexes();
     void markersStandOverTheirFeatures();
+    void unmeasuredValuesShowEmpty_data();
+    void unmeasuredValuesShowEmpty();
 
 private:
     EcgAverageTemplate *open(const QString &diagnoseInfo = QString(), const TestRecordOptions &options = {},
@@ -529,6 +531,52 @@ void TstEcgAverageTemplate::markersStandOverTheirFeatures()
         QVERIFY2(std::abs(line->markerX(v) - feature) <= 1.0,
                  qPrintable(QStringLiteral("marker at %1: %2 px, feature at %3 px").arg(v).arg(line->markerX(v)).arg(feature)));
     }
+}
+
+void TstEcgAverageTemplate::unmeasuredValuesShowEmpty_data()
+{
+    QTest::addColumn<QVector<int>>("values"); // HR, PR, QRS, QT, QTc, P, QRS and T axes
+    // HR, PR, QRS, QT, QTc, the three axes, RV5, SV1 as shown
+    QTest::addColumn<QStringList>("shown");
+
+    // RV5 1.25 and SV1 0.75 stored throughout.
+    QTest::newRow("no beats measured") << QVector<int>{0, 0, 0, 0, 0, 0, 0, 0} << QStringList(QVector<QString>(10).toList());
+    QTest::newRow("no P wave") << QVector<int>{75, 0, 96, 380, 410, 0, 30, 40}
+                               << QStringList{"75", "", "96", "380", "410", "", "30", "40", "1.250", "0.750"};
+    QTest::newRow("measured axes of 0 degrees") << QVector<int>{75, 160, 96, 380, 410, 0, 0, 0}
+                                                << QStringList{"75", "160", "96", "380", "410", "0", "0", "0",
+                                                               "1.250", "0.750"};
+}
+
+// The record's measurements beside the averaged beats: a value the analysis
+// did not measure shows empty, as on the review page.
+void TstEcgAverageTemplate::unmeasuredValuesShowEmpty()
+{
+    QFETCH(QVector<int>, values);
+    QFETCH(QStringList, shown);
+    TestRecordOptions options;
+    options.hr = values[0];
+    options.pr = values[1];
+    options.qrs = values[2];
+    options.qt = values[3];
+    options.qtc = values[4];
+    options.pAxis = values[5];
+    options.qrsAxis = values[6];
+    options.tAxis = values[7];
+    QVERIFY(open(QString(), options));
+    QStringList texts;
+    for (const char *name : {"plabel_hr", "plabel_pr", "plabel_qrs", "plabel_qt", "plabel_qtc", "plabel_p_axis",
+                             "plabel_qrs_axis", "plabel_t_axis", "plabel_rv5", "plabel_sv1"}) {
+        auto *label = m_window->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label, name);
+        texts << label->text();
+    }
+    QCOMPARE(texts, shown);
+    // The report the page gives back keeps the record's intervals.
+    diagnoseInfo_t read;
+    QVERIFY(DiagnoseInfo::getDiagnoseInfoJson(read, m_window->getDiagnoseInfo()));
+    QCOMPARE((QVector<int>{read.PR, read.QRS, read.QT, read.QTc}),
+             (QVector<int>{values[1], values[2], values[3], values[4]}));
 }
 
 VELTRIN_TEST_MAIN(TstEcgAverageTemplate)

@@ -2,7 +2,9 @@
 // panel ("3x4+1") and with the right-hand panel ("12x1"), and both panels on
 // their own, in Chinese and in English, to look at them; then the same view
 // as a signed report whose long diagnosis is scrolled to its end
-// (signed_long_{top,right}_<language>.png).
+// (signed_long_{top,right}_<language>.png); and, in Chinese, records whose
+// analysis measured less, the values it did not measure left empty
+// (unmeasured_{flat,no_p_wave,6_leads}.png).
 // Usage: browsegallery <output directory> (run with QT_QPA_PLATFORM=offscreen;
 // it works in a temporary program directory of its own).
 
@@ -122,5 +124,44 @@ int main(int argc, char **argv)
     }
     view->close();
     gallerySettle(&right, 50);
+
+    // A flat record, one without a P wave (its 0 degree QRS axis measured)
+    // and a 6-lead record (no V1, no V5).
+    UxAppLanguage::instance()->setLanguage(0);
+    struct Unmeasured
+    {
+        const char *name;
+        int leads;
+        bool flat;
+        bool pWave;
+    };
+    for (const Unmeasured &u : {Unmeasured{"flat", 12, true, true}, Unmeasured{"no_p_wave", 12, false, false},
+                                Unmeasured{"6_leads", 6, false, true}}) {
+        TestRecordOptions measured;
+        measured.leads = u.leads;
+        measured.layout = u.leads == 6 ? "6x1" : "3x4+1";
+        if (u.flat) {
+            measured.hr = measured.pr = measured.qrs = measured.qt = measured.qtc = 0;
+            measured.pAxis = measured.qrsAxis = measured.tAxis = 0;
+            measured.rv5 = measured.sv1 = 0.f;
+            measured.results = "";
+        }
+        if (!u.pWave) {
+            measured.pr = measured.pAxis = 0;
+            measured.qrsAxis = 0;
+        }
+        const QString path = dir.filePath(QStringLiteral("%1.zelecg").arg(QLatin1String(u.name)));
+        if (!RecordBuilder::build(path, measured) || UxEcgFile::instance()->open(QFile::encodeName(path).constData()) != 1)
+            return 1;
+        UxEcgFile::instance()->readAll();
+        auto *page = new StdEcgBrowse;
+        page->exec(QString(), 0);
+        page->resize(1366, 720);
+        page->show();
+        gallerySettle(page, 300);
+        page->grab().save(QStringLiteral("%1/unmeasured_%2.png").arg(out, QLatin1String(u.name)));
+        page->close();
+        delete page;
+    }
     return 0;
 }

@@ -66,6 +66,7 @@ diagnoseInfo_t sampleReport()
     info.TAxis = 40;
     info.RV5 = 1.2;
     info.SV1 = 0.85;
+    info.Lead = 12;
     info.MinnesotaCode = QStringLiteral("1-2-1");
     info.DiagnosticResult = QStringLiteral("窦性心律\n正常心电图");
     info.DiagnosticDoctor = QStringLiteral("李医生");
@@ -99,6 +100,8 @@ private slots:
     void signerColumnKeepsItsPlace();
     void signingKeepsThePanelWidth_data() { addTwins(); }
     void signingKeepsThePanelWidth();
+    void templateIntervalOfNoneShowsEmpty_data() { addTwins(); }
+    void templateIntervalOfNoneShowsEmpty();
     void patientListFillsThePatientBlock_data() { addTwins(); }
     void patientListFillsThePatientBlock();
     void languageSwitchKeepsTheReport_data() { addTwins(); }
@@ -217,6 +220,22 @@ void TstStdBrowseInfo::showsAndReadsBackAReport()
     expected.DiagnosticResult = QStringLiteral("窦性心动过速");
     QCOMPARE(read.Pid, report.Pid);
     QVERIFY2(read == expected, qPrintable(DiagnoseInfo::diagnoseInfoToJson(read)));
+}
+
+// The average template's intervals replace the report's; one it could not
+// measure (0) shows empty, like the analysis's, and reads back as 0.
+void TstStdBrowseInfo::templateIntervalOfNoneShowsEmpty()
+{
+    QFETCH(int, twin);
+    auto panel = makePanel(twin);
+    panel->updateDiagnoseInfo(sampleReport());
+    panel->updateTemplateInfo(0, 88, 372, 0);
+    QCOMPARE((QStringList{text(panel.get(), "pledit_pr"), text(panel.get(), "pledit_qrs"),
+                          text(panel.get(), "pledit_qt"), text(panel.get(), "pledit_qtc")}),
+             (QStringList{"", "88", "372", ""}));
+    diagnoseInfo_t read = sampleReport();
+    panel->getDiagnoseInfo(read);
+    QCOMPARE((QVector<int>{read.PR, read.QRS, read.QT, read.QTc}), (QVector<int>{0, 88, 372, 0}));
 }
 
 void TstStdBrowseInfo::codesMapToComboIndexes_data()

@@ -88,6 +88,8 @@ private slots:
     void drawIndexFromTheRecord_data();
     void drawIndexFromTheRecord();
     void startsFromTheRecordFile();
+    void unmeasuredValuesShowEmpty_data();
+    void unmeasuredValuesShowEmpty();
     void diagnoseInfoTextIsWrittenIntoTheRecord();
     void malformedTextLeavesTheViewEmpty();
     void getDiagnoseInfoKeepsAndTakes();
@@ -198,6 +200,79 @@ void TstStdEcgBrowse::startsFromTheRecordFile()
     QVERIFY(!info.DiagnosticTime.isEmpty());
     QCOMPARE(info.TemplateSpeed, 100.0);
     QCOMPARE(info.TemplateGain, 40.0);
+}
+
+void TstStdEcgBrowse::unmeasuredValuesShowEmpty_data()
+{
+    QTest::addColumn<int>("leads");
+    QTest::addColumn<QVector<int>>("values"); // HR, PR, QRS, QT, QTc, P, QRS and T axes
+    // HR, PR, QRS, QT, QTc, the three axes, RV5, SV1, RV5+SV1 as shown
+    QTest::addColumn<QStringList>("shown");
+
+    // RV5 1.25 and SV1 0.75 stored throughout.
+    QTest::newRow("flat, no beats") << 12 << QVector<int>{0, 0, 0, 0, 0, 0, 0, 0} << QStringList(QVector<QString>(11).toList());
+    QTest::newRow("no P wave") << 12 << QVector<int>{75, 0, 96, 380, 410, 0, 30, 40}
+                               << QStringList{"75", "", "96", "380", "410", "", "30", "40", "1.250", "0.750",
+                                              "2.000"};
+    QTest::newRow("6 leads: no V1, no V5") << 6 << QVector<int>{75, 160, 96, 380, 410, 50, 30, 40}
+                                           << QStringList{"75", "160", "96", "380", "410", "50", "30", "40", "",
+                                                          "", ""};
+    QTest::newRow("measured axes of 0 degrees") << 12 << QVector<int>{75, 160, 96, 380, 410, 0, 0, 0}
+                                                << QStringList{"75", "160", "96", "380", "410", "0", "0", "0",
+                                                               "1.250", "0.750", "2.000"};
+}
+
+// A value the analysis did not measure shows empty in both panels, as the
+// exports and the printed page leave it out; unedited, the report keeps the
+// record's values and is not taken for changed.
+void TstStdEcgBrowse::unmeasuredValuesShowEmpty()
+{
+    QFETCH(int, leads);
+    QFETCH(QVector<int>, values);
+    QFETCH(QStringList, shown);
+    TestRecordOptions options = record(leads, leads == 6 ? "6x1" : "12x1");
+    options.hr = values[0];
+    options.pr = values[1];
+    options.qrs = values[2];
+    options.qt = values[3];
+    options.qtc = values[4];
+    options.pAxis = values[5];
+    options.qrsAxis = values[6];
+    options.tAxis = values[7];
+    QVERIFY(loadRecord(*m_dir, options));
+    StdEcgBrowse view;
+    QVERIFY(view.exec(QString(), 1));
+    const char *const fields[] = {"pledit_hr", "pledit_pr", "pledit_qrs", "pledit_qt", "pledit_qtc",
+                                  "pledit_p_axis", "pledit_qrs_axis", "pledit_t_axis", "pledit_rv5",
+                                  "pledit_sv1", "pledit_rv5_sv1"};
+    QStringList top;
+    QStringList right;
+    for (const char *field : fields) {
+        top << edit<StdBrowseInfoTop>(view, field)->text();
+        right << edit<StdBrowseInfoRight>(view, field)->text();
+    }
+    QCOMPARE(top, shown);
+    QCOMPARE(right, shown);
+
+    QVERIFY(!view.isModified());
+    const diagnoseInfo_t read = parse(view.getDiagnoseInfo());
+    QCOMPARE((QVector<int>{read.HR, read.PR, read.QRS, read.QT, read.QTc, read.PAxis, read.QRSAxis, read.TAxis}),
+             values);
+    QCOMPARE(read.RV5, 1.25);
+    QCOMPARE(read.SV1, 0.75);
+
+    // The 12-lead record opens in "12x1" (the right panel); a layout switch
+    // moves the panel's edits there and back, and each panel shows them by
+    // the same rule.
+    if (leads == 12) {
+        view.updateLayout(3);
+        view.updateLayout(StdEcgBrowse::Layout12x1Index);
+        QStringList moved;
+        for (const char *field : fields)
+            moved << edit<StdBrowseInfoRight>(view, field)->text();
+        QCOMPARE(moved, shown);
+        QVERIFY(!view.isModified());
+    }
 }
 
 void TstStdEcgBrowse::diagnoseInfoTextIsWrittenIntoTheRecord()
@@ -407,8 +482,9 @@ void TstStdEcgBrowse::reanalysisIsMergedIntoThePanels()
     for (StdBrowseInfo *panel : view.findChildren<StdBrowseInfo *>()) {
         QCOMPARE(part<QLineEdit>(panel, "pledit_hr")->text(), QStringLiteral("80"));
         QCOMPARE(part<QLineEdit>(panel, "pledit_pr")->text(), QStringLiteral("150"));
-        // Results the re-analysis does not give are cleared.
-        QCOMPARE(part<QLineEdit>(panel, "pledit_qrs")->text(), QStringLiteral("0"));
+        // Results the re-analysis does not give are cleared: no measurement,
+        // shown empty.
+        QCOMPARE(part<QLineEdit>(panel, "pledit_qrs")->text(), QString());
         QCOMPARE(part<QLineEdit>(panel, "pledit_name")->text(), QStringLiteral("孙八"));
         QCOMPARE(part<QTextEdit>(panel, "ptedit_diagnosis")->toPlainText(), QStringLiteral("窦性心律\nST段压低"));
     }
@@ -416,6 +492,7 @@ void TstStdEcgBrowse::reanalysisIsMergedIntoThePanels()
     QCOMPARE(UxEcgFile::instance()->measureInfo().hr, 75);
     const diagnoseInfo_t merged = parse(view.getDiagnoseInfo());
     QCOMPARE(merged.HR, 80);
+    QCOMPARE(merged.QRS, 0);
     QCOMPARE(merged.P, 98);
     QCOMPARE(merged.RR, 750);
     QCOMPARE(merged.MinnesotaCode, QStringLiteral("4-1"));

@@ -33,7 +33,10 @@ private slots:
     void printProgramRuns_data();
     void printProgramRuns();
     void runningPrintProgramIsEnded();
+    void printProgramMissing_data();
     void printProgramMissing();
+    void printProgramOfTheInstallation_data();
+    void printProgramOfTheInstallation();
 
 private:
     static QList<EcgPrintApi *> overlays();
@@ -259,18 +262,95 @@ void TstEcgPrintApi::runningPrintProgramIsEnded()
     QVERIFY(overlays().isEmpty()); // never shown, destroyed
 }
 
+void TstEcgPrintApi::printProgramMissing_data()
+{
+    QTest::addColumn<bool>("exists"); // a file that may not be run, or none
+    QTest::addColumn<QString>("diagnostic");
+    QTest::newRow("missing") << false << "does not exist! -- .*/Quillet$";
+    QTest::newRow("not executable") << true << "does not have run permission! -- .*/Quillet$";
+}
+
+// No print program to hand the request to: the box says so and names where
+// it was looked for (not a printer fault), at once, and nothing is written
+// into the channel.
 void TstEcgPrintApi::printProgramMissing()
 {
-    EcgPrintApi::setPrintProgram(m_app.filePath(QStringLiteral("missing/Quillet")));
+    QFETCH(bool, exists);
+    QFETCH(QString, diagnostic);
+    const QString program = m_app.filePath(QStringLiteral("missing/Quillet"));
+    QFile::remove(program);
+    if (exists) {
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    }
+    EcgPrintApi::setPrintProgram(program);
     QElapsedTimer elapsed;
     elapsed.start();
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("does not exist! -- .*missing/Quillet$")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(diagnostic));
+    QPointer<EcgPrintApi> api = new EcgPrintApi;
+    QVERIFY(!api->print(QStringLiteral("a.zelecg"), QStringLiteral("{}"), QStringLiteral("{}"), false, true));
+    QVERIFY(api);   // closed, deleted later
+    QCOMPARE(api->failure(), EcgPrintApi::ProgramMissing);
+    QCOMPARE(api->failureMessage(), QStringLiteral("打印程序“%1”不存在或无法运行，未能打印！").arg(program));
+    UxSharedMemory channel;
+    QVERIFY(channel.open(EcgPrintRequest::channelKey()));
+    QCOMPARE(EcgPrintRequest::readFrom(&channel).ecgName, QString()); // no request written
+    channel.detach();
+    flushDeletes();
+
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(diagnostic));
     QVERIFY(!EcgPrintApi::submit(nullptr, QStringLiteral("a.zelecg"), QStringLiteral("{}"), QStringLiteral("{}"),
                                  false, true));
     QVERIFY(elapsed.elapsed() < 1000); // fails at once, no waiting for a time-out
-    QCOMPARE(warnings(), QStringList{ "2||打印异常，请检查打印机！|1" });
+    QCOMPARE(warnings(), QStringList{ "2||打印程序“" + program + "”不存在或无法运行，未能打印！|1" });
     flushDeletes();
     QVERIFY(overlays().isEmpty());
+    QFile::remove(program);
+}
+
+void TstEcgPrintApi::printProgramOfTheInstallation_data()
+{
+    QTest::addColumn<QString>("installed");   // "Quillet" beside the running program: "run", "file" or ""
+    QTest::addColumn<QString>("copy");        // the same in the program directory
+    QTest::addColumn<QString>("chosen");      // "installed" or "copy"
+    QTest::newRow("installed only") << "run" << "" << "installed";
+    QTest::newRow("installed before a copy") << "run" << "run" << "installed";
+    QTest::newRow("a copy in the program directory") << "" << "run" << "copy";
+    QTest::newRow("an installed file that may not run") << "file" << "run" << "copy";
+    // Found nowhere: the place it belongs, which the warning names.
+    QTest::newRow("none") << "" << "" << "installed";
+    QTest::newRow("a copy that may not run") << "" << "file" << "installed";
+}
+
+// The print program is the installation's, beside the running program; a
+// program directory elsewhere (VELTRIN_APP_DIR) needs no copy of it.
+void TstEcgPrintApi::printProgramOfTheInstallation()
+{
+    QFETCH(QString, installed);
+    QFETCH(QString, copy);
+    QFETCH(QString, chosen);
+    QTemporaryDir installation;
+    QTemporaryDir programDir;
+    QVERIFY(installation.isValid() && programDir.isValid());
+    const auto place = [](const QString &path, const QString &kind) {
+        if (kind == QLatin1String("run"))
+            return installFakePrinter(path);
+        if (kind == QLatin1String("file")) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        return true;
+    };
+    const QString installedPath = installation.filePath(QStringLiteral("Quillet"));
+    const QString copyPath = programDir.filePath(QStringLiteral("Quillet"));
+    QVERIFY(place(installedPath, installed));
+    QVERIFY(place(copyPath, copy));
+    QCOMPARE(EcgPrintApi::printProgramIn(installation.path(), programDir.path()),
+             chosen == QLatin1String("installed") ? installedPath : copyPath);
+    // Relative folders are resolved: the start and the running check need
+    // the absolute path.
+    QVERIFY(QFileInfo(EcgPrintApi::printProgramIn(QStringLiteral("."), QStringLiteral("."))).isAbsolute());
 }
 
 VELTRIN_TEST_MAIN(TstEcgPrintApi)

@@ -5,7 +5,9 @@
 #include "appstartup.h"
 #include "cupsqueue.h"
 #include "diagnoseinfo.h"
+#include "ecgprintapi.h"
 #include "uxappfont.h"
+#include "uxclock.h"
 #include "uxecgfile.h"
 #include "ecgprintrequest.h"
 #include "privateipcdir.h"
@@ -24,6 +26,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QThread>
 #include <QTranslator>
 
@@ -48,6 +52,8 @@ private slots:
     void fifoRecordFailsAtOnce();
     void killedJobLeavesNoShortPdf();
     void directToQueue();
+    void printsFromAProgramFolderMadeAsTheReadme_data();
+    void printsFromAProgramFolderMadeAsTheReadme();
     void printedPageIsTheExportedPage();
     void printedHeadingsInTheLanguage_data();
     void printedHeadingsInTheLanguage();
@@ -398,6 +404,86 @@ void TstQuillet::directToQueue()
     QVERIFY(QFile::copy(job.fileName(), copy));
     const QString text = tool(QStringLiteral("pdftotext"), {copy, QStringLiteral("-")});
     QVERIFY2(text.contains(kDoctor) && text.contains(kSigned) && text.contains(kName), qPrintable(text));
+}
+
+void TstQuillet::printsFromAProgramFolderMadeAsTheReadme_data()
+{
+    QTest::addColumn<bool>("preview");
+    // The installed print program itself, straight to the printer.
+    QTest::newRow("print") << false;
+    // A preview waits for its user: the test driver, installed as the print
+    // program, shows it and prints from it.
+    QTest::newRow("print preview, printed from it") << true;
+}
+
+// A program folder made by the README's command holds no print program: the
+// workstation starts the one of its installation, which reads the folder the
+// workstation gives it and prints into the queue.
+void TstQuillet::printsFromAProgramFolderMadeAsTheReadme()
+{
+    QFETCH(bool, preview);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // mkdir -p X && cp -r build/bin/{config,logconfig,language,data,demodata} X/
+    QStringList copy{QStringLiteral("-r")};
+    for (const char *name : {"config", "logconfig", "language", "data", "demodata"})
+        copy << QStringLiteral(VELTRIN_BIN_DIR "/") + QLatin1String(name);
+    copy << folder.path() + QLatin1Char('/');
+    QCOMPARE(QProcess::execute(QStringLiteral("cp"), copy), 0);
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Quillet"))));
+
+    QTemporaryDir installation;
+    QVERIFY(installation.isValid());
+    QString installDir = QStringLiteral(VELTRIN_BIN_DIR);
+    if (preview) {
+        installDir = installation.path();
+        const QString driver = installation.filePath(QStringLiteral("Quillet"));
+        QVERIFY(QFile::copy(QStringLiteral(QUILLET_DRIVER), driver));
+        QVERIFY(QFile::setPermissions(driver, QFile::permissions(driver) | QFile::ExeOwner));
+    }
+    const QString program = EcgPrintApi::printProgramIn(installDir, folder.path());
+    QCOMPARE(program, QDir(installDir).absoluteFilePath(QStringLiteral("Quillet")));
+
+    CupsQueue queue;
+    QVERIFY(queue.isReady());
+    const QByteArray appDir = qgetenv("VELTRIN_APP_DIR");
+    const QByteArray cups = qgetenv("CUPS_SERVER");
+    const QString shown = folder.filePath(QStringLiteral("preview-shown"));
+    qputenv("VELTRIN_APP_DIR", QFile::encodeName(folder.path()));
+    qputenv("CUPS_SERVER", queue.socket().toLocal8Bit());
+    qputenv("QUILLET_TEST_PREVIEW", "print");
+    qputenv("QUILLET_TEST_PREVIEW_SHOWN", QFile::encodeName(shown));
+    EcgPrintApi::setPrintProgram(program);
+    UxTestClock clock;
+    clock.setDelay(UxClock::PrintStatusPoll, 50);
+    clock.setDelay(UxClock::PrintClose, 0);
+
+    QPointer<EcgPrintApi> api = new EcgPrintApi;
+    QSignalSpy ended(api.data(), &EcgPrintApi::sigPrintEnded);
+    QSignalSpy failed(api.data(), &EcgPrintApi::sigPrintFailed);
+    const bool started = api->print(m_record, printInfo(QStringLiteral("landscape"), QStringLiteral("A4")),
+                                    diagnoseInfo(), preview, !preview);
+    const EcgPrintApi::Failure failure = api ? api->failure() : EcgPrintApi::NoFailure;
+    if (started)
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty() || !failed.isEmpty(), 60000);
+    AppStartUp::executeKill(program);
+    EcgPrintApi::setPrintProgram(QString());
+    qputenv("VELTRIN_APP_DIR", appDir);
+    qputenv("CUPS_SERVER", cups);
+    qunsetenv("QUILLET_TEST_PREVIEW");
+    qunsetenv("QUILLET_TEST_PREVIEW_SHOWN");
+
+    QVERIFY2(started, qPrintable(QString::number(failure)));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().first().toInt(), int(EcgPrintRequest::Finished));
+    if (preview)
+        QVERIFY(QFile::exists(shown));
+    QTRY_COMPARE_WITH_TIMEOUT(queue.jobs().size(), 1, 30000);
+    QFile job(queue.jobsDir() + QLatin1Char('/') + queue.jobs().first());
+    QTRY_VERIFY_WITH_TIMEOUT(job.size() > 1000, 10000);
+    QVERIFY(job.open(QIODevice::ReadOnly));
+    QCOMPARE(job.read(4), QByteArray("%PDF"));
 }
 
 QImage TstQuillet::render(const QString &pdf, int dpi)

@@ -176,17 +176,22 @@ void StdBrowseInfo::updateDiagnoseInfo(const diagnoseInfo_t &info)
 
     m_fields.dept->setText(info.Ward);
     m_fields.bedNo->setText(info.BedNo);
-    m_fields.hr->setText(QString::number(info.HR));
-    m_fields.pr->setText(QString::number(info.PR));
-    m_fields.qrs->setText(QString::number(info.QRS));
-    m_fields.qt->setText(QString::number(info.QT));
-    m_fields.qtc->setText(QString::number(info.QTc));
-    m_fields.pAxis->setText(QString::number(info.PAxis));
-    m_fields.qrsAxis->setText(QString::number(info.QRSAxis));
-    m_fields.tAxis->setText(QString::number(info.TAxis));
-    m_fields.rv5->setText(QString::asprintf("%.3f", info.RV5));
-    m_fields.sv1->setText(QString::asprintf("%.3f", info.SV1));
-    m_fields.rv5Sv1->setText(QString::asprintf("%.3f", info.RV5 + info.SV1));
+    // A value that is no measurement (a flat record's rate, the P axis
+    // without a P wave, RV5 of a record without V5) is shown empty, as the
+    // exports and the printed page leave it out.
+    m_measured = info;
+    const DiagnoseInfo::MeasureTexts texts = DiagnoseInfo::measureTexts(info);
+    m_fields.hr->setText(texts.hr);
+    m_fields.pr->setText(texts.pr);
+    m_fields.qrs->setText(texts.qrs);
+    m_fields.qt->setText(texts.qt);
+    m_fields.qtc->setText(texts.qtc);
+    m_fields.pAxis->setText(texts.pAxis);
+    m_fields.qrsAxis->setText(texts.qrsAxis);
+    m_fields.tAxis->setText(texts.tAxis);
+    m_fields.rv5->setText(texts.rv5);
+    m_fields.sv1->setText(texts.sv1);
+    m_fields.rv5Sv1->setText(texts.rv5PlusSv1);
     m_fields.diagnosis->setPlainText(info.DiagnosticResult);
 
     showSigningLine(info.DiagnosticDoctor, info.Sign, info.DiagnosticTime);
@@ -266,16 +271,43 @@ void StdBrowseInfo::getDiagnoseInfo(diagnoseInfo_t &info) const
     info.AgeUnit = UxEcgVocabulary::ageUnitLetter(m_fields.ageUnit->currentIndex());
     info.Ward = m_fields.dept->text();
     info.BedNo = m_fields.bedNo->text();
-    info.HR = toInt(m_fields.hr->text());
-    info.PR = toInt(m_fields.pr->text());
-    info.QRS = toInt(m_fields.qrs->text());
-    info.QT = toInt(m_fields.qt->text());
-    info.QTc = toInt(m_fields.qtc->text());
-    info.PAxis = toInt(m_fields.pAxis->text());
-    info.QRSAxis = toInt(m_fields.qrsAxis->text());
-    info.TAxis = toInt(m_fields.tAxis->text());
-    info.RV5 = toReal(m_fields.rv5->text());
-    info.SV1 = toReal(m_fields.sv1->text());
+    // A measurement field the user left as it was filled gives the report's
+    // own value back: an empty field of a value that is no measurement keeps
+    // what the record holds, and an amplitude keeps its digits past the
+    // three shown.
+    const DiagnoseInfo::MeasureTexts shown = DiagnoseInfo::measureTexts(m_measured);
+    const struct
+    {
+        QLineEdit *edit;
+        const QString &shown;
+        qint32 diagnoseInfo_t::*member;
+    } integers[] = {
+        {m_fields.hr, shown.hr, &diagnoseInfo_t::HR},
+        {m_fields.pr, shown.pr, &diagnoseInfo_t::PR},
+        {m_fields.qrs, shown.qrs, &diagnoseInfo_t::QRS},
+        {m_fields.qt, shown.qt, &diagnoseInfo_t::QT},
+        {m_fields.qtc, shown.qtc, &diagnoseInfo_t::QTc},
+        {m_fields.pAxis, shown.pAxis, &diagnoseInfo_t::PAxis},
+        {m_fields.qrsAxis, shown.qrsAxis, &diagnoseInfo_t::QRSAxis},
+        {m_fields.tAxis, shown.tAxis, &diagnoseInfo_t::TAxis},
+    };
+    for (const auto &field : integers) {
+        const QString text = field.edit->text();
+        info.*field.member = text == field.shown ? m_measured.*field.member : toInt(text);
+    }
+    const struct
+    {
+        QLineEdit *edit;
+        const QString &shown;
+        double diagnoseInfo_t::*member;
+    } reals[] = {
+        {m_fields.rv5, shown.rv5, &diagnoseInfo_t::RV5},
+        {m_fields.sv1, shown.sv1, &diagnoseInfo_t::SV1},
+    };
+    for (const auto &field : reals) {
+        const QString text = field.edit->text();
+        info.*field.member = text == field.shown ? m_measured.*field.member : toReal(text);
+    }
     info.DiagnosticResult = m_fields.diagnosis->toPlainText();
     info.DiagnosticDoctor = m_doctor;
     info.Sign = m_sign;
@@ -303,10 +335,10 @@ void StdBrowseInfo::updatePatientInfo(const QStringList &list)
 
 void StdBrowseInfo::updateTemplateInfo(int pr, int qrs, int qt, int qtc)
 {
-    m_fields.pr->setText(QString::number(pr));
-    m_fields.qrs->setText(QString::number(qrs));
-    m_fields.qt->setText(QString::number(qt));
-    m_fields.qtc->setText(QString::number(qtc));
+    m_fields.pr->setText(DiagnoseInfo::durationText(pr));
+    m_fields.qrs->setText(DiagnoseInfo::durationText(qrs));
+    m_fields.qt->setText(DiagnoseInfo::durationText(qt));
+    m_fields.qtc->setText(DiagnoseInfo::durationText(qtc));
 }
 
 void StdBrowseInfo::ecgCaseDict()

@@ -1,6 +1,8 @@
 #ifndef STDBROWSEINFO_H
 #define STDBROWSEINFO_H
 
+#include "diagnoseinfo.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -12,7 +14,6 @@ class QLineEdit;
 class QTextEdit;
 class QToolButton;
 class UxComboBox;
-struct diagnoseInfo_t;
 
 // What the two information panels of the wave view share: they show and edit
 // the report's patient block, global measurements, diagnosis text and signing
@@ -47,11 +48,14 @@ public:
     int caseDictLanguage() const { return m_caseDictLanguage; }
 
     // Fills every shown field from the record; "RR", "P", race, height,
-    // weight, Minnesota code and the display members are not shown.
+    // weight, Minnesota code and the display members are not shown. A
+    // measurement that is none (DiagnoseInfo::measureTexts; "Lead" is the
+    // record's lead count) is shown empty.
     void updateDiagnoseInfo(const diagnoseInfo_t &info);
     // Writes the fields the panel edits into info and leaves every other
     // member as it is. Doctor, signature and diagnosis time are the ones the
-    // panel was filled with.
+    // panel was filled with, and so is each measurement whose field still
+    // shows what it was filled with.
     void getDiagnoseInfo(diagnoseInfo_t &info) const;
     // Puts a signing line on the panel: the doctor's display name, the path
     // of the signature image and the diagnosis time. The report's signing is
@@ -64,7 +68,8 @@ public:
     // Patient list of the registration (id, name, gender, age, age unit,
     // birthday, department, bed number, race); shorter lists are ignored.
     void updatePatientInfo(const QStringList &list);
-    // Intervals measured on the average template, in ms.
+    // Intervals measured on the average template, in ms (0: none, shown
+    // empty).
     void updateTemplateInfo(int pr, int qrs, int qt, int qtc);
 
     // Highest age the unit (AgeUnit, the combo's index) accepts; 0 for
@@ -167,6 +172,8 @@ private:
     QString m_doctor;
     QString m_sign;
     QString m_diagnosisTime;
+    // The report the measurement fields were last filled from.
+    diagnoseInfo_t m_measured;
 };
 
 #endif // STDBROWSEINFO_H

@@ -188,8 +188,22 @@ bool StdEcgBrowse::rightPanelLayout(int layoutIndex) const
 
 void StdEcgBrowse::fillPanels(const diagnoseInfo_t &info)
 {
-    m_infoRight->updateDiagnoseInfo(info);
-    m_infoTop->updateDiagnoseInfo(info);
+    // Which values the panels show as measurements depends on the record's
+    // leads (no RV5 without V5), whatever lead count a report text gives.
+    diagnoseInfo_t shown = info;
+    shown.Lead = m_leadCount;
+    m_infoRight->updateDiagnoseInfo(shown);
+    m_infoTop->updateDiagnoseInfo(shown);
+}
+
+void StdEcgBrowse::movePanelFields(const StdBrowseInfo *from, StdBrowseInfo *to) const
+{
+    // The report's members no panel shows (the P duration among them) go
+    // along, so that the other panel judges the measurements alike.
+    diagnoseInfo_t info = m_info;
+    from->getDiagnoseInfo(info);
+    info.Lead = m_leadCount;
+    to->updateDiagnoseInfo(info);
 }
 
 void StdEcgBrowse::updateWindow(const diagnoseInfo_t &info)
@@ -264,19 +278,13 @@ void StdEcgBrowse::updateLayout(int index)
         m_infoRight->hide();
     } else if (index == Layout12x1Index) {
         // The edits move with the panel; a repeated "12x1" has nothing to move.
-        if (m_layoutIndex != Layout12x1Index) {
-            diagnoseInfo_t info;
-            m_infoTop->getDiagnoseInfo(info);
-            m_infoRight->updateDiagnoseInfo(info);
-        }
+        if (m_layoutIndex != Layout12x1Index)
+            movePanelFields(m_infoTop, m_infoRight);
         m_infoTop->hide();
         m_infoRight->show();
     } else {
-        if (m_layoutIndex == Layout12x1Index) {
-            diagnoseInfo_t info;
-            m_infoRight->getDiagnoseInfo(info);
-            m_infoTop->updateDiagnoseInfo(info);
-        }
+        if (m_layoutIndex == Layout12x1Index)
+            movePanelFields(m_infoRight, m_infoTop);
         m_infoTop->show();
         m_infoRight->hide();
     }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QGraphicsView;
+class StdBrowseInfo;
 class StdBrowseInfoRight;
 class StdBrowseInfoTop;
 class StdEcgPreviewScene;
@@ -121,6 +122,8 @@ private:
     void updateSceneRect();
     void updateBackground();
     void fillPanels(const diagnoseInfo_t &info);
+    // The edits of one panel into the other, when the layout moves them.
+    void movePanelFields(const StdBrowseInfo *from, StdBrowseInfo *to) const;
     void readVisiblePanel(diagnoseInfo_t &info) const;
     static void takePanelFields(const diagnoseInfo_t &shown, diagnoseInfo_t &info);
     QString editedContent() const;

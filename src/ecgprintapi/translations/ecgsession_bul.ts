@@ -7,5 +7,9 @@
         <source>打印异常，请检查打印机！</source>
         <translation>Грешка при печат, проверете принтера!</translation>
     </message>
+    <message>
+        <source>打印程序“%1”不存在或无法运行，未能打印！</source>
+        <translation>Програмата за печат „%1“ липсва или не може да се стартира; нищо не е отпечатано!</translation>
+    </message>
 </context>
 </TS>

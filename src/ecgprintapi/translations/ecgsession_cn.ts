@@ -7,5 +7,9 @@
         <source>打印异常，请检查打印机！</source>
         <translation>打印异常，请检查打印机！</translation>
     </message>
+    <message>
+        <source>打印程序“%1”不存在或无法运行，未能打印！</source>
+        <translation>打印程序“%1”不存在或无法运行，未能打印！</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,9 @@
         <source>打印异常，请检查打印机！</source>
         <translation>Ispis nije uspio, provjerite pisač!</translation>
     </message>
+    <message>
+        <source>打印程序“%1”不存在或无法运行，未能打印！</source>
+        <translation>Program za ispis „%1” ne postoji ili se ne može pokrenuti; ništa nije ispisano!</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,9 @@
         <source>打印异常，请检查打印机！</source>
         <translation>Druckfehler, bitte prüfen Sie den Drucker!</translation>
     </message>
+    <message>
+        <source>打印程序“%1”不存在或无法运行，未能打印！</source>
+        <translation>Das Druckprogramm „%1“ fehlt oder lässt sich nicht starten; es wurde nichts gedruckt!</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,9 @@
         <source>打印异常，请检查打印机！</source>
         <translation>Printing failed. Please check the printer!</translation>
     </message>
+    <message>
+        <source>打印程序“%1”不存在或无法运行，未能打印！</source>
+        <translation>The print program &quot;%1&quot; is missing or cannot be run; nothing was printed!</translation>
+    </message>
 </context>
 </TS>

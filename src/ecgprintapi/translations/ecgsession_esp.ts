@@ -7,5 +7,9 @@
         <source>打印异常，请检查打印机！</source>
         <translation>Error de impresión, ¡compruebe la impresora!</translation>
     </message>
+    <message>
+        <source>打印程序“%1”不存在或无法运行，未能打印！</source>
+        <translation>¡El programa de impresión «%1» falta o no se puede ejecutar; no se ha impreso nada!</translation>
+    </message>
 </context>
 </TS>

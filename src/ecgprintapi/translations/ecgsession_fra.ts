@@ -7,5 +7,9 @@
         <source>打印异常，请检查打印机！</source>
         <translation>Échec de l'impression, veuillez vérifier l'imprimante!</translation>
     </message>
+    <message>
+        <source>打印程序“%1”不存在或无法运行，未能打印！</source>
+        <translation>Le programme d'impression “%1” est absent ou ne peut pas être lancé; rien n'a été imprimé!</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,9 @@
         <source>打印异常，请检查打印机！</source>
         <translation>Errore di stampa, controllare la stampante!</translation>
     </message>
+    <message>
+        <source>打印程序“%1”不存在或无法运行，未能打印！</source>
+        <translation>Il programma di stampa «%1» manca o non può essere avviato; non è stato stampato nulla!</translation>
+    </message>
 </context>
 </TS>

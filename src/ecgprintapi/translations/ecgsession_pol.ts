@@ -7,5 +7,9 @@
         <source>打印异常，请检查打印机！</source>
         <translation>Błąd drukowania, sprawdź drukarkę!</translation>
     </message>
+    <message>
+        <source>打印程序“%1”不存在或无法运行，未能打印！</source>
+        <translation>Brak programu drukowania „%1” lub nie można go uruchomić; nic nie wydrukowano!</translation>
+    </message>
 </context>
 </TS>

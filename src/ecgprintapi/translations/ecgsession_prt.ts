@@ -7,5 +7,9 @@
         <source>打印异常，请检查打印机！</source>
         <translation>Falha na impressão, verifique a impressora!</translation>
     </message>
+    <message>
+        <source>打印程序“%1”不存在或无法运行，未能打印！</source>
+        <translation>O programa de impressão “%1” não existe ou não pode ser executado; nada foi impresso!</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,9 @@
         <source>打印异常，请检查打印机！</source>
         <translation>Tipărirea a eșuat, verificați imprimanta!</translation>
     </message>
+    <message>
+        <source>打印程序“%1”不存在或无法运行，未能打印！</source>
+        <translation>Programul de tipărire „%1” lipsește sau nu poate fi pornit; nu s-a tipărit nimic!</translation>
+    </message>
 </context>
 </TS>

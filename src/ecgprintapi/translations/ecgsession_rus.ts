@@ -7,5 +7,9 @@
         <source>打印异常，请检查打印机！</source>
         <translation>Ошибка печати, проверьте принтер!</translation>
     </message>
+    <message>
+        <source>打印程序“%1”不存在或无法运行，未能打印！</source>
+        <translation>Программа печати «%1» отсутствует или не может быть запущена; ничего не напечатано!</translation>
+    </message>
 </context>
 </TS>

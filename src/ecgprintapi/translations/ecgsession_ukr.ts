@@ -7,5 +7,9 @@
         <source>打印异常，请检查打印机！</source>
         <translation>Помилка друку, перевірте принтер!</translation>
     </message>
+    <message>
+        <source>打印程序“%1”不存在或无法运行，未能打印！</source>
+        <translation>Програма друку «%1» відсутня або не може бути запущена; нічого не надруковано!</translation>
+    </message>
 </context>
 </TS>

@@ -393,6 +393,48 @@ void DiagnoseInfo::fromRecordMeasure(const uxecgst::measureInfo_t &m, diagnoseIn
     info.DiagnosticResult = QString::fromUtf8(m.diagnosis);
 }
 
+uxecgst::statedValues_t DiagnoseInfo::statedValues(const diagnoseInfo_t &info)
+{
+    uxecgst::measureInfo_t m;
+    m.hr = info.HR;
+    m.pDuration = info.P;
+    m.pr = info.PR;
+    m.qrs = info.QRS;
+    m.qt = info.QT;
+    m.qtc = info.QTc;
+    m.pAxis = info.PAxis;
+    m.qrsAxis = info.QRSAxis;
+    m.tAxis = info.TAxis;
+    m.rv5 = float(info.RV5);
+    m.sv1 = float(info.SV1);
+    return uxecgst::statedValues(m, info.Lead);
+}
+
+DiagnoseInfo::MeasureTexts DiagnoseInfo::measureTexts(const diagnoseInfo_t &info)
+{
+    const uxecgst::statedValues_t stated = statedValues(info);
+    auto integer = [](bool known, qint32 v) { return known ? QString::number(v) : QString(); };
+    auto millivolts = [](bool known, double v) { return known ? QString::asprintf("%.3f", v) : QString(); };
+    MeasureTexts t;
+    t.hr = integer(stated.hr, info.HR);
+    t.pr = integer(stated.pr, info.PR);
+    t.qrs = integer(stated.qrs, info.QRS);
+    t.qt = integer(stated.qt, info.QT);
+    t.qtc = integer(stated.qtc, info.QTc);
+    t.pAxis = integer(stated.pAxis, info.PAxis);
+    t.qrsAxis = integer(stated.qrsAxis, info.QRSAxis);
+    t.tAxis = integer(stated.tAxis, info.TAxis);
+    t.rv5 = millivolts(stated.rv5, info.RV5);
+    t.sv1 = millivolts(stated.sv1, info.SV1);
+    t.rv5PlusSv1 = millivolts(stated.rv5PlusSv1, info.RV5 + info.SV1);
+    return t;
+}
+
+QString DiagnoseInfo::durationText(qint32 ms)
+{
+    return ms > 0 ? QString::number(ms) : QString();
+}
+
 DiagnoseInfo::ApplyResult DiagnoseInfo::applyReportText(UxEcgFile *file, const QString &text,
                                                         diagnoseInfo_t *info)
 {

@@ -118,6 +118,23 @@ public:
     // the report (the start position and the signing fields stay).
     static void fromRecordMeasure(const uxecgst::measureInfo_t &m, diagnoseInfo_t &info);
 
+    // Which of the report's measurements are measurements: the rule of every
+    // export and of the printed page (uxecgst::statedValues), with "Lead" as
+    // the record's lead count and "P" as the P duration.
+    static uxecgst::statedValues_t statedValues(const diagnoseInfo_t &info);
+    // The report's measurements as a screen shows them: rate, durations and
+    // axes as decimal integers, RV5, SV1 and their sum with 3 decimals, and
+    // an empty text for a value that is no measurement (statedValues), never
+    // 0. A measured axis of 0 degrees shows "0".
+    struct MeasureTexts
+    {
+        QString hr, pr, qrs, qt, qtc, pAxis, qrsAxis, tAxis, rv5, sv1, rv5PlusSv1;
+    };
+    static MeasureTexts measureTexts(const diagnoseInfo_t &info);
+    // A duration in ms measured by hand (the average template's markers):
+    // its decimal text, empty for 0 or less, as measureTexts has it.
+    static QString durationText(qint32 ms);
+
     // Writes the report into the record kept by file, in memory (the file on
     // disk is not touched): the patient block, the global measurements with
     // the Minnesota code and diagnosis, and the drawing state (speed, gains,
