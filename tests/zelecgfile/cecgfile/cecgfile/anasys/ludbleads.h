@@ -109,6 +109,37 @@ inline QVector<QVector<qint16>> loopedThroughLiveChain(const QVector<QVector<qin
     return out;
 }
 
+// What an acquisition records of a device that sends leads I, II and V1-V6
+// (sent(c, i): microvolts of sent lead c = 0..7 at sample i of its endless
+// signal): `samples` of the 12 leads, the chain run on the signal for
+// kChainLeadIn samples first, so that it has settled. The filters are linear
+// but round each sample; III, aVR, aVL and aVF are therefore derived after
+// them, as the device drivers derive them. The chain's delay is kept, as in
+// a recording. The library's state is process-wide; this resets it.
+template <class Sent>
+QVector<QVector<qint16>> deviceRecording(Sent sent, int samples)
+{
+    startDefaultChain();
+    const int sentLeads[8] = { 0, 1, 6, 7, 8, 9, 10, 11 };   // I, II, V1-V6
+    QVector<QVector<qint16>> out(12, QVector<qint16>(samples));
+    for (int c = 0; c < 8; ++c) {
+        ZEL_ECG_FILTER_clear_lead(qint16(c));
+        for (int i = -kChainLeadIn; i < samples; ++i) {
+            const qint32 v = ZEL_ECG_FILTER_process(sent(c, i + kChainLeadIn), qint16(c));
+            if (i >= 0)
+                out[sentLeads[c]][i] = qint16(qBound(-32768, v, 32767));
+        }
+    }
+    for (int i = 0; i < samples; ++i) {
+        const qint32 l1 = out[0][i], l2 = out[1][i];
+        out[2][i] = qint16(l2 - l1);
+        out[3][i] = qint16(-((l1 + l2) / 2));
+        out[4][i] = qint16(l1 - l2 / 2);
+        out[5][i] = qint16(l2 - l1 / 2);
+    }
+    return out;
+}
+
 // The 12 leads of LUDB record 1..30 at 1000 Hz, fed as asked; read and
 // filtered once per test run.
 inline const QVector<QVector<qint16>> &ludbLeads(int record, Feed feed)

@@ -117,31 +117,10 @@ int sentMicrovolts(const EcgSourceSignal &source, Device device, int lead, qint6
 }
 
 // What the acquisition records of the simulator: `samples` of the 12 leads,
-// the chain run on the loop for kChainLeadIn samples first. The filters are
-// linear but round each sample; the limb leads are therefore derived after
-// them, as the device drivers derive them.
+// the chain run on the loop first (deviceRecording).
 QVector<QVector<qint16>> simulatorRecording(const EcgSourceSignal &source, Device device, int samples)
 {
-    startDefaultChain();
-    const int sent[8] = { 0, 1, 6, 7, 8, 9, 10, 11 };   // I, II, V1-V6
-    QVector<QVector<qint16>> out(12, QVector<qint16>(samples));
-    for (int c = 0; c < 8; ++c) {
-        ZEL_ECG_FILTER_clear_lead(qint16(c));
-        for (int i = -kChainLeadIn; i < samples; ++i) {
-            const qint32 v
-                = ZEL_ECG_FILTER_process(sentMicrovolts(source, device, c, i + kChainLeadIn), qint16(c));
-            if (i >= 0)
-                out[sent[c]][i] = qint16(qBound(-32768, v, 32767));
-        }
-    }
-    for (int i = 0; i < samples; ++i) {
-        const qint32 l1 = out[0][i], l2 = out[1][i];
-        out[2][i] = qint16(l2 - l1);
-        out[3][i] = qint16(-((l1 + l2) / 2));
-        out[4][i] = qint16(l1 - l2 / 2);
-        out[5][i] = qint16(l2 - l1 / 2);
-    }
-    return out;
+    return deviceRecording([&](int c, qint64 i) { return sentMicrovolts(source, device, c, i); }, samples);
 }
 
 // The analyses of recordings of the looped s0010_re as `device` sends it,
