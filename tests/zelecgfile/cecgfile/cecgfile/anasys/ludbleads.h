@@ -109,6 +109,33 @@ inline QVector<QVector<qint16>> loopedThroughLiveChain(const QVector<QVector<qin
     return out;
 }
 
+// How a device sends a signal. A Zel series device sends every second
+// sample in units of 3.125 uV, rounded to the nearest unit, and its driver
+// fills in the sample between two frames as their truncated mean. `source`
+// is anything with microvolts(lead, sample) (the device simulator's source
+// signal).
+enum class Device { Direct, ZelSeries };
+
+template <class Source>
+qint32 zelSeriesUnits(const Source &source, int lead, qint64 sample)
+{
+    return qint32(std::llround(source.microvolts(lead, sample) / 3.125));
+}
+
+template <class Source>
+int sentMicrovolts(const Source &source, Device device, int lead, qint64 sample)
+{
+    if (device == Device::Direct)
+        return source.microvolts(lead, sample);
+    // A frame carries each odd sample; the even one is the driver's halfway
+    // record between the frames before and after it (the first frame stands
+    // in for the one before at the start).
+    const qint32 next = zelSeriesUnits(source, lead, sample | 1);
+    const qint32 units = sample % 2 ? next
+                                    : (sample > 0 ? (zelSeriesUnits(source, lead, sample - 1) + next) / 2 : next);
+    return qint32(units * 3.125);
+}
+
 // What an acquisition records of a device that sends leads I, II and V1-V6
 // (sent(c, i): microvolts of sent lead c = 0..7 at sample i of its endless
 // signal): `samples` of the 12 leads, the chain run on the signal for

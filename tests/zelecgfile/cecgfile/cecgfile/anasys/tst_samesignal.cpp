@@ -93,29 +93,6 @@ bool analyseRecord(const QString &path, ecg_dia_t *dia)
     return ok;
 }
 
-// How a device sends the signal. A Zel series device sends every second
-// sample in units of 3.125 uV, rounded to the nearest unit, and its driver
-// fills in the sample between two frames as their truncated mean.
-enum class Device { Direct, ZelSeries };
-
-qint32 zelSeriesUnits(const EcgSourceSignal &source, int lead, qint64 sample)
-{
-    return qint32(std::llround(source.microvolts(lead, sample) / 3.125));
-}
-
-int sentMicrovolts(const EcgSourceSignal &source, Device device, int lead, qint64 sample)
-{
-    if (device == Device::Direct)
-        return source.microvolts(lead, sample);
-    // A frame carries each odd sample; the even one is the driver's halfway
-    // record between the frames before and after it (the first frame stands
-    // in for the one before at the start).
-    const qint32 next = zelSeriesUnits(source, lead, sample | 1);
-    const qint32 units = sample % 2 ? next
-                                    : (sample > 0 ? (zelSeriesUnits(source, lead, sample - 1) + next) / 2 : next);
-    return qint32(units * 3.125);
-}
-
 // What the acquisition records of the simulator: `samples` of the 12 leads,
 // the chain run on the loop first (deviceRecording).
 QVector<QVector<qint16>> simulatorRecording(const EcgSourceSignal &source, Device device, int samples)
