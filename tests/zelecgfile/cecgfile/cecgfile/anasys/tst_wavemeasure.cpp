@@ -369,9 +369,9 @@ void TstWaveMeasure::tEndPassesNotch()
 // earliest onset to the latest QRS end over the leads, each lead taking its
 // beat with the nearest R peak within 150 ms, among the onsets and ends
 // within 25 ms of the median over the leads, and the QT to the latest T end
-// among the leads whose T wave is 30 uV or more from the baseline; the
-// median over the beats is the QRS (their mean less the lowest and highest
-// fifth the QT, the plain mean for four beats).
+// over the leads, no later than 30 ms after the second latest; the median
+// over the beats is the QRS (the mean of their middle half the QT, for four
+// beats the mean of the middle two).
 void TstWaveMeasure::globalIntervals_data()
 {
     using E = TableEdit;
@@ -386,16 +386,17 @@ void TstWaveMeasure::globalIntervals_data()
     QTest::newRow("starts in V2, ends in I")
         << false << QVector<E>{ { V2, E::Onset, -1, -60 }, { ANA_LEAD_I, E::Offset, -1, 55 } } << 115 << 420;
     QTest::newRow("T ends last in V4") << false << QVector<E>{ { V4, E::TEnd, -1, 390 } } << 80 << 430;
-    // A flat T wave's end is a guess that moves from beat to beat: it does
-    // not set the QT, however late; an inverted T counts by its depth.
-    QTest::newRow("T ends last in V4, a flat T: no part")
-        << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { V4, E::TAmp, -1, 25 } } << 80 << 400;
-    QTest::newRow("T ends last in V4, a T of 30 uV: counts")
-        << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { V4, E::TAmp, -1, 30 } } << 80 << 430;
-    QTest::newRow("T ends last in V4, inverted: counts")
-        << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { V4, E::TAmp, -1, -200 } } << 80 << 430;
-    QTest::newRow("every T flat: the latest of all")
-        << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { -1, E::TAmp, -1, 10 } } << 80 << 430;
+    // A T end read on a notch, a U wave or the flat after a low T lies far
+    // behind the others in one lead: it carries the beat's T end no more than
+    // 30 ms past the next latest. The T wave's height plays no part (the
+    // lead with the later T end, dropped beat by beat as its T crossed a
+    // threshold, moved the QT by 140 ms).
+    QTest::newRow("T ends in V4 60 ms after the others: 30 ms after them")
+        << false << QVector<E>{ { V4, E::TEnd, -1, 420 } } << 80 << 430;
+    QTest::newRow("T ends last in V4, a flat T: counts all the same")
+        << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { V4, E::TAmp, -1, 25 } } << 80 << 430;
+    QTest::newRow("two leads' T ends late together: the latest")
+        << false << QVector<E>{ { V4, E::TEnd, -1, 420 }, { V5, E::TEnd, -1, 410 } } << 80 << 460;
     QTest::newRow("a derived lead counts: starts in aVL")
         << false << QVector<E>{ { aVL, E::Onset, -1, -55 } } << 95 << 415;
     // One lead alone 40 ms ahead of (after) the others misread its onset (end).
@@ -510,8 +511,8 @@ void TstWaveMeasure::globalIntervals()
 // The QT over the beats of a recording, each beat's QT given (every lead
 // alike): the beats of one heart read QTs in two groups, and a 10 s window
 // holds one beat of either group more by its start. Their median jumped
-// from one group to the other (450 or 480 below); the mean of the middle
-// half moves by a few ms, and still leaves a far-off beat out.
+// from one group to the other (450 or 480 below); the weighted mean of the
+// middle half moves by a few ms, and leaves a far-off beat out.
 void TstWaveMeasure::qtOverBeats_data()
 {
     QTest::addColumn<QVector<int>>("beatQt");
@@ -519,11 +520,11 @@ void TstWaveMeasure::qtOverBeats_data()
 
     const QVector<int> twoGroups { 450, 480, 450, 480, 450, 480, 450, 480, 450, 480, 450, 480 };
     QTest::newRow("twelve beats in two groups") << twoGroups << 465;
-    QTest::newRow("one more beat of the lower group") << (twoGroups + QVector<int>{ 450 }) << 463;
-    QTest::newRow("one more beat of the upper group") << (twoGroups + QVector<int>{ 480 }) << 466;
+    QTest::newRow("one more beat of the lower group") << (twoGroups + QVector<int>{ 450 }) << 462;
+    QTest::newRow("one more beat of the upper group") << (twoGroups + QVector<int>{ 480 }) << 467;
     QTest::newRow("far-off beats on either side take no part")
         << QVector<int>{ 400, 700, 400, 400, 400, 400, 400, 200, 400, 400 } << 400;
-    QTest::newRow("three beats: the middle one") << QVector<int>{ 700, 400, 420 } << 420;
+    QTest::newRow("three beats, one far: the other two") << QVector<int>{ 700, 400, 420 } << 410;
 }
 
 void TstWaveMeasure::qtOverBeats()
