@@ -255,17 +255,6 @@ Window readWindow(const ecg_dia_t &dia)
     return w;
 }
 
-ecg_dia_t analyse(const QVector<QVector<qint16>> &leads, int start)
-{
-    QVector<QVector<qint16>> w;
-    for (const QVector<qint16> &lead : leads)
-        w << lead.mid(start, ECG_ANA_SAMPLES);
-    const QVector<qint16> f = frames12(w);
-    ecg_dia_t dia;
-    zel_ecg_analysis_data(f.constData(), f.size(), &dia);
-    return dia;
-}
-
 // ---------------------------------------------------------------- the ways
 
 enum class TRule { All, Cut30, Lead30, Neighbours, Second, Cap, Cut30Cap };
@@ -459,13 +448,8 @@ double annotatedQt(int r)
 {
     QVector<QVector<Wave>> qrs(12), t(12);
     for (int l = 0; l < 12; ++l) {
-        QVector<WfdbAnnotation> ann;
-        QString error;
-        if (!readWfdbAnnotations(testDataPath(QStringLiteral("ludb/%1.%2").arg(r).arg(kLudbLeadFiles[l])), &ann,
-                                 &error))
-            qFatal("%s", qPrintable(error));
-        qrs[l] = ludbWaves(ann, CodeNormal);
-        t[l] = ludbWaves(ann, CodeT);
+        qrs[l] = ludbLeadWaves(r, l, CodeNormal);
+        t[l] = ludbLeadWaves(r, l, CodeT);
     }
     QVector<double> ref;
     for (const Wave &anchor : qrs[1]) {
@@ -521,7 +505,7 @@ RecordSpread spreadOf(const QString &name, const EcgSourceSignal &source, Device
     r.flips.fill(0, n);
     QVector<int> above(n * 3, 0);
     for (int start = 0; start < pass; start += kWindowStep) {
-        const ecg_dia_t dia = analyse(rec, start);
+        const ecg_dia_t dia = analyseWindow(rec, start);
         const Window win = readWindow(dia);
         ++r.windows;
         for (int i = 0; i < ECG_DIA_LIST_SIZE && dia.statements[i]; ++i)
@@ -599,7 +583,7 @@ int main(int argc, char **argv)
     for (int f = 0; f < 2; ++f) {
         acc[f].resize(n);
         for (int r = 1; r <= 30; ++r) {
-            const ecg_dia_t dia = analyse(ludbLeads(r, f == 0 ? Feed::LiveChain : Feed::Unfiltered), 0);
+            const ecg_dia_t dia = analyseWindow(ludbLeads(r, f == 0 ? Feed::LiveChain : Feed::Unfiltered), 0);
             const Window win = readWindow(dia);
             for (int k = 0; k < n; ++k) {
                 const int qt = qtOf(w[k], win);

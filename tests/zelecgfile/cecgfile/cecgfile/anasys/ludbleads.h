@@ -109,6 +109,19 @@ inline QVector<QVector<qint16>> loopedThroughLiveChain(const QVector<QVector<qin
     return out;
 }
 
+// The analysis of the 10 s of `leads` (12 rows) from sample `start` on, as
+// a recording of them is analysed.
+inline ecg_dia_t analyseWindow(const QVector<QVector<qint16>> &leads, int start)
+{
+    QVector<QVector<qint16>> w;
+    for (const QVector<qint16> &lead : leads)
+        w << lead.mid(start, ECG_ANA_SAMPLES);
+    const QVector<qint16> f = frames12(w);
+    ecg_dia_t dia;
+    zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+    return dia;
+}
+
 // How a device sends a signal. A Zel series device sends every second
 // sample in units of 3.125 uV, rounded to the nearest unit, and its driver
 // fills in the sample between two frames as their truncated mean. `source`
@@ -223,6 +236,19 @@ inline QVector<Wave> ludbWaves(const QVector<WfdbAnnotation> &ann, int peakCode)
         out << w;
     }
     return out;
+}
+
+// The waves of one type in lead `lead` (0..11) of LUDB record `record`; an
+// annotation file that cannot be read is fatal (the records are part of
+// the project).
+inline QVector<Wave> ludbLeadWaves(int record, int lead, int peakCode)
+{
+    QVector<WfdbAnnotation> ann;
+    QString error;
+    if (!readWfdbAnnotations(testDataPath(QStringLiteral("ludb/%1.%2").arg(record).arg(kLudbLeadFiles[lead])), &ann,
+                             &error))
+        qFatal("%s", qPrintable(error));
+    return ludbWaves(ann, peakCode);
 }
 
 // The annotated wave of a list that lies in (anchor + from, anchor + to), or null.

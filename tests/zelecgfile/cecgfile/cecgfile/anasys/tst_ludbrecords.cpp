@@ -272,12 +272,7 @@ void TstLudbRecords::windowSpread()
 
     QVector<double> pr, qrs, qrsAxis, tAxis, qt, qtc, rv5, sv1;
     for (int start = 0; start + ECG_ANA_SAMPLES <= 30000; start += 500) {
-        QVector<QVector<qint16>> w;
-        for (const QVector<qint16> &lead : looped)
-            w << lead.mid(start, ECG_ANA_SAMPLES);
-        const QVector<qint16> f = frames12(w);
-        ecg_dia_t dia;
-        zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+        const ecg_dia_t dia = analyseWindow(looped, start);
         pr << dia.pr;
         qrs << dia.qrs;
         qrsAxis << dia.qrs_axis;

@@ -115,15 +115,8 @@ QVector<ecg_dia_t> recordingsAtEveryStart(Device device)
     const int pass = source.sampleCount();
     const QVector<QVector<qint16>> recorded = simulatorRecording(source, device, pass + ECG_ANA_SAMPLES);
     QVector<ecg_dia_t> out;
-    for (int start = 0; start < pass; start += 250) {
-        QVector<QVector<qint16>> w;
-        for (const QVector<qint16> &lead : recorded)
-            w << lead.mid(start, ECG_ANA_SAMPLES);
-        const QVector<qint16> f = frames12(w);
-        ecg_dia_t dia;
-        zel_ecg_analysis_data(f.constData(), f.size(), &dia);
-        out << dia;
-    }
+    for (int start = 0; start < pass; start += 250)
+        out << analyseWindow(recorded, start);
     return out;
 }
 
