@@ -669,7 +669,7 @@ int main(int argc, char **argv)
 
     if (perRecord) {
         fprintf(g_out, "\nPer record: QT range over starts (QTc range, thresholds crossed) and the QT of the whole "
-                       "record through the live chain against the annotated one\n");
+                       "record through the live chain and unfiltered against the annotated one\n");
         for (int k = 0; k < n; ++k) {
             if (!shown.contains(w[k].name))
                 continue;
@@ -678,7 +678,8 @@ int main(int argc, char **argv)
                 const RecordSpread &s = spreads[i];
                 QString a;
                 if (i >= 6)
-                    a = QStringLiteral("QT %1 (annotated %2)").arg(acc[0][k].qt[i - 6]).arg(ref[i - 6], 0, 'f', 0);
+                    a = QStringLiteral("QT %1, unfiltered %2 (annotated %3)")
+                            .arg(acc[0][k].qt[i - 6]).arg(acc[1][k].qt[i - 6]).arg(ref[i - 6], 0, 'f', 0);
                 fprintf(g_out, "  %-9s %3d windows  QT %3d-%3d (%2d)  QTc %3d-%3d  flips %-11s %s%s\n",
                         qPrintable(s.name), s.windows, s.qtLo[k], s.qtHi[k], s.qtHi[k] - s.qtLo[k], s.qtcLo[k],
                         s.qtcHi[k], qPrintable(flipText(s.flips[k])), qPrintable(a),
