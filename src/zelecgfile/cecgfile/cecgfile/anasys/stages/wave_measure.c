@@ -729,7 +729,7 @@ static int agreedEnd(int *v, int n){
 
 /* ms: the T end of a beat lies at most this far after the second latest of
 ** its leads' T ends. One lead's end is now and then read on a notch, a U
-** wave or the flat after a low T (up to 170 ms late in real records, and a
+** wave or the flat after a low T (over 100 ms late in real records, and a
 ** flat T's end moves by tens of ms from one beat to the next); as the
 ** latest over the leads such one end set the QT of its beat, and which
 ** beats a 10 s window held moved the QT by up to 46 ms. A lead whose T ends
@@ -761,7 +761,7 @@ static int beatTEnd(int *te, int n){
 ** a 10 s window holds. A mean less a whole number of beats at either end
 ** jumps as a beat more takes the count over a step (9 beats left one far
 ** beat in, 10 left both out); weighted so, one beat more or less moves the
-** QT by a few ms, a far-off beat does not move it at all. */
+** QT by a few ms, and a beat more than QT_OUTLIER off takes no part. */
 static int quartileMean(int *v, int n){
   int med = medianOf(v, n), lo = 0, hi = n, m, i;
   long sum = 0, weights = 0;
