@@ -38,24 +38,42 @@ bool EcgSourceSignal::load(const QString &headerPath, const QStringList &leads, 
     m_sampleCount = record.sampleCount;
     if (m_sampleCount <= 0)
         return false;
-    findLoop(record);
+    const int ii = record.signalIndex(QStringLiteral("ii"));
+    QVector<int> loopLead = m_leads[0];
+    if (ii >= 0) {
+        for (int i = 0; i < m_sampleCount; ++i)
+            loopLead[i] = record.microvolts(ii, i);
+    }
+    findLoop(loopLead);
     return true;
 }
 
-// The loop between the first and the last R wave of lead II (or of the first
-// lead picked), both shifted back by 30 % of the mean RR interval: a point of
+bool EcgSourceSignal::setLeads(const QVector<QVector<int>> &leads, int loopLead)
+{
+    if (leads.isEmpty() || leads[0].isEmpty() || loopLead < 0 || loopLead >= leads.size())
+        return false;
+    for (const QVector<int> &lead : leads)
+        if (lead.size() != leads[0].size())
+            return false;
+    m_leads = leads;
+    m_sampleCount = leads[0].size();
+    findLoop(leads[loopLead]);
+    return true;
+}
+
+// The loop between the first and the last R wave of the lead given (lead II,
+// or the first lead picked), both shifted back by 30 % of the mean RR interval: a point of
 // the diastole, before the P wave, where the two ends meet at the same
 // phase of the beat.
-void EcgSourceSignal::findLoop(const WfdbRecord &record)
+void EcgSourceSignal::findLoop(const QVector<int> &loopLead)
 {
     m_loopStart = 0;
     m_loopLength = m_sampleCount;
     m_beats.clear();
     m_seamSteps.clear();
-    const int signal = record.signalIndex(QStringLiteral("ii"));
     QVector<qint16> lead(m_sampleCount);
     for (int i = 0; i < m_sampleCount; ++i)
-        lead[i] = qint16(qBound(-32768, signal >= 0 ? record.microvolts(signal, i) : m_leads[0][i], 32767));
+        lead[i] = qint16(qBound(-32768, loopLead[i], 32767));
     int *positions = nullptr;
     int count = 0;
     int rrAverage = 0;

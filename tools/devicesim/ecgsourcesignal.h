@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <QVector>
 
-class WfdbRecord;
-
 // The leads a simulated device sends, in microvolts at 1000 samples per
 // second, taken from a real WFDB recording (the PTB excerpts: I, II, V1..V6,
 // and the Frank leads vx, vy, vz where a lead system needs more).
@@ -27,6 +25,10 @@ public:
     // with *error set when the record cannot be read, a lead is missing or the
     // rate is not 1000 samples per second.
     bool load(const QString &headerPath, const QStringList &leads, QString *error = nullptr);
+    // Takes the leads given (microvolts at 1000 samples per second, all of
+    // one length) as the recording; the loop is cut on the R waves of lead
+    // `loopLead`. False when there is no sample or the lengths differ.
+    bool setLeads(const QVector<QVector<int>> &leads, int loopLead);
 
     int leadCount() const { return m_leads.size(); }
     // Samples of one pass of the loop (at most the recording's length).
@@ -45,7 +47,7 @@ public:
     static QStringList standardLeads();   // i, ii, v1..v6
 
 private:
-    void findLoop(const WfdbRecord &record);
+    void findLoop(const QVector<int> &loopLead);
 
     QVector<QVector<int>> m_leads;
     int m_sampleCount = 0;   // the recording's

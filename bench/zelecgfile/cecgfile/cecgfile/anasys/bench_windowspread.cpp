@@ -66,12 +66,7 @@ struct WindowResult
 
 WindowResult analyse(const QVector<QVector<qint16>> &rec, int start)
 {
-    QVector<QVector<qint16>> w;
-    for (const QVector<qint16> &lead : rec)
-        w << lead.mid(start, ECG_ANA_SAMPLES);
-    const QVector<qint16> f = frames12(w);
-    ecg_dia_t dia;
-    zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+    const ecg_dia_t dia = analyseWindow(rec, start);
     WindowResult r{ dia.hr, dia.pr, dia.qrs, dia.qt, dia.qtc, dia.p_axis, dia.qrs_axis, dia.t_axis, {}, {} };
     for (int k = 0; k < ECG_DIA_LIST_SIZE && dia.statements[k]; ++k) {
         r.statements << dia.statements[k];
@@ -251,14 +246,8 @@ void medianBeatQrsEnd()
     for (int r = 1; r <= 30; ++r) {
         const QVector<QVector<qint16>> &leads = ludbLeads(r, Feed::LiveChain);
         QVector<QVector<Wave>> qrs(12);
-        for (int l = 0; l < 12; ++l) {
-            QVector<WfdbAnnotation> ann;
-            QString error;
-            if (!readWfdbAnnotations(testDataPath(QStringLiteral("ludb/%1.%2").arg(r).arg(kLudbLeadFiles[l])), &ann,
-                                     &error))
-                qFatal("%s", qPrintable(error));
-            qrs[l] = ludbWaves(ann, CodeNormal);
-        }
+        for (int l = 0; l < 12; ++l)
+            qrs[l] = ludbLeadWaves(r, l, CodeNormal);
         QVector<qint16> lead = leads[1];
         for (qint16 &v : lead)
             v = v == -32768 ? qint16(32767) : qint16(-v);
@@ -310,14 +299,8 @@ void medianBeatOverWindows()
     int outside = 0, within25 = 0, runs = 0, refused = 0, offBeat = 0;
     for (int r = 1; r <= 30; ++r) {
         QVector<QVector<Wave>> qrs(12);
-        for (int l = 0; l < 12; ++l) {
-            QVector<WfdbAnnotation> ann;
-            QString error;
-            if (!readWfdbAnnotations(testDataPath(QStringLiteral("ludb/%1.%2").arg(r).arg(kLudbLeadFiles[l])), &ann,
-                                     &error))
-                qFatal("%s", qPrintable(error));
-            qrs[l] = ludbWaves(ann, CodeNormal);
-        }
+        for (int l = 0; l < 12; ++l)
+            qrs[l] = ludbLeadWaves(r, l, CodeNormal);
         const QVector<QVector<qint16>> rec = recordedLoop(ludbLeads(r, Feed::Unfiltered));
         for (int k = 0; k < kWindows; ++k) {
             const int start = k * kWindowStep;

@@ -109,6 +109,77 @@ inline QVector<QVector<qint16>> loopedThroughLiveChain(const QVector<QVector<qin
     return out;
 }
 
+// The analysis of the 10 s of `leads` (12 rows) from sample `start` on, as
+// a recording of them is analysed.
+inline ecg_dia_t analyseWindow(const QVector<QVector<qint16>> &leads, int start)
+{
+    QVector<QVector<qint16>> w;
+    for (const QVector<qint16> &lead : leads)
+        w << lead.mid(start, ECG_ANA_SAMPLES);
+    const QVector<qint16> f = frames12(w);
+    ecg_dia_t dia;
+    zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+    return dia;
+}
+
+// How a device sends a signal. A Zel series device sends every second
+// sample in units of 3.125 uV, rounded to the nearest unit, and its driver
+// fills in the sample between two frames as their truncated mean. `source`
+// is anything with microvolts(lead, sample) (the device simulator's source
+// signal).
+enum class Device { Direct, ZelSeries };
+
+template <class Source>
+qint32 zelSeriesUnits(const Source &source, int lead, qint64 sample)
+{
+    return qint32(std::llround(source.microvolts(lead, sample) / 3.125));
+}
+
+template <class Source>
+int sentMicrovolts(const Source &source, Device device, int lead, qint64 sample)
+{
+    if (device == Device::Direct)
+        return source.microvolts(lead, sample);
+    // A frame carries each odd sample; the even one is the driver's halfway
+    // record between the frames before and after it (the first frame stands
+    // in for the one before at the start).
+    const qint32 next = zelSeriesUnits(source, lead, sample | 1);
+    const qint32 units = sample % 2 ? next
+                                    : (sample > 0 ? (zelSeriesUnits(source, lead, sample - 1) + next) / 2 : next);
+    return qint32(units * 3.125);
+}
+
+// What an acquisition records of a device that sends leads I, II and V1-V6
+// (sent(c, i): microvolts of sent lead c = 0..7 at sample i of its endless
+// signal): `samples` of the 12 leads, the chain run on the signal for
+// kChainLeadIn samples first, so that it has settled. The filters are linear
+// but round each sample; III, aVR, aVL and aVF are therefore derived after
+// them, as the device drivers derive them. The chain's delay is kept, as in
+// a recording. The library's state is process-wide; this resets it.
+template <class Sent>
+QVector<QVector<qint16>> deviceRecording(Sent sent, int samples)
+{
+    startDefaultChain();
+    const int sentLeads[8] = { 0, 1, 6, 7, 8, 9, 10, 11 };   // I, II, V1-V6
+    QVector<QVector<qint16>> out(12, QVector<qint16>(samples));
+    for (int c = 0; c < 8; ++c) {
+        ZEL_ECG_FILTER_clear_lead(qint16(c));
+        for (int i = -kChainLeadIn; i < samples; ++i) {
+            const qint32 v = ZEL_ECG_FILTER_process(sent(c, i + kChainLeadIn), qint16(c));
+            if (i >= 0)
+                out[sentLeads[c]][i] = qint16(qBound(-32768, v, 32767));
+        }
+    }
+    for (int i = 0; i < samples; ++i) {
+        const qint32 l1 = out[0][i], l2 = out[1][i];
+        out[2][i] = qint16(l2 - l1);
+        out[3][i] = qint16(-((l1 + l2) / 2));
+        out[4][i] = qint16(l1 - l2 / 2);
+        out[5][i] = qint16(l2 - l1 / 2);
+    }
+    return out;
+}
+
 // The 12 leads of LUDB record 1..30 at 1000 Hz, fed as asked; read and
 // filtered once per test run.
 inline const QVector<QVector<qint16>> &ludbLeads(int record, Feed feed)
@@ -165,6 +236,19 @@ inline QVector<Wave> ludbWaves(const QVector<WfdbAnnotation> &ann, int peakCode)
         out << w;
     }
     return out;
+}
+
+// The waves of one type in lead `lead` (0..11) of LUDB record `record`; an
+// annotation file that cannot be read is fatal (the records are part of
+// the project).
+inline QVector<Wave> ludbLeadWaves(int record, int lead, int peakCode)
+{
+    QVector<WfdbAnnotation> ann;
+    QString error;
+    if (!readWfdbAnnotations(testDataPath(QStringLiteral("ludb/%1.%2").arg(record).arg(kLudbLeadFiles[lead])), &ann,
+                             &error))
+        qFatal("%s", qPrintable(error));
+    return ludbWaves(ann, peakCode);
 }
 
 // The annotated wave of a list that lies in (anchor + from, anchor + to), or null.

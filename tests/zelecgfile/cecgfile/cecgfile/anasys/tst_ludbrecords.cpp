@@ -95,10 +95,10 @@ void TstLudbRecords::measurementAgainstAnnotations_data()
     QTest::addColumn<double>("qtLimit");    // |mean| of QT - reference, ms
     QTest::addColumn<double>("sdLimit");    // SD of QRS and of the global QRS onset, ms
 
-    // Measured: QRS -11.4 (SD 13.0), QT -2.8 (SD 30.1), global QRS onset SD 15.1, PR
+    // Measured: QRS -11.4 (SD 13.0), QT -3.7 (SD 29.8), global QRS onset SD 15.1, PR
     // -9.1 (SD 8.0; LUDB 12 reads 125 against 159).
     QTest::newRow("default filter chain") << int(Feed::LiveChain) << 15.0 << 20.0 << 20.0;
-    // Measured: QRS -16.4 (SD 14.4), QT -0.7 (SD 35.7), global QRS onset SD 17.1, PR
+    // Measured: QRS -16.4 (SD 14.4), QT -5.1 (SD 32.9), global QRS onset SD 17.1, PR
     // -11.4 (SD 8.9).
     QTest::newRow("unfiltered") << int(Feed::Unfiltered) << 20.0 << 20.0 << 25.0;
 }
@@ -246,7 +246,7 @@ void TstLudbRecords::measurementAgainstAnnotations()
 // 0.313, 0.018 mV. (The loop of a 10 s excerpt joins two beats' halves at
 // its seam, a beat no whole-beat loop has: the QT of s0010_re, whose low T
 // waves end about 450 ms after the onset in some beats and 475-500 ms in
-// others, reads 456-465 ms here; it is printed, not held.)
+// others, reads 460-466 ms here; it is printed, not held.)
 void TstLudbRecords::windowSpread_data()
 {
     QTest::addColumn<QString>("record");
@@ -272,12 +272,7 @@ void TstLudbRecords::windowSpread()
 
     QVector<double> pr, qrs, qrsAxis, tAxis, qt, qtc, rv5, sv1;
     for (int start = 0; start + ECG_ANA_SAMPLES <= 30000; start += 500) {
-        QVector<QVector<qint16>> w;
-        for (const QVector<qint16> &lead : looped)
-            w << lead.mid(start, ECG_ANA_SAMPLES);
-        const QVector<qint16> f = frames12(w);
-        ecg_dia_t dia;
-        zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+        const ecg_dia_t dia = analyseWindow(looped, start);
         pr << dia.pr;
         qrs << dia.qrs;
         qrsAxis << dia.qrs_axis;

@@ -94,6 +94,8 @@ private slots:
     void globalIntervals();
     void qtOverBeats_data();
     void qtOverBeats();
+    void qtOfFewBeats_data();
+    void qtOfFewBeats();
     void globalQrsAcrossLeads_data();
     void globalQrsAcrossLeads();
     void axes_data();
@@ -369,9 +371,9 @@ void TstWaveMeasure::tEndPassesNotch()
 // earliest onset to the latest QRS end over the leads, each lead taking its
 // beat with the nearest R peak within 150 ms, among the onsets and ends
 // within 25 ms of the median over the leads, and the QT to the latest T end
-// among the leads whose T wave is 30 uV or more from the baseline; the
-// median over the beats is the QRS (their mean less the lowest and highest
-// fifth the QT, the plain mean for four beats).
+// over the leads, no later than 30 ms after the second latest; the median
+// over the beats is the QRS (the mean of their middle half the QT, for four
+// beats the mean of the middle two).
 void TstWaveMeasure::globalIntervals_data()
 {
     using E = TableEdit;
@@ -386,16 +388,17 @@ void TstWaveMeasure::globalIntervals_data()
     QTest::newRow("starts in V2, ends in I")
         << false << QVector<E>{ { V2, E::Onset, -1, -60 }, { ANA_LEAD_I, E::Offset, -1, 55 } } << 115 << 420;
     QTest::newRow("T ends last in V4") << false << QVector<E>{ { V4, E::TEnd, -1, 390 } } << 80 << 430;
-    // A flat T wave's end is a guess that moves from beat to beat: it does
-    // not set the QT, however late; an inverted T counts by its depth.
-    QTest::newRow("T ends last in V4, a flat T: no part")
-        << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { V4, E::TAmp, -1, 25 } } << 80 << 400;
-    QTest::newRow("T ends last in V4, a T of 30 uV: counts")
-        << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { V4, E::TAmp, -1, 30 } } << 80 << 430;
-    QTest::newRow("T ends last in V4, inverted: counts")
-        << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { V4, E::TAmp, -1, -200 } } << 80 << 430;
-    QTest::newRow("every T flat: the latest of all")
-        << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { -1, E::TAmp, -1, 10 } } << 80 << 430;
+    // A T end read on a notch, a U wave or the flat after a low T lies far
+    // behind the others in one lead: it carries the beat's T end no more than
+    // 30 ms past the next latest. The T wave's height plays no part (the
+    // lead with the later T end, dropped beat by beat as its T crossed a
+    // threshold, moved the QT by 140 ms).
+    QTest::newRow("T ends in V4 60 ms after the others: 30 ms after them")
+        << false << QVector<E>{ { V4, E::TEnd, -1, 420 } } << 80 << 430;
+    QTest::newRow("T ends last in V4, a flat T: counts all the same")
+        << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { V4, E::TAmp, -1, 25 } } << 80 << 430;
+    QTest::newRow("two leads' T ends late together: the latest")
+        << false << QVector<E>{ { V4, E::TEnd, -1, 420 }, { V5, E::TEnd, -1, 410 } } << 80 << 460;
     QTest::newRow("a derived lead counts: starts in aVL")
         << false << QVector<E>{ { aVL, E::Onset, -1, -55 } } << 95 << 415;
     // One lead alone 40 ms ahead of (after) the others misread its onset (end).
@@ -507,30 +510,16 @@ void TstWaveMeasure::globalIntervals()
     QCOMPARE(int(g_ana.pr), 160);   // PR keeps the largest lead mean
 }
 
-// The QT over the beats of a recording, each beat's QT given (every lead
-// alike): the beats of one heart read QTs in two groups, and a 10 s window
-// holds one beat of either group more by its start. Their median jumped
-// from one group to the other (450 or 480 below); the mean of the middle
-// half moves by a few ms, and still leaves a far-off beat out.
-void TstWaveMeasure::qtOverBeats_data()
+// The global QT of beat tables filled by hand: `beats` measured beats 700 ms
+// apart, beat b's T end in every lead qt[b] after the QRS onset (T waves of
+// 0.3 mV), lead III's late[b] ms later with a T of tUv[b] uV (each list
+// repeated as long as needed, an empty one all 0); RR 1000 ms, so QTc = QT.
+// The lists start at beat `first` of their repetition.
+static int globalQt(const QVector<int> &qt, const QVector<int> &late, const QVector<int> &tUv, int first, int beats)
 {
-    QTest::addColumn<QVector<int>>("beatQt");
-    QTest::addColumn<int>("qt");
-
-    const QVector<int> twoGroups { 450, 480, 450, 480, 450, 480, 450, 480, 450, 480, 450, 480 };
-    QTest::newRow("twelve beats in two groups") << twoGroups << 465;
-    QTest::newRow("one more beat of the lower group") << (twoGroups + QVector<int>{ 450 }) << 463;
-    QTest::newRow("one more beat of the upper group") << (twoGroups + QVector<int>{ 480 }) << 466;
-    QTest::newRow("far-off beats on either side take no part")
-        << QVector<int>{ 400, 700, 400, 400, 400, 400, 400, 200, 400, 400 } << 400;
-    QTest::newRow("three beats: the middle one") << QVector<int>{ 700, 400, 420 } << 420;
-}
-
-void TstWaveMeasure::qtOverBeats()
-{
-    QFETCH(QVector<int>, beatQt);
-    QFETCH(int, qt);
-    const int beats = beatQt.size();   // measured; one R peak more is not
+    const auto at = [first](const QVector<int> &v, int b, int none) {
+        return v.isEmpty() ? none : v[(first + b) % v.size()];
+    };
     anasys_store_reset();
     g_ana.rr_average = 1000;
     for (int l = 0; l < ECG_ANA_LEADS; ++l) {
@@ -538,15 +527,96 @@ void TstWaveMeasure::qtOverBeats()
             g_ana.r_peak[l][b] = uint16_t(700 * (b + 1));
         for (int b = 0; b < beats; ++b) {
             const int on = g_ana.r_peak[l][b] - 40;
+            const bool iii = l == ANA_LEAD_III;
             g_ana.qrs_onset[l][b] = uint16_t(on);
             g_ana.qrs_offset[l][b] = uint16_t(on + 80);
-            g_ana.t_offset[l][b] = uint16_t(on + beatQt[b]);
-            g_ana.t_amp[l][b] = 0.3f;
+            g_ana.t_offset[l][b] = uint16_t(on + at(qt, b, 0) + (iii ? at(late, b, 0) : 0));
+            g_ana.t_amp[l][b] = iii ? at(tUv, b, 300) / 1000.f : 0.3f;
         }
     }
     measure_lead(ANA_LEAD_V6);
-    QCOMPARE(int(g_ana.qt), qt);
-    QCOMPARE(int(g_ana.qtc), qt);
+    if (g_ana.qtc != g_ana.qt)
+        return -1;
+    return g_ana.qt;
+}
+
+// The QT of one heart over the beats a 10 s window holds: whatever beat the
+// window starts with, and with a beat more or less at either end, it stays
+// within a few ms. The beats of a heart read QTs with outliers: a T end
+// placed far off in one beat among five, or in two; two groups of beats
+// (a low T wave's end found in some beats and not in others); a late group
+// from low T waves in several leads; one lead's T end read late in some
+// beats while its T stands at 29 or 31 uV. The median over the beats
+// jumped from one group to the other (450 or 480 below), and the mean less
+// a whole fifth of the beats at either end kept a far beat in one window
+// and left it out in the next (up to 65 ms apart below).
+void TstWaveMeasure::qtOverBeats_data()
+{
+    QTest::addColumn<QVector<int>>("beatQt");   // one period of the heart's beats
+    QTest::addColumn<QVector<int>>("lateIII");
+    QTest::addColumn<QVector<int>>("tUvIII");
+    QTest::addColumn<int>("window");            // beats of the window
+    QTest::addColumn<int>("qt");                // of the first window
+
+    const QVector<int> none;
+    QTest::newRow("one far beat among five") << QVector<int>{ 478, 484, 475, 936, 481 } << none << none << 10 << 479;
+    QTest::newRow("two far beats among five") << QVector<int>{ 474, 481, 486, 936, 977 } << none << none << 10 << 480;
+    QTest::newRow("far beats on either side") << QVector<int>{ 402, 700, 398, 405, 200, 400 } << none << none << 10 << 401;
+    QTest::newRow("two groups") << QVector<int>{ 450, 480 } << none << none << 12 << 465;
+    QTest::newRow("a late group from low T waves")
+        << QVector<int>{ 441, 583, 452, 436, 609, 447, 444 } << none << none << 10 << 444;
+    QTest::newRow("a low T's end late in one lead, flickering at 30 uV")
+        << QVector<int>{ 400 } << QVector<int>{ 0, 0, 150 } << QVector<int>{ 31, 29 } << 10 << 403;
+}
+
+void TstWaveMeasure::qtOverBeats()
+{
+    QFETCH(QVector<int>, beatQt);
+    QFETCH(QVector<int>, lateIII);
+    QFETCH(QVector<int>, tUvIII);
+    QFETCH(int, window);
+    QFETCH(int, qt);
+    // How far one beat more or less, or the start, may move the QT: one beat
+    // of a group 30 ms later than the rest, one in three of the heart's,
+    // more in 10 moves the middle half by 6 ms.
+    const int kFewMs = 6;
+    QCOMPARE(globalQt(beatQt, lateIII, tUvIII, 0, window), qt);
+    const int period = beatQt.size() * qMax(1, lateIII.size()) * qMax(1, tUvIII.size());
+    for (int first = 1; first <= period; ++first) {
+        const int start = globalQt(beatQt, lateIII, tUvIII, first, window);
+        QVERIFY2(qAbs(start - qt) <= kFewMs, qPrintable(QStringLiteral("from beat %1: QT %2").arg(first).arg(start)));
+        const int moved[][2] = { { first + 1, window - 1 },      // the first beat dropped
+                                 { first, window - 1 },          // the last beat dropped
+                                 { first - 1, window + 1 },      // a beat more before
+                                 { first, window + 1 } };        // a beat more after
+        for (const auto &w : moved) {
+            const int got = globalQt(beatQt, lateIII, tUvIII, w[0], w[1]);
+            QVERIFY2(qAbs(got - start) <= kFewMs,
+                     qPrintable(QStringLiteral("beats %1-%2: QT %3, from beat %4: %5")
+                                    .arg(w[0]).arg(w[0] + w[1] - 1).arg(got).arg(first).arg(start)));
+        }
+    }
+}
+
+// The QT of few beats: beats further than 100 ms from their median take no
+// part, and two beats that far apart give their median.
+void TstWaveMeasure::qtOfFewBeats_data()
+{
+    QTest::addColumn<QVector<int>>("beatQt");
+    QTest::addColumn<int>("qt");
+    QTest::newRow("one beat") << QVector<int>{ 400 } << 400;
+    QTest::newRow("two beats: their mean") << QVector<int>{ 400, 410 } << 405;
+    QTest::newRow("two beats far apart: their median") << QVector<int>{ 400, 700 } << 550;
+    QTest::newRow("three beats, one far: the other two") << QVector<int>{ 700, 400, 420 } << 410;
+    // 400, 410 and 420 weighted 1, 4 and 1.
+    QTest::newRow("four beats, one far") << QVector<int>{ 400, 900, 420, 410 } << 410;
+}
+
+void TstWaveMeasure::qtOfFewBeats()
+{
+    QFETCH(QVector<int>, beatQt);
+    QFETCH(int, qt);
+    QCOMPARE(globalQt(beatQt, {}, {}, 0, beatQt.size()), qt);
     QCOMPARE(int(g_ana.qrs), 80);
 }
 

@@ -727,38 +727,56 @@ static int agreedEnd(int *v, int n){
   return v[i];
 }
 
-/* uV: a T wave whose peak lies closer than this to the beat's baseline is
-** too flat for its end to be read. On a flat T the end found moves by tens
-** of ms from one beat to the next (the slope rule passes in some beats, the
-** T peak + 76 ms stands in others, and the T peak itself is the highest
-** sample of a flat stretch), and as the latest over the leads that lead's
-** end set the QT of the beat. */
-#define T_FLAT_UV 30
+/* ms: the T end of a beat lies at most this far after the second latest of
+** its leads' T ends. One lead's end is now and then read on a notch, a U
+** wave or the flat after a low T (over 100 ms late in real records, and a
+** flat T's end moves by tens of ms from one beat to the next); as the
+** latest over the leads such one end set the QT of its beat, and which
+** beats a 10 s window held moved the QT by up to 46 ms. A lead whose T ends
+** later than all others does set the T end, by up to this much. */
+#define T_END_LEAD 30
 
-/* The latest of the T ends te[0..n-1] (n >= 1) among the leads whose T
-** amplitude amp[] (mV, from the baseline) is T_FLAT_UV or more either way;
-** the latest of all when every T wave of the beat is flat. */
-static int latestTEnd(const int *te, const float *amp, int n){
-  int i, latest = -1, any = -1;
-  for(i=0; i<n; i++){
-    if( te[i]>any ) any = te[i];
-    if( fabsf(amp[i])*1000.0f>=T_FLAT_UV && te[i]>latest ) latest = te[i];
-  }
-  return latest>=0 ? latest : any;
+/* ms: a beat whose QT lies further than this from the median over the
+** beats is a misreading of that beat (a T end placed in the next beat, a
+** QRS onset on a P wave) and takes no part in the QT. */
+#define QT_OUTLIER 100
+
+/* The T end of one beat from its leads' T ends te[0..n-1] (n >= 1, sorted
+** in place): the latest, but no later than T_END_LEAD after the second
+** latest. */
+static int beatTEnd(int *te, int n){
+  medianOf(te, n);
+  if( n>=2 && te[n-1]>te[n-2] + T_END_LEAD ) return te[n-2] + T_END_LEAD;
+  return te[n-1];
 }
 
-/* The mean of v[0..n-1] (n >= 1, sorted in place) less its lowest and its
-** highest fifth (n/5 values each way; n <= 3 gives the median), truncated.
-** The beats of one heart read QT intervals up to 60 ms apart, often in two
+/* The QT over the beats from their QTs v[0..n-1] (n >= 1, sorted in
+** place): the mean of the middle half of the beats within QT_OUTLIER of
+** their median, each beat weighted by its rank r from the nearer end of
+** them (m beats) as 4r - m, kept within 0..4: the beats at the quartiles
+** count by the share of them inside the middle half. Truncated; the median
+** when no beat lies within QT_OUTLIER of it (two beats far apart).
+** The beats of one heart read QT intervals 30-60 ms apart, often in two
 ** groups: their median then falls in one group or the other by which beats
-** a 10 s window holds, and the same signal read QT 454 or 473 by the start
-** of its recording; the trimmed mean moves with one beat more or less by a
-** few ms and still leaves a far-off beat on either side out. */
-static int trimmedMean(int *v, int n){
-  int d = n<=3 ? (n - 1)/2 : n/5, i, sum = 0;
-  medianOf(v, n);
-  for(i=d; i<n-d; i++) sum += v[i];
-  return sum/(n - 2*d);
+** a 10 s window holds. A mean less a whole number of beats at either end
+** jumps as a beat more takes the count over a step (9 beats left one far
+** beat in, 10 left both out); weighted so, one beat more or less moves the
+** QT by a few ms, and a beat more than QT_OUTLIER off takes no part. */
+static int quartileMean(int *v, int n){
+  int med = medianOf(v, n), lo = 0, hi = n, m, i;
+  long sum = 0, weights = 0;
+  while( lo<n && v[lo]<med - QT_OUTLIER ) lo++;
+  while( hi>lo && v[hi-1]>med + QT_OUTLIER ) hi--;
+  m = hi - lo;
+  for(i=0; i<m; i++){
+    int r = i + 1<m - i ? i + 1 : m - i;   /* rank from the nearer end, 1.. */
+    int w = 4*r - m;
+    if( w<0 ) w = 0;
+    if( w>4 ) w = 4;
+    sum += (long)w*v[lo + i];
+    weights += w;
+  }
+  return weights ? (int)(sum/weights) : med;
 }
 
 /* Global PR, QRS and QT over all leads at once (each lead alone sees only
@@ -766,19 +784,18 @@ static int trimmedMean(int *v, int n){
 ** for each measured beat of lead II, from the earliest P onset over `leads`
 ** to their earliest QRS onset, from that onset to their latest QRS end and to
 ** their latest T end, each lead taking its beat nearest to the lead-II R
-** peak; then the median over the beats for PR and QRS, the trimmed mean
-** (trimmedMean) for QT. The earliest onsets and the latest
+** peak; then the median over the beats for PR and QRS, the weighted mean of
+** the middle half (quartileMean) for QT. The earliest onsets and the latest
 ** QRS end are taken among those within LEAD_AGREEMENT (P_AGREEMENT for a P
 ** onset) of the median over the leads (agreedOnset, agreedEnd), so that one
-** lead's misread P onset, QRS onset or QRS end does not set them; the T end
-** is the latest among the leads whose T wave is not flat (latestTEnd). A
-** position outside the row (a fallback that wrapped) takes no part. *pr,
-** *qrs and *qt are left as they are when no beat gives a value. */
+** lead's misread P onset, QRS onset or QRS end does not set them; one lead's
+** late T end sets the beat's by no more than T_END_LEAD past the other leads
+** (beatTEnd). A position outside the row (a fallback that wrapped) takes no
+** part. *pr, *qrs and *qt are left as they are when no beat gives a value. */
 static void beatGlobals(const int *leads, int nLead, uint16_t *pr, uint16_t *qrs, uint16_t *qt){
   int aPr[ECG_ANA_BEATS], aQrs[ECG_ANA_BEATS], aQt[ECG_ANA_BEATS];   /* per beat */
   int pons[ECG_ANA_LEADS], ons[ECG_ANA_LEADS], ends[ECG_ANA_LEADS];  /* per lead, of one beat */
   int tEnds[ECG_ANA_LEADS];
-  float tAmps[ECG_ANA_LEADS];
   int nPr = 0, nQrs = 0, nQt = 0, b, i, nII = measuredBeats(ANA_LEAD_II);
   for(b=0; b<nII; b++){
     int R = g_ana.r_peak[ANA_LEAD_II][b];
@@ -792,13 +809,10 @@ static void beatGlobals(const int *leads, int nLead, uint16_t *pr, uint16_t *qrs
         pons[nPOn++] = g_ana.p_onset[L][k];
       }
       if( g_ana.qrs_offset[L][k]<ROW ) ends[nEnd++] = g_ana.qrs_offset[L][k];
-      if( g_ana.t_offset[L][k]<ROW ){
-        tEnds[nTEnd] = g_ana.t_offset[L][k];
-        tAmps[nTEnd++] = g_ana.t_amp[L][k];
-      }
+      if( g_ana.t_offset[L][k]<ROW ) tEnds[nTEnd++] = g_ana.t_offset[L][k];
     }
     if( nOn==0 ) continue;
-    if( nTEnd ) te = latestTEnd(tEnds, tAmps, nTEnd);
+    if( nTEnd ) te = beatTEnd(tEnds, nTEnd);
     on = agreedOnset(ons, nOn, LEAD_AGREEMENT);
     if( nEnd ) off = agreedEnd(ends, nEnd);
     if( nPOn ){
@@ -810,7 +824,7 @@ static void beatGlobals(const int *leads, int nLead, uint16_t *pr, uint16_t *qrs
   }
   if( nPr ) *pr = (uint16_t)medianOf(aPr, nPr);
   if( nQrs ) *qrs = (uint16_t)medianOf(aQrs, nQrs);
-  if( nQt ) *qt = (uint16_t)trimmedMean(aQt, nQt);
+  if( nQt ) *qt = (uint16_t)quartileMean(aQt, nQt);
 }
 
 /* Global PR, QRS and QT and the QTc: from the onsets and ends the leads of
