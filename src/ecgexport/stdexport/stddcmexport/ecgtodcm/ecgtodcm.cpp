@@ -11,14 +11,17 @@
 #include <dcmtk/dcmdata/dcwcache.h>
 
 #include <QByteArray>
-#include <QCryptographicHash>
+#include <QtEndian>
 #include <QtMath>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QUuid>
+
+#include <openssl/evp.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -48,6 +51,8 @@ const int kMaxLo = 64;
 const int kMaxPn = 64;
 const int kMaxSt = 1024;
 const char kGb18030[] = "GB18030";
+// The largest Instance Number (an IS holds a signed 32-bit value).
+const qint64 kMaxInstanceNumber = 2147483647;
 const char kUtf8[] = "ISO_IR 192";
 // How every file is written (and an update compared).
 const E_TransferSyntax kTransferSyntax = EXS_LittleEndianExplicit;
@@ -330,11 +335,40 @@ public:
     explicit ComparingStream(DcmConsumer *consumer) : DcmOutputStream(consumer) {}
 };
 
+// SHA-256 by OpenSSL, which runs at memory speed on processors with SHA
+// instructions (Qt's own runs at a tenth of it).
+class Sha256
+{
+public:
+    Sha256() : m_context(EVP_MD_CTX_new())
+    {
+        m_good = m_context && EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) == 1;
+    }
+    ~Sha256() { EVP_MD_CTX_free(m_context); }
+    Q_DISABLE_COPY(Sha256)
+
+    void add(const void *data, size_t size) { m_good = m_good && EVP_DigestUpdate(m_context, data, size) == 1; }
+    // The 32 bytes of the digest; empty when OpenSSL failed.
+    QByteArray result()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!m_good || EVP_DigestFinal_ex(m_context, digest, &length) != 1)
+            return QByteArray();
+        m_good = false;                             // finished: no more data
+        return QByteArray(reinterpret_cast<const char *>(digest), int(length));
+    }
+
+private:
+    EVP_MD_CTX *m_context;
+    bool m_good;
+};
+
 // A stream that writes nowhere but into a hash.
 class HashingConsumer : public DcmConsumer
 {
 public:
-    explicit HashingConsumer(QCryptographicHash &hash) : m_hash(hash) {}
+    explicit HashingConsumer(Sha256 &hash) : m_hash(hash) {}
 
     OFBool good() const override { return OFTrue; }
     OFCondition status() const override { return EC_Normal; }
@@ -343,13 +377,13 @@ public:
     offile_off_t write(const void *buf, offile_off_t buflen) override
     {
         if (buflen > 0)
-            m_hash.addData(static_cast<const char *>(buf), int(buflen));
+            m_hash.add(buf, size_t(buflen));
         return buflen;
     }
     void flush() override {}
 
 private:
-    QCryptographicHash &m_hash;
+    Sha256 &m_hash;
 };
 
 class HashingStream : public DcmOutputStream
@@ -385,6 +419,9 @@ bool EcgToDcm::fileLoad(const char *recordPath)
     m_checked = false;
     m_medianBeatMade = false;
     m_medianBeat.clear();
+    m_rhythm.clear();
+    m_sampleDigest.clear();
+    m_digestNs = 0;
     m_record.reset(new UxEcgFile);
     if (!recordPath || !m_record->load(recordPath)) {
         m_error = tr("心电数据文件“%1”读取失败！").arg(QFile::decodeName(recordPath ? recordPath : ""));
@@ -414,7 +451,7 @@ bool EcgToDcm::fileCreate(const char *recordPath, const char *dicomPath)
         Identifiers ids;
         bool same = false;
         if (readExamination(dicomPath, ids, same) && same)
-            return fileUpdate(dicomPath);
+            return write(dicomPath, ids, "fileUpdate");
     }
     return fileCreate(dicomPath);
 }
@@ -497,6 +534,19 @@ bool EcgToDcm::readExamination(const char *dicomPath, Identifiers &ids, bool &sa
     same = text(set, DCM_SOPClassUID) == kSopClassUid
         && recordTexts("fileUpdate", texts) && text(set, DCM_PatientID) == texts.patientId
         && text(set, DCM_AcquisitionDateTime) == f.recordTime.toStdString();
+    // Patient id and second do not tell two recordings apart: the study
+    // named by these samples does, and a file whose study is named
+    // otherwise (an earlier version's) is this recording's only when its
+    // rhythm holds them.
+    if (same && text(set, DCM_StudyInstanceUID) != uidFromName("study:" + recordingName())) {
+        const std::vector<quint16> &samples = rhythm();
+        DcmItem *group = nullptr;
+        const Uint16 *words = nullptr;
+        unsigned long count = 0;
+        same = set.findAndGetSequenceItem(DCM_WaveformSequence, group, 0).good() && group
+            && group->findAndGetUint16Array(DCM_WaveformData, words, &count).good() && words
+            && count == samples.size() && std::memcmp(words, samples.data(), count * sizeof(Uint16)) == 0;
+    }
     ids.sopInstanceUid = text(set, DCM_SOPInstanceUID);
     ids.studyInstanceUid = text(set, DCM_StudyInstanceUID);
     ids.seriesInstanceUid = text(set, DCM_SeriesInstanceUID);
@@ -700,20 +750,28 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
     if (!recordTexts(function, texts))
         return false;
     // Identifiers an update keeps; absent ones are made as for a new file.
+    // The recording names its study, and the study its one series.
+    const QByteArray recording = recordingName();
+    if (m_sampleDigest.isEmpty()) {
+        fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
+        return false;
+    }
     Identifiers ids = kept;
-    // The examination (the patient id as stored and the recording time)
-    // names its study, and the study its one series.
-    const QByteArray &patientId = m_record->patientInfo().id;
-    const QByteArray examination =
-        QByteArray::number(patientId.size()) + ':' + patientId + m_record->fileInfo().recordTime;
     if (ids.studyInstanceUid.empty())
-        ids.studyInstanceUid = uidFromName("study:" + examination);
+        ids.studyInstanceUid = uidFromName("study:" + recording);
     if (ids.seriesInstanceUid.empty())
-        ids.seriesInstanceUid = uidFromName("series:" + examination);
-    if (ids.instanceNumber.empty())
-        ids.instanceNumber = "1";
+        ids.seriesInstanceUid = uidFromName("series:" + recording);
+    qint64 changeNumber = 1;
+    contentStamp(ids, changeNumber);
+    // An update first builds the content under the earlier file's number,
+    // so that unchanged content is found unchanged whatever its number.
+    const bool update = !kept.sopInstanceUid.empty();
+    bool numbered = false;
+    const qint64 earlierNumber = QByteArray::fromStdString(kept.instanceNumber).trimmed().toLongLong(&numbered);
+    if (!update || !numbered)
+        ids.instanceNumber = std::to_string(changeNumber);
 
-    // The instance is named by the examination and its content: everything
+    // The instance is named by the recording and its content: everything
     // the data set holds but the instance's own UID and creation time. The
     // same content exported again, also into an emptied folder, is the same
     // instance (a receiver that stored it answers "already stored"); changed
@@ -725,15 +783,30 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
         fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
         return false;
     }
-    const std::string contentUid = uidFromName("instance:" + examination + ':' + digest.toHex());
+    std::string contentUid = uidFromName("instance:" + recording + ':' + digest.toHex());
 
-    // An update first puts the earlier file's instance UID and creation time
-    // back and compares what a save would write with that file: the same
-    // bytes mean the content has not changed, and the file stays as it is.
-    if (!ids.sopInstanceUid.empty()) {
-        putInstance(file, ids);
+    if (update) {
+        // The earlier file's instance UID and creation time put back, a
+        // save would write that file's bytes when the content is unchanged:
+        // the file stays as it is.
+        putInstance(file, kept);
         if (writesSameAs(file, target))
             return true;
+        // Changed content is a new instance, numbered after the earlier one
+        // (and never below the number of its change), so that a receiver
+        // takes it for the newest also when the change time did not move.
+        // The same content in a file that differs otherwise is written
+        // again as the same instance.
+        const qint64 number = std::min<qint64>(kMaxInstanceNumber, std::max(changeNumber, earlierNumber + 1));
+        if (contentUid != kept.sopInstanceUid && std::to_string(number) != ids.instanceNumber) {
+            ids.instanceNumber = std::to_string(number);
+            putString(*file.getDataset(), DCM_InstanceNumber, ids.instanceNumber);
+            if (!contentDigest(file, digest)) {
+                fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
+                return false;
+            }
+            contentUid = uidFromName("instance:" + recording + ':' + digest.toHex());
+        }
     }
     ids.sopInstanceUid = contentUid;
     ids.creationDate.clear();
@@ -751,18 +824,31 @@ bool EcgToDcm::contentDigest(DcmFileFormat &file, QByteArray &digest)
     DcmDataset &set = *file.getDataset();
     for (const DcmTagKey &tag : { DCM_SOPInstanceUID, DCM_InstanceCreationDate, DCM_InstanceCreationTime })
         delete set.remove(tag);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QElapsedTimer timer;
+    timer.start();
+    // The rhythm's samples, nearly all of the bytes, are hashed once: their
+    // digest stands in for their element while the rest is serialised.
+    DcmItem *group = nullptr;
+    DcmElement *samples = nullptr;
+    if (set.findAndGetSequenceItem(DCM_WaveformSequence, group, 0).good() && group)
+        samples = group->remove(DCM_WaveformData);
+    Sha256 hash;
     HashingConsumer consumer(hash);
     HashingStream stream(&consumer);
     DcmWriteCache cache;
     set.transferInit();
     const OFCondition written = set.write(stream, kTransferSyntax, kEncoding, &cache, kGroupLengths, EPD_noChange);
     set.transferEnd();
+    if (samples)
+        group->insert(samples, OFTrue);
     if (written.bad())
         return false;
     stream.flush();
+    const QByteArray &sampleHash = sampleDigest();
+    hash.add(sampleHash.constData(), size_t(sampleHash.size()));
     digest = hash.result();
-    return true;
+    m_digestNs += timer.nsecsElapsed();
+    return !digest.isEmpty() && !sampleHash.isEmpty();
 }
 
 bool EcgToDcm::writesSameAs(DcmFileFormat &file, const QString &path)
@@ -784,7 +870,7 @@ void EcgToDcm::build(DcmFileFormat &file, const Identifiers &ids, const Texts &t
 {
     DcmDataset &set = *file.getDataset();
     putMetaInfo(file);
-    putGeneral(set, texts);
+    putGeneral(set, texts, ids);
     putPatient(set, texts);
     putEquipment(set, texts);
     putStudySeries(set, ids);
@@ -846,7 +932,7 @@ void EcgToDcm::putMetaInfo(DcmFileFormat &file)
     meta.putAndInsertString(DCM_ImplementationVersionName, kImplementationVersion);
 }
 
-void EcgToDcm::putGeneral(DcmItem &set, const Texts &texts)
+void EcgToDcm::putGeneral(DcmItem &set, const Texts &texts, const Identifiers &ids)
 {
     const std::string time = m_record->fileInfo().recordTime.toStdString();
     const uxecgst::fileInfo_t &f = m_record->fileInfo();
@@ -857,10 +943,11 @@ void EcgToDcm::putGeneral(DcmItem &set, const Texts &texts)
     set.putAndInsertString(DCM_SpecificCharacterSet, texts.charset);
     set.putAndInsertString(DCM_SOPClassUID, kSopClassUid);
     putString(set, DCM_StudyDate, time.substr(0, 8));
-    putString(set, DCM_ContentDate, time.substr(0, 8));
+    // The content is the report: dated by its last change.
+    putString(set, DCM_ContentDate, ids.contentDate);
     putString(set, DCM_AcquisitionDateTime, time);
     putString(set, DCM_StudyTime, time.substr(8, 6));
-    putString(set, DCM_ContentTime, time.substr(8, 6));
+    putString(set, DCM_ContentTime, ids.contentTime);
     // Type 2 values the program does not know are empty.
     set.insertEmptyElement(DCM_AccessionNumber, OFTrue);
     set.putAndInsertString(DCM_Modality, "ECG");
@@ -931,6 +1018,88 @@ void EcgToDcm::putCodedAndText(DcmItem &set)
         putCode(*context, DCM_ConceptCodeSequence, { "5.4.5-33-1-0", "SCPECG", "1.3", "Unspecified" });
     }
     set.insertEmptyElement(DCM_ReasonForTheRequestedProcedure, OFTrue);
+}
+
+const std::vector<quint16> &EcgToDcm::rhythm()
+{
+    if (!m_rhythm.empty() || !m_record)
+        return m_rhythm;
+    const qint16 *samples = nullptr;
+    qint32 length = 0;
+    m_record->waveData(samples, length);
+    const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    const size_t leads = size_t(f.leadCount);
+    const unsigned frames = frameCount();
+    // Channel-interleaved: sample k of channel c at word k * leads + c; the
+    // values are the record's, one unit one microvolt.
+    std::vector<quint16> data(size_t(frames) * leads, 0);
+    if (f.fileType == kRhythmAnalysis) {
+        for (unsigned k = 0; k < frames; ++k)
+            data[size_t(k) * leads + size_t(f.tag3585)] = quint16(samples[k]);
+    } else {
+        const size_t stride = leads + 1;            // the leads and a status word, which is dropped
+        for (unsigned k = 0; k < frames; ++k) {
+            const qint16 *frame = samples + size_t(k) * stride;
+            quint16 *out = data.data() + size_t(k) * leads;
+            for (size_t c = 0; c < leads; ++c)
+                out[c] = quint16(frame[c]);
+        }
+    }
+    m_rhythm.swap(data);
+    return m_rhythm;
+}
+
+const QByteArray &EcgToDcm::sampleDigest()
+{
+    if (!m_sampleDigest.isEmpty())
+        return m_sampleDigest;
+    const std::vector<quint16> &data = rhythm();
+    QElapsedTimer timer;
+    timer.start();
+    // The words as the file holds them, little-endian.
+    Sha256 hash;
+#if Q_BYTE_ORDER == Q_BIG_ENDIAN
+    std::vector<quint16> stored(data.size());
+    qToLittleEndian<quint16>(data.data(), qsizetype(data.size()), stored.data());
+    hash.add(stored.data(), stored.size() * sizeof(quint16));
+#else
+    hash.add(data.data(), data.size() * sizeof(quint16));
+#endif
+    m_sampleDigest = hash.result();
+    m_digestNs += timer.nsecsElapsed();
+    return m_sampleDigest;
+}
+
+QByteArray EcgToDcm::recordingName()
+{
+    // The patient id as stored, with its length (no id can run into the
+    // time), the recording time and the digest of the samples.
+    const QByteArray &patientId = m_record->patientInfo().id;
+    return QByteArray::number(patientId.size()) + ':' + patientId + m_record->fileInfo().recordTime + ':'
+        + sampleDigest().toHex();
+}
+
+void EcgToDcm::contentStamp(Identifiers &ids, qint64 &number) const
+{
+    // Both times are local wall-clock times: counted as such, a change of
+    // the clock for summer time shifts no number.
+    const QDateTime recorded(
+        QDate::fromString(QString::fromLatin1(m_record->fileInfo().recordTime.left(8)), QStringLiteral("yyyyMMdd")),
+        QTime::fromString(QString::fromLatin1(m_record->fileInfo().recordTime.mid(8, 6)), QStringLiteral("HHmmss")),
+        Qt::UTC);
+    QDateTime content = recorded;
+    const QDateTime &changed = m_report.changed;
+    if (changed.isValid()) {
+        const QTime time = changed.time();
+        const QDateTime wall(changed.date(), QTime(time.hour(), time.minute(), time.second()), Qt::UTC);
+        // A report is not changed before its recording: a clock that says
+        // so is wrong, and the content keeps the recording time.
+        if (wall > recorded)
+            content = wall;
+    }
+    ids.contentDate = content.toString(QStringLiteral("yyyyMMdd")).toStdString();
+    ids.contentTime = content.toString(QStringLiteral("HHmmss")).toStdString();
+    number = std::min<qint64>(kMaxInstanceNumber, 1 + recorded.secsTo(content));
 }
 
 QVector<qint16> EcgToDcm::leadSamples(int channel) const
@@ -1123,9 +1292,6 @@ void EcgToDcm::putWaveform(DcmItem &set)
     const uxecgst::fileInfo_t &f = m_record->fileInfo();
     const int leads = f.leadCount;
     const unsigned frames = frameCount();
-    const qint16 *samples = nullptr;
-    qint32 length = 0;
-    m_record->waveData(samples, length);
 
     set.insertEmptyElement(DCM_WaveformSequence, OFTrue);
     DcmItem *group = nullptr;
@@ -1142,21 +1308,7 @@ void EcgToDcm::putWaveform(DcmItem &set)
     const Uint16 padding = 0;
     group->putAndInsertUint16Array(DCM_WaveformPaddingValue, &padding, 1);
 
-    // Channel-interleaved: sample k of channel c at word k * leads + c; the
-    // values are the record's, one unit one microvolt.
-    std::vector<Uint16> data(size_t(frames) * size_t(leads), 0);
-    if (f.fileType == kRhythmAnalysis) {
-        for (unsigned k = 0; k < frames; ++k)
-            data[size_t(k) * size_t(leads) + size_t(f.tag3585)] = Uint16(samples[k]);
-    } else {
-        const size_t stride = size_t(leads) + 1;  // the leads and a status word, which is dropped
-        for (unsigned k = 0; k < frames; ++k) {
-            const qint16 *frame = samples + size_t(k) * stride;
-            Uint16 *out = data.data() + size_t(k) * size_t(leads);
-            for (int c = 0; c < leads; ++c)
-                out[c] = Uint16(frame[c]);
-        }
-    }
+    const std::vector<quint16> &data = rhythm();
     group->putAndInsertUint16Array(DCM_WaveformData, data.data(), unsigned(data.size()));
 
     // The median beat, derived from the rhythm, in the same channels.
