@@ -3,7 +3,9 @@
 // rounds, untimed), as an update of the file it wrote with the same content
 // (the file stays) and as an update with changed content (a new instance
 // written over it). The first round (cold caches, the library's first use)
-// is reported apart from the median.
+// is reported apart from the median. Beside each time, the share of it that
+// went into the digests naming the study, series and instance (the samples'
+// and the content's SHA-256), as medians of the rounds.
 //
 //   bench_ecgtodcm [rounds]
 #include "ecgtodcm.h"
@@ -24,6 +26,16 @@
 
 namespace {
 
+// The digests' median time and its share of the median time of the write.
+void reportDigest(const std::vector<double> &digestMs, const std::vector<double> &totalMs)
+{
+    if (digestMs.empty())
+        return;
+    const double digest = medianMs(digestMs), total = medianMs(totalMs);
+    std::fprintf(stderr, "    of which digests             median %.2f ms (%.1f%%)\n", digest,
+                 total > 0 ? 100.0 * digest / total : 0.0);
+}
+
 bool runCase(const QTemporaryDir &dir, int leads, int seconds, int rounds)
 {
     const QString record = dir.filePath(QStringLiteral("bench%1x%2.zelecg").arg(leads).arg(seconds));
@@ -40,7 +52,9 @@ bool runCase(const QTemporaryDir &dir, int leads, int seconds, int rounds)
     const QByteArray dicomName = QFile::encodeName(dicom);
 
     std::vector<double> created, updated, changed;
+    std::vector<double> createdDigest, updatedDigest, changedDigest;
     double firstCreate = 0, firstUpdate = 0, firstChange = 0;
+    double createDigestMs = 0, updateDigestMs = 0, changeDigestMs = 0;
     for (int r = 0; r < rounds + 1; ++r) {
         QFile::remove(dicom);
         QElapsedTimer timer;
@@ -51,6 +65,7 @@ bool runCase(const QTemporaryDir &dir, int leads, int seconds, int rounds)
                 std::fprintf(stderr, "%s\n", qPrintable(writer.errorString()));
                 return false;
             }
+            createDigestMs = writer.digestNanoseconds() / 1e6;
         }
         const double createMs = timer.nsecsElapsed() / 1e6;
         timer.restart();
@@ -58,6 +73,7 @@ bool runCase(const QTemporaryDir &dir, int leads, int seconds, int rounds)
             EcgToDcm writer;
             if (!writer.fileCreate(recordName.constData(), dicomName.constData()))
                 return false;
+            updateDigestMs = writer.digestNanoseconds() / 1e6;
         }
         const double updateMs = timer.nsecsElapsed() / 1e6;
         timer.restart();
@@ -68,6 +84,7 @@ bool runCase(const QTemporaryDir &dir, int leads, int seconds, int rounds)
             writer.setReport(report);
             if (!writer.fileCreate(recordName.constData(), dicomName.constData()))
                 return false;
+            changeDigestMs = writer.digestNanoseconds() / 1e6;
         }
         const double changeMs = timer.nsecsElapsed() / 1e6;
         if (r == 0) {
@@ -78,6 +95,9 @@ bool runCase(const QTemporaryDir &dir, int leads, int seconds, int rounds)
             created.push_back(createMs);
             updated.push_back(updateMs);
             changed.push_back(changeMs);
+            createdDigest.push_back(createDigestMs);
+            updatedDigest.push_back(updateDigestMs);
+            changedDigest.push_back(changeDigestMs);
         }
     }
     std::fprintf(stderr, "%d leads, %d s: record %lld bytes, DICOM file %lld bytes\n", leads, seconds,
@@ -85,8 +105,11 @@ bool runCase(const QTemporaryDir &dir, int leads, int seconds, int rounds)
     std::fprintf(stderr, "  first round: new file %.1f ms, update %.1f ms, changed update %.1f ms\n", firstCreate,
                  firstUpdate, firstChange);
     reportMs("  new file", created);
+    reportDigest(createdDigest, created);
     reportMs("  update, same content", updated);
+    reportDigest(updatedDigest, updated);
     reportMs("  update, changed content", changed);
+    reportDigest(changedDigest, changed);
     return true;
 }
 

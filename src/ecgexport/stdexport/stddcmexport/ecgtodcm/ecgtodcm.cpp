@@ -364,26 +364,40 @@ private:
     bool m_good;
 };
 
-// A stream that writes nowhere but into a hash.
+// A stream that writes nowhere but into a hash. The library writes a few
+// bytes at a time (a tag, a length, a short value): they are gathered and
+// hashed in blocks, since each call into the hash costs more than its bytes.
 class HashingConsumer : public DcmConsumer
 {
 public:
-    explicit HashingConsumer(Sha256 &hash) : m_hash(hash) {}
+    explicit HashingConsumer(Sha256 &hash) : m_hash(hash) { m_block.reserve(kBlock); }
 
     OFBool good() const override { return OFTrue; }
     OFCondition status() const override { return EC_Normal; }
-    OFBool isFlushed() const override { return OFTrue; }
+    OFBool isFlushed() const override { return m_block.empty(); }
     offile_off_t avail() const override { return offile_off_t(1) << 20; }
     offile_off_t write(const void *buf, offile_off_t buflen) override
     {
-        if (buflen > 0)
-            m_hash.add(buf, size_t(buflen));
+        const char *bytes = static_cast<const char *>(buf);
+        if (m_block.size() + size_t(buflen) > kBlock)
+            flush();
+        if (size_t(buflen) >= kBlock)
+            m_hash.add(bytes, size_t(buflen));
+        else if (buflen > 0)
+            m_block.insert(m_block.end(), bytes, bytes + buflen);
         return buflen;
     }
-    void flush() override {}
+    void flush() override
+    {
+        if (!m_block.empty())
+            m_hash.add(m_block.data(), m_block.size());
+        m_block.clear();
+    }
 
 private:
+    static constexpr size_t kBlock = 1 << 16;
     Sha256 &m_hash;
+    std::vector<char> m_block;
 };
 
 class HashingStream : public DcmOutputStream
@@ -419,7 +433,6 @@ bool EcgToDcm::fileLoad(const char *recordPath)
     m_checked = false;
     m_medianBeatMade = false;
     m_medianBeat.clear();
-    m_rhythm.clear();
     m_sampleDigest.clear();
     m_digestNs = 0;
     m_record.reset(new UxEcgFile);
@@ -539,13 +552,12 @@ bool EcgToDcm::readExamination(const char *dicomPath, Identifiers &ids, bool &sa
     // otherwise (an earlier version's) is this recording's only when its
     // rhythm holds them.
     if (same && text(set, DCM_StudyInstanceUID) != uidFromName("study:" + recordingName())) {
-        const std::vector<quint16> &samples = rhythm();
         DcmItem *group = nullptr;
         const Uint16 *words = nullptr;
         unsigned long count = 0;
         same = set.findAndGetSequenceItem(DCM_WaveformSequence, group, 0).good() && group
             && group->findAndGetUint16Array(DCM_WaveformData, words, &count).good() && words
-            && count == samples.size() && std::memcmp(words, samples.data(), count * sizeof(Uint16)) == 0;
+            && sameRhythm(words, count);
     }
     ids.sopInstanceUid = text(set, DCM_SOPInstanceUID);
     ids.studyInstanceUid = text(set, DCM_StudyInstanceUID);
@@ -844,6 +856,7 @@ bool EcgToDcm::contentDigest(DcmFileFormat &file, QByteArray &digest)
     if (written.bad())
         return false;
     stream.flush();
+    consumer.flush();
     const QByteArray &sampleHash = sampleDigest();
     hash.add(sampleHash.constData(), size_t(sampleHash.size()));
     digest = hash.result();
@@ -1020,54 +1033,75 @@ void EcgToDcm::putCodedAndText(DcmItem &set)
     set.insertEmptyElement(DCM_ReasonForTheRequestedProcedure, OFTrue);
 }
 
-const std::vector<quint16> &EcgToDcm::rhythm()
+void EcgToDcm::rhythmWords(unsigned first, unsigned count, quint16 *out) const
 {
-    if (!m_rhythm.empty() || !m_record)
-        return m_rhythm;
     const qint16 *samples = nullptr;
     qint32 length = 0;
     m_record->waveData(samples, length);
     const uxecgst::fileInfo_t &f = m_record->fileInfo();
     const size_t leads = size_t(f.leadCount);
-    const unsigned frames = frameCount();
     // Channel-interleaved: sample k of channel c at word k * leads + c; the
     // values are the record's, one unit one microvolt.
-    std::vector<quint16> data(size_t(frames) * leads, 0);
     if (f.fileType == kRhythmAnalysis) {
-        for (unsigned k = 0; k < frames; ++k)
-            data[size_t(k) * leads + size_t(f.tag3585)] = quint16(samples[k]);
-    } else {
-        const size_t stride = leads + 1;            // the leads and a status word, which is dropped
-        for (unsigned k = 0; k < frames; ++k) {
-            const qint16 *frame = samples + size_t(k) * stride;
-            quint16 *out = data.data() + size_t(k) * leads;
-            for (size_t c = 0; c < leads; ++c)
-                out[c] = quint16(frame[c]);
-        }
+        std::fill(out, out + size_t(count) * leads, quint16(0));
+        for (unsigned k = 0; k < count; ++k)
+            out[size_t(k) * leads + size_t(f.tag3585)] = quint16(samples[first + k]);
+        return;
     }
-    m_rhythm.swap(data);
-    return m_rhythm;
+    const size_t stride = leads + 1;                // the leads and a status word, which is dropped
+    for (unsigned k = 0; k < count; ++k) {
+        const qint16 *frame = samples + size_t(first + k) * stride;
+        quint16 *words = out + size_t(k) * leads;
+        for (size_t c = 0; c < leads; ++c)
+            words[c] = quint16(frame[c]);
+    }
+}
+
+template <typename Use>
+void EcgToDcm::forRhythmPieces(Use use) const
+{
+    // Pieces that stay in the processor's cache between their making and
+    // their use: the rhythm is never held whole but in the file's element.
+    const unsigned frames = frameCount();
+    const unsigned leads = unsigned(m_record->fileInfo().leadCount);
+    const unsigned piece = std::max(1u, 16384u / leads);
+    std::vector<quint16> words(size_t(piece) * leads);
+    for (unsigned first = 0; first < frames; first += piece) {
+        const unsigned count = std::min(piece, frames - first);
+        rhythmWords(first, count, words.data());
+        if (!use(size_t(first) * leads, words.data(), size_t(count) * leads))
+            return;
+    }
 }
 
 const QByteArray &EcgToDcm::sampleDigest()
 {
-    if (!m_sampleDigest.isEmpty())
+    if (!m_sampleDigest.isEmpty() || !m_record)
         return m_sampleDigest;
-    const std::vector<quint16> &data = rhythm();
     QElapsedTimer timer;
     timer.start();
     // The words as the file holds them, little-endian.
     Sha256 hash;
-#if Q_BYTE_ORDER == Q_BIG_ENDIAN
-    std::vector<quint16> stored(data.size());
-    qToLittleEndian<quint16>(data.data(), qsizetype(data.size()), stored.data());
-    hash.add(stored.data(), stored.size() * sizeof(quint16));
-#else
-    hash.add(data.data(), data.size() * sizeof(quint16));
-#endif
+    forRhythmPieces([&hash](size_t, quint16 *words, size_t count) {
+        qToLittleEndian<quint16>(words, qsizetype(count), words);
+        hash.add(words, count * sizeof(quint16));
+        return true;
+    });
     m_sampleDigest = hash.result();
     m_digestNs += timer.nsecsElapsed();
     return m_sampleDigest;
+}
+
+bool EcgToDcm::sameRhythm(const quint16 *words, size_t count) const
+{
+    if (count != size_t(frameCount()) * size_t(m_record->fileInfo().leadCount))
+        return false;
+    bool same = true;
+    forRhythmPieces([&](size_t at, const quint16 *piece, size_t n) {
+        same = std::memcmp(words + at, piece, n * sizeof(quint16)) == 0;
+        return same;
+    });
+    return same;
 }
 
 QByteArray EcgToDcm::recordingName()
@@ -1102,23 +1136,31 @@ void EcgToDcm::contentStamp(Identifiers &ids, qint64 &number) const
     number = std::min<qint64>(kMaxInstanceNumber, 1 + recorded.secsTo(content));
 }
 
-QVector<qint16> EcgToDcm::leadSamples(int channel) const
+QVector<QVector<qint16>> EcgToDcm::leadSamples() const
 {
     const qint16 *samples = nullptr;
     qint32 length = 0;
     m_record->waveData(samples, length);
     const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    const int leads = f.leadCount;
     const int frames = int(frameCount());
-    QVector<qint16> lead(frames, 0);
+    QVector<QVector<qint16>> out(leads, QVector<qint16>(frames, 0));
     if (f.fileType == kRhythmAnalysis) {
-        if (channel == f.tag3585)
-            std::copy(samples, samples + frames, lead.begin());
-        return lead;
+        std::copy(samples, samples + frames, out[f.tag3585].begin());
+        return out;
     }
-    const size_t stride = size_t(f.leadCount) + 1;  // the leads and a status word
-    for (int k = 0; k < frames; ++k)
-        lead[k] = samples[size_t(k) * stride + size_t(channel)];
-    return lead;
+    // One pass over the frames (a pass per lead would read the whole
+    // record once for each).
+    std::vector<qint16 *> lead(size_t(leads), nullptr);
+    for (int c = 0; c < leads; ++c)
+        lead[size_t(c)] = out[c].data();
+    const size_t stride = size_t(leads) + 1;        // the leads and a status word
+    for (int k = 0; k < frames; ++k) {
+        const qint16 *frame = samples + size_t(k) * stride;
+        for (int c = 0; c < leads; ++c)
+            lead[size_t(c)][k] = frame[c];
+    }
+    return out;
 }
 
 const std::vector<QVector<qint16>> &EcgToDcm::medianBeat() const
@@ -1140,9 +1182,7 @@ const std::vector<QVector<qint16>> &EcgToDcm::medianBeat() const
     }
     // One set of beat positions for every lead: the beats line up, and the
     // matrix's milliseconds count from one common beat start.
-    QVector<QVector<qint16>> leads;
-    for (int c = 0; c < f.leadCount; ++c)
-        leads << leadSamples(c);
+    const QVector<QVector<qint16>> leads = leadSamples();
     const QVector<QVector<qint16>> averaged = EcgAverageAlgorithm::averageLeadsAt(leads, analysisChannel);
     if (averaged.isEmpty()) {
         DCM_REPORT("medianBeat", "No beats detected: no median beat");
@@ -1308,8 +1348,15 @@ void EcgToDcm::putWaveform(DcmItem &set)
     const Uint16 padding = 0;
     group->putAndInsertUint16Array(DCM_WaveformPaddingValue, &padding, 1);
 
-    const std::vector<quint16> &data = rhythm();
-    group->putAndInsertUint16Array(DCM_WaveformData, data.data(), unsigned(data.size()));
+    // Made in the element's own buffer: the rhythm is the bulk of the file.
+    auto *data = new DcmOtherByteOtherWord(DcmTag(DCM_WaveformData, EVR_OW));
+    Uint16 *words = nullptr;
+    if (data->createUint16Array(Uint32(size_t(frames) * size_t(leads)), words).bad() || !words
+        || group->insert(data, OFTrue).bad()) {
+        delete data;
+        return;
+    }
+    rhythmWords(0, frames, words);
 
     // The median beat, derived from the rhythm, in the same channels.
     const std::vector<QVector<qint16>> &beat = medianBeat();

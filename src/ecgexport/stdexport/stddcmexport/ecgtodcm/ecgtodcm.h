@@ -197,9 +197,17 @@ private:
     // Reads the identifiers of the file at the path; same tells whether it
     // is this recording's. False when it does not load.
     bool readExamination(const char *dicomPath, Identifiers &ids, bool &same);
-    // The rhythm's Waveform Data (channel-interleaved words) and the
-    // SHA-256 of its bytes as written; made once per loaded record.
-    const std::vector<quint16> &rhythm();
+    // The rhythm's Waveform Data: the words of count frames from the
+    // first (channel-interleaved, lead count words a frame) into out;
+    // forRhythmPieces hands use(first word, words, count) all of it in
+    // turn, until use returns false.
+    void rhythmWords(unsigned first, unsigned count, quint16 *out) const;
+    template <typename Use>
+    void forRhythmPieces(Use use) const;
+    // Whether words are the rhythm's Waveform Data.
+    bool sameRhythm(const quint16 *words, size_t count) const;
+    // The SHA-256 of the rhythm's Waveform Data as the file holds it; made
+    // once per loaded record (empty when it cannot be made).
     const QByteArray &sampleDigest();
     // The name of the recording: patient id, recording time, sample digest.
     QByteArray recordingName();
@@ -231,7 +239,9 @@ private:
     void putWaveform(DcmItem &set);
     void putChannels(DcmItem &group);
     unsigned frameCount() const;
-    QVector<qint16> leadSamples(int channel) const;
+    // Every lead's samples, in channel order (a rhythm record's other
+    // channels are 0).
+    QVector<QVector<qint16>> leadSamples() const;
 
     std::unique_ptr<UxEcgFile> m_record;
     QString m_error;
@@ -239,8 +249,7 @@ private:
     Report m_report;
     QStringList m_cutFields;
     bool m_checked = false;                         // the loaded record passed checkRecord
-    std::vector<quint16> m_rhythm;                  // empty: not made for the loaded record
-    QByteArray m_sampleDigest;
+    QByteArray m_sampleDigest;                      // empty: not made for the loaded record
     qint64 m_digestNs = 0;
     mutable std::vector<QVector<qint16>> m_medianBeat;
     mutable bool m_medianBeatMade = false;          // m_medianBeat is the loaded record's
