@@ -1,8 +1,8 @@
 // The DICOM writer alone: a 10 s 12-lead and a 300 s 18-lead record of the
 // real PTB excerpt, each written as a new file (the target removed between
 // rounds, untimed), as an update of the file it wrote with the same content
-// (the file stays) and as an update with changed content (a new instance
-// written over it). The first round (cold caches, the library's first use)
+// (the file stays) and as an update with changed content (the report signed
+// again: a new instance written over it). The first round (cold caches, the library's first use)
 // is reported apart from the median. Beside each time, the share of it that
 // went into the digests naming the study, series and instance (the samples'
 // and the content's SHA-256), as medians of the rounds.
@@ -51,6 +51,7 @@ bool runCase(const QTemporaryDir &dir, int leads, int seconds, int rounds)
     const QByteArray recordName = QFile::encodeName(record);
     const QByteArray dicomName = QFile::encodeName(dicom);
 
+    const QDateTime signedFrom = QDateTime::currentDateTime();
     std::vector<double> created, updated, changed;
     std::vector<double> createdDigest, updatedDigest, changedDigest;
     double firstCreate = 0, firstUpdate = 0, firstChange = 0;
@@ -80,7 +81,9 @@ bool runCase(const QTemporaryDir &dir, int leads, int seconds, int rounds)
         {
             EcgToDcm writer;
             EcgToDcm::Report report;
+            // Signed again, by another doctor, a minute later each round.
             report.readingPhysician = QStringLiteral("Reader %1").arg(r);
+            report.changed = signedFrom.addSecs(60 * (r + 1));
             writer.setReport(report);
             if (!writer.fileCreate(recordName.constData(), dicomName.constData()))
                 return false;

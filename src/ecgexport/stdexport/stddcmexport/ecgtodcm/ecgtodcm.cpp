@@ -775,50 +775,53 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
         ids.seriesInstanceUid = uidFromName("series:" + recording);
     qint64 changeNumber = 1;
     contentStamp(ids, changeNumber);
-    // An update first builds the content under the earlier file's number,
-    // so that unchanged content is found unchanged whatever its number.
+    // The number of the change, or of the earlier file where that is as
+    // high (a file numbered after another with the same change time): the
+    // content is compared with the earlier file's under the number it may
+    // have kept.
     const bool update = !kept.sopInstanceUid.empty();
     bool numbered = false;
     const qint64 earlierNumber = QByteArray::fromStdString(kept.instanceNumber).trimmed().toLongLong(&numbered);
-    if (!update || !numbered)
-        ids.instanceNumber = std::to_string(changeNumber);
+    const bool earlierNumberKept = update && numbered && earlierNumber >= changeNumber;
+    ids.instanceNumber = earlierNumberKept ? kept.instanceNumber : std::to_string(changeNumber);
+
+    DcmFileFormat file;
+    build(file, ids, texts);
+    // The earlier file's instance UID and creation time put back, a save
+    // would write that file's bytes when the content is unchanged: the file
+    // stays as it is.
+    if (update) {
+        putInstance(file, kept);
+        if (writesSameAs(file, target))
+            return true;
+    }
 
     // The instance is named by the recording and its content: everything
     // the data set holds but the instance's own UID and creation time. The
     // same content exported again, also into an emptied folder, is the same
     // instance (a receiver that stored it answers "already stored"); changed
     // content is a new instance in the same series.
-    DcmFileFormat file;
-    build(file, ids, texts);
-    QByteArray digest;
-    if (!contentDigest(file, digest)) {
-        fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
-        return false;
-    }
-    std::string contentUid = uidFromName("instance:" + recording + ':' + digest.toHex());
-
-    if (update) {
-        // The earlier file's instance UID and creation time put back, a
-        // save would write that file's bytes when the content is unchanged:
-        // the file stays as it is.
-        putInstance(file, kept);
-        if (writesSameAs(file, target))
-            return true;
-        // Changed content is a new instance, numbered after the earlier one
-        // (and never below the number of its change), so that a receiver
-        // takes it for the newest also when the change time did not move.
-        // The same content in a file that differs otherwise is written
-        // again as the same instance.
-        const qint64 number = std::min<qint64>(kMaxInstanceNumber, std::max(changeNumber, earlierNumber + 1));
-        if (contentUid != kept.sopInstanceUid && std::to_string(number) != ids.instanceNumber) {
-            ids.instanceNumber = std::to_string(number);
-            putString(*file.getDataset(), DCM_InstanceNumber, ids.instanceNumber);
-            if (!contentDigest(file, digest)) {
-                fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
-                return false;
-            }
-            contentUid = uidFromName("instance:" + recording + ':' + digest.toHex());
+    auto named = [&](std::string &uid) {
+        QByteArray digest;
+        if (!contentDigest(file, digest)) {
+            fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
+            return false;
         }
+        uid = uidFromName("instance:" + recording + ':' + digest.toHex());
+        return true;
+    };
+    std::string contentUid;
+    if (!named(contentUid))
+        return false;
+    // Changed content under the earlier file's number is a new instance
+    // numbered after it, so that a receiver takes it for the newest also
+    // when the change time did not move. The same content in a file that
+    // differs otherwise is written again as the same instance.
+    if (earlierNumberKept && contentUid != kept.sopInstanceUid && earlierNumber < kMaxInstanceNumber) {
+        ids.instanceNumber = std::to_string(earlierNumber + 1);
+        putString(*file.getDataset(), DCM_InstanceNumber, ids.instanceNumber);
+        if (!named(contentUid))
+            return false;
     }
     ids.sopInstanceUid = contentUid;
     ids.creationDate.clear();
