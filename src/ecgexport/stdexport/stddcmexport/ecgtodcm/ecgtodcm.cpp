@@ -843,10 +843,13 @@ bool EcgToDcm::contentDigest(DcmFileFormat &file, QByteArray &digest)
     timer.start();
     // The rhythm's samples, nearly all of the bytes, are hashed once: their
     // digest stands in for their element while the rest is serialised.
+    // A set without them (its buffer could not be had) is never written.
     DcmItem *group = nullptr;
     DcmElement *samples = nullptr;
     if (set.findAndGetSequenceItem(DCM_WaveformSequence, group, 0).good() && group)
         samples = group->remove(DCM_WaveformData);
+    if (!samples)
+        return false;
     Sha256 hash;
     HashingConsumer consumer(hash);
     HashingStream stream(&consumer);
@@ -854,8 +857,7 @@ bool EcgToDcm::contentDigest(DcmFileFormat &file, QByteArray &digest)
     set.transferInit();
     const OFCondition written = set.write(stream, kTransferSyntax, kEncoding, &cache, kGroupLengths, EPD_noChange);
     set.transferEnd();
-    if (samples)
-        group->insert(samples, OFTrue);
+    group->insert(samples, OFTrue);
     if (written.bad())
         return false;
     stream.flush();
