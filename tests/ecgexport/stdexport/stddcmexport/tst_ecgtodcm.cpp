@@ -330,31 +330,37 @@ void TstEcgToDcm::instanceNamedByContent_data()
     QTest::addColumn<QString>("reader");
     QTest::addColumn<int>("sample");                // a waveform word changed by 1; -1 none
     QTest::addColumn<int>("shift");                 // the signal from this sample on (another recording)
+    QTest::addColumn<QByteArray>("matrix");         // the second record's ST matrix
     QTest::addColumn<bool>("sameStudy");
     QTest::addColumn<bool>("sameInstance");
 
     const QByteArray id = "P20261205";
+    const QByteArray matrix = stMatrix();
+    // Only the P onset moves (a number of the annotations, no text).
+    const QByteArray laterPOnset = QByteArray(stMatrix()).replace("P Ons 40 42", "P Ons 40 44");
     const QByteArray quickId = DcmRecordValues().recordTime;   // a quick ECG's id: its start second
     const QByteArray diagnosis = DcmRecordValues().diagnosis;
     const QString reader = chineseReport().readingPhysician;
-    QTest::newRow("the same record again: the same instance") << id << id << 9 << diagnosis << reader << -1 << 0
-                                                              << true << true;
+    QTest::newRow("the same record again: the same instance")
+        << id << id << 9 << diagnosis << reader << -1 << 0 << matrix << true << true;
     QTest::newRow("the same record after a report edit: the same study, a new instance")
-        << id << id << 9 << QByteArray("窦性心动过缓") << reader << -1 << 0 << true << false;
+        << id << id << 9 << QByteArray("窦性心动过缓") << reader << -1 << 0 << matrix << true << false;
     QTest::newRow("another reading physician: the same study, a new instance")
-        << id << id << 9 << diagnosis << QStringLiteral("李医生") << -1 << 0 << true << false;
+        << id << id << 9 << diagnosis << QStringLiteral("李医生") << -1 << 0 << matrix << true << false;
     QTest::newRow("same id and second, one sample differs: another study")
-        << id << id << 9 << diagnosis << reader << 13 * 5000 + 1 << 0 << false << false;
+        << id << id << 9 << diagnosis << reader << 13 * 5000 + 1 << 0 << matrix << false << false;
     QTest::newRow("same id and second, another signal: another study")
-        << id << id << 9 << diagnosis << reader << -1 << 2500 << false << false;
+        << id << id << 9 << diagnosis << reader << -1 << 2500 << matrix << false << false;
     QTest::newRow("quick ECGs of two carts started in one second: another study")
-        << quickId << quickId << 9 << diagnosis << reader << -1 << 2500 << false << false;
+        << quickId << quickId << 9 << diagnosis << reader << -1 << 2500 << matrix << false << false;
     QTest::newRow("the same quick ECG again: the same instance")
-        << quickId << quickId << 9 << diagnosis << reader << -1 << 0 << true << true;
+        << quickId << quickId << 9 << diagnosis << reader << -1 << 0 << matrix << true << true;
+    QTest::newRow("another P onset only: the same study, a new instance")
+        << id << id << 9 << diagnosis << reader << -1 << 0 << laterPOnset << true << false;
     QTest::newRow("another patient, the same signal: another study")
-        << id << QByteArray("P20261206") << 9 << diagnosis << reader << -1 << 0 << false << false;
+        << id << QByteArray("P20261206") << 9 << diagnosis << reader << -1 << 0 << matrix << false << false;
     QTest::newRow("another recording time: another study")
-        << id << id << 10 << diagnosis << reader << -1 << 0 << false << false;
+        << id << id << 10 << diagnosis << reader << -1 << 0 << matrix << false << false;
 }
 
 // Two recordings are one study and series only when they are one recording:
@@ -372,6 +378,7 @@ void TstEcgToDcm::instanceNamedByContent()
     QFETCH(QString, reader);
     QFETCH(int, sample);
     QFETCH(int, shift);
+    QFETCH(QByteArray, matrix);
     QFETCH(bool, sameStudy);
     QFETCH(bool, sameInstance);
 
@@ -379,7 +386,7 @@ void TstEcgToDcm::instanceNamedByContent()
     const QString dicom = path(QStringLiteral("exam.dcm"));
     struct Export { QByteArray bytes, sop, mediaSop, study, series; };
     auto exportOnce = [&](const QByteArray &id, int h, const QByteArray &text, const QString &physician, int word,
-                          int from, const QDateTime &time) {
+                          int from, const QByteArray &st, const QDateTime &time) {
         TestRecordOptions o = chineseOptions();
         o.patientId = id;
         DcmRecordValues values;
@@ -387,7 +394,8 @@ void TstEcgToDcm::instanceNamedByContent()
         values.diagnosis = text;
         QFile::remove(dicom);                       // an emptied folder
         Export e;
-        const auto doctor = [word, from](ecg_head_t *head) {
+        const auto doctor = [word, from, st](ecg_head_t *head) {
+            ecg_set_text(head, ECG_NO_MEASURE_ST_MATRIX, st.constData());
             if (word < 0 && from == 0)
                 return;
             QVector<qint16> words = RecordBuilder::packedWaveform(12, 10);
@@ -415,8 +423,8 @@ void TstEcgToDcm::instanceNamedByContent()
         return e;
     };
     const Export first = exportOnce(firstId, 9, DcmRecordValues().diagnosis, chineseReport().readingPhysician, -1, 0,
-                                    kFirstExport);
-    const Export again = exportOnce(patientId, hour, diagnosis, reader, sample, shift, kSecondExport);
+                                    stMatrix(), kFirstExport);
+    const Export again = exportOnce(patientId, hour, diagnosis, reader, sample, shift, matrix, kSecondExport);
     QVERIFY(!first.sop.isEmpty() && !again.sop.isEmpty() && !first.study.isEmpty() && !first.series.isEmpty());
     QCOMPARE(first.mediaSop, first.sop);
     QCOMPARE(again.mediaSop, again.sop);

@@ -364,30 +364,27 @@ private:
     bool m_good;
 };
 
-// A stream that writes nowhere but into a hash. The library writes a few
-// bytes at a time (a tag, a length, a short value): they are gathered and
-// hashed in blocks, since each call into the hash costs more than its bytes.
-class HashingConsumer : public DcmConsumer
+// What goes into a hash a few bytes at a time (a tag, a length, a short
+// value): gathered and hashed in blocks, since each call into the hash
+// costs more than its bytes.
+class HashBlocks
 {
 public:
-    explicit HashingConsumer(Sha256 &hash) : m_hash(hash) { m_block.reserve(kBlock); }
+    explicit HashBlocks(Sha256 &hash) : m_hash(hash) { m_block.reserve(kBlock); }
+    ~HashBlocks() { flush(); }
+    Q_DISABLE_COPY(HashBlocks)
 
-    OFBool good() const override { return OFTrue; }
-    OFCondition status() const override { return EC_Normal; }
-    OFBool isFlushed() const override { return m_block.empty(); }
-    offile_off_t avail() const override { return offile_off_t(1) << 20; }
-    offile_off_t write(const void *buf, offile_off_t buflen) override
+    void write(const void *data, size_t size)
     {
-        const char *bytes = static_cast<const char *>(buf);
-        if (m_block.size() + size_t(buflen) > kBlock)
+        const char *bytes = static_cast<const char *>(data);
+        if (m_block.size() + size > kBlock)
             flush();
-        if (size_t(buflen) >= kBlock)
-            m_hash.add(bytes, size_t(buflen));
-        else if (buflen > 0)
-            m_block.insert(m_block.end(), bytes, bytes + buflen);
-        return buflen;
+        if (size >= kBlock)
+            m_hash.add(bytes, size);
+        else
+            m_block.insert(m_block.end(), bytes, bytes + size);
     }
-    void flush() override
+    void flush()
     {
         if (!m_block.empty())
             m_hash.add(m_block.data(), m_block.size());
@@ -400,11 +397,46 @@ private:
     std::vector<char> m_block;
 };
 
-class HashingStream : public DcmOutputStream
+// Feeds the elements of an item to a hash in one canonical form: for each
+// element in tag order its tag, VR, value length and value (a text as the
+// library holds it, without padding; numbers in the machine's byte order),
+// for a sequence the number of its items and each item's elements, closed
+// by an item delimiter. The same values in the same places give the same
+// bytes, and any other value other bytes, as the serialised set would; the
+// library's output stream does about ten times this work per element.
+void hashElements(HashBlocks &hash, DcmItem &item, std::vector<Uint8> &buffer)
 {
-public:
-    explicit HashingStream(DcmConsumer *consumer) : DcmOutputStream(consumer) {}
-};
+    const Uint32 itemEnd = 0xfffee00d;
+    for (unsigned long i = 0, n = item.card(); i < n; ++i) {
+        DcmElement *element = item.getElement(i);
+        const DcmTag &tag = element->getTag();
+        Uint32 head[3] = { (Uint32(tag.getGroup()) << 16) | tag.getElement(), Uint32(element->ident()), 0 };
+        if (element->ident() == EVR_SQ) {
+            auto &sequence = static_cast<DcmSequenceOfItems &>(*element);
+            head[2] = Uint32(sequence.card());
+            hash.write(head, sizeof head);
+            for (unsigned long k = 0; k < sequence.card(); ++k) {
+                hashElements(hash, *sequence.getItem(k), buffer);
+                hash.write(&itemEnd, sizeof itemEnd);
+            }
+            continue;
+        }
+        const void *value = nullptr;
+        if (auto *text = dynamic_cast<DcmByteString *>(element)) {
+            char *string = nullptr;
+            Uint32 length = 0;
+            if (text->getString(string, length).good() && string)
+                value = string, head[2] = length;
+        } else if (const Uint32 length = element->getLength(); length > 0) {
+            buffer.resize(length);
+            if (element->getPartialValue(buffer.data(), 0, length).good())
+                value = buffer.data(), head[2] = length;
+        }
+        hash.write(head, sizeof head);
+        if (value)
+            hash.write(value, head[2]);
+    }
+}
 
 } // namespace
 
@@ -832,17 +864,16 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
 
 bool EcgToDcm::contentDigest(DcmFileFormat &file, QByteArray &digest)
 {
-    // The data set as a save writes it, without the instance's UID and
-    // creation date and time (the meta header holds nothing else of the
-    // instance: its class, the fixed transfer syntax and the library's
-    // identification).
+    // The data set's elements, without the instance's UID and creation date
+    // and time (the meta header holds nothing else of the instance: its
+    // class, the fixed transfer syntax and the library's identification).
     DcmDataset &set = *file.getDataset();
     for (const DcmTagKey &tag : { DCM_SOPInstanceUID, DCM_InstanceCreationDate, DCM_InstanceCreationTime })
         delete set.remove(tag);
     QElapsedTimer timer;
     timer.start();
     // The rhythm's samples, nearly all of the bytes, are hashed once: their
-    // digest stands in for their element while the rest is serialised.
+    // digest stands in for their element while the rest is hashed.
     // A set without them (its buffer could not be had) is never written.
     DcmItem *group = nullptr;
     DcmElement *samples = nullptr;
@@ -851,17 +882,11 @@ bool EcgToDcm::contentDigest(DcmFileFormat &file, QByteArray &digest)
     if (!samples)
         return false;
     Sha256 hash;
-    HashingConsumer consumer(hash);
-    HashingStream stream(&consumer);
-    DcmWriteCache cache;
-    set.transferInit();
-    const OFCondition written = set.write(stream, kTransferSyntax, kEncoding, &cache, kGroupLengths, EPD_noChange);
-    set.transferEnd();
+    HashBlocks blocks(hash);
+    std::vector<Uint8> buffer;
+    hashElements(blocks, set, buffer);
     group->insert(samples, OFTrue);
-    if (written.bad())
-        return false;
-    stream.flush();
-    consumer.flush();
+    blocks.flush();
     const QByteArray &sampleHash = sampleDigest();
     hash.add(sampleHash.constData(), size_t(sampleHash.size()));
     digest = hash.result();

@@ -46,9 +46,10 @@ struct DicomCode
 // same study and series (their UIDs are name-based, the same everywhere).
 //
 // The instance is named by the recording and its content: a name-based UID
-// of the recording's name and the SHA-256 of the data set without the
-// instance UID and the creation date and time (the rhythm's samples enter
-// through their own digest, so every byte is hashed once). Its Content Date
+// of the recording's name and the SHA-256 of the data set's elements (tags,
+// VRs, values, sequences and items) without the instance UID and the
+// creation date and time (the rhythm's samples enter through their own
+// digest, so every byte is hashed once). Its Content Date
 // and Time are the report's last change (Report::changed; the recording
 // time while the report was never changed, and never earlier than it), and
 // its Instance Number is 1 plus the seconds from the recording to that
@@ -216,9 +217,9 @@ private:
     void contentStamp(Identifiers &ids, qint64 &number) const;
     bool write(const char *dicomPath, const Identifiers &kept, const char *function);
     void build(DcmFileFormat &file, const Identifiers &ids, const Texts &texts);
-    // The SHA-256 of the built data set without the instance's UID and
-    // creation date and time (which it removes), the rhythm's samples
-    // hashed as their digest; false when it cannot be serialised.
+    // The SHA-256 of the built data set's elements without the instance's
+    // UID and creation date and time (which it removes), the rhythm's
+    // samples hashed as their digest; false when the set has no samples.
     bool contentDigest(DcmFileFormat &file, QByteArray &digest);
     // True when a save of file would write the bytes of the file at path.
     bool writesSameAs(DcmFileFormat &file, const QString &path);
