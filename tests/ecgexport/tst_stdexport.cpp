@@ -142,6 +142,7 @@ private slots:
     void dicomLongValues();
     void flatRecordSignedWithoutImage();
     void dicomInstanceFollowsContent();
+    void dicomChangedBackBecomesCurrent();
     void unmeasuredLeftOutEverywhere_data();
     void unmeasuredLeftOutEverywhere();
     void hl7SchemaCopiesLaidOutOnce();
@@ -1244,6 +1245,87 @@ void TstStdExport::dicomInstanceFollowsContent()
     }
     QVERIFY(changed.sop != first.sop);
     QCOMPARE(changed.series, first.series);
+}
+
+// A report changed and changed back is current at a receiver: the chain A,
+// A again, B (a corrected report, signed), A (changed back, signed again),
+// each exported into an emptied folder and all into the same folder. A again
+// is the first instance (its file untouched in the same folder); B and the
+// last A are new instances of the series, each numbered higher and dated
+// later (by its signing time) than the one before; both folders give the
+// same instances.
+void TstStdExport::dicomChangedBackBecomesCurrent()
+{
+    const QDateTime recorded = QDateTime::fromString(m_checkTime, QStringLiteral("yyyyMMddHHmmss"));
+    QVERIFY(recorded.isValid());
+    struct Step { QString diagnosis; QDateTime signedAt; };
+    const QString a = QStringLiteral("窦性心律"), b = QStringLiteral("窦性心律\n电轴左偏");
+    const Step chain[] = { { a, recorded.addSecs(600) }, { a, recorded.addSecs(600) },
+                           { b, recorded.addDays(1) }, { a, recorded.addDays(1).addSecs(2742) } };
+    struct Instance { QByteArray bytes; QString sop, series, number, content; };
+    auto exportStep = [&](const Step &step) {
+        Instance instance;
+        UxEcgFile file;
+        if (!file.open(QFile::encodeName(m_record).constData()))
+            return instance;
+        file.readAll();
+        diagnoseInfo_t info;
+        DiagnoseInfo::fromRecordPatient(file.patientInfo(), info);
+        DiagnoseInfo::fromRecordMeasure(file.measureInfo(), info);
+        info.DiagnosticResult = step.diagnosis;
+        info.DiagnosticDoctor = QStringLiteral("Ilse Varga");
+        info.DiagnosticTime = step.signedAt.toString(QLatin1String(DiagnoseInfo::timeFormat()));
+        StdExport e;
+        e.setEcgFile(&file);
+        e.setEcgPath(m_record);
+        if (!e.setExportArg(m_checkTime, QStringLiteral("D"), exportInfoText(m_out, "dicom", {nameModeItem(1, "")}))
+            || !e.setDiagnoseArg(DiagnoseInfo::diagnoseInfoToJson(info)) || !e.exec())
+            return instance;
+        const QString path = m_out + QStringLiteral("/D.dcm");
+        static const char script[] =
+            "import sys, pydicom\n"
+            "d = pydicom.dcmread(sys.argv[1])\n"
+            "assert d.file_meta.MediaStorageSOPInstanceUID == d.SOPInstanceUID\n"
+            "sys.stdout.write(' '.join([d.SOPInstanceUID, d.SeriesInstanceUID, str(d.InstanceNumber),\n"
+            "                           d.ContentDate + d.ContentTime]))\n";
+        const QStringList values = QString::fromLatin1(runReader(QStringLiteral("/usr/bin/python3"),
+                                                                 { QStringLiteral("-c"), QString::fromLatin1(script), path }))
+                                       .split(QLatin1Char(' '));
+        if (values.size() == 4)
+            instance = { fileBytes(path), values[0], values[1], values[2], values[3] };
+        return instance;
+    };
+    QVector<Instance> emptied, same;
+    for (const Step &step : chain) {
+        QDir(m_out).removeRecursively();
+        emptied << exportStep(step);
+    }
+    QDir(m_out).removeRecursively();
+    for (const Step &step : chain)
+        same << exportStep(step);
+
+    for (const QVector<Instance> *run : { &emptied, &same }) {
+        const QVector<Instance> &r = *run;
+        for (int k = 0; k < r.size(); ++k) {
+            QVERIFY2(!r[k].sop.isEmpty(), qPrintable(QStringLiteral("step %1 not read").arg(k)));
+            QCOMPARE(r[k].series, r[0].series);
+            QCOMPARE(r[k].content, chain[k].signedAt.toString(QStringLiteral("yyyyMMddHHmmss")));
+            QCOMPARE(r[k].number.toLongLong(), recorded.secsTo(chain[k].signedAt) + 1);
+        }
+        QCOMPARE(r[1].sop, r[0].sop);
+        QVERIFY(r[2].sop != r[0].sop);
+        QVERIFY(r[3].sop != r[0].sop && r[3].sop != r[2].sop);
+        QVERIFY(r[0].number.toLongLong() < r[2].number.toLongLong());
+        QVERIFY(r[2].number.toLongLong() < r[3].number.toLongLong());
+        QVERIFY(r[0].content < r[2].content && r[2].content < r[3].content);
+    }
+    // Exported again into its folder, the unchanged report leaves the file
+    // as it was, creation time included.
+    QCOMPARE(same[1].bytes, same[0].bytes);
+    for (int k = 0; k < emptied.size(); ++k) {
+        QCOMPARE(same[k].sop, emptied[k].sop);
+        QCOMPARE(same[k].number, emptied[k].number);
+    }
 }
 
 void TstStdExport::unmeasuredLeftOutEverywhere_data()

@@ -379,6 +379,9 @@ bool StdExport::dicomExport(const QString &fileName)
     // or without a signature image.
     report.readingPhysician = m_diagnoseArg.DiagnosticDoctor.trimmed();
     report.rr = m_diagnoseArg.RR;
+    // Every save of a report signs it with the time of the save: its last
+    // change, which dates the instance and orders it in its series.
+    report.changed = QDateTime::fromString(m_diagnoseArg.DiagnosticTime, QLatin1String(DiagnoseInfo::timeFormat()));
     writer.setReport(report);
     if (!writer.fileCreate(QFile::encodeName(copy.path()).constData(), QFile::encodeName(fileName).constData()))
         return writerFailed(writer.errorString());

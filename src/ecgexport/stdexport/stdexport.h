@@ -134,7 +134,8 @@ public:
     // DICOM writer through its own temporary file, since an update of the
     // examination's earlier file reads that file), and on failure returns
     // writerFailed(reason). The DICOM writer also gets the institution of
-    // the settings, the doctor of a signed report and the report's RR; a
+    // the settings, the doctor of a signed report, the report's RR and its
+    // last change (the time it was signed, which every save does); a
     // DICOM file whose values had to be cut to their length is written and
     // still counted as failed, its reason naming the cut fields.
     bool dicomExport(const QString &fileName);

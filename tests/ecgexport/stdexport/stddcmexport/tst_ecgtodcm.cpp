@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -106,8 +107,11 @@ private slots:
     void unmeasuredLeftOut_data();
     void unmeasuredLeftOut();
 
+    void contentDatedByChange_data();
+    void contentDatedByChange();
     void update_data();
     void update();
+    void changeAtOneTimeNumberedAfterFile();
     void updateMakesAbsentIdentifiers();
     void unchangedContentKeepsInstance();
     void earlierFileWithMoreBytesIsChanged();
@@ -178,10 +182,10 @@ void TstEcgToDcm::newFileAttributes_data()
     row("Instance Creation Time", DCM_InstanceCreationTime, "TM", "101112");
     row("SOP Class UID", DCM_SOPClassUID, "UI", "1.2.840.10008.5.1.4.1.1.9.1.2");
     row("Study Date", DCM_StudyDate, "DA", "20260305");
-    row("Content Date", DCM_ContentDate, "DA", "20260305");
+    row("Content Date: the recording's, the report never changed", DCM_ContentDate, "DA", "20260305");
     row("Acquisition DateTime", DCM_AcquisitionDateTime, "DT", "20260305090807");
     row("Study Time", DCM_StudyTime, "TM", "090807");
-    row("Content Time", DCM_ContentTime, "TM", "090807");
+    row("Content Time: the recording's, the report never changed", DCM_ContentTime, "TM", "090807");
     row("Accession Number: empty, none known", DCM_AccessionNumber, "SH", "");
     row("Modality", DCM_Modality, "CS", "ECG");
     row("Manufacturer", DCM_Manufacturer, "LO", "tobrell");
@@ -319,42 +323,62 @@ QPair<int, int> valueRange(const QByteArray &bytes, quint16 group, quint16 eleme
 
 void TstEcgToDcm::instanceNamedByContent_data()
 {
+    QTest::addColumn<QByteArray>("firstId");
     QTest::addColumn<QByteArray>("patientId");
     QTest::addColumn<int>("hour");
     QTest::addColumn<QByteArray>("diagnosis");
     QTest::addColumn<QString>("reader");
     QTest::addColumn<int>("sample");                // a waveform word changed by 1; -1 none
+    QTest::addColumn<int>("shift");                 // the signal from this sample on (another recording)
+    QTest::addColumn<QByteArray>("matrix");         // the second record's ST matrix
     QTest::addColumn<bool>("sameStudy");
     QTest::addColumn<bool>("sameInstance");
 
+    const QByteArray id = "P20261205";
+    const QByteArray matrix = stMatrix();
+    // Only the P onset moves (a number of the annotations, no text).
+    const QByteArray laterPOnset = QByteArray(stMatrix()).replace("P Ons 40 42", "P Ons 40 44");
+    const QByteArray quickId = DcmRecordValues().recordTime;   // a quick ECG's id: its start second
     const QByteArray diagnosis = DcmRecordValues().diagnosis;
     const QString reader = chineseReport().readingPhysician;
-    QTest::newRow("unchanged: the same instance") << QByteArray("P20261205") << 9 << diagnosis << reader << -1
-                                                  << true << true;
-    QTest::newRow("changed diagnosis: a new instance") << QByteArray("P20261205") << 9 << QByteArray("窦性心动过缓")
-                                                       << reader << -1 << true << false;
-    QTest::newRow("another reading physician: a new instance") << QByteArray("P20261205") << 9 << diagnosis
-                                                               << QStringLiteral("李医生") << -1 << true << false;
-    QTest::newRow("one sample changed: a new instance") << QByteArray("P20261205") << 9 << diagnosis << reader
-                                                        << 13 * 5000 + 1 << true << false;
-    QTest::newRow("another patient: another study") << QByteArray("P20261206") << 9 << diagnosis << reader << -1
-                                                    << false << false;
-    QTest::newRow("another recording time: another study") << QByteArray("P20261205") << 10 << diagnosis << reader
-                                                           << -1 << false << false;
+    QTest::newRow("the same record again: the same instance")
+        << id << id << 9 << diagnosis << reader << -1 << 0 << matrix << true << true;
+    QTest::newRow("the same record after a report edit: the same study, a new instance")
+        << id << id << 9 << QByteArray("窦性心动过缓") << reader << -1 << 0 << matrix << true << false;
+    QTest::newRow("another reading physician: the same study, a new instance")
+        << id << id << 9 << diagnosis << QStringLiteral("李医生") << -1 << 0 << matrix << true << false;
+    QTest::newRow("same id and second, one sample differs: another study")
+        << id << id << 9 << diagnosis << reader << 13 * 5000 + 1 << 0 << matrix << false << false;
+    QTest::newRow("same id and second, another signal: another study")
+        << id << id << 9 << diagnosis << reader << -1 << 2500 << matrix << false << false;
+    QTest::newRow("quick ECGs of two carts started in one second: another study")
+        << quickId << quickId << 9 << diagnosis << reader << -1 << 2500 << matrix << false << false;
+    QTest::newRow("the same quick ECG again: the same instance")
+        << quickId << quickId << 9 << diagnosis << reader << -1 << 0 << matrix << true << true;
+    QTest::newRow("another P onset only: the same study, a new instance")
+        << id << id << 9 << diagnosis << reader << -1 << 0 << laterPOnset << true << false;
+    QTest::newRow("another patient, the same signal: another study")
+        << id << QByteArray("P20261206") << 9 << diagnosis << reader << -1 << 0 << matrix << false << false;
+    QTest::newRow("another recording time: another study")
+        << id << id << 10 << diagnosis << reader << -1 << 0 << matrix << false << false;
 }
 
-// Every export of one examination lands in its study and series, also when
-// the earlier file is gone (a clinic that emptied or moved its export
-// folder); the instance is named by its content: the same content is the
-// same instance, byte for byte but for its creation date and time, changed
-// content a new instance in the same series.
+// Two recordings are one study and series only when they are one recording:
+// the same patient id, second and samples. Every export of a recording lands
+// in its study and series, also when the earlier file is gone (a clinic that
+// emptied or moved its export folder, another installation); the instance is
+// named by its content: the same content is the same instance, byte for byte
+// but for its creation date and time, changed content a new instance.
 void TstEcgToDcm::instanceNamedByContent()
 {
+    QFETCH(QByteArray, firstId);
     QFETCH(QByteArray, patientId);
     QFETCH(int, hour);
     QFETCH(QByteArray, diagnosis);
     QFETCH(QString, reader);
     QFETCH(int, sample);
+    QFETCH(int, shift);
+    QFETCH(QByteArray, matrix);
     QFETCH(bool, sameStudy);
     QFETCH(bool, sameInstance);
 
@@ -362,7 +386,7 @@ void TstEcgToDcm::instanceNamedByContent()
     const QString dicom = path(QStringLiteral("exam.dcm"));
     struct Export { QByteArray bytes, sop, mediaSop, study, series; };
     auto exportOnce = [&](const QByteArray &id, int h, const QByteArray &text, const QString &physician, int word,
-                          const QDateTime &time) {
+                          int from, const QByteArray &st, const QDateTime &time) {
         TestRecordOptions o = chineseOptions();
         o.patientId = id;
         DcmRecordValues values;
@@ -370,11 +394,14 @@ void TstEcgToDcm::instanceNamedByContent()
         values.diagnosis = text;
         QFile::remove(dicom);                       // an emptied folder
         Export e;
-        const auto doctor = [word](ecg_head_t *head) {
-            if (word < 0)
+        const auto doctor = [word, from, st](ecg_head_t *head) {
+            ecg_set_text(head, ECG_NO_MEASURE_ST_MATRIX, st.constData());
+            if (word < 0 && from == 0)
                 return;
             QVector<qint16> words = RecordBuilder::packedWaveform(12, 10);
-            words[word] = qint16(words[word] + 1);
+            std::rotate(words.begin(), words.begin() + from * 13, words.end());
+            if (word >= 0)
+                words[word] = qint16(words[word] + 1);
             setWaveform(head, std::vector<qint16>(words.begin(), words.end()));
         };
         if (!makeDcmRecord(record, o, doctor, values))
@@ -395,9 +422,9 @@ void TstEcgToDcm::instanceNamedByContent()
               DcmReadBack::value(file.set(), DCM_SeriesInstanceUID) };
         return e;
     };
-    const Export first = exportOnce("P20261205", 9, DcmRecordValues().diagnosis, chineseReport().readingPhysician, -1,
-                                    kFirstExport);
-    const Export again = exportOnce(patientId, hour, diagnosis, reader, sample, kSecondExport);
+    const Export first = exportOnce(firstId, 9, DcmRecordValues().diagnosis, chineseReport().readingPhysician, -1, 0,
+                                    stMatrix(), kFirstExport);
+    const Export again = exportOnce(patientId, hour, diagnosis, reader, sample, shift, matrix, kSecondExport);
     QVERIFY(!first.sop.isEmpty() && !again.sop.isEmpty() && !first.study.isEmpty() && !first.series.isEmpty());
     QCOMPARE(first.mediaSop, first.sop);
     QCOMPARE(again.mediaSop, again.sop);
@@ -864,24 +891,80 @@ void TstEcgToDcm::unmeasuredLeftOut()
     QCOMPARE(found, numerics);
 }
 
+void TstEcgToDcm::contentDatedByChange_data()
+{
+    QTest::addColumn<QDateTime>("changed");
+    QTest::addColumn<QByteArray>("contentDateTime");
+    QTest::addColumn<QByteArray>("instanceNumber");
+
+    // The record is of 2026-03-05 09:08:07.
+    QTest::newRow("never changed: the recording's time, number 1") << QDateTime() << QByteArray("20260305090807")
+                                                                   << QByteArray("1");
+    QTest::newRow("signed 20 minutes later: 1 + 1200 s") << QDateTime(QDate(2026, 3, 5), QTime(9, 28, 7))
+                                                         << QByteArray("20260305092807") << QByteArray("1201");
+    QTest::newRow("signed two days later, after midnight")
+        << QDateTime(QDate(2026, 3, 7), QTime(0, 0, 7)) << QByteArray("20260307000007") << QByteArray("139921");
+    QTest::newRow("a clock set before the recording: the recording's time")
+        << QDateTime(QDate(2026, 3, 4), QTime(10, 0, 0)) << QByteArray("20260305090807") << QByteArray("1");
+}
+
+// The content is the report: it is dated by the report's last change, and
+// numbered by the seconds from the recording to it, so that a later change
+// is the newer instance to a receiver, whichever folder it came through.
+void TstEcgToDcm::contentDatedByChange()
+{
+    QFETCH(QDateTime, changed);
+    QFETCH(QByteArray, contentDateTime);
+    QFETCH(QByteArray, instanceNumber);
+
+    const QString record = path(QStringLiteral("dated.zelecg"));
+    const QString dicom = path(QStringLiteral("dated.dcm"));
+    QFile::remove(dicom);
+    QVERIFY(makeDcmRecord(record, chineseOptions()));
+    EcgToDcm writer;
+    EcgToDcm::Report report = chineseReport();
+    report.changed = changed;
+    writer.setReport(report);
+    QVERIFY(writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData()));
+    DcmReadBack file;
+    QVERIFY(file.load(dicom));
+    QCOMPARE(DcmReadBack::value(file.set(), DCM_ContentDate) + DcmReadBack::value(file.set(), DCM_ContentTime),
+             contentDateTime);
+    QCOMPARE(DcmReadBack::value(file.set(), DCM_InstanceNumber), instanceNumber);
+    // The study and the acquisition keep the recording's time.
+    QCOMPARE(DcmReadBack::value(file.set(), DCM_StudyDate) + DcmReadBack::value(file.set(), DCM_StudyTime),
+             DcmRecordValues().recordTime);
+    QCOMPARE(DcmReadBack::value(file.set(), DCM_AcquisitionDateTime), DcmRecordValues().recordTime);
+}
+
 void TstEcgToDcm::update_data()
 {
     QTest::addColumn<QByteArray>("secondId");
     QTest::addColumn<int>("secondHour");
+    QTest::addColumn<int>("shift");                 // the second record's signal from this sample on
     QTest::addColumn<bool>("dicomFirst");           // false: an unrelated file is at the path
+    QTest::addColumn<bool>("renamedStudy");         // the file's study named otherwise (an earlier version)
     QTest::addColumn<bool>("sameIdentifiers");
 
-    QTest::newRow("same examination: updated") << QByteArray("P20261205") << 9 << true << true;
-    QTest::newRow("another patient: new file") << QByteArray("P99") << 9 << true << false;
-    QTest::newRow("another recording time: new file") << QByteArray("P20261205") << 10 << true << false;
-    QTest::newRow("not a DICOM file: new file") << QByteArray("P20261205") << 9 << false << false;
+    const QByteArray id = "P20261205";
+    QTest::newRow("same recording: updated") << id << 9 << 0 << true << false << true;
+    QTest::newRow("same recording, study named otherwise: updated, its study kept")
+        << id << 9 << 0 << true << true << true;
+    QTest::newRow("same id and second, another signal: new file") << id << 9 << 2500 << true << false << false;
+    QTest::newRow("same id and second, another signal, study named otherwise: new file")
+        << id << 9 << 2500 << true << true << false;
+    QTest::newRow("another patient: new file") << QByteArray("P99") << 9 << 0 << true << false << false;
+    QTest::newRow("another recording time: new file") << id << 10 << 0 << true << false << false;
+    QTest::newRow("not a DICOM file: new file") << id << 9 << 0 << false << false << false;
 }
 
 void TstEcgToDcm::update()
 {
     QFETCH(QByteArray, secondId);
     QFETCH(int, secondHour);
+    QFETCH(int, shift);
     QFETCH(bool, dicomFirst);
+    QFETCH(bool, renamedStudy);
     QFETCH(bool, sameIdentifiers);
 
     const QString dicom = path(QStringLiteral("update.dcm"));
@@ -896,6 +979,13 @@ void TstEcgToDcm::update()
         EcgToDcm writer;
         writer.setCreationTime(kFirstExport);
         QVERIFY(writer.fileCreate(QFile::encodeName(firstRecord).constData(), dicomName.constData()));
+        if (renamedStudy) {
+            DcmFileFormat file;
+            // All of it read before it is written over.
+            QVERIFY(file.loadFile(dicomName.constData()).good() && file.loadAllDataIntoMemory().good());
+            QVERIFY(file.getDataset()->putAndInsertString(DCM_StudyInstanceUID, "1.2.826.0.1.3680043.2.1143.7").good());
+            QVERIFY(file.saveFile(dicomName.constData(), EXS_LittleEndianExplicit).good());
+        }
     } else {
         QFile other(dicom);
         QVERIFY(other.open(QIODevice::WriteOnly));
@@ -913,8 +1003,13 @@ void TstEcgToDcm::update()
     values.hour = secondHour;
     values.diagnosis = "窦性心动过缓";
     const QString secondRecord = path(QStringLiteral("second.zelecg"));
-    QVERIFY(makeDcmRecord(secondRecord, second, [](ecg_head_t *head) {
+    QVERIFY(makeDcmRecord(secondRecord, second, [shift](ecg_head_t *head) {
         ecg_set_text(head, ECG_NO_MEASURE_ST_MATRIX, stMatrix().constData());
+        if (shift == 0)
+            return;
+        QVector<qint16> words = RecordBuilder::packedWaveform(12, 10);
+        std::rotate(words.begin(), words.begin() + shift * 13, words.end());
+        setWaveform(head, std::vector<qint16>(words.begin(), words.end()));
     }, values));
     EcgToDcm writer;
     writer.setCreationTime(kSecondExport);
@@ -935,6 +1030,8 @@ void TstEcgToDcm::update()
              DcmReadBack::value(after.set(), DCM_SOPInstanceUID));
     QCOMPARE(DcmReadBack::value(after.set(), DCM_InstanceCreationDate), QByteArray("20261202"));
     QCOMPARE(DcmReadBack::value(after.set(), DCM_InstanceCreationTime), QByteArray("131415"));
+    // The changed report is numbered after the file it updates.
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_InstanceNumber), QByteArray(sameIdentifiers ? "2" : "1"));
     QCOMPARE(DcmReadBack::value(after.set(), DCM_PatientName), gb18030("李四"));
     QCOMPARE(DcmReadBack::value(after.set(), DCM_PatientID), secondId);
     QCOMPARE(DcmReadBack::value(after.set(), DCM_UnformattedTextValue), gb18030("窦性心动过缓"));
@@ -948,6 +1045,47 @@ void TstEcgToDcm::update()
     // Nothing left beside the file but the two records.
     QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("update*") }, QDir::Files),
              QStringList{ QStringLiteral("update.dcm") });
+}
+
+// Reports changed within one second of each other (or edited where no
+// save stamps a time) share a change time: in the folder of the earlier
+// export each new content is still numbered after the file there, and an
+// unchanged one stays as it is.
+void TstEcgToDcm::changeAtOneTimeNumberedAfterFile()
+{
+    const QString record = path(QStringLiteral("onetime.zelecg"));
+    const QString dicom = path(QStringLiteral("onetime.dcm"));
+    QFile::remove(dicom);
+    QVERIFY(makeDcmRecord(record, chineseOptions()));
+    struct Export { QByteArray bytes, sop, number; };
+    auto exportAs = [&](const QString &reader, const QDateTime &creation) {
+        Export e;
+        EcgToDcm writer;
+        writer.setCreationTime(creation);
+        EcgToDcm::Report report = chineseReport();
+        report.readingPhysician = reader;
+        report.changed = QDateTime(QDate(2026, 3, 5), QTime(9, 28, 7));
+        writer.setReport(report);
+        DcmReadBack file;
+        QFile bytes(dicom);
+        if (writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData())
+            && file.load(dicom) && bytes.open(QIODevice::ReadOnly))
+            e = { bytes.readAll(), DcmReadBack::value(file.set(), DCM_SOPInstanceUID),
+                  DcmReadBack::value(file.set(), DCM_InstanceNumber) };
+        return e;
+    };
+    const QString a = QStringLiteral("王医生"), b = QStringLiteral("李医生");
+    const Export first = exportAs(a, kFirstExport);
+    const Export changed = exportAs(b, kSecondExport);
+    const Export unchanged = exportAs(b, kSecondExport.addDays(1));
+    const Export back = exportAs(a, kSecondExport.addDays(2));
+    QVERIFY(!first.sop.isEmpty() && !changed.sop.isEmpty() && !unchanged.sop.isEmpty() && !back.sop.isEmpty());
+    QCOMPARE(first.number, QByteArray("1201"));
+    QCOMPARE(changed.number, QByteArray("1202"));
+    QCOMPARE(unchanged.bytes, changed.bytes);
+    QCOMPARE(back.number, QByteArray("1203"));
+    QVERIFY(changed.sop != first.sop);
+    QVERIFY(back.sop != first.sop && back.sop != changed.sop);
 }
 
 void TstEcgToDcm::updateMakesAbsentIdentifiers()
@@ -965,7 +1103,7 @@ void TstEcgToDcm::updateMakesAbsentIdentifiers()
     QByteArray sop;
     {
         DcmFileFormat file;
-        QVERIFY(file.loadFile(dicomName.constData()).good());
+        QVERIFY(file.loadFile(dicomName.constData()).good() && file.loadAllDataIntoMemory().good());
         DcmDataset &set = *file.getDataset();
         sop = DcmReadBack::value(set, DCM_SOPInstanceUID);
         delete set.remove(DCM_StudyInstanceUID);

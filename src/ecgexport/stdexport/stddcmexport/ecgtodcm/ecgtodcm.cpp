@@ -11,14 +11,17 @@
 #include <dcmtk/dcmdata/dcwcache.h>
 
 #include <QByteArray>
-#include <QCryptographicHash>
+#include <QtEndian>
 #include <QtMath>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QUuid>
+
+#include <openssl/evp.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -48,6 +51,8 @@ const int kMaxLo = 64;
 const int kMaxPn = 64;
 const int kMaxSt = 1024;
 const char kGb18030[] = "GB18030";
+// The largest Instance Number (an IS holds a signed 32-bit value).
+const qint64 kMaxInstanceNumber = 2147483647;
 const char kUtf8[] = "ISO_IR 192";
 // How every file is written (and an update compared).
 const E_TransferSyntax kTransferSyntax = EXS_LittleEndianExplicit;
@@ -330,33 +335,108 @@ public:
     explicit ComparingStream(DcmConsumer *consumer) : DcmOutputStream(consumer) {}
 };
 
-// A stream that writes nowhere but into a hash.
-class HashingConsumer : public DcmConsumer
+// SHA-256 by OpenSSL, which runs at memory speed on processors with SHA
+// instructions (Qt's own runs at a tenth of it).
+class Sha256
 {
 public:
-    explicit HashingConsumer(QCryptographicHash &hash) : m_hash(hash) {}
-
-    OFBool good() const override { return OFTrue; }
-    OFCondition status() const override { return EC_Normal; }
-    OFBool isFlushed() const override { return OFTrue; }
-    offile_off_t avail() const override { return offile_off_t(1) << 20; }
-    offile_off_t write(const void *buf, offile_off_t buflen) override
+    Sha256() : m_context(EVP_MD_CTX_new())
     {
-        if (buflen > 0)
-            m_hash.addData(static_cast<const char *>(buf), int(buflen));
-        return buflen;
+        m_good = m_context && EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) == 1;
     }
-    void flush() override {}
+    ~Sha256() { EVP_MD_CTX_free(m_context); }
+    Q_DISABLE_COPY(Sha256)
+
+    void add(const void *data, size_t size) { m_good = m_good && EVP_DigestUpdate(m_context, data, size) == 1; }
+    // The 32 bytes of the digest; empty when OpenSSL failed.
+    QByteArray result()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!m_good || EVP_DigestFinal_ex(m_context, digest, &length) != 1)
+            return QByteArray();
+        m_good = false;                             // finished: no more data
+        return QByteArray(reinterpret_cast<const char *>(digest), int(length));
+    }
 
 private:
-    QCryptographicHash &m_hash;
+    EVP_MD_CTX *m_context;
+    bool m_good;
 };
 
-class HashingStream : public DcmOutputStream
+// What goes into a hash a few bytes at a time (a tag, a length, a short
+// value): gathered and hashed in blocks, since each call into the hash
+// costs more than its bytes.
+class HashBlocks
 {
 public:
-    explicit HashingStream(DcmConsumer *consumer) : DcmOutputStream(consumer) {}
+    explicit HashBlocks(Sha256 &hash) : m_hash(hash) { m_block.reserve(kBlock); }
+    ~HashBlocks() { flush(); }
+    Q_DISABLE_COPY(HashBlocks)
+
+    void write(const void *data, size_t size)
+    {
+        const char *bytes = static_cast<const char *>(data);
+        if (m_block.size() + size > kBlock)
+            flush();
+        if (size >= kBlock)
+            m_hash.add(bytes, size);
+        else
+            m_block.insert(m_block.end(), bytes, bytes + size);
+    }
+    void flush()
+    {
+        if (!m_block.empty())
+            m_hash.add(m_block.data(), m_block.size());
+        m_block.clear();
+    }
+
+private:
+    static constexpr size_t kBlock = 1 << 16;
+    Sha256 &m_hash;
+    std::vector<char> m_block;
 };
+
+// Feeds the elements of an item to a hash in one canonical form: for each
+// element in tag order its tag, VR, value length and value (a text as the
+// library holds it, without padding; numbers in the machine's byte order),
+// for a sequence the number of its items and each item's elements, closed
+// by an item delimiter. The same values in the same places give the same
+// bytes, and any other value other bytes, as the serialised set would; the
+// library's output stream does about ten times this work per element.
+void hashElements(HashBlocks &hash, DcmItem &item, std::vector<Uint8> &buffer)
+{
+    const Uint32 itemEnd = 0xfffee00d;
+    for (unsigned long i = 0, n = item.card(); i < n; ++i) {
+        DcmElement *element = item.getElement(i);
+        const DcmTag &tag = element->getTag();
+        Uint32 head[3] = { (Uint32(tag.getGroup()) << 16) | tag.getElement(), Uint32(element->ident()), 0 };
+        if (element->ident() == EVR_SQ) {
+            auto &sequence = static_cast<DcmSequenceOfItems &>(*element);
+            head[2] = Uint32(sequence.card());
+            hash.write(head, sizeof head);
+            for (unsigned long k = 0; k < sequence.card(); ++k) {
+                hashElements(hash, *sequence.getItem(k), buffer);
+                hash.write(&itemEnd, sizeof itemEnd);
+            }
+            continue;
+        }
+        const void *value = nullptr;
+        if (auto *text = dynamic_cast<DcmByteString *>(element)) {
+            char *string = nullptr;
+            Uint32 length = 0;
+            if (text->getString(string, length).good() && string)
+                value = string, head[2] = length;
+        } else if (const Uint32 length = element->getLength(); length > 0) {
+            buffer.resize(length);
+            if (element->getPartialValue(buffer.data(), 0, length).good())
+                value = buffer.data(), head[2] = length;
+        }
+        hash.write(head, sizeof head);
+        if (value)
+            hash.write(value, head[2]);
+    }
+}
 
 } // namespace
 
@@ -385,6 +465,8 @@ bool EcgToDcm::fileLoad(const char *recordPath)
     m_checked = false;
     m_medianBeatMade = false;
     m_medianBeat.clear();
+    m_sampleDigest.clear();
+    m_digestNs = 0;
     m_record.reset(new UxEcgFile);
     if (!recordPath || !m_record->load(recordPath)) {
         m_error = tr("心电数据文件“%1”读取失败！").arg(QFile::decodeName(recordPath ? recordPath : ""));
@@ -414,7 +496,7 @@ bool EcgToDcm::fileCreate(const char *recordPath, const char *dicomPath)
         Identifiers ids;
         bool same = false;
         if (readExamination(dicomPath, ids, same) && same)
-            return fileUpdate(dicomPath);
+            return write(dicomPath, ids, "fileUpdate");
     }
     return fileCreate(dicomPath);
 }
@@ -497,6 +579,18 @@ bool EcgToDcm::readExamination(const char *dicomPath, Identifiers &ids, bool &sa
     same = text(set, DCM_SOPClassUID) == kSopClassUid
         && recordTexts("fileUpdate", texts) && text(set, DCM_PatientID) == texts.patientId
         && text(set, DCM_AcquisitionDateTime) == f.recordTime.toStdString();
+    // Patient id and second do not tell two recordings apart: the study
+    // named by these samples does, and a file whose study is named
+    // otherwise (an earlier version's) is this recording's only when its
+    // rhythm holds them.
+    if (same && text(set, DCM_StudyInstanceUID) != uidFromName("study:" + recordingName())) {
+        DcmItem *group = nullptr;
+        const Uint16 *words = nullptr;
+        unsigned long count = 0;
+        same = set.findAndGetSequenceItem(DCM_WaveformSequence, group, 0).good() && group
+            && group->findAndGetUint16Array(DCM_WaveformData, words, &count).good() && words
+            && sameRhythm(words, count);
+    }
     ids.sopInstanceUid = text(set, DCM_SOPInstanceUID);
     ids.studyInstanceUid = text(set, DCM_StudyInstanceUID);
     ids.seriesInstanceUid = text(set, DCM_SeriesInstanceUID);
@@ -700,40 +794,66 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
     if (!recordTexts(function, texts))
         return false;
     // Identifiers an update keeps; absent ones are made as for a new file.
+    // The recording names its study, and the study its one series.
+    const QByteArray recording = recordingName();
+    if (m_sampleDigest.isEmpty()) {
+        fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
+        return false;
+    }
     Identifiers ids = kept;
-    // The examination (the patient id as stored and the recording time)
-    // names its study, and the study its one series.
-    const QByteArray &patientId = m_record->patientInfo().id;
-    const QByteArray examination =
-        QByteArray::number(patientId.size()) + ':' + patientId + m_record->fileInfo().recordTime;
     if (ids.studyInstanceUid.empty())
-        ids.studyInstanceUid = uidFromName("study:" + examination);
+        ids.studyInstanceUid = uidFromName("study:" + recording);
     if (ids.seriesInstanceUid.empty())
-        ids.seriesInstanceUid = uidFromName("series:" + examination);
-    if (ids.instanceNumber.empty())
-        ids.instanceNumber = "1";
+        ids.seriesInstanceUid = uidFromName("series:" + recording);
+    qint64 changeNumber = 1;
+    contentStamp(ids, changeNumber);
+    // The number of the change, or of the earlier file where that is as
+    // high (a file numbered after another with the same change time): the
+    // content is compared with the earlier file's under the number it may
+    // have kept.
+    const bool update = !kept.sopInstanceUid.empty();
+    bool numbered = false;
+    const qint64 earlierNumber = QByteArray::fromStdString(kept.instanceNumber).trimmed().toLongLong(&numbered);
+    const bool earlierNumberKept = update && numbered && earlierNumber >= changeNumber;
+    ids.instanceNumber = earlierNumberKept ? kept.instanceNumber : std::to_string(changeNumber);
 
-    // The instance is named by the examination and its content: everything
+    DcmFileFormat file;
+    build(file, ids, texts);
+    // The earlier file's instance UID and creation time put back, a save
+    // would write that file's bytes when the content is unchanged: the file
+    // stays as it is.
+    if (update) {
+        putInstance(file, kept);
+        if (writesSameAs(file, target))
+            return true;
+    }
+
+    // The instance is named by the recording and its content: everything
     // the data set holds but the instance's own UID and creation time. The
     // same content exported again, also into an emptied folder, is the same
     // instance (a receiver that stored it answers "already stored"); changed
     // content is a new instance in the same series.
-    DcmFileFormat file;
-    build(file, ids, texts);
-    QByteArray digest;
-    if (!contentDigest(file, digest)) {
-        fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
+    auto named = [&](std::string &uid) {
+        QByteArray digest;
+        if (!contentDigest(file, digest)) {
+            fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
+            return false;
+        }
+        uid = uidFromName("instance:" + recording + ':' + digest.toHex());
+        return true;
+    };
+    std::string contentUid;
+    if (!named(contentUid))
         return false;
-    }
-    const std::string contentUid = uidFromName("instance:" + examination + ':' + digest.toHex());
-
-    // An update first puts the earlier file's instance UID and creation time
-    // back and compares what a save would write with that file: the same
-    // bytes mean the content has not changed, and the file stays as it is.
-    if (!ids.sopInstanceUid.empty()) {
-        putInstance(file, ids);
-        if (writesSameAs(file, target))
-            return true;
+    // Changed content under the earlier file's number is a new instance
+    // numbered after it, so that a receiver takes it for the newest also
+    // when the change time did not move. The same content in a file that
+    // differs otherwise is written again as the same instance.
+    if (earlierNumberKept && contentUid != kept.sopInstanceUid && earlierNumber < kMaxInstanceNumber) {
+        ids.instanceNumber = std::to_string(earlierNumber + 1);
+        putString(*file.getDataset(), DCM_InstanceNumber, ids.instanceNumber);
+        if (!named(contentUid))
+            return false;
     }
     ids.sopInstanceUid = contentUid;
     ids.creationDate.clear();
@@ -744,25 +864,34 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
 
 bool EcgToDcm::contentDigest(DcmFileFormat &file, QByteArray &digest)
 {
-    // The data set as a save writes it, without the instance's UID and
-    // creation date and time (the meta header holds nothing else of the
-    // instance: its class, the fixed transfer syntax and the library's
-    // identification).
+    // The data set's elements, without the instance's UID and creation date
+    // and time (the meta header holds nothing else of the instance: its
+    // class, the fixed transfer syntax and the library's identification).
     DcmDataset &set = *file.getDataset();
     for (const DcmTagKey &tag : { DCM_SOPInstanceUID, DCM_InstanceCreationDate, DCM_InstanceCreationTime })
         delete set.remove(tag);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    HashingConsumer consumer(hash);
-    HashingStream stream(&consumer);
-    DcmWriteCache cache;
-    set.transferInit();
-    const OFCondition written = set.write(stream, kTransferSyntax, kEncoding, &cache, kGroupLengths, EPD_noChange);
-    set.transferEnd();
-    if (written.bad())
+    QElapsedTimer timer;
+    timer.start();
+    // The rhythm's samples, nearly all of the bytes, are hashed once: their
+    // digest stands in for their element while the rest is hashed.
+    // A set without them (its buffer could not be had) is never written.
+    DcmItem *group = nullptr;
+    DcmElement *samples = nullptr;
+    if (set.findAndGetSequenceItem(DCM_WaveformSequence, group, 0).good() && group)
+        samples = group->remove(DCM_WaveformData);
+    if (!samples)
         return false;
-    stream.flush();
+    Sha256 hash;
+    HashBlocks blocks(hash);
+    std::vector<Uint8> buffer;
+    hashElements(blocks, set, buffer);
+    group->insert(samples, OFTrue);
+    blocks.flush();
+    const QByteArray &sampleHash = sampleDigest();
+    hash.add(sampleHash.constData(), size_t(sampleHash.size()));
     digest = hash.result();
-    return true;
+    m_digestNs += timer.nsecsElapsed();
+    return !digest.isEmpty() && !sampleHash.isEmpty();
 }
 
 bool EcgToDcm::writesSameAs(DcmFileFormat &file, const QString &path)
@@ -784,7 +913,7 @@ void EcgToDcm::build(DcmFileFormat &file, const Identifiers &ids, const Texts &t
 {
     DcmDataset &set = *file.getDataset();
     putMetaInfo(file);
-    putGeneral(set, texts);
+    putGeneral(set, texts, ids);
     putPatient(set, texts);
     putEquipment(set, texts);
     putStudySeries(set, ids);
@@ -846,7 +975,7 @@ void EcgToDcm::putMetaInfo(DcmFileFormat &file)
     meta.putAndInsertString(DCM_ImplementationVersionName, kImplementationVersion);
 }
 
-void EcgToDcm::putGeneral(DcmItem &set, const Texts &texts)
+void EcgToDcm::putGeneral(DcmItem &set, const Texts &texts, const Identifiers &ids)
 {
     const std::string time = m_record->fileInfo().recordTime.toStdString();
     const uxecgst::fileInfo_t &f = m_record->fileInfo();
@@ -857,10 +986,11 @@ void EcgToDcm::putGeneral(DcmItem &set, const Texts &texts)
     set.putAndInsertString(DCM_SpecificCharacterSet, texts.charset);
     set.putAndInsertString(DCM_SOPClassUID, kSopClassUid);
     putString(set, DCM_StudyDate, time.substr(0, 8));
-    putString(set, DCM_ContentDate, time.substr(0, 8));
+    // The content is the report: dated by its last change.
+    putString(set, DCM_ContentDate, ids.contentDate);
     putString(set, DCM_AcquisitionDateTime, time);
     putString(set, DCM_StudyTime, time.substr(8, 6));
-    putString(set, DCM_ContentTime, time.substr(8, 6));
+    putString(set, DCM_ContentTime, ids.contentTime);
     // Type 2 values the program does not know are empty.
     set.insertEmptyElement(DCM_AccessionNumber, OFTrue);
     set.putAndInsertString(DCM_Modality, "ECG");
@@ -933,23 +1063,134 @@ void EcgToDcm::putCodedAndText(DcmItem &set)
     set.insertEmptyElement(DCM_ReasonForTheRequestedProcedure, OFTrue);
 }
 
-QVector<qint16> EcgToDcm::leadSamples(int channel) const
+void EcgToDcm::rhythmWords(unsigned first, unsigned count, quint16 *out) const
 {
     const qint16 *samples = nullptr;
     qint32 length = 0;
     m_record->waveData(samples, length);
     const uxecgst::fileInfo_t &f = m_record->fileInfo();
-    const int frames = int(frameCount());
-    QVector<qint16> lead(frames, 0);
+    const size_t leads = size_t(f.leadCount);
+    // Channel-interleaved: sample k of channel c at word k * leads + c; the
+    // values are the record's, one unit one microvolt.
     if (f.fileType == kRhythmAnalysis) {
-        if (channel == f.tag3585)
-            std::copy(samples, samples + frames, lead.begin());
-        return lead;
+        std::fill(out, out + size_t(count) * leads, quint16(0));
+        for (unsigned k = 0; k < count; ++k)
+            out[size_t(k) * leads + size_t(f.tag3585)] = quint16(samples[first + k]);
+        return;
     }
-    const size_t stride = size_t(f.leadCount) + 1;  // the leads and a status word
-    for (int k = 0; k < frames; ++k)
-        lead[k] = samples[size_t(k) * stride + size_t(channel)];
-    return lead;
+    const size_t stride = leads + 1;                // the leads and a status word, which is dropped
+    for (unsigned k = 0; k < count; ++k) {
+        const qint16 *frame = samples + size_t(first + k) * stride;
+        quint16 *words = out + size_t(k) * leads;
+        for (size_t c = 0; c < leads; ++c)
+            words[c] = quint16(frame[c]);
+    }
+}
+
+template <typename Use>
+void EcgToDcm::forRhythmPieces(Use use) const
+{
+    // Pieces that stay in the processor's cache between their making and
+    // their use: the rhythm is never held whole but in the file's element.
+    const unsigned frames = frameCount();
+    const unsigned leads = unsigned(m_record->fileInfo().leadCount);
+    const unsigned piece = std::max(1u, 16384u / leads);
+    std::vector<quint16> words(size_t(piece) * leads);
+    for (unsigned first = 0; first < frames; first += piece) {
+        const unsigned count = std::min(piece, frames - first);
+        rhythmWords(first, count, words.data());
+        if (!use(size_t(first) * leads, words.data(), size_t(count) * leads))
+            return;
+    }
+}
+
+const QByteArray &EcgToDcm::sampleDigest()
+{
+    if (!m_sampleDigest.isEmpty() || !m_record)
+        return m_sampleDigest;
+    QElapsedTimer timer;
+    timer.start();
+    // The words as the file holds them, little-endian.
+    Sha256 hash;
+    forRhythmPieces([&hash](size_t, quint16 *words, size_t count) {
+        qToLittleEndian<quint16>(words, qsizetype(count), words);
+        hash.add(words, count * sizeof(quint16));
+        return true;
+    });
+    m_sampleDigest = hash.result();
+    m_digestNs += timer.nsecsElapsed();
+    return m_sampleDigest;
+}
+
+bool EcgToDcm::sameRhythm(const quint16 *words, size_t count) const
+{
+    if (count != size_t(frameCount()) * size_t(m_record->fileInfo().leadCount))
+        return false;
+    bool same = true;
+    forRhythmPieces([&](size_t at, const quint16 *piece, size_t n) {
+        same = std::memcmp(words + at, piece, n * sizeof(quint16)) == 0;
+        return same;
+    });
+    return same;
+}
+
+QByteArray EcgToDcm::recordingName()
+{
+    // The patient id as stored, with its length (no id can run into the
+    // time), the recording time and the digest of the samples.
+    const QByteArray &patientId = m_record->patientInfo().id;
+    return QByteArray::number(patientId.size()) + ':' + patientId + m_record->fileInfo().recordTime + ':'
+        + sampleDigest().toHex();
+}
+
+void EcgToDcm::contentStamp(Identifiers &ids, qint64 &number) const
+{
+    // Both times are local wall-clock times: counted as such, a change of
+    // the clock for summer time shifts no number.
+    const QDateTime recorded(
+        QDate::fromString(QString::fromLatin1(m_record->fileInfo().recordTime.left(8)), QStringLiteral("yyyyMMdd")),
+        QTime::fromString(QString::fromLatin1(m_record->fileInfo().recordTime.mid(8, 6)), QStringLiteral("HHmmss")),
+        Qt::UTC);
+    QDateTime content = recorded;
+    const QDateTime &changed = m_report.changed;
+    if (changed.isValid()) {
+        const QTime time = changed.time();
+        const QDateTime wall(changed.date(), QTime(time.hour(), time.minute(), time.second()), Qt::UTC);
+        // A report is not changed before its recording: a clock that says
+        // so is wrong, and the content keeps the recording time.
+        if (wall > recorded)
+            content = wall;
+    }
+    ids.contentDate = content.toString(QStringLiteral("yyyyMMdd")).toStdString();
+    ids.contentTime = content.toString(QStringLiteral("HHmmss")).toStdString();
+    number = std::min<qint64>(kMaxInstanceNumber, 1 + recorded.secsTo(content));
+}
+
+QVector<QVector<qint16>> EcgToDcm::leadSamples() const
+{
+    const qint16 *samples = nullptr;
+    qint32 length = 0;
+    m_record->waveData(samples, length);
+    const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    const int leads = f.leadCount;
+    const int frames = int(frameCount());
+    QVector<QVector<qint16>> out(leads, QVector<qint16>(frames, 0));
+    if (f.fileType == kRhythmAnalysis) {
+        std::copy(samples, samples + frames, out[f.tag3585].begin());
+        return out;
+    }
+    // One pass over the frames (a pass per lead would read the whole
+    // record once for each).
+    std::vector<qint16 *> lead(size_t(leads), nullptr);
+    for (int c = 0; c < leads; ++c)
+        lead[size_t(c)] = out[c].data();
+    const size_t stride = size_t(leads) + 1;        // the leads and a status word
+    for (int k = 0; k < frames; ++k) {
+        const qint16 *frame = samples + size_t(k) * stride;
+        for (int c = 0; c < leads; ++c)
+            lead[size_t(c)][k] = frame[c];
+    }
+    return out;
 }
 
 const std::vector<QVector<qint16>> &EcgToDcm::medianBeat() const
@@ -971,9 +1212,7 @@ const std::vector<QVector<qint16>> &EcgToDcm::medianBeat() const
     }
     // One set of beat positions for every lead: the beats line up, and the
     // matrix's milliseconds count from one common beat start.
-    QVector<QVector<qint16>> leads;
-    for (int c = 0; c < f.leadCount; ++c)
-        leads << leadSamples(c);
+    const QVector<QVector<qint16>> leads = leadSamples();
     const QVector<QVector<qint16>> averaged = EcgAverageAlgorithm::averageLeadsAt(leads, analysisChannel);
     if (averaged.isEmpty()) {
         DCM_REPORT("medianBeat", "No beats detected: no median beat");
@@ -1123,9 +1362,6 @@ void EcgToDcm::putWaveform(DcmItem &set)
     const uxecgst::fileInfo_t &f = m_record->fileInfo();
     const int leads = f.leadCount;
     const unsigned frames = frameCount();
-    const qint16 *samples = nullptr;
-    qint32 length = 0;
-    m_record->waveData(samples, length);
 
     set.insertEmptyElement(DCM_WaveformSequence, OFTrue);
     DcmItem *group = nullptr;
@@ -1142,22 +1378,15 @@ void EcgToDcm::putWaveform(DcmItem &set)
     const Uint16 padding = 0;
     group->putAndInsertUint16Array(DCM_WaveformPaddingValue, &padding, 1);
 
-    // Channel-interleaved: sample k of channel c at word k * leads + c; the
-    // values are the record's, one unit one microvolt.
-    std::vector<Uint16> data(size_t(frames) * size_t(leads), 0);
-    if (f.fileType == kRhythmAnalysis) {
-        for (unsigned k = 0; k < frames; ++k)
-            data[size_t(k) * size_t(leads) + size_t(f.tag3585)] = Uint16(samples[k]);
-    } else {
-        const size_t stride = size_t(leads) + 1;  // the leads and a status word, which is dropped
-        for (unsigned k = 0; k < frames; ++k) {
-            const qint16 *frame = samples + size_t(k) * stride;
-            Uint16 *out = data.data() + size_t(k) * size_t(leads);
-            for (int c = 0; c < leads; ++c)
-                out[c] = Uint16(frame[c]);
-        }
+    // Made in the element's own buffer: the rhythm is the bulk of the file.
+    auto *data = new DcmOtherByteOtherWord(DcmTag(DCM_WaveformData, EVR_OW));
+    Uint16 *words = nullptr;
+    if (data->createUint16Array(Uint32(size_t(frames) * size_t(leads)), words).bad() || !words
+        || group->insert(data, OFTrue).bad()) {
+        delete data;
+        return;
     }
-    group->putAndInsertUint16Array(DCM_WaveformData, data.data(), unsigned(data.size()));
+    rhythmWords(0, frames, words);
 
     // The median beat, derived from the rhythm, in the same channels.
     const std::vector<QVector<qint16>> &beat = medianBeat();

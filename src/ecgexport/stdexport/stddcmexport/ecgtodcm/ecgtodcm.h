@@ -37,20 +37,38 @@ struct DicomCode
 // sample rate; at least one whole frame. Anything else is refused and
 // nothing is written.
 //
-// The SOP Instance UID (and its copy in the meta header) is made from the
-// examination and the content: a name-based UID of the patient id, the
-// recording time and the SHA-256 of the data set without the instance UID
-// and the creation date and time. The same content exported again, also
-// into an emptied folder, is the same instance, byte for byte but for the
-// creation time; changed content is a new instance in the same series, so
-// that a receiver that stored the first file takes the correction.
+// Identity. The recording is named by its patient id, its recording time
+// and the SHA-256 of its samples (the rhythm's Waveform Data as written),
+// which never change after the recording: two recordings whose signals
+// differ never share a study or series, on one installation or on two, also
+// when their patient ids and recording seconds agree (a quick ECG's id is
+// its start second); the same recording exported again, anywhere, is the
+// same study and series (their UIDs are name-based, the same everywhere).
+//
+// The instance is named by the recording and its content: a name-based UID
+// of the recording's name and the SHA-256 of the data set's elements (tags,
+// VRs, values, sequences and items) without the instance UID and the
+// creation date and time (the rhythm's samples enter through their own
+// digest, so every byte is hashed once). Its Content Date
+// and Time are the report's last change (Report::changed; the recording
+// time while the report was never changed, and never earlier than it), and
+// its Instance Number is 1 plus the seconds from the recording to that
+// change: a corrected report, and a report changed back, is a new instance
+// that a receiver takes for the newest of the series, by number and by
+// content time, also when it is exported into an emptied folder. The same
+// content exported again is the same instance, byte for byte but for the
+// creation time.
 //
 // A file already at the target path is updated only when it is this
-// examination's (the same SOP class, Patient ID and Acquisition DateTime):
-// its Study and Series Instance UIDs and Instance Number stay, and the file
-// stays as it is (its SOP Instance UID and creation time included) when the
-// content is unchanged. Any other file there is replaced by a new one. A
-// target without write permission is left alone and reported.
+// recording's: the same SOP class, Patient ID and Acquisition DateTime, and
+// its Study Instance UID is this recording's or, for a file named otherwise
+// (an earlier version's, or one whose study was renamed), its rhythm holds
+// these very samples. Its Study and Series Instance UIDs stay; when the
+// content is unchanged the file stays as it is (its SOP Instance UID,
+// Instance Number and creation time included); changed content is a new
+// instance numbered after the file's, never below the number of its change
+// time. Any other file there is replaced by a new one. A target without
+// write permission is left alone and reported.
 //
 // Texts from the record go out in GB18030 (Specific Character Set
 // "GB18030"); a record text that is not valid UTF-8, or whose GB18030 form
@@ -74,11 +92,6 @@ struct DicomCode
 // duration of 0, the P axis without a P wave, the axes and amplitudes of a
 // record without a measured QRS) is left out: nothing is written as a
 // placeholder.
-//
-// Study and Series Instance UIDs are made from the examination itself (its
-// patient id and recording time), so every export of one examination lands
-// in the same study and series, also when the earlier file is gone; an
-// update keeps those of the file it updates.
 //
 // The median beat: when the analysis lead has beats enough, a second
 // multiplex group "MEDIAN BEAT" (derived) holds every lead's averaged beat,
@@ -123,13 +136,17 @@ public:
 
     // What the report adds to the record: the institution of the export
     // settings, the doctor who signed the report (empty when it is not
-    // signed) and the report's RR interval in ms (0: none; the file then
-    // carries the interval of the record's rate, uxecgst::statedRr).
+    // signed), the report's RR interval in ms (0: none; the file then
+    // carries the interval of the record's rate, uxecgst::statedRr) and
+    // the report's last change, local time to the second.
+    // The report's last change: when it was last saved, which signs it
+    // (invalid: never changed since the recording).
     struct Report
     {
         QString institution;
         QString readingPhysician;
         int rr = 0;
+        QDateTime changed;
     };
     void setReport(const Report &report) { m_report = report; }
     // The attributes (by keyword) whose values the last write cut to fit and
@@ -138,6 +155,9 @@ public:
 
     // Test seam: the Instance Creation Date and Time (invalid: now).
     void setCreationTime(const QDateTime &time) { m_creationTime = time; }
+    // For the benchmark: the time spent in digests since the record was
+    // loaded.
+    qint64 digestNanoseconds() const { return m_digestNs; }
 
     // Diagnostic dumps of a DICOM file to standard output (whole file, meta
     // header, data set) between banner lines; 1 when printed, 0 when the file
@@ -161,11 +181,13 @@ public:
 private:
     Q_DISABLE_COPY(EcgToDcm)
 
-    // What an update keeps of the examination's earlier file.
+    // What names and dates the instance; an update starts from its
+    // earlier file's (the content date and time are never the file's).
     struct Identifiers
     {
         std::string sopInstanceUid, studyInstanceUid, seriesInstanceUid, instanceNumber;
         std::string creationDate, creationTime;     // of the earlier file
+        std::string contentDate, contentTime;
     };
     struct Texts;
 
@@ -173,12 +195,31 @@ private:
     // The record's texts as the file carries them; false, with the reason,
     // when an identifier is longer than its value representation allows.
     bool recordTexts(const char *function, Texts &texts);
+    // Reads the identifiers of the file at the path; same tells whether it
+    // is this recording's. False when it does not load.
     bool readExamination(const char *dicomPath, Identifiers &ids, bool &same);
+    // The rhythm's Waveform Data: the words of count frames from the
+    // first (channel-interleaved, lead count words a frame) into out;
+    // forRhythmPieces hands use(first word, words, count) all of it in
+    // turn, until use returns false.
+    void rhythmWords(unsigned first, unsigned count, quint16 *out) const;
+    template <typename Use>
+    void forRhythmPieces(Use use) const;
+    // Whether words are the rhythm's Waveform Data.
+    bool sameRhythm(const quint16 *words, size_t count) const;
+    // The SHA-256 of the rhythm's Waveform Data as the file holds it; made
+    // once per loaded record (empty when it cannot be made).
+    const QByteArray &sampleDigest();
+    // The name of the recording: patient id, recording time, sample digest.
+    QByteArray recordingName();
+    // The content date and time (yyyyMMdd, HHmmss) and the instance number
+    // of the report's last change.
+    void contentStamp(Identifiers &ids, qint64 &number) const;
     bool write(const char *dicomPath, const Identifiers &kept, const char *function);
     void build(DcmFileFormat &file, const Identifiers &ids, const Texts &texts);
-    // The SHA-256 of the built data set without the instance's UID and
-    // creation date and time (which it removes); false when it cannot be
-    // serialised.
+    // The SHA-256 of the built data set's elements without the instance's
+    // UID and creation date and time (which it removes), the rhythm's
+    // samples hashed as their digest; false when the set has no samples.
     bool contentDigest(DcmFileFormat &file, QByteArray &digest);
     // True when a save of file would write the bytes of the file at path.
     bool writesSameAs(DcmFileFormat &file, const QString &path);
@@ -189,7 +230,7 @@ private:
     // (the kept ones, or now).
     void putInstance(DcmFileFormat &file, const Identifiers &ids);
     void putMetaInfo(DcmFileFormat &file);
-    void putGeneral(DcmItem &set, const Texts &texts);
+    void putGeneral(DcmItem &set, const Texts &texts, const Identifiers &ids);
     void putPatient(DcmItem &set, const Texts &texts);
     void putEquipment(DcmItem &set, const Texts &texts);
     void putStudySeries(DcmItem &set, const Identifiers &ids);
@@ -199,7 +240,9 @@ private:
     void putWaveform(DcmItem &set);
     void putChannels(DcmItem &group);
     unsigned frameCount() const;
-    QVector<qint16> leadSamples(int channel) const;
+    // Every lead's samples, in channel order (a rhythm record's other
+    // channels are 0).
+    QVector<QVector<qint16>> leadSamples() const;
 
     std::unique_ptr<UxEcgFile> m_record;
     QString m_error;
@@ -207,6 +250,8 @@ private:
     Report m_report;
     QStringList m_cutFields;
     bool m_checked = false;                         // the loaded record passed checkRecord
+    QByteArray m_sampleDigest;                      // empty: not made for the loaded record
+    qint64 m_digestNs = 0;
     mutable std::vector<QVector<qint16>> m_medianBeat;
     mutable bool m_medianBeatMade = false;          // m_medianBeat is the loaded record's
 };
