@@ -1,6 +1,7 @@
 #include "debugcapture.h"
 #include "decodertestutil.h"
 #include "eventloopholdprobe.h"
+#include "floodwait.h"
 #include "ecgdatacollect.h"
 #include "ecgdevicekind.h"
 #include "ecgmemorytransport.h"
@@ -577,7 +578,9 @@ void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop_data()
 // whole records never enter it, and the link is reported as failed, once.
 // What is asserted is the work per turn and that the loop turned, which a
 // busy machine cannot change (a loop that took the whole flood in one pass
-// turned once); the longest hold is reported, not asserted.
+// turned once); the longest hold is reported, not asserted. The flood runs
+// until the link has taken the amount needed, however long the machine takes
+// to send it.
 void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop()
 {
     QFETCH(bool, pageReads);
@@ -611,36 +614,43 @@ void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop()
         datagram += numberedRecord(k % 50);
     if (!wholeRecords)
         datagram += QByteArray(14, '\x55');   // 1400 bytes: 42 records and a rest
+    const UxUdpServer *link = provider.last->udpServer();
+    qint64 taken = 0;
+    connect(link, &EcgTransport::sigReadData, this, [&](const QByteArray &) { ++taken; });
+    // Enough for many full passes and, while nobody reads, for the buffer to
+    // reach its limit (and drop records beyond it).
+    const qint64 needed = qMax<qint64>(10 * UxUdpServer::kMaxDatagramsPerPass,
+                                       EcgStreamDriver::kDefaultReceiveLimit / datagram.size() + 100);
     UdpFlooder flooder(QStringLiteral("127.0.0.2"), port, datagram);
     EventLoopHoldProbe probe;
     probe.start();
     flooder.start();
     int largest = 0;
     bool whole = true;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 1500) {
-        QTest::qWait(20);
+    const bool reached = waitForFlood([&] {
         largest = qMax(largest, driver->receiveBuffer().size());
         whole = whole && driver->receiveBuffer().size() % WifiDaqDecoder::kRecordLength == 0;
-    }
+        return taken >= needed;
+    });
     flooder.stop.store(true);
     flooder.wait();
     probe.stop();
     sweep.stop();
-    const UxUdpServer *link = provider.last->udpServer();
-    const QString figures = QStringLiteral("%1 MB sent, at most %2 datagrams a pass, %3 bytes a read; %4 turns, "
-                                           "held %5 ms; buffer at most %6 bytes, %7 bytes dropped")
-                                .arg(flooder.sent.load() * datagram.size() / 1000000)
+    const QString figures = QStringLiteral("%1 of %2 datagrams taken (%3 MB sent), at most %4 datagrams a pass, "
+                                           "%5 bytes a read; %6 turns, held %7 ms; buffer at most %8 bytes, "
+                                           "%9 bytes dropped")
+                                .arg(taken).arg(needed).arg(flooder.sent.load() * datagram.size() / 1000000)
                                 .arg(link->largestPass()).arg(largestRead).arg(probe.ticks())
                                 .arg(probe.longestHoldMs()).arg(largest).arg(driver->overflowBytes());
     qInfo("%s", qPrintable(figures));
-    QVERIFY2(flooder.sent.load() > 10 * UxUdpServer::kMaxDatagramsPerPass, qPrintable(figures));
+    QVERIFY2(reached, qPrintable(floodNotReached(figures)));
     QVERIFY2(link->largestPass() <= UxUdpServer::kMaxDatagramsPerPass, qPrintable(figures));
     QVERIFY2(largestRead <= EcgStreamDriver::kMaxDecodeBytes / WifiDaqDecoder::kRecordLength * kEcgSamplePointSize,
              qPrintable(figures));
     QVERIFY2(probe.ticks() > 10, qPrintable(figures));
     QVERIFY2(largest <= EcgStreamDriver::kDefaultReceiveLimit, qPrintable(figures));
+    if (wholeRecords && !pageReads)
+        QVERIFY2(driver->overflowBytes() > 0, qPrintable(figures));   // the limit was reached and kept
     QVERIFY(whole);
     QCOMPARE(driver->overflowBytes() % WifiDaqDecoder::kRecordLength, 0);
     if (wholeRecords) {
