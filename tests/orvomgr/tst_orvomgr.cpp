@@ -304,7 +304,7 @@ void TstOrvoMgr::floodDuringASearchHoldsNoLoop()
         }
         QElapsedTimer elapsed;
         elapsed.start();
-        ended = QTest::qWaitFor([&] { return !window->isSearching(); }, 20000);
+        ended = waitForFlood([&] { return !window->isSearching(); }, 0, 20000);
         searchMs = qMax(searchMs, elapsed.elapsed());
         ++searches;
     }

@@ -28,9 +28,16 @@ constexpr int kFloodLimitMs = 60000;
 template <typename Reached>
 bool waitForFlood(Reached reached, int minMs = kFloodMinMs, int limitMs = kFloodLimitMs)
 {
+    // QTest::qWait, not qWaitFor: it keeps handling events for its whole
+    // span, where qWaitFor sleeps between rounds and holds the loop itself.
     QElapsedTimer clock;
     clock.start();
-    return QTest::qWaitFor([&] { return reached() && clock.elapsed() >= minMs; }, limitMs);
+    while (!reached() || clock.elapsed() < minMs) {
+        if (clock.elapsed() >= limitMs)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
 }
 
 // The failure of a flood that never reached its amount.
