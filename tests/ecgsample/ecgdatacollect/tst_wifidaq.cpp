@@ -416,13 +416,16 @@ void TstWifiDaq::statusServerLogsAtMost64Bytes()
         bytes.append(char(i));
     box.write(bytes);
     box.flush();
-    QTRY_VERIFY(!DebugCapture::linesWith(QStringLiteral("Ip(127.0.0.1) ")).isEmpty());
+    // Every byte counted, in as many reads as the bytes came in.
+    const auto counted = [] {
+        int total = 0;
+        for (const QString &line : DebugCapture::linesWith(QStringLiteral("Ip(127.0.0.1) ")))
+            total += line.section(QLatin1Char(' '), -1).toInt();
+        return total;
+    };
+    QTRY_VERIFY(counted() >= 200);
     QTest::qWait(50);
-    const QStringList counts = DebugCapture::linesWith(QStringLiteral("Ip(127.0.0.1) "));
-    int total = 0;
-    for (const QString &line : counts)
-        total += line.section(QLatin1Char(' '), -1).toInt();
-    QCOMPARE(total, 200);
+    QCOMPARE(counted(), 200);
     const QStringList hex = DebugCapture::linesWith(bytes.left(8).toHex());
     QCOMPARE(hex.size(), 1);
     QVERIFY(hex.first().contains(bytes.left(64).toHex()));
@@ -811,7 +814,8 @@ void TstWifiDaq::streamsFromTheBoxSimulator()
     QTRY_VERIFY(box.isStreaming());
     QTRY_COMPARE(driver->statusServer()->connectionCount(), 2);
     QByteArray out;
-    QTRY_VERIFY_WITH_TIMEOUT((dispatcher.getData(&out), out.size() >= 1000 * kEcgSamplePointSize), 5000);
+    // A second of the box's real-time stream; a busy machine may take far longer.
+    QTRY_VERIFY_WITH_TIMEOUT((dispatcher.getData(&out), out.size() >= 1000 * kEcgSamplePointSize), 60000);
     const QVector<EcgSamplePoint> records = recordsOf(out);
     for (int n = 0; n < 1000; ++n) {
         // The box sends microvolts * 1000 / 157 rounded; 157/1000 truncates.
