@@ -488,7 +488,7 @@ void TstNetApi::udpBurstArrivesWholeAndInOrder()
     constexpr int kCount = 2000;
     Flooder flooder(quint16(receiver->localPort()), kCount, &taken);
     flooder.start();
-    QTRY_COMPARE_WITH_TIMEOUT(received.size(), kCount, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), kCount, kFloodLimitMs);
     flooder.wait();
     for (int i = 0; i < kCount; ++i)
         QCOMPARE(received.at(i), QByteArray::number(i));
