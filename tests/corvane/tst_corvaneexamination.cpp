@@ -64,6 +64,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <memory>
@@ -1228,6 +1229,32 @@ void TstCorvaneExamination::automaticAndListExport()
     delete w;
 }
 
+namespace {
+
+// Whether a thread of this process waits in open() on path (a pipe nobody
+// writes to yet): the system call it is in, as /proc shows it, is an openat
+// of that path (the path's address is in this process, and stays valid while
+// the call waits).
+bool waitsOpening(const QByteArray &path)
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile call(tasks.filePath(task + QStringLiteral("/syscall")));
+        if (!call.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> fields = call.readAll().simplified().split(' ');
+        bool isNumber = false;
+        if (fields.size() < 3 || fields.at(0).toLong(&isNumber) != SYS_openat || !isNumber)
+            continue;
+        const quintptr address = quintptr(fields.at(2).toULongLong(&isNumber, 0));
+        if (isNumber && address != 0 && path == reinterpret_cast<const char *>(address))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // The quick-ECG loop goes on recording while the automatic export of the
 // record before is still being written: the export is held on its template
 // (a pipe the test fills only after the second recording) and both reports
@@ -1270,7 +1297,7 @@ void TstCorvaneExamination::quickEcgLoopWhileExporting()
     // Once the driver has started (35 %) the worker opens the pipe and waits
     // there; later exports read the built-in templates.
     QTRY_COMPARE(part<QLabel>(first, "plabel_progress")->text(), QStringLiteral("35%"));
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(waitsOpening(fifo), recordingTimeoutMs);
     StdTextExport::setTemplateDir(QString());
 
     QTRY_VERIFY(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss'.zelecg'"))

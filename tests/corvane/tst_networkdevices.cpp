@@ -569,7 +569,7 @@ void TstNetworkDevices::wifiBoxThroughTwoRecordingsAndPulled()
         QUdpSocket probe;
         QVERIFY(!probe.bind(QHostAddress::AnyIPv4, quint16(dataPort), QAbstractSocket::DontShareAddress));
         const qint64 before = sweepOf(next)->deviceRecordCount();
-        QTRY_VERIFY(sweepOf(next)->deviceRecordCount() > before + 500);
+        QTRY_VERIFY_WITH_TIMEOUT(sweepOf(next)->deviceRecordCount() > before + 500, recordingTimeoutMs);
         QTRY_COMPARE(statusColour(next->stdSample()), QStringLiteral("#24c58a"));
     }
     // "连接" on every page reached the box, and was answered every time.
@@ -604,7 +604,7 @@ void TstNetworkDevices::wifiBoxThroughTwoRecordingsAndPulled()
     // Pulled in a recording: the recording ends as discarded, the same way.
     auto *sweep = page->findChild<EcgStdSampleWidget *>();
     const qint64 before = sweep->deviceRecordCount();
-    QTRY_VERIFY(sweep->deviceRecordCount() > before + 500);
+    QTRY_VERIFY_WITH_TIMEOUT(sweep->deviceRecordCount() > before + 500, recordingTimeoutMs);
     part<QToolButton>(page, "ptbtn_sample")->click();
     QVERIFY(EcgStdFile::instance()->isSaving());
     box.reset();

@@ -122,7 +122,9 @@ void TstAppStartUp::waitFinished_data()
     QTest::addColumn<int>("wait");
     QTest::addColumn<bool>("finished");
 
-    QTest::newRow("ends early") << "exit" << 5000 << true;
+    // A wait far beyond a start and exit on a busy machine; the one that runs
+    // out is short, and the program stays far longer (fakeprinter lingers).
+    QTest::newRow("ends early") << "exit" << 60000 << true;
     QTest::newRow("still running") << "stay" << 250 << false;
 }
 
@@ -146,7 +148,7 @@ void TstAppStartUp::waitFinished()
         QVERIFY(elapsed.elapsed() < wait);
     } else {
         QVERIFY(elapsed.elapsed() >= wait);
-        QVERIFY(elapsed.elapsed() < wait + 1000);
+        QVERIFY(elapsed.elapsed() < wait + 10000);   // not until the program ends
         QVERIFY(timerRan);
         process.kill();
         process.waitForFinished();

@@ -1,6 +1,7 @@
 #include "broadcast.h"
 #include "ecgnetsettings.h"
 #include "eventloopholdprobe.h"
+#include "floodwait.h"
 #include "ecgsourcesignal.h"
 #include "orvomgr.h"
 #include "orvonetsimulator.h"
@@ -259,7 +260,9 @@ void TstOrvoMgr::takenPortEndsTheSearch()
 // turning, the countdown ends the search on time (a window held by the flood
 // ended it seconds late, or never) and memory stays bounded. The bound leaves
 // a busy machine a second; the work per turn is asserted on the socket below,
-// and the longest hold is reported, not asserted.
+// and the longest hold is reported, not asserted. Searches are started again
+// (refresh) until the flood has reached its amount, however long a busy
+// machine takes to send it; every one of them ends on time.
 void TstOrvoMgr::floodDuringASearchHoldsNoLoop()
 {
     constexpr int kTickMs = 300;
@@ -288,22 +291,36 @@ void TstOrvoMgr::floodDuringASearchHoldsNoLoop()
     EventLoopHoldProbe probe;
     probe.start();
     flooder.start();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isSearching(), 20000);
-    const qint64 searchMs = elapsed.elapsed();
+    auto *refresh = window->findChild<QPushButton *>(QStringLiteral("pbtn_flush"));
+    QElapsedTimer flooding;
+    flooding.start();
+    qint64 searchMs = 0;   // the longest search
+    int searches = 0;
+    bool ended = true;
+    while (ended && flooder.sent.load() <= 1000 && flooding.elapsed() < kFloodLimitMs) {
+        if (searches > 0) {
+            refresh->click();
+            QVERIFY(window->isSearching());
+        }
+        QElapsedTimer elapsed;
+        elapsed.start();
+        ended = waitForFlood([&] { return !window->isSearching(); }, 0, 20000);
+        searchMs = qMax(searchMs, elapsed.elapsed());
+        ++searches;
+    }
     QTest::qWait(200);
     flooder.stop.store(true);
     flooder.wait();
     probe.stop();
     silence.reset();
     const qint64 grown = residentBytes() - residentBefore;
-    const QString figures = QStringLiteral("%1 datagrams, %2 turns, held %3 ms, search ended after %4 ms, resident "
-                                           "memory grew %5 KiB")
+    const QString figures = QStringLiteral("%1 datagrams, %2 turns, held %3 ms, %4 searches, the longest ended after "
+                                           "%5 ms, resident memory grew %6 KiB")
                                 .arg(flooder.sent.load()).arg(probe.ticks()).arg(probe.longestHoldMs())
-                                .arg(searchMs).arg(grown / 1024);
+                                .arg(searches).arg(searchMs).arg(grown / 1024);
     qInfo("%s", qPrintable(figures));
-    QVERIFY2(flooder.sent.load() > 1000, qPrintable(figures));
+    QVERIFY2(ended, qPrintable(QStringLiteral("a search under the flood did not end: %1").arg(figures)));
+    QVERIFY2(flooder.sent.load() > 1000, qPrintable(floodNotReached(figures)));
     QVERIFY2(searchMs < OrvoMgr::kCountdownTicks * kTickMs + 1000, qPrintable(figures));
     QVERIFY2(probe.ticks() > 10, qPrintable(figures));
     // The parser's own cap is checked in every build (tst_orvoreplyparser).
@@ -332,14 +349,14 @@ void TstOrvoMgr::discoveryFloodIsReadInBoundedPasses()
     });
     UdpFlooder flooder(kSimulator, port, OrvoReplyParser::probe());
     flooder.start();
-    QTest::qWait(1000);
+    const bool reached = waitForFlood([&] { return taken > 10 * Broadcast::kMaxDatagramsPerPass; });
     flooder.stop.store(true);
     flooder.wait();
     QTest::qWait(100);
     const QString figures = QStringLiteral("%1 of %2 datagrams taken, at most %3 a turn in %4 turns")
                                 .arg(taken).arg(flooder.sent.load()).arg(perTurn.largest()).arg(perTurn.turns());
     qInfo("%s", qPrintable(figures));
-    QVERIFY2(taken > 10 * Broadcast::kMaxDatagramsPerPass, qPrintable(figures));
+    QVERIFY2(reached, qPrintable(floodNotReached(figures)));
     QVERIFY2(perTurn.largest() <= Broadcast::kMaxDatagramsPerPass, qPrintable(figures));
     QVERIFY(fromTheFlooder);
 }

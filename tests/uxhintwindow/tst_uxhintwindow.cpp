@@ -602,8 +602,16 @@ void TstUxHintWindow::folderDialogLanguage()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("records")));
     QStringList texts;
-    whenModal([&texts, &dir](QDialog *dialog) {
-        QTest::qWait(100); // the folder model fills the view
+    bool listed = false;
+    whenModal([&texts, &dir, &listed](QDialog *dialog) {
+        // The folder model fills the view from a thread of its own: the
+        // folder's row (its type in the interface language) is there first.
+        listed = QTest::qWaitFor([dialog] {
+            for (QTreeView *view : dialog->findChildren<QTreeView *>())
+                if (view->isVisibleTo(dialog) && view->model()->rowCount(view->rootIndex()) > 0)
+                    return true;
+            return false;
+        }, 60000);
         for (QWidget *w : dialog->findChildren<QWidget *>()) {
             if (!w->isVisibleTo(dialog))
                 continue;
@@ -635,6 +643,7 @@ void TstUxHintWindow::folderDialogLanguage()
     QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(chosen, dir.filePath(QStringLiteral("records")));
+    QVERIFY2(listed, "the dialog never listed the folder");
     texts.removeAll(QString());
     for (const QString &text : expected)
         QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" not in: ") + texts.join('|')));

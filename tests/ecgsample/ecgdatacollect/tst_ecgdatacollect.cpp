@@ -67,13 +67,18 @@ bool openDevice(EcgDataCollect *dispatcher, int kind, const Device &device)
     return dispatcher->init(kind);
 }
 
+// How long a test waits for an amount of a simulated device's signal: far
+// beyond what the device needs to send it, so that only a link that stopped
+// taking it fails, not a busy machine.
+constexpr int kSignalWaitMs = 60000;
+
 // Collects records from the dispatcher until it has count of them.
 bool collect(EcgDataCollect *dispatcher, int count, QByteArray *out)
 {
     QElapsedTimer clock;
     clock.start();
     while (out->size() / kEcgSamplePointSize < count) {
-        if (dispatcher->getData(out) < 0 || clock.elapsed() > 60000)
+        if (dispatcher->getData(out) < 0 || clock.elapsed() > kSignalWaitMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
@@ -366,7 +371,7 @@ void TstEcgDataCollect::closedReadGateDropsBytes()
     dispatcher.getData(&out);
     dispatcher.cleanData();
     const qint64 sentBefore = device.simulator.samplesSent();
-    QTRY_VERIFY(device.simulator.samplesSent() > sentBefore + 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(device.simulator.samplesSent() > sentBefore + 2000, kSignalWaitMs);
     QCoreApplication::processEvents();
     out.clear();
     QCOMPARE(dispatcher.getData(&out), 0);
@@ -435,7 +440,7 @@ void TstEcgDataCollect::unreadStreamStaysWithinTheReceiveLimit()
 
     // Nobody reads while the device sends many times the limit.
     const qint64 sentBefore = device.simulator.samplesSent();
-    QTRY_VERIFY(device.simulator.samplesSent() > sentBefore + 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(device.simulator.samplesSent() > sentBefore + 5000, kSignalWaitMs);
     QCoreApplication::processEvents();
     QVERIFY(serial->receiveBuffer().size() <= limit);
     QVERIFY(serial->receiveBuffer().size() > limit / 2);

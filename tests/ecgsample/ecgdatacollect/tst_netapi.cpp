@@ -1,4 +1,5 @@
 #include "eventloopholdprobe.h"
+#include "floodwait.h"
 #include "netapi/netapi.h"
 #include "netapi/uxtcpclient.h"
 #include "netapi/uxudpserver.h"
@@ -144,6 +145,11 @@ public:
     Flooder(quint16 port, int count, const std::atomic<int> *taken = nullptr)
         : m_port(port), m_count(count), m_taken(taken)
     {
+    }
+    ~Flooder() override
+    {
+        stop = true;
+        wait();
     }
     std::atomic<bool> stop{false};
 
@@ -482,7 +488,7 @@ void TstNetApi::udpBurstArrivesWholeAndInOrder()
     constexpr int kCount = 2000;
     Flooder flooder(quint16(receiver->localPort()), kCount, &taken);
     flooder.start();
-    QTRY_COMPARE_WITH_TIMEOUT(received.size(), kCount, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), kCount, kFloodLimitMs);
     flooder.wait();
     for (int i = 0; i < kCount; ++i)
         QCOMPARE(received.at(i), QByteArray::number(i));
@@ -496,7 +502,8 @@ void TstNetApi::udpDeletingTheReceiverDuringAFloodIsClean()
     connect(receiver.get(), &EcgTransport::sigReadData, this, [&](const QByteArray &) { ++received; });
     Flooder flooder(quint16(receiver->localPort()), -1);
     flooder.start();
-    QTRY_VERIFY(received > 100);
+    QVERIFY2(waitForFlood([&] { return received > 100; }, 0),
+             qPrintable(floodNotReached(QStringLiteral("%1 taken").arg(received))));
     QElapsedTimer clock;
     clock.start();
     receiver.reset();   // joins the polling thread, which sleeps no 400 ms
@@ -517,7 +524,8 @@ void TstNetApi::udpFloodIsReadInBoundedPasses_data()
 // A flood, taken or dropped, is read a bounded share per turn of the event
 // loop (at most kMaxDatagramsPerPass datagrams a pass, however fast or slow
 // the machine), and the loop keeps turning while it lasts; a pass that read
-// on while datagrams waited would take the whole flood in one turn.
+// on while datagrams waited would take the whole flood in one turn. The
+// flood runs until the receiver has read many passes' worth.
 void TstNetApi::udpFloodIsReadInBoundedPasses()
 {
     QFETCH(QString, peer);
@@ -531,7 +539,8 @@ void TstNetApi::udpFloodIsReadInBoundedPasses()
     EventLoopHoldProbe probe;
     probe.start();
     flooder.start();
-    QTest::qWait(1000);
+    const bool reached = waitForFlood(
+        [&] { return received + receiver.droppedDatagrams() > 10 * UxUdpServer::kMaxDatagramsPerPass; });
     flooder.stop.store(true);
     flooder.wait();
     QTest::qWait(100);
@@ -540,7 +549,7 @@ void TstNetApi::udpFloodIsReadInBoundedPasses()
                                 .arg(received).arg(receiver.droppedDatagrams()).arg(receiver.largestPass())
                                 .arg(probe.ticks()).arg(probe.longestHoldMs());
     qInfo("flood: %s", qPrintable(figures));
-    QVERIFY2(received + receiver.droppedDatagrams() > 10 * UxUdpServer::kMaxDatagramsPerPass, qPrintable(figures));
+    QVERIFY2(reached, qPrintable(floodNotReached(figures)));
     QVERIFY2(receiver.largestPass() <= UxUdpServer::kMaxDatagramsPerPass, qPrintable(figures));
     QVERIFY2(probe.ticks() > 10, qPrintable(figures));
 }
@@ -566,7 +575,7 @@ void TstNetApi::tcpFloodIsReadInBoundedShares()
     client.startRead();
     EventLoopHoldProbe probe;
     probe.start();
-    QTest::qWait(1000);
+    const bool reached = waitForFlood([&] { return received > 10 * UxTcpClient::kMaxReadBytes; });
     probe.stop();
     peer.stop.store(true);
     peer.wait();
@@ -574,7 +583,7 @@ void TstNetApi::tcpFloodIsReadInBoundedShares()
                                 .arg(received).arg(perTurn.largest()).arg(perTurn.turns())
                                 .arg(probe.ticks()).arg(probe.longestHoldMs());
     qInfo("flood: %s", qPrintable(figures));
-    QVERIFY2(received > 10 * UxTcpClient::kMaxReadBytes, qPrintable(figures));
+    QVERIFY2(reached, qPrintable(floodNotReached(figures)));
     QVERIFY2(perTurn.largest() <= UxTcpClient::kMaxReadBytes, qPrintable(figures));
     QVERIFY2(client.bytesWaiting() <= UxTcpClient::kReadBufferBytes, qPrintable(figures));
     QVERIFY2(probe.ticks() > 10, qPrintable(figures));

@@ -1,6 +1,7 @@
 #include "debugcapture.h"
 #include "decodertestutil.h"
 #include "eventloopholdprobe.h"
+#include "floodwait.h"
 #include "ecgdatacollect.h"
 #include "ecgdevicekind.h"
 #include "ecgmemorytransport.h"
@@ -415,13 +416,16 @@ void TstWifiDaq::statusServerLogsAtMost64Bytes()
         bytes.append(char(i));
     box.write(bytes);
     box.flush();
-    QTRY_VERIFY(!DebugCapture::linesWith(QStringLiteral("Ip(127.0.0.1) ")).isEmpty());
+    // Every byte counted, in as many reads as the bytes came in.
+    const auto counted = [] {
+        int total = 0;
+        for (const QString &line : DebugCapture::linesWith(QStringLiteral("Ip(127.0.0.1) ")))
+            total += line.section(QLatin1Char(' '), -1).toInt();
+        return total;
+    };
+    QTRY_VERIFY(counted() >= 200);
     QTest::qWait(50);
-    const QStringList counts = DebugCapture::linesWith(QStringLiteral("Ip(127.0.0.1) "));
-    int total = 0;
-    for (const QString &line : counts)
-        total += line.section(QLatin1Char(' '), -1).toInt();
-    QCOMPARE(total, 200);
+    QCOMPARE(counted(), 200);
     const QStringList hex = DebugCapture::linesWith(bytes.left(8).toHex());
     QCOMPARE(hex.size(), 1);
     QVERIFY(hex.first().contains(bytes.left(64).toHex()));
@@ -577,7 +581,9 @@ void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop_data()
 // whole records never enter it, and the link is reported as failed, once.
 // What is asserted is the work per turn and that the loop turned, which a
 // busy machine cannot change (a loop that took the whole flood in one pass
-// turned once); the longest hold is reported, not asserted.
+// turned once); the longest hold is reported, not asserted. The flood runs
+// until the link has taken the amount needed, however long the machine takes
+// to send it.
 void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop()
 {
     QFETCH(bool, pageReads);
@@ -611,36 +617,43 @@ void TstWifiDaq::floodFromTheBoxAddressHoldsNoLoop()
         datagram += numberedRecord(k % 50);
     if (!wholeRecords)
         datagram += QByteArray(14, '\x55');   // 1400 bytes: 42 records and a rest
+    const UxUdpServer *link = provider.last->udpServer();
+    qint64 taken = 0;
+    connect(link, &EcgTransport::sigReadData, this, [&](const QByteArray &) { ++taken; });
+    // Enough for many full passes and, while nobody reads, for the buffer to
+    // reach its limit (and drop records beyond it).
+    const qint64 needed = qMax<qint64>(10 * UxUdpServer::kMaxDatagramsPerPass,
+                                       EcgStreamDriver::kDefaultReceiveLimit / datagram.size() + 100);
     UdpFlooder flooder(QStringLiteral("127.0.0.2"), port, datagram);
     EventLoopHoldProbe probe;
     probe.start();
     flooder.start();
     int largest = 0;
     bool whole = true;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 1500) {
-        QTest::qWait(20);
+    const bool reached = waitForFlood([&] {
         largest = qMax(largest, driver->receiveBuffer().size());
         whole = whole && driver->receiveBuffer().size() % WifiDaqDecoder::kRecordLength == 0;
-    }
+        return taken >= needed;
+    });
     flooder.stop.store(true);
     flooder.wait();
     probe.stop();
     sweep.stop();
-    const UxUdpServer *link = provider.last->udpServer();
-    const QString figures = QStringLiteral("%1 MB sent, at most %2 datagrams a pass, %3 bytes a read; %4 turns, "
-                                           "held %5 ms; buffer at most %6 bytes, %7 bytes dropped")
-                                .arg(flooder.sent.load() * datagram.size() / 1000000)
+    const QString figures = QStringLiteral("%1 of %2 datagrams taken (%3 MB sent), at most %4 datagrams a pass, "
+                                           "%5 bytes a read; %6 turns, held %7 ms; buffer at most %8 bytes, "
+                                           "%9 bytes dropped")
+                                .arg(taken).arg(needed).arg(flooder.sent.load() * datagram.size() / 1000000)
                                 .arg(link->largestPass()).arg(largestRead).arg(probe.ticks())
                                 .arg(probe.longestHoldMs()).arg(largest).arg(driver->overflowBytes());
     qInfo("%s", qPrintable(figures));
-    QVERIFY2(flooder.sent.load() > 10 * UxUdpServer::kMaxDatagramsPerPass, qPrintable(figures));
+    QVERIFY2(reached, qPrintable(floodNotReached(figures)));
     QVERIFY2(link->largestPass() <= UxUdpServer::kMaxDatagramsPerPass, qPrintable(figures));
     QVERIFY2(largestRead <= EcgStreamDriver::kMaxDecodeBytes / WifiDaqDecoder::kRecordLength * kEcgSamplePointSize,
              qPrintable(figures));
     QVERIFY2(probe.ticks() > 10, qPrintable(figures));
     QVERIFY2(largest <= EcgStreamDriver::kDefaultReceiveLimit, qPrintable(figures));
+    if (wholeRecords && !pageReads)
+        QVERIFY2(driver->overflowBytes() > 0, qPrintable(figures));   // the limit was reached and kept
     QVERIFY(whole);
     QCOMPARE(driver->overflowBytes() % WifiDaqDecoder::kRecordLength, 0);
     if (wholeRecords) {
@@ -801,7 +814,8 @@ void TstWifiDaq::streamsFromTheBoxSimulator()
     QTRY_VERIFY(box.isStreaming());
     QTRY_COMPARE(driver->statusServer()->connectionCount(), 2);
     QByteArray out;
-    QTRY_VERIFY_WITH_TIMEOUT((dispatcher.getData(&out), out.size() >= 1000 * kEcgSamplePointSize), 5000);
+    // A second of the box's real-time stream; a busy machine may take far longer.
+    QTRY_VERIFY_WITH_TIMEOUT((dispatcher.getData(&out), out.size() >= 1000 * kEcgSamplePointSize), 60000);
     const QVector<EcgSamplePoint> records = recordsOf(out);
     for (int n = 0; n < 1000; ++n) {
         // The box sends microvolts * 1000 / 157 rounded; 157/1000 truncates.

@@ -48,6 +48,13 @@ namespace {
 
 const char *const kRecord = "ptbdb/s0010_re.hea";
 
+// How long a test waits for an amount of a simulated device's signal (which
+// streams in real time) or for what that signal brings (a heart rate): far
+// beyond the seconds of signal needed, so that a busy machine that runs the
+// simulator and the page slowly does not fail the test, only a page that
+// stopped taking the signal.
+constexpr int kSignalWaitMs = 60000;
+
 QJsonObject section()
 {
     return QJsonDocument::fromJson(EcgPersonalConfig::getCorvaneSampleStdUi()).object();
@@ -1281,7 +1288,7 @@ void TstEcgStdSample::recordingWithoutDataEndsWithTheDeviceError()
     QVERIFY(EcgStdFile::instance()->isSaving());
     const QString temp = EcgStdFile::instance()->tempPath();
 
-    QTRY_VERIFY_WITH_TIMEOUT(!EcgStdFile::instance()->isSaving(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!EcgStdFile::instance()->isSaving(), kSignalWaitMs);
     // The device error, with the word that the recording was discarded.
     QTRY_VERIFY(boxes().size() > boxesBefore);
     QTRY_COMPARE(boxes().last().text, EcgStdSample::recordingLostMessage(KindZelDaq));
@@ -1405,7 +1412,7 @@ void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
         page->sampleInit();
         QTRY_VERIFY(driver->isOpened());
         // A running sweep with a heart rate, then the device is pulled out.
-        QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, kSignalWaitMs);
         QVERIFY(anythingDrawn(sweep->cellLayer()));
         // Pulled out: the device's node goes with it (the pts number may be
         // handed to another program's terminal at once).
@@ -1445,14 +1452,14 @@ void TstEcgStdSample::deviceReturnsWithoutLeavingThePage()
     QVERIFY(device->start());
     QFile::remove(port);
     QVERIFY(QFile::link(device->portPath(), port));
-    QTRY_VERIFY_WITH_TIMEOUT(!page->reconnecting(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->reconnecting(), kSignalWaitMs);
     QVERIFY(!page->dataErrorPending());
     QVERIFY(status->text().contains(QStringLiteral("#24c58a")));
     QVERIFY(notice->text().isEmpty());
     // The repeated tries while it was away added no line.
     QCOMPARE(errorLines().size(), 1);
     QTRY_VERIFY(anythingDrawn(sweep->cellLayer()));
-    QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, kSignalWaitMs);
     // The first rate of the device that came back is the source's: no value
     // made of the lost signal's tail joined to the new one.
     const double sourceRate = 60000.0 * m_source.beats().size() / m_source.sampleCount();
@@ -1508,7 +1515,7 @@ void TstEcgStdSample::liveHeartRateWaitsForAValidEstimate()
     QElapsedTimer clock;
     clock.start();
     qint64 firstRateAt = -1;
-    while (clock.elapsed() < 15000 && (firstRateAt < 0 || clock.elapsed() < firstRateAt + 1500)) {
+    while (clock.elapsed() < kSignalWaitMs && (firstRateAt < 0 || clock.elapsed() < firstRateAt + 1500)) {
         QTest::qWait(20);
         const auto now = shownRate(*page);
         if (now != seen.last())
@@ -1534,7 +1541,7 @@ void TstEcgStdSample::liveHeartRateWaitsForAValidEstimate()
 
     // The next sweep, here with another device, starts from nothing: no
     // rate carried over from this one, not even until the next reading.
-    QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(shownRate(*page).first.toInt() > 0, kSignalWaitMs);
     DeviceSimulator next(DeviceSimulator::Kind(nextDevice), &m_source, SimulatorOptions());
     QVERIFY(next.start());
     selectDevice(*page, nextKind, next.portPath());
@@ -1607,7 +1614,7 @@ void TstEcgStdSample::recordingWaitsForSettledFilters()
     QVERIFY(EcgStdFile::instance()->isSaving());
     const QString pressId = page->patientId();
     // 1.5 s of the device's signal: the countdown would read 9 by now.
-    QTRY_VERIFY_WITH_TIMEOUT(sweep->deviceRecordCount() > mark + 1500, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sweep->deviceRecordCount() > mark + 1500, kSignalWaitMs);
     QVERIFY2(remaining->text().contains(QStringLiteral("00:10")) && remaining->text().contains(grey),
              qPrintable(remaining->text()));
     QCOMPARE(state(), QStringLiteral("滤波稳定中…"));
@@ -1615,7 +1622,7 @@ void TstEcgStdSample::recordingWaitsForSettledFilters()
     QVERIFY(EcgStdFile::instance()->isSaving());
 
     // Settled: the recording begins, and the page shows it.
-    QTRY_VERIFY_WITH_TIMEOUT(!EcgStdFile::instance()->waitingForFilters(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!EcgStdFile::instance()->waitingForFilters(), kSignalWaitMs);
     QVERIFY(EcgStdFile::instance()->isSaving());
     QCOMPARE(state(), QString());
     QCOMPARE(sweep->waveColor(), QColor(Qt::green));
@@ -1655,7 +1662,7 @@ void TstEcgStdSample::preSampleIsNotOfferedWhileRecording()
     preSample->click();
     sample->click();
     QVERIFY(EcgStdFile::instance()->isSaving());
-    QTRY_COMPARE(preSamples(), before + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(preSamples(), before + 1, kSignalWaitMs);
     QVERIFY(EcgStdFile::instance()->isSaving());
     QVERIFY(!preSample->isEnabled());
 
