@@ -393,9 +393,12 @@ void DiagnoseInfo::fromRecordMeasure(const uxecgst::measureInfo_t &m, diagnoseIn
     info.DiagnosticResult = QString::fromUtf8(m.diagnosis);
 }
 
-uxecgst::statedValues_t DiagnoseInfo::statedValues(const diagnoseInfo_t &info)
+namespace {
+
+// The measured values of a report into a record's measurements (the rest of
+// m is left as it is).
+void toRecordValues(const diagnoseInfo_t &info, uxecgst::measureInfo_t &m)
 {
-    uxecgst::measureInfo_t m;
     m.hr = info.HR;
     m.pDuration = info.P;
     m.pr = info.PR;
@@ -407,6 +410,14 @@ uxecgst::statedValues_t DiagnoseInfo::statedValues(const diagnoseInfo_t &info)
     m.tAxis = info.TAxis;
     m.rv5 = float(info.RV5);
     m.sv1 = float(info.SV1);
+}
+
+} // namespace
+
+uxecgst::statedValues_t DiagnoseInfo::statedValues(const diagnoseInfo_t &info)
+{
+    uxecgst::measureInfo_t m;
+    toRecordValues(info, m);
     return uxecgst::statedValues(m, info.Lead);
 }
 
@@ -465,17 +476,7 @@ bool DiagnoseInfo::applyToRecord(UxEcgFile *file, const diagnoseInfo_t &info)
 
     uxecgst::measureInfo_t m = file->measureInfo();
     m.startMs = info.StartMs;
-    m.hr = info.HR;
-    m.pDuration = info.P;
-    m.pr = info.PR;
-    m.qrs = info.QRS;
-    m.qt = info.QT;
-    m.qtc = info.QTc;
-    m.pAxis = info.PAxis;
-    m.qrsAxis = info.QRSAxis;
-    m.tAxis = info.TAxis;
-    m.rv5 = float(info.RV5);
-    m.sv1 = float(info.SV1);
+    toRecordValues(info, m);
     m.minnesota = info.MinnesotaCode.toUtf8();
     m.diagnosis = info.DiagnosticResult.toUtf8();
     ok = file->updateMeasureInfo(m) && ok;
