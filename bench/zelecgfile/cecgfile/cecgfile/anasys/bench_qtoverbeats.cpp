@@ -87,8 +87,8 @@
 // 40-55 ms, and the hard 50 ms margin around it, rounded, with a cap of
 // 40-45 ms (which jumps as a beat crosses it: LUDB 24, seven beats, 23 ms
 // over starts). A cap of 30 ms reads the QT 1-2 ms shorter against the
-// annotations than the median; the median and the hard margins around the
-// median leave the two device paths of s0010_re 10-24 ms apart.
+// annotations than the median; the median over the beats leaves the two
+// device paths of s0010_re 19-24 ms apart, a 60 ms margin around it 10-12.
 
 #include "ecgsourcesignal.h"
 #include "ludbleads.h"
