@@ -18,13 +18,32 @@
 //           "second"     the second latest over the leads;
 //           "cap"        the latest, but no later than 30 ms after the second
 //                        latest (one lead alone carries it no further);
-//           "cut30cap"   the same among the leads of "cut30".
+//                        "capN" N ms after it;
+//           "cut30cap"   the same among the leads of "cut30";
+//           "capmedN"    the latest, no later than N ms after the median of
+//                        the leads' T ends;
+//           "caplowN", "capWlowN"  the cap of 30 (W) ms only where the
+//                        latest lead's T stands less than N uV;
+//           "clampN"     each lead's T end no later than N ms after that
+//                        lead's median over the beats (the beat's neighbours).
 //   QT:     "median"     the median over the beats;
 //           "trim5"      the mean less the lowest and highest fifth;
+//           "ftrimN"     the same less N % at either end, a beat at the edge
+//                        counted by its part inside (a fractional trim);
 //           "agreeN"     the mean of the beats within N ms of their median;
 //           "quartiles"  among the beats within 100 ms of the median, the
 //                        mean of the middle half, the beats at the quartiles
-//                        weighted by their share inside it.
+//                        weighted by their share inside it ("quartiles50"
+//                        within 50 ms);
+//           "hl", "hl100" Hodges-Lehmann: the median of the means of every
+//                        pair of beats (of those within 100 ms of the median);
+//           "triN", "triNx3" the mean weighted by N ms less each beat's
+//                        distance from the median (recentred twice more);
+//           "agreeqN"    the mean of the beats within N ms of "quartiles"
+//                        ("agreeqNr" rounded rather than truncated);
+//           "softA_B"    the same with a soft margin: a beat within A ms of
+//                        "quartiles" whole, one B ms or more off not at all,
+//                        one between by a weight falling linearly; rounded.
 //   And two that read no beat QT: "lead30/leadmax", per lead the median over
 //   the beats of its T end less the beat's onset, the largest over the leads
 //   whose T is not flat (the largest lead value, each lead read robustly);
@@ -46,14 +65,31 @@
 //     > 470 or > 500 (the "Prolonged QT interval" statement, QTc 501 and
 //     more) holds in some windows and not in others. The PTB excerpts are
 //     also sent as a Zel series device sends them (500 Hz in 3.125 uV steps,
-//     the halfway samples filled in by the driver): "paths" is the QT range
-//     over the windows of both paths together, the worst of the three.
+//     the halfway samples filled in by the driver): "PTB paths worst" is the
+//     QT range over the windows of both paths together, the worst of the
+//     three; "s0010" the same of s0010_re alone, the wider of QT and QTc
+//     (the heart the analysis' tests play through both paths, within 8 ms).
 //
 // Output on standard output, the library's own diagnostics to /dev/null.
-// The argument "records" adds the per-record table of all/median, cut30/trim5
-// and cap/quartiles, or of the ways named after it;
+// The table holds every T-end rule of the first list with the first ways
+// over the beats, then the way the analysis takes (cap45/soft30_70) with its
+// neighbours and the other ideas; QTOVERBEATS_GRID=1 prints every pair of
+// rule and way over the beats (some 900 rows). The argument "records" adds
+// the per-record table of all/median, cut30/trim5, cap/quartiles and
+// cap45/soft30_70, or of the ways named after it;
 // QTOVERBEATS_DETAIL=<record> (e.g. "LUDB 17") prints that record's windows
-// with the QT of each beat.
+// with the QT of each beat (latest T end and capped 30 ms) and their onsets.
+//
+// Measured over the whole grid against all/median (a mean or median within
+// 0.5 ms taken as equal, counts and ranges as they stand) with "s0010"
+// within 8 ms: no worse on every figure are only the soft margins around
+// the middle half (20-80, 25-75, 30-70, 35-65, 40-60 ms) with a cap of
+// 40-55 ms, and the hard 50 ms margin around it, rounded, with a cap of
+// 40-45 ms (which jumps as a beat crosses it: LUDB 24, seven beats, 23 ms
+// over starts). A cap of 30 ms reads the QT 1-2 ms shorter against the
+// annotations than the median; the median over the beats leaves the two
+// device paths of s0010_re 19-24 ms apart, a 60 ms margin around it 10-12.
+
 #include "ecgsourcesignal.h"
 #include "ludbleads.h"
 
@@ -257,10 +293,20 @@ Window readWindow(const ecg_dia_t &dia)
 
 // ---------------------------------------------------------------- the ways
 
-enum class TRule { All, Cut30, Lead30, Neighbours, Second, Cap, Cut30Cap };
+enum class TRule { All, Cut30, Lead30, Neighbours, Second, Cap, Cut30Cap, CapMedian, CapLow, Clamp };
+
+// A T-end rule with its width: the cap past the second latest or past the
+// median of the leads' ends, the clamp past the lead's median over the
+// beats (ms); for CapLow also the T amplitude below which the latest lead
+// is capped (uV).
+struct TEndRule
+{
+    TRule kind;
+    int width = 30;
+    int lowUv = 0;
+};
 
 const int kNeighbours = 40;   // ms: a lead's T end this far from its median over the beats is misread
-const int kCap = 30;          // ms: how far the latest T end may lie after the second latest
 const int kOutlier = 100;     // ms: a beat this far from the median QT is misread
 
 // Per lead, the median |T| over the window's beats (uV); -1 for a lead without a T end.
@@ -279,7 +325,7 @@ QVector<double> leadAmplitudes(const Window &w)
 
 // The QT of each beat under a T-end rule (beats whose T end is not after
 // their onset left out).
-QVector<int> beatQts(const Window &w, TRule rule)
+QVector<int> beatQts(const Window &w, TEndRule rule)
 {
     const QVector<double> leadAmp = leadAmplitudes(w);
     QVector<QVector<int>> rel(12);   // per lead, its T ends from the beats' onsets
@@ -290,18 +336,27 @@ QVector<int> beatQts(const Window &w, TRule rule)
     for (int l = 0; l < 12; ++l)
         if (!rel[l].isEmpty())
             leadMedian[l] = medianOf(rel[l]);
+    const TRule kind = rule.kind;
     QVector<int> qts;
     for (const Beat &b : w.beats) {
         QVector<int> standing, all;   // T ends of the leads that count, of every lead
+        float latestAmp = 0;          // |T| of the lead with the latest end, mV
+        int latest = INT_MIN;
         for (const LeadEnd &e : b.ends) {
             int te = e.te;
-            if (rule == TRule::Neighbours && std::abs(te - b.on - leadMedian[e.lead]) > kNeighbours)
+            if (kind == TRule::Neighbours && std::abs(te - b.on - leadMedian[e.lead]) > kNeighbours)
                 te = b.on + leadMedian[e.lead];
+            if (kind == TRule::Clamp)
+                te = std::min(te, b.on + leadMedian[e.lead] + rule.width);
             all << te;
+            if (te > latest) {
+                latest = te;
+                latestAmp = std::fabs(e.amp);
+            }
             const bool flat = std::fabs(e.amp) * 1000.0f < 30.0f;
-            if ((rule == TRule::Cut30 || rule == TRule::Cut30Cap) && flat)
+            if ((kind == TRule::Cut30 || kind == TRule::Cut30Cap) && flat)
                 continue;
-            if (rule == TRule::Lead30 && leadAmp[e.lead] < 30.0)
+            if (kind == TRule::Lead30 && leadAmp[e.lead] < 30.0)
                 continue;
             standing << te;
         }
@@ -310,10 +365,14 @@ QVector<int> beatQts(const Window &w, TRule rule)
             continue;
         std::sort(e.begin(), e.end());
         int te = e.last();
-        if (rule == TRule::Second && e.size() > 1)
+        if (kind == TRule::Second && e.size() > 1)
             te = e[e.size() - 2];
-        if ((rule == TRule::Cap || rule == TRule::Cut30Cap) && e.size() > 1)
-            te = std::min(te, e[e.size() - 2] + kCap);
+        if ((kind == TRule::Cap || kind == TRule::Cut30Cap) && e.size() > 1)
+            te = std::min(te, e[e.size() - 2] + rule.width);
+        if (kind == TRule::CapLow && e.size() > 1 && latestAmp * 1000.0f < rule.lowUv)
+            te = std::min(te, e[e.size() - 2] + rule.width);
+        if (kind == TRule::CapMedian)
+            te = std::min(te, medianOf(e) + rule.width);
         if (te > b.on)
             qts << te - b.on;
     }
@@ -348,15 +407,16 @@ int combineAgreeing(const QVector<int> &v, int margin)
     return n ? sum / n : med;
 }
 
-// Among the beats within kOutlier of the median, the mean of the middle
-// half, each beat weighted by its rank r from the nearer end (of m) as
-// 4r - m within 0..4: the beats at the quartiles by the share of them inside.
-int combineQuartiles(const QVector<int> &v)
+// Among the beats within `margin` (kOutlier) of the median, the mean of
+// the middle half, each beat weighted by its rank r from the nearer end (of
+// m) as 4r - m within 0..4: the beats at the quartiles by the share of them
+// inside.
+int combineQuartiles(const QVector<int> &v, int margin = kOutlier)
 {
     const int med = medianOf(v);
     QVector<int> kept;
     for (int x : v)
-        if (std::abs(x - med) <= kOutlier)
+        if (std::abs(x - med) <= margin)
             kept << x;
     std::sort(kept.begin(), kept.end());
     const int m = kept.size();
@@ -367,6 +427,99 @@ int combineQuartiles(const QVector<int> &v)
         weights += w;
     }
     return weights ? int(sum / weights) : med;
+}
+
+// The mean of the beats weighted by how near they lie to a centre, each
+// as `margin` less its distance, none beyond: the centre first the median,
+// then `steps` - 1 times the weighted mean found.
+int combineTriangular(const QVector<int> &v, int margin, int steps)
+{
+    double centre = medianOf(v);
+    for (int s = 0; s < steps; ++s) {
+        double sum = 0, weights = 0;
+        for (int x : v) {
+            const double w = std::max(0.0, margin - std::fabs(x - centre));
+            sum += w * x;
+            weights += w;
+        }
+        if (weights == 0)
+            break;
+        centre = sum / weights;
+    }
+    return int(centre);
+}
+
+// The mean less the lowest and the highest `share` of the beats within
+// kOutlier of their median, a beat at the edge counted by its part inside:
+// a trimmed mean that one beat more or less moves by a fraction of a beat.
+int combineFractionalTrim(const QVector<int> &v, double share)
+{
+    const int med = medianOf(v);
+    QVector<int> kept;
+    for (int x : v)
+        if (std::abs(x - med) <= kOutlier)
+            kept << x;
+    std::sort(kept.begin(), kept.end());
+    const int m = kept.size();
+    const double lo = share * m, hi = m - share * m;
+    double sum = 0, weights = 0;
+    for (int i = 0; i < m; ++i) {
+        const double w = std::max(0.0, std::min<double>(i + 1, hi) - std::max<double>(i, lo));
+        sum += w * kept[i];
+        weights += w;
+    }
+    return weights > 0 ? int(sum / weights) : med;
+}
+
+// The mean of the beats within `margin` of the weighted middle half
+// (combineQuartiles) rather than of the median, which two groups of beats
+// move from one group to the other.
+// Rounded to the nearest ms when `rounded`, else truncated.
+int combineAgreeingQuartiles(const QVector<int> &v, int margin, bool rounded = false)
+{
+    const int centre = combineQuartiles(v);
+    int sum = 0, n = 0;
+    for (int x : v) {
+        if (std::abs(x - centre) <= margin) {
+            sum += x;
+            ++n;
+        }
+    }
+    return n ? (rounded ? (2 * sum + n) / (2 * n) : sum / n) : centre;
+}
+
+// As combineAgreeingQuartiles with a soft margin: a beat within `inner`
+// of the weighted middle half counts whole, one beyond `outer` not at all,
+// one between by how near it lies (so that a beat crossing the margin as a
+// window gains or loses a beat does not move the QT by a step). Rounded.
+int combineSoftAgreeing(const QVector<int> &v, int inner, int outer)
+{
+    const int centre = combineQuartiles(v);
+    double sum = 0, weights = 0;
+    for (int x : v) {
+        const double w = qBound(0.0, double(outer - std::abs(x - centre)) / (outer - inner), 1.0);
+        sum += w * x;
+        weights += w;
+    }
+    return weights > 0 ? int(std::lround(sum / weights)) : centre;
+}
+
+// Hodges-Lehmann: the median of the means of every pair of beats (each beat
+// with itself too), among the beats within `margin` of their median.
+int combineHodgesLehmann(const QVector<int> &v, int margin)
+{
+    const int med = medianOf(v);
+    QVector<int> kept;
+    for (int x : v)
+        if (std::abs(x - med) <= margin)
+            kept << x;
+    if (kept.isEmpty())
+        return med;
+    QVector<int> pairs;   // twice the pair's mean
+    for (int i = 0; i < kept.size(); ++i)
+        for (int j = i; j < kept.size(); ++j)
+            pairs << kept[i] + kept[j];
+    return medianOf(pairs) / 2;
 }
 
 // The largest over the leads whose T is not flat (median |T| 30 uV or more;
@@ -396,31 +549,110 @@ struct Way
     std::function<int(const Window &)> qt;   // 0: no value (the analysis' fallback stands)
 };
 
-const char *const kChosen = "cap/quartiles";   // what the analysis does
-const char *const kShown[] = { "all/median", "cut30/trim5", "cap/quartiles" };   // per record by default
+const char *const kChosen = "cap45/soft30_70";   // what the analysis does
+const char *const kShown[] = { "all/median", "cut30/trim5", "cap/quartiles", kChosen };   // per record by default
 
-QVector<Way> ways()
+using Combiner = std::function<int(const QVector<int> &)>;
+
+// Every T-end rule and every way over the beats the bench knows, by name.
+const QVector<std::pair<QByteArray, TEndRule>> &tEndRules()
 {
-    const std::pair<TRule, const char *> rules[] = {
-        { TRule::All, "all" },       { TRule::Cut30, "cut30" },   { TRule::Lead30, "lead30" },
-        { TRule::Neighbours, "neighbours" }, { TRule::Second, "second" }, { TRule::Cap, "cap" },
-        { TRule::Cut30Cap, "cut30cap" } };
-    const std::pair<const char *, std::function<int(const QVector<int> &)>> combiners[] = {
-        { "median", combineMedian },
-        { "trim5", combineTrimmed },
-        { "agree25", [](const QVector<int> &v) { return combineAgreeing(v, 25); } },
-        { "agree40", [](const QVector<int> &v) { return combineAgreeing(v, 40); } },
-        { "quartiles", combineQuartiles } };
+    static const QVector<std::pair<QByteArray, TEndRule>> rules = {
+        { "all", { TRule::All } }, { "cut30", { TRule::Cut30 } }, { "lead30", { TRule::Lead30 } },
+        { "neighbours", { TRule::Neighbours } }, { "second", { TRule::Second } }, { "cap", { TRule::Cap, 30 } },
+        { "cut30cap", { TRule::Cut30Cap, 30 } }, { "cap20", { TRule::Cap, 20 } }, { "cap40", { TRule::Cap, 40 } },
+        { "cap45", { TRule::Cap, 45 } }, { "cap50", { TRule::Cap, 50 } }, { "cap55", { TRule::Cap, 55 } },
+        { "cap60", { TRule::Cap, 60 } }, { "cap80", { TRule::Cap, 80 } },
+        { "capmed40", { TRule::CapMedian, 40 } }, { "capmed60", { TRule::CapMedian, 60 } },
+        { "capmed80", { TRule::CapMedian, 80 } }, { "caplow50", { TRule::CapLow, 30, 50 } },
+        { "caplow100", { TRule::CapLow, 30, 100 } }, { "cap40low100", { TRule::CapLow, 40, 100 } },
+        { "cap45low100", { TRule::CapLow, 45, 100 } }, { "cap50low100", { TRule::CapLow, 50, 100 } },
+        { "clamp20", { TRule::Clamp, 20 } }, { "clamp40", { TRule::Clamp, 40 } }, { "clamp60", { TRule::Clamp, 60 } } };
+    return rules;
+}
+
+const QVector<std::pair<QByteArray, Combiner>> &combiners()
+{
+    static const QVector<std::pair<QByteArray, Combiner>> all = [] {
+        QVector<std::pair<QByteArray, Combiner>> c = { { "median", combineMedian }, { "trim5", combineTrimmed } };
+        for (int m : { 15, 25, 40, 50, 60, 80, 100 })
+            c.append({ "agree" + QByteArray::number(m), [m](const QVector<int> &v) { return combineAgreeing(v, m); } });
+        c.append({ "quartiles", [](const QVector<int> &v) { return combineQuartiles(v); } });
+        c.append({ "quartiles50", [](const QVector<int> &v) { return combineQuartiles(v, 50); } });
+        for (int f : { 10, 15, 20, 30 })
+            c.append({ "ftrim" + QByteArray::number(f),
+                       [f](const QVector<int> &v) { return combineFractionalTrim(v, f / 100.0); } });
+        c.append({ "hl", [](const QVector<int> &v) { return combineHodgesLehmann(v, INT_MAX / 2); } });
+        c.append({ "hl100", [](const QVector<int> &v) { return combineHodgesLehmann(v, kOutlier); } });
+        for (int m : { 60, 100 })
+            for (int steps : { 1, 3 })
+                c.append({ "tri" + QByteArray::number(m) + (steps > 1 ? "x3" : ""),
+                           [m, steps](const QVector<int> &v) { return combineTriangular(v, m, steps); } });
+        for (int m : { 40, 50, 60 }) {
+            c.append({ "agreeq" + QByteArray::number(m),
+                       [m](const QVector<int> &v) { return combineAgreeingQuartiles(v, m); } });
+            c.append({ "agreeq" + QByteArray::number(m) + 'r',
+                       [m](const QVector<int> &v) { return combineAgreeingQuartiles(v, m, true); } });
+        }
+        for (const std::pair<int, int> &m : { std::make_pair(20, 50), std::make_pair(30, 50), std::make_pair(20, 60),
+                                             std::make_pair(30, 60), std::make_pair(40, 60), std::make_pair(35, 65),
+                                             std::make_pair(10, 70), std::make_pair(30, 70), std::make_pair(40, 70),
+                                             std::make_pair(25, 75), std::make_pair(20, 80) })
+            c.append({ "soft" + QByteArray::number(m.first) + '_' + QByteArray::number(m.second),
+                       [m](const QVector<int> &v) { return combineSoftAgreeing(v, m.first, m.second); } });
+        return c;
+    }();
+    return all;
+}
+
+Way wayOf(const std::pair<QByteArray, TEndRule> &r, const std::pair<QByteArray, Combiner> &c)
+{
+    const TEndRule rule = r.second;
+    const Combiner f = c.second;
+    return Way{ r.first + '/' + c.first, [rule, f](const Window &w) {
+                   const QVector<int> q = beatQts(w, rule);
+                   return q.isEmpty() ? 0 : f(q);
+               } };
+}
+
+// The ways of the table: every T-end rule of the first ones with every way
+// over the beats of the first ones, then the chosen way, its neighbours
+// (other widths, margins, caps) and the other ideas measured; with `grid`
+// every pair of the lists above.
+QVector<Way> ways(bool grid)
+{
+    const QVector<QByteArray> baseRules = { "all", "cut30", "lead30", "neighbours", "second", "cap", "cut30cap" };
+    const QVector<QByteArray> baseCombiners = { "median", "trim5", "agree25", "agree40", "quartiles" };
+    const QVector<QByteArray> more = {
+        // the cap's width past the second latest, with the chosen way over the beats
+        "all/soft30_70", "cap20/soft30_70", "cap/soft30_70", "cap40/soft30_70", "cap45/soft30_70", "cap50/soft30_70",
+        "cap55/soft30_70", "cap60/soft30_70", "cap80/soft30_70",
+        // a cap past the median of the leads' ends, only where the latest lead's T stands low,
+        // each lead's end clamped past its median over the beats (the beat's neighbours)
+        "capmed60/soft30_70", "capmed80/soft30_70", "caplow100/soft30_70", "cap45low100/soft30_70",
+        "clamp40/soft30_70", "clamp60/soft30_70",
+        // ways over the beats with the chosen T end
+        "cap45/median", "cap45/trim5", "cap45/agree40", "cap45/agree60", "cap45/agree100", "cap45/quartiles",
+        "cap45/ftrim15", "cap45/hl", "cap45/hl100", "cap45/tri100", "cap45/tri100x3", "cap45/agreeq50",
+        "cap45/agreeq50r", "cap45/soft30_50", "cap45/soft30_60", "cap45/soft40_60", "cap45/soft35_65",
+        "cap45/soft40_70", "cap45/soft25_75", "cap45/soft20_80", "cap45/soft10_70",
+        // near misses
+        "cap50/agree60", "cap40/agreeq50r", "cap50/soft40_60", "cap40/soft20_80" };
     QVector<Way> out;
-    for (const auto &r : rules) {
-        for (const auto &c : combiners) {
-            const TRule rule = r.first;
-            const auto f = c.second;
-            out << Way{ QByteArray(r.first == TRule::All ? "all" : r.second) + '/' + c.first,
-                        [rule, f](const Window &w) {
-                            const QVector<int> q = beatQts(w, rule);
-                            return q.isEmpty() ? 0 : f(q);
-                        } };
+    for (const auto &r : tEndRules())
+        for (const auto &c : combiners())
+            if (grid || (baseRules.contains(r.first) && baseCombiners.contains(c.first)))
+                out << wayOf(r, c);
+    if (!grid) {
+        for (const QByteArray &name : more) {
+            const QList<QByteArray> parts = name.split('/');
+            const auto r = std::find_if(tEndRules().begin(), tEndRules().end(),
+                                        [&](const auto &x) { return x.first == parts[0]; });
+            const auto c = std::find_if(combiners().begin(), combiners().end(),
+                                        [&](const auto &x) { return x.first == parts[1]; });
+            if (r == tEndRules().end() || c == combiners().end())
+                qFatal("no way %s", name.constData());
+            out << wayOf(*r, *c);
         }
     }
     out << Way{ "lead30/leadmax", largestLeadMedian };
@@ -512,12 +744,16 @@ RecordSpread spreadOf(const QString &name, const EcgSourceSignal &source, Device
             r.prolonged += dia.statements[i] == kProlongedQt;
         if (qEnvironmentVariable("QTOVERBEATS_DETAIL") == name) {
             QStringList all, cap;
-            for (int q : beatQts(win, TRule::All))
+            for (int q : beatQts(win, { TRule::All }))
                 all << QString::number(q);
-            for (int q : beatQts(win, TRule::Cap))
+            for (int q : beatQts(win, { TRule::Cap }))
                 cap << QString::number(q);
-            fprintf(g_out, "%s @%5d: hr %3d rr %4d qt %3d | beats, latest T end %s | capped %s\n", qPrintable(name),
-                    start, dia.hr, win.rrAverage, dia.qt, qPrintable(all.join(' ')), qPrintable(cap.join(' ')));
+            QStringList onsets;
+            for (const Beat &b : win.beats)
+                onsets << QString::number(b.on);
+            fprintf(g_out, "%s @%5d: hr %3d rr %4d qt %3d | beats, latest T end %s | capped %s | onsets %s\n",
+                    qPrintable(name), start, dia.hr, win.rrAverage, dia.qt, qPrintable(all.join(' ')),
+                    qPrintable(cap.join(' ')), qPrintable(onsets.join(' ')));
         }
         for (int k = 0; k < n; ++k) {
             const int qt = qtOf(w[k], win), qtc = qtcOf(qt, win.rrAverage);
@@ -571,7 +807,7 @@ int main(int argc, char **argv)
     if (!freopen("/dev/null", "w", stdout))
         return 1;
 
-    const QVector<Way> w = ways();
+    const QVector<Way> w = ways(qEnvironmentVariableIsSet("QTOVERBEATS_GRID"));
     const int n = w.size();
 
     // (a) accuracy against the annotations, both feeds.
@@ -626,19 +862,22 @@ int main(int argc, char **argv)
                    "(%d loops, windows every %d ms)\n",
             int(spreads.size()) - 3, kWindowStep);
     fprintf(g_out, "(the analysis' own QT and the way %s differ in %d of 60 records)\n\n", kChosen, mismatch);
-    fprintf(g_out, "%-20s | %-19s | %-19s | %-39s | %s\n", "", "live chain", "unfiltered",
-            "QT range over starts, non-fibrillation", "fibr. | QTc flips by start        | PTB");
-    fprintf(g_out, "%-20s | %5s %5s %6s | %5s %5s %6s | %6s %6s %6s %6s %9s | %5s | %4s %4s %4s %7s | %5s\n", "way",
+    fprintf(g_out, "%-24s | %-19s | %-19s | %-39s | %s\n", "", "live chain", "unfiltered",
+            "QT range over starts, non-fibrillation", "fibr. | QTc flips by start        | PTB paths");
+    fprintf(g_out, "%-24s | %5s %5s %6s | %5s %5s %6s | %6s %6s %6s %6s %9s | %5s | %4s %4s %4s %7s | %5s %5s\n", "way",
             "mean", "SD", ">50ms", "mean", "SD", ">50ms", "median", "mean", "worst", ">10ms", "records", "range",
-            ">450", ">470", ">500", "records", "paths");
+            ">450", ">470", ">500", "records", "worst", "s0010");
     for (int k = 0; k < n; ++k) {
         QVector<double> range;
-        int over10 = 0, af = 0, flip[3] = { 0, 0, 0 }, flipped = 0, paths = 0;
+        int over10 = 0, af = 0, flip[3] = { 0, 0, 0 }, flipped = 0, paths = 0, s0010 = 0;
         for (const RecordSpread &s : spreads) {
             const int q = s.qtHi[k] - s.qtLo[k];
             if (s.sameHeart >= 0) {   // both paths of one heart together
                 const RecordSpread &f = spreads[s.sameHeart];
                 paths = std::max(paths, std::max(s.qtHi[k], f.qtHi[k]) - std::min(s.qtLo[k], f.qtLo[k]));
+                if (s.sameHeart == 0)
+                    s0010 = std::max(std::max(s.qtHi[k], f.qtHi[k]) - std::min(s.qtLo[k], f.qtLo[k]),
+                                     std::max(s.qtcHi[k], f.qtcHi[k]) - std::min(s.qtcLo[k], f.qtcLo[k]));
                 continue;
             }
             if (s.fibrillation) {
@@ -653,11 +892,11 @@ int main(int argc, char **argv)
         }
         Stats rs;
         rs.d = range;
-        fprintf(g_out, "%-20s | %5.1f %5.1f %6d | %5.1f %5.1f %6d | %6.1f %6.1f %6.0f %6d %9d | %5d | %4d %4d %4d %7d | %5d\n",
+        fprintf(g_out, "%-24s | %5.1f %5.1f %6d | %5.1f %5.1f %6d | %6.1f %6.1f %6.0f %6d %9d | %5d | %4d %4d %4d %7d | %5d %5d\n",
                 w[k].name.constData(), acc[0][k].d.mean(), acc[0][k].d.sd(), acc[0][k].off50, acc[1][k].d.mean(),
                 acc[1][k].d.sd(), acc[1][k].off50, median(range), rs.mean(),
                 *std::max_element(range.begin(), range.end()), over10, int(range.size()), af, flip[0], flip[1],
-                flip[2], flipped, paths);
+                flip[2], flipped, paths, s0010);
     }
 
     QStringList flipping;

@@ -182,9 +182,9 @@ void TstSameSignal::startOffsets_data()
     // T wave has its T end found in some beats and falls back to its T peak
     // + 76 ms in others. The median over the 12-13 beats of a recording lay
     // between the groups and read QT 454-473 by the start here (473-478 at
-    // 1000 Hz); with one lead's late T end carried no more than 30 ms past
-    // the other leads' and the weighted mean of the beats' middle half, QT
-    // reads 455-459 here and 459-464 at 1000 Hz.
+    // 1000 Hz); with one lead's late T end carried no more than 45 ms past
+    // the other leads' and the mean of the beats that agree with their
+    // centre, QT reads 463-467 here and 467-471 at 1000 Hz.
     QTest::newRow("Zel series") << Device::ZelSeries;
 }
 
@@ -247,13 +247,13 @@ void TstSameSignal::startOffsets()
 // of both lie within a few ms of each other, whatever the start. The two
 // paths differ in their sampling (500 Hz, halfway samples filled in) and
 // steps; each lead's T end moves by some ms with them (the Zel series path
-// reads the QT about 4 ms shorter: 455-459 against 459-464 at 1000 Hz), but
+// reads the QT about 4 ms shorter: 463-467 against 467-471 at 1000 Hz), but
 // the two groups of beats must not read 20 ms apart (QT 454-473 in one,
 // 473-478 in the other, when one path's median fell in the lower group and
 // the other's in the upper).
 void TstSameSignal::devicePathsAgree()
 {
-    const int kPathsSpread = 10;   // ms: one heart through either device path, over every start
+    const int kPathsSpread = 8;    // ms: one heart through either device path, over every start
     const QVector<ecg_dia_t> direct = recordingsAtEveryStart(Device::Direct);
     const QVector<ecg_dia_t> zel = recordingsAtEveryStart(Device::ZelSeries);
     QVERIFY(direct.size() > 20 && zel.size() == direct.size());

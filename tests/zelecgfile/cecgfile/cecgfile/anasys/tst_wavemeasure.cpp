@@ -390,11 +390,13 @@ void TstWaveMeasure::globalIntervals_data()
     QTest::newRow("T ends last in V4") << false << QVector<E>{ { V4, E::TEnd, -1, 390 } } << 80 << 430;
     // A T end read on a notch, a U wave or the flat after a low T lies far
     // behind the others in one lead: it carries the beat's T end no more than
-    // 30 ms past the next latest. The T wave's height plays no part (the
+    // 45 ms past the next latest. The T wave's height plays no part (the
     // lead with the later T end, dropped beat by beat as its T crossed a
     // threshold, moved the QT by 140 ms).
-    QTest::newRow("T ends in V4 60 ms after the others: 30 ms after them")
-        << false << QVector<E>{ { V4, E::TEnd, -1, 420 } } << 80 << 430;
+    QTest::newRow("T ends in V4 45 ms after the others: counts")
+        << false << QVector<E>{ { V4, E::TEnd, -1, 405 } } << 80 << 445;
+    QTest::newRow("T ends in V4 60 ms after the others: 45 ms after them")
+        << false << QVector<E>{ { V4, E::TEnd, -1, 420 } } << 80 << 445;
     QTest::newRow("T ends last in V4, a flat T: counts all the same")
         << false << QVector<E>{ { V4, E::TEnd, -1, 390 }, { V4, E::TAmp, -1, 25 } } << 80 << 430;
     QTest::newRow("two leads' T ends late together: the latest")
@@ -549,7 +551,9 @@ static int globalQt(const QVector<int> &qt, const QVector<int> &late, const QVec
 // beats while its T stands at 29 or 31 uV. The median over the beats
 // jumped from one group to the other (450 or 480 below), and the mean less
 // a whole fifth of the beats at either end kept a far beat in one window
-// and left it out in the next (up to 65 ms apart below).
+// and left it out in the next (up to 65 ms apart below). The late T end of
+// one lead counts 45 ms past the others' (411 below: its beats lie 45 ms
+// from the rest and count by half).
 void TstWaveMeasure::qtOverBeats_data()
 {
     QTest::addColumn<QVector<int>>("beatQt");   // one period of the heart's beats
@@ -559,14 +563,14 @@ void TstWaveMeasure::qtOverBeats_data()
     QTest::addColumn<int>("qt");                // of the first window
 
     const QVector<int> none;
-    QTest::newRow("one far beat among five") << QVector<int>{ 478, 484, 475, 936, 481 } << none << none << 10 << 479;
+    QTest::newRow("one far beat among five") << QVector<int>{ 478, 484, 475, 936, 481 } << none << none << 10 << 480;
     QTest::newRow("two far beats among five") << QVector<int>{ 474, 481, 486, 936, 977 } << none << none << 10 << 480;
     QTest::newRow("far beats on either side") << QVector<int>{ 402, 700, 398, 405, 200, 400 } << none << none << 10 << 401;
     QTest::newRow("two groups") << QVector<int>{ 450, 480 } << none << none << 12 << 465;
     QTest::newRow("a late group from low T waves")
-        << QVector<int>{ 441, 583, 452, 436, 609, 447, 444 } << none << none << 10 << 444;
+        << QVector<int>{ 441, 583, 452, 436, 609, 447, 444 } << none << none << 10 << 445;
     QTest::newRow("a low T's end late in one lead, flickering at 30 uV")
-        << QVector<int>{ 400 } << QVector<int>{ 0, 0, 150 } << QVector<int>{ 31, 29 } << 10 << 403;
+        << QVector<int>{ 400 } << QVector<int>{ 0, 0, 150 } << QVector<int>{ 31, 29 } << 10 << 411;
 }
 
 void TstWaveMeasure::qtOverBeats()
@@ -577,8 +581,9 @@ void TstWaveMeasure::qtOverBeats()
     QFETCH(int, window);
     QFETCH(int, qt);
     // How far one beat more or less, or the start, may move the QT: one beat
-    // of a group 30 ms later than the rest, one in three of the heart's,
-    // more in 10 moves the middle half by 6 ms.
+    // of a group 30 ms later than the rest more in 10 moves their mean by
+    // 3 ms; 6 leaves room for the centre the beats are weighed against to
+    // move as well.
     const int kFewMs = 6;
     QCOMPARE(globalQt(beatQt, lateIII, tUvIII, 0, window), qt);
     const int period = beatQt.size() * qMax(1, lateIII.size()) * qMax(1, tUvIII.size());
@@ -598,8 +603,8 @@ void TstWaveMeasure::qtOverBeats()
     }
 }
 
-// The QT of few beats: beats further than 100 ms from their median take no
-// part, and two beats that far apart give their median.
+// The QT of few beats: beats further than 70 ms from the centre of the
+// beats take no part, and two beats 100 ms or more apart give their median.
 void TstWaveMeasure::qtOfFewBeats_data()
 {
     QTest::addColumn<QVector<int>>("beatQt");
@@ -608,8 +613,11 @@ void TstWaveMeasure::qtOfFewBeats_data()
     QTest::newRow("two beats: their mean") << QVector<int>{ 400, 410 } << 405;
     QTest::newRow("two beats far apart: their median") << QVector<int>{ 400, 700 } << 550;
     QTest::newRow("three beats, one far: the other two") << QVector<int>{ 700, 400, 420 } << 410;
-    // 400, 410 and 420 weighted 1, 4 and 1.
-    QTest::newRow("four beats, one far") << QVector<int>{ 400, 900, 420, 410 } << 410;
+    // Between 30 and 70 ms from the centre a beat counts the less the
+    // further it lies (400 three times and 450 by half).
+    QTest::newRow("a beat 50 ms off: counts by half") << QVector<int>{ 400, 450, 400, 400 } << 407;
+    QTest::newRow("a beat 70 ms off: no part") << QVector<int>{ 400, 470, 400, 400 } << 400;
+    QTest::newRow("four beats, one far: the mean of the others") << QVector<int>{ 400, 900, 420, 410 } << 410;
 }
 
 void TstWaveMeasure::qtOfFewBeats()

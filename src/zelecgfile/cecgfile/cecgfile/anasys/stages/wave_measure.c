@@ -733,13 +733,21 @@ static int agreedEnd(int *v, int n){
 ** flat T's end moves by tens of ms from one beat to the next); as the
 ** latest over the leads such one end set the QT of its beat, and which
 ** beats a 10 s window held moved the QT by up to 46 ms. A lead whose T ends
-** later than all others does set the T end, by up to this much. */
-#define T_END_LEAD 30
+** later than all others does set the T end, by up to this much: carried no
+** more than 30 ms, the QT read 3-5 ms shorter against cardiologists'
+** boundaries than the latest over the leads; 40-50 ms kept it. */
+#define T_END_LEAD 45
 
 /* ms: a beat whose QT lies further than this from the median over the
 ** beats is a misreading of that beat (a T end placed in the next beat, a
-** QRS onset on a P wave) and takes no part in the QT. */
+** QRS onset on a P wave) and takes no part in the centre of the beats. */
 #define QT_OUTLIER 100
+
+/* ms: a beat whose QT lies within QT_AGREE_FULL of the centre of the beats
+** counts whole in the QT, one QT_AGREE_NONE or further not at all, one
+** between by how near it lies. */
+#define QT_AGREE_FULL 30
+#define QT_AGREE_NONE 70
 
 /* The T end of one beat from its leads' T ends te[0..n-1] (n >= 1, sorted
 ** in place): the latest, but no later than T_END_LEAD after the second
@@ -750,18 +758,14 @@ static int beatTEnd(int *te, int n){
   return te[n-1];
 }
 
-/* The QT over the beats from their QTs v[0..n-1] (n >= 1, sorted in
-** place): the mean of the middle half of the beats within QT_OUTLIER of
-** their median, each beat weighted by its rank r from the nearer end of
-** them (m beats) as 4r - m, kept within 0..4: the beats at the quartiles
-** count by the share of them inside the middle half. Truncated; the median
-** when no beat lies within QT_OUTLIER of it (two beats far apart).
-** The beats of one heart read QT intervals 30-60 ms apart, often in two
-** groups: their median then falls in one group or the other by which beats
-** a 10 s window holds. A mean less a whole number of beats at either end
-** jumps as a beat more takes the count over a step (9 beats left one far
-** beat in, 10 left both out); weighted so, one beat more or less moves the
-** QT by a few ms, and a beat more than QT_OUTLIER off takes no part. */
+/* The centre of the beats' QTs v[0..n-1] (n >= 1, sorted in place): the
+** mean of the middle half of the beats within QT_OUTLIER of their median,
+** each beat weighted by its rank r from the nearer end of them (m beats) as
+** 4r - m, kept within 0..4: the beats at the quartiles count by the share
+** of them inside the middle half. Truncated; the median when no beat lies
+** within QT_OUTLIER of it (two beats far apart). Unlike the median it does
+** not jump from one group of beats to the other as a beat more or less
+** tips the count. */
 static int quartileMean(int *v, int n){
   int med = medianOf(v, n), lo = 0, hi = n, m, i;
   long sum = 0, weights = 0;
@@ -779,19 +783,47 @@ static int quartileMean(int *v, int n){
   return weights ? (int)(sum/weights) : med;
 }
 
+/* The QT over the beats from their QTs v[0..n-1] (n >= 1, sorted in
+** place): the mean of the beats that agree with their centre
+** (quartileMean), those within QT_AGREE_FULL of it whole, those further
+** off by a weight falling to none at QT_AGREE_NONE; rounded to the ms.
+** The beats of one heart read QT intervals 30-60 ms apart, often in two
+** groups: their median then falls in one group or the other by which beats
+** a 10 s window holds, and a mean less a whole number of beats at either
+** end jumps as a beat more takes the count over a step (9 beats left one
+** far beat in, 10 left both out). Averaging every agreeing beat keeps the
+** QT of both groups (the middle half alone read 3-5 ms short of the
+** annotated QT), and the soft margin keeps a beat near it from moving the
+** QT by a step as a window gains or loses it; a misread beat far off takes
+** no part. */
+static int agreeingMean(int *v, int n){
+  int centre = quartileMean(v, n), i;
+  long sum = 0, weights = 0;
+  for(i=0; i<n; i++){
+    int d = v[i]>centre ? v[i] - centre : centre - v[i];
+    int w = QT_AGREE_NONE - d;   /* weight, 0..QT_AGREE_NONE - QT_AGREE_FULL */
+    if( w<0 ) w = 0;
+    if( w>QT_AGREE_NONE - QT_AGREE_FULL ) w = QT_AGREE_NONE - QT_AGREE_FULL;
+    sum += (long)w*v[i];
+    weights += w;
+  }
+  return weights ? (int)((2*sum + weights)/(2*weights)) : centre;
+}
+
 /* Global PR, QRS and QT over all leads at once (each lead alone sees only
 ** part of the QRS, and a lead with a flat P wave only a guess at its onset):
 ** for each measured beat of lead II, from the earliest P onset over `leads`
 ** to their earliest QRS onset, from that onset to their latest QRS end and to
 ** their latest T end, each lead taking its beat nearest to the lead-II R
-** peak; then the median over the beats for PR and QRS, the weighted mean of
-** the middle half (quartileMean) for QT. The earliest onsets and the latest
-** QRS end are taken among those within LEAD_AGREEMENT (P_AGREEMENT for a P
-** onset) of the median over the leads (agreedOnset, agreedEnd), so that one
-** lead's misread P onset, QRS onset or QRS end does not set them; one lead's
-** late T end sets the beat's by no more than T_END_LEAD past the other leads
-** (beatTEnd). A position outside the row (a fallback that wrapped) takes no
-** part. *pr, *qrs and *qt are left as they are when no beat gives a value. */
+** peak; then the median over the beats for PR and QRS, the mean of the
+** beats that agree with their centre (agreeingMean) for QT. The earliest
+** onsets and the latest QRS end are taken among those within LEAD_AGREEMENT
+** (P_AGREEMENT for a P onset) of the median over the leads (agreedOnset,
+** agreedEnd), so that one lead's misread P onset, QRS onset or QRS end does
+** not set them; one lead's late T end sets the beat's by no more than
+** T_END_LEAD past the other leads (beatTEnd). A position outside the row (a
+** fallback that wrapped) takes no part. *pr, *qrs and *qt are left as they
+** are when no beat gives a value. */
 static void beatGlobals(const int *leads, int nLead, uint16_t *pr, uint16_t *qrs, uint16_t *qt){
   int aPr[ECG_ANA_BEATS], aQrs[ECG_ANA_BEATS], aQt[ECG_ANA_BEATS];   /* per beat */
   int pons[ECG_ANA_LEADS], ons[ECG_ANA_LEADS], ends[ECG_ANA_LEADS];  /* per lead, of one beat */
@@ -824,7 +856,7 @@ static void beatGlobals(const int *leads, int nLead, uint16_t *pr, uint16_t *qrs
   }
   if( nPr ) *pr = (uint16_t)medianOf(aPr, nPr);
   if( nQrs ) *qrs = (uint16_t)medianOf(aQrs, nQrs);
-  if( nQt ) *qt = (uint16_t)quartileMean(aQt, nQt);
+  if( nQt ) *qt = (uint16_t)agreeingMean(aQt, nQt);
 }
 
 /* Global PR, QRS and QT and the QTc: from the onsets and ends the leads of
