@@ -67,6 +67,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -1233,10 +1234,15 @@ namespace {
 
 // Whether a thread of this process waits in open() on path (a pipe nobody
 // writes to yet): the system call it is in, as /proc shows it, is an openat
-// of that path (the path's address is in this process, and stays valid while
-// the call waits).
+// of that path. The path argument is read through /proc/self/mem, not
+// through the pointer: another thread's openat may have returned and freed
+// its buffer by then, which the kernel reads harmlessly where a pointer
+// would touch freed memory.
 bool waitsOpening(const QByteArray &path)
 {
+    QFile memory(QStringLiteral("/proc/self/mem"));
+    if (!memory.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile call(tasks.filePath(task + QStringLiteral("/syscall")));
@@ -1246,8 +1252,13 @@ bool waitsOpening(const QByteArray &path)
         bool isNumber = false;
         if (fields.size() < 3 || fields.at(0).toLong(&isNumber) != SYS_openat || !isNumber)
             continue;
-        const quintptr address = quintptr(fields.at(2).toULongLong(&isNumber, 0));
-        if (isNumber && address != 0 && path == reinterpret_cast<const char *>(address))
+        const quint64 address = fields.at(2).toULongLong(&isNumber, 0);
+        if (!isNumber || address == 0 || address > quint64(std::numeric_limits<qint64>::max()))
+            continue;
+        QByteArray argument(path.size() + 1, '\0');
+        if (::pread(memory.handle(), argument.data(), size_t(argument.size()), off_t(address)) != argument.size())
+            continue;
+        if (argument == path + '\0')
             return true;
     }
     return false;
