@@ -15,9 +15,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
@@ -35,6 +37,23 @@ inline void settle(int rounds = 20)
         QCoreApplication::processEvents();
         QThread::msleep(50);
     }
+}
+
+// Lets the program run until done() holds, for at most limitMs (a minute by
+// default: a busy machine may take long, a program that never gets there
+// fails the caller). Whether done() held.
+template <typename Done>
+bool settleUntil(Done done, int limitMs = 60000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 inline bool grabScreen(const QString &png)
@@ -107,6 +126,11 @@ inline bool logIn()
     login->findChild<QLineEdit *>(QStringLiteral("pledit_username"))->setText(userName());
     login->findChild<QLineEdit *>(QStringLiteral("pledit_password"))->setText(password());
     login->findChild<QPushButton *>(QStringLiteral("pbtn_login"))->click();
+    // The password check runs on a worker thread: the login window goes once
+    // it has answered, however long a busy machine takes for it.
+    const QPointer<UserLogin> window(login);
+    if (!settleUntil([&window] { return window.isNull() || !window->isVisible(); }))
+        return false;
     settle();
     return true;
 }

@@ -130,8 +130,7 @@ void TstClippedText::initTestCase()
     m_controller = new EcgUser;
     m_instance = new UxSingleInstance(UxSingleInstance::defaultKey() + QStringLiteral("-clippedtext"));
     QVERIFY(ProgramEntry::start(m_controller, m_instance));
-    settle(10);
-    QVERIFY(visibleWindows<UserLogin>().size() == 1);
+    QVERIFY(settleUntil([] { return visibleWindows<UserLogin>().size() == 1; }));
 }
 
 void TstClippedText::cleanupTestCase()
@@ -312,9 +311,11 @@ bool TstClippedText::switchLanguage(int index)
         return false;
     emit login->sigLanguageChanged(index);
     login->close();
-    settle(4);
+    const bool switched = settleUntil([index] {
+        return UxAppLanguage::instance()->currentIndex() == index && visibleWindows<UserLogin>().size() == 1;
+    });
     flushDeletes();
-    return UxAppLanguage::instance()->currentIndex() == index && visibleWindows<UserLogin>().size() == 1;
+    return switched && visibleWindows<UserLogin>().size() == 1;
 }
 
 void TstClippedText::walkSession()
@@ -352,7 +353,9 @@ void TstClippedText::walkSession()
 
     // The review page on a real record, opened from the list as a double-click does.
     // The list answers a double-click once its query has finished.
-    for (int i = 0; i < 40 && !mainWindow->reviewPage(); ++i) {
+    QElapsedTimer asking;
+    asking.start();
+    while (!mainWindow->reviewPage() && asking.elapsed() < 60000) {
         settle(5);
         table->selectRow(0);
         emit table->doubleClicked(table->model()->index(0, 0));
@@ -429,16 +432,21 @@ void TstClippedText::walkPrint()
     QPointer<EcgPrint> window = new EcgPrint;
     window->show();
     bool walked = false;
-    QTimer::singleShot(0, this, [&]() {
-        UxPrintPreviewDialog *dialog = window->previewDialog();
-        if (!dialog)
+    // The preview comes once the report is drawn: looked for until it is there.
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&]() {
+        UxPrintPreviewDialog *dialog = window ? window->previewDialog() : nullptr;
+        if (!dialog || !dialog->isVisible())
             return;
+        poll.stop();
         settle(2);
         walkWindow(window, QStringLiteral("print progress"));
         walkWindow(dialog, QStringLiteral("print preview"));
         walked = true;
         dialog->centralWidget()->closeButton()->click();
     });
+    poll.start();
     QVERIFY(window->exec(m_record, printInfoText(QStringLiteral("off"), QStringLiteral("150")), diagnoseInfoText(), true,
                          false));
     QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 30000);
