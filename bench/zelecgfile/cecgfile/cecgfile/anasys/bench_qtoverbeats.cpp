@@ -78,7 +78,18 @@
 // the per-record table of all/median, cut30/trim5, cap/quartiles and
 // cap45/soft30_70, or of the ways named after it;
 // QTOVERBEATS_DETAIL=<record> (e.g. "LUDB 17") prints that record's windows
-// with the QT of each beat (latest T end and capped 30 ms) and their onsets.
+// with the QT of each beat (latest T end and capped 30 ms) and their onsets;
+// QTOVERBEATS_LEADS=<record> prints, per window, each lead's R peaks as
+// positions in the loop and, per beat of lead II, each lead's R, QRS onset,
+// J point, T peak and T end from lead II's R and its T amplitude (uV), "-"
+// for a lead whose detector missed the beat. Which beats a lead's detector
+// finds moves with the window (its threshold comes from the window's
+// largest complexes): in LUDB 24, V4 (T end 30 ms past the other leads')
+// missed two of the seven beats in some windows and not in others, and the
+// same beat read QT 550 or 580, 560 or 590; LUDB 15's beats read the same
+// in every window (341-444 ms), its spread over starts is that of a tenth
+// beat counted twice. A lead that missed a beat is delineated there (as the
+// analysis does, and so the beat tables of every way here).
 //
 // Measured over the whole grid against all/median (a mean or median within
 // 0.5 ms taken as equal, counts and ranges as they stand) with "s0010"
@@ -94,6 +105,7 @@
 #include "ludbleads.h"
 
 extern "C" {
+#include "qrs_detect.h"
 #include "wave_measure.h"
 }
 
@@ -221,18 +233,9 @@ int representativeQt()
         for (int i = at + post + 1; i < ECG_ANA_SAMPLES; ++i)
             row[i] = row[at + post];
         const uint16_t R = uint16_t(at + medianOf(rOffs));
-        uint16_t on = find_qrs_onset(row.constData(), row.size(), R, hr);
-        if (on > ECG_ANA_SAMPLES)
-            on = uint16_t(R - 6000 / hr);
-        uint16_t j = find_qrs_offset(row.constData(), row.size(), R, on, hr);
-        if (j > ECG_ANA_SAMPLES)
-            j = uint16_t(R + 4800 / hr);
-        uint16_t tp = find_t_peak(row.constData(), row.size(), j, hr);
-        if (tp > ECG_ANA_SAMPLES)
-            tp = uint16_t(j + 15000 / hr);
-        uint16_t te = find_t_offset(row.constData(), row.size(), on, tp, hr);
-        if (te > ECG_ANA_SAMPLES)
-            te = uint16_t(tp + 7500 / hr);
+        BeatPoints bp;
+        delineate_beat(row.constData(), R, hr, &bp);
+        const uint16_t on = bp.on, tp = bp.t, te = bp.te;
         ons << on;
         tes << te;
         amps << float(row[tp] - row[on - 5]) / 1000.0f;
@@ -271,8 +274,25 @@ Window readWindow(const ecg_dia_t &dia)
         Beat beat;
         for (int l = 0; l < 12; ++l) {
             const int k = matchingBeat(l, R);
-            if (k < 0)
+            if (k < 0) {
+                // As the analysis: a lead whose detector missed the beat is
+                // delineated there, its R placed by the detector's rule about
+                // lead II's; a lead that found none of lead II's beats is left out.
+                bool read = false;
+                for (int c = 0; c < measuredBeats(ANA_LEAD_II) && !read; ++c)
+                    read = matchingBeat(l, g_ana.r_peak[ANA_LEAD_II][c]) >= 0;
+                const int r = read && g_ana.hr ? qrs_r_peak(g_ana.lead_signal[l], R) : -1;
+                if (r < 0)
+                    continue;
+                const int32_t *row = g_ana.lead_signal[l];
+                BeatPoints bp;
+                delineate_beat(row, uint16_t(r), g_ana.hr, &bp);
+                if (bp.on > 0 && bp.on < ECG_ANA_SAMPLES)
+                    ons << bp.on;
+                if (bp.te < ECG_ANA_SAMPLES)
+                    beat.ends << LeadEnd{ l, bp.te, float(row[bp.t] - row[std::max(0, bp.on - 5)]) / 1000.0f };
                 continue;
+            }
             if (g_ana.qrs_onset[l][k] > 0 && g_ana.qrs_onset[l][k] < ECG_ANA_SAMPLES)
                 ons << g_ana.qrs_onset[l][k];
             if (g_ana.t_offset[l][k] < ECG_ANA_SAMPLES)
@@ -754,6 +774,26 @@ RecordSpread spreadOf(const QString &name, const EcgSourceSignal &source, Device
             fprintf(g_out, "%s @%5d: hr %3d rr %4d qt %3d | beats, latest T end %s | capped %s | onsets %s\n",
                     qPrintable(name), start, dia.hr, win.rrAverage, dia.qt, qPrintable(all.join(' ')),
                     qPrintable(cap.join(' ')), qPrintable(onsets.join(' ')));
+        }
+        if (qEnvironmentVariable("QTOVERBEATS_LEADS") == name) {
+            for (int l = 0; l < 12; ++l) {
+                fprintf(g_out, "%s @%5d lead %2d peaks:", qPrintable(name), start, l);
+                for (int k = 0; k < ECG_ANA_BEATS && g_ana.r_peak[l][k]; ++k)
+                    fprintf(g_out, " %d", (g_ana.r_peak[l][k] + start) % pass);
+                fprintf(g_out, "\n");
+            }
+            for (int b = 0; b < measuredBeats(ANA_LEAD_II); ++b) {
+                const int R = g_ana.r_peak[ANA_LEAD_II][b];
+                fprintf(g_out, "%s @%5d hr%3d beat R%5d(at %4d):", qPrintable(name), start, dia.hr, (R + start) % pass, R);
+                for (int l = 0; l < 12; ++l) {
+                    const int k = matchingBeat(l, R);
+                    if (k < 0) { fprintf(g_out, " [-]"); continue; }
+                    fprintf(g_out, " [%d R%+d on%+d J%+d T%+d te%+d %.0f]", l, int(g_ana.r_peak[l][k]) - R,
+                            int(g_ana.qrs_onset[l][k]) - R, int(g_ana.qrs_offset[l][k]) - R,
+                            int(g_ana.t_peak[l][k]) - R, int(g_ana.t_offset[l][k]) - R, g_ana.t_amp[l][k] * 1000);
+                }
+                fprintf(g_out, "\n");
+            }
         }
         for (int k = 0; k < n; ++k) {
             const int qt = qtOf(w[k], win), qtc = qtcOf(qt, win.rrAverage);

@@ -98,6 +98,7 @@ private slots:
     void qtOfFewBeats();
     void globalQrsAcrossLeads_data();
     void globalQrsAcrossLeads();
+    void beatMissedByOneLead();
     void axes_data();
     void axes();
     void axesOverBeats();
@@ -687,6 +688,54 @@ void TstWaveMeasure::globalQrsAcrossLeads()
     QCOMPARE(dia.qrs, off[2] - on[counts ? 1 : 0]);
     for (int l = 0; l < 12 && counts; ++l)   // then wider than any lead's own
         QVERIFY(dia.qrs > g_ana.qrs_width[l][1]);
+}
+
+// A beat reads the same whatever a lead's detector made of it. Each lead's
+// detection threshold comes from the largest complexes of the whole 10 s,
+// so a complex standing near it is found in one window and missed in the
+// next (LUDB 24's V4, whose T wave ends 30 ms after the other leads'). Here
+// V4's T wave ends 40 ms after the others' in every beat, and in every
+// other beat its QRS stands at a third of the size, too low for its
+// detector: the record reads the QT of V4's T end all the same, as when
+// V4's detector finds every beat (the beats it missed were read without
+// V4 before, and the QT came out 25 ms short: 523 for 548).
+void TstWaveMeasure::beatMissedByOneLead()
+{
+    const auto record = [](bool smallBeats) {
+        Knots plain, v4;
+        for (int c = 1000; c < ECG_ANA_SAMPLES; c += 1000) {
+            const Knots p { { c - 190, 0 }, { c - 150, 150 }, { c - 110, 0 } };
+            plain += p + Knots{ { c - 60, 0 }, { c - 40, -200 }, { c, 1000 }, { c + 30, -300 }, { c + 60, 0 } }
+                + Knots{ { c + 250, 0 }, { c + 350, 300 }, { c + 450, 0 } };
+            const int k = smallBeats && (c / 1000) % 2 ? 3 : 1;   // QRS size divided by k
+            v4 += p + Knots{ { c - 60, 0 }, { c - 40, -200 / k }, { c, 1000 / k }, { c + 30, -300 / k }, { c + 60, 0 } }
+                + Knots{ { c + 250, 0 }, { c + 380, 300 }, { c + 490, 0 } };
+        }
+        const Row rows[2] = { pwl(plain), pwl(v4) };
+        QVector<QVector<qint16>> leads(12, QVector<qint16>(rows[0].begin(), rows[0].end()));
+        leads[9] = QVector<qint16>(rows[1].begin(), rows[1].end());   // V4
+        const QVector<qint16> f = frames12(leads);
+        anasys_unlock();
+        ecg_dia_t dia;
+        zel_ecg_analysis_data(f.constData(), f.size(), &dia);
+        anasys_lock();
+        return dia;
+    };
+    const ecg_dia_t whole = record(false);
+    int detected = 0;
+    for (int k = 0; k < ECG_ANA_BEATS && g_ana.r_peak[9][k]; ++k)
+        ++detected;
+    QCOMPARE(detected, 9);
+    const ecg_dia_t missed = record(true);
+    detected = 0;
+    for (int k = 0; k < ECG_ANA_BEATS && g_ana.r_peak[9][k]; ++k)
+        ++detected;
+    QVERIFY2(detected < 9, "V4's detector finds the small beats: the fixture shows nothing");
+    QCOMPARE(whole.hr, 60);
+    QCOMPARE(missed.hr, 60);
+    QVERIFY2(whole.qt >= 540, qPrintable(QString::number(whole.qt)));   // V4's T end, 40 ms past the others', counts
+    QCOMPARE(missed.qt, whole.qt);
+    QCOMPARE(missed.qrs, whole.qrs);
 }
 
 void TstWaveMeasure::axes_data()

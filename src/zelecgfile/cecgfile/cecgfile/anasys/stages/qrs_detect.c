@@ -211,10 +211,7 @@ static int batchOnsets(const int32_t *integ, uint16_t start, uint16_t end, int32
   return g.nOnset;
 }
 
-/* The R peak on the row of the complex with onset j: the larger of the
-** maxima before and after the trough of onset -50 .. onset +50, unless the
-** value R_LOOKAHEAD samples on stands at least as high. -1 when none. */
-static int batchRPeak(const int32_t *row, int j){
+int qrs_r_peak(const int32_t *row, int j){
   int n, q, g, mm, cand, alt, ahead;
   n = j>ECG_ANA_SAMPLES-1-R_HALF_WINDOW ? j : j + R_HALF_WINDOW;
   q = argmin32(row, (uint16_t)(j - R_HALF_WINDOW), (uint16_t)n, ECG_ANA_SAMPLES);
@@ -282,7 +279,7 @@ int get_qrs_position(uint16_t start, uint16_t end, uint8_t lead){
   for(k=0; k<nOnset && g_ana.r_count<MAX_COMPLEXES; k++){
     int r;
     if( aOnset[k]<=start+EDGE_SKIP ) continue;
-    r = batchRPeak(row, aOnset[k]);
+    r = qrs_r_peak(row, aOnset[k]);
     if( r>=0 ) keepRPeak(lead, row, r);
   }
 
@@ -326,7 +323,7 @@ static int rwaveCrossings(const int16_t *integ, int count, int32_t threshold, in
   return g.nOnset;
 }
 
-/* The R peak of the complex with onset j in count samples, as batchRPeak
+/* The R peak of the complex with onset j in count samples, as qrs_r_peak
 ** does it on int16 data; a window that would pass the end stops at the
 ** onset. -1 when none. */
 static int rwaveRPeak(const int16_t *data, int count, int j){

@@ -54,6 +54,12 @@ uint16_t argmin32(const int32_t *values, uint16_t from, uint16_t to, uint16_t n)
 int argmax16(const int16_t *values, int from, int to);
 int argmin16(const int16_t *values, int from, int to);
 
+/* The R peak on a lead row (ECG_ANA_SAMPLES long) of the complex with
+** onset j (51 .. ECG_ANA_SAMPLES-1): the larger of the maxima before and
+** after the trough of j-50 .. j+50, unless the value 30 samples on stands
+** at least as high. -1 when none. The detector places every R so. */
+int qrs_r_peak(const int32_t *row, int j);
+
 /* Detect the R peaks of row `lead` of the lead table over samples
 ** start..end-1 (at most up to sample 9,999) into the beat tables r_peak,
 ** r_value and rr_interval and the count r_count; leads I, II and V5 also set

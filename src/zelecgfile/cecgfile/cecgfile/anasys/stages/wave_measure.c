@@ -484,6 +484,22 @@ int calc_qrs_axis(void){
 
 /* ---------------------------------------------------------------- beats */
 
+void delineate_beat(const int32_t *values, uint16_t R, uint16_t hr, BeatPoints *bp){
+  const int count = ROW;
+  bp->on = find_qrs_onset(values, count, R, hr);
+  if( bp->on>ROW ) bp->on = (uint16_t)(R - 6000/hr);
+  bp->p = find_p_peak(values, count, bp->on, hr);
+  if( bp->p>ROW ) bp->p = (uint16_t)(bp->on - 7200/hr);
+  bp->po = find_p_onset(values, count, bp->p, hr, bp->on);
+  if( bp->po>ROW ) bp->po = (uint16_t)(bp->p - 4800/hr);
+  bp->j = find_qrs_offset(values, count, R, bp->on, hr);
+  if( bp->j>ROW ) bp->j = (uint16_t)(R + 4800/hr);
+  bp->t = find_t_peak(values, count, bp->j, hr);
+  if( bp->t>ROW ) bp->t = (uint16_t)(bp->j + 15000/hr);
+  bp->te = find_t_offset(values, count, bp->on, bp->t, hr);
+  if( bp->te>ROW ) bp->te = (uint16_t)(bp->t + 7500/hr);
+}
+
 /* Delineate and measure beat b of lead L. oneBeat: the lead has only two R
 ** peaks, so this is its only measured beat. */
 static void measureBeat(int L, int b, int oneBeat){
@@ -491,28 +507,24 @@ static void measureBeat(int L, int b, int oneBeat){
   const int count = ROW;
   const uint16_t hr = g_ana.hr;
   const uint16_t R = g_ana.r_peak[L][b];
+  BeatPoints bp;
   uint16_t on, q, p, po, j, s, t, te;
   int32_t base;
   int w;
   float e;
 
-  on = find_qrs_onset(values, count, R, hr);
-  if( on>ROW ) on = (uint16_t)(R - 6000/hr);
+  delineate_beat(values, R, hr, &bp);
+  on = bp.on;
+  p = bp.p;
+  po = bp.po;
+  j = bp.j;
+  t = bp.t;
+  te = bp.te;
   q = (R-5>=on && R-5<=LAST) ? argmin32(values, on, (uint16_t)(R-5), ROW) : 0;
   g_ana.q_width[L][b] = R<ROW ? (uint8_t)q_wave_width(values, count, R, q, on) : 0;
-  p = find_p_peak(values, count, on, hr);
-  if( p>ROW ) p = (uint16_t)(on - 7200/hr);
-  po = find_p_onset(values, count, p, hr, on);
-  if( po>ROW ) po = (uint16_t)(p - 4800/hr);
-  j = find_qrs_offset(values, count, R, on, hr);
-  if( j>ROW ) j = (uint16_t)(R + 4800/hr);
   g_ana.r_width[L][b] = r_wave_width(values, count, R, hr, on, j);
   s = (j>=R && j<=LAST) ? argmin32(values, R, j, ROW) : 0;
   g_ana.s_width[L][b] = s_wave_width(values, count, s, hr, j);
-  t = find_t_peak(values, count, j, hr);
-  if( t>ROW ) t = (uint16_t)(j + 15000/hr);
-  te = find_t_offset(values, count, on, t, hr);
-  if( te>ROW ) te = (uint16_t)(t + 7500/hr);
 
   g_ana.qrs_onset[L][b] = on;
   g_ana.q_peak[L][b] = q;
@@ -823,25 +835,46 @@ static int agreeingMean(int *v, int n){
 ** not set them; one lead's late T end sets the beat's by no more than
 ** T_END_LEAD past the other leads (beatTEnd). A position outside the row (a
 ** fallback that wrapped) takes no part. *pr, *qrs and *qt are left as they
-** are when no beat gives a value. */
+** are when no beat gives a value.
+**
+** A lead whose detector missed the beat is delineated there all the same,
+** its R placed by the detector's own rule (qrs_r_peak) about lead II's:
+** each lead's detection threshold comes from the largest complexes of the
+** whole 10 s, so a beat whose complex stands near it in one lead is found
+** in one window and missed in the next, and the beat's onset and T end
+** over the leads then lose that lead by the window alone (LUDB 24: V4's T
+** end, 30 ms past the other leads', in some windows and not in others, the
+** same beat reading QT 550 or 580, 560 or 590). A lead whose detector
+** found none of lead II's beats (lost or flat) is left out. */
 static void beatGlobals(const int *leads, int nLead, uint16_t *pr, uint16_t *qrs, uint16_t *qt){
   int aPr[ECG_ANA_BEATS], aQrs[ECG_ANA_BEATS], aQt[ECG_ANA_BEATS];   /* per beat */
   int pons[ECG_ANA_LEADS], ons[ECG_ANA_LEADS], ends[ECG_ANA_LEADS];  /* per lead, of one beat */
   int tEnds[ECG_ANA_LEADS];
   int nPr = 0, nQrs = 0, nQt = 0, b, i, nII = measuredBeats(ANA_LEAD_II);
+  int read[ECG_ANA_LEADS] = {0};   /* per lead of `leads`: its detector found one of the beats */
+  for(i=0; i<nLead; i++){
+    for(b=0; b<nII && !read[i]; b++) read[i] = matchingBeat(leads[i], g_ana.r_peak[ANA_LEAD_II][b])>=0;
+  }
   for(b=0; b<nII; b++){
     int R = g_ana.r_peak[ANA_LEAD_II][b];
     int nPOn = 0, nOn = 0, nEnd = 0, nTEnd = 0, on, off = -1, te = -1;
     for(i=0; i<nLead; i++){
       int L = leads[i], k = matchingBeat(L, R);
-      if( k<0 ) continue;
-      if( g_ana.qrs_onset[L][k]>0 && g_ana.qrs_onset[L][k]<ROW ) ons[nOn++] = g_ana.qrs_onset[L][k];
-      if( g_ana.p_onset[L][k]>0 && g_ana.p_onset[L][k]<g_ana.qrs_onset[L][k]
-          && g_ana.qrs_onset[L][k]<ROW ){
-        pons[nPOn++] = g_ana.p_onset[L][k];
+      BeatPoints bp;
+      if( k>=0 ){
+        bp.on = g_ana.qrs_onset[L][k];
+        bp.po = g_ana.p_onset[L][k];
+        bp.j = g_ana.qrs_offset[L][k];
+        bp.te = g_ana.t_offset[L][k];
+      }else{
+        int r = read[i] && g_ana.hr ? qrs_r_peak(g_ana.lead_signal[L], R) : -1;
+        if( r<0 ) continue;
+        delineate_beat(g_ana.lead_signal[L], (uint16_t)r, g_ana.hr, &bp);
       }
-      if( g_ana.qrs_offset[L][k]<ROW ) ends[nEnd++] = g_ana.qrs_offset[L][k];
-      if( g_ana.t_offset[L][k]<ROW ) tEnds[nTEnd++] = g_ana.t_offset[L][k];
+      if( bp.on>0 && bp.on<ROW ) ons[nOn++] = bp.on;
+      if( bp.po>0 && bp.po<bp.on && bp.on<ROW ) pons[nPOn++] = bp.po;
+      if( bp.j<ROW ) ends[nEnd++] = bp.j;
+      if( bp.te<ROW ) tEnds[nTEnd++] = bp.te;
     }
     if( nOn==0 ) continue;
     if( nTEnd ) te = beatTEnd(tEnds, nTEnd);

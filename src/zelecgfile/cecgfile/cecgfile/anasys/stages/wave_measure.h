@@ -79,6 +79,18 @@ uint16_t find_t_peak(const int32_t *values, int count, uint16_t J, uint16_t hr);
 uint16_t find_t_offset(const int32_t *values, int count, uint16_t onset, uint16_t T,
                        uint16_t hr);
 
+/* The points of one beat of one lead (sample indices of its row). */
+typedef struct BeatPoints {
+  uint16_t on, p, po, j, t, te;   /* QRS onset, P peak and onset, J point, T peak and end */
+} BeatPoints;
+
+/* Delineate the beat with R peak R on a lead row of ECG_ANA_SAMPLES values
+** at heart rate hr (not 0), as the analysis delineates every beat: each
+** point found from the one before (find_qrs_onset, find_p_peak,
+** find_p_onset, find_qrs_offset, find_t_peak, find_t_offset), a fixed
+** distance at the rate standing in where a point is not found. */
+void delineate_beat(const int32_t *values, uint16_t R, uint16_t hr, BeatPoints *bp);
+
 /* Frontal axes in degrees (-180 .. 180) from leads I and III of the working
 ** store: P, T and QRS. Each lead's deflection is its median over the
 ** measured beats of lead I paired with those of lead III at the same R peak
