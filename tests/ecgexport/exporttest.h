@@ -1,7 +1,13 @@
 #ifndef EXPORTTEST_H
 #define EXPORTTEST_H
 
+#include "diagnoseinfo.h"
+#include "stdexport.h"
+#include "uxecgfile.h"
+
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,6 +53,32 @@ inline QStringList filesBelow(const QString &dir)
         files.append(QDir(dir).relativeFilePath(it.next()));
     files.sort();
     return files;
+}
+
+// Exports a record's DICOM file into folder as <name>.dcm, as the report
+// page does after a save: the report of the record's patient and
+// measurements with this statement, signed by Ilse Varga at signedAt (not
+// signed when it is invalid). False when the export fails.
+inline bool exportReportDicom(const QString &record, const QString &checkTime, const QString &folder,
+                              const QString &name, const QString &statement, const QDateTime &signedAt)
+{
+    UxEcgFile file;
+    if (!file.open(QFile::encodeName(record).constData()))
+        return false;
+    file.readAll();
+    diagnoseInfo_t info;
+    DiagnoseInfo::fromRecordPatient(file.patientInfo(), info);
+    DiagnoseInfo::fromRecordMeasure(file.measureInfo(), info);
+    info.DiagnosticResult = statement;
+    if (signedAt.isValid()) {
+        info.DiagnosticDoctor = QStringLiteral("Ilse Varga");
+        info.DiagnosticTime = signedAt.toString(QLatin1String(DiagnoseInfo::timeFormat()));
+    }
+    StdExport e;
+    e.setEcgFile(&file);
+    e.setEcgPath(record);
+    return e.setExportArg(checkTime, name, exportInfoText(folder, QStringLiteral("dicom"), { nameModeItem(1, QString()) }))
+        && e.setDiagnoseArg(DiagnoseInfo::diagnoseInfoToJson(info)) && e.exec();
 }
 
 #endif // EXPORTTEST_H

@@ -1265,21 +1265,7 @@ void TstStdExport::dicomChangedBackBecomesCurrent()
     struct Instance { QByteArray bytes; QString sop, series, number, content; };
     auto exportStep = [&](const Step &step) {
         Instance instance;
-        UxEcgFile file;
-        if (!file.open(QFile::encodeName(m_record).constData()))
-            return instance;
-        file.readAll();
-        diagnoseInfo_t info;
-        DiagnoseInfo::fromRecordPatient(file.patientInfo(), info);
-        DiagnoseInfo::fromRecordMeasure(file.measureInfo(), info);
-        info.DiagnosticResult = step.diagnosis;
-        info.DiagnosticDoctor = QStringLiteral("Ilse Varga");
-        info.DiagnosticTime = step.signedAt.toString(QLatin1String(DiagnoseInfo::timeFormat()));
-        StdExport e;
-        e.setEcgFile(&file);
-        e.setEcgPath(m_record);
-        if (!e.setExportArg(m_checkTime, QStringLiteral("D"), exportInfoText(m_out, "dicom", {nameModeItem(1, "")}))
-            || !e.setDiagnoseArg(DiagnoseInfo::diagnoseInfoToJson(info)) || !e.exec())
+        if (!exportReportDicom(m_record, m_checkTime, m_out, QStringLiteral("D"), step.diagnosis, step.signedAt))
             return instance;
         const QString path = m_out + QStringLiteral("/D.dcm");
         static const char script[] =

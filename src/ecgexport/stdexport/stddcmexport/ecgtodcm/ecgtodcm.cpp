@@ -57,7 +57,10 @@ const char kUtf8[] = "ISO_IR 192";
 // How every file is written (and an update compared).
 const E_TransferSyntax kTransferSyntax = EXS_LittleEndianExplicit;
 const E_EncodingType kEncoding = EET_ExplicitLength;
-const E_GrpLenEncoding kGroupLengths = EGL_recalcGL;
+// No set built here holds a group length element (gggg,0000) (the meta
+// header's own is the library's): left unchanged they are none, as a
+// recalculation would leave them, without a pass over every length.
+const E_GrpLenEncoding kGroupLengths = EGL_noChange;
 
 // One diagnostic line: "[file,line,function] text".
 void report(int line, const char *function, const char *text)
@@ -938,13 +941,14 @@ bool EcgToDcm::saveReplacing(DcmFileFormat &file, const char *dicomPath, const c
         fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
         return false;
     }
-    const QByteArray temporaryPath = QFile::encodeName(temporary.fileName());
+    const QString temporaryName = temporary.fileName();
+    const QByteArray temporaryPath = QFile::encodeName(temporaryName);
     DCM_REPORT(function, temporaryPath.constData());
 
     const OFCondition saved =
         file.saveFile(temporaryPath.constData(), kTransferSyntax, kEncoding, kGroupLengths, EPD_noChange);
     const QFileDevice::Permissions permissions = info.exists() ? info.permissions() : newFilePermissions();
-    if (saved.bad() || !syncFile(temporary.fileName()) || !QFile::setPermissions(temporary.fileName(), permissions)
+    if (saved.bad() || !syncFile(temporaryName) || !QFile::setPermissions(temporaryName, permissions)
         || std::rename(temporaryPath.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
         fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
         return false;
