@@ -555,14 +555,7 @@ void TstEcgAverageTemplate::unmeasuredValuesShowEmpty()
     QFETCH(QVector<int>, values);
     QFETCH(QStringList, shown);
     TestRecordOptions options;
-    options.hr = values[0];
-    options.pr = values[1];
-    options.qrs = values[2];
-    options.qt = values[3];
-    options.qtc = values[4];
-    options.pAxis = values[5];
-    options.qrsAxis = values[6];
-    options.tAxis = values[7];
+    options.setIntervalsAndAxes(values);
     QVERIFY(open(QString(), options));
     QStringList texts;
     for (const char *name : {"plabel_hr", "plabel_pr", "plabel_qrs", "plabel_qt", "plabel_qtc", "plabel_p_axis",

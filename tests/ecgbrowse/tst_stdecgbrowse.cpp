@@ -231,14 +231,7 @@ void TstStdEcgBrowse::unmeasuredValuesShowEmpty()
     QFETCH(QVector<int>, values);
     QFETCH(QStringList, shown);
     TestRecordOptions options = record(leads, leads == 6 ? "6x1" : "12x1");
-    options.hr = values[0];
-    options.pr = values[1];
-    options.qrs = values[2];
-    options.qt = values[3];
-    options.qtc = values[4];
-    options.pAxis = values[5];
-    options.qrsAxis = values[6];
-    options.tAxis = values[7];
+    options.setIntervalsAndAxes(values);
     QVERIFY(loadRecord(*m_dir, options));
     StdEcgBrowse view;
     QVERIFY(view.exec(QString(), 1));

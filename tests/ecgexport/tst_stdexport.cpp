@@ -85,6 +85,7 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+
 // Replaces the waveform of a record of this lead count with 10 s of zeros
 // (a flat record), through the save steps; false when it cannot.
 bool flattenRecord(const QString &record, int leads)
@@ -811,6 +812,27 @@ QByteArray runReader(const QString &program, const QStringList &arguments, QStri
     return out.isNull() ? QByteArray("") : out;      // ran well: never null
 }
 
+// A DICOM file's identity as pydicom reads it: its bytes, SOP Instance UID
+// (which must equal the file meta's), Series Instance UID, Instance Number
+// and Content Date and Time. Empty UIDs when it cannot be read.
+struct DicomIdentity { QByteArray bytes; QString sop, series, number, content; };
+
+DicomIdentity readDicomIdentity(const QString &path)
+{
+    static const char script[] =
+        "import sys, pydicom\n"
+        "d = pydicom.dcmread(sys.argv[1])\n"
+        "assert d.file_meta.MediaStorageSOPInstanceUID == d.SOPInstanceUID\n"
+        "sys.stdout.write(' '.join([d.SOPInstanceUID, d.SeriesInstanceUID, str(d.InstanceNumber),\n"
+        "                           d.ContentDate + d.ContentTime]))\n";
+    const QStringList values = QString::fromLatin1(runReader(QStringLiteral("/usr/bin/python3"),
+                                                             { QStringLiteral("-c"), QString::fromLatin1(script), path }))
+                                   .split(QLatin1Char(' '));
+    if (values.size() != 4)
+        return DicomIdentity();
+    return { fileBytes(path), values[0], values[1], values[2], values[3] };
+}
+
 // A number that is no number, as any text of any format would show it.
 bool showsNonFinite(const QString &text)
 {
@@ -1196,40 +1218,15 @@ void TstStdExport::flatRecordSignedWithoutImage()
 // the same series.
 void TstStdExport::dicomInstanceFollowsContent()
 {
-    struct Instance { QByteArray bytes; QString sop, series; };
     auto exportOnce = [&](const QString &diagnosis) {
         QDir(m_out).removeRecursively();
-        Instance instance;
-        UxEcgFile file;
-        if (!file.open(QFile::encodeName(m_record).constData()))
-            return instance;
-        file.readAll();
-        diagnoseInfo_t info;
-        DiagnoseInfo::fromRecordPatient(file.patientInfo(), info);
-        DiagnoseInfo::fromRecordMeasure(file.measureInfo(), info);
-        info.DiagnosticResult = diagnosis;
-        StdExport e;
-        e.setEcgFile(&file);
-        e.setEcgPath(m_record);
-        if (!e.setExportArg(m_checkTime, QStringLiteral("D"), exportInfoText(m_out, "dicom", {nameModeItem(1, "")}))
-            || !e.setDiagnoseArg(DiagnoseInfo::diagnoseInfoToJson(info)) || !e.exec())
-            return instance;
-        const QString path = m_out + QStringLiteral("/D.dcm");
-        static const char script[] =
-            "import sys, pydicom\n"
-            "d = pydicom.dcmread(sys.argv[1])\n"
-            "assert d.file_meta.MediaStorageSOPInstanceUID == d.SOPInstanceUID\n"
-            "sys.stdout.write(d.SOPInstanceUID + ' ' + d.SeriesInstanceUID)\n";
-        const QStringList uids = QString::fromLatin1(runReader(QStringLiteral("/usr/bin/python3"),
-                                                               { QStringLiteral("-c"), QString::fromLatin1(script), path }))
-                                     .split(QLatin1Char(' '));
-        if (uids.size() == 2)
-            instance = { fileBytes(path), uids[0], uids[1] };
-        return instance;
+        if (!exportReportDicom(m_record, m_checkTime, m_out, QStringLiteral("D"), diagnosis, QDateTime()))
+            return DicomIdentity();
+        return readDicomIdentity(m_out + QStringLiteral("/D.dcm"));
     };
-    const Instance first = exportOnce(QStringLiteral("窦性心律"));
-    const Instance again = exportOnce(QStringLiteral("窦性心律"));
-    const Instance changed = exportOnce(QStringLiteral("窦性心律\n电轴左偏"));
+    const DicomIdentity first = exportOnce(QStringLiteral("窦性心律"));
+    const DicomIdentity again = exportOnce(QStringLiteral("窦性心律"));
+    const DicomIdentity changed = exportOnce(QStringLiteral("窦性心律\n电轴左偏"));
     QVERIFY(!first.sop.isEmpty() && !again.sop.isEmpty() && !changed.sop.isEmpty());
     QCOMPARE(again.sop, first.sop);
     QCOMPARE(again.bytes.size(), first.bytes.size());
@@ -1262,26 +1259,12 @@ void TstStdExport::dicomChangedBackBecomesCurrent()
     const QString a = QStringLiteral("窦性心律"), b = QStringLiteral("窦性心律\n电轴左偏");
     const Step chain[] = { { a, recorded.addSecs(600) }, { a, recorded.addSecs(600) },
                            { b, recorded.addDays(1) }, { a, recorded.addDays(1).addSecs(2742) } };
-    struct Instance { QByteArray bytes; QString sop, series, number, content; };
     auto exportStep = [&](const Step &step) {
-        Instance instance;
         if (!exportReportDicom(m_record, m_checkTime, m_out, QStringLiteral("D"), step.diagnosis, step.signedAt))
-            return instance;
-        const QString path = m_out + QStringLiteral("/D.dcm");
-        static const char script[] =
-            "import sys, pydicom\n"
-            "d = pydicom.dcmread(sys.argv[1])\n"
-            "assert d.file_meta.MediaStorageSOPInstanceUID == d.SOPInstanceUID\n"
-            "sys.stdout.write(' '.join([d.SOPInstanceUID, d.SeriesInstanceUID, str(d.InstanceNumber),\n"
-            "                           d.ContentDate + d.ContentTime]))\n";
-        const QStringList values = QString::fromLatin1(runReader(QStringLiteral("/usr/bin/python3"),
-                                                                 { QStringLiteral("-c"), QString::fromLatin1(script), path }))
-                                       .split(QLatin1Char(' '));
-        if (values.size() == 4)
-            instance = { fileBytes(path), values[0], values[1], values[2], values[3] };
-        return instance;
+            return DicomIdentity();
+        return readDicomIdentity(m_out + QStringLiteral("/D.dcm"));
     };
-    QVector<Instance> emptied, same;
+    QVector<DicomIdentity> emptied, same;
     for (const Step &step : chain) {
         QDir(m_out).removeRecursively();
         emptied << exportStep(step);
@@ -1290,8 +1273,8 @@ void TstStdExport::dicomChangedBackBecomesCurrent()
     for (const Step &step : chain)
         same << exportStep(step);
 
-    for (const QVector<Instance> *run : { &emptied, &same }) {
-        const QVector<Instance> &r = *run;
+    for (const QVector<DicomIdentity> *run : { &emptied, &same }) {
+        const QVector<DicomIdentity> &r = *run;
         for (int k = 0; k < r.size(); ++k) {
             QVERIFY2(!r[k].sop.isEmpty(), qPrintable(QStringLiteral("step %1 not read").arg(k)));
             QCOMPARE(r[k].series, r[0].series);

@@ -28,6 +28,16 @@ struct TestRecordOptions
     float rv5 = 1.25f, sv1 = 0.75f;
     QByteArray results = "窦性心律";
     QByteArray minnesota = "1-2-1";
+
+    // Sets hr, pr, qrs, qt, qtc, pAxis, qrsAxis and tAxis from eight values
+    // in that order (a test table's row).
+    void setIntervalsAndAxes(const QVector<int> &values)
+    {
+        Q_ASSERT(values.size() == 8);
+        int *const members[] = { &hr, &pr, &qrs, &qt, &qtc, &pAxis, &qrsAxis, &tAxis };
+        for (int i = 0; i < 8; ++i)
+            *members[i] = values.at(i);
+    }
 };
 
 // Record files made from the real PTB excerpt in tests/data, written through

@@ -867,14 +867,7 @@ void TstEcgToDcm::unmeasuredLeftOut()
     QFETCH(QStringList, numerics);
 
     TestRecordOptions o;
-    o.hr = values[0];
-    o.pr = values[1];
-    o.qrs = values[2];
-    o.qt = values[3];
-    o.qtc = values[4];
-    o.pAxis = values[5];
-    o.qrsAxis = values[6];
-    o.tAxis = values[7];
+    o.setIntervalsAndAxes(values);
     const QString dicom = convert(QStringLiteral("unmeasured"), o, [flat](ecg_head_t *head) {
         if (flat)
             setWaveform(head, std::vector<qint16>(size_t(13 * 10000), 0));
