@@ -1,7 +1,7 @@
 // Grabs what the user sees of an examination, to look at it.
 //
 //   acquisitiongrab <program directory> <output directory> <record .hea>
-//                   [zelseries|orvo|brantal|bluetooth] [cn|en]
+//                   [zelseries|orvo|brantal|bluetooth] [language]
 //       starts the workstation in this process on a copy of the program
 //       directory, in the chosen language, with the chosen acquisition device
 //       simulated in real time (the serial ones on a pty, the Orvo machine
@@ -63,10 +63,11 @@ int main(int argc, char **argv)
                                QStringLiteral("bluetooth") };
     const QString deviceName = args.size() > 4 ? args.at(4) : devices.first();
     const QString language = args.size() > 5 ? args.at(5) : QStringLiteral("cn");
-    if (args.size() < 4 || args.size() > 6 || !devices.contains(deviceName)
-        || (language != QLatin1String("cn") && language != QLatin1String("en"))) {
+    // A suffix of the language table: cn, en, deu, rus, ... (Chinese by default).
+    const int languageIndex = programgrab::languageIndex(language);
+    if (args.size() < 4 || args.size() > 6 || !devices.contains(deviceName) || languageIndex < 0) {
         fprintf(stderr, "usage: acquisitiongrab <program directory> <output directory> <record .hea> "
-                        "[zelseries|orvo|brantal|bluetooth] [cn|en]\n");
+                        "[zelseries|orvo|brantal|bluetooth] [cn|en|deu|rus|...]\n");
         return 2;
     }
     QTemporaryDir appDir;
@@ -81,8 +82,7 @@ int main(int argc, char **argv)
         QFile file(appDir.filePath(QStringLiteral("config/language.json")));
         if (!file.open(QIODevice::WriteOnly))
             return fail("language.json");
-        file.write(language == QLatin1String("en") ? R"({"LanguageSetting": {"Language": 1}})"
-                                                   : R"({"LanguageSetting": {"Language": 0}})");
+        file.write(QStringLiteral(R"({"LanguageSetting": {"Language": %1}})").arg(languageIndex).toUtf8());
     }
     const auto png = [&](const char *screen) {
         return outDir + QStringLiteral("/%1-%2-%3.png").arg(QLatin1String(screen), deviceName, language);
