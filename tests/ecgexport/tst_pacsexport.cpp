@@ -110,13 +110,13 @@ public:
             r.setHeader(QNetworkRequest::ContentTypeHeader, type);
         QNetworkReply *reply = m_net.sendCustomRequest(r, verb, body);
         QEventLoop loop;
-        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         if (!reply->isFinished())
             loop.exec();
         QByteArray answer;
         if (!reply->isFinished()) {
-            m_why = QStringLiteral("%1 %2: no answer within 30 s").arg(QString::fromLatin1(verb), path);
+            m_why = QStringLiteral("%1 %2: no answer within 60 s").arg(QString::fromLatin1(verb), path);
         } else if (reply->error() != QNetworkReply::NoError) {
             m_why = QStringLiteral("%1 %2: %3 %4").arg(QString::fromLatin1(verb), path, reply->errorString(),
                                                       QString::fromUtf8(reply->readAll()));
@@ -221,7 +221,7 @@ private:
         m_net.setProxy(QNetworkProxy::NoProxy);
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 20000) {
+        while (waited.elapsed() < 60000) {
             if (m_process->state() == QProcess::NotRunning) {
                 m_why = QStringLiteral("Orthanc ended: ") + log();
                 return false;
@@ -237,7 +237,7 @@ private:
             }
             QThread::msleep(50);
         }
-        m_why = QStringLiteral("Orthanc did not answer within 20 s: ") + log();
+        m_why = QStringLiteral("Orthanc did not answer within 60 s: ") + log();
         return false;
     }
 

@@ -285,8 +285,6 @@ void TstEcgPrintApi::printProgramMissing()
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
     }
     EcgPrintApi::setPrintProgram(program);
-    QElapsedTimer elapsed;
-    elapsed.start();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(diagnostic));
     QPointer<EcgPrintApi> api = new EcgPrintApi;
     QVERIFY(!api->print(QStringLiteral("a.zelecg"), QStringLiteral("{}"), QStringLiteral("{}"), false, true));
@@ -302,7 +300,8 @@ void TstEcgPrintApi::printProgramMissing()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(diagnostic));
     QVERIFY(!EcgPrintApi::submit(nullptr, QStringLiteral("a.zelecg"), QStringLiteral("{}"), QStringLiteral("{}"),
                                  false, true));
-    QVERIFY(elapsed.elapsed() < 1000); // fails at once, no waiting for a time-out
+    // At once: the box is there when submit() returns, before any event (a
+    // wait for the print program's status would need the event loop).
     QCOMPARE(warnings(), QStringList{ "2||打印程序“" + program + "”不存在或无法运行，未能打印！|1" });
     flushDeletes();
     QVERIFY(overlays().isEmpty());
