@@ -487,7 +487,12 @@ void Corvane::addEcgFile(int ecgType, const QString &fileName)
         warningMessageBox(tr("新增心电报告失败！"));
         return;
     }
-    const auto pageAfter = [this, unlockToolBar, fileName, page = QPointer<EcgSample>(m_ecgSample),
+    // The patient id the row took, from inside the record: a quick ECG's is
+    // the record's second, whatever name the record took in the folder
+    // (a second taken by another record gives "<second>_2.zelecg").
+    QString patientId;
+    m_ecgMgr->getEcgFilePid(fileName, patientId);
+    const auto pageAfter = [this, unlockToolBar, patientId, page = QPointer<EcgSample>(m_ecgSample),
                             started = m_recordingsStarted] {
         // A recording started on the page meanwhile keeps it, and the tool
         // bar locked.
@@ -498,7 +503,7 @@ void Corvane::addEcgFile(int ecgType, const QString &fileName)
         // that is not closing.
         if (m_closing || !page || page != m_ecgSample || m_functionIndex != AcquisitionPage)
             return;
-        showPageAfterRecord(fileName);
+        showPageAfterRecord(patientId);
     };
     const bool autoExport = m_exportSettingInfo.baseExport.exportMode == BaseExportSettingInfo::ExportAuto;
     QMetaObject::invokeMethod(
@@ -513,16 +518,15 @@ void Corvane::addEcgFile(int ecgType, const QString &fileName)
 }
 
 // The page after a saved and attached record.
-void Corvane::showPageAfterRecord(const QString &fileName)
+void Corvane::showPageAfterRecord(const QString &patientId)
 {
     if (m_emergency) {
         // The next quick ECG page looks like the last one: the user is told
         // that the recording ended and where it went.
-        const QString id = QFileInfo(fileName).completeBaseName(); // the patient id the row took
         m_emergency = false;
         m_functionIndex = QuickEcgFinished;
         emergencySample();
-        resultMessageBox(true, tr("快速心电图“%1”已保存到报告列表。").arg(id));
+        resultMessageBox(true, tr("快速心电图“%1”已保存到报告列表。").arg(patientId));
     } else {
         ecgMgrShow();
     }

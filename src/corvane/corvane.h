@@ -121,7 +121,7 @@ private:
     void registrationShow(int tid = -1, int checkStatus = 0, const QString &patientInfo = QString());
     void clearFunctionWidget();
     void emergencySample();
-    void showPageAfterRecord(const QString &fileName);
+    void showPageAfterRecord(const QString &patientId);
     void ecgSampleSelected();
     // checkStatus: the status of the registered row (0 not yet examined).
     void registerSample(const QStringList &patientInfo, const QString &pid, int ecgType, int leadCount,

@@ -26,6 +26,7 @@
 #include "stdtextexport.h"
 #include "uxecgfile.h"
 #include "operationlog.h"
+#include "recordbuilder.h"
 #include "testdata.h"
 #include "usermgrtestenv.h"
 #include "uxhintwindow.h"
@@ -295,6 +296,7 @@ private slots:
     void cleanup();
     void registeredPatientFromSimulator();
     void quickEcgLoop();
+    void quickEcgInTakenSecond();
     void patientFilesOwnerOnly();
     void openRules_data();
     void openRules();
@@ -575,6 +577,63 @@ void TstCorvaneExamination::quickEcgLoop()
         saved << QStringLiteral("快速心电图“%1”已保存到报告列表。").arg(row.value("pid").toString());
     QCOMPARE(boxTexts(), saved);
     QVERIFY2(warningTexts().isEmpty(), qPrintable(warningTexts().join('|')));
+    UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
+    delete w;
+}
+
+// Workstations that share one save folder: another's records hold every
+// second this quick ECG can begin in. Its record is kept beside them under a
+// name of its own; the report row, its patient id and time, and the closing
+// word all read the recording's own second from inside the record, and the
+// other records are as they were.
+void TstCorvaneExamination::quickEcgInTakenSecond()
+{
+    startDevice(DeviceSimulator::ZelDaqDevice, 4);
+    QPointer<Corvane> w = new Corvane;
+    w->show();
+    QTRY_VERIFY(w->isEnabled());
+    w->startPage();
+    QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
+
+    // Another patient's record under every second from now to well past
+    // the longest wait for the filters.
+    TestRecordOptions options;
+    options.seconds = 1;
+    options.patientId = "OTHER-7";
+    const QString source = m_env->filePath(QStringLiteral("other.zelecg"));
+    QVERIFY(RecordBuilder::build(source, options));
+    const QByteArray otherBytes = fileBytes(source);
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList others;
+    for (int s = -2; s <= 150; ++s) {
+        others << now.addSecs(s).toString(QStringLiteral("yyyyMMddHHmmss'.zelecg'"));
+        QVERIFY(QFile::copy(source, w->savePath() + QLatin1Char('/') + others.last()));
+    }
+
+    recordOnce(w);
+    QCOMPARE(w->functionIndex(), int(Corvane::AcquisitionPage));
+    QVERIFY2(warningTexts().isEmpty(), qPrintable(warningTexts().join('|')));
+    const QList<QVariantMap> rows = reportRows(dbPath(w));
+    QCOMPARE(rows.size(), 1);
+    const QVariantMap &row = rows.first();
+    const QString pid = row.value("pid").toString();
+    QCOMPARE(row.value("fileName").toString(), pid + QStringLiteral("_2.zelecg"));
+    QVERIFY2(others.contains(pid + QStringLiteral(".zelecg")), qPrintable(pid));
+    QCOMPARE(row.value("examinationTime").toString(),
+             QDateTime::fromString(pid, QStringLiteral("yyyyMMddHHmmss")).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    const QString record = row.value("filePath").toString() + QLatin1Char('/') + row.value("fileName").toString();
+    UxEcgFile file;
+    QVERIFY(file.load(QFile::encodeName(record).constData()));
+    QCOMPARE(QString::fromUtf8(file.patientInfo().id), pid);
+    QCOMPARE(recordTime(record), pid);
+    QCOMPARE(boxTexts(), QStringList{ QStringLiteral("快速心电图“%1”已保存到报告列表。").arg(pid) });
+
+    for (const QString &name : qAsConst(others))
+        QVERIFY2(fileBytes(w->savePath() + QLatin1Char('/') + name) == otherBytes, qPrintable(name));
+    QStringList names = others;
+    names << row.value("fileName").toString();
+    names.sort();
+    QCOMPARE(QDir(w->savePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
     UxHintWindow::instance()->setTestAnswer(UxMessageBox::Cancel);
     delete w;
 }

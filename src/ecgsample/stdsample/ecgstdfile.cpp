@@ -22,10 +22,15 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QVector>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,9 +41,11 @@ const int kMachineType = 9;             // this workstation in ECG_NO_MACHINE_TY
 const char kRecordVersion[] = "0.3";
 const char kTempName[] = "tmp.zelecg";
 const char kRecordSuffix[] = ".zelecg";
+const int kMaxRecordsPerSecond = 99;   // the names a record of one second may take
 const int kStarLine = 41;               // asterisks around a hint line
 
 qint64 g_copyByteLimit = -1;            // test seam: bytes the day-folder copy may write
+bool g_linkOnly = false;                // test seam: name records by link() alone
 
 QByteArray local8(const QString &path)
 {
@@ -83,42 +90,131 @@ int recordWeight(double kilograms)
     return kilograms > 0 && kilograms < 1e6 ? qRound(kilograms) : 0;
 }
 
-// Writes data to path through a file written beside it and renamed over it,
-// then reads the result back and compares it byte for byte. A failed or
-// short write (a full disk) leaves nothing at path.
-bool writeVerifiedCopy(const QString &path, const QByteArray &data, QString *reason)
+// The name of the record of this second that is the n-th to take it (from
+// 1): "<second>.zelecg", then "<second>_2.zelecg", "<second>_3.zelecg", ...
+// Readers take a record's time and patient from inside it, never from its
+// name, and an export is named by the part before the first dot, so the
+// suffix goes before it.
+QString recordName(const QString &second, int n)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *reason = out.errorString();
-        return false;
+    const QString stem = n <= 1 ? second : second + QLatin1Char('_') + QString::number(n);
+    return stem + QLatin1String(kRecordSuffix);
+}
+
+QString errnoText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Writes data to a new file of a name of its own in dir ("." + first +
+// ".part-XXXXXX": hidden, and no listing or import takes it for a record),
+// owner-only, synced and read back equal. Returns its path, or an empty
+// string with *reason when a step fails; the file is then removed (it is
+// this writer's own: the name is made unique by O_EXCL).
+QString writeStagedCopy(const QString &dir, const QString &first, const QByteArray &data, QString *reason)
+{
+    QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + QLatin1Char('.') + first)
+        + QByteArrayLiteral(".part-XXXXXX");
+    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        *reason = QStringLiteral("cannot create a file in %1: %2").arg(dir, errnoText(code));
+        return QString();
     }
+    const auto fail = [&](const QString &text) {
+        *reason = text;
+        ::close(fd);
+        ::unlink(path.constData());
+        return QString();
+    };
     // A record is patient data: owner-only, whatever the umask.
-    if (!out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        *reason = out.errorString();
-        out.cancelWriting();
-        out.commit();
-        return false;
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        const int code = errno;
+        return fail(QStringLiteral("cannot restrict %1: %2").arg(QFile::decodeName(path), errnoText(code)));
     }
     const qint64 allowed = g_copyByteLimit < 0 ? data.size() : qMin<qint64>(g_copyByteLimit, data.size());
-    if (out.write(data.constData(), allowed) != data.size()) {
-        *reason = QStringLiteral("short write of %1").arg(path);
-        out.cancelWriting();
-        out.commit();
-        return false;
+    qint64 done = 0;
+    while (done < allowed) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(allowed - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
     }
-    if (!out.commit()) {
-        *reason = out.errorString();
-        return false;
+    if (done != data.size())
+        return fail(QStringLiteral("short write of %1").arg(QFile::decodeName(path)));
+    if (::fsync(fd) != 0) {
+        const int code = errno;
+        return fail(QStringLiteral("cannot flush %1: %2").arg(QFile::decodeName(path), errnoText(code)));
     }
-    QFile check(path);
-    if (!check.open(QIODevice::ReadOnly) || check.readAll() != data) {
-        *reason = QStringLiteral("the copy at %1 differs from the record").arg(path);
-        check.close();
-        QFile::remove(path);
-        return false;
+    // One byte more than written is asked for: a longer file differs too.
+    QByteArray back(data.size() + 1, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < back.size()) {
+        const ssize_t n = ::pread(fd, back.data() + got, size_t(back.size() - got), off_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
     }
-    return true;
+    if (got != data.size() || std::memcmp(back.constData(), data.constData(), size_t(data.size())) != 0)
+        return fail(QStringLiteral("the copy at %1 differs from the record").arg(QFile::decodeName(path)));
+    if (::close(fd) != 0) {
+        const int code = errno;
+        *reason = QStringLiteral("cannot close %1: %2").arg(QFile::decodeName(path), errnoText(code));
+        ::unlink(path.constData());
+        return QString();
+    }
+    return QFile::decodeName(path);
+}
+
+// Gives the file at staged the name target, unless a file has that name:
+// 0 when it took the name (the name staged is gone), EEXIST when the name
+// is taken (nothing changed), another errno when the folder allows neither
+// way. Nothing is ever replaced: the rename refuses an existing target in
+// the same step in which it renames, and so does a link. A check for the
+// name followed by a rename would let two workstations that share the
+// folder both pass the check, and the later rename destroy the earlier
+// record.
+int takeName(const QByteArray &staged, const QByteArray &target)
+{
+    if (!g_linkOnly) {
+        if (::renameat2(AT_FDCWD, staged.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+            return 0;
+        const int code = errno;
+        // NFS, among others, refuses the flag; a link is just as atomic there.
+        if (code != EINVAL && code != ENOSYS && code != EOPNOTSUPP)
+            return code;
+    }
+    if (::link(staged.constData(), target.constData()) != 0) {
+        const int code = errno;
+        // Over NFS a link whose answer was lost is reported failed although
+        // it was made: then the staged file, which no one else knows, has
+        // a second name, and that is target.
+        struct stat info;
+        if (::stat(staged.constData(), &info) != 0 || info.st_nlink != 2)
+            return code;
+    }
+    if (::unlink(staged.constData()) != 0) {
+        const int code = errno;
+        UX_DIAG() << "cannot remove " << QFile::decodeName(staged) << ": " << errnoText(code);
+    }
+    return 0;
+}
+
+// Flushes a folder's entries (a new name in it) to the disk: 0, or the
+// errno of the step that failed.
+int syncFolder(const QString &dir)
+{
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    // Some filesystems cannot flush a folder at all.
+    const int code = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS ? 0 : errno;
+    ::close(fd);
+    return code;
 }
 
 } // namespace
@@ -280,21 +376,11 @@ bool EcgStdFile::startSave(bool idFromStartTime)
     m_lastHint = 0;
     m_dataLoss = false;
     setFilterWait(false);
-    if (QFile::exists(recordPath())) {
-        UX_DIAG() << recordPath() << " exists already";
-        failSave(tr("心电文件创建失败！"));
-        return false;
-    }
     if (!createEcgFile() || !writePatientInfo()) {
         failSave(tr("心电文件创建失败！"));
         return false;
     }
     return true;
-}
-
-QString EcgStdFile::recordPath() const
-{
-    return QDir(m_savePath).absoluteFilePath(m_timeText + QLatin1String(kRecordSuffix));
 }
 
 bool EcgStdFile::createEcgFile()
@@ -450,20 +536,14 @@ void EcgStdFile::ecgDataSave(const char *data, int length)
 
 // The record starts at the sample-th sample since the last reading of the
 // clock: its time, its name and a quick ECG's (or an unnamed patient's) id
-// become that sample's second. False, the recording failed, when the save
-// folder holds a record of that second already or the record cannot take
-// the time.
+// become that sample's second. False, the recording failed, when the
+// record cannot take the time.
 bool EcgStdFile::stampStartTime(qint64 sample)
 {
     const QDateTime first = m_anchorTime.addMSecs(sample * 1000 / kSampleRate);
     const QString text = first.toString(QStringLiteral("yyyyMMddHHmmss"));
     if (text != m_timeText) {
         m_timeText = text;
-        if (QFile::exists(recordPath())) {
-            UX_DIAG() << recordPath() << " exists already";
-            failSave(tr("心电文件创建失败！"));
-            return false;
-        }
         if (m_idFromStartTime)
             m_patientId = text;
     }
@@ -600,6 +680,8 @@ bool EcgStdFile::saveDisplayPosition(const QString &path, int startMs)
     return ok;
 }
 
+// The second the record is named by (yyyyMMddhhmmss), from its stored
+// recording time.
 QString EcgStdFile::getEcgFileName(bool *ok)
 {
     *ok = false;
@@ -612,19 +694,23 @@ QString EcgStdFile::getEcgFileName(bool *ok)
     if (!hasTime)
         return QString();
     *ok = true;
-    return QString::asprintf("%.4d%.2d%.2d%.2d%.2d%.2d", t.year, t.mon + 1, t.mday, t.hour, t.min,
-                             t.sec)
-        + QLatin1String(kRecordSuffix);
+    return QString::asprintf("%.4d%.2d%.2d%.2d%.2d%.2d", t.year, t.mon + 1, t.mday, t.hour, t.min, t.sec);
 }
 
+// The save folder may be shared by several workstations (or program
+// folders), whose recordings can begin in the same second. The record is
+// written and checked under a name of its own in the folder, then takes
+// the first free name of its second in one step that never replaces a
+// file; only then is it this recording's. Nothing of another writer is
+// ever removed.
 bool EcgStdFile::moveEcgFile()
 {
     if (!m_tempPath.contains(QLatin1Char('/') + QLatin1String(kTempName)) || !QFile::exists(m_tempPath))
         return false;
-    // A record without its recording time would be named ".zelecg" and
-    // replace the previous such record: it is not moved at all.
+    // A record without its recording time would be named ".zelecg": it is
+    // not moved at all.
     bool named = false;
-    const QString name = getEcgFileName(&named);
+    const QString second = getEcgFileName(&named);
     if (!named) {
         UX_DIAG() << "心电文件格式异常！ " << m_tempPath;
         return false;
@@ -642,25 +728,42 @@ bool EcgStdFile::moveEcgFile()
     const QByteArray bytes = source.readAll();
     source.close();
 
-    const QString target = saveDir.absolutePath() + QLatin1Char('/') + name;
-    // The copy is renamed over its target: a record of the same second (the
-    // clock set back, the hour repeated when summer time ends) would be
-    // destroyed. The new record fails instead.
-    if (QFile::exists(target)) {
-        UX_DIAG() << target << " exists already";
-        return false;
-    }
+    const QString dir = saveDir.absolutePath();
     QString reason;
-    if (!writeVerifiedCopy(target, bytes, &reason)) {
+    const QString staged = writeStagedCopy(dir, recordName(second, 1), bytes, &reason);
+    if (staged.isEmpty()) {
         UX_DIAG() << reason;
         return false;
     }
-    m_finalPath = target;
-    // The record is safe in its folder; a temporary file that cannot be
-    // removed is replaced by the next recording.
-    if (!QFile::remove(m_tempPath))
-        UX_DIAG() << "cannot remove " << m_tempPath;
-    return true;
+    const QByteArray stagedName = QFile::encodeName(staged);
+    // A second already taken (another workstation's recording, the clock
+    // set back, the hour repeated when summer time ends) keeps its record;
+    // this one takes the next name of that second.
+    for (int n = 1; n <= kMaxRecordsPerSecond; ++n) {
+        const QString target = dir + QLatin1Char('/') + recordName(second, n);
+        const int code = takeName(stagedName, QFile::encodeName(target));
+        if (code == EEXIST) {
+            UX_DIAG() << target << " exists already";
+            continue;
+        }
+        if (code != 0) {
+            UX_DIAG() << "cannot name " << staged << ' ' << target << ": " << errnoText(code);
+            break;
+        }
+        // The record is complete under its name; only its survival of a
+        // power loss depends on the folder's flush.
+        const int flushed = syncFolder(dir);
+        if (flushed != 0)
+            UX_DIAG() << "cannot flush " << dir << ": " << errnoText(flushed);
+        m_finalPath = target;
+        // The record is safe in its folder; a temporary file that cannot be
+        // removed is replaced by the next recording.
+        if (!QFile::remove(m_tempPath))
+            UX_DIAG() << "cannot remove " << m_tempPath;
+        return true;
+    }
+    ::unlink(stagedName.constData());
+    return false;
 }
 
 void EcgStdFile::failSave(const QString &text)
@@ -826,4 +929,9 @@ void EcgStdFile::updateDbEcgDiagnosis()
 void EcgStdFile::setCopyByteLimitForTest(qint64 bytes)
 {
     g_copyByteLimit = bytes;
+}
+
+void EcgStdFile::setLinkOnlyForTest(bool linkOnly)
+{
+    g_linkOnly = linkOnly;
 }

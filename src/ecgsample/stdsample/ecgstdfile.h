@@ -33,6 +33,10 @@ struct EcgMeasureResult
 // leads carry V3R-V5R after V6). When the configured length is collected the
 // writer analyses the last 10 s, stores measurements and texts, writes the
 // waveform and moves the record to "<save path>/<yyyyMMddhhmmss>.zelecg".
+// The save folder may be shared (two workstations, two program folders):
+// a record never replaces a file there. When its second's name is taken,
+// it is kept as "<yyyyMMddhhmmss>_2.zelecg" (then _3, ...); its time and
+// patient are read from inside it, whatever its name.
 // A record holds only samples of settled live filters: samples a filter
 // gave within its settling time after a clear (EcgFilter::unsettledSamples)
 // restart the record's time after them, as a data loss does. A record's
@@ -76,14 +80,11 @@ public:
     void updateAutoGainSign(int autoGain);
 
     // Starts a recording. False (and sigSaveFileFailed, except for a lead
-    // count other than 6, 12, 15 or 18) when the record cannot be created,
-    // or when the save folder already holds a record of this start second
-    // (records are named by it; an earlier record is never replaced). With
-    // idFromStartTime the patient id becomes the start second
+    // count other than 6, 12, 15 or 18) when the record cannot be created.
+    // With idFromStartTime the patient id becomes the start second
     // (yyyyMMddHHmmss), the very second the record is named by: the second
     // of the first kept sample, which patientId() gives once it has come
-    // (the press's second until then). A record of that second found in
-    // the folder then fails the recording as at the start.
+    // (the press's second until then).
     bool startSave(bool idFromStartTime = false);
     QString patientId() const { return m_patientId; }
     // Data beyond the configured length, or while the record is written, is
@@ -103,6 +104,7 @@ public:
     bool waitingForFilters() const { return m_filterWait; }
 
     QString tempPath() const { return m_tempPath; }
+    // The last finished record's path: the name this writer's record took.
     QString finalPath() const { return m_finalPath; }
 
     // Analyses valueCount signed 16-bit values of lead count + 1 values per
@@ -133,12 +135,16 @@ public:
     // Test seam: the copy into the day folder stops after this many bytes as
     // a full disk would (-1, the default, for no limit).
     static void setCopyByteLimitForTest(qint64 bytes);
+    // Test seam: records take their names in the day folder by link()
+    // alone, as on a filesystem that refuses the no-replace rename (NFS).
+    static void setLinkOnlyForTest(bool linkOnly);
 
 signals:
     void sigSaveFileTimeHint(int times);
     // The recording waits for the live filters to settle (true) before it
     // keeps its first sample; false once it keeps samples or has ended.
     void sigFilterWait(bool waiting);
+    // The finished record's path, the name it took in the save folder.
     void sigSaveFileFinished(const QString &fileName);
     // A recording that could not be saved; text is for the user.
     void sigSaveFileFailed(const QString &text);
@@ -147,7 +153,6 @@ private:
     EcgStdFile();
 
     QString getTableName();
-    QString recordPath() const;
     bool createEcgFile();
     bool saveDeviceInfo();
     bool writePatientInfo();

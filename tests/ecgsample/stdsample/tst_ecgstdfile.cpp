@@ -19,12 +19,14 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 #include "veltrintest.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -178,8 +180,10 @@ private slots:
     void recordHoldsOnlySettledFilters();
     void failedMoveLeavesNoRecord();
     void quickEcgIdIsStartSecond();
-    void takenSecondKeepsEarlierRecord_data();
-    void takenSecondKeepsEarlierRecord();
+    void takenSecondKeepsBothRecords_data();
+    void takenSecondKeepsBothRecords();
+    void writersSharingOneFolder_data();
+    void writersSharingOneFolder();
     void unknownLeadCountRecordsNothing();
     void sparsePatientData();
     void reanalysis_data();
@@ -608,81 +612,191 @@ void TstEcgStdFile::quickEcgIdIsStartSecond()
     QCOMPARE(textTag(r, ECG_NO_PATIENT_ID), id);
 }
 
-void TstEcgStdFile::takenSecondKeepsEarlierRecord_data()
+void TstEcgStdFile::takenSecondKeepsBothRecords_data()
 {
-    QTest::addColumn<int>("taken");
+    // When the second's name is taken: 0 by the writer's own record before
+    // (one second, two recordings), 1 by records that another workstation
+    // puts into the folder while this one records, 2 before the start, in
+    // the second that a data loss 3 s later moves the record into.
+    QTest::addColumn<int>("when");
+    // Names of that second placed in the folder: the second's own, _2, ...
+    QTest::addColumn<int>("placed");
+    // The name the record takes; empty when none is left and it fails.
+    QTest::addColumn<QString>("kept");
 
-    QTest::newRow("taken before the start") << 0;
-    QTest::newRow("taken while recording") << 1;
-    QTest::newRow("the second the record begins after a data loss, taken before") << 2;
+    QTest::newRow("taken by the writer's own record before") << 0 << 0 << QStringLiteral("20261213093000_2.zelecg");
+    QTest::newRow("taken while recording") << 1 << 1 << QStringLiteral("20261213093000_2.zelecg");
+    QTest::newRow("the second and its _2 taken") << 1 << 2 << QStringLiteral("20261213093000_3.zelecg");
+    QTest::newRow("the second a data loss moves the record into, taken before")
+        << 2 << 1 << QStringLiteral("20261213093003_2.zelecg");
+    QTest::newRow("every name of the second taken") << 1 << 99 << QString();
 }
 
 // Records are named by their start second, that of their first kept
-// sample. A second whose record exists already (the clock set back, the
-// repeated hour at the end of summer time) must not replace it: the new
-// recording fails and the earlier one stays.
-void TstEcgStdFile::takenSecondKeepsEarlierRecord()
+// sample. A second whose record exists already (another workstation's
+// recording in a shared folder, the clock set back, the repeated hour at
+// the end of summer time) keeps its record as it is, and the new record
+// takes the next name of that second; only when none is left does the
+// recording fail, at once and with a word.
+void TstEcgStdFile::takenSecondKeepsBothRecords()
 {
-    QFETCH(int, taken);
+    QFETCH(int, when);
+    QFETCH(int, placed);
+    QFETCH(QString, kept);
 
-    // One fixed second for both.
+    // One fixed second for all.
     UxTestClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 30, 0, 600)));
     configure(12, 10);
     QSignalSpy finished(m_writer, &EcgStdFile::sigSaveFileFinished);
     QSignalSpy failed(m_writer, &EcgStdFile::sigSaveFileFailed);
     const QByteArray wave = bytesOf(RecordBuilder::packedWaveform(12, 10));
-    // A record of that second appears in the folder.
-    QString earlier;
-    QByteArray earlierBytes = QByteArrayLiteral("an earlier record");
-    const auto placeEarlier = [&](const QString &second) {
-        earlier = dayDir() + QLatin1Char('/') + second + QStringLiteral(".zelecg");
+    QMap<QString, QByteArray> before;   // the folder's records before, by name
+    const auto place = [&](const QString &second) {
         QVERIFY(QDir().mkpath(dayDir()));
-        QFile file(earlier);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(earlierBytes);
+        for (int n = 1; n <= placed; ++n) {
+            const QString name = second + (n == 1 ? QString() : QStringLiteral("_%1").arg(n)) + ".zelecg";
+            const QByteArray bytes = "another workstation's record " + name.toUtf8();
+            QFile file(dayDir() + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            before.insert(name, bytes);
+        }
     };
-    if (taken == 0) {
+    if (when == 0) {
         QVERIFY(m_writer->startSave());
         feed(wave, 12);
         QCOMPARE(finished.count(), 1);
-        earlier = finished.at(0).at(0).toString();
+        const QString earlier = finished.takeFirst().at(0).toString();
         QFile file(earlier);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        earlierBytes = file.readAll();
-        QVERIFY(!earlierBytes.isEmpty());
-
-        QVERIFY(!m_writer->startSave());
-        QCOMPARE(m_writer->saveState(), int(EcgStdFile::Idle));
-    } else if (taken == 1) {
+        before.insert(QFileInfo(earlier).fileName(), file.readAll());
+        QVERIFY(m_writer->startSave());
+        feed(wave, 12);
+    } else if (when == 1) {
         QVERIFY(m_writer->startSave());
         feed(wave.left(wave.size() / 2), 12);
-        placeEarlier(QStringLiteral("20261213093000"));
+        place(QStringLiteral("20261213093000"));
         feed(wave.mid(wave.size() / 2), 12);
-        QCOMPARE(finished.count(), 0);
     } else {
         // The press's second is free; the record, restarted by a loss 3 s
-        // later, begins in a taken one: it fails there, not 10 s later.
-        placeEarlier(QStringLiteral("20261213093003"));
+        // later, begins in a taken one.
+        place(QStringLiteral("20261213093003"));
         QVERIFY(m_writer->startSave());
         feed(wave.left(26 * 3000), 12);
         clock.advance(3000);
         m_writer->ecgDataLoss();
         m_writer->ecgDataSave(wave.constData(), 26 * 40);
-        QCOMPARE(failed.count(), 0);
-        m_writer->ecgDataSave(wave.constData(), 26 * 40);
-        QCOMPARE(failed.count(), 1);
-        QCOMPARE(m_writer->saveState(), int(EcgStdFile::Idle));
         feed(wave, 12);
-        QCOMPARE(finished.count(), 0);
     }
 
-    QCOMPARE(failed.count(), 1);
-    QCOMPARE(m_writer->saveState(), int(EcgStdFile::Idle));
     QVERIFY(!QFile::exists(m_writer->tempPath()));
-    QCOMPARE(QDir(dayDir()).entryList(QDir::Files), QStringList(QFileInfo(earlier).fileName()));
-    QFile file(earlier);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), earlierBytes);
+    // Every record that was there is there as it was, and nothing else but
+    // the new record: no file of the writer's own is left behind.
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+        QFile file(dayDir() + QLatin1Char('/') + it.key());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(it.key()));
+        QCOMPARE(file.readAll(), it.value());
+    }
+    QStringList names = before.keys();
+    if (!kept.isEmpty())
+        names << kept;
+    names.sort();
+    QCOMPARE(QDir(dayDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+    if (kept.isEmpty()) {
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("心电文件移入存储目录失败！"));
+        QCOMPARE(m_writer->saveState(), int(EcgStdFile::Idle));
+        return;
+    }
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(finished.count(), 1);
+    const QString path = finished.at(0).at(0).toString();
+    QCOMPARE(path, dayDir() + QLatin1Char('/') + kept);
+    QCOMPARE(m_writer->finalPath(), path);
+    // The record under its own name is this recording's.
+    const Record r = load(path);
+    QVERIFY(r);
+    QCOMPARE(textTag(r, ECG_NO_PATIENT_ID), QStringLiteral("P-0042"));
+    QCOMPARE(baseTime(r), kept.left(14));
+    int size = 0;
+    const char *stored = static_cast<const char *>(ecg_getopt_sized(r.get(), ECG_NO_WAVEFORM_DATA, &size));
+    QVERIFY(stored);
+    QCOMPARE(QByteArray(stored, size), wave);
+}
+
+void TstEcgStdFile::writersSharingOneFolder_data()
+{
+    QTest::addColumn<bool>("linkOnly");
+
+    QTest::newRow("no-replace rename") << false;
+    QTest::newRow("link, where the rename's flag is refused (NFS)") << true;
+}
+
+// Workstations (or program folders) that share one save folder, each a
+// process of its own recording a patient of its own, all with the same
+// first-sample second, and released together one batch before the end, so
+// that they finish within milliseconds of one another; many rounds. Every
+// writer says it finished, each has its own record at the path it hands
+// on, the folder holds all of them and nothing else: no record replaced
+// or removed another.
+void TstEcgStdFile::writersSharingOneFolder()
+{
+    QFETCH(bool, linkOnly);
+    const int rounds = 8;
+    const int writers = 3;
+    const QString second = QStringLiteral("20261213093000");
+    QVERIFY(QDir(m_app->path() + QStringLiteral("/shared")).removeRecursively());
+    for (int round = 0; round < rounds; ++round) {
+        const QString folder = m_app->path() + QStringLiteral("/shared/%1").arg(round);
+        std::vector<std::unique_ptr<QProcess>> children;
+        QStringList ids;
+        // A writer's diagnostic lines, for the message of a failure.
+        const auto lines = [&](int w) {
+            QFile log(m_app->path() + QStringLiteral("/workstation%1.log").arg(w));
+            return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+        };
+        for (int w = 0; w < writers; ++w) {
+            ids << QStringLiteral("R%1-W%2").arg(round).arg(w);
+            children.emplace_back(new QProcess);
+            children.back()->setStandardErrorFile(m_app->path() + QStringLiteral("/workstation%1.log").arg(w));
+            children.back()->start(QStringLiteral(ECGSTDFILE_CHILD),
+                                   { m_app->path() + QStringLiteral("/workstation%1").arg(w), folder, ids.last(),
+                                     linkOnly ? QStringLiteral("link") : QStringLiteral("rename") });
+        }
+        for (int w = 0; w < writers; ++w) {
+            QProcess &child = *children.at(size_t(w));
+            while (!child.canReadLine() && child.waitForReadyRead(30000)) {
+            }
+            QVERIFY2(child.readLine() == "ready\n", lines(w).constData());
+        }
+        for (const auto &child : children)
+            child->write("go\n");
+        for (const auto &child : children)
+            QVERIFY(child->waitForBytesWritten(30000));
+
+        QStringList names;
+        for (int w = 0; w < writers; ++w) {
+            QProcess &child = *children.at(size_t(w));
+            QVERIFY2(child.waitForFinished(30000) && child.exitStatus() == QProcess::NormalExit
+                         && child.exitCode() == 0,
+                     lines(w).constData());
+            const QString said = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+            const QString context = QStringLiteral("round %1, %2: %3").arg(round).arg(ids.at(w), said);
+            QVERIFY2(said.startsWith(QStringLiteral("finished ")), qPrintable(context));
+            const QString path = said.mid(9);
+            QCOMPARE(QFileInfo(path).absolutePath(), folder);
+            // The record at the path it hands on is its own patient's.
+            const Record r = load(path);
+            QVERIFY2(r, qPrintable(context));
+            QVERIFY2(textTag(r, ECG_NO_PATIENT_ID) == ids.at(w), qPrintable(context + " holds " + textTag(r, ECG_NO_PATIENT_ID)));
+            QCOMPARE(baseTime(r), second);
+            names << QFileInfo(path).fileName();
+        }
+        names.sort();
+        QCOMPARE(names, (QStringList{ second + ".zelecg", second + "_2.zelecg", second + "_3.zelecg" }));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+    }
 }
 
 void TstEcgStdFile::unknownLeadCountRecordsNothing()
