@@ -321,7 +321,8 @@ QByteArray connectAs(bool otherAccount, const QString &display, const QString &k
         return client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0 ? QByteArray("admitted")
                                                                                       : QByteArray("refused");
     }
-    return runAsOtherUser(attempt);
+    // Only root can take another account's rights.
+    return ::geteuid() == 0 ? runAsOtherUser(attempt) : QByteArray();
 }
 
 } // namespace
