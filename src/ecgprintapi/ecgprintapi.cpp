@@ -37,23 +37,50 @@ static bool isRunnable(const QString &path)
     return info.isFile() && info.isExecutable();
 }
 
+// The first runnable place, else the first: the one the installation means.
+static QString chosenProgram(const QStringList &places)
+{
+    for (const QString &place : places) {
+        if (isRunnable(place))
+            return place;
+    }
+    return places.value(0);
+}
+
 QString EcgPrintApi::printProgram()
 {
-    if (!programOverride.isEmpty())
-        return QFileInfo(programOverride).absoluteFilePath();
-    return printProgramIn(QCoreApplication::applicationDirPath(), UxAppPath::appDir());
+    return chosenProgram(printProgramPlaces());
 }
 
 QString EcgPrintApi::printProgramIn(const QString &installDir, const QString &programDir)
 {
+    return chosenProgram(printProgramPlacesIn(installDir, programDir));
+}
+
+QStringList EcgPrintApi::printProgramPlaces()
+{
+    if (!programOverride.isEmpty())
+        return { QFileInfo(programOverride).absoluteFilePath() };
+    return printProgramPlacesIn(QCoreApplication::applicationDirPath(), UxAppPath::appDir());
+}
+
+// A folder as a path that names it once: through its links where it exists.
+static QString folderIdentity(const QString &dir)
+{
+    const QFileInfo info(dir);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+QStringList EcgPrintApi::printProgramPlacesIn(const QString &installDir, const QString &programDir)
+{
     // The print program belongs to the installation, beside Veltrin; the
     // program directory holds the data, and only an older layout a copy.
     const QString name = QLatin1String(printProgramName);
-    const QString installed = QFileInfo(QDir(installDir).filePath(name)).absoluteFilePath();
-    if (isRunnable(installed))
-        return installed;
-    const QString copy = QFileInfo(QDir(programDir).filePath(name)).absoluteFilePath();
-    return isRunnable(copy) ? copy : installed;
+    QStringList places{ QFileInfo(QDir(installDir).filePath(name)).absoluteFilePath() };
+    if (folderIdentity(programDir) != folderIdentity(installDir))
+        places << QFileInfo(QDir(programDir).filePath(name)).absoluteFilePath();
+    return places;
 }
 
 void EcgPrintApi::setPrintProgram(const QString &path)
@@ -66,14 +93,17 @@ QString EcgPrintApi::failureText()
     return tr("打印异常，请检查打印机！");
 }
 
-QString EcgPrintApi::programMissingText(const QString &program)
+QString EcgPrintApi::programMissingText(const QStringList &places)
 {
-    return tr("打印程序“%1”不存在或无法运行，未能打印！").arg(QDir::toNativeSeparators(program));
+    if (places.size() < 2)
+        return tr("打印程序“%1”不存在或无法运行，未能打印！").arg(QDir::toNativeSeparators(places.value(0)));
+    return tr("打印程序不存在或无法运行（已查找“%1”和“%2”），未能打印！")
+        .arg(QDir::toNativeSeparators(places.at(0)), QDir::toNativeSeparators(places.at(1)));
 }
 
 QString EcgPrintApi::failureMessage() const
 {
-    return m_failure == ProgramMissing ? programMissingText(m_program) : failureText();
+    return m_failure == ProgramMissing ? programMissingText(m_places) : failureText();
 }
 
 static void showFailure(QWidget *mainWidget, const QString &text = EcgPrintApi::failureText())
@@ -170,11 +200,13 @@ bool EcgPrintApi::print(const QString &ecgName, const QString &printInfo, const 
     m_pollCount = 0;
     m_waitCount = 0;
     m_failure = NoFailure;
-    m_program = printProgram();
+    m_places = printProgramPlaces();
+    m_program = chosenProgram(m_places);
     const QString &program = m_program;
     if (!AppStartUp::executeCheck(program)) {
-        // Nothing to hand the request to: said as such, not as a printer fault.
-        UX_DIAG() << QStringLiteral("print program missing: ") << program;
+        // Nothing to hand the request to: said as such, not as a printer
+        // fault, with every place it was looked for.
+        UX_DIAG() << QStringLiteral("print program missing: ") << m_places.join(QStringLiteral(", "));
         m_failure = ProgramMissing;
         close();
         return false;

@@ -3,6 +3,7 @@
 
 #include "uxmaskwidget.h"
 
+#include <QStringList>
 #include <QTimer>
 
 class UxSharedMemory;
@@ -48,6 +49,11 @@ public:
     // The choice of printProgram() for an installation folder (where the
     // running program is) and a program directory, without a set path.
     static QString printProgramIn(const QString &installDir, const QString &programDir);
+    // Where printProgram() looks, in that order, as absolute paths: the set
+    // path alone; else "Quillet" beside the running program, then the
+    // program directory's copy unless that directory is the same folder.
+    static QStringList printProgramPlaces();
+    static QStringList printProgramPlacesIn(const QString &installDir, const QString &programDir);
 
     // Why the last print() returned false.
     enum Failure {
@@ -61,8 +67,8 @@ public:
     // The warning the user sees when a request fails or times out.
     static QString failureText();
     // The warning for a print program that is missing or may not be run,
-    // naming where it was looked for.
-    static QString programMissingText(const QString &program);
+    // naming every place it was looked for (printProgramPlaces(): one or two).
+    static QString programMissingText(const QStringList &places);
     // The warning for the last failure of print().
     QString failureMessage() const;
 
@@ -124,6 +130,7 @@ private:
     int m_waitCount = 0;
     qint64 m_programPid = 0;
     QString m_program;      // the print program started for the request
+    QStringList m_places;   // where it was looked for
     Failure m_failure = NoFailure;
     QTimer m_timer;
     bool m_closing;

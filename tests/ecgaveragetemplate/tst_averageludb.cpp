@@ -194,7 +194,7 @@ void TstAverageLudb::againstAnnotations()
     // Measured: 28 of 30 records shown (two refused: a lead with five R
     // waves or fewer), every marker set on an annotated beat; the
     // algorithm's QRS onset +26.5 ms (SD 13.9), offset -24.3 (SD 23.7); the
-    // window's QRS -10.3 (SD 12.5) and QT -3.6 (SD 31.2). The limits sit
+    // window's QRS -9.7 (SD 11.3) and QT -2.4 (SD 30.9). The limits sit
     // well outside, at what only a broken run would reach.
     QVERIFY2(analysed >= 25, qPrintable(QString::number(analysed)));
     QVERIFY2(shown >= 25, qPrintable(QString::number(shown)));

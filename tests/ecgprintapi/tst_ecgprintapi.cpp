@@ -37,6 +37,8 @@ private slots:
     void printProgramMissing();
     void printProgramOfTheInstallation_data();
     void printProgramOfTheInstallation();
+    void printProgramWhereTheWorkstationIs_data();
+    void printProgramWhereTheWorkstationIs();
 
 private:
     static QList<EcgPrintApi *> overlays();
@@ -350,6 +352,72 @@ void TstEcgPrintApi::printProgramOfTheInstallation()
     // Relative folders are resolved: the start and the running check need
     // the absolute path.
     QVERIFY(QFileInfo(EcgPrintApi::printProgramIn(QStringLiteral("."), QStringLiteral("."))).isAbsolute());
+}
+
+void TstEcgPrintApi::printProgramWhereTheWorkstationIs_data()
+{
+    QTest::addColumn<bool>("beside");     // a print program beside the workstation
+    QTest::addColumn<bool>("inFolder");   // one in the program folder
+    QTest::addColumn<bool>("ownFolder");  // the program folder lies elsewhere (VELTRIN_APP_DIR)
+    QTest::addColumn<QString>("chosen");  // %I: the installation, %F: the program folder
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("beside the workstation, none in the folder")
+        << true << false << true << "%I/Quillet" << "ended 3";
+    QTest::newRow("in the folder only") << false << true << true << "%F/Quillet" << "ended 3";
+    QTest::newRow("nowhere: both places named")
+        << false << false << true << "%I/Quillet"
+        << "missing 打印程序不存在或无法运行（已查找“%I/Quillet”和“%F/Quillet”），未能打印！";
+    QTest::newRow("nowhere, the folder is the installation: named once")
+        << false << false << false << "%I/Quillet" << "missing 打印程序“%I/Quillet”不存在或无法运行，未能打印！";
+}
+
+// The workstation as installed, in a folder of its own: the print program it
+// starts is the one beside it, whichever program folder it works on; the
+// folder's copy only stands in for a missing one; and without one anywhere
+// the box names every place that was looked at. A stand-in workstation
+// copied into the installation makes the request, since the folder of the
+// running executable is the first place looked at.
+void TstEcgPrintApi::printProgramWhereTheWorkstationIs()
+{
+    QFETCH(bool, beside);
+    QFETCH(bool, inFolder);
+    QFETCH(bool, ownFolder);
+    QFETCH(QString, chosen);
+    QFETCH(QString, said);
+
+    QTemporaryDir installation;
+    QTemporaryDir folder;
+    QVERIFY(installation.isValid() && folder.isValid());
+    const QString workstation = installation.filePath(QStringLiteral("Veltrin"));
+    QVERIFY(QFile::copy(QStringLiteral(FAKE_WORKSTATION), workstation));
+    QVERIFY(QFile::setPermissions(workstation, QFile::permissions(workstation) | QFile::ExeOwner));
+    if (beside)
+        QVERIFY(installFakePrinter(installation.filePath(QStringLiteral("Quillet"))));
+    if (inFolder)
+        QVERIFY(installFakePrinter(folder.filePath(QStringLiteral("Quillet"))));
+    const QString out = m_app.filePath(QStringLiteral("request.txt"));
+    QFile::remove(out);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (ownFolder)
+        environment.insert(QStringLiteral("VELTRIN_APP_DIR"), folder.path());
+    else
+        environment.remove(QStringLiteral("VELTRIN_APP_DIR"));
+    environment.insert(QStringLiteral("FAKE_PRINTER_MODE"), QStringLiteral("finish"));
+    environment.insert(QStringLiteral("FAKE_PRINTER_OUT"), out);
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.start(workstation, QStringList());
+    QVERIFY(run.waitForFinished(60000));
+    const QString shown = QString::fromUtf8(run.readAllStandardOutput());
+
+    const auto place = [&](QString text) {
+        return text.replace(QStringLiteral("%I"), installation.path()).replace(QStringLiteral("%F"), folder.path());
+    };
+    QCOMPARE(shown, QStringLiteral("program %1\n%2\n").arg(place(chosen), place(said)));
+    // The request reached the print program that was started.
+    QCOMPARE(QFile::exists(out), beside || inFolder);
 }
 
 VELTRIN_TEST_MAIN(TstEcgPrintApi)

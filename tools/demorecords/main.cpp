@@ -13,13 +13,16 @@
 // again keep the times of the records they replace (those of demo_6 on). The PTB recordings have the
 // 12 standard leads and the Frank leads X, Y and Z; no recording of V7-V9 or
 // V3R-V5R is at hand, so the Frank leads stand in for them in the 15- and
-// 18-lead records (the README beside the records says so).
+// 18-lead records (the README beside the records says so). Every record
+// holds its leads in the standard order and is labelled with the standard
+// lead system.
 
 #include "recordbuilder.h"
 #include "wfdbrecord.h"
 
 #include "ecgstdfile.h"
 #include "ecgfile.h"
+#include "uxecgvocabulary.h"
 #include "ecgtags.h"
 #include "vecg_save_process.h"
 
@@ -93,7 +96,7 @@ bool writeRecord(const QString &path, const WfdbRecord &source, const QVector<qi
           && c_vecg_process_step_5(f, 0, 1, 1, 6, 10, 0, 0)
           && c_vecg_process_step_2(f, id.constData(), "PTB patient", gender, nullptr, 0, 0, age, 'Y', 0,
                                    0, 0, 0, 0, nullptr)
-          && c_vecg_process_step_end(f, samples, wave.constData(), wave.size() * 2, leads == 6 ? 7 : 0,
+          && c_vecg_process_step_end(f, samples, wave.constData(), wave.size() * 2, LeadSystemStandard,
                                      nullptr)))
         return false;
 

@@ -11,5 +11,9 @@
         <source>打印程序“%1”不存在或无法运行，未能打印！</source>
         <translation>Program za ispis „%1” ne postoji ili se ne može pokrenuti; ništa nije ispisano!</translation>
     </message>
+    <message>
+        <source>打印程序不存在或无法运行（已查找“%1”和“%2”），未能打印！</source>
+        <translation>Program za ispis ne postoji ili se ne može pokrenuti (traženo u „%1” i „%2”); ništa nije ispisano!</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>打印程序“%1”不存在或无法运行，未能打印！</source>
         <translation>Das Druckprogramm „%1“ fehlt oder lässt sich nicht starten; es wurde nichts gedruckt!</translation>
     </message>
+    <message>
+        <source>打印程序不存在或无法运行（已查找“%1”和“%2”），未能打印！</source>
+        <translation>Das Druckprogramm fehlt oder lässt sich nicht starten (gesucht in „%1“ und „%2“); es wurde nichts gedruckt!</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>打印程序“%1”不存在或无法运行，未能打印！</source>
         <translation>The print program &quot;%1&quot; is missing or cannot be run; nothing was printed!</translation>
     </message>
+    <message>
+        <source>打印程序不存在或无法运行（已查找“%1”和“%2”），未能打印！</source>
+        <translation>The print program is missing or cannot be run (looked for &quot;%1&quot; and &quot;%2&quot;); nothing was printed!</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>打印程序“%1”不存在或无法运行，未能打印！</source>
         <translation>¡El programa de impresión «%1» falta o no se puede ejecutar; no se ha impreso nada!</translation>
     </message>
+    <message>
+        <source>打印程序不存在或无法运行（已查找“%1”和“%2”），未能打印！</source>
+        <translation>¡El programa de impresión falta o no se puede ejecutar (se buscó en «%1» y en «%2»); no se ha impreso nada!</translation>
+    </message>
 </context>
 </TS>

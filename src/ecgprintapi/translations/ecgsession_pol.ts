@@ -11,5 +11,9 @@
         <source>打印程序“%1”不存在或无法运行，未能打印！</source>
         <translation>Brak programu drukowania „%1” lub nie można go uruchomić; nic nie wydrukowano!</translation>
     </message>
+    <message>
+        <source>打印程序不存在或无法运行（已查找“%1”和“%2”），未能打印！</source>
+        <translation>Brak programu drukowania lub nie można go uruchomić (szukano w „%1” i „%2”); nic nie wydrukowano!</translation>
+    </message>
 </context>
 </TS>

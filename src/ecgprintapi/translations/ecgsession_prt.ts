@@ -11,5 +11,9 @@
         <source>打印程序“%1”不存在或无法运行，未能打印！</source>
         <translation>O programa de impressão “%1” não existe ou não pode ser executado; nada foi impresso!</translation>
     </message>
+    <message>
+        <source>打印程序不存在或无法运行（已查找“%1”和“%2”），未能打印！</source>
+        <translation>O programa de impressão não existe ou não pode ser executado (procurado em “%1” e em “%2”); nada foi impresso!</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>打印程序“%1”不存在或无法运行，未能打印！</source>
         <translation>Programul de tipărire „%1” lipsește sau nu poate fi pornit; nu s-a tipărit nimic!</translation>
     </message>
+    <message>
+        <source>打印程序不存在或无法运行（已查找“%1”和“%2”），未能打印！</source>
+        <translation>Programul de tipărire lipsește sau nu poate fi pornit (căutat în „%1” și „%2”); nu s-a tipărit nimic!</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>打印程序“%1”不存在或无法运行，未能打印！</source>
         <translation>Yazdırma programı “%1” yok ya da çalıştırılamıyor; hiçbir şey yazdırılmadı!</translation>
     </message>
+    <message>
+        <source>打印程序不存在或无法运行（已查找“%1”和“%2”），未能打印！</source>
+        <translation>Yazdırma programı yok ya da çalıştırılamıyor (“%1” ve “%2” konumlarına bakıldı); hiçbir şey yazdırılmadı!</translation>
+    </message>
 </context>
 </TS>

@@ -59,6 +59,10 @@ public:
     int getData(QByteArray *out);
     void cleanData();
     void setReadEnabled(bool enabled);
+    // The current device's lead status word (bits 0-13: lead-off flags); 0
+    // without a device, kNoLeadStatus while its device has reported none
+    // (no frame yet, or its lead-off debounce not yet settled).
+    static constexpr int kNoLeadStatus = -1;
     int getLeadStatus();
     int getHeartRate();
     // The local port another program holds when the last init() failed for

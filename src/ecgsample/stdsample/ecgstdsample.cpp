@@ -546,13 +546,16 @@ void EcgStdSample::sampleAction()
 
 void EcgStdSample::startSample()
 {
-    if (m_leadsOff) {
-        warning(tr("导联线不在位或脱落"));
-        return;
-    }
+    // A device that does not deliver (lost, being reopened, a Wi-Fi box that
+    // has not answered) is said to be so: its lead status is none yet or the
+    // lost link's last, which tells nothing about the electrodes now.
     if (!deviceConnected()) {
         logAction(tr("开始采集心电图数据"), UxLog4Qt::Failed);
         warning(tr("采集设备未连接，无法开始采集！"));
+        return;
+    }
+    if (m_leadsOff) {
+        warning(tr("导联线不在位或脱落"));
         return;
     }
     checkStorage(m_savePath);
@@ -702,6 +705,10 @@ void EcgStdSample::leadStatusCheck()
 
 void EcgStdSample::applyLeadStatus(int status)
 {
+    // Before its first status a device says nothing about the electrodes
+    // (the word's bits are all set then): none is shown or taken as off.
+    if (status == EcgDataCollect::kNoLeadStatus)
+        status = 0;
     int flags[kLeadOffFlagCount];
     leadOffFlags(status, flags);
     sweepSetLeadOffStatus(flags);

@@ -106,7 +106,9 @@ public:
     // rate known): icon, value, state text, and recovery after a data error.
     void showHeartRate(int rate);
     // The lead-off state for one device status word (bits 0-13 lead-off
-    // flags): the sweep's lead labels and the recording refusal.
+    // flags): the sweep's lead labels and the recording refusal. A device
+    // that has reported no status yet (EcgDataCollect::kNoLeadStatus) has
+    // no lead flagged off.
     void applyLeadStatus(int status);
     void updateSampleTime(int seconds);
     void updateTotalTimeLabel();

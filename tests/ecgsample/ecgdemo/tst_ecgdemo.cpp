@@ -6,6 +6,7 @@
 
 #include "ecgfile.h"
 #include "ecgtags.h"
+#include "uxecgvocabulary.h"
 
 #include <QFile>
 #include <QtTest>
@@ -65,6 +66,8 @@ class TstEcgDemo : public QObject
 private slots:
     void playsDeliveredRecords_data();
     void playsDeliveredRecords();
+    void deliveredRecordsNameTheirLeadSystem_data() { playsDeliveredRecords_data(); }
+    void deliveredRecordsNameTheirLeadSystem();
     void leadPlacesOfTheRecords();
     void trailingPartialCallIsSkipped();
     void refusedRecords_data();
@@ -105,6 +108,26 @@ void TstEcgDemo::playsDeliveredRecords()
         hi = qMax(hi, p.value[EcgSamplePoint::II]);
     }
     QVERIFY(hi - lo > 500);        // more than 0.5 mV peak to peak
+}
+
+// A record's lead system is printed on its pages ("导联体系：…") beside its
+// traces: it must be the system whose leads the record holds in its order.
+void TstEcgDemo::deliveredRecordsNameTheirLeadSystem()
+{
+    QFETCH(int, leads);
+    ecg_head_t *head = ecg_load(QFile::encodeName(demoPath(leads)).constData());
+    QVERIFY(head);
+    int count = 0;
+    int system = -1;
+    const bool read = ecg_get_int(head, ECG_NO_BASE_LEAD, &count) == 1
+                      && ecg_get_int(head, ECG_NO_BASE_LEAD_SYSTEM, &system) == 1;
+    ecg_free(head);
+    QVERIFY(read);
+    QCOMPARE(count, leads);
+    QStringList stored;
+    for (int lead : UxEcgVocabulary::leadsOfLeadCount(leads))
+        stored << QLatin1String(UxEcgVocabulary::leadRow(lead)->name);
+    QCOMPARE(UxEcgVocabulary::leadNames(leads, system), stored);
 }
 
 void TstEcgDemo::leadPlacesOfTheRecords()

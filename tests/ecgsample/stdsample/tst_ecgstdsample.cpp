@@ -184,6 +184,8 @@ private slots:
 
     void leadOffRefusesRecording_data();
     void leadOffRefusesRecording();
+    void unansweredWifiBoxIsNotConnected_data();
+    void unansweredWifiBoxIsNotConnected();
     void startAndStopRecording();
     void deviceLostMidRecordingLeavesNoRecord();
     void recordingWithoutDataEndsWithTheDeviceError_data();
@@ -1094,6 +1096,8 @@ void TstEcgStdSample::leadOffRefusesRecording_data()
     QTest::newRow("V1 off") << 0x4 << 12 << false;
     // The Zel devices report no lead-off state: bits 12 and up are set.
     QTest::newRow("Zel device word, 18 leads") << -4096 << 18 << false;
+    // A device that has sent no status yet says nothing about its leads.
+    QTest::newRow("no status yet") << int(EcgDataCollect::kNoLeadStatus) << 12 << false;
 }
 
 void TstEcgStdSample::leadOffRefusesRecording()
@@ -1128,6 +1132,38 @@ void TstEcgStdSample::leadOffRefusesRecording()
     QCOMPARE(sample->text(), QStringLiteral("停止"));
     sample->click();
     QVERIFY(!EcgStdFile::instance()->isSaving());
+}
+
+void TstEcgStdSample::unansweredWifiBoxIsNotConnected_data()
+{
+    QTest::addColumn<int>("status");   // the lead status the page reads meanwhile
+    QTest::newRow("no status yet") << int(EcgDataCollect::kNoLeadStatus);
+    // The box keeps its last word across connections: here one whose left
+    // arm electrode was off when it was last heard.
+    QTest::newRow("an earlier connection's word, left arm off") << 0x1;
+}
+
+// A Wi-Fi box whose port is open but that has not answered "连接" delivers
+// nothing: a start is refused because the device is not connected, as for a
+// lost device, whatever lead status the page holds.
+void TstEcgStdSample::unansweredWifiBoxIsNotConnected()
+{
+    QFETCH(int, status);
+    auto page = startedPage(KindWifiDaq, QString());
+    QVERIFY(page);
+    QVERIFY(!page->deviceConnected());
+    page->applyLeadStatus(status);
+    QSignalSpy started(page.get(), &EcgStdSample::sigEcgSampleStart);
+    auto *sample = part<QToolButton>(page.get(), "ptbtn_sample");
+    const int logged = operationLogLines(m_app->path()).size();
+    sample->click();
+    QCOMPARE(started.count(), 0);
+    QVERIFY(!EcgStdFile::instance()->isSaving());
+    QCOMPARE(boxes().size(), 1);
+    QCOMPARE(boxes().first().text, QStringLiteral("采集设备未连接，无法开始采集！"));
+    QCOMPARE(operationLogLines(m_app->path()).mid(logged),
+             QStringList{ QStringLiteral("【常规心电采集】开始采集心电图数据：失败") });
+    QCOMPARE(sample->text(), QStringLiteral("采集"));
 }
 
 // ---------------------------------------------------------------------------

@@ -95,11 +95,11 @@ void TstLudbRecords::measurementAgainstAnnotations_data()
     QTest::addColumn<double>("qtLimit");    // |mean| of QT - reference, ms
     QTest::addColumn<double>("sdLimit");    // SD of QRS and of the global QRS onset, ms
 
-    // Measured: QRS -11.4 (SD 13.0), QT -3.7 (SD 29.8), global QRS onset SD 15.1, PR
+    // Measured: QRS -11.0 (SD 12.0), QT -1.7 (SD 29.9), global QRS onset SD 15.2, PR
     // -9.1 (SD 8.0; LUDB 12 reads 125 against 159).
     QTest::newRow("default filter chain") << int(Feed::LiveChain) << 15.0 << 20.0 << 20.0;
-    // Measured: QRS -16.4 (SD 14.4), QT -5.1 (SD 32.9), global QRS onset SD 17.1, PR
-    // -11.4 (SD 8.9).
+    // Measured: QRS -16.3 (SD 14.2), QT -2.7 (SD 33.6), global QRS onset SD 17.1, PR
+    // -11.4 (SD 9.1).
     QTest::newRow("unfiltered") << int(Feed::Unfiltered) << 20.0 << 20.0 << 25.0;
 }
 
@@ -237,7 +237,7 @@ void TstLudbRecords::measurementAgainstAnnotations()
 // simulator plays it) through the default live chain, analysed in 10 s
 // windows starting every 0.5 s over 30 s. The windows see the same beats
 // from different starts; the intervals and axes must not follow the start.
-// Measured (max-min over the 41 windows): PR 5, 5, 1 ms; QRS 9, 7, 3 ms;
+// Measured (max-min over the 41 windows): PR 5, 5, 1 ms; QRS 6, 6, 3 ms;
 // QRS axis SD 0.3, 6.2, 8.4 degrees; T axis max-min 1, 41, 3 degrees. With
 // the PR of the largest lead mean and the axes of beat 1 the same windows
 // gave PR 21 ms, QRS axis SD 30 and T axis 194 degrees apart. RV5 and SV1
@@ -246,7 +246,7 @@ void TstLudbRecords::measurementAgainstAnnotations()
 // 0.313, 0.018 mV. (The loop of a 10 s excerpt joins two beats' halves at
 // its seam, a beat no whole-beat loop has: the QT of s0010_re, whose low T
 // waves end about 450 ms after the onset in some beats and 475-500 ms in
-// others, reads 460-466 ms here; it is printed, not held.)
+// others, reads 465-474 ms here; it is printed, not held.)
 void TstLudbRecords::windowSpread_data()
 {
     QTest::addColumn<QString>("record");

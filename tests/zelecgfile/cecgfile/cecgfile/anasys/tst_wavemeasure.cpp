@@ -548,13 +548,16 @@ static int globalQt(const QVector<int> &qt, const QVector<int> &late, const QVec
 // within a few ms. The beats of a heart read QTs with outliers: a T end
 // placed far off in one beat among five, or in two; two groups of beats
 // (a low T wave's end found in some beats and not in others); a late group
-// from low T waves in several leads; one lead's T end read late in some
-// beats while its T stands at 29 or 31 uV. The median over the beats
-// jumped from one group to the other (450 or 480 below), and the mean less
-// a whole fifth of the beats at either end kept a far beat in one window
-// and left it out in the next (up to 65 ms apart below). The late T end of
-// one lead counts 45 ms past the others' (411 below: its beats lie 45 ms
-// from the rest and count by half).
+// from low T waves in several leads; one lead's T end read 150 ms late in
+// every third beat. The QT is the mean of the beats that agree with their
+// centre (the weighted middle half of the beats within 100 ms of their
+// median): whole within 30 ms of it, by a weight falling to none at 70 ms.
+// A far beat takes no part (936, 977, 700, 200, 583 and 609 below); two
+// groups 30 ms apart both count whole (465 below, where the median of the
+// beats would read 450 or 480 by the window). One lead's T end sets its
+// beat's no more than 45 ms past the other leads', whatever that lead's T
+// wave stands at (29 or 31 uV below): the late beats read 445 against 400,
+// lie 41 ms from the first window's centre (404) and count by 29 of 40 (411).
 void TstWaveMeasure::qtOverBeats_data()
 {
     QTest::addColumn<QVector<int>>("beatQt");   // one period of the heart's beats
