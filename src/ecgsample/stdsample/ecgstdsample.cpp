@@ -705,10 +705,6 @@ void EcgStdSample::leadStatusCheck()
 
 void EcgStdSample::applyLeadStatus(int status)
 {
-    // Before its first status a device says nothing about the electrodes
-    // (the word's bits are all set then): none is shown or taken as off.
-    if (status == EcgDataCollect::kNoLeadStatus)
-        status = 0;
     int flags[kLeadOffFlagCount];
     leadOffFlags(status, flags);
     sweepSetLeadOffStatus(flags);

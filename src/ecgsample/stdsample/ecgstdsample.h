@@ -106,9 +106,10 @@ public:
     // rate known): icon, value, state text, and recovery after a data error.
     void showHeartRate(int rate);
     // The lead-off state for one device status word (bits 0-13 lead-off
-    // flags): the sweep's lead labels and the recording refusal. A device
-    // that has reported no status yet (EcgDataCollect::kNoLeadStatus) has
-    // no lead flagged off.
+    // flags): the sweep's lead labels and the recording refusal. Before a
+    // connected device's first status (EcgDataCollect::kNoLeadStatus, every
+    // bit set) nothing is known of the electrodes, and a start is refused as
+    // for an electrode off: a real word may have every bit set too.
     void applyLeadStatus(int status);
     void updateSampleTime(int seconds);
     void updateTotalTimeLabel();

@@ -1096,8 +1096,9 @@ void TstEcgStdSample::leadOffRefusesRecording_data()
     QTest::newRow("V1 off") << 0x4 << 12 << false;
     // The Zel devices report no lead-off state: bits 12 and up are set.
     QTest::newRow("Zel device word, 18 leads") << -4096 << 18 << false;
-    // A device that has sent no status yet says nothing about its leads.
-    QTest::newRow("no status yet") << int(EcgDataCollect::kNoLeadStatus) << 12 << false;
+    // Before a connected device's first status nothing is known of the
+    // electrodes: the start is refused.
+    QTest::newRow("no status yet") << int(EcgDataCollect::kNoLeadStatus) << 12 << true;
 }
 
 void TstEcgStdSample::leadOffRefusesRecording()
