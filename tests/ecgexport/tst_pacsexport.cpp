@@ -1,254 +1,114 @@
 // The DICOM exports as a real PACS holds them: Debian's Orthanc, started
-// privately on this machine for the test (its own storage folder, its own
-// free HTTP and DICOM ports, no remote access), fed through its REST API and
-// through DICOM C-STORE with DCMTK's storescu.
+// privately on this machine for the test (PrivateOrthanc: its own run
+// folder, its own free HTTP and DICOM ports on loopback), fed through its
+// REST API and through DICOM C-STORE with DCMTK's storescu. And the private
+// server itself: it listens on loopback only, it ends with the run that
+// started it, and a run removes what killed runs left, never what a live
+// one holds.
 
 #include "ecgfile.h"
 #include "exporttest.h"
+#include "privateorthanc.h"
 #include "recordbuilder.h"
 #include "tempappdir.h"
+#include "tiedprocess.h"
 #include "veltrintest.h"
 
-#include <QEventLoop>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
+#include <QtEndian>
 
 #include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
-// The application entity titles of the private PACS and of the test as its
-// one known sender.
-const char kPacsTitle[] = "VELTRINPACS";
-const char kSenderTitle[] = "VELTRINTEST";
-
-// A TCP port free on the loopback address just now.
-quint16 freePort()
+// The TCP addresses a process listens on ("127.0.0.1:8042", "[::]:104"),
+// found as ss(8) finds them: the sockets among its open files, and their
+// rows in the LISTEN state of /proc/net/tcp and tcp6.
+QStringList listeningAddresses(qint64 pid)
 {
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+    QSet<QByteArray> inodes;
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        // The link's own text, "socket:[inode]" (Qt would make it a path).
+        char target[64];
+        const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target - 1);
+        const QByteArray text(target, n > 0 ? int(n) : 0);
+        if (text.startsWith("socket:[") && text.endsWith(']'))
+            inodes.insert(text.mid(8).chopped(1));
+    }
+    QStringList addresses;
+    for (const char *table : { "/proc/net/tcp", "/proc/net/tcp6" }) {
+        QFile f(QString::fromLatin1(table));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        f.readLine();                               // the heading
+        while (!f.atEnd()) {
+            // sl local_address rem_address st ... inode; an address is the
+            // kernel's words in hex, in this machine's byte order, ":" port.
+            const QList<QByteArray> row = f.readLine().simplified().split(' ');
+            if (row.size() < 10 || row[3] != "0A" || !inodes.contains(row[9]))
+                continue;
+            const QList<QByteArray> local = row[1].split(':');
+            quint8 bytes[16];
+            const int words = local[0].size() / 8;
+            for (int w = 0; w < words; ++w) {
+                const quint32 word = local[0].mid(8 * w, 8).toUInt(nullptr, 16);
+                std::memcpy(bytes + 4 * w, &word, 4);
+            }
+            QHostAddress address;
+            if (words == 1) {
+                quint32 ip4;
+                std::memcpy(&ip4, bytes, 4);
+                address.setAddress(qFromBigEndian(ip4));
+            } else {
+                address.setAddress(bytes);
+            }
+            const QString port = QString::number(local[1].toUInt(nullptr, 16));
+            addresses << (words == 1 ? address.toString() : QLatin1Char('[') + address.toString() + QLatin1Char(']'))
+                    + QLatin1Char(':') + port;
+        }
+    }
+    addresses.sort();
+    return addresses;
 }
 
-// Debian installs Orthanc in /usr/sbin, which a user's PATH may lack.
-QString orthancProgram()
+// Whether a process has ended (a zombie that nobody reaps has).
+bool processGone(qint64 pid)
 {
-    const QString inPath = QStandardPaths::findExecutable(QStringLiteral("Orthanc"));
-    return inPath.isEmpty()
-        ? QStandardPaths::findExecutable(QStringLiteral("Orthanc"),
-                                         { QStringLiteral("/usr/sbin"), QStringLiteral("/usr/local/sbin") })
-        : inPath;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const int after = line.lastIndexOf(')');       // the name may hold blanks and ")"
+    return after < 0 || line.mid(after + 2, 1) == "Z";
 }
 
-// An Orthanc of the test's own: its index and storage in a temporary
-// folder, its ports free ones, HTTP answered on the loopback address only,
-// DICOM storage accepted only from the test's title on 127.0.0.1. A system
-// Orthanc, running or not, is neither used nor touched: every answer is
-// checked to come from the server this object started.
-class PrivateOrthanc
+// Waits up to 60 s for a process to end; whether it did.
+bool waitGone(qint64 pid)
 {
-public:
-    ~PrivateOrthanc() { stop(); }
-
-    // Starts it and waits until it answers; false (with why()) when it
-    // does not, after a few tries with other ports.
-    bool start(const QString &program)
-    {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            if (startOnce(program))
-                return true;
-            stop();
-        }
-        return false;
-    }
-
-    // Stops it, by SIGTERM (which timeout(1) hands on), then by SIGKILL if
-    // it hangs.
-    void stop()
-    {
-        if (!m_process)
-            return;
-        if (m_process->state() != QProcess::NotRunning) {
-            m_process->terminate();
-            if (!m_process->waitForFinished(15000)) {
-                m_process->kill();
-                m_process->waitForFinished(5000);
-            }
-        }
-        m_process.reset();
-    }
-
-    quint16 dicomPort() const { return m_dicomPort; }
-    QString why() const { return m_why; }
-
-    // Its log so far, for a failing test's message.
-    QString log() const
-    {
-        QFile f(m_dir ? m_dir->filePath(QStringLiteral("orthanc.log")) : QString());
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll().right(3000)) : QString();
-    }
-
-    // A request of the REST API; the answer's body, or a null array (with
-    // why()) when the request failed.
-    QByteArray request(const QByteArray &verb, const QString &path, const QByteArray &body = QByteArray(),
-                       const QByteArray &type = QByteArray())
-    {
-        QNetworkRequest r(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_httpPort).arg(path)));
-        if (!type.isEmpty())
-            r.setHeader(QNetworkRequest::ContentTypeHeader, type);
-        QNetworkReply *reply = m_net.sendCustomRequest(r, verb, body);
-        QEventLoop loop;
-        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        if (!reply->isFinished())
-            loop.exec();
-        QByteArray answer;
-        if (!reply->isFinished()) {
-            m_why = QStringLiteral("%1 %2: no answer within 60 s").arg(QString::fromLatin1(verb), path);
-        } else if (reply->error() != QNetworkReply::NoError) {
-            m_why = QStringLiteral("%1 %2: %3 %4").arg(QString::fromLatin1(verb), path, reply->errorString(),
-                                                      QString::fromUtf8(reply->readAll()));
-        } else {
-            answer = reply->readAll();
-            if (answer.isNull())
-                answer = QByteArray("");
-        }
-        reply->abort();
-        reply->deleteLater();
-        return answer;
-    }
-
-    // GET of a JSON answer.
-    QJsonDocument json(const QString &path) { return QJsonDocument::fromJson(request("GET", path)); }
-
-    // POST of a JSON body; its JSON answer.
-    QJsonDocument post(const QString &path, const QJsonObject &body)
-    {
-        return QJsonDocument::fromJson(request("POST", path, QJsonDocument(body).toJson(QJsonDocument::Compact),
-                                               "application/json"));
-    }
-
-    // One DICOM file stored through the REST API: the answer ("Status" is
-    // "Success" or "AlreadyStored", "ID" the instance, "ParentSeries",
-    // "ParentStudy"); empty when it was refused.
-    QJsonObject store(const QString &path)
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            m_why = path + QStringLiteral(": ") + f.errorString();
-            return QJsonObject();
-        }
-        return QJsonDocument::fromJson(request("POST", QStringLiteral("/instances"), f.readAll(), "application/dicom"))
-            .object();
-    }
-
-    // The value of an element of a stored instance ("0008-0023"), as
-    // stored, without its padding.
-    QByteArray element(const QString &instance, const QString &tag)
-    {
-        return request("GET", QStringLiteral("/instances/%1/content/%2").arg(instance, tag)).trimmed();
-    }
-
-private:
-    bool startOnce(const QString &program)
-    {
-        m_dir.reset(new QTemporaryDir);
-        m_httpPort = freePort();
-        m_dicomPort = freePort();
-        if (!m_dir->isValid() || m_httpPort == 0 || m_dicomPort == 0 || m_httpPort == m_dicomPort) {
-            m_why = QStringLiteral("no temporary folder or free ports");
+    QElapsedTimer waited;
+    waited.start();
+    while (!processGone(pid)) {
+        if (waited.elapsed() > 60000)
             return false;
-        }
-        m_name = QStringLiteral("veltrin-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(m_httpPort);
-        const QString storage = m_dir->filePath(QStringLiteral("storage"));
-        const QJsonObject config{
-            { "Name", m_name },
-            { "StorageDirectory", storage },
-            { "IndexDirectory", storage },
-            { "HttpPort", m_httpPort },
-            { "DicomPort", m_dicomPort },
-            { "DicomAet", QLatin1String(kPacsTitle) },
-            { "RemoteAccessAllowed", false },
-            { "AuthenticationEnabled", false },
-            { "OrthancExplorerEnabled", false },
-            { "WebDavEnabled", false },
-            { "MetricsEnabled", false },
-            { "Plugins", QJsonArray() },
-            { "LuaScripts", QJsonArray() },
-            { "SaveJobs", false },
-            { "HttpThreadsCount", 4 },
-            { "DicomThreadsCount", 1 },
-            { "ConcurrentJobs", 1 },
-            { "DicomAlwaysAllowEcho", false },
-            { "DicomAlwaysAllowStore", false },
-            { "DicomCheckModalityHost", true },
-            { "DicomModalities", QJsonObject{ { "sender", QJsonArray{ QLatin1String(kSenderTitle),
-                                                                     QStringLiteral("127.0.0.1"), 104 } } } },
-            { "OverwriteInstances", false },    // a receiver keeps what it stored first
-        };
-        const QString configPath = m_dir->filePath(QStringLiteral("orthanc.json"));
-        QFile f(configPath);
-        if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(config).toJson()) < 0 || !f.flush()) {
-            m_why = configPath + QStringLiteral(": ") + f.errorString();
-            return false;
-        }
-        f.close();
-
-        m_process.reset(new QProcess);
-        m_process->setProcessChannelMode(QProcess::MergedChannels);
-        m_process->setStandardOutputFile(m_dir->filePath(QStringLiteral("orthanc.log")));
-        m_process->setWorkingDirectory(m_dir->path());
-        // Under timeout(1): a test program that crashed leaves no server
-        // running for long.
-        m_process->start(QStringLiteral("/usr/bin/timeout"),
-                         { QStringLiteral("300"), program, QStringLiteral("--no-jobs"), configPath });
-        if (!m_process->waitForStarted(10000)) {
-            m_why = program + QStringLiteral(": ") + m_process->errorString();
-            return false;
-        }
-        m_net.setProxy(QNetworkProxy::NoProxy);
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 60000) {
-            if (m_process->state() == QProcess::NotRunning) {
-                m_why = QStringLiteral("Orthanc ended: ") + log();
-                return false;
-            }
-            // The server answering is ours: our name and our ports.
-            const QJsonObject system = json(QStringLiteral("/system")).object();
-            if (!system.isEmpty()) {
-                if (system.value("Name").toString() == m_name && system.value("HttpPort").toInt() == m_httpPort
-                    && system.value("DicomPort").toInt() == m_dicomPort)
-                    return true;
-                m_why = QStringLiteral("another server answers on port %1").arg(m_httpPort);
-                return false;
-            }
-            QThread::msleep(50);
-        }
-        m_why = QStringLiteral("Orthanc did not answer within 60 s: ") + log();
-        return false;
+        QThread::msleep(10);
     }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QProcess> m_process;
-    QNetworkAccessManager m_net;
-    quint16 m_httpPort = 0;
-    quint16 m_dicomPort = 0;
-    QString m_name;
-    QString m_why;
-};
+    return true;
+}
 
 // Where a record is stored as a quick ECG of 2026-12-05 09:08:07: its
 // patient id is its start second. With rotation > 0, its signal starts that
@@ -291,6 +151,9 @@ class TstPacsExport : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void listensOnLoopbackOnly();
+    void anotherRunsServer_data();
+    void anotherRunsServer();
     void changedBackIsNewestInSeries();
     void twoRecordingsInOneSecondTwoStudies();
 
@@ -298,24 +161,90 @@ private:
     // The studies the PACS holds of a patient id.
     QStringList studiesOf(const QString &patientId);
 
-    TempAppDir m_app;
-    QTemporaryDir m_scratch;
     PrivateOrthanc m_pacs;
+    std::unique_ptr<TempAppDir> m_app;
+    std::unique_ptr<QTemporaryDir> m_scratch;
 };
 
 void TstPacsExport::initTestCase()
 {
-    const QString orthanc = orthancProgram();
+    const QString orthanc = PrivateOrthanc::program();
     if (orthanc.isEmpty())
         QSKIP("Orthanc is not installed (Debian package orthanc, listed in scripts/packages.txt)");
-    QVERIFY(m_app.isValid());
-    QVERIFY(m_scratch.isValid());
+    // What killed runs left; then this run's server.
+    PrivateOrthanc::removeLeftovers();
     QVERIFY2(m_pacs.start(orthanc), qPrintable(m_pacs.why()));
+    // Everything else this run makes, the exports' record copies included,
+    // lies in its run folder, which the next run removes if this one is
+    // killed.
+    qputenv("TMPDIR", QFile::encodeName(m_pacs.folder()));
+    m_app.reset(new TempAppDir);
+    m_scratch.reset(new QTemporaryDir);
+    QVERIFY(m_app->isValid());
+    QVERIFY(m_scratch->isValid());
 }
 
 void TstPacsExport::cleanupTestCase()
 {
     m_pacs.stop();
+}
+
+// The server answers on 127.0.0.1 and listens on no other address: its
+// HTTP and its DICOM port are its only listening sockets, both on loopback.
+void TstPacsExport::listensOnLoopbackOnly()
+{
+    const qint64 pid = m_pacs.processId();
+    QVERIFY(pid > 0);
+    QStringList expected{ QStringLiteral("127.0.0.1:%1").arg(m_pacs.httpPort()),
+                          QStringLiteral("127.0.0.1:%1").arg(m_pacs.dicomPort()) };
+    expected.sort();
+    QCOMPARE(listeningAddresses(pid), expected);
+}
+
+void TstPacsExport::anotherRunsServer_data()
+{
+    QTest::addColumn<int>("signal");                // how the other run ends; 0: it lives on
+    QTest::newRow("other run killed") << int(SIGKILL);
+    QTest::newRow("other run terminated") << int(SIGTERM);
+    QTest::newRow("other run still running") << 0;
+}
+
+// Another run of this test (pacschild, in this run's folder) with its
+// server: when it ends, however it ends, its server ends at once, and the
+// next run's sweep removes its run folder; while it lives, the sweep leaves
+// its folder and its server alone.
+void TstPacsExport::anotherRunsServer()
+{
+    QFETCH(int, signal);
+    TiedProcess other;
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    other.start(QStringLiteral(PACS_CHILD), QStringList());
+    QVERIFY2(other.waitForStarted(10000), qPrintable(other.errorString()));
+    while (!other.canReadLine() && other.state() == QProcess::Running)
+        other.waitForReadyRead(1000);
+    const QList<QByteArray> said = other.readLine().trimmed().split(' ');
+    QVERIFY2(said.size() == 2, "the other run's server did not start");
+    const qint64 server = said[0].toLongLong();
+    const QString folder = QFile::decodeName(said[1]);
+    QVERIFY(server > 0);
+    QVERIFY(!processGone(server));
+    QCOMPARE(QFileInfo(folder).absolutePath(), QDir(m_pacs.folder()).absolutePath());
+
+    if (signal != 0) {
+        ::kill(pid_t(other.processId()), signal);
+        QVERIFY(other.waitForFinished(60000));
+        QVERIFY2(waitGone(server), "the other run's server outlived it");
+        QCOMPARE(PrivateOrthanc::removeLeftovers(), 1);
+        QVERIFY(!QFileInfo::exists(folder));
+    } else {
+        QCOMPARE(PrivateOrthanc::removeLeftovers(), 0);
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(!processGone(server));
+        QCOMPARE(listeningAddresses(server).size(), 2);
+        other.kill();
+        QVERIFY(other.waitForFinished(60000));
+        QVERIFY(waitGone(server));
+    }
 }
 
 QStringList TstPacsExport::studiesOf(const QString &patientId)
@@ -338,7 +267,7 @@ QStringList TstPacsExport::studiesOf(const QString &patientId)
 // each time gives the same instances: the PACS stores nothing new.
 void TstPacsExport::changedBackIsNewestInSeries()
 {
-    const QString record = m_scratch.filePath(QStringLiteral("chain.zelecg"));
+    const QString record = m_scratch->filePath(QStringLiteral("chain.zelecg"));
     QVERIFY(RecordBuilder::build(record));
     QString checkTime;
     {
@@ -356,7 +285,7 @@ void TstPacsExport::changedBackIsNewestInSeries()
                            { b, recorded.addDays(1), "Success" },
                            { a, recorded.addDays(1).addSecs(2742), "Success" } };
 
-    const QString folder = m_scratch.filePath(QStringLiteral("exports"));
+    const QString folder = m_scratch->filePath(QStringLiteral("exports"));
     const QString dicom = folder + QStringLiteral("/C.dcm");
     QStringList instances;                          // the PACS's instance of each step
     QString series, study;
@@ -432,10 +361,10 @@ void TstPacsExport::changedBackIsNewestInSeries()
 void TstPacsExport::twoRecordingsInOneSecondTwoStudies()
 {
     const QString id = QStringLiteral("20261205090807");
-    const QString folder = m_scratch.filePath(QStringLiteral("carts"));
+    const QString folder = m_scratch->filePath(QStringLiteral("carts"));
     QStringList files;
     for (int cart = 0; cart < 2; ++cart) {
-        const QString record = m_scratch.filePath(QStringLiteral("cart%1.zelecg").arg(cart));
+        const QString record = m_scratch->filePath(QStringLiteral("cart%1.zelecg").arg(cart));
         QVERIFY(makeQuickEcg(record, cart * 2500));
         const QString name = QStringLiteral("cart%1").arg(cart);
         QVERIFY(exportReportDicom(record, id, folder, name, QStringLiteral("窦性心律"), QDateTime()));
@@ -445,8 +374,8 @@ void TstPacsExport::twoRecordingsInOneSecondTwoStudies()
     QProcess send;
     send.setProcessChannelMode(QProcess::MergedChannels);
     send.start(QStandardPaths::findExecutable(QStringLiteral("storescu")),
-               QStringList{ QStringLiteral("-aet"), QLatin1String(kSenderTitle), QStringLiteral("-aec"),
-                            QLatin1String(kPacsTitle), QStringLiteral("127.0.0.1"),
+               QStringList{ QStringLiteral("-aet"), PrivateOrthanc::senderTitle(), QStringLiteral("-aec"),
+                            PrivateOrthanc::pacsTitle(), QStringLiteral("127.0.0.1"),
                             QString::number(m_pacs.dicomPort()) }
                    + files);
     QVERIFY(send.waitForFinished(60000));

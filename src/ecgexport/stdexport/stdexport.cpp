@@ -19,7 +19,6 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -177,9 +176,7 @@ StdExport::RecordCopy::RecordCopy(UxEcgFile *file) : m_dir(ExportFile::temporary
 {
     // The folder's lock, held while this object lives, tells a later export
     // that the folder is not a killed one's.
-    m_lock.setFileName(m_dir.filePath(ExportFile::temporaryLockName()));
-    if (!m_dir.isValid() || !file || !m_lock.open(QIODevice::WriteOnly)
-        || ::flock(m_lock.handle(), LOCK_EX | LOCK_NB) != 0) {
+    if (!m_dir.isValid() || !file || !ExportFile::lockFolder(m_dir.path(), &m_lock)) {
         m_error = StdExport::tr("保存心电临时文件失败！");
         return;
     }

@@ -132,12 +132,35 @@ QString temporaryLockName()
     return QStringLiteral("lock");
 }
 
-int removeTemporaryLeftovers()
+bool lockFolder(const QString &folder, QFile *lock)
 {
-    static const QRegularExpression name(QStringLiteral("^veltrin-export-[A-Za-z0-9]{6}$"));
+    Q_ASSERT(lock && !lock->isOpen());
+    QByteArray made = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".lock-XXXXXX")));
+    const QByteArray named = QFile::encodeName(QDir(folder).filePath(temporaryLockName()));
+    const int fd = ::mkostemp(made.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // Nobody else knows the file yet, so the lock cannot be refused; from the
+    // rename on, the name stands only for a held lock.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !lock->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::unlink(made.constData());
+        ::close(fd);
+        return false;
+    }
+    if (::rename(made.constData(), named.constData()) != 0) {
+        ::unlink(made.constData());
+        lock->close();
+        return false;
+    }
+    return true;
+}
+
+int removeUnheldFolders(const QString &parent, const QString &prefix)
+{
+    const QRegularExpression name(QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(prefix)));
     int removed = 0;
     const QFileInfoList entries =
-        QDir(QDir::tempPath()).entryInfoList({ QStringLiteral("veltrin-export-*") }, QDir::Dirs | QDir::Hidden);
+        QDir(parent).entryInfoList({ prefix + QLatin1Char('*') }, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         struct stat st;
         const QByteArray path = QFile::encodeName(entry.absoluteFilePath());
@@ -147,7 +170,7 @@ int removeTemporaryLeftovers()
             continue;
         const QString lock = QDir(entry.absoluteFilePath()).filePath(temporaryLockName());
         // A folder without its lock was left between its making and its
-        // lock: gone only once it is older than any export takes to start.
+        // lock: gone only once it is older than anyone takes to lock it.
         const bool left = QFileInfo::exists(lock)
             ? unlocked(lock)
             : entry.lastModified().secsTo(QDateTime::currentDateTime()) > 600;
@@ -155,6 +178,11 @@ int removeTemporaryLeftovers()
             ++removed;
     }
     return removed;
+}
+
+int removeTemporaryLeftovers()
+{
+    return removeUnheldFolders(QDir::tempPath(), QStringLiteral("veltrin-export-"));
 }
 
 } // namespace ExportFile

@@ -2,6 +2,7 @@
 #define EXPORTFILE_H
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <functional>
@@ -21,7 +22,11 @@
 // exactly the files of killed exports go, never those being written.
 // Likewise removeTemporaryLeftovers() removes this program's temporary record
 // folders ("veltrin-export-XXXXXX" in the system's temporary folder) whose
-// lock no live export holds.
+// lock no live process holds. A folder's lock file ("lock") takes its name
+// only once it is locked (lockFolder), so a sweep that finds it unlocked
+// knows its holder is gone, and a sweep's look at a lock never makes its
+// holder's locking fail; a folder without its lock is left for ten minutes,
+// far longer than its maker takes from making the folder to locking it.
 //
 // Any thread; the helpers keep no state.
 namespace ExportFile {
@@ -51,8 +56,21 @@ int removeExportLeftovers(const QString &folder);
 // The prefix of the temporary record folders and the lock file inside one.
 QString temporaryFolderTemplate();
 QString temporaryLockName();
-// Removes this user's temporary record folders that no live export holds;
-// returns how many.
+
+// Locks folder (new and empty, made by the caller) for as long as lock stays
+// open: makes its lock file locked under a name of its own and only then
+// names it temporaryLockName(). lock must not be open; its descriptor does
+// not pass to started programs. False when the file cannot be made, locked
+// or named; nothing of it is left in folder then.
+bool lockFolder(const QString &folder, QFile *lock);
+
+// Removes the folders directly in parent named prefix followed by six
+// letters or digits (a QTemporaryDir's "XXXXXX"), this user's own and no
+// links, whose lock (lockFolder) no live process holds, or that have no lock
+// and are older than ten minutes; returns how many.
+int removeUnheldFolders(const QString &parent, const QString &prefix);
+
+// removeUnheldFolders of this program's temporary record folders.
 int removeTemporaryLeftovers();
 
 } // namespace ExportFile
