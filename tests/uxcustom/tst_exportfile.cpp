@@ -1,7 +1,7 @@
-// ExportFile's temporary folders and the sweeps that remove those of killed
-// exports: a folder is locked while its holder lives, a sweep never takes a
-// folder whose holder lives, not even at the instant the holder is locking
-// it, and takes it once the holder is gone.
+// ExportFile's temporary folders and part files, and the sweeps that remove
+// those of killed exports: a folder or part file is locked while its holder
+// lives, a sweep never takes one whose holder lives, not even at the instant
+// the holder is locking it, and takes it once the holder is gone.
 #include <QtTest>
 #include "veltrintest.h"
 
@@ -24,6 +24,17 @@ namespace {
 std::atomic<bool> sweepBeforeLocking{ false };
 std::atomic<int> sweepsBeforeLocking{ 0 };
 thread_local bool sweeping = false;                 // the sweep's own look at a lock
+QString sweptExportFolder;                          // swept for part files when set, else the temporary folders
+
+void sweep()
+{
+    sweeping = true;
+    if (sweptExportFolder.isEmpty())
+        ExportFile::removeTemporaryLeftovers();
+    else
+        ExportFile::removeExportLeftovers(sweptExportFolder);
+    sweeping = false;
+}
 
 } // namespace
 
@@ -31,9 +42,7 @@ thread_local bool sweeping = false;                 // the sweep's own look at a
 extern "C" int flock(int fd, int operation) noexcept
 {
     if (sweepBeforeLocking.load() && !sweeping && (operation & LOCK_EX)) {
-        sweeping = true;
-        ExportFile::removeTemporaryLeftovers();
-        sweeping = false;
+        sweep();
         ++sweepsBeforeLocking;
     }
     return int(::syscall(SYS_flock, fd, operation));
@@ -48,6 +57,8 @@ private slots:
     void cleanup();
     void lockFolderHoldsItsFolder();
     void sweepKeepsAFolderBeingLocked();
+    void sweepKeepsAPartBeingWritten_data();
+    void sweepKeepsAPartBeingWritten();
 
 private:
     QTemporaryDir m_tmp;                            // the system's temporary folder, for the test
@@ -66,6 +77,7 @@ void TstExportFile::init()
 void TstExportFile::cleanup()
 {
     sweepBeforeLocking = false;
+    sweptExportFolder.clear();
     if (m_hadTmp)
         qputenv("TMPDIR", m_previousTmp);
     else
@@ -124,6 +136,50 @@ void TstExportFile::sweepKeepsAFolderBeingLocked()
     lock.close();
     QCOMPARE(ExportFile::removeTemporaryLeftovers(), 1);
     QVERIFY(!QFileInfo::exists(folder.path()));
+}
+
+void TstExportFile::sweepKeepsAPartBeingWritten_data()
+{
+    QTest::addColumn<bool>("replacing");            // a file of the target's name is there already
+    QTest::newRow("new file") << false;
+    QTest::newRow("file replaced") << true;
+}
+
+// Another export into the same folder sweeps it for the part files of
+// killed exports when it starts, at any instant of this one's: just before
+// this one locks its part file and while it writes it. The part file is
+// never taken: the export completes with its whole content, and nothing is
+// left beside it.
+void TstExportFile::sweepKeepsAPartBeingWritten()
+{
+    QFETCH(bool, replacing);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString target = folder.filePath(QStringLiteral("report.xml"));
+    if (replacing) {
+        QFile earlier(target);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    }
+    const QByteArray content(64 * 1024, 'x');
+    sweptExportFolder = folder.path();
+    sweepBeforeLocking = true;
+    const int sweepsBefore = sweepsBeforeLocking.load();
+    QString error;
+    const bool written = ExportFile::writeWhole(target, [&](const QString &part) {
+        QFile file(part);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content.left(1000)) != 1000 || !file.flush())
+            return false;
+        sweep();                                    // another export starts meanwhile
+        return file.write(content.mid(1000)) == content.size() - 1000 && file.flush();
+    }, &error);
+    sweepBeforeLocking = false;
+    QVERIFY2(written, qPrintable(error));
+    QVERIFY(sweepsBeforeLocking.load() > sweepsBefore);
+    QFile result(target);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(result.readAll(), content);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{ QStringLiteral("report.xml") });
 }
 
 VELTRIN_TEST_GUILESS_MAIN(TstExportFile)

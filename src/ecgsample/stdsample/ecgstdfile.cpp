@@ -13,6 +13,7 @@
 #include "ecgfilter.h"
 #include "ecgfile.h"
 #include "ecgtags.h"
+#include "exportfile.h"
 #include "vecg_save_process.h"
 #include "uxworkerpriority.h"
 
@@ -168,40 +169,6 @@ QString writeStagedCopy(const QString &dir, const QString &first, const QByteArr
         return QString();
     }
     return QFile::decodeName(path);
-}
-
-// Gives the file at staged the name target, unless a file has that name:
-// 0 when it took the name (the name staged is gone), EEXIST when the name
-// is taken (nothing changed), another errno when the folder allows neither
-// way. Nothing is ever replaced: the rename refuses an existing target in
-// the same step in which it renames, and so does a link. A check for the
-// name followed by a rename would let two workstations that share the
-// folder both pass the check, and the later rename destroy the earlier
-// record.
-int takeName(const QByteArray &staged, const QByteArray &target)
-{
-    if (!g_linkOnly) {
-        if (::renameat2(AT_FDCWD, staged.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-            return 0;
-        const int code = errno;
-        // NFS, among others, refuses the flag; a link is just as atomic there.
-        if (code != EINVAL && code != ENOSYS && code != EOPNOTSUPP)
-            return code;
-    }
-    if (::link(staged.constData(), target.constData()) != 0) {
-        const int code = errno;
-        // Over NFS a link whose answer was lost is reported failed although
-        // it was made: then the staged file, which no one else knows, has
-        // a second name, and that is target.
-        struct stat info;
-        if (::stat(staged.constData(), &info) != 0 || info.st_nlink != 2)
-            return code;
-    }
-    if (::unlink(staged.constData()) != 0) {
-        const int code = errno;
-        UX_DIAG() << "cannot remove " << QFile::decodeName(staged) << ": " << errnoText(code);
-    }
-    return 0;
 }
 
 // Flushes a folder's entries (a new name in it) to the disk: 0, or the
@@ -741,7 +708,7 @@ bool EcgStdFile::moveEcgFile()
     // this one takes the next name of that second.
     for (int n = 1; n <= kMaxRecordsPerSecond; ++n) {
         const QString target = dir + QLatin1Char('/') + recordName(second, n);
-        const int code = takeName(stagedName, QFile::encodeName(target));
+        const int code = ExportFile::takeName(stagedName, QFile::encodeName(target), g_linkOnly);
         if (code == EEXIST) {
             UX_DIAG() << target << " exists already";
             continue;

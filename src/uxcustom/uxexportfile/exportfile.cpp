@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -36,6 +36,49 @@ bool isRegularFile(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Six letters or digits, as mkstemp puts in place of "XXXXXX".
+QByteArray randomSuffix()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix(6, Qt::Uninitialized);
+    for (char &c : suffix)
+        c = letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)];
+    return suffix;
+}
+
+// Makes a new part file of target, locked before it takes its part name:
+// a sweep (removeExportLeftovers) of another export in the same folder may
+// run at any instant, and takes every part file it can lock. The file is
+// made under a name no sweep looks at, locked, and only then named. Returns
+// the open, locked descriptor and sets *partPath, or -1 with errno set;
+// nothing is left in the folder then.
+int createLockedPart(const QString &target, QByteArray *partPath)
+{
+    QByteArray staging = QFile::encodeName(target + QStringLiteral(".new-XXXXXX"));
+    const int fd = ::mkostemp(staging.data(), O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    // Nobody else knows the file yet: the lock cannot be refused.
+    int code = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    const QByteArray stem = QFile::encodeName(ExportFile::partTemplate(target)).chopped(6);
+    for (int attempt = 0; code == 0 && attempt < 100; ++attempt) {
+        const QByteArray name = stem + randomSuffix();
+        code = ExportFile::takeName(staging, name);
+        if (code == 0) {
+            *partPath = name;
+            return fd;
+        }
+        if (code == EEXIST)
+            code = 0;                                   // another part's name: draw again
+        else
+            break;
+    }
+    ::unlink(staging.constData());
+    ::close(fd);
+    errno = code != 0 ? code : EEXIST;
+    return -1;
+}
+
 } // namespace
 
 namespace ExportFile {
@@ -63,31 +106,58 @@ unsigned newFileMode()
     return 0666u & ~mask;
 }
 
+int takeName(const QByteArray &staged, const QByteArray &target, bool linkOnly)
+{
+    if (!linkOnly) {
+        if (::renameat2(AT_FDCWD, staged.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+            return 0;
+        const int code = errno;
+        // NFS, among others, refuses the flag; a link is just as atomic there.
+        if (code != EINVAL && code != ENOSYS && code != EOPNOTSUPP)
+            return code;
+    }
+    if (::link(staged.constData(), target.constData()) != 0) {
+        const int code = errno;
+        // Over NFS a link whose answer was lost is reported failed although
+        // it was made: then the staged file, which no one else knows, has
+        // a second name, and that is target.
+        struct stat info;
+        if (::stat(staged.constData(), &info) != 0 || info.st_nlink != 2)
+            return code;
+    }
+    // The file has its name; a staged name that cannot go is a stray link
+    // to it, never a second record.
+    ::unlink(staged.constData());
+    return 0;
+}
+
 bool writeWhole(const QString &target, const std::function<bool(const QString &)> &write, QString *error)
 {
     // A unique name beside the target, so the rename stays on one file
-    // system; the open file keeps the lock until this function returns.
-    QTemporaryFile part(partTemplate(target));
-    part.setAutoRemove(true);
-    if (!part.open() || ::flock(part.handle(), LOCK_EX | LOCK_NB) != 0) {
-        if (error)
-            *error = part.errorString();
-        return false;
-    }
-    const QString partPath = part.fileName();
-    if (!write(partPath))
-        return false;
-    const QByteArray partName = QFile::encodeName(partPath);
-    const QByteArray targetName = QFile::encodeName(target);
-    struct stat st;
-    const mode_t mode = ::stat(targetName.constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(newFileMode());
-    // rename() replaces the target in one step.
-    if (::chmod(partName.constData(), mode) != 0 || std::rename(partName.constData(), targetName.constData()) != 0) {
+    // system; the open descriptor keeps the lock until this function returns.
+    QByteArray partName;
+    const int fd = createLockedPart(target, &partName);
+    if (fd < 0) {
         if (error)
             *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    part.setAutoRemove(false);                      // renamed: nothing left to remove
+    const auto fail = [&](int code) {
+        if (error && code != 0)
+            *error = QString::fromLocal8Bit(std::strerror(code));
+        ::unlink(partName.constData());                 // our own, and locked: no sweep took it
+        ::close(fd);
+        return false;
+    };
+    if (!write(QFile::decodeName(partName)))
+        return fail(0);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat st;
+    const mode_t mode = ::stat(targetName.constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(newFileMode());
+    // rename() replaces the target in one step.
+    if (::chmod(partName.constData(), mode) != 0 || std::rename(partName.constData(), targetName.constData()) != 0)
+        return fail(errno);
+    ::close(fd);
     return true;
 }
 

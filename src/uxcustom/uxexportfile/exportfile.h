@@ -14,6 +14,9 @@
 // A file is written under a name beside its target that never looks like a
 // finished export, "<target>.part-XXXXXX", held under an exclusive lock
 // (flock) while it is written, and renamed over the target when complete.
+// The part file is locked before it takes its name (it is made as
+// "<target>.new-XXXXXX", which no sweep looks at), so a sweep of another
+// export in the same folder never takes a part file being written.
 // The finished file takes one mode for every format: a new file 0666 less
 // the user's umask, a replaced file the mode it had.
 //
@@ -31,8 +34,17 @@
 // Any thread; the helpers keep no state.
 namespace ExportFile {
 
-// The template of the part files of target (for QTemporaryFile).
+// The template of the part files of target.
 QString partTemplate(const QString &target);
+
+// Gives the file staged the name target in one step that never replaces a
+// file: 0 when it took the name (the name staged is gone), EEXIST when
+// target exists (nothing changed), another errno when the folder allows
+// neither way. A rename with RENAME_NOREPLACE, or a link where the file
+// system refuses the flag (NFS; linkOnly forces that way, for tests). A
+// check for the name followed by a rename would let two writers sharing a
+// folder both pass the check, and the later rename destroy the earlier file.
+int takeName(const QByteArray &staged, const QByteArray &target, bool linkOnly = false);
 
 // The mode of a new file: 0666 less the process's umask, read without
 // changing it (changing it would race other threads).
