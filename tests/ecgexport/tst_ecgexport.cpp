@@ -4,7 +4,6 @@
 
 #include "ecgexport.h"
 #include "ecgexportthread.h"
-#include "ecgtodcm.h"
 #include "ecgfile.h"
 #include "exportpagesize.h"
 #include "exporttest.h"
@@ -337,10 +336,15 @@ void TstEcgExport::failureWarningNamesFiles()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).iconType, int(UxMessageBox::Warning));
     QVERIFY(boxes.at(0).text.startsWith(EcgExport::tr("以下心电报告文件导出失败：")));
-    // The file name comes from the record's id, not the report's.
+    // The file name comes from the record's id, not the report's. What is
+    // at the DICOM file's name stays, and the file is written beside it.
     const QString dicom = m_out->path() + "/PTB-S0010.dcm";
-    QVERIFY2(boxes.at(0).text.contains(dicom + " -- " + EcgToDcm::tr("DICOM 文件“%1”不是普通文件！").arg(dicom)),
+    QVERIFY2(boxes.at(0).text.contains(
+                 dicom + " -- "
+                 + StdExport::tr("该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。").arg("PTB-S0010_2.dcm")),
              qPrintable(boxes.at(0).text));
+    QVERIFY(QFileInfo(dicom + "/inside").isDir());
+    QVERIFY(filesBelow(m_out->path()).contains("PTB-S0010_2.dcm"));
     QVERIFY(boxes.at(0).text.contains(m_out->path() + "/PTB-S0010.png -- "));
     QVERIFY(filesBelow(m_out->path()).contains("PTB-S0010.json"));
     // The same box names the file that was written.

@@ -141,6 +141,7 @@ private slots:
     void killedWhileWriting();
     void dicomLongValues_data();
     void dicomLongValues();
+    void dicomOtherRecordingAtName();
     void flatRecordSignedWithoutImage();
     void dicomInstanceFollowsContent();
     void dicomChangedBackBecomesCurrent();
@@ -1160,6 +1161,57 @@ void TstStdExport::dicomLongValues()
     for (const QString &item : items)
         QVERIFY(item.size() <= 1024);
     QCOMPARE(items.join(QString()), diagnosis);
+}
+
+// Three patients recorded in one second, exported under the settings'
+// default name (the check time alone): none replaces another's file. The
+// second and third take names of their own, and their exports say which,
+// every time; an export of the first again is a plain success.
+void TstStdExport::dicomOtherRecordingAtName()
+{
+    const QStringList ids = { "ONE-SECOND-A", "ONE-SECOND-B", "ONE-SECOND-C" };
+    const QStringList names = { m_checkTime + ".dcm", m_checkTime + "_2.dcm", m_checkTime + "_3.dcm" };
+    for (const QString &id : ids) {
+        TestRecordOptions options;
+        options.patientId = id.toLatin1();
+        QVERIFY(RecordBuilder::build(m_outParent + "/" + id + ".zelecg", options));
+    }
+    auto exportOf = [&](int k, QVector<StdExportFailure> &failures) {
+        const QString record = m_outParent + "/" + ids.at(k) + ".zelecg";
+        UxEcgFile file;
+        if (!file.open(QFile::encodeName(record).constData()))
+            return QStringList(QStringLiteral("no record"));
+        file.readAll();
+        StdExport e;
+        e.setEcgFile(&file);
+        e.setEcgPath(record);
+        if (!e.setExportArg(m_checkTime, ids.at(k), exportInfoText(m_out, "dicom", { nameModeItem(2, "") }))
+            || !e.setDiagnoseArg(QString()))
+            return QStringList(QStringLiteral("no settings"));
+        const bool ok = e.exec();
+        failures = e.failures();
+        if (ok != failures.isEmpty())
+            return QStringList(QStringLiteral("result and failures disagree"));
+        return e.writtenFiles();
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (int k = 0; k < 3; ++k) {
+            QVector<StdExportFailure> failures;
+            const QStringList written = exportOf(k, failures);
+            if (k == 0) {
+                QCOMPARE(written, QStringList(m_out + "/" + names.at(0)));
+                QCOMPARE(failures.size(), 0);
+                continue;
+            }
+            QCOMPARE(written, QStringList());
+            const QString reason =
+                StdExport::tr("该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。").arg(names.at(k));
+            QCOMPARE(failures, (QVector<StdExportFailure>{ { m_out + "/" + names.at(0), reason } }));
+        }
+        QCOMPARE(filesBelow(m_out), names);
+        for (int k = 0; k < 3; ++k)
+            QVERIFY2(fileBytes(m_out + "/" + names.at(k)).contains(ids.at(k).toLatin1()), qPrintable(names.at(k)));
+    }
 }
 
 // A flat recording (no beats found: rate, RR and durations 0) signed by a

@@ -380,13 +380,21 @@ bool StdExport::dicomExport(const QString &fileName)
     // change, which dates the instance and orders it in its series.
     report.changed = QDateTime::fromString(m_diagnoseArg.DiagnosticTime, QLatin1String(DiagnoseInfo::timeFormat()));
     writer.setReport(report);
-    if (!writer.fileCreate(QFile::encodeName(copy.path()).constData(), QFile::encodeName(fileName).constData()))
+    const QByteArray target = QFile::encodeName(fileName);
+    if (!writer.fileCreate(QFile::encodeName(copy.path()).constData(), target.constData()))
         return writerFailed(writer.errorString());
-    // A value cut to the length its type allows is never cut silently: the
-    // file is written, and listed with the fields that were cut.
+    // What the writer did besides writing the file is never silent: a file
+    // at the name that is not this recording's was kept and this file
+    // written under a name of its own, or a value was cut to the length its
+    // type allows. The file is written, and still listed among the
+    // failures, with the reasons.
+    QStringList notes;
+    if (writer.writtenPath() != QFile::decodeName(target))
+        notes << tr("该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。")
+                     .arg(QFileInfo(writer.writtenPath()).fileName());
     if (!writer.cutFields().isEmpty())
-        return writerFailed(tr("DICOM 文件已写入，但以下字段过长，已截断：%1").arg(writer.cutFields().join(QStringLiteral(", "))));
-    return true;
+        notes << tr("DICOM 文件已写入，但以下字段过长，已截断：%1").arg(writer.cutFields().join(QStringLiteral(", ")));
+    return notes.isEmpty() || writerFailed(notes.join(QLatin1Char(' ')));
 }
 
 bool StdExport::recordCopy(const QString &fileName)

@@ -135,9 +135,11 @@ public:
     // examination's earlier file reads that file), and on failure returns
     // writerFailed(reason). The DICOM writer also gets the institution of
     // the settings, the doctor of a signed report, the report's RR and its
-    // last change (the time it was signed, which every save does); a
-    // DICOM file whose values had to be cut to their length is written and
-    // still counted as failed, its reason naming the cut fields.
+    // last change (the time it was signed, which every save does). A
+    // DICOM file written under a name of its own (the file at fileName is
+    // not this recording's and stays) or whose values had to be cut to
+    // their length is written and still counted as failed under fileName,
+    // its reason naming the file written and the cut fields.
     bool dicomExport(const QString &fileName);
     // The HL7 writer also gets the report's RR and the schema copies in the
     // folder "hl7schema" beside the program, laid out from the carried ones

@@ -94,6 +94,10 @@
         <translation>Файлът DICOM е записан, но тези стойности бяха твърде дълги и бяха съкратени: %1</translation>
     </message>
     <message>
+        <source>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</source>
+        <translation>Този файл не принадлежи на това изследване и не беше заменен; DICOM файлът на това изследване е записан като „%1“.</translation>
+    </message>
+    <message>
         <source>内存不足</source>
         <translation>недостатъчно памет</translation>
     </message>

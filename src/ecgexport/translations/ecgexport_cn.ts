@@ -94,6 +94,10 @@
         <translation>DICOM 文件已写入，但以下字段过长，已截断：%1</translation>
     </message>
     <message>
+        <source>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</source>
+        <translation>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</translation>
+    </message>
+    <message>
         <source>内存不足</source>
         <translation>内存不足</translation>
     </message>

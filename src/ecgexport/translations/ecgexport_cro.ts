@@ -94,6 +94,10 @@
         <translation>DICOM datoteka je zapisana, ali ove su vrijednosti bile preduge i skraćene su: %1</translation>
     </message>
     <message>
+        <source>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</source>
+        <translation>Ova datoteka ne pripada ovoj pretrazi i nije zamijenjena; DICOM datoteka ove pretrage zapisana je kao „%1”.</translation>
+    </message>
+    <message>
         <source>内存不足</source>
         <translation>nedovoljno memorije</translation>
     </message>

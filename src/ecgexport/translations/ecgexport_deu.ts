@@ -94,6 +94,10 @@
         <translation>Die DICOM-Datei wurde geschrieben, aber diese Werte waren zu lang und wurden gekürzt: %1</translation>
     </message>
     <message>
+        <source>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</source>
+        <translation>Diese Datei gehört nicht zu dieser Untersuchung und wurde nicht ersetzt; die DICOM-Datei dieser Untersuchung wurde als „%1“ geschrieben.</translation>
+    </message>
+    <message>
         <source>内存不足</source>
         <translation>Speicher erschöpft</translation>
     </message>

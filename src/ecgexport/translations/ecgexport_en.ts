@@ -94,6 +94,10 @@
         <translation>The DICOM file was written, but these values were too long and were cut: %1</translation>
     </message>
     <message>
+        <source>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</source>
+        <translation>This file is not this examination's and was not replaced; this examination's DICOM file was written as &quot;%1&quot;.</translation>
+    </message>
+    <message>
         <source>内存不足</source>
         <translation>out of memory</translation>
     </message>

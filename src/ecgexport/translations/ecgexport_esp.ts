@@ -94,6 +94,10 @@
         <translation>El archivo DICOM se ha escrito, pero estos valores eran demasiado largos y se han recortado: %1</translation>
     </message>
     <message>
+        <source>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</source>
+        <translation>Este archivo no es de este estudio y no se ha reemplazado; el archivo DICOM de este estudio se ha escrito como «%1».</translation>
+    </message>
+    <message>
         <source>内存不足</source>
         <translation>memoria insuficiente</translation>
     </message>

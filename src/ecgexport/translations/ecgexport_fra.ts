@@ -94,6 +94,10 @@
         <translation>Le fichier DICOM a été écrit, mais ces valeurs étaient trop longues et ont été tronquées : %1</translation>
     </message>
     <message>
+        <source>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</source>
+        <translation>Ce fichier n’appartient pas à cet examen et n’a pas été remplacé; le fichier DICOM de cet examen a été écrit sous “%1”.</translation>
+    </message>
+    <message>
         <source>内存不足</source>
         <translation>mémoire insuffisante</translation>
     </message>

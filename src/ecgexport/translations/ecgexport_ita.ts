@@ -94,6 +94,10 @@
         <translation>Il file DICOM è stato scritto, ma questi valori erano troppo lunghi e sono stati troncati: %1</translation>
     </message>
     <message>
+        <source>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</source>
+        <translation>Questo file non appartiene a questo esame e non è stato sostituito; il file DICOM di questo esame è stato scritto come «%1».</translation>
+    </message>
+    <message>
         <source>内存不足</source>
         <translation>memoria insufficiente</translation>
     </message>

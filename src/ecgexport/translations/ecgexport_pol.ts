@@ -94,6 +94,10 @@
         <translation>Plik DICOM został zapisany, ale te wartości były za długie i zostały skrócone: %1</translation>
     </message>
     <message>
+        <source>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</source>
+        <translation>Ten plik nie należy do tego badania i nie został zastąpiony; plik DICOM tego badania zapisano jako „%1”.</translation>
+    </message>
+    <message>
         <source>内存不足</source>
         <translation>brak pamięci</translation>
     </message>

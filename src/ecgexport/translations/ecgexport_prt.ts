@@ -94,6 +94,10 @@
         <translation>O ficheiro DICOM foi escrito, mas estes valores eram demasiado longos e foram cortados: %1</translation>
     </message>
     <message>
+        <source>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</source>
+        <translation>Este ficheiro não é deste exame e não foi substituído; o ficheiro DICOM deste exame foi escrito como “%1”.</translation>
+    </message>
+    <message>
         <source>内存不足</source>
         <translation>memória insuficiente</translation>
     </message>

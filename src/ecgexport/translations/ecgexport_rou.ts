@@ -94,6 +94,10 @@
         <translation>Fișierul DICOM a fost scris, dar aceste valori erau prea lungi și au fost trunchiate: %1</translation>
     </message>
     <message>
+        <source>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</source>
+        <translation>Acest fișier nu aparține acestei examinări și nu a fost înlocuit; fișierul DICOM al acestei examinări a fost scris ca „%1”.</translation>
+    </message>
+    <message>
         <source>内存不足</source>
         <translation>memorie insuficientă</translation>
     </message>

@@ -94,6 +94,10 @@
         <translation>Файл DICOM записан, но эти значения были слишком длинными и были обрезаны: %1</translation>
     </message>
     <message>
+        <source>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</source>
+        <translation>Этот файл не относится к этому исследованию и не был заменён; файл DICOM этого исследования записан как «%1».</translation>
+    </message>
+    <message>
         <source>内存不足</source>
         <translation>недостаточно памяти</translation>
     </message>

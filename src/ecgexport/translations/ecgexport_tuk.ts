@@ -94,6 +94,10 @@
         <translation>DICOM dosyası yazıldı, ancak şu değerler çok uzun olduğu için kısaltıldı: %1</translation>
     </message>
     <message>
+        <source>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</source>
+        <translation>Bu dosya bu tetkike ait değil ve değiştirilmedi; bu tetkikin DICOM dosyası “%1” olarak yazıldı.</translation>
+    </message>
+    <message>
         <source>内存不足</source>
         <translation>bellek yetersiz</translation>
     </message>

@@ -94,6 +94,10 @@
         <translation>Файл DICOM записано, але ці значення були задовгими й були обрізані: %1</translation>
     </message>
     <message>
+        <source>该文件不是本次检查的文件，未被替换；本次检查的 DICOM 文件已写入“%1”。</source>
+        <translation>Цей файл не належить до цього обстеження і не був замінений; файл DICOM цього обстеження записано як «%1».</translation>
+    </message>
+    <message>
         <source>内存不足</source>
         <translation>недостатньо пам’яті</translation>
     </message>

@@ -91,6 +91,39 @@ inline QByteArray gb18030(const QByteArray &utf8)
     return QTextCodec::codecForName("GB18030")->fromUnicode(QString::fromUtf8(utf8));
 }
 
+// Explicit VR Little Endian bytes: an element of a VR with a 2-byte
+// length, or of one with a 4-byte length (OB, SQ, UN, ...), and the
+// headers of items and delimiters.
+inline QByteArray le16(quint16 v)
+{
+    return QByteArray(1, char(v & 0xff)) + char(v >> 8);
+}
+
+inline QByteArray le32(quint32 v)
+{
+    return le16(quint16(v & 0xffff)) + le16(quint16(v >> 16));
+}
+
+inline QByteArray element(quint16 group, quint16 number, const char *vr, const QByteArray &value)
+{
+    const bool longForm = QByteArray("OB OW SQ UN UT").contains(vr);
+    return le16(group) + le16(number) + vr + (longForm ? le16(0) + le32(quint32(value.size())) : le16(quint16(value.size())))
+        + value;
+}
+
+inline QByteArray itemHead(quint32 length)
+{
+    return le16(0xfffe) + le16(0xe000) + le32(length);
+}
+
+// A private sequence nested depth deep, every length undefined.
+inline QByteArray nestedSequences(int depth)
+{
+    QByteArray open = le16(0x7fe1) + le16(0x1010) + "SQ" + le16(0) + le32(0xffffffff) + itemHead(0xffffffff);
+    QByteArray close = le16(0xfffe) + le16(0xe00d) + le32(0) + le16(0xfffe) + le16(0xe0dd) + le32(0);
+    return open.repeated(depth) + close.repeated(depth);
+}
+
 // A DICOM file read back through DCMTK.
 class DcmReadBack
 {

@@ -12,10 +12,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -77,6 +81,51 @@ QByteArray stMatrix(bool withTDuration = true, bool pOnsetField = true)
     return m;
 }
 
+// The bytes of a file.
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// What identifies a directory entry: its type, inode, size and last change;
+// a file replaced, written or renamed over has another.
+QByteArray entryStamp(const QString &path)
+{
+    struct stat s;
+    if (::lstat(QFile::encodeName(path).constData(), &s) != 0)
+        return QByteArray();
+    return QByteArray::number(quint64(s.st_mode)) + ':' + QByteArray::number(quint64(s.st_ino)) + ':'
+        + QByteArray::number(qint64(s.st_size)) + ':' + QByteArray::number(qint64(s.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qint64(s.st_mtim.tv_nsec));
+}
+
+// How many bytes f printed to standard error (the C library's and C++
+// streams' alike: the descriptor is redirected).
+qint64 stderrBytes(const std::function<void()> &f)
+{
+    std::fflush(stderr);
+    std::FILE *sink = std::tmpfile();
+    const int saved = ::dup(STDERR_FILENO);
+    if (!sink || saved < 0)
+        return -1;
+    ::dup2(fileno(sink), STDERR_FILENO);
+    f();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    struct stat s;
+    const qint64 size = ::fstat(fileno(sink), &s) == 0 ? qint64(s.st_size) : -1;
+    std::fclose(sink);
+    return size;
+}
+
 } // namespace
 
 class TstEcgToDcm : public QObject
@@ -116,6 +165,13 @@ private slots:
     void unchangedContentKeepsInstance();
     void earlierFileWithMoreBytesIsChanged();
     void readOnlyTarget();
+    void hostileThingAtName_data();
+    void hostileThingAtName();
+    void earlierIdentifiersTakenWhenValid_data();
+    void earlierIdentifiersTakenWhenValid();
+    void nameOfItsOwnKept();
+    void everyNameTaken();
+    void twoWritersOneName();
     void refusals_data();
     void refusals();
 
@@ -139,6 +195,7 @@ QString TstEcgToDcm::convert(const QString &name, const TestRecordOptions &optio
 {
     const QString record = path(name + QStringLiteral(".zelecg"));
     const QString dicom = path(name + QStringLiteral(".dcm"));
+    QFile::remove(dicom);
     if (!makeDcmRecord(record, options, doctor))
         return QString();
     EcgToDcm writer;
@@ -939,16 +996,20 @@ void TstEcgToDcm::update_data()
     QTest::addColumn<bool>("renamedStudy");         // the file's study named otherwise (an earlier version)
     QTest::addColumn<bool>("sameIdentifiers");
 
+    // A file that is not this recording's stays, and the export is a new
+    // file beside it.
     const QByteArray id = "P20261205";
     QTest::newRow("same recording: updated") << id << 9 << 0 << true << false << true;
     QTest::newRow("same recording, study named otherwise: updated, its study kept")
         << id << 9 << 0 << true << true << true;
-    QTest::newRow("same id and second, another signal: new file") << id << 9 << 2500 << true << false << false;
-    QTest::newRow("same id and second, another signal, study named otherwise: new file")
+    QTest::newRow("same id and second, another signal: kept, new file beside it")
+        << id << 9 << 2500 << true << false << false;
+    QTest::newRow("same id and second, another signal, study named otherwise: kept, new file beside it")
         << id << 9 << 2500 << true << true << false;
-    QTest::newRow("another patient: new file") << QByteArray("P99") << 9 << 0 << true << false << false;
-    QTest::newRow("another recording time: new file") << id << 10 << 0 << true << false << false;
-    QTest::newRow("not a DICOM file: new file") << id << 9 << 0 << false << false << false;
+    QTest::newRow("another patient: kept, new file beside it")
+        << QByteArray("P99") << 9 << 0 << true << false << false;
+    QTest::newRow("another recording time: kept, new file beside it") << id << 10 << 0 << true << false << false;
+    QTest::newRow("not a DICOM file: kept, new file beside it") << id << 9 << 0 << false << false << false;
 }
 
 void TstEcgToDcm::update()
@@ -961,8 +1022,10 @@ void TstEcgToDcm::update()
     QFETCH(bool, sameIdentifiers);
 
     const QString dicom = path(QStringLiteral("update.dcm"));
+    const QString beside = path(QStringLiteral("update_2.dcm"));
     const QByteArray dicomName = QFile::encodeName(dicom);
     QFile::remove(dicom);
+    QFile::remove(beside);
     const TestRecordOptions first = chineseOptions();
     const QString firstRecord = path(QStringLiteral("first.zelecg"));
     QVERIFY(makeDcmRecord(firstRecord, first, [](ecg_head_t *head) {
@@ -987,6 +1050,10 @@ void TstEcgToDcm::update()
     DcmReadBack before;
     const bool hadDicom = before.load(dicom);
     QCOMPARE(hadDicom, dicomFirst);
+    QFile earlier(dicom);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    const QByteArray earlierBytes = earlier.readAll();
+    earlier.close();
 
     // The second export: a corrected name and diagnosis.
     TestRecordOptions second = first;
@@ -1008,9 +1075,14 @@ void TstEcgToDcm::update()
     writer.setCreationTime(kSecondExport);
     QVERIFY2(writer.fileCreate(QFile::encodeName(secondRecord).constData(), dicomName.constData()),
              qPrintable(writer.errorString()));
+    QCOMPARE(writer.writtenPath(), sameIdentifiers ? dicom : beside);
+    if (!sameIdentifiers) {
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), earlierBytes);
+    }
 
     DcmReadBack after;
-    QVERIFY(after.load(dicom));
+    QVERIFY(after.load(writer.writtenPath()));
     // Changed content is a new instance; an update keeps study and series.
     const DcmTagKey identifiers[] = { DCM_SOPInstanceUID, DCM_StudyInstanceUID, DCM_SeriesInstanceUID };
     for (const DcmTagKey &tag : identifiers) {
@@ -1035,9 +1107,10 @@ void TstEcgToDcm::update()
     // often written.
     QCOMPARE(int(DcmReadBack::items(after.set(), DCM_WaveformSequence).size()), 2);
     QCOMPARE(int(DcmReadBack::items(after.set(), DCM_WaveformAnnotationSequence).size()), 12 + 1 + 5);
-    // Nothing left beside the file but the two records.
+    // Nothing left beside the files but the two records.
     QCOMPARE(QDir(m_dir.path()).entryList({ QStringLiteral("update*") }, QDir::Files),
-             QStringList{ QStringLiteral("update.dcm") });
+             sameIdentifiers ? QStringList{ QStringLiteral("update.dcm") }
+                             : QStringList({ QStringLiteral("update.dcm"), QStringLiteral("update_2.dcm") }));
 }
 
 // Reports changed within one second of each other (or edited where no
@@ -1157,8 +1230,8 @@ void TstEcgToDcm::unchangedContentKeepsInstance()
 }
 
 // The comparison with the earlier file covers all of it: the same content
-// followed by further bytes is not the same file, and is written anew, as
-// the same instance (its content is the same) created now.
+// followed by a further element is not the same file, and is written anew,
+// as the same instance (its content is the same) created now.
 void TstEcgToDcm::earlierFileWithMoreBytesIsChanged()
 {
     const QString record = path(QStringLiteral("longer.zelecg"));
@@ -1172,7 +1245,7 @@ void TstEcgToDcm::earlierFileWithMoreBytesIsChanged()
         QFile file(dicom);
         QVERIFY(file.open(QIODevice::ReadWrite));
         first = file.readAll();
-        QCOMPARE(file.write(QByteArray(4, '\0')), qint64(4));
+        QCOMPARE(file.write(element(0x7fe1, 0x0010, "UN", QByteArray())), qint64(12));
     }
     EcgToDcm writer;
     writer.setCreationTime(kSecondExport);
@@ -1210,6 +1283,318 @@ void TstEcgToDcm::readOnlyTarget()
     QCOMPARE(QFileInfo(dicom).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
              QFile::Permissions());
     ::chmod(QFile::encodeName(dicom).constData(), 0644);
+}
+
+void TstEcgToDcm::hostileThingAtName_data()
+{
+    QTest::addColumn<int>("thing");
+
+    // What anyone with write access to the export folder (a shared drop
+    // folder, another program, another account) may leave at the name.
+    // Most are this recording's own file with something added that only a
+    // bound tells apart.
+    QTest::newRow("20,000 nested sequences after this recording's file") << 0;
+    QTest::newRow("1 MiB of zeros") << 1;
+    QTest::newRow("1 GiB (sparse) after this recording's file") << 2;
+    QTest::newRow("100,000 empty elements after this recording's file") << 3;
+    QTest::newRow("this recording's file cut in half") << 4;
+    QTest::newRow("another patient's file") << 5;
+    QTest::newRow("a directory") << 6;
+    QTest::newRow("a FIFO") << 7;
+    QTest::newRow("a symbolic link to this recording's file") << 8;
+}
+
+// Nothing at the export's name ends, hangs or floods the export, and
+// nothing there that is not this recording's is replaced: the export is a
+// file of its own beside it.
+void TstEcgToDcm::hostileThingAtName()
+{
+    QFETCH(int, thing);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString record = dir.filePath(QStringLiteral("exam.zelecg"));
+    const QString dicom = dir.filePath(QStringLiteral("exam.dcm"));
+    const QString beside = dir.filePath(QStringLiteral("exam_2.dcm"));
+    QVERIFY(makeDcmRecord(record, chineseOptions()));
+    const QString own = dir.filePath(QStringLiteral("own.dcm"));
+    {
+        EcgToDcm writer;
+        QVERIFY(writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(own).constData()));
+    }
+    const QByteArray ownBytes = fileBytes(own);
+    QVERIFY(!ownBytes.isEmpty());
+    const QByteArray dicomName = QFile::encodeName(dicom);
+    switch (thing) {
+    case 0:
+        QVERIFY(writeFile(dicom, ownBytes + nestedSequences(20000)));
+        break;
+    case 1:
+        QVERIFY(writeFile(dicom, QByteArray(1 << 20, '\0')));
+        break;
+    case 2: {
+        // A valid element whose value is a hole in the file.
+        const qint64 size = qint64(1) << 30;
+        const QByteArray head = ownBytes + le16(0x7fe1) + le16(0x1000) + "OB" + le16(0);
+        QVERIFY(writeFile(dicom, head + le32(quint32(size - head.size() - 4))));
+        QVERIFY(::truncate(dicomName.constData(), size) == 0);
+        break;
+    }
+    case 3: {
+        QByteArray junk;
+        for (int k = 0; k < 100000; ++k)
+            junk += element(quint16(0x7001 + 2 * (k / 0xe000)), quint16(0x1000 + k % 0xe000), "UN", QByteArray());
+        QVERIFY(writeFile(dicom, ownBytes + junk));
+        break;
+    }
+    case 4:
+        QVERIFY(writeFile(dicom, ownBytes.left(ownBytes.size() / 2)));
+        break;
+    case 5: {
+        TestRecordOptions other = chineseOptions();
+        other.patientId = "P-OTHER";
+        const QString otherRecord = dir.filePath(QStringLiteral("other.zelecg"));
+        QVERIFY(makeDcmRecord(otherRecord, other));
+        EcgToDcm writer;
+        QVERIFY(writer.fileCreate(QFile::encodeName(otherRecord).constData(), dicomName.constData()));
+        break;
+    }
+    case 6:
+        QVERIFY(QDir().mkdir(dicom));
+        break;
+    case 7:
+        QVERIFY(::mkfifo(dicomName.constData(), 0644) == 0);
+        break;
+    case 8:
+        QVERIFY(QFile::link(own, dicom));
+        break;
+    }
+    const QByteArray stamp = entryStamp(dicom);
+    // The bytes of what can be read without waiting or at once.
+    const bool readable = thing != 2 && thing != 6 && thing != 7;
+    const QByteArray bytes = readable ? fileBytes(dicom) : QByteArray();
+
+    EcgToDcm writer;
+    bool ok = false;
+    const qint64 printed = stderrBytes([&] {
+        ok = writer.fileCreate(QFile::encodeName(record).constData(), dicomName.constData());
+    });
+    QVERIFY2(ok, qPrintable(writer.errorString()));
+    QVERIFY2(printed >= 0 && printed < 4096, qPrintable(QString::number(printed)));
+    // What was there is as it was; this recording's file is beside it.
+    QCOMPARE(entryStamp(dicom), stamp);
+    if (readable)
+        QCOMPARE(fileBytes(dicom), bytes);
+    QCOMPARE(writer.writtenPath(), beside);
+    DcmReadBack file;
+    QVERIFY(file.load(beside));
+    QCOMPARE(DcmReadBack::value(file.set(), DCM_PatientID), chineseOptions().patientId);
+    QCOMPARE(fileBytes(beside).size(), ownBytes.size());
+}
+
+void TstEcgToDcm::earlierIdentifiersTakenWhenValid_data()
+{
+    QTest::addColumn<QByteArray>("study");          // put into the earlier file; empty: as written
+    QTest::addColumn<QByteArray>("series");
+    QTest::addColumn<QByteArray>("sop");
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<bool>("studyKept");
+    QTest::addColumn<bool>("seriesKept");
+
+    const QByteArray none;
+    // Study and series named otherwise than by these samples: an earlier
+    // version's file, whose rhythm holds these very samples.
+    const QByteArray earlierStudy = "1.2.826.0.1.3680043.2.1143.7", earlierSeries = "1.2.826.0.1.3680043.2.1143.8";
+    QTest::newRow("a 17-digit Instance Number: numbered as a new file")
+        << none << none << none << QByteArray("12345678901234567") << false << false;
+    QTest::newRow("Instance Number not an integer: numbered as a new file")
+        << none << none << none << QByteArray("1e9") << false << false;
+    QTest::newRow("an 81-character Series UID with letters and a leading zero: this recording's series")
+        << none << QByteArray("01.2.3.abc." + QByteArray(70, '7')) << none << none << false << false;
+    QTest::newRow("another patient's series under this recording's study: this recording's series")
+        << none << earlierSeries << none << none << false << false;
+    QTest::newRow("a SOP Instance UID with letters: named as a new file")
+        << none << none << QByteArray("2.25.x1") << none << false << false;
+    QTest::newRow("an earlier version's study and series: kept")
+        << earlierStudy << earlierSeries << none << none << true << true;
+    QTest::newRow("an earlier version's study with a leading zero: this recording's study, its series kept")
+        << QByteArray("1.2.03.4") << earlierSeries << none << none << false << true;
+    QTest::newRow("an earlier version's series of 65 characters: its study kept, this recording's series")
+        << earlierStudy << QByteArray("1.2." + QByteArray(61, '3')) << none << none << true << false;
+}
+
+// The earlier file's identifiers are taken only when they are valid for
+// their types and the file is this recording's (its study is named by
+// these samples, and then names the series too, or its rhythm holds them);
+// anything else is named as for a new file: the file a first export into
+// an empty folder writes, but for kept values.
+void TstEcgToDcm::earlierIdentifiersTakenWhenValid()
+{
+    QFETCH(QByteArray, study);
+    QFETCH(QByteArray, series);
+    QFETCH(QByteArray, sop);
+    QFETCH(QByteArray, number);
+    QFETCH(bool, studyKept);
+    QFETCH(bool, seriesKept);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString record = dir.filePath(QStringLiteral("exam.zelecg"));
+    const QString dicom = dir.filePath(QStringLiteral("exam.dcm"));
+    const QByteArray recordName = QFile::encodeName(record), dicomName = QFile::encodeName(dicom);
+    QVERIFY(makeDcmRecord(record, chineseOptions()));
+    QByteArray fresh[4];                            // study, series, SOP, number of a first export
+    {
+        EcgToDcm writer;
+        writer.setCreationTime(kFirstExport);
+        QVERIFY(writer.fileCreate(recordName.constData(), dicomName.constData()));
+        DcmReadBack file;
+        QVERIFY(file.load(dicom));
+        int k = 0;
+        for (const DcmTagKey &tag : { DCM_StudyInstanceUID, DCM_SeriesInstanceUID, DCM_SOPInstanceUID, DCM_InstanceNumber })
+            fresh[k++] = DcmReadBack::value(file.set(), tag);
+    }
+    {
+        DcmFileFormat file;
+        QVERIFY(file.loadFile(dicomName.constData()).good() && file.loadAllDataIntoMemory().good());
+        DcmDataset &set = *file.getDataset();
+        const std::pair<DcmTagKey, QByteArray> doctored[] = {
+            { DCM_StudyInstanceUID, study }, { DCM_SeriesInstanceUID, series }, { DCM_SOPInstanceUID, sop },
+            { DCM_InstanceNumber, number } };
+        for (const auto &value : doctored)
+            if (!value.second.isEmpty())
+                QVERIFY(set.putAndInsertString(value.first, value.second.constData()).good());
+        QVERIFY(file.saveFile(dicomName.constData(), EXS_LittleEndianExplicit).good());
+    }
+
+    EcgToDcm writer;
+    writer.setCreationTime(kSecondExport);
+    QVERIFY2(writer.fileCreate(recordName.constData(), dicomName.constData()), qPrintable(writer.errorString()));
+    QCOMPARE(writer.writtenPath(), dicom);
+    DcmReadBack after;
+    QVERIFY(after.load(dicom));
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_StudyInstanceUID), studyKept ? study : fresh[0]);
+    QCOMPARE(DcmReadBack::value(after.set(), DCM_SeriesInstanceUID), seriesKept ? series : fresh[1]);
+    // Under the first export's names the same content is its instance,
+    // numbered as it was.
+    if (!studyKept && !seriesKept) {
+        QCOMPARE(DcmReadBack::value(after.set(), DCM_SOPInstanceUID), fresh[2]);
+        QCOMPARE(DcmReadBack::value(after.set(), DCM_InstanceNumber), fresh[3]);
+    }
+    QCOMPARE(DcmReadBack::value(after.meta(), DCM_MediaStorageSOPInstanceUID),
+             DcmReadBack::value(after.set(), DCM_SOPInstanceUID));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("exam_2.dcm"))));
+}
+
+// Three patients recorded in one second, exported under one name: the
+// first takes the name, the others the next free names; each export of a
+// recording again finds its own file, beside the others', and updates it.
+void TstEcgToDcm::nameOfItsOwnKept()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString dicom = dir.filePath(QStringLiteral("20260305090807.dcm"));
+    const QByteArray dicomName = QFile::encodeName(dicom);
+    QStringList records;
+    for (const char *id : { "P-A", "P-B", "P-C" }) {
+        TestRecordOptions o = chineseOptions();
+        o.patientId = id;
+        records << dir.filePath(QString::fromLatin1(id) + QStringLiteral(".zelecg"));
+        QVERIFY(makeDcmRecord(records.last(), o));
+    }
+    auto exportOnce = [&](int k, const QString &reader) {
+        EcgToDcm writer;
+        writer.setCreationTime(kFirstExport);
+        EcgToDcm::Report report;
+        report.readingPhysician = reader;
+        writer.setReport(report);
+        return writer.fileCreate(QFile::encodeName(records.at(k)).constData(), dicomName.constData())
+            ? writer.writtenPath() : QString();
+    };
+    const QStringList names = { dicom, EcgToDcm::alternativeName(dicom, 2), EcgToDcm::alternativeName(dicom, 3) };
+    QCOMPARE(names.at(2), dir.filePath(QStringLiteral("20260305090807_3.dcm")));
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(exportOnce(k, QString()), names.at(k));
+    QByteArray bytes[3];
+    for (int k = 0; k < 3; ++k)
+        bytes[k] = fileBytes(names.at(k));
+    // Unchanged: every file stays as it is.
+    for (int k : { 2, 1, 0 })
+        QCOMPARE(exportOnce(k, QString()), names.at(k));
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(fileBytes(names.at(k)), bytes[k]);
+    // The second patient's report signed: only its file changes.
+    QCOMPARE(exportOnce(1, QStringLiteral("王医生")), names.at(1));
+    QCOMPARE(fileBytes(names.at(0)), bytes[0]);
+    QVERIFY(fileBytes(names.at(1)) != bytes[1]);
+    QCOMPARE(fileBytes(names.at(2)), bytes[2]);
+    for (int k = 0; k < 3; ++k) {
+        DcmReadBack file;
+        QVERIFY(file.load(names.at(k)));
+        QCOMPARE(DcmReadBack::value(file.set(), DCM_PatientID), QByteArray("P-") + char('A' + k));
+    }
+    QCOMPARE(QDir(dir.path()).entryList({ QStringLiteral("*.dcm*") }, QDir::Files).size(), 3);
+}
+
+// With every name taken by other files the export fails, naming the file,
+// and writes nothing.
+void TstEcgToDcm::everyNameTaken()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString record = dir.filePath(QStringLiteral("exam.zelecg"));
+    const QString dicom = dir.filePath(QStringLiteral("exam.dcm"));
+    QVERIFY(makeDcmRecord(record, chineseOptions()));
+    QVERIFY(writeFile(dicom, "not a DICOM file"));
+    for (int k = 2; k <= EcgToDcm::kMaxNames; ++k)
+        QVERIFY(writeFile(EcgToDcm::alternativeName(dicom, k), "not a DICOM file"));
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+
+    EcgToDcm writer;
+    QVERIFY(!writer.fileCreate(QFile::encodeName(record).constData(), QFile::encodeName(dicom).constData()));
+    QVERIFY2(writer.errorString().contains(dicom), qPrintable(writer.errorString()));
+    QVERIFY(writer.writtenPath().isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+    QCOMPARE(fileBytes(dicom), QByteArray("not a DICOM file"));
+}
+
+// Two recordings exported under one name at once (two workstations, one
+// folder): each is written whole, under a name of its own.
+void TstEcgToDcm::twoWritersOneName()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QByteArray records[2];
+    for (int k = 0; k < 2; ++k) {
+        TestRecordOptions o = chineseOptions();
+        o.patientId = k == 0 ? "P-A" : "P-B";
+        const QString path = dir.filePath(QString::fromLatin1(o.patientId) + QStringLiteral(".zelecg"));
+        QVERIFY(makeDcmRecord(path, o));
+        records[k] = QFile::encodeName(path);
+    }
+    const QString dicom = dir.filePath(QStringLiteral("one.dcm"));
+    const QByteArray dicomName = QFile::encodeName(dicom);
+    for (int round = 0; round < 5; ++round) {
+        QFile::remove(dicom);
+        QFile::remove(EcgToDcm::alternativeName(dicom, 2));
+        QString written[2];
+        std::thread threads[2];
+        for (int k = 0; k < 2; ++k)
+            threads[k] = std::thread([&, k] {
+                EcgToDcm writer;
+                if (writer.fileCreate(records[k].constData(), dicomName.constData()))
+                    written[k] = writer.writtenPath();
+            });
+        for (std::thread &t : threads)
+            t.join();
+        QVERIFY(!written[0].isEmpty() && !written[1].isEmpty());
+        QCOMPARE(QSet<QString>({ written[0], written[1] }), QSet<QString>({ dicom, EcgToDcm::alternativeName(dicom, 2) }));
+        for (int k = 0; k < 2; ++k) {
+            DcmReadBack file;
+            QVERIFY(file.load(written[k]));
+            QCOMPARE(DcmReadBack::value(file.set(), DCM_PatientID), QByteArray(k == 0 ? "P-A" : "P-B"));
+        }
+    }
 }
 
 void TstEcgToDcm::refusals_data()

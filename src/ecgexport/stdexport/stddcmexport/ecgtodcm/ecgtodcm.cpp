@@ -9,6 +9,7 @@
 #include <dcmtk/config/osconfig.h>
 #include <dcmtk/dcmdata/dctk.h>
 #include <dcmtk/dcmdata/dcwcache.h>
+#include <dcmtk/oflog/oflog.h>
 
 #include <QByteArray>
 #include <QtEndian>
@@ -24,14 +25,18 @@
 #include <openssl/evp.h>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 
 namespace {
 
@@ -153,14 +158,6 @@ void putReferencedChannels(DcmItem &item, Uint16 group = kRhythmGroup)
 {
     const Uint16 channels[2] = { group, 0 };
     item.putAndInsertUint16Array(DCM_ReferencedWaveformChannels, channels, 2);
-}
-
-std::string text(const DcmItem &item, const DcmTagKey &tag)
-{
-    OFString value;
-    if (const_cast<DcmItem &>(item).findAndGetOFStringArray(tag, value).bad())
-        return std::string();
-    return std::string(value.c_str(), value.length());
 }
 
 // The birth date of a stored 14-digit birthday: its first eight digits when
@@ -300,13 +297,29 @@ bool syncFile(const QString &path)
     return ok;
 }
 
+// Renames from to to unless something is at to: 0 when renamed, else -1
+// with errno (EEXIST: the name is taken). Two writers never take one name.
+// Where the file system has no such rename (NFS), a hard link, which never
+// replaces either, takes the name and the old name is removed.
+int renameNoReplace(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return -1;
+    if (::link(from.constData(), to.constData()) != 0)
+        return -1;
+    ::unlink(from.constData());
+    return 0;
+}
+
 // A stream that writes nowhere: it compares what a save would write with
-// the bytes of a file, so that an unchanged file is found without writing
-// a second one and reading both back.
+// the bytes of the earlier file that was read and identified, so that an
+// unchanged file is found without writing a second one.
 class ComparingConsumer : public DcmConsumer
 {
 public:
-    explicit ComparingConsumer(QFile &file) : m_file(file) {}
+    explicit ComparingConsumer(const DcmFileScan &earlier) : m_earlier(earlier), m_block(size_t(kBlock)) {}
 
     OFBool good() const override { return OFTrue; }
     OFCondition status() const override { return EC_Normal; }
@@ -314,21 +327,36 @@ public:
     offile_off_t avail() const override { return offile_off_t(1) << 20; }
     offile_off_t write(const void *buf, offile_off_t buflen) override
     {
-        if (m_same && buflen > 0) {
-            m_buffer.resize(int(buflen));
-            m_same = m_file.read(m_buffer.data(), buflen) == buflen
-                && std::memcmp(m_buffer.constData(), buf, size_t(buflen)) == 0;
+        // The library writes an element's parts a few bytes at a time: the
+        // file is read a block at a time, not once for each.
+        const char *bytes = static_cast<const char *>(buf);
+        for (offile_off_t done = 0; m_same && done < buflen;) {
+            if (m_at == m_blockStart + m_blockBytes) {
+                m_blockStart = m_at;
+                m_blockBytes = std::min<qint64>(kBlock, m_earlier.size() - m_at);
+                m_same = m_blockBytes > 0 && m_earlier.readAt(m_blockStart, m_block.data(), m_blockBytes);
+                if (!m_same)
+                    break;
+            }
+            const qint64 n = std::min<qint64>(buflen - done, m_blockStart + m_blockBytes - m_at);
+            m_same = std::memcmp(m_block.data() + (m_at - m_blockStart), bytes + done, size_t(n)) == 0;
+            m_at += n;
+            done += n;
         }
         return buflen;
     }
     void flush() override {}
 
     // True when every byte matched and the file has no more.
-    bool same() const { return m_same && m_file.atEnd(); }
+    bool same() const { return m_same && m_at == m_earlier.size(); }
 
 private:
-    QFile &m_file;
-    QByteArray m_buffer;
+    static constexpr qint64 kBlock = 1 << 18;
+    const DcmFileScan &m_earlier;
+    std::vector<char> m_block;
+    qint64 m_blockStart = 0;
+    qint64 m_blockBytes = 0;
+    qint64 m_at = 0;
     bool m_same = true;
 };
 
@@ -452,7 +480,14 @@ struct EcgToDcm::Texts
     std::vector<std::string> statements;
 };
 
-EcgToDcm::EcgToDcm() = default;
+EcgToDcm::EcgToDcm()
+{
+    // The library names every faulty element of what it reads or writes as
+    // a warning on standard error: a file of a million of them would print
+    // gigabytes. Its errors stay; set once, for the whole process.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { OFLog::configure(OFLogger::ERROR_LOG_LEVEL); });
+}
 
 EcgToDcm::~EcgToDcm() = default;
 
@@ -482,6 +517,7 @@ bool EcgToDcm::fileLoad(const char *recordPath)
 bool EcgToDcm::fileCreate(const char *recordPath, const char *dicomPath)
 {
     m_error.clear();
+    m_writtenPath.clear();
     if (!dicomPath || !*dicomPath) {
         m_error = tr("DICOM 文件路径为空！");
         return false;
@@ -489,19 +525,48 @@ bool EcgToDcm::fileCreate(const char *recordPath, const char *dicomPath)
     if (!fileLoad(recordPath) || !checkRecord())
         return false;
 
+    // The name given, then the name with "_2", "_3", ... before its
+    // suffix: the first that is free or holds this recording's file. A
+    // file that is not this recording's is never replaced. A name taken,
+    // or a file changed, while this export wrote is looked at again.
     const QString target = QFile::decodeName(dicomPath);
-    const QFileInfo info(target);
-    if (info.exists()) {
-        if (!info.isFile()) {
-            fail(__LINE__, "fileCreate", tr("DICOM 文件“%1”不是普通文件！").arg(target), "Dicom file write failed!");
-            return false;
+    for (int k = 1; k <= kMaxNames; ++k) {
+        const QString path = k == 1 ? target : alternativeName(target, k);
+        for (int attempt = 0; attempt < kAttemptsPerName; ++attempt) {
+            DcmFileScan earlier;
+            Identifiers ids;
+            const Found found = examine(path, earlier, ids);
+            if (found == Found::Other)
+                break;
+            const Outcome outcome = found == Found::Ours ? write(path, ids, &earlier, "fileUpdate")
+                                                         : write(path, Identifiers(), nullptr, "fileCreate");
+            if (outcome == Outcome::Failed)
+                return false;
+            if (outcome == Outcome::Written) {
+                m_writtenPath = path;
+                if (k > 1)
+                    DCM_REPORT("fileCreate", "The file at the export's name is not this recording's: written beside it");
+                return true;
+            }
         }
-        Identifiers ids;
-        bool same = false;
-        if (readExamination(dicomPath, ids, same) && same)
-            return write(dicomPath, ids, "fileUpdate");
     }
-    return fileCreate(dicomPath);
+    fail(__LINE__, "fileCreate",
+         tr("“%1”不是本次检查的文件，“%2”至“%3”也都已被其他文件占用；文件未被替换，未写入 DICOM 文件！")
+             .arg(target, alternativeName(target, 2), alternativeName(target, kMaxNames)),
+         "Every name of the export holds another file: nothing written!");
+    return false;
+}
+
+QString EcgToDcm::alternativeName(const QString &path, int number)
+{
+    // Before the suffix of the file name ("a.b_2.dcm"); a name without one
+    // takes it at its end.
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString mark = QStringLiteral("_%1").arg(number);
+    if (dot <= slash + 1)
+        return path + mark;
+    return path.left(dot) + mark + path.mid(dot);
 }
 
 bool EcgToDcm::checkRecord()
@@ -570,56 +635,206 @@ unsigned EcgToDcm::frameCount() const
     return unsigned(length / (f.leadCount + 1));    // a trailing partial frame is dropped
 }
 
-bool EcgToDcm::readExamination(const char *dicomPath, Identifiers &ids, bool &same)
+namespace {
+
+// The tags read from an earlier file, as the scan keys them.
+quint32 tagKey(const DcmTagKey &tag)
 {
-    same = false;
-    DcmFileFormat file;
-    if (file.loadFile(dicomPath, EXS_Unknown, EGL_noChange, 4096, ERM_autoDetect).bad())
+    return (quint32(tag.getGroup()) << 16) | tag.getElement();
+}
+
+// A value without its padding: trailing blanks and NULs, and for the types
+// whose leading blanks carry no meaning (LO, DT, IS) the leading blanks.
+QByteArray unpadded(QByteArray value, bool leading = false)
+{
+    while (value.endsWith(' ') || value.endsWith('\0'))
+        value.chop(1);
+    int first = 0;
+    while (leading && first < value.size() && value.at(first) == ' ')
+        ++first;
+    return value.mid(first);
+}
+
+// Whether a value is a UID as the UI type allows it: at most 64
+// characters, components of digits separated by single dots, none empty
+// and none with a leading zero but "0" itself.
+bool validUid(const QByteArray &uid)
+{
+    if (uid.isEmpty() || uid.size() > 64)
         return false;
-    DcmDataset &set = *file.getDataset();
-    const uxecgst::fileInfo_t &f = m_record->fileInfo();
-    Texts texts;
-    same = text(set, DCM_SOPClassUID) == kSopClassUid
-        && recordTexts("fileUpdate", texts) && text(set, DCM_PatientID) == texts.patientId
-        && text(set, DCM_AcquisitionDateTime) == f.recordTime.toStdString();
-    // Patient id and second do not tell two recordings apart: the study
-    // named by these samples does, and a file whose study is named
-    // otherwise (an earlier version's) is this recording's only when its
-    // rhythm holds them.
-    if (same && text(set, DCM_StudyInstanceUID) != uidFromName("study:" + recordingName())) {
-        DcmItem *group = nullptr;
-        const Uint16 *words = nullptr;
-        unsigned long count = 0;
-        same = set.findAndGetSequenceItem(DCM_WaveformSequence, group, 0).good() && group
-            && group->findAndGetUint16Array(DCM_WaveformData, words, &count).good() && words
-            && sameRhythm(words, count);
+    for (const QByteArray &component : uid.split('.')) {
+        if (component.isEmpty() || (component.size() > 1 && component.at(0) == '0'))
+            return false;
+        for (char c : component)
+            if (c < '0' || c > '9')
+                return false;
     }
-    ids.sopInstanceUid = text(set, DCM_SOPInstanceUID);
-    ids.studyInstanceUid = text(set, DCM_StudyInstanceUID);
-    ids.seriesInstanceUid = text(set, DCM_SeriesInstanceUID);
-    ids.instanceNumber = text(set, DCM_InstanceNumber);
-    ids.creationDate = text(set, DCM_InstanceCreationDate);
-    ids.creationTime = text(set, DCM_InstanceCreationTime);
+    return true;
+}
+
+// An Instance Number as an IS value may hold it (at most 12 characters, an
+// integer) and as this writer numbers instances (1 and above); 0 otherwise.
+qint64 validInstanceNumber(const QByteArray &stored, qint64 largest)
+{
+    if (stored.size() > 12)
+        return 0;
+    const QByteArray value = unpadded(stored, true);
+    const int start = value.startsWith('+') ? 1 : 0;
+    if (value.size() <= start)
+        return 0;
+    for (int k = start; k < value.size(); ++k)
+        if (value.at(k) < '0' || value.at(k) > '9')
+            return 0;
+    const qint64 number = value.mid(start).toLongLong();
+    return number >= 1 && number <= largest ? number : 0;
+}
+
+// A DA value: eight digits of a real date.
+bool validDate(const QByteArray &date)
+{
+    return date.size() == 8 && QDate::fromString(QString::fromLatin1(date), QStringLiteral("yyyyMMdd")).isValid();
+}
+
+// A TM value as this writer writes it: HHMMSS of a real time.
+bool validTime(const QByteArray &time)
+{
+    return time.size() == 6 && QTime::fromString(QString::fromLatin1(time), QStringLiteral("HHmmss")).isValid();
+}
+
+// A UTF-8 text in a file's character set, converted as this writer
+// converts it: GB18030 or UTF-8, and for any other set (where only an
+// ASCII text can match) UTF-8 too. False when it has no such form.
+bool encodedAs(const QByteArray &utf8, const QByteArray &characterSet, QByteArray &out)
+{
+    out = utf8;
+    if (characterSet != kGb18030)
+        return true;
+    UxIconv *iconv = UxIconv::instance();
+    const char *converted = iconv->utf8ToGb18030(utf8.constData(), size_t(utf8.size()));
+    if (converted)
+        out = QByteArray(converted, int(iconv->resultLength()));
+    return converted != nullptr;
+}
+
+} // namespace
+
+DcmFileScan::Limits EcgToDcm::earlierFileLimits() const
+{
+    // The largest file this recording's export can be, with room to spare:
+    // the rhythm, a median beat no longer than the rhythm, the texts of the
+    // diagnosis (each statement an item of some 40 bytes around its text,
+    // each byte of the record at most 3 in the file) and the rest (names
+    // and ids cut to 64 characters, 13 measurements, 5 points, two groups
+    // of up to 18 channels: some 40 KB), with a diagnosis of an earlier
+    // report of 64 KB.
+    const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    const qint64 rhythm = qint64(frameCount()) * f.leadCount * 2;
+    const qint64 diagnosis = m_record->measureInfo().diagnosis.size();
+    DcmFileScan::Limits limits;
+    limits.maxBytes = std::min<qint64>(kMaxEarlierFileBytes, (4 << 20) + 2 * rhythm + 64 * diagnosis);
+    // Its deepest sequence is three down (Waveform Sequence, Channel
+    // Definition Sequence, Channel Source Sequence).
+    limits.maxDepth = 4;
+    // Some 1,100 elements and items for 18 leads, four more per statement.
+    limits.maxElements = int(std::min<qint64>(1 << 24, (1 << 16) + 16 * diagnosis));
+    return limits;
+}
+
+EcgToDcm::Found EcgToDcm::examine(const QString &path, DcmFileScan &file, Identifiers &ids)
+{
+    ids = Identifiers();
+    const DcmFileScan::Result result = file.read(path, earlierFileLimits());
+    if (result == DcmFileScan::Missing)
+        return Found::Nothing;
+    if (result != DcmFileScan::Scanned) {
+        report(__LINE__, "fileCreate",
+               (std::string("The file at the export's name is not read: ") + DcmFileScan::resultName(result)).c_str());
+        return Found::Other;
+    }
+    if (!readExamination(file, ids)) {
+        DCM_REPORT("fileCreate", "The file at the export's name is not this recording's");
+        return Found::Other;
+    }
+    return Found::Ours;
+}
+
+bool EcgToDcm::readExamination(const DcmFileScan &file, Identifiers &ids)
+{
+    ids = Identifiers();
+    auto value = [&file](const DcmTagKey &tag, bool leading = false) {
+        return unpadded(file.value(tagKey(tag)), leading);
+    };
+    const uxecgst::fileInfo_t &f = m_record->fileInfo();
+    // The patient id compared in the file's own character set, whichever
+    // the record's other texts made it then and make it now.
+    QByteArray ownId;
+    if (value(DCM_SOPClassUID) != kSopClassUid || value(DCM_AcquisitionDateTime, true) != f.recordTime
+        || !encodedAs(QString::fromUtf8(singleValue(m_record->patientInfo().id)).toUtf8(),
+                      value(DCM_SpecificCharacterSet, true), ownId)
+        || value(DCM_PatientID, true) != unpadded(ownId, true))
+        return false;
+    // Patient id and second do not tell two recordings apart: the study
+    // named by these samples does (and then names the series too), and a
+    // file whose study is named otherwise (an earlier version's) is this
+    // recording's only when its rhythm holds them; its study and series
+    // are kept when they are UIDs at all.
+    const QByteArray study = value(DCM_StudyInstanceUID);
+    if (study != QByteArray::fromStdString(uidFromName("study:" + recordingName()))) {
+        qint64 offset = 0, length = 0;
+        if (!file.valueAt(tagKey(DCM_WaveformData), tagKey(DCM_WaveformSequence), offset, length)
+            || !sameRhythm(file, offset, length))
+            return false;
+        const QByteArray series = value(DCM_SeriesInstanceUID);
+        if (validUid(study))
+            ids.studyInstanceUid = study.toStdString();
+        if (validUid(series) && series != study)
+            ids.seriesInstanceUid = series.toStdString();
+    }
+    // What names and dates the earlier instance, where its type allows it;
+    // anything else is made as for a new file.
+    const QByteArray sop = value(DCM_SOPInstanceUID);
+    if (validUid(sop))
+        ids.sopInstanceUid = sop.toStdString();
+    if (const qint64 number = validInstanceNumber(unpadded(file.value(tagKey(DCM_InstanceNumber))), kMaxInstanceNumber))
+        ids.instanceNumber = std::to_string(number);
+    const QByteArray date = value(DCM_InstanceCreationDate), time = value(DCM_InstanceCreationTime);
+    if (validDate(date) && validTime(time)) {
+        ids.creationDate = date.toStdString();
+        ids.creationTime = time.toStdString();
+    }
     return true;
 }
 
 bool EcgToDcm::fileCreate(const char *dicomPath)
 {
-    return write(dicomPath, Identifiers(), "fileCreate");
+    m_writtenPath.clear();
+    const QString path = QFile::decodeName(dicomPath);
+    const Outcome outcome = write(path, Identifiers(), nullptr, "fileCreate");
+    if (outcome == Outcome::Moved)
+        fail(__LINE__, "fileCreate", tr("DICOM 文件“%1”已存在，未被替换！").arg(path), "Dicom file exists: not replaced!");
+    if (outcome != Outcome::Written)
+        return false;
+    m_writtenPath = path;
+    return true;
 }
 
 bool EcgToDcm::fileUpdate(const char *dicomPath)
 {
+    m_writtenPath.clear();
     if (!checkRecord())
         return false;
+    const QString path = QFile::decodeName(dicomPath);
+    DcmFileScan earlier;
     Identifiers ids;
-    bool same = false;
-    if (!readExamination(dicomPath, ids, same) || !same) {
-        fail(__LINE__, "fileUpdate", tr("DICOM 文件“%1”不是本次检查的文件！").arg(QFile::decodeName(dicomPath)),
+    const Outcome outcome =
+        examine(path, earlier, ids) == Found::Ours ? write(path, ids, &earlier, "fileUpdate") : Outcome::Moved;
+    if (outcome == Outcome::Moved)
+        fail(__LINE__, "fileUpdate", tr("DICOM 文件“%1”不是本次检查的文件！").arg(path),
              "Dicom file is not this examination's!");
+    if (outcome != Outcome::Written)
         return false;
-    }
-    return write(dicomPath, ids, "fileUpdate");
+    m_writtenPath = path;
+    return true;
 }
 
 namespace {
@@ -777,31 +992,33 @@ bool EcgToDcm::recordTexts(const char *function, Texts &texts)
     return true;
 }
 
-bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char *function)
+EcgToDcm::Outcome EcgToDcm::write(const QString &target, const Identifiers &kept, const DcmFileScan *earlier,
+                                   const char *function)
 {
     if (!checkRecord())
-        return false;
-    const QString target = QFile::decodeName(dicomPath);
-    const QFileInfo info(target);
-    // A file nobody may write is left alone, whoever runs the export: the
-    // rename below would replace it otherwise.
-    const QFileDevice::Permissions writable =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (info.exists() && (!info.isWritable() || !(info.permissions() & writable))) {
-        fail(__LINE__, function, tr("DICOM 文件“%1”不可写！").arg(target), "Dicom file write failed!");
-        return false;
+        return Outcome::Failed;
+    // This recording's file that nobody may write is left alone, whoever
+    // runs the export: the rename below would replace it otherwise.
+    if (earlier) {
+        const QFileInfo info(target);
+        const QFileDevice::Permissions writable =
+            QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        if (!info.isWritable() || !(info.permissions() & writable)) {
+            fail(__LINE__, function, tr("DICOM 文件“%1”不可写！").arg(target), "Dicom file write failed!");
+            return Outcome::Failed;
+        }
     }
 
     m_cutFields.clear();
     Texts texts;
     if (!recordTexts(function, texts))
-        return false;
+        return Outcome::Failed;
     // Identifiers an update keeps; absent ones are made as for a new file.
     // The recording names its study, and the study its one series.
     const QByteArray recording = recordingName();
     if (m_sampleDigest.isEmpty()) {
         fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
-        return false;
+        return Outcome::Failed;
     }
     Identifiers ids = kept;
     if (ids.studyInstanceUid.empty())
@@ -813,11 +1030,11 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
     // The number of the change, or of the earlier file where that is as
     // high (a file numbered after another with the same change time): the
     // content is compared with the earlier file's under the number it may
-    // have kept.
-    const bool update = !kept.sopInstanceUid.empty();
+    // have kept (a kept number is a valid one).
+    const bool update = earlier != nullptr;
     bool numbered = false;
-    const qint64 earlierNumber = QByteArray::fromStdString(kept.instanceNumber).trimmed().toLongLong(&numbered);
-    const bool earlierNumberKept = update && numbered && earlierNumber >= changeNumber;
+    const qint64 earlierNumber = QByteArray::fromStdString(kept.instanceNumber).toLongLong(&numbered);
+    const bool earlierNumberKept = update && !kept.sopInstanceUid.empty() && numbered && earlierNumber >= changeNumber;
     ids.instanceNumber = earlierNumberKept ? kept.instanceNumber : std::to_string(changeNumber);
 
     DcmFileFormat file;
@@ -825,10 +1042,10 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
     // The earlier file's instance UID and creation time put back, a save
     // would write that file's bytes when the content is unchanged: the file
     // stays as it is.
-    if (update) {
+    if (update && !kept.sopInstanceUid.empty()) {
         putInstance(file, kept);
-        if (writesSameAs(file, target))
-            return true;
+        if (writesSameAs(file, *earlier))
+            return stillThere(target, *earlier) ? Outcome::Written : Outcome::Moved;
     }
 
     // The instance is named by the recording and its content: everything
@@ -847,7 +1064,7 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
     };
     std::string contentUid;
     if (!named(contentUid))
-        return false;
+        return Outcome::Failed;
     // Changed content under the earlier file's number is a new instance
     // numbered after it, so that a receiver takes it for the newest also
     // when the change time did not move. The same content in a file that
@@ -856,13 +1073,13 @@ bool EcgToDcm::write(const char *dicomPath, const Identifiers &kept, const char 
         ids.instanceNumber = std::to_string(earlierNumber + 1);
         putString(*file.getDataset(), DCM_InstanceNumber, ids.instanceNumber);
         if (!named(contentUid))
-            return false;
+            return Outcome::Failed;
     }
     ids.sopInstanceUid = contentUid;
     ids.creationDate.clear();
     ids.creationTime.clear();
     putInstance(file, ids);
-    return saveReplacing(file, dicomPath, function);
+    return save(file, target, earlier, function);
 }
 
 bool EcgToDcm::contentDigest(DcmFileFormat &file, QByteArray &digest)
@@ -897,19 +1114,23 @@ bool EcgToDcm::contentDigest(DcmFileFormat &file, QByteArray &digest)
     return !digest.isEmpty() && !sampleHash.isEmpty();
 }
 
-bool EcgToDcm::writesSameAs(DcmFileFormat &file, const QString &path)
+bool EcgToDcm::writesSameAs(DcmFileFormat &file, const DcmFileScan &earlier)
 {
-    QFile earlier(path);
-    if (!earlier.open(QIODevice::ReadOnly))
-        return false;
     ComparingConsumer consumer(earlier);
     ComparingStream stream(&consumer);
     DcmWriteCache cache;
-    // As saveReplacing's save writes it.
+    // As save() writes it.
     file.transferInit();
     const OFCondition written = file.write(stream, kTransferSyntax, kEncoding, &cache, kGroupLengths, EPD_noChange);
     file.transferEnd();
     return written.good() && consumer.same();
+}
+
+bool EcgToDcm::stillThere(const QString &path, const DcmFileScan &earlier)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && status.st_dev == earlier.device()
+        && status.st_ino == earlier.inode();
 }
 
 void EcgToDcm::build(DcmFileFormat &file, const Identifiers &ids, const Texts &texts)
@@ -927,9 +1148,9 @@ void EcgToDcm::build(DcmFileFormat &file, const Identifiers &ids, const Texts &t
     putWaveform(set);
 }
 
-bool EcgToDcm::saveReplacing(DcmFileFormat &file, const char *dicomPath, const char *function)
+EcgToDcm::Outcome EcgToDcm::save(DcmFileFormat &file, const QString &target, const DcmFileScan *earlier,
+                                  const char *function)
 {
-    const QString target = QFile::decodeName(dicomPath);
     const QFileInfo info(target);
     // A unique name beside the target (the rename stays on one file system,
     // and two exports never share a temporary file) that never looks like a
@@ -939,22 +1160,39 @@ bool EcgToDcm::saveReplacing(DcmFileFormat &file, const char *dicomPath, const c
     temporary.setAutoRemove(true);
     if (!temporary.open() || ::flock(temporary.handle(), LOCK_EX | LOCK_NB) != 0) {
         fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
-        return false;
+        return Outcome::Failed;
     }
     const QString temporaryName = temporary.fileName();
     const QByteArray temporaryPath = QFile::encodeName(temporaryName);
+    const QByteArray targetPath = QFile::encodeName(info.absoluteFilePath());
     DCM_REPORT(function, temporaryPath.constData());
 
     const OFCondition saved =
         file.saveFile(temporaryPath.constData(), kTransferSyntax, kEncoding, kGroupLengths, EPD_noChange);
-    const QFileDevice::Permissions permissions = info.exists() ? info.permissions() : newFilePermissions();
-    if (saved.bad() || !syncFile(temporaryName) || !QFile::setPermissions(temporaryName, permissions)
-        || std::rename(temporaryPath.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
+    const QFileDevice::Permissions permissions = earlier ? info.permissions() : newFilePermissions();
+    if (saved.bad() || !syncFile(temporaryName) || !QFile::setPermissions(temporaryName, permissions)) {
         fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
-        return false;
+        return Outcome::Failed;
+    }
+    // An update replaces the file it read, and only while it is there; a
+    // new file takes a free name, and a name another writer took
+    // meanwhile is looked at again.
+    int renamed = -1;
+    if (earlier) {
+        if (!stillThere(target, *earlier))
+            return Outcome::Moved;
+        renamed = std::rename(temporaryPath.constData(), targetPath.constData());
+    } else {
+        renamed = renameNoReplace(temporaryPath, targetPath);
+        if (renamed != 0 && errno == EEXIST)
+            return Outcome::Moved;
+    }
+    if (renamed != 0) {
+        fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
+        return Outcome::Failed;
     }
     temporary.setAutoRemove(false);                 // renamed: nothing left to remove
-    return true;
+    return Outcome::Written;
 }
 
 void EcgToDcm::putInstance(DcmFileFormat &file, const Identifiers &ids)
@@ -1126,13 +1364,19 @@ const QByteArray &EcgToDcm::sampleDigest()
     return m_sampleDigest;
 }
 
-bool EcgToDcm::sameRhythm(const quint16 *words, size_t count) const
+bool EcgToDcm::sameRhythm(const DcmFileScan &file, qint64 offset, qint64 length) const
 {
-    if (count != size_t(frameCount()) * size_t(m_record->fileInfo().leadCount))
+    const size_t words = size_t(frameCount()) * size_t(m_record->fileInfo().leadCount);
+    if (length < 0 || size_t(length) != words * sizeof(quint16))
         return false;
     bool same = true;
-    forRhythmPieces([&](size_t at, const quint16 *piece, size_t n) {
-        same = std::memcmp(words + at, piece, n * sizeof(quint16)) == 0;
+    std::vector<char> stored;
+    // The words as the file holds them, little-endian.
+    forRhythmPieces([&](size_t at, quint16 *piece, size_t n) {
+        qToLittleEndian<quint16>(piece, qsizetype(n), piece);
+        stored.resize(n * sizeof(quint16));
+        same = file.readAt(offset + qint64(at * sizeof(quint16)), stored.data(), qint64(stored.size()))
+            && std::memcmp(stored.data(), piece, stored.size()) == 0;
         return same;
     });
     return same;

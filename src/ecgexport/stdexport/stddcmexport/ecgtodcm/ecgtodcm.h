@@ -1,6 +1,8 @@
 #ifndef ECGTODCM_H
 #define ECGTODCM_H
 
+#include "dcmfilescan.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
@@ -59,16 +61,37 @@ struct DicomCode
 // content exported again is the same instance, byte for byte but for the
 // creation time.
 //
-// A file already at the target path is updated only when it is this
-// recording's: the same SOP class, Patient ID and Acquisition DateTime, and
-// its Study Instance UID is this recording's or, for a file named otherwise
+// A file already at the target path is this recording's when it has the
+// same SOP class, Patient ID and Acquisition DateTime, and its
+// Study Instance UID is this recording's or, for a file named otherwise
 // (an earlier version's, or one whose study was renamed), its rhythm holds
-// these very samples. Its Study and Series Instance UIDs stay; when the
-// content is unchanged the file stays as it is (its SOP Instance UID,
-// Instance Number and creation time included); changed content is a new
-// instance numbered after the file's, never below the number of its change
-// time. Any other file there is replaced by a new one. A target without
-// write permission is left alone and reported.
+// these very samples. Such a file is updated: its Study and Series
+// Instance UIDs stay (when they are valid UIDs; a study named by these
+// samples names its series too), and when the content is unchanged the
+// file stays as it is (its SOP Instance UID, Instance Number and creation
+// time included); changed content is a new instance numbered after the
+// file's (a valid Instance Number of at most 12 characters), never below
+// the number of its change time. A value of the file that its type does
+// not allow is not taken: it is made as for a new file. This recording's
+// file without write permission is left alone and reported.
+//
+// A file that is not this recording's is never replaced: not another
+// recording's DICOM file, nor any other file, directory, FIFO or link.
+// The export then takes the name with "_2", "_3", ... up to kMaxNames
+// before its suffix ("20260305090807_2.dcm"), the first that is free or
+// holds this recording's file; writtenPath() tells which. When all are
+// taken nothing is written and errorString() names the file. A new file
+// takes its name only while the name is free (an atomic rename that
+// replaces nothing), and an update replaces only the file it read, so
+// two exports writing at once never replace each other's file.
+//
+// The file at the name is read within bounds this recording's own files
+// keep, and walked without the DICOM library (DcmFileScan): a regular
+// file (a FIFO is never waited on, a link never followed) no larger than
+// this recording's export can be, its sequences nested no deeper and its
+// elements no more numerous than the writer's files; anything else is not
+// this recording's. The DICOM library's messages below errors are off, so
+// a file of many faulty elements never floods standard error.
 //
 // Texts from the record go out in GB18030 (Specific Character Set
 // "GB18030"); a record text that is not valid UTF-8, or whose GB18030 form
@@ -115,17 +138,23 @@ class EcgToDcm
 
 public:
     static constexpr const char *kSopClassUid = "1.2.840.10008.5.1.4.1.1.9.1.2";
+    // The names an export tries: the one given and its alternatives up to
+    // "_<kMaxNames>".
+    static constexpr int kMaxNames = 100;
 
     EcgToDcm();
     virtual ~EcgToDcm();
 
     // The entry: loads the record (paths in the local 8-bit encoding),
-    // checks it and writes the DICOM path as a new file or as an update.
+    // checks it and writes the DICOM path, or the first of its alternative
+    // names that is free or holds this recording's file (see above), as a
+    // new file or as an update.
     bool fileCreate(const char *recordPath, const char *dicomPath);
 
     // Reads the record into the own facade; false when it cannot be read.
     bool fileLoad(const char *recordPath);
-    // A new file from the loaded record at the path, replacing what is there.
+    // A new file from the loaded record at the path; false, writing
+    // nothing, when anything is there.
     bool fileCreate(const char *dicomPath);
     // Rewrites the file at the path from the loaded record, keeping its
     // identifiers; false, writing nothing, when it is not this examination's
@@ -133,6 +162,11 @@ public:
     bool fileUpdate(const char *dicomPath);
 
     QString errorString() const { return m_error; }
+    // The file the last successful write wrote or found unchanged (the path
+    // given or one of its alternative names); empty after a failure.
+    QString writtenPath() const { return m_writtenPath; }
+    // The path with "_<number>" before the suffix of its file name.
+    static QString alternativeName(const QString &path, int number);
 
     // What the report adds to the record: the institution of the export
     // settings, the doctor who signed the report (empty when it is not
@@ -190,14 +224,28 @@ private:
         std::string contentDate, contentTime;
     };
     struct Texts;
+    // What stands at a name: nothing, this recording's file, or anything else.
+    enum class Found { Nothing, Ours, Other };
+    // How a write ended: written (or found unchanged), failed (errorString),
+    // or the name was taken or its file changed meanwhile (look again).
+    enum class Outcome { Written, Failed, Moved };
+    // Names tried again when they are taken or changed while writing.
+    static constexpr int kAttemptsPerName = 3;
+    // No earlier file is read beyond this, whatever the recording.
+    static constexpr qint64 kMaxEarlierFileBytes = qint64(1) << 30;
 
     bool checkRecord();
     // The record's texts as the file carries them; false, with the reason,
     // when an identifier is longer than its value representation allows.
     bool recordTexts(const char *function, Texts &texts);
-    // Reads the identifiers of the file at the path; same tells whether it
-    // is this recording's. False when it does not load.
-    bool readExamination(const char *dicomPath, Identifiers &ids, bool &same);
+    // The bounds within which a file at the export's name is read at all.
+    DcmFileScan::Limits earlierFileLimits() const;
+    // Reads what stands at path into file; for this recording's file, ids
+    // are what the update keeps of it.
+    Found examine(const QString &path, DcmFileScan &file, Identifiers &ids);
+    // Whether the scanned file is this recording's, and ids the identifiers
+    // of it that are valid for their types (empty: made as for a new file).
+    bool readExamination(const DcmFileScan &file, Identifiers &ids);
     // The rhythm's Waveform Data: the words of count frames from the
     // first (channel-interleaved, lead count words a frame) into out;
     // forRhythmPieces hands use(first word, words, count) all of it in
@@ -205,8 +253,9 @@ private:
     void rhythmWords(unsigned first, unsigned count, quint16 *out) const;
     template <typename Use>
     void forRhythmPieces(Use use) const;
-    // Whether words are the rhythm's Waveform Data.
-    bool sameRhythm(const quint16 *words, size_t count) const;
+    // Whether the length bytes at offset of file are the rhythm's Waveform
+    // Data as a file holds it.
+    bool sameRhythm(const DcmFileScan &file, qint64 offset, qint64 length) const;
     // The SHA-256 of the rhythm's Waveform Data as the file holds it; made
     // once per loaded record (empty when it cannot be made).
     const QByteArray &sampleDigest();
@@ -215,15 +264,22 @@ private:
     // The content date and time (yyyyMMdd, HHmmss) and the instance number
     // of the report's last change.
     void contentStamp(Identifiers &ids, qint64 &number) const;
-    bool write(const char *dicomPath, const Identifiers &kept, const char *function);
+    // Writes target from the loaded record: an update of earlier (the file
+    // read there, kept its identifiers) or, with earlier null, a new file
+    // where nothing is.
+    Outcome write(const QString &target, const Identifiers &kept, const DcmFileScan *earlier, const char *function);
     void build(DcmFileFormat &file, const Identifiers &ids, const Texts &texts);
     // The SHA-256 of the built data set's elements without the instance's
     // UID and creation date and time (which it removes), the rhythm's
     // samples hashed as their digest; false when the set has no samples.
     bool contentDigest(DcmFileFormat &file, QByteArray &digest);
-    // True when a save of file would write the bytes of the file at path.
-    bool writesSameAs(DcmFileFormat &file, const QString &path);
-    bool saveReplacing(DcmFileFormat &file, const char *dicomPath, const char *function);
+    // True when a save of file would write the bytes of the earlier file.
+    bool writesSameAs(DcmFileFormat &file, const DcmFileScan &earlier);
+    // Whether path still names the file that earlier read.
+    static bool stillThere(const QString &path, const DcmFileScan &earlier);
+    // Saves file through a temporary file renamed over earlier's file, or
+    // (earlier null) to target while nothing is there.
+    Outcome save(DcmFileFormat &file, const QString &target, const DcmFileScan *earlier, const char *function);
     void fail(int line, const char *function, const QString &reason, const char *message);
 
     // The instance's UID (meta header and set) and creation date and time
@@ -246,6 +302,7 @@ private:
 
     std::unique_ptr<UxEcgFile> m_record;
     QString m_error;
+    QString m_writtenPath;
     QDateTime m_creationTime;
     Report m_report;
     QStringList m_cutFields;

@@ -12,8 +12,8 @@
         <translation>The DICOM file &quot;%1&quot; is read-only!</translation>
     </message>
     <message>
-        <source>DICOM 文件“%1”不是普通文件！</source>
-        <translation>&quot;%1&quot; is not a regular file!</translation>
+        <source>DICOM 文件“%1”已存在，未被替换！</source>
+        <translation>The DICOM file &quot;%1&quot; already exists and was not replaced!</translation>
     </message>
     <message>
         <source>DICOM 文件“%1”不是本次检查的文件！</source>
@@ -34,6 +34,10 @@
     <message>
         <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
         <translation>The identifier %1 has %2 characters, more than the %3 DICOM allows; an identifier is never cut, so no DICOM file was written!</translation>
+    </message>
+    <message>
+        <source>“%1”不是本次检查的文件，“%2”至“%3”也都已被其他文件占用；文件未被替换，未写入 DICOM 文件！</source>
+        <translation>&quot;%1&quot; is not this examination's file, and &quot;%2&quot; to &quot;%3&quot; hold other files too; no file was replaced and no DICOM file was written!</translation>
     </message>
     <message>
         <source>心电数据文件“%1”读取失败！</source>

@@ -12,8 +12,8 @@
         <translation>Le fichier DICOM “%1” est en lecture seule!</translation>
     </message>
     <message>
-        <source>DICOM 文件“%1”不是普通文件！</source>
-        <translation>“%1” n'est pas un fichier ordinaire!</translation>
+        <source>DICOM 文件“%1”已存在，未被替换！</source>
+        <translation>Le fichier DICOM “%1” existe déjà et n’a pas été remplacé!</translation>
     </message>
     <message>
         <source>DICOM 文件“%1”不是本次检查的文件！</source>
@@ -34,6 +34,10 @@
     <message>
         <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
         <translation>L’identifiant %1 compte %2 caractères, plus que les %3 admis par DICOM ; un identifiant n’est jamais tronqué, aucun fichier DICOM n’a donc été écrit !</translation>
+    </message>
+    <message>
+        <source>“%1”不是本次检查的文件，“%2”至“%3”也都已被其他文件占用；文件未被替换，未写入 DICOM 文件！</source>
+        <translation>“%1” n’est pas le fichier de cet examen, et “%2” à “%3” sont aussi occupés par d’autres fichiers; aucun fichier n’a été remplacé et aucun fichier DICOM n’a été écrit!</translation>
     </message>
     <message>
         <source>心电数据文件“%1”读取失败！</source>

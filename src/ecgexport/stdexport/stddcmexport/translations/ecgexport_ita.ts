@@ -12,8 +12,8 @@
         <translation>Il file DICOM «%1» è di sola lettura!</translation>
     </message>
     <message>
-        <source>DICOM 文件“%1”不是普通文件！</source>
-        <translation>«%1» non è un file regolare!</translation>
+        <source>DICOM 文件“%1”已存在，未被替换！</source>
+        <translation>Il file DICOM «%1» esiste già e non è stato sostituito!</translation>
     </message>
     <message>
         <source>DICOM 文件“%1”不是本次检查的文件！</source>
@@ -34,6 +34,10 @@
     <message>
         <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
         <translation>L’identificativo %1 ha %2 caratteri, più dei %3 ammessi da DICOM; un identificativo non viene mai troncato, quindi non è stato scritto alcun file DICOM!</translation>
+    </message>
+    <message>
+        <source>“%1”不是本次检查的文件，“%2”至“%3”也都已被其他文件占用；文件未被替换，未写入 DICOM 文件！</source>
+        <translation>«%1» non è il file di questo esame, e anche i nomi da «%2» a «%3» sono occupati da altri file; nessun file è stato sostituito e nessun file DICOM è stato scritto!</translation>
     </message>
     <message>
         <source>心电数据文件“%1”读取失败！</source>

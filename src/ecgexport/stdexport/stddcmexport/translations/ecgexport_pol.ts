@@ -12,8 +12,8 @@
         <translation>Plik DICOM „%1” jest tylko do odczytu!</translation>
     </message>
     <message>
-        <source>DICOM 文件“%1”不是普通文件！</source>
-        <translation>„%1” nie jest zwykłym plikiem!</translation>
+        <source>DICOM 文件“%1”已存在，未被替换！</source>
+        <translation>Plik DICOM „%1” już istnieje i nie został zastąpiony!</translation>
     </message>
     <message>
         <source>DICOM 文件“%1”不是本次检查的文件！</source>
@@ -34,6 +34,10 @@
     <message>
         <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
         <translation>Identyfikator %1 ma %2 znaków, więcej niż %3 dopuszczalne w DICOM; identyfikator nigdy nie jest skracany, dlatego nie zapisano pliku DICOM!</translation>
+    </message>
+    <message>
+        <source>“%1”不是本次检查的文件，“%2”至“%3”也都已被其他文件占用；文件未被替换，未写入 DICOM 文件！</source>
+        <translation>„%1” nie jest plikiem tego badania, a nazwy od „%2” do „%3” też zajmują inne pliki; żaden plik nie został zastąpiony i nie zapisano pliku DICOM!</translation>
     </message>
     <message>
         <source>心电数据文件“%1”读取失败！</source>

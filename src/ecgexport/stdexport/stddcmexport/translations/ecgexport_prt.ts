@@ -12,8 +12,8 @@
         <translation>O arquivo DICOM “%1” é somente leitura!</translation>
     </message>
     <message>
-        <source>DICOM 文件“%1”不是普通文件！</source>
-        <translation>“%1” não é um arquivo comum!</translation>
+        <source>DICOM 文件“%1”已存在，未被替换！</source>
+        <translation>O ficheiro DICOM “%1” já existe e não foi substituído!</translation>
     </message>
     <message>
         <source>DICOM 文件“%1”不是本次检查的文件！</source>
@@ -34,6 +34,10 @@
     <message>
         <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
         <translation>O identificador %1 tem %2 caracteres, mais do que os %3 permitidos pelo DICOM; um identificador nunca é cortado, por isso nenhum ficheiro DICOM foi escrito!</translation>
+    </message>
+    <message>
+        <source>“%1”不是本次检查的文件，“%2”至“%3”也都已被其他文件占用；文件未被替换，未写入 DICOM 文件！</source>
+        <translation>“%1” não é o ficheiro deste exame, e “%2” a “%3” também estão ocupados por outros ficheiros; nenhum ficheiro foi substituído e nenhum ficheiro DICOM foi escrito!</translation>
     </message>
     <message>
         <source>心电数据文件“%1”读取失败！</source>

@@ -12,8 +12,8 @@
         <translation>Fișierul DICOM „%1” este doar pentru citire!</translation>
     </message>
     <message>
-        <source>DICOM 文件“%1”不是普通文件！</source>
-        <translation>„%1” nu este un fișier obișnuit!</translation>
+        <source>DICOM 文件“%1”已存在，未被替换！</source>
+        <translation>Fișierul DICOM „%1” există deja și nu a fost înlocuit!</translation>
     </message>
     <message>
         <source>DICOM 文件“%1”不是本次检查的文件！</source>
@@ -34,6 +34,10 @@
     <message>
         <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
         <translation>Identificatorul %1 are %2 caractere, mai mult decât cele %3 permise de DICOM; un identificator nu este niciodată trunchiat, așa că nu s-a scris niciun fișier DICOM!</translation>
+    </message>
+    <message>
+        <source>“%1”不是本次检查的文件，“%2”至“%3”也都已被其他文件占用；文件未被替换，未写入 DICOM 文件！</source>
+        <translation>„%1” nu este fișierul acestei examinări, iar de la „%2” la „%3” numele sunt ocupate tot de alte fișiere; niciun fișier nu a fost înlocuit și niciun fișier DICOM nu a fost scris!</translation>
     </message>
     <message>
         <source>心电数据文件“%1”读取失败！</source>

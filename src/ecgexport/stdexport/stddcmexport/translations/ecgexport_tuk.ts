@@ -12,8 +12,8 @@
         <translation>DICOM dosyası “%1” salt okunur!</translation>
     </message>
     <message>
-        <source>DICOM 文件“%1”不是普通文件！</source>
-        <translation>“%1” normal bir dosya değil!</translation>
+        <source>DICOM 文件“%1”已存在，未被替换！</source>
+        <translation>DICOM dosyası “%1” zaten var ve değiştirilmedi!</translation>
     </message>
     <message>
         <source>DICOM 文件“%1”不是本次检查的文件！</source>
@@ -34,6 +34,10 @@
     <message>
         <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
         <translation>%1 tanımlayıcısında %2 karakter var, DICOM'un izin verdiği %3 karakterden fazla; tanımlayıcı asla kısaltılmaz, bu nedenle DICOM dosyası yazılmadı!</translation>
+    </message>
+    <message>
+        <source>“%1”不是本次检查的文件，“%2”至“%3”也都已被其他文件占用；文件未被替换，未写入 DICOM 文件！</source>
+        <translation>“%1” bu tetkikin dosyası değil ve “%2” ile “%3” arasındaki adlar da başka dosyalarca kullanılıyor; hiçbir dosya değiştirilmedi, DICOM dosyası yazılmadı!</translation>
     </message>
     <message>
         <source>心电数据文件“%1”读取失败！</source>

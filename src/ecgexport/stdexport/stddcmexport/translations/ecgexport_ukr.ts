@@ -12,8 +12,8 @@
         <translation>Файл DICOM «%1» доступний лише для читання!</translation>
     </message>
     <message>
-        <source>DICOM 文件“%1”不是普通文件！</source>
-        <translation>«%1» не є звичайним файлом!</translation>
+        <source>DICOM 文件“%1”已存在，未被替换！</source>
+        <translation>Файл DICOM «%1» вже існує і не був замінений!</translation>
     </message>
     <message>
         <source>DICOM 文件“%1”不是本次检查的文件！</source>
@@ -34,6 +34,10 @@
     <message>
         <source>标识 %1 有 %2 个字符，超过 DICOM 允许的 %3 个字符；标识不能截断，未写入 DICOM 文件！</source>
         <translation>Ідентифікатор %1 має %2 символів, більше ніж %3, які дозволяє DICOM; ідентифікатор ніколи не обрізається, тому файл DICOM не записано!</translation>
+    </message>
+    <message>
+        <source>“%1”不是本次检查的文件，“%2”至“%3”也都已被其他文件占用；文件未被替换，未写入 DICOM 文件！</source>
+        <translation>«%1» не є файлом цього обстеження, а «%2»–«%3» також зайняті іншими файлами; жоден файл не замінено, файл DICOM не записано!</translation>
     </message>
     <message>
         <source>心电数据文件“%1”读取失败！</source>
