@@ -107,31 +107,19 @@ QString errnoText(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-// Writes data to a new file of a name of its own in dir ("." + first +
-// ".part-XXXXXX": hidden, and no listing or import takes it for a record),
-// owner-only, synced and read back equal. Returns its path, or an empty
-// string with *reason when a step fails; the file is then removed (it is
-// this writer's own: the name is made unique by O_EXCL).
-QString writeStagedCopy(const QString &dir, const QString &first, const QByteArray &data, QString *reason)
+// Writes data into part (a new file of a name of its own, "." + the
+// record's name + ".part-XXXXXX": hidden, and no listing or import takes it
+// for a record; locked, so that no sweep of another writer takes it),
+// owner-only, synced and read back equal. False with *reason when a step
+// fails; the part's owner then removes it.
+bool writeStagedCopy(const ExportFile::LockedPart &part, const QByteArray &data, QString *reason)
 {
-    QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + QLatin1Char('.') + first)
-        + QByteArrayLiteral(".part-XXXXXX");
-    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int code = errno;
-        *reason = QStringLiteral("cannot create a file in %1: %2").arg(dir, errnoText(code));
-        return QString();
-    }
-    const auto fail = [&](const QString &text) {
-        *reason = text;
-        ::close(fd);
-        ::unlink(path.constData());
-        return QString();
-    };
+    const int fd = part.handle();
+    const QString path = part.fileName();
     // A record is patient data: owner-only, whatever the umask.
     if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
-        const int code = errno;
-        return fail(QStringLiteral("cannot restrict %1: %2").arg(QFile::decodeName(path), errnoText(code)));
+        *reason = QStringLiteral("cannot restrict %1: %2").arg(path, errnoText(errno));
+        return false;
     }
     const qint64 allowed = g_copyByteLimit < 0 ? data.size() : qMin<qint64>(g_copyByteLimit, data.size());
     qint64 done = 0;
@@ -143,11 +131,13 @@ QString writeStagedCopy(const QString &dir, const QString &first, const QByteArr
             break;
         done += n;
     }
-    if (done != data.size())
-        return fail(QStringLiteral("short write of %1").arg(QFile::decodeName(path)));
+    if (done != data.size()) {
+        *reason = QStringLiteral("short write of %1").arg(path);
+        return false;
+    }
     if (::fsync(fd) != 0) {
-        const int code = errno;
-        return fail(QStringLiteral("cannot flush %1: %2").arg(QFile::decodeName(path), errnoText(code)));
+        *reason = QStringLiteral("cannot flush %1: %2").arg(path, errnoText(errno));
+        return false;
     }
     // One byte more than written is asked for: a longer file differs too.
     QByteArray back(data.size() + 1, Qt::Uninitialized);
@@ -160,15 +150,11 @@ QString writeStagedCopy(const QString &dir, const QString &first, const QByteArr
             break;
         got += n;
     }
-    if (got != data.size() || std::memcmp(back.constData(), data.constData(), size_t(data.size())) != 0)
-        return fail(QStringLiteral("the copy at %1 differs from the record").arg(QFile::decodeName(path)));
-    if (::close(fd) != 0) {
-        const int code = errno;
-        *reason = QStringLiteral("cannot close %1: %2").arg(QFile::decodeName(path), errnoText(code));
-        ::unlink(path.constData());
-        return QString();
+    if (got != data.size() || std::memcmp(back.constData(), data.constData(), size_t(data.size())) != 0) {
+        *reason = QStringLiteral("the copy at %1 differs from the record").arg(path);
+        return false;
     }
-    return QFile::decodeName(path);
+    return true;
 }
 
 // Flushes a folder's entries (a new name in it) to the disk: 0, or the
@@ -697,12 +683,17 @@ bool EcgStdFile::moveEcgFile()
 
     const QString dir = saveDir.absolutePath();
     QString reason;
-    const QString staged = writeStagedCopy(dir, recordName(second, 1), bytes, &reason);
-    if (staged.isEmpty()) {
+    ExportFile::LockedPart part(dir + QLatin1Char('/') + QLatin1Char('.') + recordName(second, 1));
+    if (!part.isValid()) {
+        UX_DIAG() << "cannot create a file in " << dir << ": " << part.errorString();
+        return false;
+    }
+    if (!writeStagedCopy(part, bytes, &reason)) {
         UX_DIAG() << reason;
         return false;
     }
-    const QByteArray stagedName = QFile::encodeName(staged);
+    const QString staged = part.fileName();
+    const QByteArray stagedName = part.encodedName();
     // A second already taken (another workstation's recording, the clock
     // set back, the hour repeated when summer time ends) keeps its record;
     // this one takes the next name of that second.
@@ -722,6 +713,7 @@ bool EcgStdFile::moveEcgFile()
         const int flushed = syncFolder(dir);
         if (flushed != 0)
             UX_DIAG() << "cannot flush " << dir << ": " << errnoText(flushed);
+        part.keep();
         m_finalPath = target;
         // The record is safe in its folder; a temporary file that cannot be
         // removed is replaced by the next recording.
@@ -729,7 +721,6 @@ bool EcgStdFile::moveEcgFile()
             UX_DIAG() << "cannot remove " << m_tempPath;
         return true;
     }
-    ::unlink(stagedName.constData());
     return false;
 }
 

@@ -46,39 +46,6 @@ QByteArray randomSuffix()
     return suffix;
 }
 
-// Makes a new part file of target, locked before it takes its part name:
-// a sweep (removeExportLeftovers) of another export in the same folder may
-// run at any instant, and takes every part file it can lock. The file is
-// made under a name no sweep looks at, locked, and only then named. Returns
-// the open, locked descriptor and sets *partPath, or -1 with errno set;
-// nothing is left in the folder then.
-int createLockedPart(const QString &target, QByteArray *partPath)
-{
-    QByteArray staging = QFile::encodeName(target + QStringLiteral(".new-XXXXXX"));
-    const int fd = ::mkostemp(staging.data(), O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    // Nobody else knows the file yet: the lock cannot be refused.
-    int code = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
-    const QByteArray stem = QFile::encodeName(ExportFile::partTemplate(target)).chopped(6);
-    for (int attempt = 0; code == 0 && attempt < 100; ++attempt) {
-        const QByteArray name = stem + randomSuffix();
-        code = ExportFile::takeName(staging, name);
-        if (code == 0) {
-            *partPath = name;
-            return fd;
-        }
-        if (code == EEXIST)
-            code = 0;                                   // another part's name: draw again
-        else
-            break;
-    }
-    ::unlink(staging.constData());
-    ::close(fd);
-    errno = code != 0 ? code : EEXIST;
-    return -1;
-}
-
 } // namespace
 
 namespace ExportFile {
@@ -131,33 +98,72 @@ int takeName(const QByteArray &staged, const QByteArray &target, bool linkOnly)
     return 0;
 }
 
+LockedPart::LockedPart(const QString &target)
+{
+    QByteArray staging = QFile::encodeName(target + QStringLiteral(".new-XXXXXX"));
+    const int fd = ::mkostemp(staging.data(), O_CLOEXEC);
+    if (fd < 0) {
+        m_error = errno;
+        return;
+    }
+    // Nobody else knows the file yet: the lock cannot be refused.
+    int code = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    const QByteArray stem = QFile::encodeName(partTemplate(target)).chopped(6);
+    for (int attempt = 0; code == 0 && attempt < 100; ++attempt) {
+        const QByteArray name = stem + randomSuffix();
+        code = takeName(staging, name);
+        if (code == 0) {
+            m_fd = fd;
+            m_path = name;
+            return;
+        }
+        if (code == EEXIST)
+            code = 0;                                   // another part's name: draw again
+        else
+            break;
+    }
+    ::unlink(staging.constData());
+    ::close(fd);
+    m_error = code != 0 ? code : EEXIST;
+}
+
+LockedPart::~LockedPart()
+{
+    if (m_fd < 0)
+        return;
+    if (!m_kept)
+        ::unlink(m_path.constData());                   // our own, and locked: no sweep took it
+    ::close(m_fd);
+}
+
+QString LockedPart::errorString() const
+{
+    return QString::fromLocal8Bit(std::strerror(m_error));
+}
+
 bool writeWhole(const QString &target, const std::function<bool(const QString &)> &write, QString *error)
 {
     // A unique name beside the target, so the rename stays on one file
-    // system; the open descriptor keeps the lock until this function returns.
-    QByteArray partName;
-    const int fd = createLockedPart(target, &partName);
-    if (fd < 0) {
+    // system, locked until this function returns.
+    LockedPart part(target);
+    if (!part.isValid()) {
         if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
+            *error = part.errorString();
         return false;
     }
-    const auto fail = [&](int code) {
-        if (error && code != 0)
-            *error = QString::fromLocal8Bit(std::strerror(code));
-        ::unlink(partName.constData());                 // our own, and locked: no sweep took it
-        ::close(fd);
+    if (!write(part.fileName()))
         return false;
-    };
-    if (!write(QFile::decodeName(partName)))
-        return fail(0);
+    const QByteArray partName = part.encodedName();
     const QByteArray targetName = QFile::encodeName(target);
     struct stat st;
     const mode_t mode = ::stat(targetName.constData(), &st) == 0 ? (st.st_mode & 07777) : mode_t(newFileMode());
     // rename() replaces the target in one step.
-    if (::chmod(partName.constData(), mode) != 0 || std::rename(partName.constData(), targetName.constData()) != 0)
-        return fail(errno);
-    ::close(fd);
+    if (::chmod(partName.constData(), mode) != 0 || std::rename(partName.constData(), targetName.constData()) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    part.keep();
     return true;
 }
 

@@ -50,6 +50,35 @@ int takeName(const QByteArray &staged, const QByteArray &target, bool linkOnly =
 // changing it (changing it would race other threads).
 unsigned newFileMode();
 
+// A part file of a target, "<target>.part-XXXXXX", new, empty and held under
+// an exclusive lock for the life of the object; the lock is taken before the
+// file has its part name. The destructor removes it unless keep() was called
+// (it was renamed to its target), and lets the lock go.
+class LockedPart
+{
+public:
+    explicit LockedPart(const QString &target);
+    ~LockedPart();
+    LockedPart(const LockedPart &) = delete;
+    LockedPart &operator=(const LockedPart &) = delete;
+
+    // False when the file could not be made (errorString() says why).
+    bool isValid() const { return m_fd >= 0; }
+    QString fileName() const { return QFile::decodeName(m_path); }
+    QByteArray encodedName() const { return m_path; }
+    // The open descriptor (read and write), -1 when not valid.
+    int handle() const { return m_fd; }
+    QString errorString() const;
+    // The part has taken its target's name: nothing is removed.
+    void keep() { m_kept = true; }
+
+private:
+    int m_fd = -1;                                  // open and locked while valid
+    QByteArray m_path;
+    int m_error = 0;                                // errno of a failed make
+    bool m_kept = false;
+};
+
 // Writes target whole: write() is handed the part path (already created,
 // empty, locked) and writes the complete file there; on true the part takes
 // the mode rule above and replaces target, on false (or a failed rename) it

@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QUuid>
 
 #include <openssl/evp.h>
@@ -295,22 +294,6 @@ bool syncFile(const QString &path)
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
-}
-
-// Renames from to to unless something is at to: 0 when renamed, else -1
-// with errno (EEXIST: the name is taken). Two writers never take one name.
-// Where the file system has no such rename (NFS), a hard link, which never
-// replaces either, takes the name and the old name is removed.
-int renameNoReplace(const QByteArray &from, const QByteArray &to)
-{
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return -1;
-    if (::link(from.constData(), to.constData()) != 0)
-        return -1;
-    ::unlink(from.constData());
-    return 0;
 }
 
 // A stream that writes nowhere: it compares what a save would write with
@@ -1156,14 +1139,13 @@ EcgToDcm::Outcome EcgToDcm::save(DcmFileFormat &file, const QString &target, con
     // and two exports never share a temporary file) that never looks like a
     // finished file, held locked while it is written: what a killed export
     // leaves is found and removed by the next one.
-    QTemporaryFile temporary(info.absoluteFilePath() + QStringLiteral(".part-XXXXXX"));
-    temporary.setAutoRemove(true);
-    if (!temporary.open() || ::flock(temporary.handle(), LOCK_EX | LOCK_NB) != 0) {
+    ExportFile::LockedPart temporary(info.absoluteFilePath());
+    if (!temporary.isValid()) {
         fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
         return Outcome::Failed;
     }
     const QString temporaryName = temporary.fileName();
-    const QByteArray temporaryPath = QFile::encodeName(temporaryName);
+    const QByteArray temporaryPath = temporary.encodedName();
     const QByteArray targetPath = QFile::encodeName(info.absoluteFilePath());
     DCM_REPORT(function, temporaryPath.constData());
 
@@ -1183,15 +1165,17 @@ EcgToDcm::Outcome EcgToDcm::save(DcmFileFormat &file, const QString &target, con
             return Outcome::Moved;
         renamed = std::rename(temporaryPath.constData(), targetPath.constData());
     } else {
-        renamed = renameNoReplace(temporaryPath, targetPath);
-        if (renamed != 0 && errno == EEXIST)
+        // Never replaces a file: another writer's file of that name stays.
+        const int code = ExportFile::takeName(temporaryPath, targetPath);
+        if (code == EEXIST)
             return Outcome::Moved;
+        renamed = code == 0 ? 0 : -1;
     }
     if (renamed != 0) {
         fail(__LINE__, function, tr("DICOM 文件“%1”写入失败！").arg(target), "Dicom file write failed!");
         return Outcome::Failed;
     }
-    temporary.setAutoRemove(false);                 // renamed: nothing left to remove
+    temporary.keep();                               // renamed: nothing left to remove
     return Outcome::Written;
 }
 
