@@ -100,6 +100,29 @@ int takeName(const QByteArray &staged, const QByteArray &target, bool linkOnly)
 
 LockedPart::LockedPart(const QString &target)
 {
+    const QByteArray stem = QFile::encodeName(partTemplate(target)).chopped(6);
+    // The file is made without a name, locked, and then linked to its part
+    // name: a writer killed at any instant leaves nothing, or a part file
+    // that the next sweep removes.
+    const int unnamed =
+        ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (unnamed >= 0) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed);
+        int code = ::flock(unnamed, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+        for (int attempt = 0; code == 0 && attempt < 100; ++attempt) {
+            const QByteArray name = stem + randomSuffix();
+            // A link never replaces a file.
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+                m_fd = unnamed;
+                m_path = name;
+                return;
+            }
+            code = errno == EEXIST ? 0 : errno;     // another part's name: draw again
+        }
+        ::close(unnamed);
+    }
+    // A file system without unnamed files (some network ones): the file is
+    // made under a name no sweep looks at, locked, and then renamed.
     QByteArray staging = QFile::encodeName(target + QStringLiteral(".new-XXXXXX"));
     const int fd = ::mkostemp(staging.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -108,7 +131,6 @@ LockedPart::LockedPart(const QString &target)
     }
     // Nobody else knows the file yet: the lock cannot be refused.
     int code = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
-    const QByteArray stem = QFile::encodeName(partTemplate(target)).chopped(6);
     for (int attempt = 0; code == 0 && attempt < 100; ++attempt) {
         const QByteArray name = stem + randomSuffix();
         code = takeName(staging, name);

@@ -14,9 +14,11 @@
 // A file is written under a name beside its target that never looks like a
 // finished export, "<target>.part-XXXXXX", held under an exclusive lock
 // (flock) while it is written, and renamed over the target when complete.
-// The part file is locked before it takes its name (it is made as
-// "<target>.new-XXXXXX", which no sweep looks at), so a sweep of another
-// export in the same folder never takes a part file being written.
+// The part file is locked before it takes its name (it is made unnamed and
+// then linked, or where the file system cannot, made as
+// "<target>.new-XXXXXX", which no sweep looks at, and renamed), so a sweep
+// of another export in the same folder never takes a part file being
+// written.
 // The finished file takes one mode for every format: a new file 0666 less
 // the user's umask, a replaced file the mode it had.
 //
