@@ -1209,8 +1209,18 @@ void TstStdExport::dicomOtherRecordingAtName()
             QCOMPARE(failures, (QVector<StdExportFailure>{ { m_out + "/" + names.at(0), reason } }));
         }
         QCOMPARE(filesBelow(m_out), names);
-        for (int k = 0; k < 3; ++k)
-            QVERIFY2(fileBytes(m_out + "/" + names.at(k)).contains(ids.at(k).toLatin1()), qPrintable(names.at(k)));
+    }
+    // Each file is its own patient's, as a receiver reads it, and valid.
+    for (int k = 0; k < 3; ++k) {
+        const QString path = m_out + "/" + names.at(k);
+        const QByteArray id = runReader(QStringLiteral("/usr/bin/python3"),
+                                        { QStringLiteral("-c"),
+                                          QStringLiteral("import sys, pydicom\n"
+                                                         "sys.stdout.write(pydicom.dcmread(sys.argv[1]).PatientID)\n"),
+                                          path });
+        QCOMPARE(QString::fromLatin1(id), ids.at(k));
+        const QStringList findings = dciodvfyFindings(QStandardPaths::findExecutable("dciodvfy"), path);
+        QVERIFY2(findings.isEmpty(), qPrintable(names.at(k) + ": " + findings.join('\n')));
     }
 }
 
