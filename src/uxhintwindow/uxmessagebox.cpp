@@ -13,6 +13,8 @@ namespace {
 const int kIconSize = 48;
 const int kFrameCount = 24;                      // frames of wait style 1
 const int kTextMargin = 20;
+// The widest line of a message box's text, in pixels; a longer text wraps.
+const int kMaxTextWidth = 720;
 // Vertical text margins of a wait box: its icon fits the 70-pixel height limit.
 const int kWaitTextMargin = 6;
 // The white face leaves this transparent border, where the shadow shows.
@@ -109,6 +111,17 @@ void UxMessageBox::prepareMessage(const QString &iconFile, const QString &title,
         m_form->plab_icon->hide();
     }
     m_form->plab_text->setText(text.isEmpty() ? QString(QLatin1String("")) : text);
+    // A long text (paths in it, a long language) is wrapped at a width that
+    // keeps the box on a 1024-pixel screen; a short one keeps its one line.
+    const QRect lines = m_form->plab_text->fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                                                      Qt::AlignLeft, text);
+    const bool wrap = lines.width() > kMaxTextWidth;
+    m_form->plab_text->setWordWrap(wrap);
+    m_form->plab_text->setFixedWidth(kMaxTextWidth);
+    if (!wrap) {
+        m_form->plab_text->setMinimumWidth(0);
+        m_form->plab_text->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
 
     setButtons(buttons);
 

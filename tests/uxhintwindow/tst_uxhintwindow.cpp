@@ -137,6 +137,21 @@ void TstUxHintWindow::formAndLook()
     QCOMPARE(box->windowTitle(), QStringLiteral("提示"));
     QVERIFY(part<QFrame>(box, "line_horizontal")->isVisibleTo(box));
 
+    // A long text (two paths in a long language) wraps and keeps the box on a
+    // 1024-pixel screen; a short one after it is one line again, its box narrow.
+    box->prepareMessage(QString(), QStringLiteral("t"),
+                        QString::fromUtf8("Программа печати отсутствует или не может быть запущена (поиск в "
+                                          "«/opt/veltrin/bin/Quillet» и «/srv/veltrin/Quillet»); ничего не напечатано!"),
+                        UxMessageBox::Warning, UxMessageBox::Ok);
+    box->adjustSize();
+    QVERIFY2(box->width() <= 1024, qPrintable(QString::number(box->width())));
+    QVERIFY(part<QLabel>(box, "plab_text")->wordWrap());
+    box->prepareMessage(QString(), QStringLiteral("t"), QStringLiteral("报告保存成功！"), UxMessageBox::Warning,
+                        UxMessageBox::Ok);
+    box->adjustSize();
+    QVERIFY(!part<QLabel>(box, "plab_text")->wordWrap());
+    QVERIFY2(box->width() < 600, qPrintable(QString::number(box->width())));
+
     // Every show gets the soft shadow in the transparent border, and the face is
     // white inside it.
     box->show();
